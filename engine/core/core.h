@@ -1,0 +1,15 @@
+// The engine core: configuration and data paths, the two memory pools and
+// the debug switches, the symbol table, text helpers and stopwatches, and the
+// errors that leave the engine.
+//
+// The core holds no state that outlives a sentence except what the loaders put
+// in the static pool (restored from the memory image at every start) and a few
+// tables that say so themselves. Every record made for a sentence comes from
+// the per-sentence pool and is gone after release_sent_pool().
+#pragma once
+
+#include "engine/core/config.h"
+#include "engine/core/error.h"
+#include "engine/core/pool.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"

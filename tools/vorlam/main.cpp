@@ -1,0 +1,80 @@
+// vorlam: the engine's command-line program.
+//
+//   vorlam [--debug N]... config ROOT    show the configuration and data paths of a data root
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/core.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: vorlam [--debug N]... COMMAND [ARGS]\n"
+    "\n"
+    "commands:\n"
+    "  config ROOT   read the configuration of the data root ROOT and print the\n"
+    "                per-sentence pool size and the table of data paths\n"
+    "\n"
+    "options:\n"
+    "  --debug N     turn on debug switch N (0 to 99); may be repeated\n"
+    "  --help        show this text\n";
+
+int usage_error(const std::string &what) {
+  std::fprintf(stderr, "vorlam: %s\n\n%s", what.c_str(), kUsage);
+  return 2;
+}
+
+// Prints the diagnostic of a fatal start-up problem and gives its exit code.
+int report(const vorlam::StartupFailure &failure) {
+  std::fputs(failure.message.c_str(), failure.to_stderr ? stderr : stdout);
+  std::fflush(nullptr);
+  return failure.exit_code;
+}
+
+int run_config(const std::string &root) {
+  vorlam::prepare_engine(root);
+  std::printf("data root: %s\n", vorlam::data_root.c_str());
+  std::printf("memory: %d bytes (%d per-sentence blocks of %zu bytes)\n", vorlam::memory_size,
+              static_cast<int>(vorlam::memory_size / static_cast<std::int32_t>(vorlam::kSentBlockSize)) + 2,
+              vorlam::kSentBlockSize);
+  for (const auto &[entry, path] : vorlam::data_path_table()) std::printf("%-20s %s\n", entry, path->c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::size_t at = 0;
+  while (at < args.size() && args[at].rfind("--", 0) == 0) {
+    if (args[at] == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (args[at] == "--debug") {
+      if (at + 1 >= args.size()) return usage_error("--debug needs a switch number");
+      const std::string &n = args[at + 1];
+      if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos)
+        return usage_error("--debug takes a number from 0 to 99, not '" + n + "'");
+      vorlam::set_debug_flag(std::atoi(n.c_str()), true);
+      at += 2;
+      continue;
+    }
+    return usage_error("unknown option '" + args[at] + "'");
+  }
+  if (at >= args.size()) return usage_error("no command given");
+  const std::string command = args[at++];
+  std::vector<std::string> rest(args.begin() + static_cast<long>(at), args.end());
+  try {
+    if (command == "config") {
+      if (rest.size() != 1) return usage_error("config takes one data root");
+      return run_config(rest[0]);
+    }
+  } catch (const vorlam::StartupFailure &failure) {
+    return report(failure);
+  }
+  return usage_error("unknown command '" + command + "'");
+}
