@@ -475,6 +475,8 @@ def seeded_lines(root):
     for name, message, *context in PICKS:
         package, path = CATALOGUES[name]
         if name not in loaded:
+            if not (Path(root) / path).is_file():
+                return [], ["%s: no %s (is package %s unpacked there?)" % (root, path, package)]
             loaded[name] = read_catalogue(Path(root) / path)
         korean = loaded[name].get((context[0] if context else None, message), "")
         if not korean:
