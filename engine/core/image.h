@@ -26,6 +26,9 @@
 // rebased to the block that held its target, and `restore_root` hands each
 // loader its root.
 //
+// A loader can also run on its own (a test of its reader) with switch 19 on:
+// it then builds its table and records nothing.
+//
 // The invariant every loader keeps: a pointer field inside a static record
 // points into the static blocks or is null, and it is registered exactly
 // once. `static_new` and `static_pointers` allocate and register in one step.

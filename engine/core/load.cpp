@@ -30,7 +30,6 @@ int transfer_trace_on = 0;
 
 namespace {
 
-constexpr int kDebugTraces = 26;  // transfer and generation traces
 // Most entries one IndexTable can hold: its count + 2 cells fill one static block.
 constexpr long kMaxIndexEntries = static_cast<long>(kStaticBlockSize / sizeof(IndexCell)) - 2;
 
@@ -153,7 +152,7 @@ void load_all() {
 }
 
 void load_kgen() {
-  gen_trace_on = debug_flag(kDebugTraces);
+  gen_trace_on = debug_flag(kDebugTransferTrace);
   load_code_table();
   init_morph_pair_table();
   load_kgen_bnf();
@@ -165,7 +164,7 @@ void load_kgen() {
 }
 
 void load_kgen_compiled() {
-  transfer_trace_on = debug_flag(kDebugTraces);
+  transfer_trace_on = debug_flag(kDebugTransferTrace);
   load_compiled_rules();
 }
 

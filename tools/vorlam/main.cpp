@@ -78,7 +78,7 @@ int run_start(const std::string &root, bool dump) {
   if (dump) {
     vorlam::dump_lex_tables(stdout);
   } else {
-    std::printf("engine started from the memory image (%d static blocks)\n", vorlam::static_block_top + 1);
+    std::printf("engine started from the memory image; static blocks restored: %d\n", vorlam::static_block_top + 1);
   }
   return 0;
 }
