@@ -1,6 +1,7 @@
-// The engine core: configuration and data paths, the two memory pools and
-// the debug switches, the symbol table, text helpers and stopwatches, and the
-// errors that leave the engine.
+// The engine core: start-up, configuration and data paths, the two memory
+// pools and the debug switches, the memory image and the load steps, the
+// symbol table, text helpers and stopwatches, and the errors that leave the
+// engine.
 //
 // The core holds no state that outlives a sentence except what the loaders put
 // in the static pool (restored from the memory image at every start) and a few
@@ -9,7 +10,10 @@
 #pragma once
 
 #include "engine/core/config.h"
+#include "engine/core/engine.h"
 #include "engine/core/error.h"
+#include "engine/core/image.h"
+#include "engine/core/load.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"

@@ -1,6 +1,9 @@
 // vorlam: the engine's command-line program.
 //
-//   vorlam [--debug N]... config ROOT    show the configuration and data paths of a data root
+//   vorlam [--debug N]... config ROOT       show the configuration and data paths of a data root
+//   vorlam [--debug N]... make-image ROOT   build every table from the text data and write the memory image
+//   vorlam [--debug N]... start ROOT        start the engine from the memory image
+//   vorlam [--debug N]... dump-lex ROOT     start from the image and print the lexicon index tables
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/engine.h"
+#include "engine/core/load.h"
 
 namespace {
 
@@ -15,12 +20,17 @@ const char kUsage[] =
     "usage: vorlam [--debug N]... COMMAND [ARGS]\n"
     "\n"
     "commands:\n"
-    "  config ROOT   read the configuration of the data root ROOT and print the\n"
-    "                per-sentence pool size and the table of data paths\n"
+    "  config ROOT       read the configuration of the data root ROOT and print the\n"
+    "                    per-sentence pool size and the table of data paths\n"
+    "  make-image ROOT   build every table from the text data of ROOT and write the\n"
+    "                    memory image (ROOT/mirvo-data/system1.dat to system3.dat)\n"
+    "  start ROOT        start the engine from the memory image of ROOT\n"
+    "  dump-lex ROOT     start from the memory image and print the lexicon index\n"
+    "                    tables, one line per entry\n"
     "\n"
     "options:\n"
-    "  --debug N     turn on debug switch N (0 to 99); may be repeated\n"
-    "  --help        show this text\n";
+    "  --debug N         turn on debug switch N (0 to 99); may be repeated\n"
+    "  --help            show this text\n";
 
 int usage_error(const std::string &what) {
   std::fprintf(stderr, "vorlam: %s\n\n%s", what.c_str(), kUsage);
@@ -41,6 +51,35 @@ int run_config(const std::string &root) {
               static_cast<int>(vorlam::memory_size / static_cast<std::int32_t>(vorlam::kSentBlockSize)) + 2,
               vorlam::kSentBlockSize);
   for (const auto &[entry, path] : vorlam::data_path_table()) std::printf("%-20s %s\n", entry, path->c_str());
+  return 0;
+}
+
+// Starts the engine; a failure prints its diagnostic and gives its exit code.
+int start_engine(const std::string &root, int &status) {
+  status = vorlam::init_engine(root.c_str());
+  if (status > 0) {
+    report(vorlam::init_failure);
+    return 0;
+  }
+  return 1;
+}
+
+int run_make_image(const std::string &root) {
+  vorlam::set_debug_flag(vorlam::kDebugMakeImage, true);
+  int status;
+  if (!start_engine(root, status)) return status;
+  return 0;
+}
+
+int run_start(const std::string &root, bool dump) {
+  int status;
+  if (!start_engine(root, status)) return status;
+  if (status == vorlam::kImageWritten) return 0;  // switch 19 was on: the image was made instead
+  if (dump) {
+    vorlam::dump_lex_tables(stdout);
+  } else {
+    std::printf("engine started from the memory image; static blocks restored: %d\n", vorlam::static_block_top + 1);
+  }
   return 0;
 }
 
@@ -72,6 +111,14 @@ int main(int argc, char **argv) {
     if (command == "config") {
       if (rest.size() != 1) return usage_error("config takes one data root");
       return run_config(rest[0]);
+    }
+    if (command == "make-image") {
+      if (rest.size() != 1) return usage_error("make-image takes one data root");
+      return run_make_image(rest[0]);
+    }
+    if (command == "start" || command == "dump-lex") {
+      if (rest.size() != 1) return usage_error(command + " takes one data root");
+      return run_start(rest[0], command == "dump-lex");
     }
   } catch (const vorlam::StartupFailure &failure) {
     return report(failure);
