@@ -73,7 +73,7 @@ int parse_feature_notation(char *text, int codes[kNotationItems], int signs[kNot
   char *brace = std::strchr(text, '{');
   int read = 1;
   // Both parts are read before either is cut: the list may follow the colon part.
-  if (colon != nullptr) *symbol = parse_notation_symbol(colon);
+  if (colon != nullptr && symbol != nullptr) *symbol = parse_notation_symbol(colon);
   if (brace != nullptr) read = parse_feature_list(brace, codes, signs, why);
   if (colon != nullptr) *colon = '\0';
   if (brace != nullptr) *brace = '\0';

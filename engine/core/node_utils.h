@@ -38,7 +38,8 @@ int parse_notation_symbol(const char *text);
 
 // Reads the notation of a word and cuts it off the text in place, leaving the
 // word without trailing blanks. A text that begins with a digit is left whole
-// and gives five unused pairs. `symbol` is set only when the text holds ":".
+// and gives five unused pairs. `symbol` (may be null) is set only when the
+// text holds ":".
 // Returns 1, or 0 when the feature list was refused (the text is still cut).
 int parse_feature_notation(char *text, int codes[kNotationItems], int signs[kNotationItems], int *symbol,
                            const char **why = nullptr);

@@ -33,19 +33,20 @@ static ParseNode *copy_one_node(const ParseNode *source) {
   return copy;
 }
 
-// Applies `copy_one` to the node and to every node of its list, in order.
-template <class CopyOne> static ParseNode *copy_node_list(const ParseNode *node, CopyOne copy_one) {
+// Applies `make_one` to the node and to every node of its list, in order,
+// and links the results through their next fields.
+template <class Out> static Out *map_node_list(const ParseNode *node, Out *(*make_one)(const ParseNode *)) {
   if (node == nullptr) return nullptr;
-  ParseNode *head = copy_one(node);
-  ParseNode *tail = head;
+  Out *head = make_one(node);
+  Out *tail = head;
   for (const ParseNode *member = node->next; member != nullptr; member = member->next) {
-    tail->next = copy_one(member);
+    tail->next = make_one(member);
     tail = tail->next;
   }
   return head;
 }
 
-ParseNode *copy_parse_node(const ParseNode *node) { return copy_node_list(node, copy_one_node); }
+ParseNode *copy_parse_node(const ParseNode *node) { return map_node_list(node, copy_one_node); }
 
 static FwordCell *copy_fword_list(const FwordCell *list) {
   FwordCell *head = nullptr, **link = &head;
@@ -98,7 +99,7 @@ static ParseNode *copy_one_tree(const ParseNode *source) {
   return copy;
 }
 
-ParseNode *copy_parse_tree(const ParseNode *node) { return copy_node_list(node, copy_one_tree); }
+ParseNode *copy_parse_tree(const ParseNode *node) { return map_node_list(node, copy_one_tree); }
 
 // ---- comparison ----
 
@@ -184,15 +185,6 @@ static treenode *convert_one(const ParseNode *node) {
   return tree;
 }
 
-treenode *ptree_to_treenode(const ParseNode *node) {
-  if (node == nullptr) return nullptr;
-  treenode *head = convert_one(node);
-  treenode *tail = head;
-  for (const ParseNode *member = node->next; member != nullptr; member = member->next) {
-    tail->next = convert_one(member);
-    tail = tail->next;
-  }
-  return head;
-}
+treenode *ptree_to_treenode(const ParseNode *node) { return map_node_list(node, convert_one); }
 
 }  // namespace vorlam

@@ -189,7 +189,7 @@ int set_pred(ParseNode *node, PredCell *list) {
 // The notation of a pattern element, read from a copy (the reader cuts its
 // text). Returns 0 when the element holds none.
 static int read_element_notation(const char *text, int codes[kNotationItems], int signs[kNotationItems]) {
-  if (std::strchr(text, '{') == nullptr) return 0;
+  if (text == nullptr || std::strchr(text, '{') == nullptr) return 0;
   char buf[256];
   copy_field(buf, text);
   int symbol = 0;
@@ -219,7 +219,7 @@ static void apply_slot_notation(ParseNode *slot, const int codes[kNotationItems]
 
 static void trace_element(const char *tag, const char *text, const ParseNode *node) {
   if (debug_flag(kDebugSlotTrace))
-    std::printf("&&& %s : %s, %lX\n", tag, text, static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(node)));
+    std::printf("&&& %s : %s, %lX\n", tag, text != nullptr ? text : "", static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(node)));
 }
 
 static int has_text(const PredCell *list, const char *text) {
@@ -267,7 +267,7 @@ PredCell *make_pred_list(const PredPatternItem *items, int count, ParseNode *nod
         if (i + 1 < count - 1) ++i;  // a final notation applies to the node as well
       }
     } else {
-      bool ends_walk = last || items[i + 1].text[0] == '*';
+      bool ends_walk = last || (items[i + 1].text != nullptr && items[i + 1].text[0] == '*');
       if (ends_walk && read_element_notation(item.text, codes, signs)) {
         for (int k = 0; k < kNotationItems; ++k) {
           if (codes[k] <= 0) continue;

@@ -174,6 +174,7 @@ void init_fword_cell(FwordCell *cell);
 
 // ---- copies and comparison ----
 
+// Copies are nodes and cells of the per-sentence pool.
 // A shallow copy: every field but the lists, which are shared with the source
 // (FWORD, EFWORD, PRED, ATTRS); PARENT null; the node list copied the same way
 // behind it. Null for null.

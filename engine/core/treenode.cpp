@@ -1,5 +1,6 @@
 #include "engine/core/treenode.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -151,6 +152,7 @@ void reverse_children(treenode *parent, treenode *first, treenode *last) {
 }
 
 treenode *ASSUME_NODE(treenode *a, treenode *b, int relation) {
+  assert(a != nullptr && b != nullptr && a != b);  // REQUIRES: two distinct nodes
   // Give a's children to b: after the child of b that leads to a, or after
   // b's last child, or, when b has none, as b's own children.
   treenode *kids = a->child;

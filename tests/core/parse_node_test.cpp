@@ -345,6 +345,17 @@ TEST_F(ParseNodeTest, PredListDropsTheWhatOfAWhatClause) {
   EXPECT_EQ(child_positions(clause), (std::vector<int>{3}));
 }
 
+TEST_F(ParseNodeTest, PredListTracesUnderTheSlotSwitch) {
+  const PredPatternItem items[] = {{1, "A", nullptr}, {0, "go", nullptr}};
+  ::testing::internal::CaptureStdout();
+  make_pred_list(items, 2, new_parse_node());
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  set_debug_flag(kDebugSlotTrace, true);
+  ::testing::internal::CaptureStdout();
+  make_pred_list(items, 2, new_parse_node());
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "&&& quarn1 : A, 0\n&&& quarn2 : A, 0\n&&& quarn2 : go, 0\n");
+}
+
 // ---- dumps ----
 
 TEST_F(ParseNodeTest, NodeDump) {
