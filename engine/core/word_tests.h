@@ -1,8 +1,14 @@
-// Tests of single English words against the lexicon, used by the sentence
-// driver before any analysis runs.
+// Tests of single words: against the lexicon (used by the sentence driver
+// before any analysis runs) and on leaves of the parse tree.
 #pragma once
 
 namespace vorlam {
+
+struct ParseNode;
+
+// 1 when the node is a time word: it has the indicator TIME, or it is a Korean
+// number (KNUM) whose DICT is a decade ("80s", "1980s").
+int is_time_word(const ParseNode *node);
 
 // Category code (sym::NOUN, sym::VERB, ...) of the most probable reading of
 // `word`; 0 for an empty word or when no reading has a probability above 0.
