@@ -1,0 +1,525 @@
+#!/usr/bin/env python3
+"""Builds the English base dictionary and its index.
+
+    data/mirvo-data/base.dic   one line per word: WORD,READING;READING...
+    data/lex/load/base.idx     count line, then "WORD OFFSET" for sampled lines
+
+Sources (Debian packages, needed only to run this script):
+  wordnet-base  lemmas, parts of speech, sense counts, verb frames, adjective
+                position markers and the irregular-form lists *.exc
+  scowl         word lists by frequency; a WordNet lemma is kept only when the
+                lists up to size 70 hold it
+and the hand-written files beside this script in tools/base_dic/:
+  closed_class.txt     pronouns, determiners, prepositions, conjunctions,
+                       auxiliaries, modals; they replace WordNet's readings
+  irregular_verbs.txt  past and participle of the irregular verbs
+  verb_patterns.txt    pattern bits that WordNet's frames do not give
+
+Every inflected form that the engine's inflection rules cannot derive gets a
+reading of its own with its lemma (went -> go, children -> child, ...).
+
+Usage: tools/gen_base_dic.py [--check-only]
+"""
+
+import collections
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "base_dic"))
+import morph  # noqa: E402
+import check_base_dic  # noqa: E402
+
+REPO = os.path.dirname(HERE)
+WORDNET = "/usr/share/wordnet"
+SCOWL = "/usr/share/dict/scowl"
+SCOWL_SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
+SCOWL_LISTS = ("english-words", "american-words", "british-words",
+               "english-upper", "american-upper", "british-upper")
+OUT_DIC = os.path.join(REPO, "data", "mirvo-data", "base.dic")
+OUT_IDX = os.path.join(REPO, "data", "lex", "load", "base.idx")
+INDEX_STEP = 16          # every 16th line of base.dic is an index entry
+
+WN_POS = {"n": 1, "v": 2, "a": 3, "s": 3, "r": 4}
+POS_FILES = {"noun": 1, "verb": 2, "adj": 3, "adv": 4}
+KEY_CHARS = re.compile(r"^[A-Za-z][A-Za-z'.-]*$")
+
+# Prefixes that keep the irregular forms of the verb they are put before.
+VERB_PREFIXES = {"out", "over", "under", "up", "re", "mis", "fore", "with", "un",
+                 "down", "off", "by", "in", "back", "inter", "pre"}
+
+# Frames of WordNet that put a noun phrase after the verb.
+OBJECT_FRAMES = {5, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 30, 31}
+CLAUSE_FRAMES = {26, 28, 29}
+
+
+def fail(msg):
+    sys.exit("gen_base_dic: " + msg)
+
+
+# ---- sources ----------------------------------------------------------------
+
+def read_word_list():
+    """word -> the smallest list size (the most common level) that holds it."""
+    words = {}
+    for name in SCOWL_LISTS:
+        for size in SCOWL_SIZES:
+            path = os.path.join(SCOWL, "%s.%d" % (name, size))
+            if not os.path.exists(path):
+                continue
+            with open(path, encoding="latin-1") as f:
+                for line in f:
+                    w = line.strip()
+                    if w and w.isascii() and not w.endswith("'s"):
+                        words[w] = min(size, words.get(w, size))
+    if not words:
+        fail("no SCOWL word lists under %s (apt-get install scowl)" % SCOWL)
+    return words
+
+
+def read_wordnet():
+    """Returns surface form -> {pos: sense info} from the data files."""
+    forms = collections.defaultdict(dict)
+    for fname, pos in POS_FILES.items():
+        path = os.path.join(WORDNET, "data." + fname)
+        if not os.path.exists(path):
+            fail("missing %s (apt-get install wordnet-base)" % path)
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                if line.startswith(" "):
+                    continue
+                read_synset(line.split(" | ")[0].split(), pos, forms)
+    return forms
+
+
+def read_synset(f, pos, forms):
+    wcnt = int(f[3], 16)
+    words = []
+    for i in range(wcnt):
+        w = f[4 + 2 * i]
+        marker = ""
+        m = re.match(r"^(.*)\((a|p|ip)\)$", w)
+        if m:
+            w, marker = m.group(1), m.group(2)
+        words.append((w, marker))
+    k = 4 + 2 * wcnt
+    k += 1 + 4 * int(f[k])           # pointers
+    frames = collections.defaultdict(set)
+    if pos == 2 and k < len(f):
+        for i in range(int(f[k])):
+            fnum, wnum = int(f[k + 2 + 3 * i]), int(f[k + 3 + 3 * i], 16)
+            frames[wnum].add(fnum)
+    for idx, (w, marker) in enumerate(words, 1):
+        e = forms[w].setdefault(pos, {"synsets": 0, "frames": set(), "markers": []})
+        e["synsets"] += 1
+        e["frames"] |= frames[0] | frames[idx]
+        e["markers"].append(marker)
+
+
+def read_sense_counts():
+    """lemma (lower case) -> {pos: tagged sense count} from the index files."""
+    counts = collections.defaultdict(dict)
+    for fname, pos in POS_FILES.items():
+        with open(os.path.join(WORDNET, "index." + fname), encoding="latin-1") as f:
+            for line in f:
+                if line.startswith(" "):
+                    continue
+                p = line.split()
+                pcnt = int(p[3])
+                counts[p[0]][pos] = int(p[5 + pcnt])
+    return counts
+
+
+def read_exceptions():
+    """(pos, base) -> set of forms, from the *.exc lists."""
+    exc = collections.defaultdict(set)
+    for fname, pos in POS_FILES.items():
+        with open(os.path.join(WORDNET, fname + ".exc"), encoding="latin-1") as f:
+            for line in f:
+                p = line.split()
+                for base in p[1:]:
+                    exc[(pos, base)].add(p[0])
+    return exc
+
+
+def read_closed_class():
+    path = os.path.join(HERE, "base_dic", "closed_class.txt")
+    entries = {}
+    with open(path, encoding="ascii") as f:
+        for n, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            extra = set()
+            m = re.match(r"^(\S+)\s+\+(all|[1-4]+)$", line)
+            if m:
+                line = m.group(1)
+                extra = {1, 2, 3, 4} if m.group(2) == "all" else {int(c) for c in m.group(2)}
+            key, sep, text = line.partition(",")
+            if not sep or not key or " " in key:
+                fail("%s:%d: expected KEY,READINGS" % (path, n))
+            if key in entries:
+                fail("%s:%d: %s listed twice" % (path, n, key))
+            try:
+                entries[key] = (morph.parse_readings(text), extra)
+            except ValueError as e:
+                fail("%s:%d: %s" % (path, n, e))
+    return entries
+
+
+def read_irregular_verbs():
+    path = os.path.join(HERE, "base_dic", "irregular_verbs.txt")
+    verbs = {}
+    with open(path, encoding="ascii") as f:
+        for n, line in enumerate(f, 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            p = line.split()
+            if len(p) != 3:
+                fail("%s:%d: expected BASE PAST PARTICIPLE" % (path, n))
+            verbs[p[0]] = (p[1].split("/"), p[2].split("/"))
+    return verbs
+
+
+def read_verb_patterns():
+    path = os.path.join(HERE, "base_dic", "verb_patterns.txt")
+    by_verb = collections.defaultdict(set)
+    with open(path, encoding="ascii") as f:
+        for n, line in enumerate(f, 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            bit, sep, verbs = line.partition(":")
+            if not sep or not bit.strip().isdigit():
+                fail("%s:%d: expected BIT: VERBS" % (path, n))
+            for v in verbs.split():
+                by_verb[v].add(int(bit))
+    return by_verb
+
+
+# ---- building the lines ------------------------------------------------------
+
+class Builder:
+    def __init__(self):
+        self.words = read_word_list()
+        self.forms = read_wordnet()
+        self.senses = read_sense_counts()
+        self.exc = read_exceptions()
+        self.closed = read_closed_class()
+        self.irregular = read_irregular_verbs()
+        self.patterns = read_verb_patterns()
+        self.lines = {}          # key -> [reading]
+        self.lemma_pos = {}      # key -> parts of speech that are its own lemma readings
+
+    # which WordNet surface forms become keys
+    def choose_keys(self):
+        keys = {}
+        for form, by_pos in self.forms.items():
+            if form in self.words and KEY_CHARS.match(form):
+                keys[form] = by_pos
+        # A capitalised key hides its lower-case twin at the start of a
+        # sentence ("May I ..."): keep it only when it is the more common
+        # word of the two by list size, then by its number of senses
+        # ("English" over the billiard term "english").
+        for form in list(keys):
+            low = form.lower()
+            if form == low:
+                continue
+            if low in self.closed:
+                del keys[form]
+            elif low in keys:
+                common = (self.words[low], -self.synsets(keys[low]))
+                if common <= (self.words[form], -self.synsets(keys[form])):
+                    del keys[form]
+        return keys
+
+    @staticmethod
+    def synsets(by_pos):
+        return sum(e["synsets"] for e in by_pos.values())
+
+    def ordered_pos(self, form, by_pos):
+        counts = self.senses.get(form.lower(), {})
+        return sorted(by_pos, key=lambda p: (-counts.get(p, 0), -by_pos[p]["synsets"], p))
+
+    def wordnet_reading(self, form, pos, info):
+        r = morph.new_reading(pos)
+        if pos == 3:
+            markers = info["markers"]
+            if all(m == "p" for m in markers):
+                r["type"] = 2          # only after a verb: "afraid"
+            elif all(m == "a" for m in markers):
+                r["type"] = 1          # only before a noun: "main"
+        if pos == 2:
+            self.set_verb_fields(r, form, info["frames"])
+        return r
+
+    def set_verb_fields(self, r, verb, frames):
+        frames = set(frames)
+        bits = set(self.patterns.get(verb, ()))
+        if 11 in bits and not frames & CLAUSE_FRAMES:
+            frames.add(26)
+        if frames & OBJECT_FRAMES:
+            bits.add(6)
+        if frames & CLAUSE_FRAMES:
+            bits.add(11)
+        if 14 in frames:
+            bits.add(14)
+        if 5 in frames:
+            bits.add(19)
+        if frames & {6, 7}:
+            bits.add(5)
+        if bits:
+            r["others"] = " ".join(str(b) for b in sorted(bits))
+        if frames:
+            r["subcat"] = " ".join(str(b) for b in sorted(frames))
+
+    def build_lemma_lines(self):
+        keys = self.choose_keys()
+        for form, by_pos in keys.items():
+            readings = [self.wordnet_reading(form, p, by_pos[p])
+                        for p in self.ordered_pos(form, by_pos)]
+            self.lines[form] = readings
+        for key, (readings, extra) in self.closed.items():
+            own = {r["pos"] for r in readings}
+            merged = [dict(r) for r in readings]
+            for r in merged:
+                # need, have and do keep WordNet's frames; be and the modals
+                # are left to the grammar's own tests
+                if r["pos"] == 2 and r["type"] in (3, 4, 5) and not r["others"]:
+                    wn = self.forms.get(r["lemma"] or key, {}).get(2)
+                    if wn:
+                        self.set_verb_fields(r, r["lemma"] or key, wn["frames"])
+            for r in self.lines.get(key, []):
+                if r["pos"] in extra and r["pos"] not in own:
+                    merged.append(r)
+            self.lines[key] = merged
+        for key, readings in self.lines.items():
+            self.lemma_pos[key] = {r["pos"] for r in readings if not r["lemma"]}
+
+    # info bits that steer the engine's rules
+    def set_info_bits(self):
+        for key, readings in self.lines.items():
+            if key in self.closed:
+                continue
+            for r in readings:
+                if r["lemma"]:
+                    continue
+                if r["pos"] == 1 and self.irregular_plural_only(key):
+                    r["info"] |= 128
+                elif r["pos"] == 2 and self.doubles_final(key):
+                    r["info"] |= 1
+                elif r["pos"] == 3:
+                    if self.irregular_comparison(key):
+                        r["info"] |= 128
+                    elif morph.syllable_count(key) >= 2 and self.compares(key):
+                        r["info"] |= 1
+                    if key.endswith("e") and self.ly_word_is_other(key[:-1] + "ly"):
+                        r["info"] |= 2
+
+    def irregular_plural_only(self, noun):
+        forms = self.exc.get((1, noun), set())
+        if not forms:
+            return False
+        regular = {noun + "s", noun + "es", noun[:-1] + "ies"}
+        return not (regular & self.words.keys())
+
+    def doubles_final(self, verb):
+        if morph.syllable_count(verb) < 2 or not verb[-1:].isalpha():
+            return False
+        doubled = {verb + verb[-1] + "ed", verb + verb[-1] + "ing"}
+        exc = self.exc.get((2, verb), set())
+        return any(d in self.words or d in exc for d in doubled)
+
+    def irregular_comparison(self, adj):
+        stem = adj[:-1] if len(adj) > 2 else adj
+        return any(not f.startswith(stem) for f in self.exc.get((3, adj), set()))
+
+    def compares(self, adj):
+        stem = adj[:-1] + "i" if morph.ends_consonant_y(adj) else adj.rstrip("e")
+        # the superlative tells a gradable adjective; "-er" words are often
+        # nouns ("presenter")
+        return stem + "est" in self.words
+
+    def ly_word_is_other(self, word):
+        return word in self.words and word in self.lines and \
+            not any(r["pos"] == 4 for r in self.lines[word])
+
+    # explicit readings for forms that the rules cannot derive
+    def inflected_forms(self):
+        """Yields (form, lemma, pos, form code, number) for every known form."""
+        for key, pos_set in sorted(self.lemma_pos.items()):
+            if not key.isalpha() or not key.islower():
+                continue
+            if 1 in pos_set:
+                for f in self.exc.get((1, key), set()) | self.regular_plurals(key):
+                    yield f, key, 1, 0, 2
+            if 2 in pos_set and key not in ("be", "have", "do"):
+                yield from self.verb_forms(key)
+            for pos in (3, 4):
+                if pos in pos_set:
+                    for f in self.exc.get((pos, key), set()) | self.regular_comparisons(key):
+                        code = 2 if f.endswith("st") else 1
+                        yield f, key, pos, code, 0
+
+    def regular_plurals(self, noun):
+        if noun.endswith("man") and len(noun) > 4:
+            return {noun[:-3] + "men"} & self.words.keys()
+        if noun.endswith("child"):
+            return {noun + "ren"} & self.words.keys()
+        if morph.ends_sibilant(noun):
+            cands = {noun + "es"}
+        elif morph.ends_consonant_y(noun):
+            cands = {noun[:-1] + "ies"}
+        else:
+            cands = {noun + "s"}
+        return cands & self.words.keys()
+
+    def regular_comparisons(self, adj):
+        if morph.ends_consonant_y(adj):
+            stem = adj[:-1] + "i"
+        elif adj.endswith("e"):
+            stem = adj[:-1]
+        elif len(adj) >= 3 and adj[-1] not in morph.VOWELS and adj[-2] in morph.VOWELS \
+                and adj[-3] not in morph.VOWELS and adj[-1] not in "wxy" \
+                and morph.syllable_count(adj) == 1:
+            stem = adj + adj[-1]
+        else:
+            stem = adj
+        return {stem + "er", stem + "est"} & self.words.keys()
+
+    def verb_forms(self, verb):
+        irregular = self.irregular_parts(verb)
+        seen = set()
+        if irregular:
+            past, part = irregular
+            for f in set(past) | set(part):
+                code = (2 if f in past else 0) | (1 if f in part else 0)
+                seen.add(f)
+                yield f, verb, 2, code, 0
+        for f in self.exc.get((2, verb), set()) - seen:
+            if "_" in f:
+                continue
+            if f.endswith("ing"):
+                yield f, verb, 2, 16, 0
+            elif f.endswith("ed"):
+                yield f, verb, 2, 3, 0
+            elif f.endswith("s") and not irregular:
+                yield f, verb, 2, 4, 1
+            else:
+                # an old or rare form missing from the table ("sunken",
+                # "smit"): a participle when it ends in -n, else both
+                yield f, verb, 2, 1 if f.endswith("n") else 3, 0
+        for f, code, number in self.regular_verb_forms(verb, bool(irregular)):
+            if f not in seen:
+                yield f, verb, 2, code, number
+
+    def irregular_parts(self, verb):
+        if verb in self.irregular:
+            return self.irregular[verb]
+        for base in sorted(self.irregular, key=len, reverse=True):
+            if verb.endswith(base) and len(verb) - len(base) >= 2:
+                prefix = verb[:-len(base)]
+                past, part = self.irregular[base]
+                cand = ([prefix + p for p in past], [prefix + p for p in part])
+                # a prefixed verb counts when WordNet lists one of its
+                # irregular forms ("overcame"), or when its prefix is a
+                # known one and the word lists hold the form ("overate");
+                # not by a chance ending ("belie", "benefit")
+                odd = {f for f in cand[0] + cand[1] if f != verb and not f.endswith("ed")}
+                if odd & self.exc.get((2, verb), set()) or \
+                        (prefix in VERB_PREFIXES and odd & self.words.keys()):
+                    return cand
+        return None
+
+    def regular_verb_forms(self, verb, irregular):
+        if morph.ends_sibilant(verb) or verb.endswith("o"):
+            s = verb + "es"
+        elif morph.ends_consonant_y(verb):
+            s = verb[:-1] + "ies"
+        else:
+            s = verb + "s"
+        out = [(s, 4, 1)]
+        if verb.endswith("ie"):
+            out.append((verb[:-2] + "ying", 16, 0))
+        elif verb.endswith("e") and not verb.endswith(("ee", "ye", "oe")):
+            out.append((verb[:-1] + "ing", 16, 0))
+        else:
+            out.append((verb + "ing", 16, 0))
+        out.append((verb + verb[-1] + "ing", 16, 0))
+        if not irregular:
+            if verb.endswith("e"):
+                out.append((verb + "d", 3, 0))
+            elif morph.ends_consonant_y(verb):
+                out.append((verb[:-1] + "ied", 3, 0))
+            else:
+                out.append((verb + "ed", 3, 0))
+            out.append((verb + verb[-1] + "ed", 3, 0))
+        return [(f, c, n) for f, c, n in out if f in self.words]
+
+    def add_explicit_forms(self):
+        analyser = morph.Analyser(self.lines)
+        added = 0
+        for form, lemma, pos, code, number in self.inflected_forms():
+            if not KEY_CHARS.match(form) or len(form) > 63:
+                continue
+            if self.derived(analyser, form, lemma, pos, code):
+                continue
+            r = morph.new_reading(pos, lemma if lemma != form else "")
+            r["form"], r["number"] = code, number
+            self.lines.setdefault(form, []).append(r)
+            added += 1
+        return added
+
+    @staticmethod
+    def derived(analyser, form, lemma, pos, code):
+        for r in analyser.analyse(form):
+            if r["pos"] != pos or r["lemma"] != lemma:
+                continue
+            if pos == 1 and r["number"] == 2:
+                return True
+            if pos != 1 and r["form"] == code:
+                return True
+        return False
+
+
+# ---- output -----------------------------------------------------------------
+
+def render(lines):
+    out = []
+    for key in sorted(lines, key=lambda k: k.encode("ascii")):
+        text = ";".join(morph.format_reading(r) for r in lines[key])
+        out.append("%s,%s\n" % (key, text))
+    return out
+
+
+def make_index(dic_lines):
+    entries, offset = [], 0
+    last = len(dic_lines) - 1
+    for i, line in enumerate(dic_lines):
+        if i % INDEX_STEP == 0 or i == last:
+            entries.append((line.split(",", 1)[0], offset))
+        offset += len(line.encode("ascii"))
+    return ["%d\n" % len(entries)] + ["%s %d\n" % e for e in entries]
+
+
+def main():
+    if "--check-only" not in sys.argv[1:]:
+        b = Builder()
+        b.build_lemma_lines()
+        b.set_info_bits()
+        lemma_keys = len(b.lines)
+        added = b.add_explicit_forms()
+        dic = render(b.lines)
+        os.makedirs(os.path.dirname(OUT_DIC), exist_ok=True)
+        os.makedirs(os.path.dirname(OUT_IDX), exist_ok=True)
+        with open(OUT_DIC, "w", encoding="ascii", newline="\n") as f:
+            f.writelines(dic)
+        with open(OUT_IDX, "w", encoding="ascii", newline="\n") as f:
+            f.writelines(make_index(dic))
+        print("base.dic: %d lines (%d lemma keys, %d explicit form readings)"
+              % (len(dic), lemma_keys, added))
+    sys.exit(check_base_dic.check(OUT_DIC, OUT_IDX))
+
+
+if __name__ == "__main__":
+    main()
