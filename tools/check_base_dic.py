@@ -13,6 +13,8 @@
   offset is the start of the line whose key is the word; the first and last
   lines of base.dic are entries, so every key lies inside the index.
 - Replaying the engine's bisection and line scan finds every key's own line.
+- Every multiword unit of d_prep.dic and d_conj.dic beside base.dic, which the
+  word analysis joins before it looks the unit up, has a line.
 
 Usage: check_base_dic.py [BASE_DIC BASE_IDX]; exit status 0 when all holds.
 """
@@ -22,6 +24,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "base_dic"))
 import morph  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from index_search import index_range  # noqa: E402
 
 MAX_KEY = 63          # key buffer of the line scan
 MAX_TEXT = 499        # readings text buffer (500 bytes)
@@ -112,6 +117,19 @@ def check(dic_path, idx_path):
         if not find_line(raw, entries, key):
             err(dic_path, n, "lookup of %r through the index fails" % key)
 
+    # the units that the word analysis joins before the lookup need lines
+    folder = os.path.dirname(os.path.abspath(dic_path))
+    known = set(keys)
+    for name in ("d_prep.dic", "d_conj.dic"):
+        path = os.path.join(folder, name)
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding="ascii", errors="replace") as f:
+            for n, line in enumerate(f, 1):
+                unit = line.strip()
+                if unit and not unit.startswith("#") and unit not in known:
+                    err(path, n, "unit %r has no line in base.dic" % unit)
+
     shown = [e for e in errors if e]
     for e in shown:
         print(e, file=sys.stderr)
@@ -125,7 +143,7 @@ def check(dic_path, idx_path):
 
 def find_line(raw, entries, word):
     """The engine's read: the stretch from the index, then line by line."""
-    start, end = morph.index_range(entries, word)
+    start, end = index_range(entries, word)
     if start < 0:
         return False
     pos = start

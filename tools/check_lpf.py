@@ -24,6 +24,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from index_search import index_range  # noqa: E402
+
 MAX_LIST_LINE = 511   # bytes of a list line, newline included: one fgets into 512
 MAX_INDEX_LINE = 99   # bytes of an index line, newline included: one fgets into 100
 MAX_KEY = 63          # characters of a word
@@ -138,30 +141,6 @@ def check_index(path, data, rows, list_path, fault):
         if entries[0][1] != rows[0][1] or entries[-1][1] != rows[-1][1]:
             fault(path, f"the entries do not begin and end with the first and last line of {list_path}")
     return entries
-
-
-def index_range(entries, word):
-    """The engine's binary search: the stretch (start, end) of byte offsets
-    that may hold word, or (-1, -1) when word lies outside the index."""
-    if not entries or word < entries[0][0] or word > entries[-1][0]:
-        return -1, -1
-    lo, hi, previous = 1, len(entries), None
-    while True:
-        mid = (lo + hi) // 2
-        if mid == previous:
-            break
-        previous = mid
-        key = entries[mid - 1][0]
-        if word == key:
-            lo = mid
-            break
-        if word < key:
-            hi = mid
-        else:
-            lo = mid
-        if lo >= hi:
-            break
-    return entries[lo - 1][1], entries[hi - 1][1]
 
 
 def lookup(data, entries, word):

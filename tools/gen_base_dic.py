@@ -14,6 +14,8 @@ and the hand-written files beside this script in tools/base_dic/:
                        auxiliaries, modals; they replace WordNet's readings
   irregular_verbs.txt  past and participle of the irregular verbs
   verb_patterns.txt    pattern bits that WordNet's frames do not give
+The multiword units of data/mirvo-data/d_prep.dic and d_conj.dic, which the
+word analysis joins with "_" before it looks them up, get lines too.
 
 Every inflected form that the engine's inflection rules cannot derive gets a
 reading of its own with its lemma (went -> go, children -> child, ...).
@@ -37,6 +39,8 @@ SCOWL = "/usr/share/dict/scowl"
 SCOWL_SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
 SCOWL_LISTS = ("english-words", "american-words", "british-words",
                "english-upper", "american-upper", "british-upper")
+D_PREP = os.path.join(REPO, "data", "mirvo-data", "d_prep.dic")
+D_CONJ = os.path.join(REPO, "data", "mirvo-data", "d_conj.dic")
 OUT_DIC = os.path.join(REPO, "data", "mirvo-data", "base.dic")
 OUT_IDX = os.path.join(REPO, "data", "lex", "load", "base.idx")
 INDEX_STEP = 16          # every 16th line of base.dic is an index entry
@@ -143,57 +147,81 @@ def read_exceptions():
     return exc
 
 
-def read_closed_class():
-    path = os.path.join(HERE, "base_dic", "closed_class.txt")
-    entries = {}
+def hand_list(name):
+    """Yields (path, line number, line) for the lines of a hand-written list
+    in tools/base_dic/ that are neither blank nor comments."""
+    path = os.path.join(HERE, "base_dic", name)
     with open(path, encoding="ascii") as f:
         for n, line in enumerate(f, 1):
             line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            extra = set()
-            m = re.match(r"^(\S+)\s+\+(all|[1-4]+)$", line)
-            if m:
-                line = m.group(1)
-                extra = {1, 2, 3, 4} if m.group(2) == "all" else {int(c) for c in m.group(2)}
-            key, sep, text = line.partition(",")
-            if not sep or not key or " " in key:
-                fail("%s:%d: expected KEY,READINGS" % (path, n))
-            if key in entries:
-                fail("%s:%d: %s listed twice" % (path, n, key))
-            try:
-                entries[key] = (morph.parse_readings(text), extra)
-            except ValueError as e:
-                fail("%s:%d: %s" % (path, n, e))
+            if line.strip() and not line.startswith("#"):
+                yield path, n, line
+
+
+def read_closed_class():
+    entries = {}
+    for path, n, line in hand_list("closed_class.txt"):
+        extra = set()
+        m = re.match(r"^(\S+)\s+\+(all|[1-4]+)$", line)
+        if m:
+            line = m.group(1)
+            extra = {1, 2, 3, 4} if m.group(2) == "all" else {int(c) for c in m.group(2)}
+        key, sep, text = line.partition(",")
+        if not sep or not key or " " in key:
+            fail("%s:%d: expected KEY,READINGS" % (path, n))
+        if key in entries:
+            fail("%s:%d: %s listed twice" % (path, n, key))
+        try:
+            entries[key] = (morph.parse_readings(text), extra)
+        except ValueError as e:
+            fail("%s:%d: %s" % (path, n, e))
     return entries
 
 
+def read_multiword_units():
+    """unit -> POS of the units that the word analysis joins before lookup.
+
+    d_prep.dic holds prepositions; d_conj.dic holds conjunctions and, under a
+    comment naming them, three-word prepositions.
+    """
+    units = {}
+    for path, pos in ((D_PREP, 7), (D_CONJ, 6)):
+        if not os.path.exists(path):
+            continue
+        section = pos
+        with open(path, encoding="ascii") as f:
+            for line in f:
+                line = line.strip()
+                if line.startswith("#"):
+                    # section headers name the class in the plural
+                    if re.search(r"\bprepositions\b", line, re.I):
+                        section = 7
+                    elif re.search(r"\bconjunctions\b", line, re.I):
+                        section = pos
+                    continue
+                if line:
+                    units.setdefault(line, section)
+    return units
+
+
 def read_irregular_verbs():
-    path = os.path.join(HERE, "base_dic", "irregular_verbs.txt")
     verbs = {}
-    with open(path, encoding="ascii") as f:
-        for n, line in enumerate(f, 1):
-            if not line.strip() or line.startswith("#"):
-                continue
-            p = line.split()
-            if len(p) != 3:
-                fail("%s:%d: expected BASE PAST PARTICIPLE" % (path, n))
-            verbs[p[0]] = (p[1].split("/"), p[2].split("/"))
+    for path, n, line in hand_list("irregular_verbs.txt"):
+        p = line.split()
+        if len(p) != 3:
+            fail("%s:%d: expected BASE PAST PARTICIPLE" % (path, n))
+        verbs[p[0]] = (p[1].split("/"), p[2].split("/"))
     return verbs
 
 
 def read_verb_patterns():
-    path = os.path.join(HERE, "base_dic", "verb_patterns.txt")
     by_verb = collections.defaultdict(set)
-    with open(path, encoding="ascii") as f:
-        for n, line in enumerate(f, 1):
-            if not line.strip() or line.startswith("#"):
-                continue
-            bit, sep, verbs = line.partition(":")
-            if not sep or not bit.strip().isdigit():
-                fail("%s:%d: expected BIT: VERBS" % (path, n))
-            for v in verbs.split():
-                by_verb[v].add(int(bit))
+    for path, n, line in hand_list("verb_patterns.txt"):
+        bit, sep, verbs = line.partition(":")
+        if not sep or not bit.strip().isdigit():
+            fail("%s:%d: expected BIT: VERBS" % (path, n))
+        for v in verbs.split():
+            by_verb[v].add(int(bit))
     return by_verb
 
 
@@ -293,6 +321,10 @@ class Builder:
                 if r["pos"] in extra and r["pos"] not in own:
                     merged.append(r)
             self.lines[key] = merged
+        # joined units of the word lists that the closed classes do not give
+        for unit, pos in read_multiword_units().items():
+            if unit not in self.closed and len(unit) <= 63:
+                self.lines[unit] = [morph.new_reading(pos)]
         for key, readings in self.lines.items():
             self.lemma_pos[key] = {r["pos"] for r in readings if not r["lemma"]}
 

@@ -1,6 +1,6 @@
-"""The engine's view of base.dic: line parsing, the index search and the
-inflection rules, written once in Python so that the generator can ask
-"would the engine find this form?" and the checker can replay every lookup.
+"""The engine's view of base.dic: line parsing and the inflection rules, written once in Python so that the generator can ask
+"would the engine find this form?" (the index search is in
+tools/index_search.py).
 
 The rules here must stay in step with the engine's inflection analysis: the
 generator writes an explicit reading only for the forms that these rules
@@ -76,39 +76,6 @@ def format_reading(r):
     if r["subcat"]:
         out.append(":B" + r["subcat"])
     return "".join(out)
-
-
-def index_range(entries, word):
-    """Byte stretch [start, end] of base.dic that may hold the word.
-
-    entries: list of (word, offset) in file order. Mirrors the engine's
-    bisection, including its stop when the middle repeats.
-    """
-    c = len(entries)
-    if c == 0:
-        return -1, -1
-    wb = word.encode("ascii")
-
-    def key(i):
-        return entries[i][0].encode("ascii")
-    if wb < key(0) or wb > key(c - 1):
-        return -1, -1
-    lo, hi, prev = 1, c, 0
-    while True:
-        mid = (lo + hi) // 2
-        if mid == prev:
-            break
-        prev = mid
-        if wb == key(mid - 1):
-            lo = mid
-            break
-        if wb < key(mid - 1):
-            hi = mid
-        else:
-            lo = mid
-        if lo >= hi:
-            break
-    return entries[lo - 1][1], entries[hi - 1][1]
 
 
 # ---- inflection rules -------------------------------------------------------
