@@ -8,7 +8,7 @@ namespace vorlam {
 
 namespace {
 
-constexpr std::size_t kPathSize = 1024;  // longest path, in bytes
+constexpr std::size_t kPathSize = 4096;  // longest path, in bytes (PATH_MAX)
 constexpr int kPiece = 64;               // bytes of one block read of xfile_gets
 
 unsigned char key_at(std::uint64_t offset) { return static_cast<unsigned char>(xfile_key[offset % 32] & 0xFF); }
