@@ -5,6 +5,10 @@
 #include <iterator>
 #include <cstring>
 
+#include "engine/core/config.h"
+#include "engine/core/error.h"
+#include "engine/core/image.h"
+#include "engine/core/load.h"
 #include "engine/core/text.h"
 
 namespace vorlam {
@@ -12,6 +16,11 @@ namespace vorlam {
 KCodePair *kg_code_table = nullptr;
 
 namespace {
+
+// The three conversion buffers that the memory image keeps as roots. Every
+// conversion works in stack buffers, so none of them is written; they keep
+// the image's root order.
+char *kcode_buffers[3];
 
 // ---- the letters and their Johab fields ----
 
@@ -418,6 +427,24 @@ int read_code_table(const std::string &path, KCodePair *table, std::string &erro
   int ok = read_code_table(in, table, error);
   std::fclose(in);
   return ok;
+}
+
+void load_code_table() {
+  for (char *&buffer : kcode_buffers) {
+    if (restore_root(&buffer)) continue;
+    buffer = static_cast<char *>(static_alloc(kKoreanWorkSize));
+    save_root(buffer);
+  }
+  if (restore_root(&kg_code_table)) return;
+  auto *table = static_cast<KCodePair *>(static_alloc(sizeof(KCodePair) * kCodePairCount));
+  std::FILE *in = std::fopen(path_kg_code_tbl.c_str(), "r");
+  if (in == nullptr) fail_startup(1, "");  // the engine cannot convert Korean without it
+  std::string error;
+  int ok = read_code_table(in, table, error);
+  std::fclose(in);
+  if (!ok) fail_startup(1, "SYSDIAG: " + path_kg_code_tbl + ": " + error + "\n");
+  kg_code_table = table;
+  save_root(table);
 }
 
 char *kcode_ns(const char *src, char *dst, std::size_t size) { return run_steps(src, dst, size, Steps{step_ns}); }

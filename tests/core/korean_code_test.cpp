@@ -11,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/config.h"
+#include "engine/core/error.h"
+#include "engine/core/load.h"
+#include "engine/core/pool.h"
 #include "engine/core/text.h"
+#include "tests/support/temp_dir.h"
 
 using namespace vorlam;
 
@@ -22,12 +27,15 @@ const std::string kTablePath = std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load
 // The committed code table, loaded once for every test.
 class KoreanCodeTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {
     static std::vector<KCodePair> table(kCodePairCount);
+    static int read = 0;
     std::string error;
-    ASSERT_EQ(read_code_table(kTablePath, table.data(), error), 1) << error;
+    if (!read) read = read_code_table(kTablePath, table.data(), error);
+    ASSERT_EQ(read, 1) << error;
     kg_code_table = table.data();
   }
+  void TearDown() override { kg_code_table = nullptr; }
 };
 
 // UTF-8 -> KS C 5601 through the platform's converter, for readable cases.
@@ -263,6 +271,53 @@ TEST(CodeTableTest, RefusesBadTables) {
   std::string error;
   EXPECT_EQ(read_code_table("/nonexistent/kg-code.tbl", table.data(), error), 0);
   EXPECT_EQ(error, "cannot open");
+}
+
+// The loader on its own in image-making mode: it builds the table from the
+// data root's "kg-code.tbl".
+TEST(LoadCodeTableTest, BuildsFromTheDataRoot) {
+  struct Case {
+    const char *id;
+    std::string table;  // "" for no file
+    int exit_code;      // 0 when the table loads
+    const char *message_end;
+  };
+  std::ifstream committed(kTablePath);
+  const std::string good((std::istreambuf_iterator<char>(committed)), std::istreambuf_iterator<char>());
+  const Case cases[] = {
+      {"committed-table", good, 0, ""},
+      {"missing", "", 1, ""},
+      {"short", "0 0 0\n", 1, "kgen/load/kg-code.tbl: 1 pairs, 2402 expected\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    vorlam_test::TempDir root;
+    root.write("mirvo-data/vl-sys.ini", "memory=0\n");
+    if (!c.table.empty()) root.write("kgen/load/kg-code.tbl", c.table);
+    prepare_engine(root.path());
+    init_static_pool();
+    set_debug_flag(kDebugMakeImage, true);
+    kg_code_table = nullptr;
+    StartupFailure failure{0, "", false};
+    try {
+      load_code_table();
+    } catch (const StartupFailure &f) {
+      failure = f;
+    }
+    set_debug_flag(kDebugMakeImage, false);
+    EXPECT_EQ(failure.exit_code, c.exit_code);
+    if (c.exit_code == 0) {
+      EXPECT_EQ(kcode_lookup(0xB0A1, 1), 0x8861u);  // 가
+      EXPECT_EQ(kcode_lookup(0x8841, 0), 0xA4A1u);  // ㄱ, in the second range
+    } else if (c.message_end[0] == '\0') {
+      EXPECT_EQ(failure.message, "");
+    } else {
+      EXPECT_TRUE(failure.message.starts_with("SYSDIAG: ")) << failure.message;
+      EXPECT_TRUE(failure.message.ends_with(c.message_end)) << failure.message;
+    }
+  }
+  kg_code_table = nullptr;
+  init_static_pool();
 }
 
 }  // namespace

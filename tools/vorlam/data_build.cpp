@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -337,6 +338,11 @@ std::string make_staging(const std::string &dst, std::vector<std::string> &error
     errors.push_back(dst + ": cannot create a directory beside it");
     return "";
   }
+  // mkdtemp makes the directory private; the root gets the usual permissions.
+  mode_t mask = umask(0);
+  umask(mask);
+  std::error_code ignored;
+  fs::permissions(pattern, static_cast<fs::perms>(0777 & ~mask), ignored);
   return pattern;
 }
 
