@@ -1,8 +1,8 @@
 // The engine core: start-up, configuration and data paths, the two memory
 // pools and the debug switches, the memory image and the load steps, the
-// symbol table, text helpers and stopwatches, the errors that leave the
-// engine, and the two node records: ParseNode of the analysis and treenode of
-// transfer and generation.
+// symbol table, text helpers and stopwatches, the Korean text codes, the
+// scrambled-file reader, the errors that leave the engine, and the two node
+// records: ParseNode of the analysis and treenode of transfer and generation.
 //
 // The core holds no state that outlives a sentence except what the loaders put
 // in the static pool (restored from the memory image at every start) and a few
@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/core/image.h"
+#include "engine/core/korean_code.h"
 #include "engine/core/load.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/parse_node.h"
@@ -21,3 +22,4 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/core/treenode.h"
+#include "engine/core/xfile.h"

@@ -128,7 +128,7 @@ void close_lexicon_files();
 void dump_lex_tables(std::FILE *out);
 
 // ---- loaders of other subsystems (stand-ins in load_stubs.cpp until built) ----
-void load_code_table();          // 4 roots
+void load_code_table();          // 4 roots (korean_code.cpp)
 void init_morph_pair_table();    // no root
 void load_kgen_bnf();            // 1 root
 void build_dict_cache();         // 1 root

@@ -26,7 +26,6 @@ void reserve_roots(int count) {
 }  // namespace
 
 // kgen step
-void load_code_table() { reserve_roots(4); }
 void init_morph_pair_table() {}
 void load_kgen_bnf() { reserve_roots(1); }
 void build_dict_cache() { reserve_roots(1); }

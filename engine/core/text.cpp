@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/korean_code.h"
+
 namespace vorlam {
 
 int copy_field(char *dst, std::size_t size, const char *src) {
@@ -206,6 +208,13 @@ const char *unify_string(const char *a, const char *b) {
   if (a[0] == '\0') return b;
   if (b[0] == '\0') return a;
   return std::strcmp(a, b) == 0 ? a : nullptr;
+}
+
+int equals_kword(const char *s, const char *word) {
+  if (s == nullptr || word == nullptr) return 0;
+  char working[kKoreanWorkSize];
+  convert_korean_code(working, "-ns", word);
+  return std::strcmp(s, working) == 0 ? 1 : 0;
 }
 
 // Keeps the text strictly between positions `open` and `close`, trimmed.

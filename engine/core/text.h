@@ -81,6 +81,15 @@ const char *unify_string(const char *a, const char *b);
 // 1 when n is one of the codes.
 template <class... Codes> int is_one_of_codes(int n, Codes... codes) { return ((n == codes) || ...) ? 1 : 0; }
 
+// 1 when s (working form) equals the Korean literal `word` (letter code)
+// converted to the working form; 0 for a null word.
+int equals_kword(const char *s, const char *word);
+// 1 when s equals one of the literals (a null among them is ignored, so the
+// list may end with one).
+template <class... Words> int is_one_of_kwords(const char *s, Words... words) {
+  return (equals_kword(s, words) || ...) ? 1 : 0;
+}
+
 // s := the text between its first '(' (or its start) and its last ')',
 // trimmed; "" without a ')'. 0 for a null or empty s, else 1.
 int paren_contents(char *s);

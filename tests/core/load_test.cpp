@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/core/image.h"
+#include "engine/core/korean_code.h"
 #include "engine/core/pool.h"
 #include "support/temp_dir.h"
 
@@ -262,6 +263,7 @@ TEST_F(LoadAllTest, MakesTheImageThenStartsFromIt) {
   ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
   EXPECT_EQ(dump(), built);
   EXPECT_NE(static_blocks[0].base, made[0].base);
+  EXPECT_EQ(kcode_lookup(0xB0A1, 1), 0x8861u);  // the code table came back too: KS C 가 -> Johab
   ASSERT_NE(base_dic_file, nullptr);
   ASSERT_NE(lpf_file, nullptr);
   char line[32];
@@ -298,6 +300,8 @@ TEST_F(LoadAllTest, RootsComeInTheFixedOrder) {
 TEST_F(LoadAllTest, DataRootWithoutLexiconFiles) {
   TempDir bare;
   bare.write("mirvo-data/vl-sys.ini", "memory=0\n");
+  std::filesystem::create_directories(bare.path() + "/kgen/load");
+  std::filesystem::copy(VORLAM_SOURCE_DIR "/data/kgen/load/kg-code.tbl", bare.path() + "/kgen/load");
   set_debug_flag(kDebugMakeImage, true);
   testing::internal::CaptureStdout();
   int status = init_engine(bare.path().c_str());

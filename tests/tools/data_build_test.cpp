@@ -1,0 +1,195 @@
+#include "tools/vorlam/data_build.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/xfile.h"
+#include "tests/support/temp_dir.h"
+
+using namespace vorlam;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+std::string read_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+const std::string kCodeTable = read_file(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl");
+
+// A source tree of the given files, plus the code table that the letter code needs.
+class DataBuildTest : public ::testing::Test {
+ protected:
+  std::string src() const { return tmp_.path() + "/src"; }
+  std::string dst() const { return tmp_.path() + "/root"; }
+
+  int build(const Files &files, std::vector<std::string> &errors) {
+    fs::remove_all(src());
+    tmp_.write("src/kgen/load/kg-code.tbl", kCodeTable);
+    for (const auto &[name, text] : files) tmp_.write("src/" + name, text);
+    return build_data(src(), dst(), errors);
+  }
+
+  // Builds a tree with `manifest` lines (after the code table's) and files.
+  int build_with(const std::string &manifest, const Files &files, std::vector<std::string> &errors) {
+    Files all = files;
+    all["manifest.txt"] = "kgen/load/kg-code.tbl ascii\n" + manifest;
+    return build(all, errors);
+  }
+
+  std::string out(const std::string &name) const { return read_file(dst() + "/" + name); }
+
+  vorlam_test::TempDir tmp_;
+};
+
+std::string ksc(const std::string &utf8) {
+  std::string k, error;
+  EXPECT_EQ(utf8_to_ksc(utf8, k, error), 1) << error;
+  return k;
+}
+
+TEST_F(DataBuildTest, BuildsARootFromSources) {
+  std::vector<std::string> errors;
+  int ok = build_with(
+      "# a comment line\n"
+      "\n"
+      "mirvo-data/vl-sys.ini   ascii\n"
+      "mirvo-data/words.dic    ksc      sort comment=#\n"
+      "mirvo-data/kgen.nn      letters  scramble\n",
+      {
+          {"mirvo-data/vl-sys.ini", "memory=100\n"},
+          {"mirvo-data/words.dic", "# how the words go\n사과 apple\n가방 bag\nzebra 얼룩말"},
+          {"mirvo-data/kgen.nn", "하다 do\n먹다"},
+          {"README.md", "not data\n"},
+          {"mirvo-data/README", "not data either\n"},
+          {"third_party/source.md", "provenance\n"},
+      },
+      errors);
+  ASSERT_EQ(ok, 1) << (errors.empty() ? "" : errors[0]);
+
+  EXPECT_EQ(out("mirvo-data/vl-sys.ini"), "memory=100\n");
+  EXPECT_EQ(out("kgen/load/kg-code.tbl"), kCodeTable);
+  // Sorted by the bytes of KS C 5601: ASCII first, then the syllables in order.
+  EXPECT_EQ(out("mirvo-data/words.dic"), ksc("zebra 얼룩말\n가방 bag\n사과 apple\n"));
+  // The scrambled twin only, read back through the engine's reader; the last
+  // line got its newline.
+  EXPECT_FALSE(fs::exists(dst() + "/mirvo-data/kgen.nn"));
+  std::unique_ptr<std::FILE, int (*)(std::FILE *)> twin(xfile_open((dst() + "/mirvo-data/kgen.nn").c_str(), "rb"),
+                                                        std::fclose);
+  ASSERT_NE(twin, nullptr);
+  char line[32];
+  ASSERT_NE(xfile_gets(line, sizeof line, twin.get()), nullptr);
+  EXPECT_STREQ(line, "\x0E" "SaDa\x0F do\n");
+  ASSERT_NE(xfile_gets(line, sizeof line, twin.get()), nullptr);
+  EXPECT_STREQ(line, "\x0E" "GeADa\x0F\n");
+  EXPECT_EQ(xfile_gets(line, sizeof line, twin.get()), nullptr);
+
+  for (const char *dir : {"lex/load", "parse/DATA", "kgen/load", "prep/pinfo", "auxverb/data", "tmp", "homo"})
+    EXPECT_TRUE(fs::is_directory(dst() + "/" + dir)) << dir;
+  EXPECT_FALSE(fs::exists(dst() + "/README.md"));
+  EXPECT_FALSE(fs::exists(dst() + "/third_party"));
+  // Nothing is left beside the root.
+  int entries = 0;
+  for (const auto &e : fs::directory_iterator(tmp_.path())) entries += e.path().filename() != "src";
+  EXPECT_EQ(entries, 1);
+
+  // A second build replaces the root that the first made.
+  ASSERT_EQ(build_with("", {}, errors), 1);
+  EXPECT_FALSE(fs::exists(dst() + "/mirvo-data/words.dic"));
+}
+
+TEST_F(DataBuildTest, BadSourceFailsWithFileAndLine) {
+  struct Case {
+    const char *id;
+    std::string manifest;
+    Files files;
+    std::string error;  // relative to the source directory
+  };
+  const Case cases[] = {
+      {"invalid-utf8", "a.dic ksc\n", {{"a.dic", "ok\na\xFF" "b\n"}}, "a.dic:2: invalid UTF-8 at byte 2"},
+      {"syllable-outside-ksc", "a.dic ksc\n", {{"a.dic", "뷁\n"}},
+       "a.dic:1: Hangul syllable '뷁' (U+BDC1) is not one of the 2,350 of KS X 1001"},
+      {"no-ksc-code", "a.dic ksc\n", {{"a.dic", "x\ny😀\n"}}, "a.dic:2: '😀' (U+1F600) has no KS C 5601 code"},
+      {"non-ascii", "a.txt ascii\n", {{"a.txt", "café\n"}}, "a.txt:1: non-ASCII byte 0xC3 in an ascii file"},
+      {"duplicate-when-sorted", "a.dic ascii sort\n", {{"a.dic", "b\na\nb\n"}}, "a.dic:3: same line as line 1"},
+      {"letters-symbol", "a.n letters\n", {{"a.n", "가·나\n"}},
+       "a.n:1: '·' is not a Hangul letter or syllable (no letter code)"},
+      {"letters-run-together", "a.n letters\n", {{"a.n", "ㄱㅏ\n"}},
+       "a.n:1: the letter code reads this back as '가' (letters standing alone run together); separate them"},
+      {"letters-shift-byte", "a.n letters\n", {{"a.n", "a\x0E" "b\n"}},
+       "a.n:1: control byte 0x0E (it opens or closes a run of letters)"},
+      {"unlisted", "", {{"extra.txt", "x\n"}}, "extra.txt: not listed in manifest.txt"},
+      {"missing", "gone.txt ascii\n", {}, "manifest.txt:2: no such file 'gone.txt'"},
+      {"unknown-encoding", "a.txt utf16\n", {{"a.txt", "x\n"}}, "manifest.txt:2: unknown encoding 'utf16'"},
+      {"unknown-option", "a.txt ascii zip\n", {{"a.txt", "x\n"}}, "manifest.txt:2: unknown option 'zip'"},
+      {"outside-root", "../a.txt ascii\n", {}, "manifest.txt:2: '../a.txt' is not a data file path"},
+      {"listed-twice", "a.txt ascii\na.txt ascii\n", {{"a.txt", "x\n"}},
+       "manifest.txt:3: 'a.txt' is already listed on line 2"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    std::vector<std::string> errors;
+    EXPECT_EQ(build_with(c.manifest, c.files, errors), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], src() + "/" + c.error);
+    EXPECT_FALSE(fs::exists(dst()));
+  }
+}
+
+TEST_F(DataBuildTest, NeverReplacesADirectoryItDidNotMake) {
+  tmp_.write("root/precious.txt", "keep me\n");
+  std::vector<std::string> errors;
+  EXPECT_EQ(build_with("", {}, errors), 0);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], dst() + ": exists and was not made by build-data; not replaced");
+  EXPECT_EQ(out("precious.txt"), "keep me\n");
+  for (const auto &e : fs::directory_iterator(tmp_.path()))
+    EXPECT_EQ(e.path().filename().string().find(".partial"), std::string::npos);
+}
+
+TEST(ConvertStreamTest, ConvertsBothWays) {
+  std::string error;
+  struct Case {
+    const char *mode;
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"uk", "가 a\n", ksc("가 a") + "\n"},
+      {"ku", ksc("가 a") + "\n", "가 a\n"},
+      {"un", "닭이 x\n", "\x0E" "DaFALn\x0F x\n"},
+      {"nu", "\x0E" "DaFALn\x0F x\n", "닭이 x\n"},
+      {"us", "가\n", "\xC1\xE1\n"},
+      {"su", "\xC1\xE1\n", "가\n"},
+      {"cu", "\x88\x61\n", "가\n"},
+      {"uc", "가\n", "\x88\x61\n"},
+  };
+  std::vector<KCodePair> table(kCodePairCount);
+  ASSERT_EQ(read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", table.data(), error), 1);
+  kg_code_table = table.data();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mode);
+    std::istringstream in(c.in);
+    std::ostringstream out;
+    EXPECT_EQ(convert_stream(c.mode, in, out, error), 1) << error;
+    EXPECT_EQ(out.str(), c.out);
+  }
+  std::istringstream bad("ok\n뷁\n");
+  std::ostringstream out;
+  EXPECT_EQ(convert_stream("un", bad, out, error), 0);
+  EXPECT_EQ(error, "line 2: Hangul syllable '뷁' (U+BDC1) is not one of the 2,350 of KS X 1001");
+  EXPECT_EQ(convert_stream("kk", bad, out, error), 0);
+  kg_code_table = nullptr;
+}
+
+}  // namespace
