@@ -6,11 +6,14 @@
 //   vorlam [--debug N]... dump-lex [ROOT]     start from the image and print the lexicon index tables
 //   vorlam build-data SRC DST                 build a data root from the UTF-8 sources
 //   vorlam convert MODE [ROOT]                convert text between UTF-8 and a Korean code
+//   vorlam translate [OPTIONS] [TEXT...]      translate English text into Korean
 //
 // ROOT defaults to the data root that the build makes beside this program.
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iconv.h>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -43,6 +46,11 @@ const char kUsage[] =
     "                      and a Korean code: MODE is uk, uc, un, us (from UTF-8)\n"
     "                      or ku, cu, nu, su (to UTF-8); k KS C 5601, c Johab,\n"
     "                      n letter code, s working form\n"
+    "  translate [--data ROOT] [--field F] [--user-dic FILE] [TEXT...]\n"
+    "                      translate TEXT (the arguments, as one sentence) or else\n"
+    "                      every line of standard input into Korean; text is\n"
+    "                      UTF-8. F is general, politics, computer, economy,\n"
+    "                      sports or a field code\n"
     "\n"
     "ROOT defaults to the data root built with this program:\n"
     "  " VORLAM_DEFAULT_DATA_ROOT "\n"
@@ -127,6 +135,114 @@ int run_convert(const std::string &mode, const std::string &root) {
   return 0;
 }
 
+// One UTF-8 character spelled in ASCII ("é" -> "e", curly quotes -> '"'),
+// or "" when it has no such spelling.
+std::string ascii_spelling(const std::string &ch) {
+  static iconv_t cd = [] {
+    std::setlocale(LC_CTYPE, "C.UTF-8");  // transliteration follows the locale
+    return iconv_open("ASCII//TRANSLIT", "UTF-8");
+  }();
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "";
+  char out[16];
+  char *in = const_cast<char *>(ch.data()), *o = out;
+  std::size_t in_left = ch.size(), out_left = sizeof out - 1;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  if (iconv(cd, &in, &in_left, &o, &out_left) == static_cast<std::size_t>(-1)) return "";
+  std::string spelled(out, static_cast<std::size_t>(o - out));
+  return spelled.find('?') == std::string::npos ? spelled : "";
+}
+
+// English text as the engine reads it: KS C 5601, with punctuation and
+// letters of other scripts spelled in ASCII where they can be (the engine's
+// splitters look for ASCII quotes and dashes); Hangul stays Hangul, and a
+// character with neither spelling becomes a blank.
+std::string to_engine_text(const std::string &utf8) {
+  std::string ksc, error;
+  for (std::size_t i = 0; i < utf8.size();) {
+    unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (lead < 0x80 || i + length > utf8.size()) {
+      ksc += lead < 0x80 ? static_cast<char>(lead) : ' ';
+      i += 1;
+      continue;
+    }
+    std::string ch = utf8.substr(i, length), code;
+    unsigned point = lead & (0x3F >> (length - 1));
+    for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    bool hangul = (point >= 0xAC00 && point <= 0xD7A3) || (point >= 0x3131 && point <= 0x318E);
+    std::string spelled = hangul ? "" : ascii_spelling(ch);
+    if (!spelled.empty()) {
+      ksc += spelled;
+    } else if (vorlam::utf8_to_ksc(ch, code, error)) {
+      ksc += code;
+    } else {
+      ksc += ' ';
+    }
+    i += length;
+  }
+  return ksc;
+}
+
+int field_of(const std::string &name) {
+  static const std::pair<const char *, int> kFields[] = {
+      {"general", vorlam::kFieldGeneral},   {"politics", vorlam::kFieldPolitics}, {"computer", vorlam::kFieldComputer},
+      {"economy", vorlam::kFieldEconomy},   {"sports", vorlam::kFieldSports},
+  };
+  for (const auto &[field, code] : kFields)
+    if (name == field) return code;
+  if (!name.empty() && name.size() <= 3 && name.find_first_not_of("0123456789") == std::string::npos)
+    return std::atoi(name.c_str());
+  return -1;
+}
+
+// Translates one sentence and prints it in UTF-8.
+void translate_line(const std::string &utf8) {
+  std::string ksc = to_engine_text(utf8);
+  std::vector<char> in(ksc.begin(), ksc.end());
+  in.push_back('\0');
+  std::vector<char> out(8192);  // roomier than the page translator's buffer: nothing is cut here
+  vorlam::translate_sentence_n(in.data(), out.data(), out.size());
+  std::printf("%s\n", vorlam::ksc_to_utf8(out.data()).c_str());
+}
+
+int run_translate(const std::vector<std::string> &args) {
+  std::string root = VORLAM_DEFAULT_DATA_ROOT, user_dic;
+  int field = vorlam::kFieldGeneral;
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string &a = args[i];
+    if (a == "--data" || a == "--field" || a == "--user-dic") {
+      if (i + 1 >= args.size()) return usage_error(a + " needs a value");
+      const std::string &value = args[++i];
+      if (a == "--data") root = value;
+      if (a == "--user-dic") user_dic = value;
+      if (a == "--field" && (field = field_of(value)) < 0) return usage_error("unknown field '" + value + "'");
+    } else if (a.rfind("--", 0) == 0 && words.empty()) {
+      return usage_error("unknown option '" + a + "' of translate");
+    } else {
+      words.push_back(a);
+    }
+  }
+  int status;
+  if (!start_engine(root, status)) return status;
+  if (status == vorlam::kImageWritten) return 0;
+  vorlam::set_field_code(field);
+  if (!user_dic.empty() && !vorlam::set_user_dic(user_dic.c_str()))
+    std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", user_dic.c_str());
+  if (!words.empty()) {
+    std::string text;
+    for (const std::string &w : words) text += (text.empty() ? "" : " ") + w;
+    translate_line(text);
+    return 0;
+  }
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    translate_line(line);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -169,6 +285,7 @@ int main(int argc, char **argv) {
       if (rest.size() != 2) return usage_error("build-data takes a source directory and a data root");
       return run_build_data(rest[0], rest[1]);
     }
+    if (command == "translate") return run_translate(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : VORLAM_DEFAULT_DATA_ROOT);
