@@ -70,6 +70,11 @@ CONJUNCTIONS = (
     "supposing than that tho though till unless unlike until until_after what "
     "when whenas whenever where whereas wherever whether whilst while whiles "
     "yet in_case").split()
+# The spellings used in the sources; the loader reads only the first letter
+# (and the fourth, second or sixth where the table says), so a misspelt
+# token could still be read as another flag.
+COND_TOKENS = {"VP", "NP", "AP", "IMPR", "DECL", "PAST", "PRES", "FUTURE", "PASSIV",
+               "RLCL", "WHQS", "SBEGIN", "KN", "COMPZR", "COMPLETE"}
 CONJ_LINE = 511
 CONJ_TEXT = 127
 
@@ -78,7 +83,7 @@ def _cond_token_length(text, i):
     c = text[i]
     if c in "()[] ":
         return 1
-    if c in "VNK":
+    if c in "VNAK":
         return 2
     if c in "IDRW":
         return 4
@@ -484,8 +489,8 @@ def check_conditions(report, path, no, cond):
             report.fault(path, no, "\"%s\" at column %d ends the conditions early" % (cond[i], i + 2))
             return
         token = cond[i:i + n]
-        if len(token) < n or not re.fullmatch(r"[()\[\] ]|[A-Z]+", token):
-            report.fault(path, no, "condition token \"%s\" is not %d characters long" % (cond[i:], n))
+        if len(token) < n or not (token in "()[] " or token in COND_TOKENS):
+            report.fault(path, no, "unknown condition token at column %d (\"%s\")" % (i + 2, cond[i:]))
             return
         if token == "(":
             if depth:
