@@ -150,13 +150,20 @@ class Report:
         self.faults += 1
 
 
-def read_lines(report, path):
-    """The file's lines with their newlines; None (reported) when missing."""
+def read_bytes(report, path):
+    """The file's bytes; None (reported) when it cannot be read."""
     try:
         with open(path, "rb") as f:
-            raw = f.read()
+            return f.read()
     except OSError as e:
         report.fault(path, 0, "cannot read: %s" % e.strerror)
+        return None
+
+
+def read_lines(report, path):
+    """The file's lines with their newlines; None (reported) when missing."""
+    raw = read_bytes(report, path)
+    if raw is None:
         return None
     try:
         text = raw.decode("utf-8")
@@ -278,11 +285,8 @@ def check_auxmean(report, path):
 
 def wclass_blocks(report, path):
     """[(name, offset, header line number)] of the blocks of wclass.dic."""
-    try:
-        with open(path, "rb") as f:
-            raw = f.read()
-    except OSError as e:
-        report.fault(path, 0, "cannot read: %s" % e.strerror)
+    raw = read_bytes(report, path)
+    if raw is None:
         return None, None
     blocks = []
     offset = 0
