@@ -97,6 +97,30 @@ struct PartCollector {
   }
 };
 
+// Parentheses and angle brackets while a splitter collects: text inside them
+// is never divided. take() collects the character and returns true when the
+// brackets claim it.
+struct BracketState {
+  bool parens = false, angle = false;
+
+  bool take(const char *text, int i, PartCollector &parts) {
+    char c = text[i];
+    if (c == '(') {
+      parens = true;
+    } else if (c == ')' && parens) {
+      parens = false;
+    } else if (opens_angle(text, i)) {
+      angle = true;
+    } else if (c == '>' && angle) {
+      angle = false;
+    } else if (!parens && !angle) {
+      return false;
+    }
+    parts.add(c);
+    return true;
+  }
+};
+
 // Drops the last part when it has too little content to be a part of its own.
 void drop_contentless_last(int which, int *count) {
   if (*count > 0 && !part_has_content(which, *count - 1)) --*count;
@@ -250,26 +274,16 @@ int split_clauses(const char *text) {
   int dashes = count_dash_marks(text);
   int short_stretches = dash_stretches_short(text);
   bool dashes_divide = (dashes != 0 && dashes % 2 == 1) || short_stretches;
-  bool in_quotes = false, in_parens = false, in_angle = false;
+  bool in_quotes = false;
+  BracketState brackets;
   int i = 0;
   while (text[i] && text[i] != '\n') {
     char c = text[i];
     if (c == '"') {
       parts.add(c);
       in_quotes = !in_quotes;
-    } else if (c == '(') {
-      parts.add(c);
-      in_parens = true;
-    } else if (c == ')' && in_parens) {
-      parts.add(c);
-      in_parens = false;
-    } else if (opens_angle(text, i)) {
-      parts.add(c);
-      in_angle = true;
-    } else if (c == '>' && in_angle) {
-      parts.add(c);
-      in_angle = false;
-    } else if (in_quotes || in_parens || in_angle) {
+    } else if (brackets.take(text, i, parts)) {
+    } else if (in_quotes) {
       parts.add(c);
     } else if (is_clause_stop(text, i)) {
       parts.divide(c, true);
@@ -303,24 +317,11 @@ int split_clauses(const char *text) {
 
 int split_clauses_quoted(const char *text) {
   PartCollector parts(quoted_split_parts, quoted_split_marks, &quoted_split_part_count);
-  bool in_parens = false, in_angle = false;
+  BracketState brackets;
   int i = 0;
   while (text[i] && text[i] != '\n') {
     char c = text[i];
-    if (c == '(') {
-      parts.add(c);
-      in_parens = true;
-    } else if (c == ')' && in_parens) {
-      parts.add(c);
-      in_parens = false;
-    } else if (opens_angle(text, i)) {
-      parts.add(c);
-      in_angle = true;
-    } else if (c == '>' && in_angle) {
-      parts.add(c);
-      in_angle = false;
-    } else if (in_parens || in_angle) {
-      parts.add(c);
+    if (brackets.take(text, i, parts)) {
     } else if (is_clause_stop(text, i)) {
       parts.divide(c);
     } else if (c == '?' || c == '!') {

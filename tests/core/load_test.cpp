@@ -16,6 +16,7 @@
 #include "engine/core/image.h"
 #include "engine/core/korean_code.h"
 #include "engine/core/pool.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 using namespace vorlam;
@@ -227,19 +228,6 @@ class LoadAllTest : public ::testing::Test {
     return out;
   }
 
-  // Runs `tool` with `args`; its standard output, and its exit code in `code`.
-  static std::string run_tool(const std::string &args, int &code) {
-    std::string command = std::string(VORLAM_BINARY_DIR "/vorlam ") + args + " 2>/dev/null";
-    std::FILE *p = popen(command.c_str(), "r");
-    std::string out;
-    char piece[4096];
-    std::size_t n;
-    while ((n = std::fread(piece, 1, sizeof piece, p)) > 0) out.append(piece, n);
-    int status = pclose(p);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-  }
-
   TempDir dir_;
 };
 
@@ -335,14 +323,14 @@ TEST_F(LoadAllTest, MalformedIndexStopsTheImage) {
 
 TEST_F(LoadAllTest, ToolMakesTheImageAndASecondProcessRestoresIt) {
   int code = -1;
-  EXPECT_EQ(run_tool("make-image " + dir_.path(), code), kLoadLines);
+  EXPECT_EQ(vorlam_test::run_program("make-image " + dir_.path(), code), kLoadLines);
   EXPECT_EQ(code, 0);
   ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
   std::string here = dump();
-  EXPECT_EQ(run_tool("dump-lex " + dir_.path(), code), here);
+  EXPECT_EQ(vorlam_test::run_program("dump-lex " + dir_.path(), code), here);
   EXPECT_EQ(code, 0);
   std::filesystem::remove(dir_.path() + "/mirvo-data/system3.dat");
-  EXPECT_EQ(run_tool("start " + dir_.path(), code), "SYSDIAG: cannot open file '" + dir_.path() +
+  EXPECT_EQ(vorlam_test::run_program("start " + dir_.path(), code), "SYSDIAG: cannot open file '" + dir_.path() +
                                                        "/mirvo-data/system3.dat'\n");
   EXPECT_EQ(code, 3);
 }

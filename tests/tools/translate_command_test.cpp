@@ -2,28 +2,11 @@
 // build makes from data/.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
-namespace {
+#include "support/run_program.h"
 
-// Runs the program with `args` (a shell command line after the program name)
-// and `input` on its standard input; returns its standard output and puts its
-// exit code in `code`.
-std::string run(const std::string &args, const std::string &input, int &code) {
-  std::string command =
-      "printf '" + input + "' | " + std::string(VORLAM_BINARY_DIR "/vorlam ") + args + " 2>/dev/null";
-  std::FILE *p = popen(command.c_str(), "r");
-  std::string out;
-  char piece[4096];
-  std::size_t n;
-  while ((n = std::fread(piece, 1, sizeof piece, p)) > 0) out.append(piece, n);
-  int status = pclose(p);
-  code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
+namespace {
 
 TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
   struct Case {
@@ -45,7 +28,7 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
     int code = -1;
-    EXPECT_EQ(run(c.args, c.input, code), c.expect);
+    EXPECT_EQ(vorlam_test::run_program(c.args, code, c.input), c.expect);
     EXPECT_EQ(code, c.code);
   }
 }
