@@ -1,0 +1,221 @@
+// The English lexicon: the clause's words and their dictionary readings.
+//
+// `tokenize` turns one English clause into a list of word records (`WordRec`)
+// in clause order: the splitter cuts the text into words and punctuation
+// marks, nine passes reshape the raw list (stray periods, contractions, the
+// first word, numbers, compounds, multiword units, units of measure), and the
+// word analysis gives every word its readings (`RootNode`) and repairs a few
+// cases. Tagging, grouping and the verb-group flags follow.
+//
+// Invariant: every word record and reading lives in the per-sentence pool and
+// is gone after release_sent_pool(); every text field holds a terminated
+// string that fits its array. A splitter run, a compound or a multiword unit
+// that would not fit a word text is cut or refused, never written past it.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <type_traits>
+
+namespace vorlam {
+
+constexpr int kWordTextSize = 128;     // bytes of a word text and of a lemma, with the terminator
+constexpr int kClauseBufferSize = 1024;  // bytes of the clause copy that tokenize works on
+constexpr int kMaxExpansion = 1023;    // longest expansion of a contraction kept, in bytes
+
+// Marks of a word record: what kind of token it is. The values are shared
+// with the word lattice and the multiword steps of the parser.
+constexpr int kMarkOrdinary = 0;
+constexpr int kMarkPunctuation = 1;    // a punctuation mark standing as a word of its own
+constexpr int kMarkNumber = 2;         // begins with a digit (or "$" and a digit), or a cardinal word
+constexpr int kMarkHundred = 22;       // "a hundred", "a thousand", "a million" joined into one word
+constexpr int kMarkOrdinal = 23;       // digits with "st", "nd", "rd", "th", or an ordinal word
+constexpr int kMarkJoined = 990;       // a multiword unit joined during analysis; 0 afterwards
+constexpr int kMarkCapital = 998;      // the word begins with a capital letter
+constexpr int kMarkDContraction = 1000;  // the contraction "'d"
+
+// Part-of-speech codes of a reading.
+constexpr int kPosNoun = 1;
+constexpr int kPosVerb = 2;
+constexpr int kPosAdjective = 3;
+constexpr int kPosAdverb = 4;
+constexpr int kPosPronoun = 5;
+constexpr int kPosConjunction = 6;
+constexpr int kPosPreposition = 7;
+constexpr int kPosDeterminer = 8;
+constexpr int kPosNounClass = 9;
+constexpr int kPosNumber = 10;
+constexpr int kPosPunctuation = 11;
+
+constexpr int kTypeGuess = 256;        // reading type of the guess for an unknown word
+
+// One dictionary reading of a word.
+struct RootNode {
+  char lemma[kWordTextSize];  // base form
+  int pos;                    // part-of-speech code (kPos...)
+  int tag;                    // stays 0
+  int tag1;                   // stays 0
+  int form;                   // inflectional form
+  int type;                   // dictionary T field; kTypeGuess for a guess, 1 for a number
+  int number;                 // 1 singular, 2 plural, 3 unknown
+  int case_;                  // dictionary C field
+  int person;                 // dictionary P field
+  int info;                   // dictionary I field, a set of flags
+  double prob;                // probability of the reading, set by tagging
+  char others[256];           // dictionary A field
+  char subcat[256];           // dictionary B field
+  RootNode *next;             // next reading of the same word
+};
+static_assert(std::is_trivially_copyable_v<RootNode>);
+
+// One Penn tag of a word with its count and probability.
+struct ProbRec {
+  char tag[12];
+  int count;
+  double prob;
+  double spare;
+  ProbRec *next;
+};
+static_assert(std::is_trivially_copyable_v<ProbRec>);
+
+// An idiom record of a word; only the word dump reads it.
+struct IdiomNode {
+  char word[kWordTextSize];
+  int word_count;             // units in unit_pos that count
+  int total_pos;
+  int unit_pos[32];
+  char kword[kWordTextSize];
+  IdiomNode *next;
+};
+static_assert(std::is_trivially_copyable_v<IdiomNode>);
+
+// One word of the clause.
+struct WordRec {
+  char text[kWordTextSize];   // the word; joined units hold "_" or blanks
+  int mark;                   // kind of token (kMark...)
+  int total;                  // total count of the word's line in the tag-count list; 0 when none
+  int val;                    // 1 at creation; only the dump reads it
+  int VP;                     // 1 when the word belongs to a verb group
+  int start;                  // position in the final list, from 0
+  int end;                    // start + 1
+  ProbRec *probs;             // tag probabilities
+  RootNode *readings;         // dictionary readings
+  IdiomNode *idiom;           // idiom record; only the dump reads it
+  WordRec *hyphen_parts;      // parts of a hyphenated word; only the dump reads them
+  WordRec *next;              // next word; null at the end
+};
+static_assert(std::is_trivially_copyable_v<WordRec>);
+
+// The first character of the last word of the latest clause given to
+// tokenize: its final mark ('.', '!', '?' or the last mark kept); '\0' after
+// a clause without words. Callers that tokenize single words for a lookup
+// save it before and restore it after.
+extern char sentence_mark;
+
+// ---- the tokenizer ----
+
+// The word list of one clause (per-sentence pool); null when the text holds
+// nothing but blanks. A clause longer than kMaxSentence bytes is cut there.
+// A clause that does not end in '.', '!' or '?' gets a '.'. Dumps the list
+// to standard output under debug switch kDebugWordDump.
+WordRec *tokenize(const char *sentence);
+
+// A record of the per-sentence pool: empty text, mark 0, val 1, the rest 0.
+WordRec *new_word_rec();
+
+// The raw word list of `text`. A word after a "!" or "?" word ends the list,
+// so does a "." that ends the text or a line. Null when the text has no word.
+WordRec *split_words(const char *text);
+
+// Reads the word of `text` that starts at or after `pos` into `rec` and
+// returns the position after it. A run longer than a word text is cut after
+// kWordTextSize - 1 bytes; the rest of the run is the next word. At the end of
+// the text the word is empty.
+int read_word(WordRec *rec, const char *text, int pos);
+
+// 1 when the character at `pos` ends a word and stands as a word of its own.
+int is_word_break(const char *text, int pos);
+
+// Cuts the last character of w's text into a new record (mark 1) linked right
+// after w; returns w. A text of one character is left alone.
+WordRec *split_final_mark(WordRec *w);
+
+// Unlinks the word after w (its readings go with it); returns w.
+WordRec *remove_next_word(WordRec *w);
+
+// The word table of the list, readings and tag probabilities included.
+void dump_word_list(const WordRec *head, std::FILE *out);
+void dump_root_nodes(const RootNode *list, std::FILE *out);
+void dump_prob_list(const ProbRec *list, std::FILE *out);
+
+// ---- the word passes ----
+
+// split_words and the nine passes; returns the head.
+WordRec *split_and_prepare_words(const char *text);
+
+// The passes, in the order in which split_and_prepare_words runs them. Each
+// takes the head and returns 1.
+int glue_stray_periods(WordRec *head);       // "a" "." "b" -> "a." "b"
+int expand_contractions(WordRec *head);      // "don't" -> "do" "not", from "abbr.dic"
+int normalise_first_word(WordRec *head);     // "I" -> "i"; the first word's capital
+int mark_d_contraction(WordRec *head);       // "'d" gets kMarkDContraction
+int mark_numbers(WordRec *head);             // numbers and ordinals in digits
+int join_compound_words(WordRec *head);      // "someone else", "web cast...", "down load...", "de facto"
+int join_multiword_units(WordRec *head);     // units of "d_prep.dic" and "d_conj.dic"
+int normalise_vs_and_or(WordRec *head);      // "vs." -> "vs", "and/or" -> "and"
+int split_units(WordRec *head);              // "5km" -> "5" "km"
+
+// Joins w and the word after it into w: text w + "_" + next, the first
+// readings' lemmas likewise, mark kMarkJoined. Returns 0 and leaves both
+// words as they were when there is no next word or a joined text or lemma
+// would not fit.
+int join_two_words(WordRec *w);
+// The same for w and the two words after it (readings untouched).
+int join_three_words(WordRec *w);
+
+// Gives every word its readings and runs the repairs below; returns 1.
+int analyse_words(WordRec *head);
+// The repairs, in the order in which analyse_words runs them after the
+// readings; each returns 1.
+int analyse_prefixed_words(WordRec *head);   // unknown co-, re-, un-, non- words
+int ly_unknown_to_adverb(WordRec *head);     // an unknown word in -ly is an adverb
+int add_capitalised_noun_reading(WordRec *head);
+int resolve_d_contractions(WordRec *head);   // "'d" is "would" or "had"
+int unify_joined_lemmas(WordRec *head);      // joined units: one lemma, mark 0
+
+// ---- the word lists ----
+// The lists are scrambled files of the data root, read afresh at every
+// lookup. A list that cannot be opened has no entries.
+
+// expansion := the expansion of `word` in "abbr.dic" (cut to `size` - 1 and
+// to kMaxExpansion bytes); 1 when found, 0 (expansion untouched) when not.
+int find_abbreviation(const char *word, char *expansion, std::size_t size);
+// 1 when `line` is a whole line of the list at `path` (its newline aside).
+int word_list_has(const std::string &path, const char *line);
+int in_d_prep_dic(const char *line);
+int in_d_conj_dic(const char *line);
+
+// ---- readings ----
+// The inflection analysis and the base dictionary give the readings of a
+// word; until they are in place every word has none.
+
+// A reading of the per-sentence pool with every field 0 or empty.
+RootNode *new_root_node();
+// The readings of the word's line of the base dictionary; null when none.
+RootNode *lookup_base_dic(const char *word);
+// All readings of a word form: its own and those of its inflections.
+RootNode *analyse_inflections(const char *word);
+// The one reading of a number word (mark 2) and of a punctuation word (mark 1).
+RootNode *number_reading(const char *text);
+RootNode *punctuation_reading(const char *text);
+// Category code (sym::NOUN, ...) of a part-of-speech code; other codes come
+// back as they are.
+int category_of_pos(int pos);
+
+// ---- after the analysis ----
+int tag_clause_words(WordRec *head);         // reading probabilities
+WordRec *group_words(WordRec *head);         // numbers, names, phrasal verbs; numbers the words
+int mark_verb_groups(WordRec *head);         // the VP flags
+
+}  // namespace vorlam

@@ -1,0 +1,233 @@
+// The passes that reshape the raw word list before the words are analysed.
+#include <cctype>
+#include <cstring>
+
+#include "engine/core/text.h"
+#include "engine/lexicon/lexicon.h"
+
+namespace vorlam {
+
+WordRec *split_and_prepare_words(const char *text) {
+  WordRec *head = split_words(text);
+  if (head == nullptr) return nullptr;
+  glue_stray_periods(head);
+  expand_contractions(head);
+  normalise_first_word(head);
+  mark_d_contraction(head);
+  mark_numbers(head);
+  join_compound_words(head);
+  join_multiword_units(head);
+  normalise_vs_and_or(head);
+  split_units(head);
+  return head;
+}
+
+static int is_text(const WordRec *w, const char *text) { return std::strcmp(w->text, text) == 0; }
+
+// 1 when a + sep + b fits a word text.
+static int join_fits(const char *a, const char *sep, const char *b) {
+  return std::strlen(a) + std::strlen(sep) + std::strlen(b) < static_cast<std::size_t>(kWordTextSize);
+}
+
+// field := field + sep + b; 0 and field untouched when the result would not fit.
+static int append_joined(char (&field)[kWordTextSize], const char *sep, const char *b) {
+  if (!join_fits(field, sep, b)) return 0;
+  str_append(field, sep);
+  str_append(field, b);
+  return 1;
+}
+
+int glue_stray_periods(WordRec *head) {
+  WordRec *w = head;
+  while (w != nullptr && w->next != nullptr && w->next->next != nullptr) {  // is n not the last word?
+    WordRec *n = w->next;
+    if (is_text(n, ".") && append_joined(w->text, "", ".")) {
+      remove_next_word(w);
+      w = w->next;
+    } else {
+      w = n;
+    }
+  }
+  return 1;
+}
+
+// Replaces w by the words of its expansion; returns the last of them. The
+// new words are not looked up again, so an entry cannot expand forever.
+static WordRec *replace_by_expansion(WordRec *w, const char *expansion) {
+  WordRec *after = w->next;
+  WordRec *last = w;
+  int p = read_word(w, expansion, 0);
+  for (;;) {
+    WordRec *rec = new_word_rec();
+    p = read_word(rec, expansion, p);
+    if (rec->text[0] == '\0') break;
+    last->next = rec;
+    last = rec;
+  }
+  last->next = after;
+  return last;
+}
+
+int expand_contractions(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    if (std::strchr(w->text, '\'') == nullptr) continue;
+    char expansion[kMaxExpansion + 1];
+    if (!find_abbreviation(w->text, expansion, sizeof expansion)) continue;
+    if (is_blank(expansion)) continue;  // an entry without expansion leaves the word as it is
+    w = replace_by_expansion(w, expansion);
+  }
+  return 1;
+}
+
+int normalise_first_word(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next)
+    if (is_text(w, "I")) copy_field(w->text, "i");
+  if (head == nullptr || lookup_base_dic(head->text) != nullptr) return 1;
+  unsigned char first = static_cast<unsigned char>(head->text[0]);
+  if (!std::isupper(first)) return 1;
+  head->mark = kMarkCapital;
+  unsigned char second = static_cast<unsigned char>(head->text[1]);
+  if (second == '\0' || std::islower(second)) head->text[0] = static_cast<char>(std::tolower(first));
+  return 1;
+}
+
+int mark_d_contraction(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next)
+    if (is_text(w, "'d")) w->mark = kMarkDContraction;
+  return 1;
+}
+
+static int begins_number(const char *t) {
+  return std::isdigit(static_cast<unsigned char>(t[0])) ||
+         (t[0] == '$' && std::isdigit(static_cast<unsigned char>(t[1])));
+}
+
+int mark_numbers(WordRec *head) {
+  static const char *const kOrdinalEnds[] = {"st", "nd", "rd", "th"};
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    if (!begins_number(w->text)) continue;
+    w->mark = kMarkNumber;
+    for (const char *end : kOrdinalEnds) {
+      if (!has_suffix(w->text, end)) continue;
+      w->text[std::strlen(w->text) - 2] = '\0';
+      w->mark = kMarkOrdinal;
+      RootNode *r = new_root_node();
+      copy_field(r->lemma, w->text);
+      r->pos = kPosNoun;
+      w->readings = r;
+      break;
+    }
+  }
+  return 1;
+}
+
+static int is_compound_pair(const char *w, const char *n) {
+  if (std::strcmp(w, "something") == 0 || std::strcmp(w, "somebody") == 0 || std::strcmp(w, "someone") == 0)
+    return std::strcmp(n, "else") == 0 || std::strcmp(n, "else's") == 0;
+  if (std::strcmp(w, "web") == 0) return has_prefix(n, "cast");
+  if (std::strcmp(w, "down") == 0) return has_prefix(n, "load");
+  if (std::strcmp(w, "de") == 0) return std::strcmp(n, "facto") == 0;
+  return 0;
+}
+
+int join_compound_words(WordRec *head) {
+  WordRec *w = head;
+  while (w != nullptr && w->next != nullptr) {
+    WordRec *n = w->next;
+    if (is_compound_pair(w->text, n->text) && append_joined(w->text, "_", n->text)) {
+      w->mark = kMarkJoined;
+      remove_next_word(w);
+      w = w->next;
+    } else {
+      w = n;
+    }
+  }
+  return 1;
+}
+
+int join_two_words(WordRec *w) {
+  WordRec *n = w->next;
+  if (n == nullptr || !join_fits(w->text, "_", n->text)) return 0;
+  if (w->readings != nullptr) {
+    // A next word without readings joins with its text.
+    const char *next_lemma = n->readings != nullptr ? n->readings->lemma : n->text;
+    if (!append_joined(w->readings->lemma, "_", next_lemma)) return 0;
+  }
+  append_joined(w->text, "_", n->text);
+  w->mark = kMarkJoined;
+  remove_next_word(w);
+  return 1;
+}
+
+int join_three_words(WordRec *w) {
+  WordRec *n = w->next;
+  if (n == nullptr || n->next == nullptr) return 0;
+  char joined[kWordTextSize];
+  copy_field(joined, w->text);
+  if (!append_joined(joined, "_", n->text) || !append_joined(joined, "_", n->next->text)) return 0;
+  copy_field(w->text, joined);
+  w->mark = kMarkJoined;
+  remove_next_word(w);
+  remove_next_word(w);
+  return 1;
+}
+
+// key := the texts of w and the count - 1 words after it joined by "_"; 0
+// when there are not that many words or the key would not fit a word text
+// (no such unit could be joined).
+static int unit_key(const WordRec *w, int count, char (&key)[kWordTextSize]) {
+  copy_field(key, w->text);
+  for (int i = 1; i < count; ++i) {
+    w = w->next;
+    if (w == nullptr || !append_joined(key, "_", w->text)) return 0;
+  }
+  return 1;
+}
+
+int join_multiword_units(WordRec *head) {
+  WordRec *w = head;
+  while (w != nullptr) {
+    char key[kWordTextSize];
+    if (unit_key(w, 2, key) && (in_d_prep_dic(key) || in_d_conj_dic(key)) && join_two_words(w)) {
+      w = w->next;
+      continue;
+    }
+    if (unit_key(w, 3, key) && in_d_conj_dic(key) && join_three_words(w)) {
+      w = w->next;
+      continue;
+    }
+    w = w->next;
+  }
+  return 1;
+}
+
+int normalise_vs_and_or(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    if (is_text(w, "vs."))
+      copy_field(w->text, "vs");
+    else if (is_text(w, "and/or"))
+      copy_field(w->text, "and");
+  }
+  return 1;
+}
+
+int split_units(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    if (w->mark != kMarkNumber) continue;
+    char *suffix = nullptr;  // the text after the last digit
+    for (char *p = w->text; *p != '\0'; ++p)
+      if (std::isdigit(static_cast<unsigned char>(*p))) suffix = p + 1;
+    if (suffix == nullptr ||
+        (std::strcmp(suffix, "cm") != 0 && std::strcmp(suffix, "m") != 0 && std::strcmp(suffix, "km") != 0))
+      continue;
+    WordRec *unit = new_word_rec();
+    copy_field(unit->text, suffix);
+    *suffix = '\0';
+    unit->next = w->next;
+    w->next = unit;
+    w = unit;
+  }
+  return 1;
+}
+
+}  // namespace vorlam
