@@ -7,6 +7,7 @@
 //   vorlam build-data SRC DST                 build a data root from the UTF-8 sources
 //   vorlam convert MODE [ROOT]                convert text between UTF-8 and a Korean code
 //   vorlam translate [OPTIONS] [TEXT...]      translate English text into Korean
+//   vorlam [--debug N]... tokens [--data ROOT] TEXT...  print the word table of a clause
 //
 // ROOT defaults to the data root that the build makes beside this program.
 #include <clocale>
@@ -21,6 +22,7 @@
 #include "engine/core/core.h"
 #include "engine/core/engine.h"
 #include "engine/core/load.h"
+#include "engine/lexicon/lexicon.h"
 #include "tools/vorlam/data_build.h"
 
 #ifndef VORLAM_DEFAULT_DATA_ROOT
@@ -51,6 +53,11 @@ const char kUsage[] =
     "                      every line of standard input into Korean; text is\n"
     "                      UTF-8. F is general, politics, computer, economy,\n"
     "                      sports or a field code\n"
+    "  tokens [--data ROOT] TEXT...\n"
+    "                      print the word table that the tokenizer makes of the\n"
+    "                      clause TEXT (the arguments as one clause, UTF-8): each\n"
+    "                      word with its mark, position and readings, then the\n"
+    "                      final mark; the word lists come from ROOT\n"
     "\n"
     "ROOT defaults to the data root built with this program:\n"
     "  " VORLAM_DEFAULT_DATA_ROOT "\n"
@@ -243,6 +250,36 @@ int run_translate(const std::vector<std::string> &args) {
   return 0;
 }
 
+// Tokenizes one clause with the word lists of a data root and prints its
+// word table.
+int run_tokens(const std::vector<std::string> &args) {
+  std::string root = VORLAM_DEFAULT_DATA_ROOT, text;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data" && text.empty()) {
+      if (i + 1 >= args.size()) return usage_error("--data needs a value");
+      root = args[++i];
+    } else if (args[i].rfind("--", 0) == 0 && text.empty()) {
+      return usage_error("unknown option '" + args[i] + "' of tokens");
+    } else {
+      text += (text.empty() ? "" : " ") + args[i];
+    }
+  }
+  if (text.empty()) return usage_error("tokens needs a clause");
+  vorlam::prepare_engine(root);
+  vorlam::init_sent_pool();
+  try {
+    const vorlam::WordRec *words = vorlam::tokenize(to_engine_text(text).c_str());
+    // Under switch 15 tokenize has printed the table itself.
+    if (!vorlam::debug_flag(vorlam::kDebugWordDump)) vorlam::dump_word_list(words, stdout);
+    std::printf("sentence mark: '%c'\n", vorlam::sentence_mark != '\0' ? vorlam::sentence_mark : ' ');
+  } catch (const vorlam::EngineError &error) {
+    std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
+    return 1;
+  }
+  vorlam::release_sent_pool();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -286,6 +323,7 @@ int main(int argc, char **argv) {
       return run_build_data(rest[0], rest[1]);
     }
     if (command == "translate") return run_translate(rest);
+    if (command == "tokens") return run_tokens(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : VORLAM_DEFAULT_DATA_ROOT);
