@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/core.h"
+#include "engine/lexicon/lexicon.h"
+#include "tests/lexicon/lexicon_support.h"
+
+using namespace vorlam;
+using vorlam_test::words_of;
+
+namespace {
+
+class WordListTest : public vorlam_test::LexiconFixture {};
+class WordPassTest : public vorlam_test::LexiconFixture {};
+
+TEST_F(WordListTest, AbbreviationListLayout) {
+  write_list("abbr.dic",
+             "  don't do not\n"
+             "\n"
+             "can't \t can not&won't will not\n"
+             "it's it is\n"
+             "&\n"
+             "isn't is not\n");
+  struct Case {
+    const char *id, *word;
+    int found;
+    const char *expansion;
+  };
+  const Case cases[] = {
+      {"leading-blanks", "don't", 1, "do not"},
+      {"blanks-after-key", "can't", 1, "can not"},
+      {"ampersand-starts-next-line", "won't", 1, "will not"},
+      {"last-before-end", "it's", 1, "it is"},
+      {"after-end-line", "isn't", 0, "unchanged"},
+      {"exact-comparison", "Don't", 0, "unchanged"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    char expansion[64] = "unchanged";
+    EXPECT_EQ(find_abbreviation(c.word, expansion, sizeof expansion), c.found);
+    EXPECT_STREQ(expansion, c.expansion);
+  }
+}
+
+TEST_F(WordListTest, LongExpansionIsCut) {
+  write_list("abbr.dic", "x'y " + std::string(2000, 'e') + "\n");
+  std::vector<char> expansion(3000);
+  ASSERT_EQ(find_abbreviation("x'y", expansion.data(), expansion.size()), 1);
+  EXPECT_EQ(std::string(expansion.data()), std::string(kMaxExpansion, 'e'));
+  char small[8];
+  ASSERT_EQ(find_abbreviation("x'y", small, sizeof small), 1);
+  EXPECT_STREQ(small, "eeeeeee");
+}
+
+TEST_F(WordListTest, ListLinesAreComparedWhole) {
+  write_list("d_prep.dic", "because_of\nahead_of\nlast_line_without_newline");
+  EXPECT_EQ(in_d_prep_dic("because_of"), 1);
+  EXPECT_EQ(in_d_prep_dic("ahead_of"), 1);
+  EXPECT_EQ(in_d_prep_dic("last_line_without_newline"), 1);
+  EXPECT_EQ(in_d_prep_dic("because"), 0);
+  EXPECT_EQ(in_d_prep_dic("ahead_of\n"), 0);
+  EXPECT_EQ(in_d_conj_dic("because_of"), 0);
+}
+
+TEST_F(WordPassTest, ExpansionWordsAreLinkedInPlace) {
+  write_list("abbr.dic", "won't will not\nx'y x'y x'y\n");
+  EXPECT_EQ(words_of(split_and_prepare_words("we won't go.")), "we will not go ./1");
+  // An entry that expands into itself is not looked up again.
+  EXPECT_EQ(words_of(split_and_prepare_words("a x'y.")), "a x'y x'y ./1");
+}
+
+TEST_F(WordPassTest, SplitFinalMarkCutsTheLastCharacter) {
+  WordRec *w = new_word_rec();
+  copy_field(w->text, "ab;");
+  WordRec *after = new_word_rec();
+  w->next = after;
+  split_final_mark(w);
+  EXPECT_STREQ(w->text, "ab");
+  ASSERT_NE(w->next, after);
+  EXPECT_STREQ(w->next->text, ";");
+  EXPECT_EQ(w->next->mark, kMarkPunctuation);
+  EXPECT_EQ(w->next->next, after);
+}
+
+// Builds a word with the readings given as {lemma, pos, form, type}.
+struct ReadingSpec {
+  const char *lemma;
+  int pos, form, type;
+};
+
+WordRec *make_word(const char *text, int mark, std::initializer_list<ReadingSpec> readings) {
+  WordRec *w = new_word_rec();
+  copy_field(w->text, text);
+  w->mark = mark;
+  RootNode **tail = &w->readings;
+  for (const ReadingSpec &spec : readings) {
+    RootNode *r = new_root_node();
+    copy_field(r->lemma, spec.lemma);
+    r->pos = spec.pos;
+    r->form = spec.form;
+    r->type = spec.type;
+    r->number = 3;
+    *tail = r;
+    tail = &r->next;
+  }
+  return w;
+}
+
+WordRec *link(std::initializer_list<WordRec *> words) {
+  WordRec *head = nullptr;
+  WordRec **tail = &head;
+  for (WordRec *w : words) {
+    *tail = w;
+    tail = &w->next;
+  }
+  return head;
+}
+
+TEST_F(WordPassTest, DContractionIsReadFromTheVerbAfterIt) {
+  struct Case {
+    const char *id;
+    int form;
+    const char *text;
+  };
+  const Case cases[] = {
+      {"base-form-would", 40, "would"},
+      {"past-participle-had", 3, "had"},
+      {"ing-form-undecided", 16, "'d"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    WordRec *d = make_word("'d", kMarkDContraction, {});
+    link({d, make_word("gone", 0, {{"go", kPosVerb, c.form, 0}})});
+    resolve_d_contractions(d);
+    EXPECT_STREQ(d->text, c.text);
+  }
+  WordRec *last = make_word("'d", kMarkDContraction, {});
+  resolve_d_contractions(last);  // nothing after it
+  EXPECT_STREQ(last->text, "'d");
+}
+
+TEST_F(WordPassTest, UnknownLyWordBecomesAnAdverb) {
+  WordRec *guess = make_word("blorply", 0, {{"blorply", kPosNoun, 0, kTypeGuess}, {"x", kPosVerb, 0, 0}});
+  WordRec *known = make_word("ugly", 0, {{"ugly", kPosAdjective, 0, 0}});
+  WordRec *short_word = make_word("ly", 0, {{"ly", kPosNoun, 0, kTypeGuess}});
+  ly_unknown_to_adverb(link({guess, known, short_word}));
+  ASSERT_NE(guess->readings, nullptr);
+  EXPECT_EQ(guess->readings->pos, kPosAdverb);
+  EXPECT_EQ(guess->readings->type, 0);
+  EXPECT_EQ(guess->readings->number, 0);
+  EXPECT_EQ(guess->readings->next, nullptr);
+  EXPECT_EQ(known->readings->pos, kPosAdjective);
+  EXPECT_EQ(short_word->readings->pos, kPosNoun);
+}
+
+TEST_F(WordPassTest, CapitalisedWordsAfterTheFirstGetANounReading) {
+  WordRec *first = make_word("Paris", kMarkCapital, {});
+  WordRec *verb = make_word("smith", kMarkCapital, {{"smith", kPosVerb, 0, 0}});
+  WordRec *noun = make_word("Rome", kMarkCapital, {{"Rome", kPosNoun, 0, 0}});
+  add_capitalised_noun_reading(link({first, verb, noun}));
+  EXPECT_EQ(first->readings, nullptr);
+  ASSERT_NE(verb->readings, nullptr);
+  EXPECT_STREQ(verb->readings->lemma, "Smith");
+  EXPECT_EQ(verb->readings->pos, kPosNoun);
+  ASSERT_NE(verb->readings->next, nullptr);
+  EXPECT_EQ(verb->readings->next->pos, kPosVerb);
+  EXPECT_EQ(noun->readings->next, nullptr);
+}
+
+TEST_F(WordPassTest, JoinedWordsShareOneLemma) {
+  WordRec *w = make_word("because", 0, {{"because", kPosConjunction, 0, 0}});
+  link({w, make_word("of", 0, {{"of", kPosPreposition, 0, 0}}), make_word("rain", 0, {})});
+  ASSERT_EQ(join_two_words(w), 1);
+  EXPECT_EQ(words_of(w), "because_of/990 rain");
+  EXPECT_STREQ(w->readings->lemma, "because_of");
+  RootNode *second = new_root_node();
+  copy_field(second->lemma, "other");
+  w->readings->next = second;
+  unify_joined_lemmas(w);
+  EXPECT_EQ(w->mark, kMarkOrdinary);
+  EXPECT_STREQ(second->lemma, "because_of");
+
+  WordRec *last = make_word("alone", 0, {});
+  EXPECT_EQ(join_two_words(last), 0);
+  EXPECT_EQ(join_three_words(last), 0);
+}
+
+TEST_F(WordPassTest, JoinRefusedWhenTheLemmaWouldNotFit) {
+  const std::string lemma(120, 'l');
+  WordRec *w = make_word("in", 0, {{lemma.c_str(), kPosPreposition, 0, 0}});
+  link({w, make_word("front", 0, {{"frontage", kPosNoun, 0, 0}})});
+  EXPECT_EQ(join_two_words(w), 0);
+  EXPECT_EQ(words_of(w), "in front");
+  EXPECT_EQ(std::string(w->readings->lemma), lemma);
+}
+
+}  // namespace
