@@ -6,6 +6,7 @@
 #include "engine/core/sentence.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/lexicon_internal.h"
 
 namespace vorlam {
 
@@ -138,7 +139,7 @@ WordRec *split_words(const char *text) {
     else
       current->next = w;
     current = w;
-    if (std::strcmp(w->text, ".") == 0 && (text[p] == '\0' || text[p] == '\n')) {
+    if (is_text(w, ".") && (text[p] == '\0' || text[p] == '\n')) {
       w->mark = kMarkPunctuation;
       break;
     }

@@ -5,10 +5,9 @@
 
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/lexicon_internal.h"
 
 namespace vorlam {
-
-static int is_text(const WordRec *w, const char *text) { return std::strcmp(w->text, text) == 0; }
 
 // "there's" becomes "there" and a new word "'s" read as "be".
 static void split_there_is(WordRec *w) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/lexicon_internal.h"
 
 namespace vorlam {
 
@@ -21,8 +22,6 @@ WordRec *split_and_prepare_words(const char *text) {
   split_units(head);
   return head;
 }
-
-static int is_text(const WordRec *w, const char *text) { return std::strcmp(w->text, text) == 0; }
 
 // 1 when a + sep + b fits a word text.
 static int join_fits(const char *a, const char *sep, const char *b) {
