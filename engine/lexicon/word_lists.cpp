@@ -6,32 +6,26 @@
 
 #include "engine/core/config.h"
 #include "engine/core/text.h"
+#include "engine/core/xfile.h"
 #include "engine/lexicon/lexicon.h"
 
 namespace vorlam {
 
 // ---- reading a list ----
-// Every list is read through these three functions.
+// The lists are stored scrambled; the reader gives the end of a list as 0xFF.
 
-constexpr int kListEnd = -1;
+constexpr int kListEnd = 0xFF;
 
 static std::FILE *open_word_list(const std::string &path) {
   if (path.empty()) return nullptr;  // no data root: no list
-  return std::fopen(path.c_str(), "rb");
+  return xfile_open(path.c_str(), "rb");
 }
-
-static int list_getc(std::FILE *list) {
-  int c = std::fgetc(list);
-  return c == EOF ? kListEnd : c;
-}
-
-static char *list_gets(char *buffer, int size, std::FILE *list) { return std::fgets(buffer, size, list); }
 
 // line := the next whole line without its newline, however long; 0 at the end.
 static int read_list_line(std::FILE *list, std::string &line) {
   line.clear();
   char piece[256];
-  while (list_gets(piece, sizeof piece, list) != nullptr) {
+  while (xfile_gets(piece, sizeof piece, list) != nullptr) {
     line += piece;
     if (!line.empty() && line.back() == '\n') {
       line.pop_back();
@@ -54,25 +48,25 @@ int find_abbreviation(const char *word, char *expansion, std::size_t size) {
   std::string key;
   std::string rest;
   int found = 0;
-  int c = list_getc(list);
+  int c = xfile_getc(list);
   while (c != kListEnd && c != '&') {
     key.clear();
     rest.clear();
-    while (is_space_or_tab(c)) c = list_getc(list);
+    while (is_space_or_tab(c)) c = xfile_getc(list);
     while (c != kListEnd && c != '\n' && c != '&' && !is_space_or_tab(c)) {
       key += static_cast<char>(c);
-      c = list_getc(list);
+      c = xfile_getc(list);
     }
-    while (is_space_or_tab(c)) c = list_getc(list);
+    while (is_space_or_tab(c)) c = xfile_getc(list);
     while (c != kListEnd && c != '\n' && c != '&') {
       if (rest.size() < static_cast<std::size_t>(kMaxExpansion)) rest += static_cast<char>(c);
-      c = list_getc(list);
+      c = xfile_getc(list);
     }
     if (key == word) {
       found = 1;
       break;
     }
-    if (c != kListEnd) c = list_getc(list);  // past the '\n' or '&' that ended the line
+    if (c != kListEnd) c = xfile_getc(list);  // past the '\n' or '&' that ended the line
   }
   std::fclose(list);
   if (found) copy_field(expansion, size, rest.c_str());

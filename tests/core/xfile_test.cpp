@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scrambled_file.h"
 #include "tests/support/temp_dir.h"
 
 using namespace vorlam;
@@ -13,13 +14,6 @@ using namespace vorlam;
 namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
-
-// Writes the scrambled twin of dir/name with the plain text `plain`.
-std::string write_twin(const vorlam_test::TempDir &dir, const std::string &name, std::string plain) {
-  xfile_scramble(reinterpret_cast<unsigned char *>(plain.data()), plain.size(), 0);
-  dir.write("X" + name, plain);
-  return dir.path() + "/" + name;
-}
 
 std::vector<std::string> all_lines(const std::string &path, int size) {
   File f(xfile_open(path.c_str(), "rb"), std::fclose);
@@ -84,14 +78,14 @@ TEST(XfileTest, ReadsLines) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    std::string path = write_twin(dir, c.id, c.plain);
+    std::string path = vorlam_test::write_scrambled(dir, c.id, c.plain);
     EXPECT_EQ(all_lines(path, c.size), c.lines);
   }
 }
 
 TEST(XfileTest, GetcAndUngetc) {
   vorlam_test::TempDir dir;
-  std::string path = write_twin(dir, "abbr.dic", "Mr.\nDr.\n");
+  std::string path = vorlam_test::write_scrambled(dir, "abbr.dic", "Mr.\nDr.\n");
   File f(xfile_open(path.c_str(), "rb"), std::fclose);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(xfile_getc(f.get()), 'M');

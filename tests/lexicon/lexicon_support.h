@@ -8,6 +8,7 @@
 
 #include "engine/core/core.h"
 #include "engine/lexicon/lexicon.h"
+#include "tests/support/scrambled_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace vorlam_test {
@@ -43,7 +44,9 @@ class LexiconFixture : public ::testing::Test {
   }
 
   // Writes a word list of the data root as the engine reads it.
-  void write_list(const std::string &name, const std::string &contents) { dir.write("mirvo-data/" + name, contents); }
+  void write_list(const std::string &name, const std::string &contents) {
+    write_scrambled(dir, "mirvo-data/" + name, contents);
+  }
 
   TempDir dir;
 };

@@ -62,6 +62,8 @@ TEST_F(WordListTest, ListLinesAreComparedWhole) {
   EXPECT_EQ(in_d_prep_dic("because"), 0);
   EXPECT_EQ(in_d_prep_dic("ahead_of\n"), 0);
   EXPECT_EQ(in_d_conj_dic("because_of"), 0);
+  dir.write("mirvo-data/d_prep.dic", "in_spite\n");  // a plain copy beside the twin is not read
+  EXPECT_EQ(in_d_prep_dic("in_spite"), 0);
 }
 
 TEST_F(WordPassTest, ExpansionWordsAreLinkedInPlace) {
