@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,50 @@ TEST_F(WordPassTest, JoinRefusedWhenTheLemmaWouldNotFit) {
   EXPECT_EQ(join_two_words(w), 0);
   EXPECT_EQ(words_of(w), "in front");
   EXPECT_EQ(std::string(w->readings->lemma), lemma);
+}
+
+}  // namespace
+
+namespace {
+
+std::string dump_of(const WordRec *w) {
+  char *text = nullptr;
+  std::size_t size = 0;
+  std::FILE *out = open_memstream(&text, &size);
+  dump_word_list(w, out);
+  std::fclose(out);
+  std::string result(text, size);
+  std::free(text);
+  return result;
+}
+
+TEST_F(WordPassTest, DumpShowsHyphenPartsIdiomAndTags) {
+  WordRec *w = make_word("e-mail", 0, {{"e-mail", kPosNoun, 0, 0}});
+  w->hyphen_parts = link({make_word("e", 0, {}), make_word("mail", 0, {})});
+  IdiomNode *idiom = sent_new<IdiomNode>();
+  copy_field(idiom->word, "e_mail");
+  idiom->word_count = 2;
+  idiom->unit_pos[0] = 1;
+  idiom->unit_pos[1] = 2;
+  idiom->unit_pos[2] = 99;  // beyond the count: not printed
+  w->idiom = idiom;
+  ProbRec *tag = sent_new<ProbRec>();
+  copy_field(tag->tag, "NN");
+  tag->count = 3;
+  tag->prob = 0.5;
+  w->probs = tag;
+
+  std::string out = dump_of(w);
+  EXPECT_NE(out.find(" &&& Hiphen Node &&&\nhiphen number 1\nhiphen word1 == e\nhiphen mark1 == 0\n"
+                     "hiphen data1 == \nSorry! Address is 0\nhiphen number 2\nhiphen word2 == mail\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("Idiom Word == e_mail\nIdiom Word Count == 2\nIdiom Total POS == 0\n"
+                     "Idiom Unit POS == 1\nIdiom Unit POS == 2\nIdiom KWord is == \n"
+                     "######################  end  ###########################\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("pos is   == NN\n\ncount is == 3\n\nprob is == 0.500000\n\n***************   data end"),
+            std::string::npos);
+  EXPECT_NE(out.find("lex is = e-mail\npos is = 1\n"), std::string::npos);
 }
 
 }  // namespace
