@@ -7,12 +7,13 @@ usage: tools/seed_pretran.py [--root DIR] [--table FILE]
 Every pick below names a catalogue and one of its English messages; the
 script reads the catalogue with msgunfmt (gettext), takes the Korean message,
 strips the menu conventions (accelerator marks such as "(_S)", "_", "~", and a
-trailing ellipsis) and writes "phrase : translation" lines into the generated
-block of the table source, between the two marker lines. The phrase is the
-English message with the same marks stripped, lower-cased and without a final
-'.', as the engine compares a page's words. The rest of the table source is
-written by hand and left as it is; a pick whose phrase is also written by hand
-is an error, so that each phrase has one source.
+trailing ellipsis) and a final full stop, and writes "phrase : translation"
+lines into the generated block of the table source, between the two marker
+lines. The phrase is the English message with the same marks stripped,
+lower-cased and without a final '.', as the engine compares a page's words.
+The rest of the table source is written by hand and left as it is; a pick
+whose phrase is also written by hand is an error, so that each phrase has one
+source.
 
 Each pick was read and judged by a Korean reader before it went in: only
 messages whose Korean reads right on a web page are picked, and where a
@@ -92,7 +93,6 @@ PICKS = [
     ('wordpress', 'Copy'),
     ('wordpress', 'Refresh'),
     ('wordpress', 'Done'),
-    ('wordpress', 'Preview'),
     ('wordpress', 'Close'),
     ('wordpress', 'Fullscreen'),
     ('wordpress', 'Feedback'),
@@ -147,7 +147,6 @@ PICKS = [
     ('wordpress', 'Friday'),
     ('wordpress', 'Saturday'),
     ('wordpress', 'Sunday'),
-    ('wordpress', 'Skip to toolbar'),
     ('wordpress', 'Tag Cloud'),
     ('wordpress', 'Edit Page'),
     ('wordpress', 'View Post'),
@@ -194,7 +193,6 @@ PICKS = [
     ('wordpress', 'New Page'),
     ('wordpress', 'Media Library'),
     ('wordpress', 'Upload Files'),
-    ('wordpress', 'Select Files'),
     ('wordpress', 'Insert Media'),
     ('wordpress', 'Full Size'),
     ('wordpress', 'Original Size'),
@@ -203,15 +201,10 @@ PICKS = [
     ('wordpress', 'Edit comment'),
     ('wordpress', 'Last Post'),
     ('wordpress', 'Comments Feed'),
-    ('wordpress', 'Password Reset'),
-    ('wordpress', 'Your password has been reset.'),
     ('wordpress', 'The passwords do not match.'),
-    ('wordpress', 'Please log in again.'),
-    ('wordpress', 'Please enter a username.'),
     ('wordpress', 'No posts found.'),
     ('wordpress', 'No pages found.'),
     ('wordpress', 'Your account is now active!'),
-    ('wordpress', 'Options saved.'),
     ('wordpress', 'Upload failed.'),
     ('wordpress', 'Security error.'),
     ('wordpress', 'HTTP error.'),
@@ -311,7 +304,6 @@ PICKS = [
     ('epiphany', 'Zoom in', 'shortcut window'),
     ('epiphany', 'Zoom out', 'shortcut window'),
     ('epiphany', 'Author'),
-    ('epiphany', 'Privacy'),
     ('epiphany', 'Cookies'),
     ('epiphany', 'Unknown'),
     ('epiphany', 'All'),
@@ -329,7 +321,6 @@ PICKS = [
     ('epiphany', 'Uh-oh!'),
     ('epiphany', 'Web Browser'),
     ('epiphany', 'Web pages'),
-    ('epiphany', 'Personal Data'),
     ('epiphany', 'Permissions'),
     ('epiphany', 'E_xtensions'),
     ('epiphany', 'Fonts'),
@@ -349,7 +340,6 @@ PICKS = [
     ('gtk', 'Open in New _Window'),
     ('gtk', 'Pre_vious', 'Stock label, media'),
     ('gtk', 'No items found'),
-    ('gtk', 'Custom'),
     ('gtk', '_Now'),
     ('gtk', 'Calendar'),
     ('libreoffice-avmedia', 'Volume', 'AVMEDIA_STR_VOLUME'),
@@ -357,7 +347,6 @@ PICKS = [
     ('libreoffice-basctl', '_Active', 'breakpointmenus|active'),
     ('libreoffice-chart', 'Start', 'tp_AxisPositions|LB_CROSSES_OTHER_AXIS_AT'),
     ('libreoffice-chart', 'Date', 'tp_Scale|LB_AXIS_TYPE'),
-    ('libreoffice-cui', 'Events', 'customizedialog|events'),
     ('libreoffice-cui', 'email address', 'email-atkobject'),
     ('libreoffice-cui', 'Zip code', 'izip-atkobject'),
     ('libreoffice-cui', '_Language', 'numberingformatpage|languageft'),
@@ -469,6 +458,14 @@ def phrase_of(message):
     return strip_menu_marks(message).lower().rstrip(".")
 
 
+def translation_of(message):
+    """The Korean of a catalogue message as the table writes it: without menu
+    marks and without a final full stop. The phrase loses its '.' too, so one
+    entry serves a page's "Upload failed" and "Upload failed."; the Korean
+    then carries no full stop of its own, like the entries written by hand."""
+    return strip_menu_marks(message).rstrip(".").rstrip()
+
+
 def seeded_lines(root):
     """The generated block: a comment per catalogue, then its entries by phrase."""
     loaded, groups, faults = {}, {}, []
@@ -482,7 +479,7 @@ def seeded_lines(root):
         if not korean:
             faults.append("%s: no translation of %r" % (name, message))
             continue
-        groups.setdefault(name, []).append((phrase_of(message), strip_menu_marks(korean)))
+        groups.setdefault(name, []).append((phrase_of(message), translation_of(korean)))
     lines = [BEGIN]
     for name in groups:
         package, path = CATALOGUES[name]
