@@ -168,6 +168,18 @@ void load_kgen_compiled() {
   load_compiled_rules();
 }
 
+// A data file that the load cannot do without is missing: the start ends.
+[[noreturn]] static void fail_cannot_open(const char *path) {
+  fail_startup(3, std::string("SYSDIAG: cannot open file '") + path + "'.\n");
+}
+
+// Opens base.dic or lpf.lst, which stay open for the lexicon's lookups.
+static std::FILE *open_lexicon_file(const std::string &path) {
+  std::FILE *file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) fail_startup(1, "SYSDIAG: cannot open file '" + path + "'\n", true);
+  return file;
+}
+
 void load_lex() {
   load_base_idx();
   load_lpf_idx();
@@ -181,8 +193,8 @@ void load_lex() {
   load_vp_dic();
   // The lexicon files are opened afresh at every load and stay open.
   close_lexicon_files();
-  base_dic_file = std::fopen(path_base_dic.c_str(), "rb");
-  lpf_file = std::fopen(path_lpf_lst.c_str(), "rb");
+  base_dic_file = open_lexicon_file(path_base_dic);
+  lpf_file = open_lexicon_file(path_lpf_lst);
 }
 
 void load_parse() {
@@ -257,7 +269,7 @@ void reserve_marker_area() {
 
 IndexTable *read_counted_index(const char *path) {
   OpenFile f(path, "r");
-  if (f.file == nullptr) return empty_index_table();  // no such index in this data root yet
+  if (f.file == nullptr) fail_cannot_open(path);
   LineReader in(path, f.file);
   if (!in.next()) return empty_index_table();
   std::int32_t count;
@@ -281,7 +293,9 @@ IndexTable *read_counted_index(const char *path) {
 
 IndexTable *read_letter_index(const char *path) {
   OpenFile f(path, "r");
-  if (f.file == nullptr) return empty_index_table();  // no dictionary of this letter in the data root yet
+  // The category dictionaries come letter by letter: a letter without its
+  // dictionary has an empty index.
+  if (f.file == nullptr) return empty_index_table();
   LineReader in(path, f.file);
   long count = count_lines(f.file);
   std::rewind(f.file);
@@ -301,7 +315,7 @@ IndexTable *read_letter_index(const char *path) {
 PhraseCell *read_phrase_list(const char *path) {
   PhraseCell *first = static_new<PhraseCell>(&PhraseCell::word, &PhraseCell::text, &PhraseCell::next);
   OpenFile f(path, "r");
-  if (f.file == nullptr) return first;  // no such list in this data root yet
+  if (f.file == nullptr) fail_cannot_open(path);
   LineReader in(path, f.file);
   PhraseCell *last = nullptr;
   while (in.next()) {

@@ -173,11 +173,18 @@ TEST_F(IndexReaderTest, PhraseList) {
   }
 }
 
-TEST_F(IndexReaderTest, MissingFilesGiveEmptyTables) {
+TEST_F(IndexReaderTest, MissingFiles) {
   std::string path = dir_.path() + "/absent";
-  EXPECT_EQ(render(read_counted_index(path.c_str())), "0");
-  EXPECT_EQ(render(read_letter_index(path.c_str())), "0");
-  EXPECT_EQ(render(read_phrase_list(path.c_str())), "[null|null]");
+  EXPECT_EQ(render(read_letter_index(path.c_str())), "0");  // a letter without its dictionary
+  for (auto reader : {+[](const char *p) { read_counted_index(p); }, +[](const char *p) { read_phrase_list(p); }}) {
+    try {
+      reader(path.c_str());
+      ADD_FAILURE() << "a missing index or list must end the load";
+    } catch (const StartupFailure &f) {
+      EXPECT_EQ(f.exit_code, 3);
+      EXPECT_EQ(f.message, "SYSDIAG: cannot open file '" + path + "'.\n");
+    }
+  }
 }
 
 TEST(CountLinesTest, CountsTheLastLineWithoutNewline) {
@@ -285,22 +292,38 @@ TEST_F(LoadAllTest, RootsComeInTheFixedOrder) {
   for (int i = 0; i < kLoadRootCount; ++i) EXPECT_NE(root(i), nullptr);
 }
 
-TEST_F(LoadAllTest, DataRootWithoutLexiconFiles) {
-  TempDir bare;
-  bare.write("mirvo-data/vl-sys.ini", "memory=0\n");
-  std::filesystem::create_directories(bare.path() + "/kgen/load");
-  std::filesystem::copy(VORLAM_SOURCE_DIR "/data/kgen/load/kg-code.tbl", bare.path() + "/kgen/load");
-  set_debug_flag(kDebugMakeImage, true);
-  testing::internal::CaptureStdout();
-  int status = init_engine(bare.path().c_str());
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), kLoadLines);
-  set_debug_flag(kDebugMakeImage, false);
-  ASSERT_EQ(status, kImageWritten) << init_failure.message;
-  ASSERT_EQ(init_engine(bare.path().c_str()), 0) << init_failure.message;
-  EXPECT_EQ(render(base_idx), "0");
-  EXPECT_EQ(render(np_dic), "[null|null]");
-  EXPECT_EQ(base_dic_file, nullptr);
-  EXPECT_EQ(lpf_file, nullptr);
+TEST_F(LoadAllTest, DataRootMissingARequiredFile) {
+  struct Case {
+    const char *file;
+    int code;
+    bool when_making;  // missing when the image is made (else only at the later start)
+  };
+  const Case cases[] = {
+      {"lex/load/base.idx", 3, true},   {"lex/load/lpf.idx", 3, true}, {"parse/DATA/NP.dic", 3, true},
+      {"parse/DATA/VP.dic", 3, true},   {"mirvo-data/base.dic", 1, false}, {"mirvo-data/lpf.lst", 1, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    TempDir root;
+    std::filesystem::copy(VORLAM_SOURCE_DIR "/tests/fixtures/image-root", root.path(),
+                          std::filesystem::copy_options::recursive);
+    std::string missing = root.path() + "/" + c.file;
+    if (c.when_making) std::filesystem::remove(missing);
+    set_debug_flag(kDebugMakeImage, true);
+    testing::internal::CaptureStdout();
+    int status = init_engine(root.path().c_str());
+    testing::internal::GetCapturedStdout();
+    set_debug_flag(kDebugMakeImage, false);
+    if (!c.when_making) {
+      ASSERT_EQ(status, kImageWritten) << init_failure.message;
+      close_lexicon_files();
+      std::filesystem::remove(missing);
+      status = init_engine(root.path().c_str());
+    }
+    EXPECT_EQ(status, c.code);
+    EXPECT_NE(init_failure.message.find("SYSDIAG: cannot open file '" + missing + "'"), std::string::npos)
+        << init_failure.message;
+  }
 }
 
 TEST_F(LoadAllTest, StartWithoutImage) {
