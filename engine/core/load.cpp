@@ -35,51 +35,6 @@ constexpr long kMaxIndexEntries = static_cast<long>(kStaticBlockSize / sizeof(In
 
 char *marker_area = nullptr;  // 21 bytes kept in the image; nothing reads them
 
-// An open data file and the line last read from it, for messages.
-struct LineReader {
-  const char *path;
-  std::FILE *file;
-  long line_no = 0;
-  std::string line;
-
-  LineReader(const char *p, std::FILE *f) : path(p), file(f) {}
-
-  // Reads the next line without its line end ("\n" or "\r\n"); 0 at the end
-  // of the file. A last line without a newline is still a line.
-  int next() {
-    line.clear();
-    int c;
-    bool any = false;
-    while ((c = std::getc(file)) != EOF) {
-      any = true;
-      if (c == '\n') break;
-      line.push_back(static_cast<char>(c));
-    }
-    if (!any) return 0;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    ++line_no;
-    if (line.size() > static_cast<std::size_t>(kIndexLineMax))
-      fail("is longer than " + std::to_string(kIndexLineMax) + " characters");
-    return 1;
-  }
-
-  [[noreturn]] void fail(const std::string &why) const {
-    fail_startup(1, std::string("SYSDIAG: '") + path + "' line " + std::to_string(line_no) + ": the line " + why +
-                        ".\n");
-  }
-};
-
-// Closes the file however the reading ends.
-struct OpenFile {
-  std::FILE *file;
-  explicit OpenFile(const char *path, const char *mode) : file(std::fopen(path, mode)) {}
-  ~OpenFile() {
-    if (file != nullptr) std::fclose(file);
-  }
-  OpenFile(const OpenFile &) = delete;
-  OpenFile &operator=(const OpenFile &) = delete;
-};
-
 // A decimal number from 0 to INT32_MAX, blanks around it allowed; 0 when the
 // text is anything else.
 int parse_offset(const std::string &text, std::int32_t &value) {
@@ -266,6 +221,31 @@ void reserve_marker_area() {
 }
 
 // ---- readers of the text files ----
+
+int LineReader::next() {
+  line.clear();
+  int c;
+  bool any = false;
+  while ((c = std::getc(file)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!any) return 0;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  ++line_no;
+  if (line.size() > max_length) fail("is longer than " + std::to_string(max_length) + " characters");
+  return 1;
+}
+
+void LineReader::fail(const std::string &why) const {
+  fail_startup(1, std::string("SYSDIAG: '") + path + "' line " + std::to_string(line_no) + ": the line " + why +
+                      ".\n");
+}
+
+OpenFile::~OpenFile() {
+  if (file != nullptr) std::fclose(file);
+}
 
 IndexTable *read_counted_index(const char *path) {
   OpenFile f(path, "r");

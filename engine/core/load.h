@@ -19,8 +19,10 @@
 // and builds nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace vorlam {
 
@@ -115,6 +117,35 @@ IndexTable *read_letter_index(const char *path);
 // Builds a phrase list from a file in the layout of "NP.dic"; an absent file
 // gives one cell with null fields.
 PhraseCell *read_phrase_list(const char *path);
+
+// An open text data file and the line last read from it, for messages.
+struct LineReader {
+  const char *path;
+  std::FILE *file;
+  std::size_t max_length = kIndexLineMax;  // longer lines are a fault of the file
+  long line_no = 0;
+  std::string line;
+
+  LineReader(const char *p, std::FILE *f) : path(p), file(f) {}
+  LineReader(const char *p, std::FILE *f, std::size_t max) : path(p), file(f), max_length(max) {}
+
+  // Reads the next line without its line end ("\n" or "\r\n"); 0 at the end
+  // of the file. A last line without a newline is still a line; a line longer
+  // than max_length is a fatal start-up failure naming the file and line.
+  int next();
+  // Fatal start-up failure (exit code 1): "SYSDIAG: '<path>' line N: the line <why>."
+  [[noreturn]] void fail(const std::string &why) const;
+};
+
+// A file opened for reading, closed however the reading ends; null when it
+// cannot be opened.
+struct OpenFile {
+  std::FILE *file;
+  OpenFile(const char *path, const char *mode) : file(std::fopen(path, mode)) {}
+  ~OpenFile();
+  OpenFile(const OpenFile &) = delete;
+  OpenFile &operator=(const OpenFile &) = delete;
+};
 
 // Lines of an open file, the last one counted even without its newline; the
 // file is read from where it stands, in 1,024-byte pieces.

@@ -38,7 +38,6 @@ void load_compiled_rules() { reserve_roots(1); }
 // parse step
 void load_rule_files() { reserve_roots(1); }
 void load_nonterm_table() { reserve_roots(1); }
-void load_sentence_table() { reserve_roots(1); }
 
 // conj dic step
 void load_conj_dic() { reserve_roots(1); }

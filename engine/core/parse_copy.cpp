@@ -12,13 +12,6 @@ namespace vorlam {
 
 // ---- copies ----
 
-static char *copy_sent_string(const char *text) {
-  std::size_t size = std::strlen(text) + 1;
-  char *copy = static_cast<char *>(sent_alloc(size));
-  std::memcpy(copy, text, size);
-  return copy;
-}
-
 // One node without its node list: every field, the lists shared.
 static ParseNode *copy_one_node(const ParseNode *source) {
   ParseNode *copy = sent_new<ParseNode>();
@@ -27,7 +20,7 @@ static ParseNode *copy_one_node(const ParseNode *source) {
   copy->history_count = 0;
   copy->history = nullptr;
   copy_rule_history(copy, source);
-  if (source->multiword != nullptr) copy->multiword = copy_sent_string(source->multiword);
+  if (source->multiword != nullptr) copy->multiword = sent_copy_text(source->multiword);
   copy->PARENT = nullptr;
   copy->next = nullptr;
   return copy;

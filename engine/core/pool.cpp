@@ -120,6 +120,14 @@ void *sent_alloc(std::size_t size) {
   return take(b, need);
 }
 
+char *sent_copy_text(const char *text, std::size_t length) {
+  auto *copy = static_cast<char *>(sent_alloc(length + 1));
+  std::memcpy(copy, text, length);
+  return copy;  // sent_alloc zero-fills, so the copy is terminated
+}
+
+char *sent_copy_text(const char *text) { return sent_copy_text(text, std::strlen(text)); }
+
 void release_sent_pool() {
   double keep_below = static_cast<double>(memory_size) * 0.1;
   for (int i = 0; i < sent_block_count; ++i) {

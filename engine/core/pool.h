@@ -52,6 +52,10 @@ void init_sent_pool();
 // A zero-filled area of the per-sentence pool, gone after release_sent_pool().
 // Raises error 1 when the request is larger than a block or the pool is full.
 void *sent_alloc(std::size_t size);
+// A copy of `text` (its first `length` bytes, terminated) in the per-sentence
+// pool, gone after release_sent_pool().
+char *sent_copy_text(const char *text);
+char *sent_copy_text(const char *text, std::size_t length);
 // Ends a sentence: rewinds the blocks that start below a tenth of
 // `memory_size` and frees the others.
 void release_sent_pool();

@@ -89,9 +89,7 @@ struct PartCollector {
     if (!(keep_first_mark && *count == 1 && marks[0] != 0)) marks[*count - 1] = mark;
   }
   void store() {
-    char *copy = static_cast<char *>(sent_alloc(length + 1));
-    std::memcpy(copy, current, length + 1);
-    parts[(*count)++] = copy;
+    parts[(*count)++] = sent_copy_text(current, length);
     length = 0;
     current[0] = '\0';
   }
@@ -730,14 +728,19 @@ int has_sentence_break(const char *text) {
   return 0;
 }
 
-int period_ends_sentence(int index, const char *text) {
+int is_abbreviation_or_title(const char *word) {
   static const char *const kNoEnd[] = {
       "al.",  "A.",    "C.",  "Co.",   "Dec.", "etc.", "E.",   "Feb.", "Gen.", "Gov.", "H.",
       "Jan.", "Ltd.",  "M.",  "No.",   "Okla.", "R.",  "Sept.", "St.", "T.",   "U.N.", "U.S.",
       "Dr.",  "Jr.",   "Mr.", "Mrs.",  "Ms.",  "Rep.", "Reps.", "Sen.", "Sens."};
-  std::string word = word_before(text, index) + ".";
   for (const char *abbreviation : kNoEnd)
-    if (word == abbreviation) return 0;
+    if (std::strcmp(word, abbreviation) == 0) return 1;
+  return 0;
+}
+
+int period_ends_sentence(int index, const char *text) {
+  std::string word = word_before(text, index) + ".";
+  if (is_abbreviation_or_title(word.c_str())) return 0;
   if (!is_upper(word[0])) return 1;
   int next_at = static_cast<int>(skip_blanks(text + index + 1) - text);
   std::string next = word_at(text, next_at);

@@ -66,6 +66,9 @@ void put_back_bracket_pieces(std::string &text);
 void mark_enumeration(char *text);
 int has_sentence_break(const char *text);
 int period_ends_sentence(int index, const char *text);
+// 1 for the abbreviations and titles after which a '.' never ends a sentence
+// ("Mr.", "etc.", "U.S.", ...); the word is given with its '.'.
+int is_abbreviation_or_title(const char *word);
 void blank_leading_junk(char *text);
 
 // Cuts a KS C 5601 text to at most `size` - 1 bytes without splitting a
