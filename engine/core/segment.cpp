@@ -32,6 +32,7 @@ char note_words[kMaxExplanations][kRecordedWordSize];
 int note_placed[kMaxExplanations];
 char *note_outputs[kNoteOutputSlots];
 int note_bracket;
+int note_brackets[kMaxExplanations];
 int note_done;
 int at_word_count;
 char at_words[kMaxAtWords][kRecordedWordSize];
@@ -131,11 +132,11 @@ std::string trimmed(const std::string &s) {
 
 void set_note_output(int slot, const std::string &text) { note_outputs[slot] = sent_copy_text(text.c_str()); }
 
-// The explanations' outputs: the bracket of the last one taken out decides for all.
+// The explanations' outputs, each in the brackets it was written in.
 void make_note_outputs() {
   for (int k = 0; k < note_count; ++k) {
     std::string text = note_texts[k];
-    set_note_output(k, note_bracket == 1 ? " (" + text + ")" : " -- " + text + " --");
+    set_note_output(k, note_brackets[k] == 1 ? " (" + text + ")" : " -- " + text + " --");
   }
 }
 
@@ -249,7 +250,7 @@ void reset_segment_state() {
   }
   for (int k = 0; k < kMaxExplanations; ++k) {
     note_texts[k][0] = note_words[k][0] = '\0';
-    note_placed[k] = 0;
+    note_placed[k] = note_brackets[k] = 0;
   }
   for (char *&output : note_outputs) output = nullptr;
 }
@@ -338,6 +339,7 @@ void take_out_tags(std::string &part) {
 int make_zun_placeholder(const std::string &before, const std::string &explanation, int bracket) {
   note_bracket = bracket;
   int k = note_count++;
+  note_brackets[k] = bracket;
   copy_field(note_texts[k], explanation.c_str());
   note_placed[k] = 0;
   std::string head = word_before(before, before.size());

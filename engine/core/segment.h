@@ -70,6 +70,7 @@ extern int note_placed[kMaxExplanations];                         // 1 once atta
 // the tag pieces wrapped around the words of the nodes that carry them.
 extern char *note_outputs[kNoteOutputSlots];
 extern int note_bracket;  // bracket of the last explanation taken out: 1 parentheses, 2 dashes
+extern int note_brackets[kMaxExplanations];  // the bracket of each explanation
 extern int note_done;     // explanations place_explanations has handled
 
 extern int at_word_count;
