@@ -170,7 +170,7 @@ void load_kgen_rules();          // 1 root
 void load_compiled_rules();      // 1 root
 void load_rule_files();          // 1 root
 void load_nonterm_table();       // 1 root
-void load_sentence_table();      // 1 root
+void load_sentence_table();      // 1 root (pretran.h: the pre-translation table)
 void load_conj_dic();            // 1 root
 void load_prep_defaults();       // 1 root
 void load_prep_rules();          // 1 root
