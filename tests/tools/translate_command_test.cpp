@@ -15,8 +15,11 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
   };
   const Case cases[] = {
       {"arguments-are-one-sentence", "translate He came, and, she left.", "", "He came. 그리고, she left.\n", 0},
-      {"stdin-lines", "translate --field computer", "Stay, or, go.\\nYes, but, no.\\n",
-       "Stay. 또는, go.\nYes. 그러나, no.\n", 0},
+      {"stdin-lines", "translate --field computer", "Stay, or, leave.\\nTry, but, fail.\\n",
+       "Stay. 또는, leave.\nTry. 그러나, fail.\n", 0},
+      // Short parts of web pages come from the pre-translation table.
+      {"table-phrase", "translate 'Contact us'", "", "문의하기\n", 0},
+      {"table-phrases-divided", "translate 'Home; Contact us'", "", "홈; 문의하기\n", 0},
       {"no-letters", "translate '?!'", "", "?!\n", 0},
       {"spelled-in-ascii", "translate 'Caf\xC3\xA9 \xE2\x80\x9Cquoted text\xE2\x80\x9D'", "", "Cafe \"quoted text\"\n", 0},
       {"bad-field", "translate --field cooking Hello", "", "", 2},
