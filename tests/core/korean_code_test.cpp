@@ -1,7 +1,6 @@
 #include "engine/core/korean_code.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/ksc.h"
 
 using namespace vorlam;
 
@@ -38,19 +38,7 @@ class KoreanCodeTest : public ::testing::Test {
   void TearDown() override { kg_code_table = nullptr; }
 };
 
-// UTF-8 -> KS C 5601 through the platform's converter, for readable cases.
-std::string ksc(const std::string &utf8) {
-  iconv_t cd = iconv_open("EUC-KR", "UTF-8");
-  std::string out(utf8.size() * 2 + 4, '\0');
-  char *in = const_cast<char *>(utf8.data());
-  char *o = out.data();
-  std::size_t in_left = utf8.size(), out_left = out.size();
-  std::size_t r = iconv(cd, &in, &in_left, &o, &out_left);
-  iconv_close(cd);
-  EXPECT_NE(r, static_cast<std::size_t>(-1)) << utf8;
-  out.resize(out.size() - out_left);
-  return out;
-}
+using vorlam_test::ksc;
 
 std::string convert(const char *mode, const std::string &src) {
   char dst[4096];

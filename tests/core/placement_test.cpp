@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/parse_node.h"
+#include "engine/core/pretran.h"
 #include "engine/core/segment.h"
 #include "engine/core/text.h"
 #include "node_support.h"
@@ -36,7 +37,15 @@ void prepare(const char *part) {
   translate_segment(part, out, sizeof out);
 }
 
-using PlacementTest = NodeTest;
+// A node-test pool and no pre-translation table (tables of an earlier test's
+// static pool are gone).
+class PlacementTest : public NodeTest {
+ protected:
+  void SetUp() override {
+    NodeTest::SetUp();
+    sentence_table = nullptr;
+  }
+};
 
 TEST_F(PlacementTest, TagOnANounWrapsItsWord) {
   prepare("Open the <b>door</b> now");

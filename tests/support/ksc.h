@@ -1,24 +1,26 @@
-// KS C 5601 text for tests, made from UTF-8 by the C library's converter, so
+// KS C 5601 text for tests, made from UTF-8 by the platform's converter, so
 // that no Korean byte is typed by hand.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <iconv.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace vorlam_test {
 
-// The KS C 5601 (EUC-KR) form of a UTF-8 text; aborts when it has none.
+// The KS C 5601 (EUC-KR) form of a UTF-8 text; a text that has none fails
+// the test.
 inline std::string ksc(const std::string &utf8) {
   iconv_t cd = iconv_open("EUC-KR", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) std::abort();
-  std::string in = utf8, out(utf8.size() * 2 + 1, '\0');
-  char *src = in.data(), *dst = out.data();
-  std::size_t src_left = in.size(), dst_left = out.size();
-  if (iconv(cd, &src, &src_left, &dst, &dst_left) == static_cast<std::size_t>(-1)) std::abort();
+  std::string out(utf8.size() * 2 + 4, '\0');
+  char *in = const_cast<char *>(utf8.data());
+  char *o = out.data();
+  std::size_t in_left = utf8.size(), out_left = out.size();
+  std::size_t r = iconv(cd, &in, &in_left, &o, &out_left);
   iconv_close(cd);
-  out.resize(out.size() - dst_left);
+  EXPECT_NE(r, static_cast<std::size_t>(-1)) << utf8;
+  out.resize(out.size() - out_left);
   return out;
 }
 
