@@ -10,7 +10,10 @@
 // the per-sentence pool and is gone after release_sent_pool().
 #pragma once
 
+#include "engine/core/aux_data.h"
 #include "engine/core/config.h"
+#include "engine/core/conj_dic.h"
+#include "engine/core/dict_records.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/core/image.h"
@@ -19,6 +22,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/parse_node.h"
 #include "engine/core/pool.h"
+#include "engine/core/prep_data.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/core/treenode.h"

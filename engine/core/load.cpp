@@ -5,10 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/aux_data.h"
 #include "engine/core/config.h"
+#include "engine/core/conj_dic.h"
 #include "engine/core/error.h"
 #include "engine/core/image.h"
 #include "engine/core/pool.h"
+#include "engine/core/prep_data.h"
 
 namespace vorlam {
 
@@ -222,35 +225,10 @@ void reserve_marker_area() {
 
 // ---- readers of the text files ----
 
-int LineReader::next() {
-  line.clear();
-  int c;
-  bool any = false;
-  while ((c = std::getc(file)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
-  }
-  if (!any) return 0;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  ++line_no;
-  if (line.size() > max_length) fail("is longer than " + std::to_string(max_length) + " characters");
-  return 1;
-}
-
-void LineReader::fail(const std::string &why) const {
-  fail_startup(1, std::string("SYSDIAG: '") + path + "' line " + std::to_string(line_no) + ": the line " + why +
-                      ".\n");
-}
-
-OpenFile::~OpenFile() {
-  if (file != nullptr) std::fclose(file);
-}
-
 IndexTable *read_counted_index(const char *path) {
   OpenFile f(path, "r");
   if (f.file == nullptr) fail_cannot_open(path);
-  LineReader in(path, f.file);
+  LineReader in(path, f.file, kIndexLineMax);
   if (!in.next()) return empty_index_table();
   std::int32_t count;
   if (!parse_offset(in.line, count)) in.fail("should hold the number of entries");
@@ -276,7 +254,7 @@ IndexTable *read_letter_index(const char *path) {
   // The category dictionaries come letter by letter: a letter without its
   // dictionary has an empty index.
   if (f.file == nullptr) return empty_index_table();
-  LineReader in(path, f.file);
+  LineReader in(path, f.file, kIndexLineMax);
   long count = count_lines(f.file);
   std::rewind(f.file);
   IndexTable *table = new_index_table(count, in);
@@ -296,7 +274,7 @@ PhraseCell *read_phrase_list(const char *path) {
   PhraseCell *first = static_new<PhraseCell>(&PhraseCell::word, &PhraseCell::text, &PhraseCell::next);
   OpenFile f(path, "r");
   if (f.file == nullptr) fail_cannot_open(path);
-  LineReader in(path, f.file);
+  LineReader in(path, f.file, kIndexLineMax);
   PhraseCell *last = nullptr;
   while (in.next()) {
     // One leading character, the word up to a blank, the text up to ')'.

@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/line_reader.h"
+
 namespace vorlam {
 
 constexpr int kLoadRootCount = 190;  // roots that load_all asks for, in all
@@ -118,35 +120,6 @@ IndexTable *read_letter_index(const char *path);
 // gives one cell with null fields.
 PhraseCell *read_phrase_list(const char *path);
 
-// An open text data file and the line last read from it, for messages.
-struct LineReader {
-  const char *path;
-  std::FILE *file;
-  std::size_t max_length = kIndexLineMax;  // longer lines are a fault of the file
-  long line_no = 0;
-  std::string line;
-
-  LineReader(const char *p, std::FILE *f) : path(p), file(f) {}
-  LineReader(const char *p, std::FILE *f, std::size_t max) : path(p), file(f), max_length(max) {}
-
-  // Reads the next line without its line end ("\n" or "\r\n"); 0 at the end
-  // of the file. A last line without a newline is still a line; a line longer
-  // than max_length is a fatal start-up failure naming the file and line.
-  int next();
-  // Fatal start-up failure (exit code 1): "SYSDIAG: '<path>' line N: the line <why>."
-  [[noreturn]] void fail(const std::string &why) const;
-};
-
-// A file opened for reading, closed however the reading ends; null when it
-// cannot be opened.
-struct OpenFile {
-  std::FILE *file;
-  OpenFile(const char *path, const char *mode) : file(std::fopen(path, mode)) {}
-  ~OpenFile();
-  OpenFile(const OpenFile &) = delete;
-  OpenFile &operator=(const OpenFile &) = delete;
-};
-
 // Lines of an open file, the last one counted even without its newline; the
 // file is read from where it stands, in 1,024-byte pieces.
 long count_lines(std::FILE *file);
@@ -171,12 +144,8 @@ void load_compiled_rules();      // 1 root
 void load_rule_files();          // 1 root
 void load_nonterm_table();       // 1 root
 void load_sentence_table();      // 1 root (pretran.h: the pre-translation table)
-void load_conj_dic();            // 1 root
-void load_prep_defaults();       // 1 root
-void load_prep_rules();          // 1 root
-void load_prep_usages();         // 1 root
-void load_aux_meanings();        // 1 root
-void load_word_classes();        // 3 roots
+// The conj dic, prep and aux steps' own loaders are declared with their
+// tables: conj_dic.h, prep_data.h, aux_data.h.
 void load_verb_stative_data();   // 1 root
 
 }  // namespace vorlam

@@ -39,17 +39,7 @@ void load_compiled_rules() { reserve_roots(1); }
 void load_rule_files() { reserve_roots(1); }
 void load_nonterm_table() { reserve_roots(1); }
 
-// conj dic step
-void load_conj_dic() { reserve_roots(1); }
-
-// prep step
-void load_prep_defaults() { reserve_roots(1); }
-void load_prep_rules() { reserve_roots(1); }
-void load_prep_usages() { reserve_roots(1); }
-
 // aux step
-void load_aux_meanings() { reserve_roots(1); }
-void load_word_classes() { reserve_roots(3); }
 void load_verb_stative_data() { reserve_roots(1); }
 
 }  // namespace vorlam

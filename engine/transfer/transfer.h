@@ -8,6 +8,8 @@
 // ever used only grow, and lookups scan records below them.
 #pragma once
 
+#include <cstddef>
+
 namespace vorlam {
 
 struct DictEntry;      // one English-Korean dictionary lookup
@@ -42,5 +44,17 @@ extern int idiom_head_last;      // index of the head found last; -1 for none
 void clear_sentence_caches();
 // Marks every record of both tables free; the counts stay.
 void reset_sentence_caches();
+
+// Takes the first numbered item off a list of Korean items "1) x 2) y": when
+// the list, after leading blanks, begins with one digit and ")", item := the
+// text after that mark (blanks and tabs skipped) up to the next digit-and-")"
+// mark that does not follow a letter, trailing blanks removed; the list keeps
+// the rest from that mark on ("" when there is none); returns 1. Otherwise
+// item := the whole list (an empty list gives an empty item) and returns 0.
+// The item is cut to item_size - 1 bytes.
+int split_numbered_item(char *list, char *item, std::size_t item_size);
+template <std::size_t N> int split_numbered_item(char *list, char (&item)[N]) {
+  return split_numbered_item(list, item, N);
+}
 
 }  // namespace vorlam

@@ -4,6 +4,8 @@
 //   vorlam [--debug N]... make-image [ROOT]   build every table from the text data and write the memory image
 //   vorlam [--debug N]... start [ROOT]        start the engine from the memory image
 //   vorlam [--debug N]... dump-lex [ROOT]     start from the image and print the lexicon index tables
+//   vorlam [--debug N]... dump-tables [ROOT]  start from the image and print the conjunction,
+//                                             preposition and modal tables
 //   vorlam build-data SRC DST                 build a data root from the UTF-8 sources
 //   vorlam convert MODE [ROOT]                convert text between UTF-8 and a Korean code
 //   vorlam translate [OPTIONS] [TEXT...]      translate English text into Korean
@@ -42,6 +44,8 @@ const char kUsage[] =
     "  start [ROOT]        start the engine from the memory image of ROOT\n"
     "  dump-lex [ROOT]     start from the memory image and print the lexicon index\n"
     "                      tables, one line per entry\n"
+    "  dump-tables [ROOT]  start from the memory image and print the conjunction,\n"
+    "                      preposition, modal-meaning and word-class tables\n"
     "  build-data SRC DST  build the data root DST from the sources in SRC\n"
     "                      (SRC/manifest.txt says how each file is made)\n"
     "  convert MODE [ROOT] convert standard input to standard output between UTF-8\n"
@@ -105,12 +109,19 @@ int run_make_image(const std::string &root) {
   return 0;
 }
 
-int run_start(const std::string &root, bool dump) {
+// What run_start prints after a normal start.
+enum class StartDump { kNone, kLex, kTables };
+
+int run_start(const std::string &root, StartDump dump) {
   int status;
   if (!start_engine(root, status)) return status;
   if (status == vorlam::kImageWritten) return 0;  // switch 19 was on: the image was made instead
-  if (dump) {
+  if (dump == StartDump::kLex) {
     vorlam::dump_lex_tables(stdout);
+  } else if (dump == StartDump::kTables) {
+    vorlam::dump_conj_table(stdout);
+    vorlam::dump_prep_tables(stdout);
+    vorlam::dump_aux_tables(stdout);
   } else {
     std::printf("engine started from the memory image; static blocks restored: %d\n", vorlam::static_block_top + 1);
   }
@@ -314,9 +325,11 @@ int main(int argc, char **argv) {
       if (rest.size() > 1) return usage_error("make-image takes one data root");
       return run_make_image(root);
     }
-    if (command == "start" || command == "dump-lex") {
+    if (command == "start" || command == "dump-lex" || command == "dump-tables") {
       if (rest.size() > 1) return usage_error(command + " takes one data root");
-      return run_start(root, command == "dump-lex");
+      return run_start(root, command == "dump-lex"      ? StartDump::kLex
+                             : command == "dump-tables" ? StartDump::kTables
+                                                        : StartDump::kNone);
     }
     if (command == "build-data") {
       if (rest.size() != 2) return usage_error("build-data takes a source directory and a data root");

@@ -1,0 +1,108 @@
+// The conjunction dictionary "dic.cnj" (scrambled, in "mirvo-data"): the
+// Korean translations of English conjunctions.
+//
+// Two readers use it. The conj dic load step builds `conj_table` in
+// image-making mode (one root of the memory image): entry i, filled from the
+// i-th entry of the file, holds a default translation and a list of
+// translations conditioned on features of the clauses that the conjunction
+// joins. The table does not store names: an entry is found by its position,
+// so the file must hold exactly the 71 entries of kConjEntryNames in that
+// order, and the loader refuses any other file with the file and line of the
+// first entry out of place. While a sentence is analysed, `lookup_conj_dic`
+// reads the file again for the sense lines ("#") of one conjunction.
+//
+// An entry:
+//   "name"                the name line
+//   *(c c)(c): text       a conditioned translation ("*" lines, in order)
+//   $: text               the default translation
+//   #head: items          sense lines, with "/" comments and "N) item" lines
+//                         continuing a numbered item list
+// and one empty line after it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/core/dict_records.h"
+
+namespace vorlam {
+
+constexpr int kConjEntryCount = 71;
+constexpr int kConjLineMax = 511;  // longest line of "dic.cnj", in characters
+constexpr int kConjTextMax = 127;  // longest translation text, in characters
+
+extern const char *const kConjEntryNames[kConjEntryCount];  // in file order
+
+// One cell of a condition's mask list. A mask holds for a clause when all of
+// its bits are among the clause's features.
+struct ConjMask {
+  std::uint32_t mask;
+  ConjMask *next;
+};
+
+// One conditioned translation. Both mask lists hold at least one cell: the
+// clause masks (one per conjunct, or the subordinate clause's) and the parent
+// mask.
+struct ConjCondition {
+  ConjMask *clause_masks;
+  ConjMask *parent_masks;
+  char *text;
+  ConjCondition *next;
+};
+
+struct ConjEntry {
+  char *default_text;         // null when the entry has no "$" line
+  ConjCondition *conditions;  // in file order; null when none
+};
+
+// kConjEntryCount entries in the static pool, restored from the image; all
+// null when the data root has no "dic.cnj".
+extern ConjEntry *conj_table;
+
+// The conj dic step (one root).
+void load_conj_dic();
+
+// The sense lines of the word's entry as records of the per-sentence pool,
+// the last line's record first; null when the word has no entry or the entry
+// no "#" line. The file is read anew for every lookup; when it is missing,
+// "Error. Can't open the file \"<path>\".\n" goes to standard output. The
+// parsed expressions of the items are left null.
+DictSense *lookup_conj_dic(const char *word);
+
+// ---- supporting operations ----
+
+// Condition flags of a "*" line's tokens.
+constexpr std::uint32_t kCondOpen = 0x1, kCondClose = 0x2, kCondOpenParent = 0x4, kCondCloseParent = 0x8,
+                        kCondBlank = 0x10;
+
+// The flag of the condition token at text[*position], which *position is
+// moved past; 0 at the end of the text or at a character that begins no
+// token (then *position stays). A token is known by its first character
+// (and the second, fourth or sixth for "P" and "C") and has a fixed length;
+// a token that would run past the end of the text gives 0.
+std::uint32_t next_condition_token(const char *text, int *position);
+
+// Splits a line at its first ":": before := the text up to it (leading and
+// trailing blanks and tabs removed), after := the text behind it (the same).
+// Returns 1, or 0 when the line has no ":" (before then holds the whole
+// trimmed line, after is empty) or a part did not fit its buffer.
+int split_at_colon(const char *line, char *before, std::size_t before_size, char *after, std::size_t after_size);
+
+// 1 when the text, after leading blanks, begins with a digit and ")".
+int is_numbered_item(const char *text);
+
+// Appends to buffer (size bytes) every following line of the stream that is
+// a numbered item, each after one blank; the first line that is not one is
+// left to be read next.
+void append_numbered_lines(std::FILE *stream, char *buffer, std::size_t size);
+
+// Reads one line of the scrambled stream into buffer (kConjLineMax + 1
+// bytes), the newline kept; null at the end of the file.
+char *read_conj_line(std::FILE *stream, char *buffer);
+
+// Writes the table, one line per item, for comparing a restored image with
+// the table built from text.
+void dump_conj_table(std::FILE *out);
+
+}  // namespace vorlam
