@@ -204,21 +204,14 @@ std::uint32_t next_condition_token(const char *text, int *position) {
 }
 
 int split_at_colon(const char *line, char *before, std::size_t before_size, char *after, std::size_t after_size) {
-  while (is_blank_or_tab(*line)) ++line;
   const char *colon = std::strchr(line, ':');
-  const char *end = colon != nullptr ? colon : line + std::strlen(line);
-  while (end > line && (is_blank_or_tab(end[-1]) || end[-1] == '\n')) --end;
-  int fits = 1;
-  std::string part(line, end);
-  fits &= copy_field(before, before_size, part.c_str());
+  std::string part = colon != nullptr ? std::string(line, colon) : std::string(line);
+  int fits = copy_field(before, before_size, part.c_str());
+  trim_blanks(before);
   after[0] = '\0';
   if (colon == nullptr) return 0;
-  const char *a = colon + 1;
-  while (is_blank_or_tab(*a)) ++a;
-  const char *e = a + std::strlen(a);
-  while (e > a && (is_blank_or_tab(e[-1]) || e[-1] == '\n' || e[-1] == '\r')) --e;
-  part.assign(a, e);
-  fits &= copy_field(after, after_size, part.c_str());
+  fits &= copy_field(after, after_size, colon + 1);
+  trim_blanks(after);
   return fits;
 }
 

@@ -57,10 +57,9 @@ int is_blank_or(char c, char end) { return c == ' ' || c == '\t' || c == end; }
 
 // Copies [from, to) trimmed into dst; 0 when it does not fit.
 int copy_trimmed(char *dst, std::size_t size, const char *from, const char *to) {
-  while (from < to && is_blank_or(*from, ' ')) ++from;
-  while (to > from && is_blank_or(to[-1], ' ')) --to;
-  std::string piece(from, to);
-  return copy_field(dst, size, piece.c_str());
+  int fits = copy_field(dst, size, std::string(from, to).c_str());
+  trim_blanks(dst);
+  return fits;
 }
 
 // At "(letter...)": the letter is the first character up to the next ")" or

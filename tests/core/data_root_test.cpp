@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/table_support.h"
+#include "support/run_program.h"
 #include "engine/core/aux_data.h"
 #include "engine/core/conj_dic.h"
 #include "engine/core/engine.h"
@@ -65,14 +66,9 @@ TEST_F(BuiltDataRootTest, TablesBuiltInOneProcessAreRestoredInAnother) {
   ASSERT_EQ(status, kImageWritten) << init_failure.message;
   const std::string built = vorlam_test::dump_of(dump_tables);
 
-  std::string command = std::string(VORLAM_BINARY_DIR "/vorlam dump-tables ") + root.path() + " 2>&1";
-  std::FILE *p = popen(command.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string restored;
-  char piece[4096];
-  std::size_t n;
-  while ((n = std::fread(piece, 1, sizeof piece, p)) > 0) restored.append(piece, n);
-  EXPECT_EQ(pclose(p), 0);
+  int code = -1;
+  std::string restored = vorlam_test::run_program("dump-tables " + root.path(), code);
+  EXPECT_EQ(code, 0);
   EXPECT_EQ(restored, built);
   EXPECT_NE(built.find("  70 in_case |"), std::string::npos);
 }
