@@ -10,12 +10,15 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/aux_data.h"
 #include "engine/core/config.h"
+#include "engine/core/conj_dic.h"
 #include "engine/core/engine.h"
 #include "engine/core/error.h"
 #include "engine/core/image.h"
 #include "engine/core/korean_code.h"
 #include "engine/core/pool.h"
+#include "engine/core/prep_data.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -289,6 +292,14 @@ TEST_F(LoadAllTest, RootsComeInTheFixedOrder) {
   EXPECT_EQ(root(174), reinterpret_cast<char *>(letter_indexes[6][23]));  // vb y
   EXPECT_EQ(root(175), reinterpret_cast<char *>(np_dic));
   EXPECT_EQ(root(176), reinterpret_cast<char *>(vp_dic));
+  EXPECT_EQ(root(181), reinterpret_cast<char *>(conj_table));
+  EXPECT_EQ(root(182), reinterpret_cast<char *>(prep_default_table));
+  EXPECT_EQ(root(183), reinterpret_cast<char *>(prep_rule_table));
+  EXPECT_EQ(root(184), reinterpret_cast<char *>(prep_ue_table));
+  EXPECT_EQ(root(185), reinterpret_cast<char *>(auxmean_table));
+  EXPECT_EQ(root(186), reinterpret_cast<char *>(wclass_index));
+  EXPECT_EQ(root(187), reinterpret_cast<char *>(wclass_table));
+  EXPECT_EQ(root(188), reinterpret_cast<char *>(stative_verbs));
   for (int i = 0; i < kLoadRootCount; ++i) EXPECT_NE(root(i), nullptr);
 }
 
