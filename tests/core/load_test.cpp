@@ -19,6 +19,7 @@
 #include "engine/core/korean_code.h"
 #include "engine/core/pool.h"
 #include "engine/core/prep_data.h"
+#include "core/table_support.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -48,16 +49,7 @@ std::string render(const PhraseCell *cell) {
   return s;
 }
 
-std::string dump() {
-  char *text = nullptr;
-  std::size_t size = 0;
-  std::FILE *out = open_memstream(&text, &size);
-  dump_lex_tables(out);
-  std::fclose(out);
-  std::string s(text, size);
-  std::free(text);
-  return s;
-}
+std::string dump() { return vorlam_test::dump_of(dump_lex_tables); }
 
 // The message of the StartupFailure that `read` throws; "" when none.
 template <class F> std::string failure_of(F read) {
