@@ -18,6 +18,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/load.h"
+
 namespace vorlam {
 
 constexpr int kWordTextSize = 128;     // bytes of a word text and of a lemma, with the terminator
@@ -197,14 +199,48 @@ int in_d_prep_dic(const char *line);
 int in_d_conj_dic(const char *line);
 
 // ---- readings ----
-// The inflection analysis and the base dictionary give the readings of a
-// word; until they are in place every word has none.
+// Every word form gets its readings from the base dictionary ("base.dic",
+// found through "base.idx"): the readings of its own line, and those that the
+// inflection rules derive from the lines of its stems (plurals, possessives,
+// verb forms in -s, -ed, -ing, comparatives and superlatives, adverbs in -ly).
+// A word that nothing explains gets a guessed noun reading (kTypeGuess).
+// Readings live in the per-sentence pool.
+
+constexpr int kBaseTextSize = 500;     // bytes of the readings text of one line, with the terminator
+constexpr int kBaseLineSize = 1024;    // bytes of one line read from "base.dic", with the terminator
+constexpr std::size_t kMaxLookupWord = 99;  // longest word that the base dictionary is asked for
 
 // A reading of the per-sentence pool with every field 0 or empty.
 RootNode *new_root_node();
-// The readings of the word's line of the base dictionary; null when none.
+
+// start, end := the byte offsets of the index entries that enclose `word` in
+// the sorted file that `table` indexes: the stretch of lines that may hold
+// the word's line. Both are -1 when the word lies outside the index, or the
+// table is null or empty.
+void index_range(const IndexTable *table, const char *word, long &start, long &end);
+
+// out := the readings text of the word's line of "base.dic" in `file` (the
+// text after the first comma, without the newline). Returns 1 with an empty
+// out when the word has no line (or its line no comma); 0 with an empty out
+// when the word lies outside "base.idx", a read or a seek fails ("Base dic
+// fgets error \n" on standard output for a failed read), or the word's line
+// breaks the layout: longer than a line read, without newline, or readings
+// that do not fit `size` bytes (a message on standard error).
+// The file is left where the scan stopped.
+int read_base_dic_entry(const char *word, char *out, std::size_t size, std::FILE *file);
+
+// The readings of the word's line of the base dictionary, in the line's
+// order; null when the word has none, when its line breaks the layout (one
+// message on standard error names the word), or when "base.dic" could not be
+// opened (one "SYSDIAG: cannot open file" message with its path). Lemmas stay
+// empty when the line gives none; verbs keep form 0.
 RootNode *lookup_base_dic(const char *word);
-// All readings of a word form: its own and those of its inflections.
+
+// All readings of a word form, never null: its own readings (an empty lemma
+// becomes the word, a verb without form gets form 40), then one reading per
+// inflection rule that explains it, then an adverb from an adjective in -ly
+// when there is no adverb reading yet; with none of these, the guess (the
+// pronoun readings of the lower-cased word, or a noun of type kTypeGuess).
 RootNode *analyse_inflections(const char *word);
 // The one reading of a number word (mark 2) and of a punctuation word (mark 1).
 RootNode *number_reading(const char *text);

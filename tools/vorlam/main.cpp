@@ -61,7 +61,8 @@ const char kUsage[] =
     "                      print the word table that the tokenizer makes of the\n"
     "                      clause TEXT (the arguments as one clause, UTF-8): each\n"
     "                      word with its mark, position and readings, then the\n"
-    "                      final mark; the word lists come from ROOT\n"
+    "                      final mark; the word lists and the base dictionary\n"
+    "                      come from ROOT, started from its memory image\n"
     "\n"
     "ROOT defaults to the data root built with this program:\n"
     "  " VORLAM_DEFAULT_DATA_ROOT "\n"
@@ -276,8 +277,8 @@ int run_tokens(const std::vector<std::string> &args) {
     }
   }
   if (text.empty()) return usage_error("tokens needs a clause");
-  vorlam::prepare_engine(root);
-  vorlam::init_sent_pool();
+  // The readings need the loaded indexes and the open base dictionary.
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
   try {
     const vorlam::WordRec *words = vorlam::tokenize(to_engine_text(text).c_str());
     // Under switch 15 tokenize has printed the table itself.
