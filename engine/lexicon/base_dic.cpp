@@ -219,8 +219,8 @@ static RootNode *parse_readings(const char *word, const char *text) {
 
 RootNode *lookup_base_dic(const char *word) {
   if (word == nullptr || word[0] == '\0' || std::strlen(word) > kMaxLookupWord) return nullptr;
-  if (base_dic_file == nullptr) {
-    report_once("SYSDIAG: cannot open file '" + path_base_dic + "'\n", stderr);
+  if (base_dic_file == nullptr) {  // told once, unless there is no data root at all
+    if (!path_base_dic.empty()) report_once("SYSDIAG: cannot open file '" + path_base_dic + "'\n", stderr);
     return nullptr;
   }
   char text[kBaseTextSize];

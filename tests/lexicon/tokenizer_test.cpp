@@ -164,7 +164,8 @@ TEST_F(TokenizerTest, DumpUnderSwitch15PrintsTheWordTable) {
   set_debug_flag(kDebugWordDump, false);
   EXPECT_NE(out.find("**********  The Start  **********"), std::string::npos);
   EXPECT_NE(out.find("Word is = stop\nMark is = 998\nVal is = 1\nVP is = 0\nStart Position is = 0\n"
-                     "\n# Analysis Result\nSorry! Address is 0\n"),
+                     "\n# Analysis Result\n\n***** Root Node *****\n\nlex is = stop\npos is = 1\ntag is = 0\n"
+                     "tag1 is = 0\ntype is = 256\nnumber is = 3\n$\n"),
             std::string::npos);
   EXPECT_NE(out.find("Word is = !\nMark is = 1\n"), std::string::npos);
   EXPECT_NE(out.find("lex is = !\npos is = 11\ntag is = 0\ntag1 is = 0\ntype is = 4\n$\n"), std::string::npos);
@@ -178,9 +179,10 @@ TEST_F(TokenizerTest, DumpUnderSwitch15PrintsTheWordTable) {
 TEST_F(TokenizerTest, SingleWordLookupsKeepTheClauseMark) {
   tokenize("Really?");
   ASSERT_EQ(sentence_mark, '?');
-  // Until the inflection analysis gives readings, no word has a category or a guess.
+  // Without a base dictionary every word is a guess; until tagging gives the
+  // readings probabilities, no word has a best category.
   EXPECT_EQ(best_category_of_word("run"), 0);
-  EXPECT_EQ(first_reading_is_guess("Smith"), 0);
+  EXPECT_EQ(first_reading_is_guess("Smith"), 1);
   EXPECT_EQ(best_category_of_word(""), 0);
   EXPECT_EQ(sentence_mark, '?');
 }

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/core.h"
+#include "engine/lexicon/lexicon.h"
+#include "tests/lexicon/base_dic_support.h"
+
+using namespace vorlam;
+using vorlam_test::readings_of;
+using vorlam_test::words_of;
+
+namespace {
+
+// A small dictionary in key order. Info 1: the last syllable is stressed (or
+// a two-syllable adjective compares with -er); 2: the -ly form of an
+// adjective in -e is another word; 128: no regular inflection.
+const std::vector<std::string> kDictionary = {
+    "be,2:T2:F32",
+    "believable,3",
+    "better,3:Lgood:F1",
+    "box,1;2:A6:B8",
+    "boy,1",
+    "child,1",
+    "children,1:Lchild:N2",
+    "clever,3:I1",
+    "fly,2:A6:B1 2;1",
+    "gone,3;2:Lgo:F1",
+    "good,3:I128",
+    "had,2:Lhave:T4:F3",
+    "happy,3",
+    "he,5:N1:C1:P3",
+    "like,2:A6 11:B8 9;7",
+    "offer,2:A6",
+    "one,3:I2",
+    "prefer,2:A6:I1",
+    "push,2:A6",
+    "quick,3",
+    "rather,4",
+    "run,2:A6",
+    "sheep,1:I128",
+    "stop,2:A6 11:B8 9",
+    "sure,3",
+    "there,4",
+    "try,2:A6",
+    "visit,2:A6",
+    "went,2:Lgo:F2",
+    "would,2:T1:F2:I128",
+};
+
+class InflectionTest : public vorlam_test::BaseDicFixture {
+ protected:
+  void SetUp() override {
+    BaseDicFixture::SetUp();
+    use_dictionary(kDictionary);
+  }
+};
+
+TEST_F(InflectionTest, WordFormsGiveTheReadingsOfTheirStems) {
+  struct Case {
+    const char *id, *word, *readings;
+  };
+  const Case cases[] = {
+      {"own-line-verb-base-form", "push", "push/2:f40"},
+      {"plural-sibilant-es", "boxes", "box/1:n2 box/2:f4:n1"},
+      {"plural-ies", "flies", "fly/1:n2 fly/2:f4:n1"},
+      {"plural-plain", "boys", "boy/1:n2"},
+      {"irregular-plural", "children", "child/1:n2"},
+      {"no-regular-plural", "sheeps", "sheeps/1:n3:t256"},
+      {"verb-es", "pushes", "push/2:f4:n1"},
+      {"verb-ies", "tries", "try/2:f4:n1"},
+      {"past-doubled", "stopped", "stop/2:f3:n3"},
+      {"past-after-e", "liked", "like/2:f3"},
+      {"past-ied", "tried", "try/2:f3:n3"},
+      {"past-stressed-doubling", "preferred", "prefer/2:f3:n3"},
+      {"past-unstressed-no-doubling", "offered", "offer/2:f3:n3"},
+      {"past-two-syllables", "visited", "visit/2:f3:n3"},
+      {"ing-doubled", "running", "run/2:f16"},
+      {"ing-e-restored", "liking", "like/2:f16"},
+      {"ing-plain", "pushing", "push/2:f16"},
+      {"irregular-past", "went", "go/2:f2"},
+      {"irregular-participle", "gone", "gone/3 go/2:f1"},
+      {"irregular-comparative", "better", "good/3:f1"},
+      {"comparative-y", "happier", "happy/3:f1"},
+      {"superlative-y", "happiest", "happy/3:f2"},
+      {"comparative-two-syllables", "cleverer", "clever/3:f1"},
+      {"no-regular-comparison", "gooder", "gooder/1:n3:t256"},
+      {"adverb-from-adjective", "quickly", "quick/4:t3"},
+      {"adverb-e-kept", "surely", "sure/4:t3"},
+      {"adverb-y", "happily", "happy/4:t3"},
+      {"adverb-other-word", "only", "only/1:n3:t256"},
+      {"guess", "zorp", "zorp/1:n3:t256"},
+      {"guess-capitals-plural", "CDs", "CD/1:n2:t256"},
+      {"guess-two-letters", "Xs", "X/1:n2:t256"},
+      {"guess-capitals-not-plural", "CD", "CD/1:n3:t256"},
+      {"guess-not-all-capitals", "CaDs", "CaDs/1:n3:t256"},
+      {"pronoun-lowercased", "He", "he/5:n1"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(readings_of(analyse_inflections(c.word)), c.readings);
+  }
+}
+
+TEST_F(InflectionTest, PossessivesTakeTheStemsNounOrPronoun) {
+  struct Case {
+    const char *id, *word, *readings;
+  };
+  const Case cases[] = {
+      {"noun", "child's", "child/1:f1"},
+      {"irregular-plural", "children's", "children/1:f1:n2"},
+      {"plural", "boys'", "boys/1:f1:n2"},
+      {"pronoun", "he's", "he/5:f1:n1"},
+      {"unknown-stem", "Tom's", "Tom/1:f1:t256"},
+      {"plural-not-sibilant", "child'", ""},
+      {"verb-stem", "like's", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    std::string readings = readings_of(analyse_inflections(c.word));
+    if (c.readings[0] == '\0')  // nothing explains it: the guess
+      EXPECT_EQ(readings, std::string(c.word) + "/1:n3:t256");
+    else
+      EXPECT_EQ(readings, c.readings);
+  }
+}
+
+TEST_F(InflectionTest, MadeReadingsKeepTheStemsFieldsButNotItsFrames) {
+  RootNode *r = analyse_inflections("stopped");
+  ASSERT_NE(r, nullptr);
+  EXPECT_STREQ(r->others, "6 11");
+  EXPECT_STREQ(r->subcat, "");
+  RootNode *had = analyse_inflections("had");
+  ASSERT_NE(had, nullptr);
+  EXPECT_EQ(had->type, 4);
+  EXPECT_EQ(had->form, 3);
+}
+
+TEST_F(InflectionTest, WordAnalysisReadsTheClause) {
+  struct Case {
+    const char *id, *clause, *words;
+    int at;                  // the word whose readings are checked
+    const char *readings;
+  };
+  const Case cases[] = {
+      {"stopped-verb-frames", "he stopped", "he stopped ./1", 1, "stop/2:f3:n3"},
+      {"unknown-un-word", "unbelievably good", "unbelievably good ./1", 0, "unbelievably/4"},
+      {"there-is", "There's a box", "there/998 's a box ./1", 1, "be/2:f6:n1:t2"},
+      {"d-rather", "I'd rather go", "i would/1000 rather go ./1", 1, "would/2:f2:t1"},
+      {"d-better", "I'd better go", "i had/1000 better go ./1", 1, "have/2:f3:t4"},
+      {"d-participle", "I'd gone", "i had/1000 gone ./1", 1, "have/2:f3:t4"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    WordRec *words = tokenize(c.clause);
+    EXPECT_EQ(words_of(words), c.words);
+    WordRec *w = words;
+    for (int i = 0; i < c.at && w != nullptr; ++i) w = w->next;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(readings_of(w->readings), c.readings);
+  }
+  WordRec *words = tokenize("he stopped");
+  ASSERT_NE(words->next, nullptr);
+  EXPECT_STREQ(words->next->readings->subcat, "8 9");  // the lemma's frames, copied by the word analysis
+}
+
+// The base dictionary of the data root that the build makes.
+class RealDictionaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message;
+  }
+  void TearDown() override {
+    release_sent_pool();
+    close_lexicon_files();
+    base_idx = nullptr;  // the static pool goes with the next fixture
+    path_base_dic.clear();
+  }
+};
+
+TEST_F(RealDictionaryTest, CommonWordFormsAreRead) {
+  struct Case {
+    const char *id, *word, *reading;  // one of the word's readings
+  };
+  const Case cases[] = {
+      {"boxes", "boxes", "box/1:n2"},      {"flies", "flies", "fly/1:n2"},
+      {"children", "children", "child/1:n2"}, {"stopped", "stopped", "stop/2:f3:n3"},
+      {"liked", "liked", "like/2:f3"},     {"running", "running", "run/2:f16"},
+      {"went", "went", "go/2:f2"},         {"gone", "gone", "go/2:f1"},
+      {"better", "better", "good/3:f1"},   {"happier", "happier", "happy/3:f1"},
+      {"quickly", "quickly", "quickly/4"}, {"unbelievably", "unbelievably", "unbelievably/4"},
+      {"CDs", "CDs", "CD/1:n2:t256"},      {"unknown", "florbix", "florbix/1:n3:t256"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    std::string readings = " " + readings_of(analyse_inflections(c.word)) + " ";
+    EXPECT_NE(readings.find(std::string(" ") + c.reading + " "), std::string::npos) << readings;
+  }
+}
+
+TEST_F(RealDictionaryTest, ContractionsAreResolved) {
+  struct Case {
+    const char *id, *clause, *words;
+  };
+  const Case cases[] = {
+      {"there-is", "There's a cat.", "there/998 's a cat ./1"},
+      {"d-rather", "I'd rather go.", "i would/1000 rather go ./1"},
+      {"d-better", "I'd better go.", "i had/1000 better go ./1"},
+      {"d-gone", "I'd gone.", "i had/1000 gone ./1"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(words_of(tokenize(c.clause)), c.words);
+  }
+}
+
+}  // namespace
