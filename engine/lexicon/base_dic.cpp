@@ -116,7 +116,8 @@ int read_base_dic_entry(const char *word, char *out, std::size_t size, std::FILE
   char line[kBaseLineSize];
   for (;;) {
     long at = std::ftell(file);
-    if (at < 0 || at > end) return 1;  // the stretch holds no line of the word
+    if (at < 0) return 0;
+    if (at > end) return 1;  // the stretch holds no line of the word
     int status = read_dic_line(file, line, sizeof line);
     if (status == 0) {
       std::fputs("Base dic fgets error \n", stdout);
@@ -128,10 +129,9 @@ int read_base_dic_entry(const char *word, char *out, std::size_t size, std::FILE
 
 // ---- parsing the readings ----
 
-// The readings text as it is parsed, and the word of its line for messages.
+// The readings text as it is parsed.
 struct ReadingsCursor {
-  const char *p;
-  const char *word;
+  const char *p;      // the next character
   const char *fault;  // first fault found; null while the text is sound
 };
 
@@ -198,7 +198,7 @@ static void parse_reading(ReadingsCursor &c, RootNode *r) {
 // The readings of a readings text, in order; null and a message when the text
 // breaks the layout.
 static RootNode *parse_readings(const char *word, const char *text) {
-  ReadingsCursor c{text, word, nullptr};
+  ReadingsCursor c{text, nullptr};
   RootNode *head = nullptr, *last = nullptr;
   for (;;) {
     while (*c.p == ' ' || *c.p == ';') ++c.p;
