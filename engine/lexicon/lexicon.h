@@ -5,7 +5,10 @@
 // marks, nine passes reshape the raw list (stray periods, contractions, the
 // first word, numbers, compounds, multiword units, units of measure), and the
 // word analysis gives every word its readings (`RootNode`) and repairs a few
-// cases. Tagging, grouping and the verb-group flags follow.
+// cases. Tagging gives every reading a probability from the word's Penn tag counts
+// ("lpf.lst"); grouping joins numbers, names, phrasal verbs and a few fixed
+// expressions into single words and numbers the words; the verb groups are
+// marked last.
 //
 // Invariant: every word record and reading lives in the per-sentence pool and
 // is gone after release_sent_pool(); every text field holds a terminated
@@ -249,9 +252,118 @@ RootNode *punctuation_reading(const char *text);
 // back as they are.
 int category_of_pos(int pos);
 
-// ---- after the analysis ----
-int tag_clause_words(WordRec *head);         // reading probabilities
-WordRec *group_words(WordRec *head);         // numbers, names, phrasal verbs; numbers the words
-int mark_verb_groups(WordRec *head);         // the VP flags
+// ---- tag probabilities ----
+// "lpf.lst" gives, per word form, the Penn tags it was seen with and their
+// counts: "word  TAG  count  TAG  count ...  total", sorted by word, the
+// fields two blanks apart; "lpf.idx" (lpf_idx) samples its lines' offsets.
+
+constexpr int kLpfLineSize = 512;  // longest line of "lpf.lst" read, with the terminator
+
+// 1 once a missing "lpf.lst" has been reported on standard error; tagging
+// then gives every word the default "NN" without a further word.
+extern int lpf_missing_reported;
+
+// A record of the per-sentence pool: tag " ", everything else 0.
+ProbRec *new_prob_rec();
+// The reading part of speech of a Penn tag: 1 nouns, 2 verbs, 3 adjectives,
+// 4 adverbs, 5 pronouns, 6 "CC", 7 "TO", 10 "CD", 12 "IN", 14 "DT" and "WDT";
+// 0 for "LS" and "WRB"; 11 for any other text.
+int tag_class(const char *tag);
+// 1 for the tags that no reading needs to support: "CD" "DT" "IN" "LS" "UH" "WRB".
+int is_exempt_tag(const char *tag);
+// 1 when no reading has the tag's part of speech (and the tag is not exempt).
+int tag_unsupported(const char *tag, const RootNode *readings);
+// The byte stretch [*start, *end] of a sorted file that may hold the word's
+// line, from its sampled index; 0 (and both -1) when the word lies outside
+// the index or the index is empty.
+int index_range(const IndexTable *table, const char *word, long *start, long *end);
+// out := the word's line of "lpf.lst" (through lpf_idx), without its
+// newline; 1 when found. 0, with out empty, when the word has no line, the
+// line is cut or the read fails ("Prob dic fgets error \n" on standard output).
+int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, std::FILE *file);
+// Gives `first` and every word after it its tag records (probs, total): the
+// word's line (a capitalised word, mark kMarkCapital, is looked up with its
+// first letter in lower case), or with use_default 1 the record "NN" 1.0 when
+// it has none; counts of tags that no reading supports become 0. Returns 1.
+int tag_probabilities(WordRec *first, int use_default);
+
+// ---- tagging ----
+
+// Every reading gets its probability; returns 1.
+int tag_clause_words(WordRec *head);
+int has_single_reading(const WordRec *w);
+// The last reading of that part of speech, null when none; *several := 2 when
+// there are more than one (several may be null).
+RootNode *last_reading_of_pos(int pos, const WordRec *w, int *several);
+void add_prob_to_pos(WordRec *w, int pos, double p);
+double noun_tag_sum(const ProbRec *probs);   // probabilities of the noun tags
+double verb_tag_sum(const ProbRec *probs);   // probabilities of the verb tags
+// 1 when every reading that is not a noun has probability 0.
+int non_noun_readings_zero(const RootNode *readings);
+
+// ---- grouping ----
+
+// The passes below in order, then the words numbered; returns the new head.
+WordRec *group_words(WordRec *head);
+// Month 1 to 12 of a month name or its abbreviation ("Jan.", "January",
+// "Feburary", ...; exact, case-sensitive); 0 for any other word.
+int month_number(const char *word);
+int is_weekday(const char *word);
+int is_date_word(const char *word);          // a month or a weekday
+// Unlinks w (its readings go with it); returns the head, the next word when
+// w was the head.
+WordRec *remove_word(WordRec *head, WordRec *w);
+// 1 when `line` ("give_up") is a line of "d_verb.dic".
+int in_d_verb_dic(const char *line);
+// 1 to 9 for "one"/"first" to "nine"/"ninth", 0 for "zero", else 100.
+int digit_value(const char *word);
+
+// The passes of group_words, in order; each returns 1 or the new head.
+int singular_ics_nouns(WordRec *head);       // "physics": a singular noun
+int drop_verb_after_article(WordRec *head);  // "the walk": no finite verb
+WordRec *join_more_most(WordRec *head);      // "more beautiful" -> "beautiful", comparative
+WordRec *group_number_words(WordRec *head);  // the number passes below
+int join_phrasal_verbs(WordRec *head);       // "gave up" -> "gave_up", lemma "give_up"
+int insert_is_after_possessive(WordRec *head);  // short clauses: "John's going" -> "John's is going"
+int join_a_hundred(WordRec *head);           // "a hundred" -> "hundred", lemma "100", kMarkHundred
+int join_capitalised_words(WordRec *head);   // "New York City": one noun
+int drop_word_after_need_ought(WordRec *head);
+int number_positions(WordRec *head);         // start 0, 1, 2, ...; end = start + 1
+int dedupe_readings(WordRec *head);          // same lemma, POS and form: the later reading goes
+
+// The number passes, in order. Joined numbers read their words as lemma
+// ("two hundred five"), POS kPosNumber, mark kMarkOrdinal when a part was an
+// ordinal; a join that would not fit a word text is not made.
+int classify_number_words(WordRec *head);    // marks number words 2 and ordinals 23
+int unmark_number_pairs(WordRec *head);      // "one two": counting, not a number
+int join_tens_units(WordRec *head);          // "twenty one"
+// "two hundred and five"; "one hundred" is read as "hundred" ("one" goes).
+WordRec *join_hundreds(WordRec *head);
+int join_magnitudes(WordRec *head);          // "three thousand"
+int join_number_pairs(WordRec *head);        // "two thousand three hundred"
+int join_mixed_fractions(WordRec *head);     // "3 1/2"
+int single_reading_numbers(WordRec *head);   // a number word unknown to the dictionary keeps one reading
+
+// ---- verb groups ----
+
+// Sets the VP flag of the words of every verb group; returns 1.
+int mark_verb_groups(WordRec *head);
+int unmark_after_to(WordRec *head);          // "to be done" is no verb group
+int mark_let_us(WordRec *head);              // "let us go" is one
+// Words of the verb group that starts at w; 0 when none starts there.
+int verb_group_length(const WordRec *w);
+int modal_group_length(const WordRec *w);
+int be_group_length(const WordRec *w);
+int have_group_length(const WordRec *w);
+// The word tests of the groups; a null word passes none.
+int is_modal_verb(const WordRec *w);         // its first verb reading has type 1
+int is_be_form(const WordRec *w);
+int is_do_form(const WordRec *w);
+int is_have_form(const WordRec *w);
+int is_finite_verb(const WordRec *w);
+int is_base_verb(const WordRec *w);          // a likely verb reading whose lemma is the text
+int is_adverb_word(const WordRec *w);        // a likely adverb reading
+int is_ing_form(const WordRec *w);
+int is_past_participle(const WordRec *w);    // a verb reading with an odd form
 
 }  // namespace vorlam

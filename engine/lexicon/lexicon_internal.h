@@ -3,11 +3,35 @@
 
 #include <cstring>
 
+#include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
 
 namespace vorlam {
 
 // 1 when the word's text is exactly `text`.
 inline int is_text(const WordRec *w, const char *text) { return std::strcmp(w->text, text) == 0; }
+
+// 1 when the word has a reading of that part of speech.
+inline int has_reading_of_pos(const WordRec *w, int pos) {
+  for (const RootNode *r = w->readings; r != nullptr; r = r->next)
+    if (r->pos == pos) return 1;
+  return 0;
+}
+
+// The lemma of the word's first reading; "" for a word without readings.
+inline const char *first_lemma(const WordRec *w) { return w->readings != nullptr ? w->readings->lemma : ""; }
+
+// 1 when a + sep + b fits a word text.
+inline int join_fits(const char *a, const char *sep, const char *b) {
+  return std::strlen(a) + std::strlen(sep) + std::strlen(b) < static_cast<std::size_t>(kWordTextSize);
+}
+
+// field := field + sep + b; 0 and field untouched when the result would not fit.
+inline int append_joined(char (&field)[kWordTextSize], const char *sep, const char *b) {
+  if (!join_fits(field, sep, b)) return 0;
+  str_append(field, sep);
+  str_append(field, b);
+  return 1;
+}
 
 }  // namespace vorlam

@@ -115,12 +115,6 @@ int ly_unknown_to_adverb(WordRec *head) {
   return 1;
 }
 
-static int has_reading_of_pos(const WordRec *w, int pos) {
-  for (const RootNode *r = w->readings; r != nullptr; r = r->next)
-    if (r->pos == pos) return 1;
-  return 0;
-}
-
 int add_capitalised_noun_reading(WordRec *head) {
   if (head == nullptr) return 1;
   for (WordRec *w = head->next; w != nullptr; w = w->next) {

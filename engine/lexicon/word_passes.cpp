@@ -23,19 +23,6 @@ WordRec *split_and_prepare_words(const char *text) {
   return head;
 }
 
-// 1 when a + sep + b fits a word text.
-static int join_fits(const char *a, const char *sep, const char *b) {
-  return std::strlen(a) + std::strlen(sep) + std::strlen(b) < static_cast<std::size_t>(kWordTextSize);
-}
-
-// field := field + sep + b; 0 and field untouched when the result would not fit.
-static int append_joined(char (&field)[kWordTextSize], const char *sep, const char *b) {
-  if (!join_fits(field, sep, b)) return 0;
-  str_append(field, sep);
-  str_append(field, b);
-  return 1;
-}
-
 int glue_stray_periods(WordRec *head) {
   WordRec *w = head;
   while (w != nullptr && w->next != nullptr && w->next->next != nullptr) {  // is n not the last word?

@@ -1,0 +1,327 @@
+// Word grouping: after tagging the list is reshaped once more so that the
+// parser sees one word where English writes several (numbers, names, phrasal
+// verbs, "a hundred", "more beautiful"), a few readings are pruned and the
+// words are numbered.
+#include <cctype>
+#include <cstring>
+
+#include "engine/core/config.h"
+#include "engine/core/text.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/lexicon_internal.h"
+
+namespace vorlam {
+
+// ---- months and weekdays ----
+
+int month_number(const char *word) {
+  struct Month {
+    const char *word;
+    int number;
+  };
+  // "Feburary" and "Sepember" are misspellings that users write and that the
+  // dictionaries have always accepted.
+  static const Month kMonths[] = {
+      {"Jan.", 1},     {"January", 1},   {"Feb.", 2},       {"February", 2},  {"Feburary", 2},
+      {"March", 3},    {"April", 4},     {"May", 5},        {"June", 6},      {"July", 7},
+      {"Aug.", 8},     {"August", 8},    {"Sep.", 9},       {"September", 9}, {"Sepember", 9},
+      {"Oct.", 10},    {"October", 10},  {"Nov.", 11},      {"November", 11}, {"Dec.", 12},
+      {"December", 12},
+  };
+  for (const Month &m : kMonths)
+    if (std::strcmp(word, m.word) == 0) return m.number;
+  return 0;
+}
+
+int is_weekday(const char *word) {
+  static const char *const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  for (const char *d : kDays)
+    if (std::strcmp(word, d) == 0) return 1;
+  return 0;
+}
+
+int is_date_word(const char *word) { return month_number(word) != 0 || is_weekday(word); }
+
+// ---- list edits ----
+
+WordRec *remove_word(WordRec *head, WordRec *w) {
+  if (head == w) return w->next;
+  for (WordRec *p = head; p != nullptr; p = p->next) {
+    if (p->next == w) {
+      p->next = w->next;
+      break;
+    }
+  }
+  return head;
+}
+
+// Unlinks reading r from the word's readings.
+static void remove_reading(WordRec *w, RootNode *r) {
+  if (w->readings == r) {
+    w->readings = r->next;
+    return;
+  }
+  for (RootNode *p = w->readings; p != nullptr; p = p->next) {
+    if (p->next == r) {
+      p->next = r->next;
+      return;
+    }
+  }
+}
+
+static int reading_count(const WordRec *w) {
+  int n = 0;
+  for (const RootNode *r = w->readings; r != nullptr; r = r->next) ++n;
+  return n;
+}
+
+static RootNode *first_reading_of_pos(const WordRec *w, int pos) {
+  for (RootNode *r = w->readings; r != nullptr; r = r->next)
+    if (r->pos == pos) return r;
+  return nullptr;
+}
+
+// ---- the passes ----
+
+int singular_ics_nouns(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    if (!is_text(w, "mathematics") && !is_text(w, "physics") && !is_text(w, "optics")) continue;
+    for (RootNode *r = w->readings; r != nullptr; r = r->next) {
+      if (r->pos != kPosNoun) continue;
+      copy_field(r->lemma, w->text);
+      r->number = 1;
+    }
+  }
+  return 1;
+}
+
+int drop_verb_after_article(WordRec *head) {
+  for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
+    if (w->mark != kMarkOrdinary || (!is_text(w, "the") && !is_text(w, "a") && !is_text(w, "an"))) continue;
+    WordRec *n = w->next;
+    if (reading_count(n) < 2) continue;
+    for (RootNode *r = n->readings; r != nullptr; r = r->next) {
+      if (r->pos == kPosVerb && (r->form & 17) == 0) {  // neither a past participle nor an -ing form?
+        remove_reading(n, r);
+        break;
+      }
+    }
+  }
+  return 1;
+}
+
+WordRec *join_more_most(WordRec *head) {
+  WordRec *w = head;
+  while (w != nullptr && w->next != nullptr) {
+    WordRec *n = w->next;
+    int more = is_text(w, "more");
+    if (more || is_text(w, "most")) {
+      // With several readings a reading would qualify only by its tag field,
+      // which nothing sets: only a single adjective or adverb reading counts.
+      RootNode *r = n->readings;
+      if (r != nullptr && r->next == nullptr && (r->pos == kPosAdjective || r->pos == kPosAdverb) && r->form != 1 &&
+          r->form != 2) {
+        r->form = more ? 1 : 2;
+        head = remove_word(head, w);
+      }
+    }
+    w = n;
+  }
+  return head;
+}
+
+int in_d_verb_dic(const char *line) { return word_list_has(path_d_verb_dic, line); }
+
+int join_phrasal_verbs(WordRec *head) {
+  for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
+    WordRec *n = w->next;
+    char key[kWordTextSize];
+    copy_field(key, w->text);
+    if (!append_joined(key, "_", n->text) || !in_d_verb_dic(key)) continue;
+    // The joined word's lemma is the verb's lemma with the particle:
+    // "gave up" is read as "give_up", the form that the dictionaries hold.
+    RootNode *verb = first_reading_of_pos(w, kPosVerb);
+    char lemma[kWordTextSize];
+    copy_field(lemma, verb != nullptr ? verb->lemma : "");
+    if (verb != nullptr && verb != w->readings && !append_joined(lemma, "_", n->text)) continue;
+    if (!join_two_words(w)) continue;
+    if (verb == nullptr) continue;  // no verb reading: the readings stay as they are
+    if (verb != w->readings) copy_field(verb->lemma, lemma);  // the first reading was joined already
+    if (std::strstr(verb->others, "11") == nullptr) str_append(verb->others, " 11");
+    if (std::strstr(verb->subcat, "26") == nullptr && std::strstr(verb->subcat, "28") == nullptr &&
+        std::strstr(verb->subcat, "29") == nullptr)
+      str_append(verb->subcat, " 29");
+    verb->next = nullptr;
+    w->readings = verb;
+  }
+  return 1;
+}
+
+static int clause_length(const WordRec *head) {
+  int n = 0;
+  for (const WordRec *w = head; w != nullptr; w = w->next) ++n;
+  return n;
+}
+
+static int has_ing_verb_reading(const WordRec *w) {
+  for (const RootNode *r = w->readings; r != nullptr; r = r->next)
+    if (r->pos == kPosVerb && r->form == 16) return 1;
+  return 0;
+}
+
+int insert_is_after_possessive(WordRec *head) {
+  constexpr int kMaxShortClause = 8;  // words of the longest clause that gets the "is"
+  if (clause_length(head) > kMaxShortClause) return 1;
+  for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
+    if (!has_suffix(w->text, "'s") && !has_suffix(w->text, "s'")) continue;
+    if (!has_ing_verb_reading(w->next)) continue;
+    WordRec *is = new_word_rec();
+    copy_field(is->text, "is");
+    RootNode *be = new_root_node();
+    copy_field(be->lemma, "be");
+    be->pos = kPosVerb;
+    be->form = 4;
+    be->type = 2;
+    be->number = 1;
+    be->info = 160;
+    is->readings = be;
+    is->next = w->next;
+    w->next = is;
+    if (w->readings != nullptr) w->readings->form = 0;  // "John's going": not a possessive
+    w = is;
+  }
+  return 1;
+}
+
+int join_a_hundred(WordRec *head) {
+  for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
+    if (!is_text(w, "a")) continue;
+    WordRec *n = w->next;
+    const char *value = nullptr;
+    if (is_text(n, "hundred") && n->mark == kMarkNumber)
+      value = "100";
+    else if (is_text(n, "thousand"))
+      value = "1000";
+    else if (is_text(n, "million"))
+      value = "1000000";
+    if (value == nullptr) continue;
+    w->mark = kMarkHundred;
+    copy_field(w->text, n->text);
+    w->readings = n->readings;
+    for (RootNode *r = w->readings; r != nullptr; r = r->next) copy_field(r->lemma, value);
+    remove_next_word(w);
+  }
+  return 1;
+}
+
+static int has_function_reading(const WordRec *w) {
+  for (const RootNode *r = w->readings; r != nullptr; r = r->next)
+    if (is_one_of_codes(r->pos, kPosVerb, kPosAdverb, kPosPronoun, kPosConjunction, kPosPreposition, kPosDeterminer,
+                        kPosNounClass))
+      return 1;
+  return 0;
+}
+
+// n may join the name before it: a capitalised word, or a guessed noun.
+static int continues_name(const WordRec *n) {
+  if (is_date_word(n->text)) return 0;
+  return n->mark == kMarkCapital ||
+         (n->readings != nullptr && n->readings->pos == kPosNoun && n->readings->type == kTypeGuess);
+}
+
+// Joins n into w as one name. 0, with nothing changed, when the joined text
+// would not fit a word text.
+static int join_name(WordRec *w) {
+  WordRec *n = w->next;
+  if (!join_fits(w->text, " ", n->text)) return 0;
+  append_joined(w->text, " ", n->text);
+  RootNode *r = w->readings != nullptr ? w->readings : new_root_node();
+  const RootNode *from = n->readings;
+  r->form = from != nullptr ? from->form : 0;
+  r->type = from != nullptr ? from->type : 0;
+  r->number = from != nullptr ? from->number : 0;
+  r->case_ = from != nullptr ? from->case_ : 0;
+  r->person = from != nullptr ? from->person : 0;
+  r->info = from != nullptr ? from->info : 0;
+  copy_field(r->lemma, w->text);
+  r->pos = kPosNoun;
+  r->next = nullptr;
+  w->readings = r;
+  remove_next_word(w);
+  return 1;
+}
+
+int join_capitalised_words(WordRec *head) {
+  if (head == nullptr) return 1;
+  int first_capital = head->mark == kMarkCapital;
+  if (first_capital) {
+    if (has_function_reading(head) || is_text(head, "X$0"))
+      head->mark = kMarkOrdinary;  // "May I ...": not a name
+    else
+      head->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(head->text[0])));
+  }
+  WordRec *w = head;
+  while (w != nullptr && w->next != nullptr) {
+    if (is_date_word(w->text) || is_text(w, "X$0") || w->mark != kMarkCapital || !continues_name(w->next)) {
+      w = w->next;
+      continue;
+    }
+    if (!join_name(w)) break;  // a name too long for a word text ends the pass
+  }
+  if (first_capital) head->mark = kMarkCapital;
+  return 1;
+}
+
+int drop_word_after_need_ought(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    const char *lemma = first_lemma(w);
+    if (std::strcmp(lemma, "need") != 0 && std::strcmp(lemma, "ought") != 0) continue;
+    if (has_reading_of_pos(w, kPosNoun) || has_reading_of_pos(w, kPosPronoun)) continue;
+    if (w->next == nullptr || w->next->next == nullptr || std::strcmp(first_lemma(w->next->next), "to") != 0) continue;
+    remove_next_word(w);
+  }
+  return 1;
+}
+
+int number_positions(WordRec *head) {
+  int n = 0;
+  for (WordRec *w = head; w != nullptr; w = w->next, ++n) {
+    w->start = n;
+    w->end = n + 1;
+  }
+  return 1;
+}
+
+int dedupe_readings(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    if (w->readings == nullptr) continue;
+    RootNode *last_kept = w->readings;
+    for (RootNode *r = last_kept->next; r != nullptr; r = r->next) {
+      int duplicate = 0;
+      for (const RootNode *e = w->readings; e != r && !duplicate; e = e->next)
+        duplicate = e->pos == r->pos && e->form == r->form && std::strcmp(e->lemma, r->lemma) == 0;
+      if (duplicate)
+        last_kept->next = r->next;
+      else
+        last_kept = r;
+    }
+  }
+  return 1;
+}
+
+WordRec *group_words(WordRec *head) {
+  singular_ics_nouns(head);
+  drop_verb_after_article(head);
+  head = join_more_most(head);
+  head = group_number_words(head);
+  join_phrasal_verbs(head);
+  insert_is_after_possessive(head);
+  join_a_hundred(head);
+  join_capitalised_words(head);
+  drop_word_after_need_ought(head);
+  number_positions(head);
+  dedupe_readings(head);
+  return head;
+}
+
+}  // namespace vorlam

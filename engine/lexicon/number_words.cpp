@@ -1,0 +1,278 @@
+// Numbers written in words: "twenty one", "two hundred and five", "three
+// thousand", "3 1/2" become one word each, with the number's words as lemma.
+//
+// A join that would not fit a word text (or a lemma) is not made: both words
+// stay as they are.
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/text.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/lexicon_internal.h"
+
+namespace vorlam {
+
+// ---- the word lists ----
+
+static const char *const kUnitWords[] = {"one", "two", "three", "four", "five",
+                                         "six", "seven", "eight", "nine", "zero"};
+static const char *const kUnitOrdinals[] = {"first", "second",  "third",  "fourth", "fifth",
+                                            "sixth", "seventh", "eighth", "ninth"};
+static const char *const kTeenWords[] = {"ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                         "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+static const char *const kTeenOrdinals[] = {"tenth",     "eleventh",  "twelfth",     "thirteenth", "fourteenth",
+                                            "fifteenth", "sixteenth", "seventeenth", "eighteenth", "nineteenth"};
+static const char *const kTensWords[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+static const char *const kTensOrdinals[] = {"twentieth", "thirtieth",  "fortieth",  "fiftieth",
+                                            "sixtieth",  "seventieth", "eightieth", "ninetieth"};
+static const char *const kMagnitudeWords[] = {"hundred",  "thousand", "million",  "millions",
+                                              "billion",  "billions", "trillion", "trillions"};
+static const char *const kMagnitudeOrdinals[] = {"hundredth", "thousandth", "millionth", "trillionth"};
+
+template <std::size_t N> static int in_list(const char *s, const char *const (&list)[N]) {
+  for (const char *entry : list)
+    if (std::strcmp(s, entry) == 0) return 1;
+  return 0;
+}
+
+static int is_unit_word(const char *s) { return in_list(s, kUnitWords); }
+static int is_unit_ordinal(const char *s) { return in_list(s, kUnitOrdinals); }
+static int is_teen_word(const char *s) { return in_list(s, kTeenWords); }
+static int is_teen_ordinal(const char *s) { return in_list(s, kTeenOrdinals); }
+static int is_tens_word(const char *s) { return in_list(s, kTensWords); }
+static int is_magnitude(const char *s) { return in_list(s, kMagnitudeWords) || in_list(s, kMagnitudeOrdinals); }
+
+int digit_value(const char *s) {
+  for (int i = 0; i < 9; ++i)
+    if (std::strcmp(s, kUnitWords[i]) == 0 || std::strcmp(s, kUnitOrdinals[i]) == 0) return i + 1;
+  return std::strcmp(s, "zero") == 0 ? 0 : 100;
+}
+
+static int is_number_mark(int mark) { return mark == kMarkNumber || mark == kMarkOrdinal; }
+static int begins_letter(const WordRec *w) { return std::isalpha(static_cast<unsigned char>(w->text[0])); }
+static int begins_digit(const char *s) { return std::isdigit(static_cast<unsigned char>(s[0])); }
+
+// The word keeps only its first reading, read as a number.
+static void keep_number_reading(WordRec *w) {
+  if (w->readings == nullptr) return;
+  w->readings->next = nullptr;
+  w->readings->pos = kPosNumber;
+}
+
+// w's text := w + " " + n's text and w's lemma := lemma + " " + `n_lemma`;
+// then n is unlinked. 0 and both words untouched when a result would not fit.
+static int absorb_next(WordRec *w, const char *n_lemma) {
+  WordRec *n = w->next;
+  if (!join_fits(w->text, " ", n->text)) return 0;
+  if (w->readings != nullptr && !append_joined(w->readings->lemma, " ", n_lemma)) return 0;
+  append_joined(w->text, " ", n->text);
+  remove_next_word(w);
+  return 1;
+}
+
+// ---- the passes ----
+
+int classify_number_words(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    char lemma[kWordTextSize];
+    copy_field(lemma, first_lemma(w));
+    char lower_lemma[kWordTextSize];
+    copy_field(lower_lemma, lemma);
+    lower_lemma[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower_lemma[0])));
+    // Each hit sets the mark: the last one wins.
+    if (is_unit_word(lower_lemma)) w->mark = kMarkNumber;
+    if (is_unit_ordinal(w->text)) w->mark = kMarkOrdinal;
+    if (is_teen_word(lemma)) w->mark = kMarkNumber;
+    if (is_teen_ordinal(w->text)) w->mark = kMarkOrdinal;
+    if (is_tens_word(lemma)) w->mark = kMarkNumber;
+    if (in_list(w->text, kTensOrdinals)) w->mark = kMarkOrdinal;
+    if (in_list(lemma, kMagnitudeWords)) w->mark = kMarkNumber;
+    if (in_list(w->text, kMagnitudeOrdinals)) w->mark = kMarkOrdinal;
+  }
+  return 1;
+}
+
+int unmark_number_pairs(WordRec *head) {
+  WordRec *w = head;
+  while (w != nullptr && w->next != nullptr) {
+    WordRec *n = w->next;
+    if (w->mark == kMarkNumber && ((is_unit_word(w->text) && is_unit_word(n->text)) ||
+                                   (is_teen_word(w->text) && is_teen_word(n->text)) ||
+                                   (is_tens_word(w->text) && is_tens_word(n->text)))) {
+      w->mark = n->mark = kMarkOrdinary;  // "one two" counts, it is not one number
+      w = n->next;
+    } else {
+      w = n;
+    }
+  }
+  return 1;
+}
+
+// The lemma of a unit after a tens word: "twenty first" is "twenty one".
+static const char *unit_lemma(const WordRec *n) {
+  const char *lemma = first_lemma(n);
+  if (std::strcmp(lemma, "first") == 0) return "one";
+  if (std::strcmp(lemma, "second") == 0) return "two";
+  if (std::strcmp(lemma, "third") == 0) return "three";
+  return lemma;
+}
+
+int join_tens_units(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    if (is_teen_word(w->text) || is_teen_ordinal(w->text)) {
+      keep_number_reading(w);
+      continue;
+    }
+    if (!is_tens_word(w->text) || !begins_letter(w)) continue;
+    WordRec *n = w->next;
+    if (n != nullptr && (is_unit_word(n->text) || is_unit_ordinal(n->text)) && begins_letter(n)) {
+      int ordinal = n->mark == kMarkOrdinal;
+      if (absorb_next(w, unit_lemma(n)) && ordinal) w->mark = kMarkOrdinal;
+    }
+    keep_number_reading(w);
+  }
+  return 1;
+}
+
+// After "hundred": "and" and a number word, or a number word that is not a
+// magnitude, joins the hundreds. Returns 1 when it joined.
+static int join_after_hundred(WordRec *w) {
+  WordRec *f = w->next;
+  if (f == nullptr) return 0;
+  WordRec *and_word = nullptr;
+  WordRec *m = nullptr;
+  if (is_text(f, "and") && f->next != nullptr && is_number_mark(f->next->mark)) {
+    and_word = f;
+    m = f->next;
+  } else if (is_number_mark(f->mark) && !is_magnitude(f->text)) {
+    m = f;
+  }
+  if (m == nullptr) return 0;
+  if (!join_fits(w->text, " ", m->text) || (w->readings != nullptr && !join_fits(w->readings->lemma, " ", first_lemma(m))))
+    return 0;
+  int ordinal = m->mark == kMarkOrdinal || (m->next != nullptr && m->next->mark == kMarkOrdinal);
+  if (and_word != nullptr) remove_next_word(w);
+  absorb_next(w, first_lemma(m));
+  keep_number_reading(w);
+  if (ordinal) w->mark = kMarkOrdinal;
+  return 1;
+}
+
+WordRec *join_hundreds(WordRec *head) {
+  WordRec *w = head;
+  while (w != nullptr) {
+    WordRec *n = w->next;
+    if (n == nullptr || !is_text(n, "hundred")) {
+      w = n;
+      continue;
+    }
+    if (is_number_mark(w->mark) && std::islower(static_cast<unsigned char>(first_lemma(w)[0]))) {
+      if (digit_value(first_lemma(w)) == 1) {
+        // "one hundred" is said "hundred": the word goes, and what follows
+        // "hundred" ("and five") still joins it.
+        head = remove_word(head, w);
+        join_after_hundred(n);
+        w = n->next;
+        continue;
+      }
+      keep_number_reading(w);
+    }
+    if (is_number_mark(w->mark)) {
+      int ordinal = w->mark == kMarkOrdinal || n->mark == kMarkOrdinal;
+      if (absorb_next(w, "hundred")) {
+        keep_number_reading(w);
+        if (ordinal) w->mark = kMarkOrdinal;
+      }
+    }
+    join_after_hundred(w);
+    w = w->next;
+  }
+  return head;
+}
+
+// Joins n into w as one number: text and lemma, POS 10, only reading, mark 23
+// when either was an ordinal. 0 when it did not fit.
+static int join_number(WordRec *w) {
+  int ordinal = w->mark == kMarkOrdinal || w->next->mark == kMarkOrdinal;
+  if (!absorb_next(w, first_lemma(w->next))) return 0;
+  keep_number_reading(w);
+  if (ordinal) w->mark = kMarkOrdinal;
+  return 1;
+}
+
+int join_magnitudes(WordRec *head) {
+  WordRec *w = head;
+  while (w != nullptr) {
+    WordRec *n = w->next;
+    if (n != nullptr && is_number_mark(w->mark) && is_magnitude(n->text)) {
+      int ordinal = n->mark == kMarkOrdinal;
+      if (absorb_next(w, first_lemma(n))) {
+        keep_number_reading(w);
+        if (ordinal) w->mark = kMarkOrdinal;
+      }
+    }
+    w = w->next;
+  }
+  w = head;
+  while (w != nullptr) {
+    WordRec *n = w->next;
+    int hundreds = n != nullptr && begins_letter(w) && w->mark == kMarkNumber && n->mark == kMarkNumber &&
+                   std::atol(first_lemma(n)) == 100;
+    int ordinals = n != nullptr && w->mark == kMarkOrdinal && n->mark == kMarkOrdinal;
+    if ((hundreds || ordinals) && join_number(w)) continue;  // w again with its new next word
+    w = n;
+  }
+  return 1;
+}
+
+int join_number_pairs(WordRec *head) {
+  WordRec *w = head;
+  while (w != nullptr && w->next != nullptr) {
+    WordRec *n = w->next;
+    int pair = (w->mark == kMarkNumber && (n->mark == kMarkNumber || n->mark == kMarkOrdinal)) ||
+               (w->mark == kMarkOrdinal && n->mark == kMarkOrdinal);
+    if (pair && begins_letter(w) && begins_letter(n)) {
+      int ordinal = n->mark == kMarkOrdinal;
+      if (absorb_next(w, first_lemma(n))) {
+        if (w->readings != nullptr) w->readings->pos = kPosNumber;
+        if (ordinal) w->mark = kMarkOrdinal;
+      }
+    }
+    w = w->next;
+  }
+  return 1;
+}
+
+int join_mixed_fractions(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    WordRec *n = w->next;
+    if (n == nullptr || w->mark != kMarkNumber) continue;
+    if (!begins_digit(w->text) && !(w->text[0] == '$' && begins_digit(w->text + 1))) continue;
+    if (!begins_digit(n->text) || std::strchr(n->text, '/') == nullptr) continue;
+    if (absorb_next(w, first_lemma(n)) && w->readings != nullptr) w->readings->next = nullptr;
+  }
+  return 1;
+}
+
+int single_reading_numbers(WordRec *head) {
+  for (WordRec *w = head; w != nullptr; w = w->next) {
+    if (!is_number_mark(w->mark) || w->readings == nullptr || w->readings->next == nullptr) continue;
+    if (lookup_base_dic(w->text) == nullptr) w->readings->next = nullptr;
+  }
+  return 1;
+}
+
+WordRec *group_number_words(WordRec *head) {
+  classify_number_words(head);
+  unmark_number_pairs(head);
+  join_tens_units(head);
+  head = join_hundreds(head);
+  join_magnitudes(head);
+  join_number_pairs(head);
+  join_mixed_fractions(head);
+  single_reading_numbers(head);
+  return head;
+}
+
+}  // namespace vorlam
