@@ -32,15 +32,18 @@ class LexiconFixture : public ::testing::Test {
     vorlam::path_abbr_dic = vorlam::join_path(dir.path(), "mirvo-data/abbr.dic");
     vorlam::path_d_prep_dic = vorlam::join_path(dir.path(), "mirvo-data/d_prep.dic");
     vorlam::path_d_conj_dic = vorlam::join_path(dir.path(), "mirvo-data/d_conj.dic");
+    vorlam::path_d_verb_dic = vorlam::join_path(dir.path(), "mirvo-data/d_verb.dic");
     write_list("abbr.dic", "don't do not\nI'd I 'd\n");
     write_list("d_prep.dic", "because_of\n");
     write_list("d_conj.dic", "as_soon_as\n");
+    write_list("d_verb.dic", "give_up\ngave_up\nlook_after\n");
   }
   void TearDown() override {
     vorlam::release_sent_pool();
     vorlam::path_abbr_dic.clear();
     vorlam::path_d_prep_dic.clear();
     vorlam::path_d_conj_dic.clear();
+    vorlam::path_d_verb_dic.clear();
   }
 
   // Writes a word list of the data root as the engine reads it.

@@ -22,29 +22,29 @@ TEST_F(TokenizerTest, ClausesGiveTheirWordsMarksAndFinalMark) {
     char final_mark;
   };
   const Case cases[] = {
-      {"colon-comma-number", "He said: yes, 1,000 times.", "he/998 said :/1 yes ,/1 1,000/2 times ./1", '.'},
-      {"question-ends-clause", "What? No.", "what/998 ?/1", '?'},
-      {"exclamation", "Stop! Now.", "stop/998 !/1", '!'},
-      {"ellipsis", "Wait...", "wait../998 ./1", '.'},
+      {"colon-comma-number", "He said: yes, 1,000 times.", "He/998 said :/1 yes ,/1 1,000/2 times ./1", '.'},
+      {"question-ends-clause", "What? No.", "What/998 ?/1", '?'},
+      {"exclamation", "Stop! Now.", "Stop/998 !/1", '!'},
+      {"ellipsis", "Wait...", "Wait../998 ./1", '.'},
       {"contraction", "I don't know.", "i do not know ./1", '.'},
       {"unit", "5km", "5/2 km ./1", '.'},
       {"hyphen-stays", "e-mail", "e-mail ./1", '.'},
       {"abbreviation", "U.S.A.", "U.S.A/998 ./1", '.'},
-      {"period-appended", "The end", "the/998 end ./1", '.'},
-      {"quotes-stay-on-words", "She said \"yes\" twice", "she/998 said \"yes\" twice ./1", '.'},
-      {"parentheses-stay-on-words", "It works (mostly).", "it/998 works (mostly) ./1", '.'},
+      {"period-appended", "The end", "The/998 end ./1", '.'},
+      {"quotes-stay-on-words", "She said \"yes\" twice", "She/998 said \"yes\" twice ./1", '.'},
+      {"parentheses-stay-on-words", "It works (mostly).", "It/998 works (mostly) ./1", '.'},
       {"semicolon", "go; stop", "go ;/1 stop ./1", '.'},
       {"colon-in-time-and-word", "at 10:30 a:b", "at 10:30/2 a:b ./1", '.'},
       {"decimal-and-etc", "3.5 cm etc. done", "3.5/2 cm etc. done ./1", '.'},
       {"stray-period-glued", "a . b", "a. b ./1", '.'},
       {"single-mark", "?", "?/1", '?'},
-      {"newline-after-period-ends-list", "One.\nTwo.", "one/998 ./1", '.'},
+      {"newline-after-period-ends-list", "One.\nTwo.", "One/998 ./1", '.'},
       {"trailing-blanks", "go home \t\n", "go home ./1", '.'},
       {"ordinal", "the 21st", "the 21/23 ./1", '.'},
       {"dollar-number", "$5 each", "$5/2 each ./1", '.'},
       {"metres-split", "a 10m wall", "a 10/2 m wall ./1", '.'},
       {"no-unit-after-last-digit", "room 5b2", "room 5b2/2 ./1", '.'},
-      {"single-capital-lowercased", "A cat", "a/998 cat ./1", '.'},
+      {"single-capital-first-word", "A cat", "A/998 cat ./1", '.'},
       {"capital-inside-clause", "we met Tom", "we met Tom/998 ./1", '.'},
       {"pronoun-i", "so I go", "so i go ./1", '.'},
       {"someone-else", "someone else's car", "someone_else's car ./1", '.'},
@@ -163,12 +163,15 @@ TEST_F(TokenizerTest, DumpUnderSwitch15PrintsTheWordTable) {
   std::string out = testing::internal::GetCapturedStdout();
   set_debug_flag(kDebugWordDump, false);
   EXPECT_NE(out.find("**********  The Start  **********"), std::string::npos);
-  EXPECT_NE(out.find("Word is = stop\nMark is = 998\nVal is = 1\nVP is = 0\nStart Position is = 0\n"
-                     "\n# Analysis Result\n\n***** Root Node *****\n\nlex is = stop\npos is = 1\ntag is = 0\n"
-                     "tag1 is = 0\ntype is = 256\nnumber is = 3\n$\n"),
+  EXPECT_NE(out.find("Word is = Stop\nMark is = 998\nVal is = 1\nVP is = 0\nStart Position is = 0\n"
+                     "\n# Analysis Result\n***************   data start   ***************\n\n"
+                     "pos is   == NN\n\ncount is == 1\n\nprob is == 1.000000\n\n"
+                     "***************   data end   ***************\n\n"
+                     "\n***** Root Node *****\n\nlex is = stop\npos is = 1\ntag is = 0\n"
+                     "tag1 is = 0\ntype is = 256\nnumber is = 3\nprob is == 1.000000\n$\n"),
             std::string::npos);
   EXPECT_NE(out.find("Word is = !\nMark is = 1\n"), std::string::npos);
-  EXPECT_NE(out.find("lex is = !\npos is = 11\ntag is = 0\ntag1 is = 0\ntype is = 4\n$\n"), std::string::npos);
+  EXPECT_NE(out.find("lex is = !\npos is = 11\ntag is = 0\ntag1 is = 0\ntype is = 4\nprob is == 1.000000\n$\n"), std::string::npos);
   EXPECT_NE(out.find("**********   The End   **********"), std::string::npos);
 
   testing::internal::CaptureStdout();

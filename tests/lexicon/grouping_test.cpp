@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/core.h"
+#include "engine/lexicon/lexicon.h"
+#include "tests/lexicon/hand_readings.h"
+#include "tests/lexicon/lexicon_support.h"
+
+using namespace vorlam;
+using vorlam_test::hand_clause;
+using vorlam_test::HandLexicon;
+using vorlam_test::words_and_lemmas;
+
+namespace {
+
+const HandLexicon kLexicon = {
+    {"one", {{"one", kPosNumber}, {"one", kPosPronoun}}},
+    {"two", {{"two", kPosNumber}}},
+    {"three", {{"three", kPosNumber}}},
+    {"five", {{"five", kPosNumber}}},
+    {"twenty", {{"twenty", kPosNumber}}},
+    {"first", {{"first", kPosAdjective}, {"first", kPosAdverb}}},
+    {"fifth", {{"fifth", kPosAdjective}}},
+    {"hundred", {{"hundred", kPosNoun}, {"hundred", kPosAdjective}}},
+    {"hundredth", {{"hundredth", kPosAdjective}}},
+    {"thousand", {{"thousand", kPosNoun}}},
+    {"million", {{"million", kPosNoun}}},
+    {"and", {{"and", kPosConjunction}}},
+    {"a", {{"a", kPosDeterminer}}},
+    {"the", {{"the", kPosDeterminer}}},
+    {"we", {{"we", kPosPronoun}}},
+    {"he", {{"he", kPosPronoun}}},
+    {"saw", {{"see", kPosVerb, 3}, {"saw", kPosNoun}}},
+    {"on", {{"on", kPosPreposition}}},
+    {"in", {{"in", kPosPreposition}}},
+    {"is", {{"be", kPosVerb, 4}}},
+    {"may", {{"may", kPosVerb, 40, 1}}},
+    {"go", {{"go", kPosVerb, 40}}},
+    {"new", {{"new", kPosAdjective}}},
+    {"gave", {{"give", kPosVerb, 3}}},
+    {"look", {{"look", kPosNoun}, {"look", kPosVerb, 40}}},
+    {"up", {{"up", kPosAdverb}, {"up", kPosPreposition}}},
+    {"after", {{"after", kPosPreposition}}},
+    {"more", {{"more", kPosAdjective}}},
+    {"most", {{"most", kPosAdjective}}},
+    {"beautiful", {{"beautiful", kPosAdjective}}},
+    {"quickly", {{"quickly", kPosAdverb}}},
+    {"water", {{"water", kPosNoun}, {"water", kPosVerb, 40}}},
+    {"walk", {{"walk", kPosNoun}, {"walk", kPosVerb, 40}}},
+    {"running", {{"running", kPosNoun}, {"run", kPosVerb, 16}}},
+    {"going", {{"go", kPosVerb, 16}}},
+    {"john's", {{"John", kPosNoun, 1}}},
+    {"left", {{"leave", kPosVerb, 3}}},
+    {"physics", {{"physic", kPosNoun}}},
+};
+
+class GroupingTest : public vorlam_test::LexiconFixture {
+ public:
+  std::string grouped(const char *text) { return words_and_lemmas(group_words(hand_clause(text, kLexicon))); }
+};
+
+struct Case {
+  const char *id, *input, *expect;
+};
+
+void run_cases(GroupingTest &t, const Case *begin, const Case *end, std::string (GroupingTest::*grouped)(const char *)) {
+  for (const Case *c = begin; c != end; ++c) {
+    SCOPED_TRACE(c->id);
+    EXPECT_EQ((t.*grouped)(c->input), c->expect);
+  }
+}
+
+TEST_F(GroupingTest, NumberWords) {
+  const Case cases[] = {
+      {"hundred-and", "two hundred and five.", "two hundred five/2 | ./1"},
+      {"one-hundred-and", "one hundred and five.", "hundred five/2 | ./1"},
+      {"one-hundred", "one hundred men.", "hundred/2 | men | ./1"},
+      {"a-hundred", "a hundred.", "hundred/22=100 | ./1"},
+      {"a-thousand", "a thousand.", "thousand/22=1000 | ./1"},
+      {"a-million", "a million.", "million/22=1000000 | ./1"},
+      {"two-thousand", "two thousand.", "two thousand/2 | ./1"},
+      {"thousands-and-hundreds", "two thousand three hundred.", "two thousand three hundred/2 | ./1"},
+      {"tens-units", "twenty one.", "twenty one/2 | ./1"},
+      {"tens-ordinal", "twenty first.", "twenty first/23=twenty one | ./1"},
+      {"unit-ordinal", "the fifth.", "the | fifth/23 | ./1"},
+      {"magnitude-ordinal", "the two hundredth.", "the | two hundredth/23 | ./1"},
+      {"counting", "one two.", "one | two | ./1"},
+      {"digits-with-comma", "1,000 men.", "1,000/2 | men | ./1"},
+      {"decimal", "3.5 m.", "3.5/2 | m | ./1"},
+      {"mixed-fraction", "3 1/2 cups.", "3 1/2/2 | cups | ./1"},
+      {"digit-ordinal", "the 5th.", "the | 5/23 | ./1"},
+  };
+  run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
+}
+
+TEST_F(GroupingTest, JoinedNumbersAreNumbersWithOneReading) {
+  const WordRec *w = group_words(hand_clause("one hundred and five.", kLexicon));
+  ASSERT_NE(w->readings, nullptr);
+  EXPECT_EQ(w->readings->pos, kPosNumber);
+  EXPECT_EQ(w->readings->next, nullptr);
+  EXPECT_EQ(w->start, 0);
+  EXPECT_EQ(w->next->start, 1);
+  EXPECT_EQ(w->next->end, 2);
+}
+
+TEST_F(GroupingTest, NamesDatesAndFixedExpressions) {
+  const Case cases[] = {
+      {"name-run", "we saw New York City.", "we | saw=see | New York City/998 | ./1"},
+      {"name-at-start", "New York is big.", "New York/998 | is=be | big | ./1"},
+      {"function-word-first", "May John go?", "may/998 | John/998 | go | ?/1"},
+      {"date-long", "on May 5, 2024.", "on | May/998 | 5/2 | ,/1 | 2024/2 | ./1"},
+      {"date-short", "on 5 May.", "on | 5/2 | May/998 | ./1"},
+      {"month-not-joined", "in May John left.", "in | May/998 | John/998 | left=leave | ./1"},
+      {"weekday-not-joined", "we saw Smith Monday.", "we | saw=see | Smith/998 | Monday/998 | ./1"},
+      {"phrasal-verb", "he gave up.", "he | gave_up/990=give_up | ./1"},
+      {"phrasal-verb-noun-first", "we look after them.", "we | look_after/990 | them | ./1"},
+      {"more", "more beautiful.", "beautiful | ./1"},
+      {"most", "the most beautiful.", "the | beautiful | ./1"},
+      {"more-noun", "more water.", "more | water | ./1"},
+      {"possessive-ing", "John's going.", "John's/998=John | is=be | going=go | ./1"},
+      {"physics", "physics.", "physics | ./1"},
+  };
+  run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
+}
+
+// Readings after grouping: "POS/form" of each reading of the word at `index`.
+std::string readings_of(const WordRec *w, int index) {
+  for (int i = 0; i < index && w != nullptr; ++i) w = w->next;
+  std::string out;
+  for (const RootNode *r = w != nullptr ? w->readings : nullptr; r != nullptr; r = r->next) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(r->pos) + "/" + std::to_string(r->form);
+  }
+  return out;
+}
+
+TEST_F(GroupingTest, ReadingsAfterGrouping) {
+  struct ReadingCase {
+    const char *id, *input;
+    int index;
+    const char *readings;
+  };
+  const ReadingCase cases[] = {
+      {"the-walk", "the walk.", 1, "1/0"},
+      {"a-walk", "a walk.", 1, "1/0"},
+      {"we-walk", "we walk.", 1, "1/0 2/40"},
+      {"the-running-water", "the running water.", 1, "1/0 2/16"},
+      {"more-adjective", "more beautiful.", 0, "3/1"},
+      {"most-adverb", "most quickly.", 0, "4/2"},
+      {"name", "we saw New York City.", 2, "1/0"},
+      {"phrasal-verb-only-verb", "we look after them.", 1, "2/40"},
+      {"inserted-is", "John's going.", 1, "2/4"},
+      {"possessive-cleared", "John's going.", 0, "1/0"},
+  };
+  for (const ReadingCase &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(readings_of(group_words(hand_clause(c.input, kLexicon)), c.index), c.readings);
+  }
+}
+
+TEST_F(GroupingTest, PhrasalVerbInfo) {
+  const WordRec *w = group_words(hand_clause("he gave up.", kLexicon))->next;
+  ASSERT_NE(w->readings, nullptr);
+  EXPECT_STREQ(w->readings->others, " 11");
+  EXPECT_STREQ(w->readings->subcat, " 29");
+  write_list("d_verb.dic", "look_after\n");  // "gave up" is no longer a line
+  EXPECT_EQ(words_and_lemmas(group_words(hand_clause("he gave up.", kLexicon))), "he | gave=give | up | ./1");
+}
+
+TEST_F(GroupingTest, MissingPhrasalVerbListJoinsNothing) {
+  path_d_verb_dic = dir.path() + "/mirvo-data/none.dic";
+  EXPECT_EQ(words_and_lemmas(group_words(hand_clause("he gave up.", kLexicon))), "he | gave=give | up | ./1");
+}
+
+TEST_F(GroupingTest, OverlongJoinsAreRefused) {
+  // A name that would not fit a word text ends the pass before anything is
+  // cleared: the words and their readings stay as they were.
+  std::string first(100, 'A'), second(30, 'B');
+  std::string text = "we met " + first + " " + second + ".";
+  WordRec *words = group_words(hand_clause(text.c_str(), kLexicon));
+  EXPECT_EQ(words_and_lemmas(words), "we | met | " + first + "/998 | " + second + "/998 | ./1");
+  EXPECT_EQ(words->next->next->readings->type, kTypeGuess);
+  // A fraction whose joined text would not fit stays two words.
+  std::string fraction = "1/" + std::string(124, '2');
+  text = "3 " + fraction + ".";
+  EXPECT_EQ(words_and_lemmas(group_words(hand_clause(text.c_str(), kLexicon))), "3/2 | " + fraction + "/2 | ./1");
+}
+
+TEST_F(GroupingTest, EmptyList) { EXPECT_EQ(group_words(nullptr), nullptr); }
+
+TEST(MonthNumber, NamesAbbreviationsAndMisspellings) {
+  struct MonthCase {
+    const char *word;
+    int month;
+  };
+  const MonthCase cases[] = {
+      {"Jan.", 1},      {"January", 1},    {"February", 2}, {"Feburary", 2}, {"Feb.", 2},  {"March", 3},
+      {"May", 5},       {"Aug.", 8},       {"September", 9}, {"Sepember", 9}, {"Sep.", 9}, {"December", 12},
+      {"may", 0},       {"JANUARY", 0},    {"Jan", 0},      {"Mar.", 0},      {"", 0},     {"Monday", 0},
+  };
+  for (const MonthCase &c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(month_number(c.word), c.month);
+  }
+  EXPECT_EQ(is_date_word("Monday"), 1);
+  EXPECT_EQ(is_date_word("October"), 1);
+  EXPECT_EQ(is_date_word("monday"), 0);
+}
+
+TEST(DigitValue, UnitsAndOrdinals) {
+  EXPECT_EQ(digit_value("one"), 1);
+  EXPECT_EQ(digit_value("first"), 1);
+  EXPECT_EQ(digit_value("ninth"), 9);
+  EXPECT_EQ(digit_value("zero"), 0);
+  EXPECT_EQ(digit_value("ten"), 100);
+}
+
+}  // namespace
