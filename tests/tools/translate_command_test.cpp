@@ -37,3 +37,17 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TokensCommandTest, WordTableShowsTagProbabilities) {
+  int code = -1;
+  std::string out = vorlam_test::run_program("tokens He saw it.", code);
+  EXPECT_EQ(code, 0);
+  std::string::size_type saw = out.find("Word is = saw\n");
+  ASSERT_NE(saw, std::string::npos) << out;
+  EXPECT_NE(out.find("pos is   == VBD\n", saw), std::string::npos);
+  EXPECT_NE(out.find("prob is == 0.952941\n", saw), std::string::npos);  // 81 of the 85 counts of "saw"
+}
+
+}  // namespace

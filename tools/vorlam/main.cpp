@@ -262,8 +262,7 @@ int run_translate(const std::vector<std::string> &args) {
   return 0;
 }
 
-// Tokenizes one clause with the word lists of a data root and prints its
-// word table.
+// Tokenizes one clause on a started engine and prints its word table.
 int run_tokens(const std::vector<std::string> &args) {
   std::string root = VORLAM_DEFAULT_DATA_ROOT, text;
   for (std::size_t i = 0; i < args.size(); ++i) {
