@@ -278,6 +278,7 @@ int drop_word_after_need_ought(WordRec *head) {
     if (std::strcmp(lemma, "need") != 0 && std::strcmp(lemma, "ought") != 0) continue;
     if (has_reading_of_pos(w, kPosNoun) || has_reading_of_pos(w, kPosPronoun)) continue;
     if (w->next == nullptr || w->next->next == nullptr || std::strcmp(first_lemma(w->next->next), "to") != 0) continue;
+    if (is_text(w->next, "not") || is_text(w->next, "never")) continue;  // "ought not to" keeps its negation
     remove_next_word(w);
   }
   return 1;

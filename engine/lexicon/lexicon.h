@@ -327,7 +327,7 @@ int join_phrasal_verbs(WordRec *head);       // "gave up" -> "gave_up", lemma "g
 int insert_is_after_possessive(WordRec *head);  // short clauses: "John's going" -> "John's is going"
 int join_a_hundred(WordRec *head);           // "a hundred" -> "hundred", lemma "100", kMarkHundred
 int join_capitalised_words(WordRec *head);   // "New York City": one noun
-int drop_word_after_need_ought(WordRec *head);
+int drop_word_after_need_ought(WordRec *head);  // "need only to" -> "need to"; "not" and "never" stay
 int number_positions(WordRec *head);         // start 0, 1, 2, ...; end = start + 1
 int dedupe_readings(WordRec *head);          // same lemma, POS and form: the later reading goes
 

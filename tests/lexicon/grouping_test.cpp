@@ -53,6 +53,12 @@ const HandLexicon kLexicon = {
     {"john's", {{"John", kPosNoun, 1}}},
     {"left", {{"leave", kPosVerb, 3}}},
     {"physics", {{"physic", kPosNoun}}},
+    {"need", {{"need", kPosVerb, 40}}},
+    {"ought", {{"ought", kPosVerb, 40, 1}}},
+    {"only", {{"only", kPosAdverb}}},
+    {"not", {{"not", kPosAdverb}}},
+    {"to", {{"to", kPosPreposition}}},
+    {"fish", {{"fish", kPosNoun}, {"fish", kPosVerb, 40}, {"fish", kPosNoun}, {"fish", kPosVerb, 4}}},
 };
 
 class GroupingTest : public vorlam_test::LexiconFixture {
@@ -76,6 +82,8 @@ TEST_F(GroupingTest, NumberWords) {
       {"hundred-and", "two hundred and five.", "two hundred five/2 | ./1"},
       {"one-hundred-and", "one hundred and five.", "hundred five/2 | ./1"},
       {"one-hundred", "one hundred men.", "hundred/2 | men | ./1"},
+      {"two-hundred", "two hundred men.", "two hundred/2 | men | ./1"},
+      {"and-without-number", "two hundred and more.", "two hundred/2 | and | more | ./1"},
       {"a-hundred", "a hundred.", "hundred/22=100 | ./1"},
       {"a-thousand", "a thousand.", "thousand/22=1000 | ./1"},
       {"a-million", "a million.", "million/22=1000000 | ./1"},
@@ -120,6 +128,8 @@ TEST_F(GroupingTest, NamesDatesAndFixedExpressions) {
       {"more-noun", "more water.", "more | water | ./1"},
       {"possessive-ing", "John's going.", "John's/998=John | is=be | going=go | ./1"},
       {"physics", "physics.", "physics | ./1"},
+      {"need-adverb-to", "we need only to go.", "we | need | to | go | ./1"},
+      {"ought-not-to", "we ought not to go.", "we | ought | not | to | go | ./1"},
   };
   run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
 }
@@ -151,6 +161,9 @@ TEST_F(GroupingTest, ReadingsAfterGrouping) {
       {"name", "we saw New York City.", 2, "1/0"},
       {"phrasal-verb-only-verb", "we look after them.", 1, "2/40"},
       {"inserted-is", "John's going.", 1, "2/4"},
+      {"duplicates", "we fish.", 1, "1/0 2/40 2/4"},
+      {"number-keeps-one-reading", "one man.", 0, "10/0"},
+      {"physics-singular", "physics.", 0, "1/0"},
       {"possessive-cleared", "John's going.", 0, "1/0"},
   };
   for (const ReadingCase &c : cases) {
@@ -177,10 +190,15 @@ TEST_F(GroupingTest, OverlongJoinsAreRefused) {
   // A name that would not fit a word text ends the pass before anything is
   // cleared: the words and their readings stay as they were.
   std::string first(100, 'A'), second(30, 'B');
+  HandLexicon lexicon = kLexicon;
+  lexicon[first] = {{first.c_str(), kPosAdjective, 2, 7}};
   std::string text = "we met " + first + " " + second + ".";
-  WordRec *words = group_words(hand_clause(text.c_str(), kLexicon));
+  WordRec *words = group_words(hand_clause(text.c_str(), lexicon));
   EXPECT_EQ(words_and_lemmas(words), "we | met | " + first + "/998 | " + second + "/998 | ./1");
-  EXPECT_EQ(words->next->next->readings->type, kTypeGuess);
+  const RootNode *r = words->next->next->readings;
+  EXPECT_EQ(r->pos, kPosAdjective);
+  EXPECT_EQ(r->form, 2);
+  EXPECT_EQ(r->type, 7);
   // A fraction whose joined text would not fit stays two words.
   std::string fraction = "1/" + std::string(124, '2');
   text = "3 " + fraction + ".";
