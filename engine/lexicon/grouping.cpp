@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstring>
 
-#include "engine/core/config.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/lexicon/lexicon_internal.h"
@@ -130,8 +129,6 @@ WordRec *join_more_most(WordRec *head) {
   return head;
 }
 
-int in_d_verb_dic(const char *line) { return word_list_has(path_d_verb_dic, line); }
-
 int join_phrasal_verbs(WordRec *head) {
   for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
     WordRec *n = w->next;
@@ -173,7 +170,8 @@ int insert_is_after_possessive(WordRec *head) {
   constexpr int kMaxShortClause = 8;  // words of the longest clause that gets the "is"
   if (clause_length(head) > kMaxShortClause) return 1;
   for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
-    if (!has_suffix(w->text, "'s") && !has_suffix(w->text, "s'")) continue;
+    // A word that is only "'s" is the verb itself ("there 's going"), not a possessive.
+    if (std::strlen(w->text) <= 2 || (!has_suffix(w->text, "'s") && !has_suffix(w->text, "s'"))) continue;
     if (!has_ing_verb_reading(w->next)) continue;
     WordRec *is = new_word_rec();
     copy_field(is->text, "is");

@@ -200,6 +200,7 @@ int find_abbreviation(const char *word, char *expansion, std::size_t size);
 int word_list_has(const std::string &path, const char *line);
 int in_d_prep_dic(const char *line);
 int in_d_conj_dic(const char *line);
+int in_d_verb_dic(const char *line);         // phrasal verbs in all written forms: "give_up", "gave_up"
 
 // ---- readings ----
 // Every word form gets its readings from the base dictionary ("base.dic",
@@ -313,8 +314,6 @@ int is_date_word(const char *word);          // a month or a weekday
 // Unlinks w (its readings go with it); returns the head, the next word when
 // w was the head.
 WordRec *remove_word(WordRec *head, WordRec *w);
-// 1 when `line` ("give_up") is a line of "d_verb.dic".
-int in_d_verb_dic(const char *line);
 // 1 to 9 for "one"/"first" to "nine"/"ninth", 0 for "zero", else 100.
 int digit_value(const char *word);
 

@@ -1,5 +1,5 @@
-// The word lists of the analysis: contractions with their expansions, and the
-// multiword prepositions and conjunctions. Each lookup opens its list, reads
+// The word lists of the analysis: contractions with their expansions, the
+// multiword prepositions and conjunctions, and the phrasal verbs. Each lookup opens its list, reads
 // it from the start and closes it.
 #include <cstdio>
 #include <string>
@@ -85,5 +85,6 @@ int word_list_has(const std::string &path, const char *line) {
 
 int in_d_prep_dic(const char *line) { return word_list_has(path_d_prep_dic, line); }
 int in_d_conj_dic(const char *line) { return word_list_has(path_d_conj_dic, line); }
+int in_d_verb_dic(const char *line) { return word_list_has(path_d_verb_dic, line); }
 
 }  // namespace vorlam
