@@ -1,6 +1,6 @@
 // The word lists of the analysis: contractions with their expansions, the
-// multiword prepositions and conjunctions, and the phrasal verbs. Each lookup opens its list, reads
-// it from the start and closes it.
+// multiword prepositions and conjunctions, and the phrasal verbs. Each lookup
+// opens its list, reads it from the start and closes it.
 #include <cstdio>
 #include <string>
 
