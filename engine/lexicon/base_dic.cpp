@@ -16,6 +16,7 @@
 #include "engine/core/load.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/lexicon_internal.h"
 
 namespace vorlam {
 
@@ -62,11 +63,7 @@ static void report_bad_line(const char *word, const char *why) {
 
 // ---- read_base_dic_entry ----
 
-// line := the next line of the file, newline kept, at most size - 1 bytes.
-// Returns 0 when nothing could be read, 2 when the line was longer than the
-// buffer (the rest of it is skipped, so its tail is never read as a line of
-// its own), else 1.
-static int read_dic_line(std::FILE *file, char *line, int size) {
+int read_dic_line(std::FILE *file, char *line, int size) {
   if (std::fgets(line, size, file) == nullptr) return 0;
   if (std::strchr(line, '\n') != nullptr || std::feof(file)) return 1;
   int c;

@@ -220,9 +220,16 @@ static int has_function_reading(const WordRec *w) {
   return 0;
 }
 
+// A placeholder of a quoted or bracketed piece ("X$" and a digit): it is put
+// back after the translation and must stay a word of its own.
+static int is_placeholder(const WordRec *w) {
+  return w->text[0] == 'X' && w->text[1] == '$' && std::isdigit(static_cast<unsigned char>(w->text[2])) &&
+         w->text[3] == '\0';
+}
+
 // n may join the name before it: a capitalised word, or a guessed noun.
 static int continues_name(const WordRec *n) {
-  if (is_date_word(n->text)) return 0;
+  if (is_date_word(n->text) || is_placeholder(n)) return 0;
   return n->mark == kMarkCapital ||
          (n->readings != nullptr && n->readings->pos == kPosNoun && n->readings->type == kTypeGuess);
 }
@@ -253,14 +260,14 @@ int join_capitalised_words(WordRec *head) {
   if (head == nullptr) return 1;
   int first_capital = head->mark == kMarkCapital;
   if (first_capital) {
-    if (has_function_reading(head) || is_text(head, "X$0"))
+    if (has_function_reading(head) || is_placeholder(head))
       head->mark = kMarkOrdinary;  // "May I ...": not a name
     else
       head->text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(head->text[0])));
   }
   WordRec *w = head;
   while (w != nullptr && w->next != nullptr) {
-    if (is_date_word(w->text) || is_text(w, "X$0") || w->mark != kMarkCapital || !continues_name(w->next)) {
+    if (is_date_word(w->text) || is_placeholder(w) || w->mark != kMarkCapital || !continues_name(w->next)) {
       w = w->next;
       continue;
     }

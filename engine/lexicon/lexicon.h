@@ -274,10 +274,6 @@ int tag_class(const char *tag);
 int is_exempt_tag(const char *tag);
 // 1 when no reading has the tag's part of speech (and the tag is not exempt).
 int tag_unsupported(const char *tag, const RootNode *readings);
-// The byte stretch [*start, *end] of a sorted file that may hold the word's
-// line, from its sampled index; 0 (and both -1) when the word lies outside
-// the index or the index is empty.
-int index_range(const IndexTable *table, const char *word, long *start, long *end);
 // out := the word's line of "lpf.lst" (through lpf_idx), without its
 // newline; 1 when found. 0, with out empty, when the word has no line, the
 // line is cut or the read fails ("Prob dic fgets error \n" on standard output).

@@ -11,6 +11,7 @@
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/lexicon_internal.h"
 
 namespace vorlam {
 
@@ -54,32 +55,7 @@ int tag_unsupported(const char *tag, const RootNode *readings) {
   return 1;
 }
 
-// ---- the index and the list ----
-
-int index_range(const IndexTable *table, const char *word, long *start, long *end) {
-  *start = *end = -1;
-  int count = table != nullptr ? index_count(table) : 0;
-  if (count < 1) return 0;  // an empty index knows no stretch
-  if (std::strcmp(word, table[1].word) < 0 || std::strcmp(word, table[count].word) > 0) return 0;
-  int lo = 1, hi = count, previous = 0;
-  while (lo < hi) {
-    int mid = (lo + hi) / 2;
-    if (mid == previous) break;  // the stretch cannot narrow further
-    previous = mid;
-    int cmp = std::strcmp(word, table[mid].word);
-    if (cmp == 0) {
-      lo = mid;
-      break;
-    }
-    if (cmp < 0)
-      hi = mid;
-    else
-      lo = mid;
-  }
-  *start = table[lo].offset;
-  *end = table[hi].offset;
-  return 1;
-}
+// ---- the list ----
 
 // 1 when the line's key (its text up to the first blank) is `word`.
 static int line_key_is(const char *line, const char *word) {
@@ -89,27 +65,25 @@ static int line_key_is(const char *line, const char *word) {
 
 int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, std::FILE *file) {
   out[0] = '\0';
-  long start = 0, end = 0;
-  if (file == nullptr || !index_range(lpf_idx, word, &start, &end)) return 0;
-  if (std::fseek(file, start, SEEK_SET) != 0) return 0;
+  long start, end;
+  index_range(lpf_idx, word, start, end);
+  if (file == nullptr || start < 0 || std::fseek(file, start, SEEK_SET) != 0) return 0;
   char line[kLpfLineSize];
-  int found = 0;
-  while (std::ftell(file) <= end) {
-    if (std::fgets(line, sizeof line, file) == nullptr) {
+  for (;;) {
+    long at = std::ftell(file);
+    if (at < 0 || at > end) return 0;  // the stretch holds no line of the word
+    int status = read_dic_line(file, line, sizeof line);
+    if (status == 0) {
       std::fputs("Prob dic fgets error \n", stdout);
       return 0;
     }
-    if (line_key_is(line, word)) {
-      found = 1;
-      break;
-    }
+    if (!line_key_is(line, word)) continue;
+    char *newline = std::strchr(line, '\n');
+    if (status == 2 || newline == nullptr) return 0;  // a cut or unfinished line
+    *newline = '\0';
+    copy_field(out, line);
+    return 1;
   }
-  if (!found) return 0;
-  std::size_t len = std::strlen(line);
-  if (len == 0 || line[len - 1] != '\n') return 0;  // cut or unfinished line
-  line[len - 1] = '\0';
-  copy_field(out, line);
-  return 1;
 }
 
 // The fields of a line after the word: tag, count, tag, count, ..., total.

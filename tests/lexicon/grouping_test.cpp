@@ -121,6 +121,7 @@ TEST_F(GroupingTest, NamesDatesAndFixedExpressions) {
       {"date-long", "on May 5, 2024.", "on | May/998 | 5/2 | ,/1 | 2024/2 | ./1"},
       {"date-short", "on 5 May.", "on | 5/2 | May/998 | ./1"},
       {"month-not-joined", "in May John left.", "in | May/998 | John/998 | left=leave | ./1"},
+      {"placeholder-after-name", "we met Tom X$0 X$1.", "we | met | Tom/998 | X$0/998 | X$1/998 | ./1"},
       {"weekday-not-joined", "we saw Smith Monday.", "we | saw=see | Smith/998 | Monday/998 | ./1"},
       {"phrasal-verb", "he gave up.", "he | gave_up/990=give_up | ./1"},
       {"phrasal-verb-noun-first", "we look after them.", "we | look_after/990 | them | ./1"},
