@@ -174,13 +174,19 @@ int is_adverb_word(const WordRec *w) {
 static const WordRec *next_of(const WordRec *w) { return w != nullptr ? w->next : nullptr; }
 static int is_text_of(const WordRec *w, const char *text) { return w != nullptr && is_text(w, text); }
 
-int be_group_length(const WordRec *w) {
-  int c = 1;
+// The word after the auxiliary w, past one adverb ("is not eaten"); *c := the
+// words counted so far.
+static const WordRec *after_auxiliary(const WordRec *w, int *c) {
   const WordRec *n = next_of(w);
-  if (is_adverb_word(n)) {
-    c = 2;
-    n = next_of(n);
-  }
+  *c = 1;
+  if (!is_adverb_word(n)) return n;
+  *c = 2;
+  return next_of(n);
+}
+
+int be_group_length(const WordRec *w) {
+  int c;
+  const WordRec *n = after_auxiliary(w, &c);
   if (is_ing_form(n) && !is_text_of(n, "being")) return c + 1;
   if (is_past_participle(n) && !is_text_of(n, "been")) return c + 1;
   if (is_text_of(n, "been"))
@@ -191,12 +197,8 @@ int be_group_length(const WordRec *w) {
 }
 
 int have_group_length(const WordRec *w) {
-  int c = 1;
-  const WordRec *n = next_of(w);
-  if (is_adverb_word(n)) {
-    c = 2;
-    n = next_of(n);
-  }
+  int c;
+  const WordRec *n = after_auxiliary(w, &c);
   if (is_past_participle(n) && !is_text_of(n, "been")) return c + 1;
   if (!is_text_of(n, "been")) return c;
   const WordRec *m = next_of(n);

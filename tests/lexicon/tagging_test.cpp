@@ -328,6 +328,8 @@ TEST_F(VerbGroupTest, Flags) {
       {"modal-have-been-participle", "he will have been eaten.", "011110"},
       {"be-being-participle", "it is being eaten.", "01100"},
       {"be-being-alone", "it is being.", "0100"},
+      {"be-adverb-participle", "it is not eaten.", "01110"},
+      {"have-adverb-been", "it have not been eaten.", "011110"},
       {"to-be-done", "we want to be done.", "010000"},
       {"let-us", "let us go.", "1110"},
       {"modal-adverb-base", "he can not go.", "01110"},
