@@ -190,6 +190,7 @@ TEST_F(RealDictionaryTest, CommonWordFormsAreRead) {
       {"better", "better", "good/3:f1"},   {"happier", "happier", "happy/3:f1"},
       {"quickly", "quickly", "quickly/4"}, {"unbelievably", "unbelievably", "unbelievably/4"},
       {"CDs", "CDs", "CD/1:n2:t256"},      {"unknown", "florbix", "florbix/1:n3:t256"},
+      {"object-pronoun", "us", "we/5:n2"},  // object pronouns read under their subject form
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
@@ -212,6 +213,12 @@ TEST_F(RealDictionaryTest, ContractionsAreResolved) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(words_of(tokenize(c.clause)), c.words);
   }
+}
+
+TEST_F(RealDictionaryTest, LetUsGoIsOneVerbGroup) {
+  std::string flags;
+  for (WordRec *w = tokenize("let us go."); w; w = w->next) flags += static_cast<char>('0' + w->VP);
+  EXPECT_EQ(flags, "1110");
 }
 
 }  // namespace
