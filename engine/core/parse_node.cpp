@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
@@ -243,6 +245,21 @@ static void rename_repeated_slot(PredCell *head, const char *text) {
   }
 }
 
+// A comparative or superlative (not inside an idiom) says so in Korean in
+// front of the list: "더" or "가장".
+static PredCell *add_degree_word(PredCell *head, const ParseNode *node) {
+  if (node == nullptr || test_indic(node, sym::PSIMOD)) return head;
+  const char *stored = test_indic(node, sym::COMPR)   ? kComparativeWord
+                       : test_indic(node, sym::SUPER) ? kSuperlativeWord
+                                                      : nullptr;
+  if (stored == nullptr) return head;
+  char text[kPredTextSize];
+  convert_korean_code(text, "-ns", stored);
+  PredCell *cell = new_pred_cell(text);
+  cell->next = head;
+  return cell;
+}
+
 PredCell *make_pred_list(const PredPatternItem *items, int count, ParseNode *node) {
   PredCell *head = nullptr, *tail = nullptr;
   const char *repeated = nullptr;
@@ -282,6 +299,7 @@ PredCell *make_pred_list(const PredPatternItem *items, int count, ParseNode *nod
     trace_element("quarn2", item.text, item.bound);
   }
   if (head == nullptr) return new_pred_cell("");
+  head = add_degree_word(head, node);
   if (repeated != nullptr) rename_repeated_slot(head, repeated);
   return head;
 }
@@ -299,6 +317,7 @@ int print_parse_node(const ParseNode *node, std::FILE *out) {
     if (test_indic(node, code)) std::fprintf(out, "%s ", symbol_name(code));
   std::fprintf(out, "\nIDIOM\t%d\nDINDEX\t%d\n", node->IDIOM, node->DINDEX);
   std::fprintf(out, "CAT\t%s\nPOS\t%s\n", symbol_name(node->CAT), symbol_name(node->POS));
+  char shown[kFwordTextSize * 2];  // Korean texts are printed in KS C 5601
   std::fprintf(out, "PROB\t%f\nFUNC\t%s\n", node->PROB, symbol_name(node->FUNC));
   if (node->AUXVERB[0]) std::fprintf(out, "AUXVERB\t%s\n", node->AUXVERB);
   if (node->CONJ[0]) std::fprintf(out, "CONJ\t%s\n", node->CONJ);
@@ -309,12 +328,14 @@ int print_parse_node(const ParseNode *node, std::FILE *out) {
   for (const auto &f : fword_lists) {
     if (f.list == nullptr) continue;
     std::fprintf(out, "%s\t", f.key);
-    for (const FwordCell *cell = f.list; cell != nullptr; cell = cell->next) std::fprintf(out, "%s ", cell->text);
+    for (const FwordCell *cell = f.list; cell != nullptr; cell = cell->next)
+      std::fprintf(out, "%s ", convert_korean_code(shown, "-sk", cell->text));
     std::fprintf(out, "\n");
   }
   std::fprintf(out, "PRED\t");
   for (const PredCell *cell = node->PRED; cell != nullptr; cell = cell->next)
-    std::fprintf(out, "%s ", cell->slot != nullptr ? symbol_name(cell->slot->FUNC) : cell->text);
+    std::fprintf(out, "%s ",
+                 cell->slot != nullptr ? symbol_name(cell->slot->FUNC) : convert_korean_code(shown, "-sk", cell->text));
   std::fprintf(out, "\nEPRED\t%s\nDICT\t%s\n", node->EPRED, node->DICT);
   if (node->POS == sym::VERB) {
     const struct {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/ksc_literals.h"
+#include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
 #include "engine/core/segment.h"
 #include "engine/core/symbols.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/core/korean_code.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
 
@@ -212,8 +213,9 @@ void print_features(std::FILE *out, const treenode *node) {
 }
 
 void print_meta_list(std::FILE *out, const treenode *node) {
+  char shown[kMetaTextSize * 2];  // Korean texts are printed in KS C 5601
   for (const MetaCell *cell = node->meta; cell != nullptr; cell = cell->next)
-    std::fprintf(out, "[%s|%lX].", cell->text, addr(cell->bound));
+    std::fprintf(out, "[%s|%lX].", convert_korean_code(shown, "-sk", cell->text), addr(cell->bound));
 }
 
 static void print_tree_line(std::FILE *out, const treenode *node, int depth) {

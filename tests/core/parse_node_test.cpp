@@ -314,6 +314,34 @@ TEST_F(ParseNodeTest, PredListFinalNotationReachesNodeAndSlots) {
   EXPECT_EQ(test_indic(inner, sym::HUMAN), 1);
 }
 
+TEST_F(ParseNodeTest, PredListOfAComparisonLeadsWithItsKoreanWord) {
+  // Working-form letters (letter code + 0x80) of 더 and 가장.
+  const std::string more = {static_cast<char>('D' + 0x80), static_cast<char>('e' + 0x80)};
+  const std::string most = {static_cast<char>('A' + 0x80), static_cast<char>('a' + 0x80),
+                            static_cast<char>('M' + 0x80), static_cast<char>('a' + 0x80),
+                            static_cast<char>('L' + 0x80)};
+  struct Case {
+    const char *id;
+    int indicator;
+    bool in_idiom;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"comparative", sym::COMPR, false, {more, "big"}},
+      {"superlative", sym::SUPER, false, {most, "big"}},
+      {"inside-an-idiom", sym::COMPR, true, {"big"}},
+      {"plain", 0, false, {"big"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *node = new_parse_node();
+    if (c.indicator) set_indic(node, c.indicator, true);
+    set_indic(node, sym::PSIMOD, c.in_idiom);
+    const PredPatternItem items[] = {{0, "big", nullptr}};
+    EXPECT_EQ(texts(make_pred_list(items, 1, node)), c.texts);
+  }
+}
+
 TEST_F(ParseNodeTest, PredListRepeatedSlotGetsItsOwnCopy) {
   struct Case {
     const char *name;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/config.h"
-#include "engine/core/ksc_literals.h"
+#include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
 
