@@ -75,6 +75,8 @@ std::FILE *open_or_exit(const std::string &path, const char *mode);
 // nothing; the loader builds its table and saves its root.
 int restore_root_address(char **root);
 template <class T> int restore_root(T **root) {
+  // The root points into the static pool: it must not outlive the blocks.
+  forget_with_static_pool(root, [](void *variable) { *static_cast<T **>(variable) = nullptr; });
   char *place = nullptr;
   if (!restore_root_address(&place)) return 0;
   *root = reinterpret_cast<T *>(place);
@@ -82,8 +84,9 @@ template <class T> int restore_root(T **root) {
 }
 
 // Image-making mode: appends the root's record and returns 1 (a loader run
-// on its own, outside load_system, records nothing). Normal mode: returns 0. REQUIRES: root is not null and lies in the static pool (the
-// image has no null root).
+// on its own, outside load_system, records nothing). Normal mode: returns 0.
+// REQUIRES: root is not null and lies in the static pool (the image has no
+// null root).
 int save_root(const void *root);
 
 // Image-making mode: registers the pointer-sized word at `slot`, inside a

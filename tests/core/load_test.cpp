@@ -263,6 +263,19 @@ TEST_F(LoadAllTest, MakesTheImageThenStartsFromIt) {
   xfree(made);
 }
 
+TEST_F(LoadAllTest, NewStaticPoolLeavesNoRootPointingIntoOldBlocks) {
+  make_image();
+  close_lexicon_files();
+  ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
+  ASSERT_NE(base_idx, nullptr);
+  ASSERT_NE(letter_indexes[4][1], nullptr);
+  ASSERT_NE(np_dic, nullptr);
+  init_static_pool();
+  EXPECT_EQ(base_idx, nullptr);
+  EXPECT_EQ(letter_indexes[4][1], nullptr);
+  EXPECT_EQ(np_dic, nullptr);
+}
+
 TEST_F(LoadAllTest, RootsComeInTheFixedOrder) {
   make_image();
   ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
