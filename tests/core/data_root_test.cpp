@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -11,8 +12,10 @@
 #include "engine/core/aux_data.h"
 #include "engine/core/conj_dic.h"
 #include "engine/core/engine.h"
+#include "engine/core/korean_code.h"
 #include "engine/core/load.h"
 #include "engine/core/prep_data.h"
+#include "engine/core/pretran.h"
 
 using namespace vorlam;
 
@@ -24,6 +27,38 @@ void dump_tables(std::FILE *out) {
   dump_conj_table(out);
   dump_prep_tables(out);
   dump_aux_tables(out);
+}
+
+// Every table that the text loaders build, the pair table and the
+// pre-translation table included.
+void dump_every_table(std::FILE *out) {
+  dump_tables(out);
+  dump_lex_tables(out);
+  std::fprintf(out, "sentence_table\n");
+  for (SentenceEntry **slot = sentence_table; *slot != nullptr; ++slot) {
+    std::fprintf(out, "  %d |%s|%s|\n", (*slot)->flag, (*slot)->key, (*slot)->value);
+    if ((*slot)->flag == 0) break;
+  }
+  std::fprintf(out, "kg_code_table\n");
+  for (int i = 0; i < kCodePairCount; i += 100) std::fprintf(out, "  %x %x\n", kg_code_table[i].johab, kg_code_table[i].ksc);
+}
+
+// The first line where two dumps differ, or "" when they are the same.
+std::string first_difference(const std::string &expected, const std::string &actual) {
+  std::size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+  if (at == expected.size() && at == actual.size()) return "";
+  std::size_t start = expected.rfind('\n', at == 0 ? 0 : at - 1);
+  start = start == std::string::npos ? 0 : start + 1;
+  auto line_at = [start](const std::string &s) { return s.substr(start, s.find('\n', start) - start); };
+  return "expected |" + line_at(expected) + "|, got |" + line_at(actual) + "|";
+}
+
+// A copy of the built data root without its image.
+void copy_root_without_image(const std::string &to) {
+  std::filesystem::copy(kBuiltRoot, to, std::filesystem::copy_options::recursive);
+  for (const char *image : {"system1.dat", "system2.dat", "system3.dat"})
+    std::filesystem::remove(to + "/mirvo-data/" + image);
 }
 
 class BuiltDataRootTest : public ::testing::Test {
@@ -56,9 +91,7 @@ TEST_F(BuiltDataRootTest, StartsWithEveryTableFilled) {
 
 TEST_F(BuiltDataRootTest, TablesBuiltInOneProcessAreRestoredInAnother) {
   vorlam_test::TempDir root;
-  std::filesystem::copy(kBuiltRoot, root.path(), std::filesystem::copy_options::recursive);
-  for (const char *image : {"system1.dat", "system2.dat", "system3.dat"})
-    std::filesystem::remove(root.path() + "/mirvo-data/" + image);
+  copy_root_without_image(root.path());
   set_debug_flag(kDebugMakeImage, true);
   testing::internal::CaptureStdout();
   int status = init_engine(root.path().c_str());
@@ -71,6 +104,35 @@ TEST_F(BuiltDataRootTest, TablesBuiltInOneProcessAreRestoredInAnother) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(restored, built);
   EXPECT_NE(built.find("  70 in_case |"), std::string::npos);
+}
+
+// A pointer field that a loader forgets to register keeps its address from
+// image making; it still works while the restored blocks happen to lie where
+// the made ones did. Here the made blocks stay allocated (so the restored ones
+// lie elsewhere) and are wiped before the restored tables are read.
+TEST_F(BuiltDataRootTest, TablesRestoredInOtherBlocksAreTheTablesBuiltFromText) {
+  vorlam_test::TempDir root;
+  copy_root_without_image(root.path());
+  set_debug_flag(kDebugMakeImage, true);
+  testing::internal::CaptureStdout();
+  int status = init_engine(root.path().c_str());
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(status, kImageWritten) << init_failure.message;
+  set_debug_flag(kDebugMakeImage, false);
+  const std::string built = vorlam_test::dump_of(dump_every_table);
+  ASSERT_NE(built.find("sentence_table\n  1 |"), std::string::npos);
+
+  close_lexicon_files();
+  block_desc *made = static_blocks;
+  static_blocks = nullptr;  // the next pool leaves these blocks alone
+  ASSERT_EQ(init_engine(root.path().c_str()), 0) << init_failure.message;
+  for (int i = 0; i < kStaticBlockCount && made[i].base != nullptr; ++i) {
+    EXPECT_NE(static_blocks[i].base, made[i].base);
+    std::memset(made[i].base, 0, kStaticBlockSize);
+  }
+  EXPECT_EQ(first_difference(built, vorlam_test::dump_of(dump_every_table)), "");
+  for (int i = 0; i < kStaticBlockCount; ++i) xfree(made[i].base);
+  xfree(made);
 }
 
 }  // namespace
