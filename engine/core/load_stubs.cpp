@@ -16,8 +16,11 @@ namespace {
 
 void reserve_roots(int count) {
   for (int i = 0; i < count; ++i) {
+    // The placeholder is a local that is dropped at once: it is not handed to
+    // restore_root, which would have the static pool clear it later, long
+    // after this frame is gone.
     char *placeholder = nullptr;
-    if (restore_root(&placeholder)) continue;
+    if (restore_root_address(&placeholder)) continue;
     placeholder = static_cast<char *>(static_alloc(kPoolAlign));
     save_root(placeholder);
   }
