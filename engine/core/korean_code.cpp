@@ -130,7 +130,9 @@ class Out {
   void letters(const char *l, std::size_t n) {
     if (n == 0) return;
     std::size_t open = in_run_ ? 0 : 1;
-    if (!fits(open + n + 1)) return;  // + 1: the closing byte
+    // A new run needs its opening and its closing byte; an open run has its
+    // closing byte reserved already.
+    if (!fits(open + n + open)) return;
     if (open) buf_[len_++] = kRunOpen;
     std::memcpy(buf_ + len_, l, n);
     len_ += n;

@@ -198,29 +198,36 @@ TEST_F(KoreanCodeTest, IsOneOfKwords) {
 // Every prefix size: nothing is written past the buffer (the buffer is exactly
 // that size, so the sanitizer sees any overrun), the result is terminated, and
 // it is a prefix of the whole result that ends on a character boundary with
-// its run closed.
+// its run closed; a buffer just large enough holds the whole result (also
+// when the text ends inside a run).
 TEST_F(KoreanCodeTest, BoundedConversionNeverOverruns) {
-  std::string k = "x" + ksc("닭이 왔다") + "y";
-  for (const char *mode : {"-kn", "-ks", "-kc", "-sk", "-nk", "-ns", "-sn", "-cn", "-nc"}) {
-    SCOPED_TRACE(mode);
-    std::string src = mode[1] == 'k' ? k : mode[1] == 'c' ? convert("-kc", k) : mode[1] == 'n' ? convert("-kn", k)
-                                                                                        : convert("-ks", k);
-    std::string whole = convert(mode, src);
-    for (std::size_t size = 1; size <= whole.size() + 1; ++size) {
-      auto dst = std::make_unique<char[]>(size);
-      std::string got = convert_korean_code(dst.get(), size, mode, src.c_str());
-      ASSERT_LT(got.size(), size);
-      if (mode[2] == 'n' && got.size() > 0 && got.back() == '\x0F') {
-        // A cut run is closed: all but the closing byte is the whole's prefix.
-        ASSERT_EQ(whole.substr(0, got.size() - 1), got.substr(0, got.size() - 1)) << size;
-      } else {
-        ASSERT_EQ(whole.substr(0, got.size()), got) << size;
+  for (const std::string &k : {"x" + ksc("닭이 왔다") + "y", "x" + ksc("닭이 왔다")}) {
+    for (const char *mode : {"-kn", "-ks", "-kc", "-sk", "-nk", "-ns", "-sn", "-cn", "-nc"}) {
+      SCOPED_TRACE(mode + (" " + k));
+      std::string src = mode[1] == 'k'   ? k
+                        : mode[1] == 'c' ? convert("-kc", k)
+                        : mode[1] == 'n' ? convert("-kn", k)
+                                         : convert("-ks", k);
+      std::string whole = convert(mode, src);
+      for (std::size_t size = 1; size <= whole.size() + 1; ++size) {
+        auto dst = std::make_unique<char[]>(size);
+        std::string got = convert_korean_code(dst.get(), size, mode, src.c_str());
+        ASSERT_LT(got.size(), size);
+        if (mode[2] == 'n' && got.size() > 0 && got.back() == '\x0F') {
+          // A cut run is closed: all but the closing byte is the whole's prefix.
+          ASSERT_EQ(whole.substr(0, got.size() - 1), got.substr(0, got.size() - 1)) << size;
+        } else {
+          ASSERT_EQ(whole.substr(0, got.size()), got) << size;
+        }
+        ASSERT_EQ(std::count(got.begin(), got.end(), '\x0E'), std::count(got.begin(), got.end(), '\x0F')) << size;
+        if (size == whole.size() + 1) {
+          ASSERT_EQ(got, whole);
+        }
       }
-      ASSERT_EQ(std::count(got.begin(), got.end(), '\x0E'), std::count(got.begin(), got.end(), '\x0F')) << size;
+      char guard = 'G';
+      convert_korean_code(&guard, 0, mode, src.c_str());
+      EXPECT_EQ(guard, 'G');
     }
-    char guard = 'G';
-    convert_korean_code(&guard, 0, mode, src.c_str());
-    EXPECT_EQ(guard, 'G');
   }
 }
 
