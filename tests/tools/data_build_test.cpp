@@ -109,6 +109,22 @@ TEST_F(DataBuildTest, BuildsARootFromSources) {
   EXPECT_FALSE(fs::exists(dst() + "/mirvo-data/words.dic"));
 }
 
+// A source saved with "\r\n" line ends gives the same root as one with "\n":
+// the conjunction lookup compares whole lines read from the file.
+TEST_F(DataBuildTest, CarriageReturnsOfLineEndsAreDropped) {
+  std::vector<std::string> errors;
+  ASSERT_EQ(build_with("a.txt ascii sort\nb.cnj letters scramble\n",
+                       {{"a.txt", "b\r\na\r\n"}, {"b.cnj", "\"and\"\r\n$: 그리고\r\n"}}, errors),
+            1)
+      << (errors.empty() ? "" : errors[0]);
+  EXPECT_EQ(out("a.txt"), "a\nb\n");
+  std::unique_ptr<std::FILE, int (*)(std::FILE *)> twin(xfile_open((dst() + "/b.cnj").c_str(), "rb"), std::fclose);
+  ASSERT_NE(twin, nullptr);
+  char line[32];
+  ASSERT_NE(xfile_gets(line, sizeof line, twin.get()), nullptr);
+  EXPECT_STREQ(line, "\"and\"\n");
+}
+
 TEST_F(DataBuildTest, BadSourceFailsWithFileAndLine) {
   struct Case {
     const char *id;

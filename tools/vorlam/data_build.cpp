@@ -228,7 +228,11 @@ int make_file(const std::string &src_file, const Entry &e, std::string &result, 
   }
   std::vector<Line> lines;
   bool ok = true;
-  for (const Line &l : split_lines(data)) {
+  for (Line &l : split_lines(data)) {
+    // A line end of "\r\n" becomes "\n": the engine's line readers that
+    // compare whole lines (the conjunction lookup, the base dictionary) would
+    // take the "\r" for part of the line.
+    if (!l.text.empty() && l.text.back() == '\r') l.text.pop_back();
     if (!e.comment.empty() && l.text.rfind(e.comment, 0) == 0) continue;
     Line converted{"", l.number};
     std::string error;
