@@ -54,19 +54,26 @@ std::string first_difference(const std::string &expected, const std::string &act
   return "expected |" + line_at(expected) + "|, got |" + line_at(actual) + "|";
 }
 
-// A copy of the built data root without its image.
-void copy_root_without_image(const std::string &to) {
-  std::filesystem::copy(kBuiltRoot, to, std::filesystem::copy_options::recursive);
-  for (const char *image : {"system1.dat", "system2.dat", "system3.dat"})
-    std::filesystem::remove(to + "/mirvo-data/" + image);
-}
-
 class BuiltDataRootTest : public ::testing::Test {
  protected:
   void TearDown() override {
     set_debug_flag(kDebugMakeImage, false);
     close_lexicon_files();
     init_static_pool();
+  }
+
+  // Copies the built data root without its image into `to` and makes the
+  // image there from the text data; the tables stay loaded.
+  static int make_image_in(const std::string &to) {
+    std::filesystem::copy(kBuiltRoot, to, std::filesystem::copy_options::recursive);
+    for (const char *image : {"system1.dat", "system2.dat", "system3.dat"})
+      std::filesystem::remove(to + "/mirvo-data/" + image);
+    set_debug_flag(kDebugMakeImage, true);
+    testing::internal::CaptureStdout();
+    int status = init_engine(to.c_str());
+    testing::internal::GetCapturedStdout();
+    set_debug_flag(kDebugMakeImage, false);
+    return status;
   }
 };
 
@@ -91,12 +98,7 @@ TEST_F(BuiltDataRootTest, StartsWithEveryTableFilled) {
 
 TEST_F(BuiltDataRootTest, TablesBuiltInOneProcessAreRestoredInAnother) {
   vorlam_test::TempDir root;
-  copy_root_without_image(root.path());
-  set_debug_flag(kDebugMakeImage, true);
-  testing::internal::CaptureStdout();
-  int status = init_engine(root.path().c_str());
-  testing::internal::GetCapturedStdout();
-  ASSERT_EQ(status, kImageWritten) << init_failure.message;
+  ASSERT_EQ(make_image_in(root.path()), kImageWritten) << init_failure.message;
   const std::string built = vorlam_test::dump_of(dump_tables);
 
   int code = -1;
@@ -112,13 +114,7 @@ TEST_F(BuiltDataRootTest, TablesBuiltInOneProcessAreRestoredInAnother) {
 // lie elsewhere) and are wiped before the restored tables are read.
 TEST_F(BuiltDataRootTest, TablesRestoredInOtherBlocksAreTheTablesBuiltFromText) {
   vorlam_test::TempDir root;
-  copy_root_without_image(root.path());
-  set_debug_flag(kDebugMakeImage, true);
-  testing::internal::CaptureStdout();
-  int status = init_engine(root.path().c_str());
-  testing::internal::GetCapturedStdout();
-  ASSERT_EQ(status, kImageWritten) << init_failure.message;
-  set_debug_flag(kDebugMakeImage, false);
+  ASSERT_EQ(make_image_in(root.path()), kImageWritten) << init_failure.message;
   const std::string built = vorlam_test::dump_of(dump_every_table);
   ASSERT_NE(built.find("sentence_table\n  1 |"), std::string::npos);
 
