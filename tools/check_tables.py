@@ -75,7 +75,7 @@ CONJUNCTIONS = (
 # token could still be read as another flag.
 COND_TOKENS = {"VP", "NP", "AP", "IMPR", "DECL", "PAST", "PRES", "FUTURE", "PASSIV",
                "RLCL", "WHQS", "SBEGIN", "KN", "COMPZR", "COMPLETE"}
-CONJ_LINE = 511
+CONJ_LINE = 510  # with its newline, a line fills the lookup's 512-byte buffer
 CONJ_TEXT = 127
 
 # Condition tokens of a "*" line of dic.cnj: (first character, test, length).

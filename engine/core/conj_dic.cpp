@@ -31,7 +31,7 @@ ConjEntry *conj_table = nullptr;
 
 namespace {
 
-constexpr std::size_t kConjLineSize = kConjLineMax + 1;
+constexpr std::size_t kConjLineSize = kConjLineMax + 2;  // a line, its newline and the terminator
 
 int is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 

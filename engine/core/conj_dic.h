@@ -29,7 +29,9 @@
 namespace vorlam {
 
 constexpr int kConjEntryCount = 71;
-constexpr int kConjLineMax = 511;  // longest line of "dic.cnj", in characters
+// Longest line of "dic.cnj", in characters without its newline: with the
+// newline and the terminator it fills the lookup's 512-byte line buffer.
+constexpr int kConjLineMax = 510;
 constexpr int kConjTextMax = 127;  // longest translation text, in characters
 
 extern const char *const kConjEntryNames[kConjEntryCount];  // in file order
@@ -97,7 +99,7 @@ int is_numbered_item(const char *text);
 // left to be read next.
 void append_numbered_lines(std::FILE *stream, char *buffer, std::size_t size);
 
-// Reads one line of the scrambled stream into buffer (kConjLineMax + 1
+// Reads one line of the scrambled stream into buffer (kConjLineMax + 2
 // bytes), the newline kept; null at the end of the file.
 char *read_conj_line(std::FILE *stream, char *buffer);
 

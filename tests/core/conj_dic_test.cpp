@@ -204,6 +204,26 @@ TEST_F(ConjDicTest, LookupReadsTheSenseLines) {
   EXPECT_EQ(lookup_conj_dic("which"), nullptr);
 }
 
+// The longest line that the loader takes is one that the lookup reads whole,
+// newline included: a longer sense line would come back cut in two, and its
+// second piece would end the lookup before the senses after it.
+TEST_F(ConjDicTest, LongestLineIsReadWholeByTheLookup) {
+  const std::string head = "#and: ";
+  const std::string longest = head + std::string(kConjLineMax - head.size(), 'x');
+  write_dic(conj_text({{kAnd, "$: then\n" + longest + "\n#and too: y\n"}}));
+  load_conj_dic();
+  DictSense *s = lookup_conj_dic("and");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(items(s), "#and too:<y>");
+  ASSERT_NE(s->next, nullptr);
+  EXPECT_EQ(items(s->next), "#and:<" + std::string(kConjLineMax - head.size(), 'x') + ">");
+
+  std::string path = write_dic(conj_text({{kAnd, "$: then\n" + longest + "x\n"}}));
+  init_static_pool();
+  EXPECT_EQ(failure_of([] { load_conj_dic(); }).message,
+            line_fault(path, 24, "is longer than " + std::to_string(kConjLineMax) + " characters"));
+}
+
 TEST_F(ConjDicTest, TableComesBackFromTheImage) {
   write_dic(conj_text({{kAnd, "*(VP VP): go\n*(NP NP)(DECL): and\n$: then\n"}}));
   expect_round_trip(load_conj_dic, 1, dump_conj_table);
