@@ -1,7 +1,6 @@
 #include "engine/core/pool.h"
 
 #include <cstdlib>
-#include <map>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -69,18 +68,7 @@ void *xmalloc(std::size_t size) {
 
 void xfree(void *p) { std::free(p); }
 
-namespace {
-// Variables that point into the static pool, with the function that clears each.
-std::map<void *, void (*)(void *)> &static_pool_pointers() {
-  static std::map<void *, void (*)(void *)> pointers;
-  return pointers;
-}
-}  // namespace
-
-void forget_with_static_pool(void *variable, void (*clear)(void *)) { static_pool_pointers().emplace(variable, clear); }
-
 void init_static_pool() {
-  for (const auto &[variable, clear] : static_pool_pointers()) clear(variable);
   drop_blocks(static_blocks, kStaticBlockCount);
   static_blocks = new_descriptors(kStaticBlockCount);
   static_block_top = 0;

@@ -41,13 +41,9 @@ void *xmalloc(std::size_t size);
 void xfree(void *p);
 
 // Creates the static pool's descriptors, dropping any blocks of an earlier
-// pool; every variable handed to forget_with_static_pool is cleared first, so
-// no table root is left pointing into freed blocks.
+// pool. The table roots that pointed into them are left as they were: a start
+// restores every one of them before anything reads it.
 void init_static_pool();
-// Registers a variable that points into the static pool, with the function
-// that clears it (called with the variable's address). Registering the same
-// variable again changes nothing.
-void forget_with_static_pool(void *variable, void (*clear)(void *));
 // A zero-filled area of the static pool. A request larger than a block, or a
 // full pool, is a fatal start-up failure (StartupFailure, exit code 1).
 void *static_alloc(std::size_t size);

@@ -263,40 +263,6 @@ TEST_F(LoadAllTest, MakesTheImageThenStartsFromIt) {
   xfree(made);
 }
 
-TEST_F(LoadAllTest, NewStaticPoolLeavesNoRootPointingIntoOldBlocks) {
-  make_image();
-  close_lexicon_files();
-  ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
-  ASSERT_NE(base_idx, nullptr);
-  ASSERT_NE(letter_indexes[4][1], nullptr);
-  ASSERT_NE(np_dic, nullptr);
-  init_static_pool();
-  EXPECT_EQ(base_idx, nullptr);
-  EXPECT_EQ(letter_indexes[4][1], nullptr);
-  EXPECT_EQ(np_dic, nullptr);
-}
-
-// Fills a stretch of the stack below the caller with a mark, makes a new
-// static pool there and tells whether anything in the stretch changed: the
-// pool clears the table roots it knows, and none of them may be a variable of
-// a loader's frame that has long returned (the frames of a start lay there).
-[[gnu::noinline]] bool new_pool_writes_into_old_frames() {
-  volatile unsigned char stretch[64 * 1024];
-  for (auto &b : stretch) b = 0x5A;
-  init_static_pool();
-  for (auto &b : stretch)
-    if (b != 0x5A) return true;
-  return false;
-}
-
-TEST_F(LoadAllTest, NewStaticPoolWritesIntoNoReturnedFrame) {
-  make_image();
-  close_lexicon_files();
-  ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
-  EXPECT_FALSE(new_pool_writes_into_old_frames());
-  ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
-}
-
 TEST_F(LoadAllTest, RootsComeInTheFixedOrder) {
   make_image();
   ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
