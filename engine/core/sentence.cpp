@@ -140,6 +140,13 @@ void drop_final_period(std::string &text) {
   if (!text.empty() && text.back() == '.') text.pop_back();
 }
 
+// A '?' or '!' stays at the end of the part it ended, and its separator
+// writes it again: the one that ends the text joined so far goes, so that
+// the mark stands once.
+void drop_repeated_mark(std::string &text, char mark) {
+  if ((mark == '?' || mark == '!') && !text.empty() && text.back() == mark) text.pop_back();
+}
+
 // Normalises and translates one part; returns the translation.
 std::string translate_part(const char *part) {
   char buffer[kPartSize], translation[kPartSize];
@@ -154,6 +161,7 @@ std::string join_parts(char **parts, const char *marks, int count, bool quoted_s
   std::string joined = count > 0 ? translate_part(parts[0]) : std::string();
   for (int k = 1; k < count; ++k) {
     drop_final_period(joined);
+    if (connective == nullptr) drop_repeated_mark(joined, marks[k - 1]);
     char buffer[4];
     joined += connective ? connective : separator_of(marks[k - 1], quoted_splitter, buffer, sizeof buffer);
     joined += translate_part(parts[k]);

@@ -219,6 +219,8 @@ TEST_F(SentenceTest, WholeSentences) {
       {"dash-aside", "The man -- a doctor -- said hello to all of us.",
        "The man -- a doctor -- said hello to all of us."},
       {"enumeration", "1) First item", "1) First item"},
+      {"question-mark-once", "Do you agree? Press OK.", "Do you agree? Press OK."},
+      {"exclamation-mark-once", "Stop! Go on.", "Stop! Go on."},
       {"outer-parentheses", "(Whole sentence.)", " Whole sentence. "},
       {"inner-parenthesis-kept", "(a) b (c)", "(a) b (c)"},
       {"quoted-piece", "He said \"hello there\" to me.", "He said \"hello there\" to me."},
