@@ -56,27 +56,25 @@ int opens_angle(const char *text, int i) { return text[i] == '<' && text[i + 1] 
 // ';' or ": " at i.
 int is_clause_stop(const char *text, int i) { return text[i] == ';' || (text[i] == ':' && text[i + 1] == ' '); }
 
-// Collects the parts of one division: a bounded current part, the table it
-// stores into and the marks between parts.
+// Collects the parts of one division: the current part, the table it stores
+// into and the marks between parts. A part is as long as the work text it
+// comes from: the driver's placeholders and escapes can make that longer than
+// the sentence, and cutting it would lose the sentence's end.
 struct PartCollector {
   char **parts;
   char *marks;
   int *count;
-  char current[kPartSize];
+  std::string current;
   std::size_t length = 0;
 
-  PartCollector(char **p, char *m, int *n) : parts(p), marks(m), count(n) {
-    *count = 0;
-    current[0] = '\0';
-  }
+  PartCollector(char **p, char *m, int *n) : parts(p), marks(m), count(n) { *count = 0; }
   void add(char c) {
-    if (length + 1 < sizeof current) {
-      current[length++] = c;
-      current[length] = '\0';
-    }
+    current += c;
+    length = current.size();
   }
   void drop_last() {
-    if (length > 0) current[--length] = '\0';
+    if (!current.empty()) current.pop_back();
+    length = current.size();
   }
   // Ends the current part; `mark` divides it from the next. With the table
   // full the division is not made and the text runs on in the last part.
@@ -89,9 +87,9 @@ struct PartCollector {
     if (!(keep_first_mark && *count == 1 && marks[0] != 0)) marks[*count - 1] = mark;
   }
   void store() {
-    parts[(*count)++] = sent_copy_text(current, length);
+    parts[(*count)++] = sent_copy_text(current.c_str(), length);
     length = 0;
-    current[0] = '\0';
+    current.clear();
   }
 };
 
@@ -147,9 +145,10 @@ void drop_repeated_mark(std::string &text, char mark) {
   if ((mark == '?' || mark == '!') && !text.empty() && text.back() == mark) text.pop_back();
 }
 
-// Normalises and translates one part; returns the translation.
+// Normalises and translates one part; returns the translation. The buffers
+// hold the longest work text, so that a part the driver lengthened is not cut.
 std::string translate_part(const char *part) {
-  char buffer[kPartSize], translation[kPartSize];
+  static char buffer[sizeof sentence_work], translation[sizeof sentence_work];
   copy_field(buffer, part);
   blank_leading_junk(buffer);
   translate_segment(buffer, translation, sizeof translation);
@@ -625,6 +624,11 @@ int take_out_pass(char *text, std::size_t size) {
       out += in.substr(i + 1);
       break;
     }
+    if (j - i - 1 >= kBracketPieceSize) {  // longer than a slot: stays in place as written
+      out.append(in, i, j - i + 1);
+      i = j + 1;
+      continue;
+    }
     BracketPiece &piece = bracket_pieces[bracket_piece_count];
     copy_field(piece.text, in.substr(i + 1, j - i - 1).c_str());
     piece.opener = c;
@@ -652,10 +656,35 @@ int take_out_bracket_pieces(char *text, std::size_t size) {
   return bracket_piece_count;
 }
 
+namespace {
+
+// Replaces each placeholder of ours in `text` by the opener, texts[slot] and
+// the closer of its slot.
+void expand_placeholders(std::string &text, const std::string *texts) {
+  std::size_t at = 0;
+  while ((at = text.find(kPlaceholder, at)) != std::string::npos) {
+    char digit = at + 2 < text.size() ? text[at + 2] : '\0';
+    int slot = digit - '0';
+    if (digit < '0' || digit > '9' || slot >= bracket_piece_count) {
+      at += 2;  // not a placeholder of ours ("X$$" of the user, or no such slot)
+      if (digit == '$') ++at;
+      continue;
+    }
+    const BracketPiece &piece = bracket_pieces[slot];
+    std::string expanded = std::string(1, piece.opener) + texts[slot] + piece.closer;
+    text.replace(at, 3, expanded);
+    at += expanded.size();
+  }
+}
+
+}  // namespace
+
 void translate_bracket_pieces(std::string &text) {
+  // A translation can be longer than its English: the translations are kept
+  // whole here rather than cut to the slots.
+  std::string translations[kBracketSlots];
   for (int slot = bracket_piece_count - 1; slot >= 0; --slot) {
-    BracketPiece &piece = bracket_pieces[slot];
-    const char *t = piece.text;
+    const char *t = bracket_pieces[slot].text;
     const char *colon = std::strchr(t, ':');
     const char *period = std::strchr(t, '.');
     bool divide = (colon && colon[1] == ' ') || (period && period[1] == ' ');
@@ -671,27 +700,16 @@ void translate_bracket_pieces(std::string &text) {
       drop_final_period(translated);
       translated.erase(0, std::min(translated.find_first_not_of(' '), translated.size()));
     }
-    put_back_bracket_pieces(translated);
-    copy_field(piece.text, translated.c_str());
+    expand_placeholders(translated, translations);
+    translations[slot] = translated;
   }
-  put_back_bracket_pieces(text);
+  expand_placeholders(text, translations);
 }
 
 void put_back_bracket_pieces(std::string &text) {
-  std::size_t at = 0;
-  while ((at = text.find(kPlaceholder, at)) != std::string::npos) {
-    char digit = at + 2 < text.size() ? text[at + 2] : '\0';
-    int slot = digit - '0';
-    if (digit < '0' || digit > '9' || slot >= bracket_piece_count) {
-      at += 2;  // not a placeholder of ours ("X$$" of the user, or no such slot)
-      if (digit == '$') ++at;
-      continue;
-    }
-    const BracketPiece &piece = bracket_pieces[slot];
-    std::string expanded = std::string(1, piece.opener) + piece.text + piece.closer;
-    text.replace(at, 3, expanded);
-    at += expanded.size();
-  }
+  std::string texts[kBracketSlots];
+  for (int slot = 0; slot < bracket_piece_count; ++slot) texts[slot] = bracket_pieces[slot].text;
+  expand_placeholders(text, texts);
 }
 
 void mark_enumeration(char *text) {

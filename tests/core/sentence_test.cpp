@@ -199,6 +199,16 @@ TEST_F(SentenceTest, BracketPiecesComeOutAndBack) {
   translate_bracket_pieces(out);
   EXPECT_EQ(out, "He said \"go [now]\" and {left}.");
 
+  // A piece longer than its slot stays in place as written, nothing cut.
+  std::string quotation;
+  for (int i = 0; i < 120; ++i) quotation += "very ";
+  quotation = "He said \"" + quotation + "long words\" and left.";
+  char long_piece[1024];
+  copy_field(long_piece, quotation.c_str());
+  EXPECT_EQ(take_out_bracket_pieces(long_piece, sizeof long_piece), 0);
+  EXPECT_EQ(std::string(long_piece), quotation);
+  EXPECT_EQ(translate(quotation), quotation);
+
   char open[64] = "a [b c";  // no closer: the opener goes, the text stays
   EXPECT_EQ(take_out_bracket_pieces(open, sizeof open), 0);
   EXPECT_STREQ(open, "a b c");
@@ -244,6 +254,17 @@ TEST_F(SentenceTest, LengthLimitAndNewline) {
   EXPECT_NE(translate(at_limit), at_limit);  // divided and joined again
   std::string over = at_limit + "b";
   EXPECT_EQ(translate(over), over);          // too long: as it came
+
+  // The driver's own placeholders and escapes lengthen the work text; a
+  // sentence within the limit still comes back whole.
+  std::string escapes;
+  while (escapes.size() < 1000) escapes += "X$ ";
+  escapes += std::string(1022 - 4 - escapes.size(), 'w') + " end";
+  ASSERT_EQ(escapes.size(), 1022u);
+  EXPECT_EQ(translate(escapes), escapes);
+  std::string empty_pieces = "[][][][][][][][][][]" + std::string(998, 'w') + " end";
+  ASSERT_EQ(empty_pieces.size(), 1022u);
+  EXPECT_EQ(squeezed(translate(empty_pieces, 2048)), " [] [] [] [] [] [] [] [] [] []" + std::string(998, 'w') + " end");
 
   char in[] = "One; two\n";
   char out[64];
