@@ -1,0 +1,42 @@
+// Feeds arbitrary bytes to the sentence translator: the engine is started
+// once on a data root (VORLAM_FUZZ_ROOT, else the data root of this build)
+// and every input, cut to 2,000 bytes and ended by a zero, is translated into
+// a buffer of the size the page translator passes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/engine.h"
+
+namespace {
+
+constexpr std::size_t kMaxInput = 2000;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  const char *root = std::getenv("VORLAM_FUZZ_ROOT");
+  if (root == nullptr || root[0] == '\0') root = VORLAM_DEFAULT_DATA_ROOT;
+  int status = vorlam::init_engine(root);
+  if (status != 0) {
+    std::fprintf(stderr, "translate_fuzz: cannot start the engine on %s (status %d)\n%s", root, status,
+                 vorlam::init_failure.message.c_str());
+    std::abort();
+  }
+  vorlam::set_field_code(vorlam::kFieldGeneral);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  static char in[kMaxInput + 1];
+  static char out[vorlam::kOutputSize];
+  if (size > kMaxInput) size = kMaxInput;
+  std::memcpy(in, data, size);
+  in[size] = '\0';
+  vorlam::translate_sentence(in, out);
+  // The result must be a string that ends inside the buffer.
+  if (std::memchr(out, '\0', sizeof out) == nullptr) std::abort();
+  return 0;
+}
