@@ -428,13 +428,17 @@ int dash_stretches_short(const char *text) {
 int part_has_content(int which, int index) {
   char **table = which == 0 ? split_parts : quoted_split_parts;
   if (index < 0 || index >= kMaxSplitParts || table[index] == nullptr) return 0;
-  const char *part = table[index];
+  // The blanks around a part are not its content: the blank after ": " or a
+  // dash would otherwise make a last part such as " A" or " 5" look like junk
+  // and drop it.
+  const char *part = skip_blanks(table[index]);
   std::size_t length = std::strlen(part);
+  while (length > 0 && is_blank_char(static_cast<unsigned char>(part[length - 1]))) --length;
   if (length == 0) return 0;
   if (length >= 4) return 1;
   std::size_t alnum = 0;
-  for (const char *p = part; *p; ++p)
-    if (is_alnum(*p)) ++alnum;
+  for (std::size_t i = 0; i < length; ++i)
+    if (is_alnum(part[i])) ++alnum;
   return alnum >= 2 || static_cast<double>(alnum) / static_cast<double>(length) > 0.8 ? 1 : 0;
 }
 
@@ -455,8 +459,8 @@ std::string word_at(const char *text, int at) {
 }
 
 // Decides on an opening double quote at i. Returns the index where the walk
-// goes on.
-int examine_opening_quote(char *text, int i, bool &removed) {
+// goes on; `counter` gains one when the quotation's closing quote is used up.
+int examine_opening_quote(char *text, int i, bool &removed, int &counter) {
   if (i >= 2 && text[i - 1] == ' ') {
     int category = best_category_of_word(word_before(text, i - 1).c_str());
     if (category == sym::PREP || category == sym::DET || category == sym::PUNC) return i + 1;
@@ -470,8 +474,13 @@ int examine_opening_quote(char *text, int i, bool &removed) {
   std::string next = word_at(text, next_at);
   int after_next = next_at + static_cast<int>(next.size());
   if (text[after_next] == '"') {
+    // A one-word quotation: the word is read in its sentence. Both quotes go
+    // here; a lone opening quote left behind would pair with the next
+    // quotation's and put the wrong text in quotes.
+    text[i] = ' ';
     text[after_next] = ' ';
     removed = false;
+    ++counter;
     return after_next + 1;
   }
   std::string looked_up = next;
@@ -545,7 +554,7 @@ int handle_quotes(char *text) {
       ++counter;
     } else if (c == '"' && counter % 2 == 1) {
       ++counter;
-      i = examine_opening_quote(text, i, removed);
+      i = examine_opening_quote(text, i, removed, counter);
       continue;
     } else if (c == '.' && removed && text[i + 1] == ' ' && period_ends_sentence(i, text)) {
       break_at = i + 1;

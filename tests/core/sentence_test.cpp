@@ -72,6 +72,8 @@ TEST_F(SentenceTest, SplitClausesAtMarks) {
       {"question-in-short-dashes", "Who -- you? -- came here", {"Who", "you?", "came here"}, "--"},
       {"last-part-dropped", "Hello;a\"", {"Hello"}, ";"},
       {"last-letter-kept", "Hello;a", {"Hello", "a"}, ";"},
+      {"last-letter-after-blank-kept", "Grade: A", {"Grade", "A"}, ":"},
+      {"last-quote-after-blank-dropped", "Hello; \"", {"Hello"}, ";"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
@@ -169,11 +171,10 @@ TEST_F(SentenceTest, QuotesAndJunk) {
   quotes_in_brackets = 0;
   EXPECT_EQ(handle_quotes(odd), 1);
   EXPECT_STREQ(odd, "He said  hi there.");
-  // A one-word quotation loses its closing quote here and its opening one when
-  // the pieces are taken out, so the word is read in its sentence.
+  // A one-word quotation loses both quotes, so the word is read in its sentence.
   char inside[] = "A (\"b\") \"c\" d";
   EXPECT_EQ(handle_quotes(inside), 0);
-  EXPECT_STREQ(inside, "A (#b#) \"c  d");
+  EXPECT_STREQ(inside, "A (#b#)  c  d");
   EXPECT_EQ(quotes_in_brackets, 1);
   char single[] = "He said 'stop it' and 'go'";
   single_to_double_quotes(single);
@@ -229,6 +230,9 @@ TEST_F(SentenceTest, WholeSentences) {
       {"dash-aside", "The man -- a doctor -- said hello to all of us.",
        "The man -- a doctor -- said hello to all of us."},
       {"enumeration", "1) First item", "1) First item"},
+      {"one-letter-after-colon", "Grade: A", "Grade: A"},
+      {"one-digit-after-dash", "Size -- 9", "Size -- 9"},
+      {"one-word-quotations", "Click \"Save\" and then \"Exit\" now.", "Click Save and then Exit now."},
       {"question-mark-once", "Do you agree? Press OK.", "Do you agree? Press OK."},
       {"exclamation-mark-once", "Stop! Go on.", "Stop! Go on."},
       {"outer-parentheses", "(Whole sentence.)", " Whole sentence. "},
