@@ -784,10 +784,19 @@ int period_ends_sentence(int index, const char *text) {
   return 1;
 }
 
+namespace {
+
+// What a part says, as against junk the division left before it: letters and
+// digits, a currency sign, and any KS C 5601 character (Korean text in the
+// sentence is kept, not blanked).
+int is_content(char c) { return is_alnum(c) || c == '$' || static_cast<unsigned char>(c) >= 0x80; }
+
+}  // namespace
+
 void blank_leading_junk(char *text) {
   char *p = skip_blanks(text);
-  if (*p == '\0' || is_alnum(*p) || std::strchr("(`'<", *p)) return;
-  for (; *p && !is_alnum(*p); ++p) *p = ' ';
+  if (*p == '\0' || is_content(*p) || std::strchr("(`'<", *p)) return;
+  for (; *p && !is_content(*p); ++p) *p = ' ';
 }
 
 }  // namespace vorlam

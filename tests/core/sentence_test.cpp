@@ -9,6 +9,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
+#include "support/ksc.h"
 
 using namespace vorlam;
 
@@ -185,6 +186,15 @@ TEST_F(SentenceTest, QuotesAndJunk) {
   char junk[] = " -- hello";
   blank_leading_junk(junk);
   EXPECT_STREQ(junk, "    hello");
+  char bullet[] = " * item";
+  blank_leading_junk(bullet);
+  EXPECT_STREQ(bullet, "   item");
+  std::string korean = " " + vorlam_test::ksc("홍길동") + " x";
+  blank_leading_junk(korean.data());
+  EXPECT_EQ(korean, " " + vorlam_test::ksc("홍길동") + " x");
+  char price[] = "$5 each";
+  blank_leading_junk(price);
+  EXPECT_STREQ(price, "$5 each");
   char kept[] = "(hello)";
   blank_leading_junk(kept);
   EXPECT_STREQ(kept, "(hello)");
@@ -233,6 +243,8 @@ TEST_F(SentenceTest, WholeSentences) {
       {"one-letter-after-colon", "Grade: A", "Grade: A"},
       {"one-digit-after-dash", "Size -- 9", "Size -- 9"},
       {"one-word-quotations", "Click \"Save\" and then \"Exit\" now.", "Click Save and then Exit now."},
+      {"korean-after-colon", "Name: " + vorlam_test::ksc("홍길동"), "Name: " + vorlam_test::ksc("홍길동")},
+      {"price-after-colon", "Total: $50", "Total: $50"},
       {"question-mark-once", "Do you agree? Press OK.", "Do you agree? Press OK."},
       {"exclamation-mark-once", "Stop! Go on.", "Stop! Go on."},
       {"outer-parentheses", "(Whole sentence.)", " Whole sentence. "},
