@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/engine.h"
 
@@ -30,13 +31,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  static char in[kMaxInput + 1];
-  static char out[vorlam::kOutputSize];
   if (size > kMaxInput) size = kMaxInput;
-  std::memcpy(in, data, size);
+  // Buffers of the exact sizes, so that a read past the input's end or a
+  // write past the output's falls into the sanitizer's red zone.
+  std::unique_ptr<char[]> in(new char[size + 1]);
+  std::unique_ptr<char[]> out(new char[vorlam::kOutputSize]);
+  std::memcpy(in.get(), data, size);
   in[size] = '\0';
-  vorlam::translate_sentence(in, out);
+  vorlam::translate_sentence(in.get(), out.get());
   // The result must be a string that ends inside the buffer.
-  if (std::memchr(out, '\0', sizeof out) == nullptr) std::abort();
+  if (std::memchr(out.get(), '\0', vorlam::kOutputSize) == nullptr) std::abort();
   return 0;
 }
