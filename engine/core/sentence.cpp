@@ -239,7 +239,7 @@ char *split_and_translate(char *in, char *out, std::size_t out_size) {
   if (apostrophe && apostrophe[1] != '\0' && !is_blank_char(static_cast<unsigned char>(apostrophe[1])))
     single_to_double_quotes(sentence_work);
   quotes_in_brackets = 0;
-  int quoted = std::strchr(sentence_work, '"') ? handle_quotes(sentence_work) : 0;
+  int quoted = std::strchr(sentence_work, '"') ? handle_quotes(sentence_work, sizeof sentence_work) : 0;
   int pieces = take_out_bracket_pieces(sentence_work, sizeof sentence_work);
   if (quotes_in_brackets && std::strchr(sentence_work, '#')) restore_bracketed_quotes(sentence_work);
 
@@ -502,7 +502,7 @@ int examine_opening_quote(char *text, int i, bool &removed, int &counter) {
 
 }  // namespace
 
-int handle_quotes(char *text) {
+int handle_quotes(char *text, std::size_t size) {
   int outside = 0;
   int depth = 0;
   for (int i = 0; text[i]; ++i) {
@@ -564,7 +564,7 @@ int handle_quotes(char *text) {
   if (break_at >= 0) {
     std::string joined(text);
     joined.insert(static_cast<std::size_t>(break_at), " -- ");
-    copy_field(text, sizeof sentence_work, joined.c_str());
+    copy_field(text, size, joined.c_str());
   }
   return 0;
 }

@@ -58,7 +58,9 @@ int dash_stretches_short(const char *text);
 // 1 when the last part of split_parts (which 0) or quoted_split_parts (which 1)
 // has content enough to be kept.
 int part_has_content(int which, int index);
-int handle_quotes(char *text);
+// Edits `text`, a buffer of `size` bytes, in place.
+int handle_quotes(char *text, std::size_t size);
+template <std::size_t N> int handle_quotes(char (&text)[N]) { return handle_quotes(text, N); }
 void single_to_double_quotes(char *text);
 int take_out_bracket_pieces(char *text, std::size_t size);
 void translate_bracket_pieces(std::string &text);
