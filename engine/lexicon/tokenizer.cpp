@@ -78,8 +78,9 @@ int read_word(WordRec *rec, const char *text, int pos) {
     substring(rec->text, text, start, p - 1);
     return p;
   }
-  if (text[0] != '\0' && text[1] == '\0' && !is_blank_char(static_cast<unsigned char>(text[0]))) {
-    // The whole text is one mark: it is the word.
+  if (start == 0 && text[0] != '\0' && text[1] == '\0' && !is_blank_char(static_cast<unsigned char>(text[0]))) {
+    // The whole text is one mark: it is the word. Read once only: past it
+    // the text is at its end, or the one character would come back forever.
     substring(rec->text, text, 0, 0);
     return 1;
   }

@@ -75,6 +75,17 @@ TEST_F(WordPassTest, ExpansionWordsAreLinkedInPlace) {
   EXPECT_EQ(words_of(split_and_prepare_words("a x'y.")), "a x'y x'y ./1");
 }
 
+// A text of one character is one word, however often the reader is asked
+// for the next: an expansion of one letter must not repeat without end.
+TEST_F(WordPassTest, OneCharacterTextIsReadOnce) {
+  EXPECT_EQ(words_of(split_words("x")), "x");
+  WordRec *rec = new_word_rec();
+  EXPECT_EQ(read_word(rec, "x", 1), 1);
+  EXPECT_STREQ(rec->text, "");
+  write_list("abbr.dic", "o' o\n");
+  EXPECT_EQ(words_of(split_and_prepare_words("o' clock.")), "o clock ./1");
+}
+
 TEST_F(WordPassTest, SplitFinalMarkCutsTheLastCharacter) {
   WordRec *w = new_word_rec();
   copy_field(w->text, "ab;");
