@@ -50,8 +50,9 @@ LITERAL_PAIRS = {
 }
 
 # Inflected forms that are far more often another word before a particle
-# ("a bit off" is not "bite off").
-AMBIGUOUS_FORMS = {"bit"}
+# ("a bit off" is not "bite off"; "born on 5 May" and "born out of wedlock"
+# are births: the phrasal verbs of "bear" take "borne").
+AMBIGUOUS_FORMS = {"bit", "born"}
 
 # Verbs left out: a slur, and a word whose inflection the rules get wrong.
 EXCLUDED_VERBS = {"bollocks", "faggot"}

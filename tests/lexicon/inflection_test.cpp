@@ -215,6 +215,24 @@ TEST_F(RealDictionaryTest, ContractionsAreResolved) {
   }
 }
 
+// A phrasal verb joins in the forms that it takes, and only in those: "born"
+// is a birth, the phrasal verbs of "bear" take "borne".
+TEST_F(RealDictionaryTest, PhrasalVerbsJoinOnlyTheirOwnForms) {
+  struct Case {
+    const char *id, *clause, *words;
+  };
+  const Case cases[] = {
+      {"gave-up", "he gave up.", "he gave_up/990 ./1"},
+      {"borne-out", "it was borne out.", "it was borne_out/990 ./1"},
+      {"born-on", "he was born on Monday.", "he was born on Monday/998 ./1"},
+      {"born-out-of", "he was born out of wedlock.", "he was born out_of wedlock ./1"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(words_of(tokenize(c.clause)), c.words);
+  }
+}
+
 TEST_F(RealDictionaryTest, LetUsGoIsOneVerbGroup) {
   std::string flags;
   for (WordRec *w = tokenize("let us go."); w; w = w->next) flags += static_cast<char>('0' + w->VP);
