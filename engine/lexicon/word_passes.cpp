@@ -88,13 +88,24 @@ static int begins_number(const char *t) {
          (t[0] == '$' && std::isdigit(static_cast<unsigned char>(t[1])));
 }
 
+// 1 when the text is a number in digits with the ending of an ordinal
+// ("21st", "1,000th"). A word that only ends in those letters ("12-month",
+// "2nd-hand") is no ordinal: cutting its ending would lose letters.
+static int is_digit_ordinal(const char *t, const char *end) {
+  std::size_t n = std::strlen(t);
+  if (n <= 2 || !has_suffix(t, end)) return 0;
+  for (std::size_t i = 0; i + 2 < n; ++i)
+    if (!std::isdigit(static_cast<unsigned char>(t[i])) && t[i] != ',') return 0;
+  return 1;
+}
+
 int mark_numbers(WordRec *head) {
   static const char *const kOrdinalEnds[] = {"st", "nd", "rd", "th"};
   for (WordRec *w = head; w != nullptr; w = w->next) {
     if (!begins_number(w->text)) continue;
     w->mark = kMarkNumber;
     for (const char *end : kOrdinalEnds) {
-      if (!has_suffix(w->text, end)) continue;
+      if (!is_digit_ordinal(w->text, end)) continue;
       w->text[std::strlen(w->text) - 2] = '\0';
       w->mark = kMarkOrdinal;
       RootNode *r = new_root_node();

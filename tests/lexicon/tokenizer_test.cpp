@@ -43,6 +43,8 @@ TEST_F(TokenizerTest, ClausesGiveTheirWordsMarksAndFinalMark) {
       {"newline-after-period-ends-list", "One.\nTwo.", "one/2 ./1", '.'},
       {"trailing-blanks", "go home \t\n", "go home ./1", '.'},
       {"ordinal", "the 21st", "the 21/23 ./1", '.'},
+      {"ordinal-with-comma", "the 1,000th", "the 1,000/23 ./1", '.'},
+      {"ordinal-ending-after-letters", "a 12-month 2nd-hand car", "a 12-month/2 2nd-hand/2 car ./1", '.'},
       {"dollar-number", "$5 each", "$5/2 each ./1", '.'},
       {"metres-split", "a 10m wall", "a 10/2 m wall ./1", '.'},
       {"no-unit-after-last-digit", "room 5b2", "room 5b2/2 ./1", '.'},
