@@ -199,7 +199,10 @@ TEST_F(RealDictionaryTest, CommonWordFormsAreRead) {
   }
 }
 
-TEST_F(RealDictionaryTest, ContractionsAreResolved) {
+// Contractions are resolved; a phrasal verb joins in the forms that it
+// takes, and only in those: "born" is a birth, the phrasal verbs of "bear"
+// take "borne".
+TEST_F(RealDictionaryTest, ContractionsAndPhrasalVerbs) {
   struct Case {
     const char *id, *clause, *words;
   };
@@ -208,20 +211,6 @@ TEST_F(RealDictionaryTest, ContractionsAreResolved) {
       {"d-rather", "I'd rather go.", "i would/1000 rather go ./1"},
       {"d-better", "I'd better go.", "i had/1000 better go ./1"},
       {"d-gone", "I'd gone.", "i had/1000 gone ./1"},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.id);
-    EXPECT_EQ(words_of(tokenize(c.clause)), c.words);
-  }
-}
-
-// A phrasal verb joins in the forms that it takes, and only in those: "born"
-// is a birth, the phrasal verbs of "bear" take "borne".
-TEST_F(RealDictionaryTest, PhrasalVerbsJoinOnlyTheirOwnForms) {
-  struct Case {
-    const char *id, *clause, *words;
-  };
-  const Case cases[] = {
       {"gave-up", "he gave up.", "he gave_up/990 ./1"},
       {"borne-out", "it was borne out.", "it was borne_out/990 ./1"},
       {"born-on", "he was born on Monday.", "he was born on Monday/998 ./1"},
