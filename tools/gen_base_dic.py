@@ -494,6 +494,8 @@ class Builder:
         for form, lemma, pos, code, number in self.inflected_forms():
             if not KEY_CHARS.match(form) or len(form) > 63:
                 continue
+            if form in self.closed:
+                continue  # the hand-written readings of a closed-class word are all it has ("us" is no plural of "u")
             if self.derived(analyser, form, lemma, pos, code):
                 continue
             r = morph.new_reading(pos, lemma if lemma != form else "")

@@ -199,6 +199,20 @@ TEST_F(RealDictionaryTest, CommonWordFormsAreRead) {
   }
 }
 
+// A closed-class word has its hand-written readings and no others: "us" is
+// no plural of the letter "u", "might" no past participle of "may".
+TEST_F(RealDictionaryTest, ClosedClassWordsKeepTheirOwnReadings) {
+  const char *const cases[][2] = {
+      {"us", "we/5:n2"},
+      {"lest", "lest/6"},
+      {"might", "might/2:f2:t1 might/1"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c[0]);
+    EXPECT_EQ(readings_of(analyse_inflections(c[0])), c[1]);
+  }
+}
+
 // Contractions are resolved; a phrasal verb joins in the forms that it
 // takes, and only in those: "born" is a birth, the phrasal verbs of "bear"
 // take "borne".
