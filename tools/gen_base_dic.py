@@ -44,6 +44,7 @@ D_CONJ = os.path.join(REPO, "data", "mirvo-data", "d_conj.dic")
 OUT_DIC = os.path.join(REPO, "data", "mirvo-data", "base.dic")
 OUT_IDX = os.path.join(REPO, "data", "lex", "load", "base.idx")
 INDEX_STEP = 16          # every 16th line of base.dic is an index entry
+RARE_LEVEL = 100         # the rank of a word that no list holds
 
 WN_POS = {"n": 1, "v": 2, "a": 3, "s": 3, "r": 4}
 POS_FILES = {"noun": 1, "verb": 2, "adj": 3, "adv": 4}
@@ -379,19 +380,24 @@ class Builder:
     # explicit readings for forms that the rules cannot derive
     def inflected_forms(self):
         """Yields (form, lemma, pos, form code, number) for every known form."""
-        for key, pos_set in sorted(self.lemma_pos.items()):
-            if not key.isalpha() or not key.islower():
-                continue
-            if 1 in pos_set:
-                for f in self.exc.get((1, key), set()) | self.regular_plurals(key):
-                    yield f, key, 1, 0, 2
-            if 2 in pos_set and key not in ("be", "have", "do"):
-                yield from self.verb_forms(key)
-            for pos in (3, 4):
-                if pos in pos_set:
-                    for f in self.exc.get((pos, key), set()) | self.regular_comparisons(key):
-                        code = 2 if f.endswith("st") else 1
-                        yield f, key, pos, code, 0
+        for key in sorted(self.lemma_pos):
+            yield from self.inflected_forms_of(key)
+
+    def inflected_forms_of(self, key):
+        """Yields (form, key, pos, form code, number) for the forms of lemma key."""
+        pos_set = self.lemma_pos.get(key, set())
+        if not key.isalpha() or not key.islower():
+            return
+        if 1 in pos_set:
+            for f in self.exc.get((1, key), set()) | self.regular_plurals(key):
+                yield f, key, 1, 0, 2
+        if 2 in pos_set and key not in ("be", "have", "do"):
+            yield from self.verb_forms(key)
+        for pos in (3, 4):
+            if pos in pos_set:
+                for f in self.exc.get((pos, key), set()) | self.regular_comparisons(key):
+                    code = 2 if f.endswith("st") else 1
+                    yield f, key, pos, code, 0
 
     def regular_plurals(self, noun):
         if noun.endswith("man") and len(noun) > 4:
@@ -504,6 +510,79 @@ class Builder:
             added += 1
         return added
 
+    # readings in the order of how common their lemmas are
+    def order_readings(self):
+        """Puts the irregular form of a common lemma before the readings of a
+        rarer lemma that happens to be spelled the same ("found": "find"
+        before the verb "found"), so that whoever takes a key's first
+        reading, or its first verb reading, gets the common word.
+
+        Returns the keys whose order changed.
+        """
+        changed = []
+        for key, readings in self.lines.items():
+            if key in self.closed or all(r["lemma"] for r in readings) or \
+                    not any(self.attested_form(key, r) for r in readings):
+                continue
+            ranks, own_rank = [], 0
+            for r in readings:
+                if not r["lemma"]:
+                    # the key's own readings keep their order among themselves
+                    own_rank = max(own_rank, self.own_level(key, r["pos"]))
+                    ranks.append(own_rank)
+                elif self.attested_form(key, r):
+                    ranks.append(self.words.get(r["lemma"], RARE_LEVEL))
+                else:
+                    # a regular-looking form of another lemma is often a
+                    # chance spelling ("hated" is no past of "hat"): it
+                    # stays behind
+                    ranks.append(RARE_LEVEL + 1)
+            order = sorted(range(len(readings)), key=lambda i: ranks[i])
+            if order != list(range(len(readings))):
+                self.lines[key] = [readings[i] for i in order]
+                changed.append(key)
+        return changed
+
+    def attested_form(self, form, r):
+        """Whether reading r of `form` is an irregular verb form of another
+        lemma that the hand list or WordNet's exception lists give.
+
+        Only verb forms move: the exception lists of nouns and adjectives
+        hold chance pairs ("cola" as a plural of "colon", "tanner" as a
+        comparative of "tan") that would push the common word back.
+        """
+        lemma = r["lemma"]
+        if not lemma or r["pos"] != 2:
+            return False
+        if form in self.exc.get((2, lemma), set()):
+            return True
+        parts = self.irregular_parts(lemma)
+        return bool(parts) and form in parts[0] + parts[1]
+
+    def own_level(self, key, pos):
+        """How common the key is as its own lemma in part of speech `pos`.
+
+        Called for a key that is also another lemma's irregular form, whose
+        own list level counts that use too ("found" is as common as "find"):
+        the lemma's other forms of that part of speech tell instead (the verb
+        "found" by "founded"), else its other forms of any part of speech,
+        else the key's level. The -s form of a verb is left out, being
+        mostly the plural of a noun ("grounds"); -er and -est count only for
+        a word that compares.
+        """
+        def levels(forms):
+            return [self.words[f] for f in forms if f != key and f in self.words]
+
+        by_pos = {}
+        for f, lemma, p, code, _ in self.inflected_forms_of(key):
+            if p in (3, 4) and not self.compares(key):
+                continue  # "broker" is no comparative of "broke"
+            if not (p == 2 and code == 4):
+                by_pos.setdefault(p, []).append(f)
+            by_pos.setdefault(0, []).append(f)
+        own = levels(by_pos.get(pos, ())) or levels(by_pos.get(0, ()))
+        return min(own) if own else self.words.get(key, RARE_LEVEL)
+
     @staticmethod
     def derived(analyser, form, lemma, pos, code):
         for r in analyser.analyse(form):
@@ -543,6 +622,7 @@ def main():
         b.set_info_bits()
         lemma_keys = len(b.lines)
         added = b.add_explicit_forms()
+        reordered = b.order_readings()
         dic = render(b.lines)
         os.makedirs(os.path.dirname(OUT_DIC), exist_ok=True)
         os.makedirs(os.path.dirname(OUT_IDX), exist_ok=True)
@@ -550,8 +630,9 @@ def main():
             f.writelines(dic)
         with open(OUT_IDX, "w", encoding="ascii", newline="\n") as f:
             f.writelines(make_index(dic))
-        print("base.dic: %d lines (%d lemma keys, %d explicit form readings)"
-              % (len(dic), lemma_keys, added))
+        print("base.dic: %d lines (%d lemma keys, %d explicit form readings, "
+              "%d keys with a common lemma's form moved first)"
+              % (len(dic), lemma_keys, added, len(reordered)))
     sys.exit(check_base_dic.check(OUT_DIC, OUT_IDX))
 
 

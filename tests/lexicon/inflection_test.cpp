@@ -236,6 +236,27 @@ TEST_F(RealDictionaryTest, ContractionsAndPhrasalVerbs) {
   }
 }
 
+// A word that is both a rare verb and a form of a common one joins as the
+// common verb: "found out" is "find out", not the rare verb "found".
+TEST_F(RealDictionaryTest, PhrasalVerbsTakeTheCommonVerb) {
+  struct Case {
+    const char *clause, *joined, *lemma;
+  };
+  const Case cases[] = {
+      {"I found out.", "found_out", "find_out"},
+      {"it fell apart.", "fell_apart", "fall_apart"},
+      {"he wound up.", "wound_up", "wind_up"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.clause);
+    const WordRec *w = tokenize(c.clause);
+    while (w != nullptr && std::string(w->text) != c.joined) w = w->next;
+    ASSERT_NE(w, nullptr) << words_of(tokenize(c.clause));
+    ASSERT_NE(w->readings, nullptr);
+    EXPECT_STREQ(w->readings->lemma, c.lemma);
+  }
+}
+
 TEST_F(RealDictionaryTest, LetUsGoIsOneVerbGroup) {
   std::string flags;
   for (WordRec *w = tokenize("let us go."); w; w = w->next) flags += static_cast<char>('0' + w->VP);
