@@ -226,6 +226,41 @@ def read_verb_patterns():
     return by_verb
 
 
+# ---- spelling of regular forms -----------------------------------------------
+
+VOWEL_LETTERS = "aeiouy"
+
+
+def ends_short_vowel_consonant(word):
+    """word ends in a consonant other than h, w, x and y after one vowel
+    letter that follows a consonant ("bar", "stop", "quit", "prefer")."""
+    if len(word) < 3 or word[-1] in "aeiouhwxy" or word[-2] not in VOWEL_LETTERS:
+        return False
+    if word[-3] == "u" and word[-4:-3] == "q":
+        return True   # "qu" is a consonant: "quit", "quitting"
+    return word[-3] not in "aeiou"
+
+
+def suffixed(word, suffix, double):
+    """word with the suffix "ed", "ing", "er" or "est", spelled as English
+    does: a final e drops ("hate", "hated", "hating"), but not after e, o
+    or y before -ing ("agreeing", "hoeing", "dyeing"), and "ie" becomes
+    "y" before it ("dying"); a final y after a consonant becomes i before
+    e ("tried", "happier"); else the letters `double` come first ("stop",
+    "stopped"; "panic", "panicked")."""
+    if word.endswith("e"):
+        if suffix[0] == "e":
+            return word + suffix[1:]
+        if word.endswith("ie"):
+            return word[:-2] + "y" + suffix
+        if word.endswith(("ee", "oe", "ye")):
+            return word + suffix
+        return word[:-1] + suffix
+    if suffix[0] == "e" and morph.ends_consonant_y(word):
+        return word[:-1] + "i" + suffix
+    return word + double + suffix
+
+
 # ---- building the lines ------------------------------------------------------
 
 class Builder:
@@ -413,17 +448,39 @@ class Builder:
         return cands & self.words.keys()
 
     def regular_comparisons(self, adj):
-        if morph.ends_consonant_y(adj):
-            stem = adj[:-1] + "i"
-        elif adj.endswith("e"):
-            stem = adj[:-1]
-        elif len(adj) >= 3 and adj[-1] not in morph.VOWELS and adj[-2] in morph.VOWELS \
-                and adj[-3] not in morph.VOWELS and adj[-1] not in "wxy" \
-                and morph.syllable_count(adj) == 1:
-            stem = adj + adj[-1]
-        else:
-            stem = adj
-        return {stem + "er", stem + "est"} & self.words.keys()
+        """The regular comparative and superlative of adj that the word
+        lists hold, when adj compares: "shutter" is no comparative of
+        "shut", nor "butter" of "but"."""
+        if not self.really_compares(adj):
+            return set()
+        double = adj[-1] if self.short_closed_syllable(adj) else ""
+        return {suffixed(adj, e, double) for e in ("er", "est")} & self.words.keys()
+
+    def really_compares(self, adj):
+        """Whether the adjective or adverb adj takes -er and -est.
+
+        WordNet's exception list gives the comparison of the adjectives that
+        double their consonant or change y to i ("bigger", "angrier"); one
+        that would double and is not there does not compare ("shut",
+        "set"). Else adj must be short (two syllables at most, three with
+        "un", any number in -y: "unhappy", "slippery", "unlikely") and the
+        word lists must hold its superlative: "-er" words are often nouns
+        ("presenter").
+        """
+        if any(f != adj and f.endswith(("er", "est")) for f in self.exc.get((3, adj), ())):
+            return True
+        if self.short_closed_syllable(adj):
+            return False
+        n = morph.syllable_count(adj.replace("qu", "q"))   # "opaque" has two
+        if not morph.ends_consonant_y(adj) and (n > 3 or n == 3 and not adj.startswith("un")):
+            return False
+        return suffixed(adj, "est", "") in self.words
+
+    @staticmethod
+    def short_closed_syllable(word):
+        """word is one syllable ending in one vowel and a consonant that
+        doubles before a vowel suffix: "bar", "barred"; "big", "bigger"."""
+        return morph.syllable_count(word) == 1 and ends_short_vowel_consonant(word)
 
     def verb_forms(self, verb):
         irregular = self.irregular_parts(verb)
@@ -470,6 +527,12 @@ class Builder:
         return None
 
     def regular_verb_forms(self, verb, irregular):
+        """The regular forms of verb that the word lists hold, spelled as
+        English spells them: a final e drops before -ing and -ed ("hate",
+        "hating", "hated"), a final y after a consonant becomes i before -ed,
+        and a stressed short syllable doubles its consonant ("rid",
+        "ridding"; "bar", "barred"). So "hated" is no form of "hat", nor
+        "riding" of "rid"."""
         if morph.ends_sibilant(verb) or verb.endswith("o"):
             s = verb + "es"
         elif morph.ends_consonant_y(verb):
@@ -477,22 +540,38 @@ class Builder:
         else:
             s = verb + "s"
         out = [(s, 4, 1)]
-        if verb.endswith("ie"):
-            out.append((verb[:-2] + "ying", 16, 0))
-        elif verb.endswith("e") and not verb.endswith(("ee", "ye", "oe")):
-            out.append((verb[:-1] + "ing", 16, 0))
-        else:
-            out.append((verb + "ing", 16, 0))
-        out.append((verb + verb[-1] + "ing", 16, 0))
-        if not irregular:
-            if verb.endswith("e"):
-                out.append((verb + "d", 3, 0))
-            elif morph.ends_consonant_y(verb):
-                out.append((verb[:-1] + "ied", 3, 0))
-            else:
-                out.append((verb + "ed", 3, 0))
-            out.append((verb + verb[-1] + "ed", 3, 0))
+        for double in self.verb_doubling(verb):
+            out.append((self.ing_form(verb, double), 16, 0))
+            if not irregular:
+                out.append((suffixed(verb, "ed", double), 3, 0))
         return [(f, c, n) for f, c, n in out if f in self.words]
+
+    def verb_doubling(self, verb):
+        """The letters that verb puts before -ed and -ing: "" for none.
+
+        A verb of one syllable in one vowel and a consonant doubles it
+        ("stopped"), a final c with k or c ("sicced"); one in -s may also
+        not ("bused", "bussed"). A longer one doubles when its last syllable
+        is stressed, which the word lists tell by holding a doubled form;
+        then the undoubled spelling may be American ("traveled").
+        """
+        if self.short_closed_syllable(verb):
+            if verb.endswith("c"):
+                return ("k", "c")
+            return (verb[-1], "") if verb.endswith("s") else (verb[-1],)
+        if verb[-1] in "aeiouhwxy" or verb[-2:-1] not in VOWEL_LETTERS or \
+                morph.syllable_count(verb) < 2:
+            return ("",)
+        exc = self.exc.get((2, verb), set())
+        double = "k" if verb.endswith("c") else verb[-1]
+        doubled = {suffixed(verb, e, double) for e in ("ed", "ing")}
+        return (double, "") if doubled & (self.words.keys() | exc) else ("",)
+
+    def ing_form(self, verb, double):
+        # "singe" keeps its e: "singing" is a form of "sing"
+        if verb.endswith("nge") and 2 in self.lemma_pos.get(verb[:-1], ()):
+            return verb + "ing"
+        return suffixed(verb, "ing", double)
 
     def add_explicit_forms(self):
         analyser = morph.Analyser(self.lines)
@@ -533,9 +612,9 @@ class Builder:
                 elif self.attested_form(key, r):
                     ranks.append(self.words.get(r["lemma"], RARE_LEVEL))
                 else:
-                    # a regular-looking form of another lemma is often a
-                    # chance spelling ("hated" is no past of "hat"): it
-                    # stays behind
+                    # a regular form of another lemma stays behind the
+                    # word's own readings ("appalling" the adjective, then
+                    # the -ing of "appal")
                     ranks.append(RARE_LEVEL + 1)
             order = sorted(range(len(readings)), key=lambda i: ranks[i])
             if order != list(range(len(readings))):

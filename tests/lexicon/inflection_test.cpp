@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "engine/core/core.h"
@@ -254,6 +255,40 @@ TEST_F(RealDictionaryTest, PhrasalVerbsTakeTheCommonVerb) {
     ASSERT_NE(w, nullptr) << words_of(tokenize(c.clause));
     ASSERT_NE(w->readings, nullptr);
     EXPECT_STREQ(w->readings->lemma, c.lemma);
+  }
+}
+
+// The readings of one part of speech ("2" for verbs) out of readings_of().
+std::string readings_of_pos(const RootNode *list, const std::string &pos) {
+  std::istringstream all(readings_of(list));
+  std::string out, r;
+  while (all >> r) {
+    std::size_t slash = r.find('/');
+    if (r.substr(slash + 1, r.find(':', slash) - slash - 1) == pos) out += (out.empty() ? "" : " ") + r;
+  }
+  return out;
+}
+
+// A regular form is read as the lemma whose spelling makes it: a final e
+// drops ("hate", "hated"), a short stressed syllable doubles its consonant
+// ("hat", "hatted"), so "hated" is no past of "hat" nor "riding" an -ing of
+// "rid"; and "shut" does not compare, so "shutter" is no comparative.
+TEST_F(RealDictionaryTest, RegularFormsTakeTheLemmaThatSpellsThem) {
+  struct Case {
+    const char *id, *word, *pos, *readings;  // all the word's readings of that part of speech
+  };
+  const Case cases[] = {
+      {"e-dropped-ed", "hated", "2", "hate/2:f3"},
+      {"e-dropped-ing", "riding", "2", "ride/2:f16"},
+      {"e-dropped-bare", "bared", "2", "bare/2:f3"},
+      {"doubled-ed", "barred", "2", "bar/2:f3:n3"},
+      {"doubled-ing", "ridding", "2", "rid/2:f16"},
+      {"no-comparative", "shutter", "3", ""},
+      {"comparative", "bigger", "3", "bigger/3 big/3:f1"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(readings_of_pos(analyse_inflections(c.word), c.pos), c.readings);
   }
 }
 
