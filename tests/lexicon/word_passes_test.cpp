@@ -7,6 +7,7 @@
 
 #include "engine/core/core.h"
 #include "engine/lexicon/lexicon.h"
+#include "tests/lexicon/hand_readings.h"
 #include "tests/lexicon/lexicon_support.h"
 
 using namespace vorlam;
@@ -99,27 +100,14 @@ TEST_F(WordPassTest, SplitFinalMarkCutsTheLastCharacter) {
   EXPECT_EQ(w->next->next, after);
 }
 
-// Builds a word with the readings given as {lemma, pos, form, type}.
-struct ReadingSpec {
-  const char *lemma;
-  int pos, form, type;
-};
-
-WordRec *make_word(const char *text, int mark, std::initializer_list<ReadingSpec> readings) {
+// Builds a word with the readings given as {lemma, pos, form, type}, each of
+// either number.
+WordRec *make_word(const char *text, int mark, const std::vector<vorlam_test::HandReading> &readings) {
   WordRec *w = new_word_rec();
   copy_field(w->text, text);
   w->mark = mark;
-  RootNode **tail = &w->readings;
-  for (const ReadingSpec &spec : readings) {
-    RootNode *r = new_root_node();
-    copy_field(r->lemma, spec.lemma);
-    r->pos = spec.pos;
-    r->form = spec.form;
-    r->type = spec.type;
-    r->number = 3;
-    *tail = r;
-    tail = &r->next;
-  }
+  w->readings = vorlam_test::hand_readings(readings);
+  for (RootNode *r = w->readings; r != nullptr; r = r->next) r->number = 3;
   return w;
 }
 
