@@ -282,7 +282,8 @@ int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, std::FILE *file)
 // word's line (a capitalised word, mark kMarkCapital, is looked up with its
 // first letter in lower case), or with use_default 1 the record "NN" 1.0 when
 // it has none; counts of tags that no reading supports become 0. Returns 1.
-int tag_probabilities(WordRec *first, int use_default);
+// With `stop` the walk ends before that word.
+int tag_probabilities(WordRec *first, int use_default, const WordRec *stop = nullptr);
 
 // ---- tagging ----
 

@@ -133,8 +133,8 @@ static ProbRec *read_word_tags(WordRec *w) {
   return std::strcmp(first->tag, " ") == 0 ? nullptr : first;
 }
 
-int tag_probabilities(WordRec *first, int use_default) {
-  for (WordRec *w = first; w != nullptr; w = w->next) {
+int tag_probabilities(WordRec *first, int use_default, const WordRec *stop) {
+  for (WordRec *w = first; w != stop; w = w->next) {
     w->probs = read_word_tags(w);
     if (w->probs == nullptr && use_default == 1) {
       ProbRec *t = new_prob_rec();
@@ -144,7 +144,7 @@ int tag_probabilities(WordRec *first, int use_default) {
       w->probs = t;
     }
   }
-  for (WordRec *w = first; w != nullptr; w = w->next) {
+  for (WordRec *w = first; w != stop; w = w->next) {
     if (w->total != 0) {
       for (ProbRec *t = w->probs; t != nullptr; t = t->next)
         t->prob = static_cast<double>(t->count) / static_cast<double>(w->total);
@@ -152,7 +152,7 @@ int tag_probabilities(WordRec *first, int use_default) {
       w->probs->prob = 1.0;
     }
   }
-  for (WordRec *w = first; w != nullptr; w = w->next)
+  for (WordRec *w = first; w != stop; w = w->next)
     for (ProbRec *t = w->probs; t != nullptr; t = t->next)
       if (tag_unsupported(t->tag, w->readings)) t->count = 0;
   return 1;

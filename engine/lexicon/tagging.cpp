@@ -85,14 +85,16 @@ static void blend_with_lemma(WordRec *w, double x_noun, double x_verb) {
 }
 
 int tag_clause_words(WordRec *head) {
+  // Each word's tags are read for that word alone: reading those of the words
+  // after it too would give them the very records their own turn makes again.
   for (WordRec *w = head; w != nullptr; w = w->next) {
     if (has_single_reading(w)) {
       w->readings->prob = 1.0;
-      tag_probabilities(w, 1);
+      tag_probabilities(w, 1, w->next);
       continue;
     }
     if (w->readings == nullptr) {  // nothing to share out; the tags go to the dump
-      tag_probabilities(w, 1);
+      tag_probabilities(w, 1, w->next);
       continue;
     }
     WordRec lemma_word{};
@@ -100,7 +102,7 @@ int tag_clause_words(WordRec *head) {
     tag_probabilities(&lemma_word, 1);
     double x_noun = noun_tag_sum(lemma_word.probs);
     double x_verb = verb_tag_sum(lemma_word.probs);
-    tag_probabilities(w, 1);
+    tag_probabilities(w, 1, w->next);
     distribute_tag_probs(w);
     blend_with_lemma(w, x_noun, x_verb);
   }
