@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/load.h"
 #include "engine/core/pool.h"
+#include "engine/driver/engine.h"
+#include "engine/driver/load.h"
+#include "engine/lexicon/lexicon.h"
 #include "support/temp_dir.h"
 
 int main(int argc, char **argv) {

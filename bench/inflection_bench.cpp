@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
 #include "engine/core/pool.h"
+#include "engine/driver/engine.h"
 #include "engine/lexicon/lexicon.h"
 
 static std::vector<std::string> words_of_file(const std::string &path) {

@@ -6,7 +6,6 @@
 
 #include "engine/core/error.h"
 #include "engine/core/pool.h"
-#include "engine/transfer/transfer.h"
 
 namespace vorlam {
 
@@ -140,7 +139,6 @@ void prepare_engine(const std::string &root) {
   read_debug_env();
   read_config(root);
   make_data_paths();
-  clear_sentence_caches();
 }
 
 void read_config(const std::string &root) {

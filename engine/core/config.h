@@ -45,8 +45,8 @@ extern std::string path_kgen_cxv, path_kgen_cxn, path_kg_code_tbl, path_kgen_r1,
 // dir + "/" + name: the one way paths are formed.
 std::string join_path(const std::string &dir, const std::string &name);
 
-// Reads the configuration, builds the path table and empties the tables that
-// live across sentences. A fatal problem throws StartupFailure.
+// Reads the debug switches of the environment and the configuration, and
+// builds the path table. A fatal problem throws StartupFailure.
 void prepare_engine(const std::string &root);
 
 // Keeps the root and reads its vl-sys.ini. An empty root or a missing

@@ -11,7 +11,6 @@
 
 #include "engine/core/config.h"
 #include "engine/core/error.h"
-#include "engine/core/load.h"
 #include "engine/core/text.h"
 
 namespace vorlam {
@@ -241,8 +240,6 @@ std::FILE *open_or_exit(const std::string &path, const char *mode) {
   return f;
 }
 
-int load_system() { return load_system_with(load_all, kLoadRootCount); }
-
 int load_system_with(void (*steps)(), int root_count) {
   assert(static_blocks != nullptr && "init_static_pool() comes first");
   const std::string *paths[kImageFileCount] = {&path_system1_dat, &path_system2_dat, &path_system3_dat};
@@ -411,5 +408,21 @@ char *static_copy_text(const char *text, std::size_t length) {
 }
 
 char *static_copy_text(const char *text) { return static_copy_text(text, std::strlen(text)); }
+
+}  // namespace vorlam
+
+namespace vorlam {
+
+void reserve_placeholder_roots(int count) {
+  for (int i = 0; i < count; ++i) {
+    // The placeholder is a local that is dropped at once: it is not handed to
+    // restore_root, which would have the static pool clear it later, long
+    // after this frame is gone.
+    char *placeholder = nullptr;
+    if (restore_root_address(&placeholder)) continue;
+    placeholder = static_cast<char *>(static_alloc(kPoolAlign));
+    save_root(placeholder);
+  }
+}
 
 }  // namespace vorlam

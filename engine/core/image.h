@@ -55,16 +55,18 @@ struct image_ref {
   std::uint32_t offset;  // bytes from the block's base
 };
 
-// Reads the image, runs `load_all` and, in image-making mode, writes the
-// image. Returns 0 after a normal start and kImageWritten after writing the
-// image. Any problem with the files throws StartupFailure: exit code 3 when a
-// file cannot be opened, 1 when it is damaged, cut, foreign or does not fit
-// the load steps.
-int load_system();
-
-// The same around a caller's load steps that ask for exactly `root_count`
-// roots; load_system is this with load_all and its 190 roots.
+// Reads the image, runs the caller's load steps, which ask for exactly
+// `root_count` roots, and, in image-making mode, writes the image. Returns 0
+// after a normal start and kImageWritten after writing the image. Any problem
+// with the files throws StartupFailure: exit code 3 when a file cannot be
+// opened, 1 when it is damaged, cut, foreign or does not fit the load steps.
 int load_system_with(void (*steps)(), int root_count);
+
+// Keeps `count` roots in their place for a loader whose tables are not built
+// yet, so that the root order of the image stays the same while the loaders
+// arrive one by one: a normal start restores and drops them, image-making
+// saves a placeholder (an empty static area: the image has no null root).
+void reserve_placeholder_roots(int count);
 
 // Opens a file or throws StartupFailure with "SYSDIAG: cannot open file
 // '<path>'" and exit code 3.

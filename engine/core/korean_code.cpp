@@ -8,7 +8,6 @@
 #include "engine/core/config.h"
 #include "engine/core/error.h"
 #include "engine/core/image.h"
-#include "engine/core/load.h"
 #include "engine/core/text.h"
 
 namespace vorlam {

@@ -97,9 +97,9 @@ int read_code_table(std::FILE *in, KCodePair *table, std::string &error);
 // The same from a file; a file that cannot be opened gives 0 and "cannot open".
 int read_code_table(const std::string &path, KCodePair *table, std::string &error);
 
-// `load_code_table` (declared with the other loaders in load.h) is the kgen
-// step's first loader: three 1,024-byte conversion buffers and the pair table
-// read from "kg-code.tbl", as four roots of the memory image.
+// The kgen step's first loader: three 1,024-byte conversion buffers and the
+// pair table read from "kg-code.tbl", as four roots of the memory image.
+void load_code_table();
 
 // ---- conversions ----
 

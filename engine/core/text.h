@@ -12,6 +12,8 @@
 
 namespace vorlam {
 
+constexpr int kMaxSentence = 1022;  // longest input translated, in bytes
+
 // ---- bounded copies: the one way to fill a fixed text field ----
 
 // dst := src, cut to size - 1 bytes. Returns 1 when all of src fitted, 0 when

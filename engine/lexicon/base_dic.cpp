@@ -13,8 +13,8 @@
 #include <string>
 
 #include "engine/core/config.h"
-#include "engine/core/load.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/lex_tables.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/lexicon/lexicon_internal.h"
 

@@ -8,7 +8,9 @@
 // cases. Tagging gives every reading a probability from the word's Penn tag counts
 // ("lpf.lst"); grouping joins numbers, names, phrasal verbs and a few fixed
 // expressions into single words and numbers the words; the verb groups are
-// marked last.
+// marked last. The lexicon also holds the tables the lex and conj dic steps
+// load (lex_tables.h, conj_dic.h) and the word tests that the sentence driver
+// asks before any analysis runs (word_tests.h).
 //
 // Invariant: every word record and reading lives in the per-sentence pool and
 // is gone after release_sent_pool(); every text field holds a terminated
@@ -21,7 +23,9 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/load.h"
+#include "engine/lexicon/conj_dic.h"
+#include "engine/lexicon/lex_tables.h"
+#include "engine/lexicon/word_tests.h"
 
 namespace vorlam {
 
@@ -361,5 +365,18 @@ int is_base_verb(const WordRec *w);          // a likely verb reading whose lemm
 int is_adverb_word(const WordRec *w);        // a likely adverb reading
 int is_ing_form(const WordRec *w);
 int is_past_participle(const WordRec *w);    // a verb reading with an odd form
+
+// Takes the first numbered item off a list of Korean items "1) x 2) y": when
+// the list, after leading blanks, begins with one digit and ")", item := the
+// text after that mark (blanks and tabs skipped) up to the next digit-and-")"
+// mark that does not follow a letter, trailing blanks removed; the list keeps
+// the rest from that mark on ("" when there is none); returns 1. Otherwise
+// item := the whole list (an empty list gives an empty item) and returns 0.
+// The item is cut to item_size - 1 bytes.
+int split_numbered_item(char *list, char *item, std::size_t item_size);
+template <std::size_t N> int split_numbered_item(char *list, char (&item)[N]) {
+  return split_numbered_item(list, item, N);
+}
+
 
 }  // namespace vorlam

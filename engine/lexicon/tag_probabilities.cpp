@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "engine/core/config.h"
-#include "engine/core/load.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/lex_tables.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/lexicon/lexicon_internal.h"
 

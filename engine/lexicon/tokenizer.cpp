@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "engine/core/pool.h"
-#include "engine/core/sentence.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/lexicon/lexicon_internal.h"

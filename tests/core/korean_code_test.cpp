@@ -12,11 +12,11 @@
 
 #include "engine/core/config.h"
 #include "engine/core/error.h"
-#include "engine/core/load.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
-#include "tests/support/temp_dir.h"
+#include "engine/driver/load.h"
 #include "tests/support/ksc.h"
+#include "tests/support/temp_dir.h"
 
 using namespace vorlam;
 

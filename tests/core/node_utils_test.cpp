@@ -7,7 +7,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/text.h"
-#include "tests/core/node_support.h"
+#include "tests/support/node_support.h"
 
 using namespace vorlam;
 using vorlam_test::NodeTest;

@@ -9,7 +9,7 @@
 #include "engine/core/parse_node.h"
 #include "engine/core/text.h"
 #include "engine/core/treenode.h"
-#include "tests/core/node_support.h"
+#include "tests/support/node_support.h"
 
 using namespace vorlam;
 using vorlam_test::NodeTest;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/node_support.h"
+#include "tests/support/node_support.h"
 
 using namespace vorlam;
 using vorlam_test::captured;

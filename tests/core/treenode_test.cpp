@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/text.h"
-#include "tests/core/node_support.h"
+#include "tests/support/node_support.h"
 
 using namespace vorlam;
 using vorlam_test::captured;

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "engine/driver/engine.h"
 
 namespace {
 

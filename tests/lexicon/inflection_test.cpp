@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/core.h"
+#include "engine/driver/engine.h"
 #include "engine/lexicon/lexicon.h"
 #include "tests/lexicon/base_dic_support.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/core.h"
-#include "engine/core/word_tests.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/word_tests.h"
 #include "tests/lexicon/lexicon_support.h"
 
 using namespace vorlam;

@@ -83,8 +83,9 @@ int iconv_text(const char *to, const char *from, const std::string &in, std::str
 std::string unmapped_reason(const std::string &utf8) {
   std::string ignored;
   for (std::size_t at = 0; at < utf8.size();) {
-    char32_t u;
+    char32_t u = 0;
     std::size_t n = decode_utf8(utf8, at, u);
+    if (n == 0) return "the bytes are not valid UTF-8";  // no character to step over
     std::string one = utf8.substr(at, n);
     if (!iconv_text("EUC-KR", "UTF-8", one, ignored)) {
       if (u >= 0xAC00 && u <= 0xD7A3)

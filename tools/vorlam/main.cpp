@@ -11,7 +11,8 @@
 //   vorlam translate [OPTIONS] [TEXT...]      translate English text into Korean
 //   vorlam [--debug N]... tokens [--data ROOT] TEXT...  print the word table of a clause
 //
-// ROOT defaults to the data root that the build makes beside this program.
+// ROOT defaults to $VORLAM_DATA, else to the data root beside this program
+// (see data_root.h).
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -22,13 +23,15 @@
 #include <vector>
 
 #include "engine/core/core.h"
-#include "engine/core/engine.h"
-#include "engine/core/load.h"
+#include "engine/driver/driver.h"
+#include "engine/generation/generation.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/parser/parser.h"
 #include "tools/vorlam/data_build.h"
+#include "tools/vorlam/data_root.h"
 
-#ifndef VORLAM_DEFAULT_DATA_ROOT
-#define VORLAM_DEFAULT_DATA_ROOT "data-root"
+#ifndef VORLAM_VERSION
+#define VORLAM_VERSION "unknown"
 #endif
 
 namespace {
@@ -64,12 +67,14 @@ const char kUsage[] =
     "                      final mark; the word lists and the base dictionary\n"
     "                      come from ROOT, started from its memory image\n"
     "\n"
-    "ROOT defaults to the data root built with this program:\n"
-    "  " VORLAM_DEFAULT_DATA_ROOT "\n"
+    "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
+    "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
+    "--version names the one in use\n"
     "\n"
     "options:\n"
     "  --debug N           turn on debug switch N (0 to 99); may be repeated\n"
-    "  --help              show this text\n";
+    "  --help              show this text\n"
+    "  --version           print the version and the data root in use\n";
 
 int usage_error(const std::string &what) {
   std::fprintf(stderr, "vorlam: %s\n\n%s", what.c_str(), kUsage);
@@ -225,7 +230,7 @@ void translate_line(const std::string &utf8) {
 }
 
 int run_translate(const std::vector<std::string> &args) {
-  std::string root = VORLAM_DEFAULT_DATA_ROOT, user_dic;
+  std::string root = vorlam_cli::default_data_root(), user_dic;
   int field = vorlam::kFieldGeneral;
   std::vector<std::string> words;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -264,7 +269,7 @@ int run_translate(const std::vector<std::string> &args) {
 
 // Tokenizes one clause on a started engine and prints its word table.
 int run_tokens(const std::vector<std::string> &args) {
-  std::string root = VORLAM_DEFAULT_DATA_ROOT, text;
+  std::string root = vorlam_cli::default_data_root(), text;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data" && text.empty()) {
       if (i + 1 >= args.size()) return usage_error("--data needs a value");
@@ -301,6 +306,10 @@ int main(int argc, char **argv) {
       std::fputs(kUsage, stdout);
       return 0;
     }
+    if (args[at] == "--version") {
+      std::printf("vorlam %s\ndata root: %s\n", VORLAM_VERSION, vorlam_cli::default_data_root().c_str());
+      return 0;
+    }
     if (args[at] == "--debug") {
       if (at + 1 >= args.size()) return usage_error("--debug needs a switch number");
       const std::string &n = args[at + 1];
@@ -316,7 +325,7 @@ int main(int argc, char **argv) {
   const std::string command = args[at++];
   std::vector<std::string> rest(args.begin() + static_cast<long>(at), args.end());
   try {
-    const std::string root = rest.empty() ? VORLAM_DEFAULT_DATA_ROOT : rest.back();
+    const std::string root = rest.empty() ? vorlam_cli::default_data_root() : rest.back();
     if (command == "config") {
       if (rest.size() > 1) return usage_error("config takes one data root");
       return run_config(root);
@@ -339,7 +348,7 @@ int main(int argc, char **argv) {
     if (command == "tokens") return run_tokens(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
-      return run_convert(rest[0], rest.size() > 1 ? rest[1] : VORLAM_DEFAULT_DATA_ROOT);
+      return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());
     }
   } catch (const vorlam::StartupFailure &failure) {
     return report(failure);

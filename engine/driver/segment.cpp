@@ -1,0 +1,458 @@
+#include "engine/driver/segment.h"
+
+#include <cstring>
+
+#include "engine/core/pool.h"
+#include "engine/core/text.h"
+#include "engine/driver/clause.h"
+#include "engine/driver/pretran.h"
+#include "engine/driver/sentence.h"
+
+namespace vorlam {
+
+const char kFoundZun[] = "FOUND_ZUN";
+const char kFoundVof[] = "FOUND_VOF";
+const char kNotFoundZun[] = "NOT_FOUND_ZUN";
+const char kNotFoundVof[] = "NOT_FOUND_VOF";
+const char kVofZun[] = "VOF-ZUN";
+const char kZunVof[] = "ZUN-VOF";
+const char kVofFound[] = "VOF-FOUND";
+
+char segment_input[kSegmentTextSize];
+char segment_text[kSegmentTextSize];
+int segment_word_count;
+int title_like_segment;
+int tag_count;
+char *tag_texts[kMaxTagPieces];
+char tag_words[kMaxTagPieces][kRecordedWordSize];
+int tag_placed[kMaxTagPieces];
+int note_count;
+char note_texts[kMaxExplanations][kExplanationSize];
+char note_words[kMaxExplanations][kRecordedWordSize];
+int note_placed[kMaxExplanations];
+char *note_outputs[kNoteOutputSlots];
+int note_bracket;
+int note_brackets[kMaxExplanations];
+int note_done;
+int at_word_count;
+char at_words[kMaxAtWords][kRecordedWordSize];
+int column_mode;
+int prnoun_count;
+char prnoun_texts[kPrnounSlots][kPartSize];
+
+namespace {
+
+int is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+int is_digit(char c) { return c >= '0' && c <= '9'; }
+int is_blank_at(const std::string &s, std::size_t i) {
+  return i < s.size() && is_blank_char(static_cast<unsigned char>(s[i]));
+}
+int contains(const std::string &s, const char *piece) { return s.find(piece) != std::string::npos ? 1 : 0; }
+
+// The word that ends before `end` (blanks before `end` skipped).
+std::string word_before(const std::string &s, std::size_t end) {
+  while (end > 0 && is_blank_at(s, end - 1)) --end;
+  std::size_t start = end;
+  while (start > 0 && !is_blank_at(s, start - 1)) --start;
+  return s.substr(start, end - start);
+}
+
+// The word that starts at `at` (blanks skipped), up to a blank or '<'; *end
+// is set to the position after it.
+std::string word_from(const std::string &s, std::size_t at, std::size_t *end) {
+  while (is_blank_at(s, at)) ++at;
+  std::size_t stop = at;
+  while (stop < s.size() && !is_blank_at(s, stop) && s[stop] != '<') ++stop;
+  *end = stop;
+  return s.substr(at, stop - at);
+}
+
+// A recorded word loses what follows an ellipsis in it, and a final '.',
+// '?', '!', ';' or ':' unless it is an abbreviation or a title.
+std::string recorded_form(std::string word) {
+  if (word.find("..") != std::string::npos) word.erase(word.find('.'));
+  if (!word.empty() && std::strchr(".?!;:", word.back()) != nullptr && !is_abbreviation_or_title(word.c_str()))
+    word.pop_back();
+  return word;
+}
+
+int is_one_of(const std::string &word, std::initializer_list<const char *> list) {
+  for (const char *w : list)
+    if (word == w) return 1;
+  return 0;
+}
+
+int is_simple_preposition(const std::string &word) {
+  return is_one_of(word, {"about",   "above",  "across",     "after",   "against", "along",   "alongside", "among",
+                          "around",  "as",     "at",         "before",  "behind",  "below",   "beneath",   "beside",
+                          "besides", "between", "beyond",    "by",      "despite", "down",    "during",    "except",
+                          "for",     "from",   "in",         "inside",  "into",    "off",     "on",        "onto",
+                          "out",     "outside", "over",      "since",   "than",    "through", "throughout", "to",
+                          "toward",  "under",  "unlike",     "until",   "up",      "upon",    "via",       "with",
+                          "within",  "without"});
+}
+
+// A '-' outside brackets that follows a blank or is followed by another '-'.
+int is_dash_mark(const std::string &s, std::size_t i) {
+  return s[i] == '-' && ((i > 0 && is_blank_at(s, i - 1)) || (i + 1 < s.size() && s[i + 1] == '-'));
+}
+
+std::size_t dash_run_end(const std::string &s, std::size_t i) {
+  while (i < s.size() && s[i] == '-') ++i;
+  return i;
+}
+
+// The ')' that closes the '(' at `open`, counting nested pairs; npos when none does.
+std::size_t closing_paren(const std::string &s, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < s.size(); ++i) {
+    if (s[i] == '(') ++depth;
+    if (s[i] == ')' && --depth == 0) return i;
+  }
+  return std::string::npos;
+}
+
+// The next dash mark at or after `from`, outside parentheses; npos when none.
+std::size_t next_dash_mark(const std::string &s, std::size_t from) {
+  int depth = 0;
+  for (std::size_t i = from; i < s.size(); ++i) {
+    if (s[i] == '(') ++depth;
+    if (s[i] == ')' && depth > 0) --depth;
+    if (depth == 0 && is_dash_mark(s, i)) return i;
+  }
+  return std::string::npos;
+}
+
+std::string trimmed(const std::string &s) {
+  std::size_t a = 0, b = s.size();
+  while (a < b && is_blank_at(s, a)) ++a;
+  while (b > a && is_blank_at(s, b - 1)) --b;
+  return s.substr(a, b - a);
+}
+
+void set_note_output(int slot, const std::string &text) { note_outputs[slot] = sent_copy_text(text.c_str()); }
+
+// The explanations' outputs, each in the brackets it was written in.
+void make_note_outputs() {
+  for (int k = 0; k < note_count; ++k) {
+    std::string text = note_texts[k];
+    set_note_output(k, note_brackets[k] == 1 ? " (" + text + ")" : " -- " + text + " --");
+  }
+}
+
+// A part with an unbalanced parenthesis loses it; any other part loses its
+// leading junk.
+void balance_parentheses(std::string &part) {
+  std::size_t open = part.find('('), close = part.find(')');
+  if (open != std::string::npos && close == std::string::npos) part[open] = ' ';
+  else if (close != std::string::npos && open == std::string::npos) part[close] = ' ';
+  else blank_leading_junk(part.data());
+}
+
+// A table translation with the part's tags and explanations around it: the
+// first tag in front of it and the others after it (a lone closing tag after
+// it), then every explanation.
+std::string around_table_translation(const char *translation) {
+  std::string out = translation;
+  if (tag_count == 1) {
+    out = wrap_tag_text(0, out);
+  } else if (tag_count > 1) {
+    out = std::string("<").append(tag_texts[0]) + "> " + out;
+    for (int k = 1; k < tag_count; ++k) out += std::string(" <").append(tag_texts[k]) + ">";
+  }
+  for (int k = 0; k < tag_count; ++k) tag_placed[k] = 1;
+  for (int k = 0; k < note_count; ++k) {
+    out += std::string(" ").append(note_outputs[k]);
+    note_placed[k] = 1;
+  }
+  return out;
+}
+
+// After the analysis: the pieces that the placement steps did not attach to
+// a node go back at the edges of the output.
+void put_back_pieces(const std::string &kept, std::string &out) {
+  if (note_count > 0 && note_words[0][0] == '\0' && !note_placed[0]) {  // the part began with its explanation
+    out = std::string(note_outputs[0]) + " " + out;
+    note_placed[0] = 1;
+  }
+  const char *start = skip_blanks(kept.c_str());
+  if (start[0] == '(' && out[0] != '(' && note_count > 0 && !note_placed[0]) {
+    out = std::string("(").append(note_texts[0]) + ") " + out;
+    copy_field(note_words[0], kFoundZun);
+    note_placed[0] = 1;
+  } else if (start[0] == '<' && start[1] != '/' && out[0] != '<' && tag_count > 0 && !tag_placed[0]) {
+    out = std::string("<").append(tag_texts[0]) + "> " + out;
+    copy_field(tag_words[0], kFoundVof);
+    tag_placed[0] = 1;
+  }
+  for (int k = 0; k < tag_count; ++k) {
+    if (tag_placed[k]) continue;
+    out += std::string(" <").append(tag_texts[k]) + ">";
+    copy_field(tag_words[k], kNotFoundVof);
+    tag_placed[k] = 1;
+  }
+  for (int k = 0; k < note_count; ++k) {
+    if (note_placed[k]) continue;
+    out += std::string(" ").append(note_outputs[k]);
+    copy_field(note_words[k], kNotFoundZun);
+    note_placed[k] = 1;
+  }
+}
+
+// The whole road of one part; `kept` is the part as it was given.
+std::string translate_prepared(const std::string &kept, std::string &part) {
+  balance_parentheses(part);
+  if (contains(part, "<") && contains(part, ">")) {
+    drop_inner_tags(part);
+    take_out_tags(part);
+  }
+  copy_field(segment_input, part.c_str());
+  if (contains(part, "--") || contains(part, " -") || (contains(part, "(") && contains(part, ")")))
+    take_out_explanations(part);
+  if (contains(part, "..")) replace_ellipses(part);
+  make_note_outputs();
+  if (contains(part, "@")) take_out_at_words(part);
+
+  segment_word_count = word_count(part.c_str()) - count_commas(part.c_str());
+  if (segment_word_count < 1) return kept;
+  title_like_segment = title_like(part.c_str());
+  if (segment_word_count <= kLookupMaxWords && count_nonblank(part.c_str()) <= kLookupMaxNonblank) {
+    char found[kSentenceValueSize];
+    if (lookup_sentence_table(part.c_str(), found, sizeof found)) return around_table_translation(found);
+  } else if (segment_word_count > kMaxSegmentWords) {
+    return kept;
+  }
+
+  copy_field(segment_text, part.c_str());
+  std::string out;
+  if (is_column_layout(part.c_str())) {
+    translate_columns(part.c_str(), out);
+  } else {
+    char buffer[kPartSize];
+    // No sentence tree: the part as it went in, every piece where it was.
+    if (!translate_clause(part.c_str(), buffer, sizeof buffer)) return kept;
+    out = buffer;
+  }
+  put_back_pieces(kept, out);
+  return out;
+}
+
+}  // namespace
+
+void reset_segment_state() {
+  segment_input[0] = segment_text[0] = '\0';
+  segment_word_count = title_like_segment = 0;
+  tag_count = note_count = note_bracket = note_done = at_word_count = column_mode = prnoun_count = 0;
+  for (int k = 0; k < kMaxTagPieces; ++k) {
+    tag_texts[k] = nullptr;
+    tag_words[k][0] = '\0';
+    tag_placed[k] = 0;
+  }
+  for (int k = 0; k < kMaxExplanations; ++k) {
+    note_texts[k][0] = note_words[k][0] = '\0';
+    note_placed[k] = note_brackets[k] = 0;
+  }
+  for (char *&output : note_outputs) output = nullptr;
+}
+
+void translate_segment(const char *part, char *out, std::size_t out_size) {
+  reset_segment_state();
+  std::string kept = part;
+  std::string work = part;
+  std::string result = translate_prepared(kept, work);
+  copy_ksc_text(out, out_size, result.c_str());
+}
+
+// ---- preparation ----
+
+void drop_inner_tags(std::string &part) {
+  part.erase(0, part.size() - std::strlen(skip_blanks(part.c_str())));
+  std::string out;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    std::size_t close = part[i] == '<' && i + 1 < part.size() && part[i + 1] != '-' ? part.find('>', i)
+                                                                                       : std::string::npos;
+    if (close == std::string::npos) {
+      out += part[i];
+      continue;
+    }
+    bool inside_word = i > 0 && is_letter(part[i - 1]) && close + 1 < part.size() && is_letter(part[close + 1]) &&
+                       part.size() - close - 1 >= 2;
+    if (!inside_word) out.append(part, i, close - i + 1);
+    i = close;
+  }
+  part = out;
+}
+
+int tag_end(const std::string &part, int start) {
+  int last = -1;
+  int size = static_cast<int>(part.size());
+  for (int j = start + 1; j < size && part[static_cast<std::size_t>(j)] != '('; ++j) {
+    if (part[static_cast<std::size_t>(j)] != '>') continue;
+    last = j;
+    int a = j + 1;
+    while (a < size && part[static_cast<std::size_t>(a)] == ' ') ++a;
+    char next = a < size ? part[static_cast<std::size_t>(a)] : '\0';
+    if (is_letter(next) || is_digit(next) || next == ',' || next == '(') return j;
+    if (size - 1 - j <= 2) return j;  // within two characters of the end
+  }
+  return last;
+}
+
+void take_tag(std::string &part, int start, int end) {
+  auto from = static_cast<std::size_t>(start), to = static_cast<std::size_t>(end);
+  int k = tag_count++;
+  tag_texts[k] = sent_copy_text(part.c_str() + from + 1, to - from - 1);
+  tag_placed[k] = 0;
+  std::string anchor;
+  if (tag_texts[k][0] == '/') {
+    anchor = recorded_form(word_before(part, from));
+  } else if (is_blank(part.c_str() + to + 1) && !column_mode) {
+    anchor = kZunVof;
+  } else {
+    std::size_t after;
+    anchor = word_from(part, to + 1, &after);
+    if (is_one_of(anchor, {"am", "are", "is", "was", "were"}) && part[after] == ' ')
+      anchor = word_from(part, after, &after);
+    anchor = recorded_form(anchor);
+    if (is_one_of(anchor, {"a", "an", "the"})) anchor = recorded_form(word_from(part, after, &after));
+  }
+  // A cut anchor matches no node, so its piece goes to the end of the output.
+  copy_field(tag_words[k], anchor.c_str());
+  for (std::size_t i = from; i <= to; ++i) part[i] = ' ';
+}
+
+void take_out_tags(std::string &part) {
+  int depth = 0;  // parentheses
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    char c = part[i];
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (c != '<' || depth > 0 || (i + 1 < part.size() && part[i + 1] == '-')) continue;
+    if (tag_count >= kMaxTagPieces) return;  // the rest stays as written
+    int end = tag_end(part, static_cast<int>(i));
+    if (end < 0) continue;
+    take_tag(part, static_cast<int>(i), end);
+    i = static_cast<std::size_t>(end);
+  }
+}
+
+int make_zun_placeholder(const std::string &before, const std::string &explanation, int bracket) {
+  note_bracket = bracket;
+  int k = note_count++;
+  note_brackets[k] = bracket;
+  copy_field(note_texts[k], explanation.c_str());
+  note_placed[k] = 0;
+  std::string head = word_before(before, before.size());
+  if (head.empty()) {
+    copy_field(note_words[k], kVofZun);
+    return -1;
+  }
+  head = recorded_form(head);
+  if (is_simple_preposition(head)) {
+    format_field(note_words[k], kRecordedWordSize, "ZUN%d", k);
+    return k;
+  }
+  copy_field(note_words[k], head.c_str());
+  return -1;
+}
+
+void take_out_explanations(std::string &part) {
+  std::string out;
+  bool angle = false;
+  std::size_t i = 0;
+  while (i < part.size()) {
+    char c = part[i];
+    if (c == '<' && !(i + 1 < part.size() && part[i + 1] == '-')) angle = true;
+    if (c == '>') angle = false;
+    bool paren = !angle && c == '(';
+    bool dash = !angle && !paren && is_dash_mark(part, i);
+    if (!paren && !dash) {
+      out += c;
+      ++i;
+      continue;
+    }
+    std::size_t text_from, text_to, after;
+    if (paren) {
+      std::size_t close = closing_paren(part, i);
+      text_from = i + 1;
+      text_to = close == std::string::npos ? part.size() : close;
+      after = close == std::string::npos ? part.size() : close + 1;
+    } else {
+      text_from = dash_run_end(part, i);
+      std::size_t next = next_dash_mark(part, text_from);
+      text_to = next == std::string::npos ? part.size() : next;
+      after = next == std::string::npos ? part.size() : dash_run_end(part, next);
+    }
+    std::string text = paren ? part.substr(text_from, text_to - text_from)
+                             : trimmed(part.substr(text_from, text_to - text_from));
+    if (text.empty()) {  // "()" and a dash with nothing after it go
+      i = after;
+      continue;
+    }
+    if (note_count >= kMaxExplanations || text.size() >= kExplanationSize) {
+      out.append(part, i, after - i);  // no room: stays as written
+      i = after;
+      continue;
+    }
+    int index = make_zun_placeholder(out, text, paren ? 1 : 2);
+    out += ' ';
+    if (paren && index >= 0) out += "ZUN" + std::to_string(index);
+    i = after;
+  }
+  part = out;
+  copy_field(segment_input, part.c_str());
+}
+
+void replace_ellipses(std::string &part) {
+  for (std::size_t i = 0; i + 1 < part.size(); ++i) {
+    if (part[i] != '.' || part[i + 1] != '.') continue;
+    std::size_t end = i;
+    while (end < part.size() && part[end] == '.') ++end;
+    bool reads_as_dash = part.size() - end >= 5 && word_count(part.c_str() + end) >= 3;
+    for (std::size_t j = i; j < end; ++j) part[j] = ' ';
+    if (reads_as_dash) part[i + 1] = '-';
+    i = end - 1;
+  }
+}
+
+void take_out_at_words(std::string &part) {
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (part[i] != '@' || (i + 1 < part.size() && part[i + 1] != ' ')) continue;
+    if (i == 0 || is_blank_at(part, i - 1)) continue;  // no word carries it
+    std::string word = word_before(part, i);
+    // No room for the word: its at sign stays as written.
+    if (at_word_count >= kMaxAtWords || word.size() >= kRecordedWordSize) continue;
+    copy_field(at_words[at_word_count++], word.c_str());
+    part[i] = ' ';
+  }
+}
+
+int title_like(const char *part) {
+  for (const char *joint : {"and ", "And ", "but ", "But ", ", "})
+    if (std::strstr(part, joint) != nullptr) return 0;
+  std::vector<std::string> words = pattern_words(part);
+  if (words.size() < 5) return 1;
+  if (words.size() >= 16) return 0;
+  bool capital = false;
+  for (std::string &word : words) {
+    if (word[0] >= 'A' && word[0] <= 'Z') capital = true;
+    str_lower(word.data());
+    if (is_one_of(word, {"as_if",   "as_long_as", "as_soon_as", "although", "because",  "even_if",  "even_when",
+                         "even_though", "however", "if",        "if_only",  "just_as",  "now_that", "only_if",
+                         "so_long_as", "though",  "whereas",    "when",     "whatever", "whenever", "wherever",
+                         "whether", "while",      "unless",     "until_after", "can",   "could",    "did",
+                         "do",      "does",       "may",        "might",    "must",     "shall",    "should",
+                         "will",    "would",      "i",          "he",       "she",      "we",       "they"}))
+      return 0;
+  }
+  return capital ? 1 : 0;
+}
+
+int count_commas(const char *part) {
+  int n = 0;
+  for (const char *p = part; *p; ++p)
+    if (*p == ',') ++n;
+  return n;
+}
+
+}  // namespace vorlam

@@ -1,0 +1,7 @@
+#include "engine/generation/generation.h"
+
+namespace vorlam {
+
+int gen_trace_on = 0;
+
+}  // namespace vorlam
