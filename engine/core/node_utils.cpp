@@ -174,27 +174,6 @@ treenode *get_tchild_role_after(int position, const treenode *node, int relation
 
 // ---- slot names of patterns ----
 
-int is_clause_category(int number) {
-  return is_one_of_codes(number, sym::SENT, sym::SENT1, sym::SUBCL, sym::SUBCL1, sym::RLCL, sym::HOW_CLAUSE,
-                         sym::WHAT_CLAUSE, sym::THAT_CLAUSE, sym::WHERE_CLAUSE, sym::WHETHER_CLAUSE, sym::IF_CLAUSE);
-}
-
-int pattern_slot_kind(const char *name) {
-  static const char *const person_slots[] = {"ONE", "ONE_S", "ONESELF"};
-  static const char *const category_slots[] = {
-      "A",       "B",      "C",          "VP",          "VP1",          "ADV",        "ADV1",  "AVP",
-      "AVP1",    "AJP",    "AJP1",       "ADJ",         "ADJ1",         "NOUN",       "NOUN1", "PRON",
-      "PRNOUN",  "NUM1",   "NUM2",       "TO_INF",      "TO_INF1",      "BARE_INF",   "WHAT_INF", "SENT",
-      "SENT1",   "RLCL",   "SUBCL",      "SUBCL1",      "PASTP",        "PRESP",      "PASTP1", "PRESP1",
-      "THAT_CLAUSE", "IF_CLAUSE", "WHERE_CLAUSE", "WHETHER_CLAUSE", "WHAT_CLAUSE", "HOW_CLAUSE", "VERB", "PP",
-      "PP1"};
-  for (const char *slot : person_slots)
-    if (std::strcmp(name, slot) == 0) return 2;
-  for (const char *slot : category_slots)
-    if (std::strcmp(name, slot) == 0) return 1;
-  return 0;
-}
-
 int drop_what_argument(const char *name, ParseNode *node) {
   if (node == nullptr || std::strcmp(name, "WHAT_CLAUSE") != 0) return 1;
   ParseNode *subject = get_child_role(node, sym::SUBJ);

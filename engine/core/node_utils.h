@@ -78,15 +78,8 @@ treenode *get_tchild_role(const treenode *node, int relation);
 // The same among those whose DINDEX is greater than the position.
 treenode *get_tchild_role_after(int position, const treenode *node, int relation);
 
-// ---- slot names of patterns ----
+// ---- slot names of patterns (the category table is pattern_element.h) ----
 
-// 1 for the clause categories: SENT, SENT1, SUBCL, SUBCL1, RLCL and the
-// clause pattern names (HOW_, WHAT_, THAT_, WHERE_, WHETHER_ and IF_CLAUSE).
-int is_clause_category(int number);
-// Slot kind of a pattern name (exact case): 2 for the person slots ONE,
-// ONE_S and ONESELF; 1 for the names that stand for a phrase or word of a
-// category; 0 for every other name.
-int pattern_slot_kind(const char *name);
 // For the slot name "WHAT_CLAUSE": unlinks the node's SUBJ child when its
 // EPRED is "what", else its OBJ child when that is "what". Returns 1.
 int drop_what_argument(const char *name, ParseNode *node);

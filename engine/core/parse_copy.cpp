@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/node_utils.h"
+#include "engine/core/pattern_element.h"
 #include "engine/core/parse_node.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"

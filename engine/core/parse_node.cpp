@@ -7,6 +7,7 @@
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
+#include "engine/core/pattern_element.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
 
@@ -260,7 +261,7 @@ static PredCell *add_degree_word(PredCell *head, const ParseNode *node) {
   return cell;
 }
 
-PredCell *make_pred_list(const PredPatternItem *items, int count, ParseNode *node) {
+PredCell *make_pred_list(const PatternElement *elements, ParseNode *node) {
   PredCell *head = nullptr, *tail = nullptr;
   const char *repeated = nullptr;
   int codes[kNotationItems], signs[kNotationItems];
@@ -269,34 +270,33 @@ PredCell *make_pred_list(const PredPatternItem *items, int count, ParseNode *nod
     else head = cell;
     tail = cell;
   };
-  for (int i = 0; i < count; ++i) {
-    const PredPatternItem &item = items[i];
-    bool last = i == count - 1;
-    if (item.kind == 1) {
-      PredCell *cell = new_pred_cell(item.text);
-      cell->slot = item.bound;
+  for (const PatternElement *e = elements; e != nullptr; e = e->next) {
+    const PatternElement *next = e->next;
+    if (e->kind == kElementSlot) {
+      PredCell *cell = new_pred_cell(e->text);
+      cell->slot = e->bound;
       trace_element("quarn1", cell->text, cell->slot);
       if (has_text(head, cell->text)) repeated = cell->text;
       drop_what_argument(cell->text, cell->slot);
       append(cell);
-      if (!last && read_element_notation(items[i + 1].text, codes, signs)) {
+      if (next != nullptr && read_element_notation(next->text, codes, signs)) {
         apply_slot_notation(cell->slot, codes, signs);
-        if (i + 1 < count - 1) ++i;  // a final notation applies to the node as well
+        if (next->next != nullptr) e = next;  // a final notation applies to the node as well
       }
     } else {
-      bool ends_walk = last || (items[i + 1].text != nullptr && items[i + 1].text[0] == '*');
-      if (ends_walk && read_element_notation(item.text, codes, signs)) {
+      bool ends_walk = next == nullptr || next->text[0] == '*';
+      if (ends_walk && read_element_notation(e->text, codes, signs)) {
         for (int k = 0; k < kNotationItems; ++k) {
           if (codes[k] <= 0) continue;
           set_indic(node, codes[k], signs[k] == 1);
           if (signs[k] == 0) set_slot_feature(head, codes[k], 0);
         }
-        trace_element("quarn2", item.text, item.bound);
+        trace_element("quarn2", e->text, e->bound);
         break;
       }
-      append(new_pred_cell(item.text));
+      append(new_pred_cell(e->text));
     }
-    trace_element("quarn2", item.text, item.bound);
+    trace_element("quarn2", e->text, e->bound);
   }
   if (head == nullptr) return new_pred_cell("");
   head = add_degree_word(head, node);

@@ -24,6 +24,8 @@
 
 namespace vorlam {
 
+struct PatternElement;
+
 struct ParseNode;
 struct k_struct;  // a parsed Korean expression (the fword reader's result)
 
@@ -276,19 +278,12 @@ int slot_role_code(const char *name, ParseNode *slot);
 // has a slot node; a null list clears PRED. Returns 1.
 int set_pred(ParseNode *node, PredCell *list);
 
-// One element of a compiled pattern, as make_pred_list reads it.
-struct PredPatternItem {
-  int kind;           // 1 for a slot element, anything else a word or mark
-  const char *text;   // the token; may hold a feature notation "{...}"
-  ParseNode *bound;   // the tree bound to a slot element
-};
-
-// Builds a PRED list from the `count` elements of a compiled pattern: a cell
-// per slot (with its bound node) and per word; a feature notation after a
-// slot applies to the slot node, one at the end applies to the node itself.
-// A repeated slot name gets a deep copy of its first slot node. Never null:
-// an empty result is one cell with the empty text. Cells and copies come from
-// the per-sentence pool.
-PredCell *make_pred_list(const PredPatternItem *items, int count, ParseNode *node);
+// Builds a PRED list from a compiled pattern: a cell per slot element (with
+// its bound node) and per word; a feature notation after a slot applies to
+// the slot node, one at the end applies to the node itself. A repeated slot
+// name gets a deep copy of its first slot node. Never null: an empty result
+// is one cell with the empty text. Cells and copies come from the
+// per-sentence pool.
+PredCell *make_pred_list(const PatternElement *elements, ParseNode *node);
 
 }  // namespace vorlam

@@ -106,6 +106,35 @@ char *str_append(char *dst, std::size_t size, const char *src) {
   return dst;
 }
 
+int append_whole_chars(char *dst, std::size_t size, const char *src) {
+  std::size_t used = strnlen(dst, size);
+  if (used >= size) return 0;  // not terminated inside its buffer: leave it alone
+  std::size_t room = size - 1 - used;  // bytes that may still be written
+  bool in_run = false;                 // a letter-code run is open at the end of dst
+  for (std::size_t i = 0; i < used; ++i) {
+    if (dst[i] == kRunOpen) in_run = true;
+    else if (dst[i] == kRunClose) in_run = false;
+  }
+  std::size_t n = 0;
+  while (src[n] != '\0') {
+    unsigned char c = static_cast<unsigned char>(src[n]);
+    std::size_t step = c >= 0x80 && src[n + 1] != '\0' ? 2 : 1;
+    bool opens = src[n] == kRunOpen, closes = src[n] == kRunClose;
+    // Inside a run, one byte is kept back for the closing byte a cut needs.
+    std::size_t reserve = (in_run || opens) && !closes ? 1 : 0;
+    if (n + step + reserve > room) break;
+    if (opens) in_run = true;
+    if (closes) in_run = false;
+    n += step;
+  }
+  std::memcpy(dst + used, src, n);
+  std::size_t end = used + n;
+  bool whole = src[n] == '\0';
+  if (!whole && in_run && end + 1 < size) dst[end++] = kRunClose;
+  dst[end] = '\0';
+  return whole ? 1 : 0;
+}
+
 void substring(char *dst, std::size_t size, const char *src, int from, int to) {
   if (size == 0) return;
   int len = static_cast<int>(std::strlen(src));

@@ -24,6 +24,15 @@ template <std::size_t N> int copy_field(char (&dst)[N], const char *src) { retur
 // dst := printf(fmt, ...), cut to size - 1 bytes. Returns 1 when it fitted.
 int format_field(char *dst, std::size_t size, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 
+// Appends src to the text in dst (a buffer of size bytes) keeping whole
+// characters: a KS C 5601 pair is never split, and when the letter-code run
+// open at the cut would be left open, its closing byte is kept (the letters
+// before it give way). Returns 1 when all of src fitted, 0 when it was cut.
+int append_whole_chars(char *dst, std::size_t size, const char *src);
+template <std::size_t N> int append_whole_chars(char (&dst)[N], const char *src) {
+  return append_whole_chars(dst, N, src);
+}
+
 // ---- blanks ----
 int is_blank_char(int c);                 // 1 for ' ', '\t', '\n'
 const char *skip_blanks(const char *s);   // first character that is not blank

@@ -7,6 +7,7 @@
 #include "engine/core/parse_node.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
+#include "engine/parser/pattern.h"
 #include "engine/driver/pretran.h"
 #include "engine/driver/segment.h"
 
@@ -21,15 +22,6 @@ std::string stored_word(const std::string &text) {
   int slot = prnoun_slot(text.c_str());
   if (slot >= 0 && slot < prnoun_count && slot < kPrnounSlots) return prnoun_texts[slot];
   return text;
-}
-
-// A long word cut to its field (30 characters or more) whose last word is a
-// prefix of `word`.
-int cut_word_matches(const char *dict, const char *word) {
-  if (std::strlen(dict) < 30) return 0;
-  std::vector<std::string> words = pattern_words(dict);
-  const std::string tail = words.empty() ? std::string() : words.back();
-  return std::strncmp(tail.c_str(), word, tail.size()) == 0 ? 1 : 0;
 }
 
 std::string with_first_letter(const char *word, bool upper) {
@@ -48,19 +40,21 @@ int node_has_word(const ParseNode *node, int after, const char *word) {
   const char *dict = node->DICT;
   if (std::strcmp(dict, word) == 0) return 1;
   if (test_indic(node, sym::PSIMOD) && node->multiword != nullptr)
-    for (const std::string &w : pattern_words(node->multiword))
+    for (const std::string &w : pattern_element_texts(node->multiword))
       if (w == word) return 1;
   bool prnoun = test_indic(node, sym::PRNOUN);
   if (prnoun && word[0] >= 'a' && word[0] <= 'z' && with_first_letter(word, true) == dict) return 1;
   if (prnoun && dict[0] != '\0') {
-    std::vector<std::string> words = pattern_words(dict);
+    std::vector<std::string> words = pattern_element_texts(dict);
     if (title_like_segment) {
       if (words.size() == 1 && stored_word(words[0]) == word) return 1;
     } else {
       for (const std::string &w : words)
         if (stored_word(w) == word) return 1;
     }
-    if (cut_word_matches(dict, word)) return 1;
+    const PatternElement *last = compile_pattern(dict, 0);
+    while (last->next != nullptr) last = last->next;
+    if (truncated_tail_match(dict, word, last)) return 1;
   }
   if ((!prnoun || dict[0] == '\0') && node->EFWORD != nullptr && std::strcmp(node->EFWORD->text, word) == 0)
     return 1;

@@ -7,6 +7,7 @@
 #include "engine/core/image.h"
 #include "engine/core/line_reader.h"
 #include "engine/core/text.h"
+#include "engine/parser/pattern.h"
 #include "engine/driver/load.h"
 #include "engine/driver/sentence.h"
 
@@ -81,17 +82,32 @@ SentenceEntry *make_sentence_entry(const LineReader &in) {
   return entry;
 }
 
-std::vector<std::string> pattern_words(const char *text) {
+std::vector<std::string> pattern_element_texts(const char *text) {
   std::vector<std::string> words;
-  const char *p = skip_blanks(text);
-  while (*p != '\0') {
-    const char *end = p;
-    while (*end != '\0' && !is_blank_char(static_cast<unsigned char>(*end))) ++end;
-    words.emplace_back(p, static_cast<std::size_t>(end - p));
-    p = skip_blanks(end);
+  const PatternElement *e = compile_pattern(text, 0);
+  if (e->next == nullptr && e->text[0] == '\0') return words;  // an empty text
+  for (; e != nullptr; e = e->next) words.emplace_back(e->text);
+  return words;
+}
+
+namespace {
+
+// The words of an entry's phrase: lower-case words between single blanks, as
+// the table was made, split without the per-sentence pool (a lookup may walk
+// hundreds of entries).
+std::vector<std::string> entry_words(const char *key) {
+  std::vector<std::string> words;
+  for (const char *p = key; *p != '\0';) {
+    const char *end = std::strchr(p, ' ');
+    std::size_t n = end != nullptr ? static_cast<std::size_t>(end - p) : std::strlen(p);
+    if (n > 0) words.emplace_back(p, n);
+    if (end == nullptr) break;
+    p = end + 1;
   }
   return words;
 }
+
+}  // namespace
 
 int compare_sentence_entry(int n, const std::vector<std::string> &part_words,
                            const std::vector<std::string> &entry_words) {
@@ -109,11 +125,11 @@ int compare_sentence_entry(int n, const std::vector<std::string> &part_words,
 
 int lookup_sentence_table(const char *part, char *out, std::size_t out_size) {
   if (sentence_table == nullptr) return 0;
-  std::vector<std::string> words = pattern_words(part);
+  std::vector<std::string> words = pattern_element_texts(part);
   int n = static_cast<int>(words.size());
   if (n == 0) return 0;
   for (SentenceEntry **slot = sentence_table; *slot != nullptr && (*slot)->flag != 0; ++slot) {
-    int found = compare_sentence_entry(n, words, pattern_words((*slot)->key));
+    int found = compare_sentence_entry(n, words, entry_words((*slot)->key));
     if (found < 0) return 0;  // the entries ascend: none further on can match
     if (found == 1) {
       copy_ksc_text(out, out_size, (*slot)->value);

@@ -58,9 +58,9 @@ int split_sentence_line(const std::string &line, std::string &key, std::string &
 struct LineReader;
 SentenceEntry *make_sentence_entry(const LineReader &in);
 
-// The words of a text as the pattern compiler divides it: the runs between
-// blanks.
-std::vector<std::string> pattern_words(const char *text);
+// The element texts of a text compiled as a pattern (mode 0): its words as
+// the pattern compiler divides them. Needs the per-sentence pool.
+std::vector<std::string> pattern_element_texts(const char *text);
 
 // Compares a part of n words with the words of an entry: 1 when the entry has
 // exactly n words and each equals the part's word lower-cased and cut at its

@@ -430,7 +430,7 @@ void take_out_at_words(std::string &part) {
 int title_like(const char *part) {
   for (const char *joint : {"and ", "And ", "but ", "But ", ", "})
     if (std::strstr(part, joint) != nullptr) return 0;
-  std::vector<std::string> words = pattern_words(part);
+  std::vector<std::string> words = pattern_element_texts(part);
   if (words.size() < 5) return 1;
   if (words.size() >= 16) return 0;
   bool capital = false;

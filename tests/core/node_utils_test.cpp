@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/pattern_element.h"
 #include "engine/core/error.h"
 #include "engine/core/text.h"
 #include "tests/support/node_support.h"

@@ -32,7 +32,11 @@ std::string render(SentenceEntry **table) {
 
 class PretranTest : public ::testing::Test {
  protected:
-  void SetUp() override { init_static_pool(); }
+  void SetUp() override {
+    init_static_pool();
+    memory_size = 0;
+    init_sent_pool();  // the part is compiled as a pattern
+  }
   void TearDown() override {
     sentence_table = nullptr;
     init_static_pool();
@@ -160,7 +164,7 @@ TEST_F(PretranTest, LookupMatchesWholeEntriesInOrder) {
   }
 }
 
-TEST(SentenceEntryCompare, StopsOnlyWhenThePartSortsFirst) {
+TEST_F(PretranTest, CompareStopsOnlyWhenThePartSortsFirst) {
   struct Case {
     const char *id, *part, *entry;
     int result;
@@ -173,8 +177,8 @@ TEST(SentenceEntryCompare, StopsOnlyWhenThePartSortsFirst) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    auto part = pattern_words(c.part);
-    EXPECT_EQ(compare_sentence_entry(static_cast<int>(part.size()), part, pattern_words(c.entry)), c.result);
+    auto part = pattern_element_texts(c.part);
+    EXPECT_EQ(compare_sentence_entry(static_cast<int>(part.size()), part, pattern_element_texts(c.entry)), c.result);
   }
 }
 

@@ -188,6 +188,8 @@ TEST_F(SegmentTest, EllipsesAndPlaceholderSlots) {
 }
 
 TEST(TitleLike, ShortOrCapitalisedWithoutClauseWords) {
+  memory_size = 0;
+  init_sent_pool();  // the part is compiled as a pattern
   struct Case {
     const char *part;
     int expect;

@@ -27,6 +27,7 @@
 #include "engine/generation/generation.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
+#include "engine/parser/pattern.h"
 #include "tools/vorlam/data_build.h"
 #include "tools/vorlam/data_root.h"
 
@@ -60,6 +61,10 @@ const char kUsage[] =
     "                      every line of standard input into Korean; text is\n"
     "                      UTF-8. F is general, politics, computer, economy,\n"
     "                      sports or a field code\n"
+    "  pattern [--mode N] TEXT...\n"
+    "                      compile TEXT (the arguments as one line) as a pattern and\n"
+    "                      print each element's kind, text and head mark, and the\n"
+    "                      category-table row of each category name\n"
     "  tokens [--data ROOT] TEXT...\n"
     "                      print the word table that the tokenizer makes of the\n"
     "                      clause TEXT (the arguments as one clause, UTF-8): each\n"
@@ -296,6 +301,44 @@ int run_tokens(const std::vector<std::string> &args) {
   return 0;
 }
 
+// Compiles a pattern line and prints its elements, with the category-table
+// row of each name that has one.
+int run_pattern(const std::vector<std::string> &args) {
+  int mode = 0;
+  std::string text;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--mode" && text.empty()) {
+      if (i + 1 >= args.size()) return usage_error("--mode needs a number");
+      const std::string &n = args[++i];
+      if (n.size() != 1 || n[0] < '0' || n[0] > '9') return usage_error("--mode takes a number from 0 to 9");
+      mode = n[0] - '0';
+    } else {
+      text += (text.empty() ? "" : " ") + args[i];
+    }
+  }
+  vorlam::memory_size = 0;
+  vorlam::init_sent_pool();
+  std::string engine_text = to_engine_text(text);
+  static const char *const kKinds[] = {"word", "slot", "person slot", "marker"};
+  int n = 0;
+  for (const vorlam::PatternElement *e = vorlam::compile_pattern(engine_text.c_str(), mode); e != nullptr;
+       e = e->next) {
+    std::printf("%d\t%s\t%s%s\n", n++, kKinds[e->kind & 3], vorlam::ksc_to_utf8(e->text).c_str(),
+                e->head_mark ? "\thead" : "");
+    for (int k = 0; k < vorlam::kPatternFeatures; ++k)
+      if (e->feature_codes[k] != 0)
+        std::printf("\tfeature %c%s\n", e->feature_signs[k] == 1 ? '+' : '-', vorlam::symbol_name(e->feature_codes[k]));
+    const char *name = e->text[0] == '<' ? e->text + 1 : e->text;
+    int number = vorlam::category_number(name);
+    if (number >= 0)
+      std::printf("\tcategory %d, slot kind %d, chart category %d%s%s\n", number, vorlam::pattern_slot_kind(name),
+                  vorlam::slot_chart_category(number), vorlam::is_lexical_category_name(name) ? ", lexical" : "",
+                  vorlam::is_clause_category(number) ? ", clause" : "");
+  }
+  vorlam::release_sent_pool();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -346,6 +389,7 @@ int main(int argc, char **argv) {
     }
     if (command == "translate") return run_translate(rest);
     if (command == "tokens") return run_tokens(rest);
+    if (command == "pattern") return run_pattern(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());
