@@ -18,6 +18,7 @@
 #include "engine/core/dict_records.h"
 #include "engine/core/error.h"
 #include "engine/core/image.h"
+#include "engine/core/kstruct.h"
 #include "engine/core/korean_code.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/parse_node.h"
