@@ -33,6 +33,7 @@ MAX_KEY = 31           # characters of a head key: the meaning cache keeps 31
 MAX_PREP_WORD = 127    # characters of a preposition entry's word
 MAX_PREP_FIRST = 7     # characters of a preposition frame's first token
 MAX_TOKEN = 63         # characters of an fword token
+REFUSED_FUNCTION_WORD = "다"  # engine/core/korean_literals.txt: kFwordRefused
 
 NOUN_LIKE = {"nn", "adv", "nco", "nee", "npo", "nsp", "nar", "atm", "bio", "arc",
              "ind", "ato", "med", "pat", "shp", "tel", "prn", "chr"}
@@ -414,6 +415,8 @@ def check_fword(text, roles, pos_names):
     for fw in re.findall(r"/([^\s)\]{}]*)", text):
         if not fw:
             return "'/' without a function word"
+        if fw == REFUSED_FUNCTION_WORD:
+            return "the reader refuses the function word %r (a predicate's citation ending)" % fw
     for token in re.findall(r"[^\s()\[\]<>{}/,+-]+", text):
         if len(token) > MAX_TOKEN:
             return "token longer than %d characters" % MAX_TOKEN

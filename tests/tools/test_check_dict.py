@@ -79,6 +79,8 @@ CASES = [
      "fword"),
     ("hanja", spoil("nn/00001-00002.dic", "( 파일 <서류철> )", "( 파일 <書類> )"),
      "neither ASCII nor a Hangul syllable"),
+    ("refused-function-word", spoil("vb/00001-00002.dic", "(ADJUNCT B/에)", "(ADJUNCT B/다)"),
+     "refuses the function word"),
     ("sense-without-colon", spoil("nn/00001-00002.dic", "# file name : 파일 이름", "# file name 파일 이름"),
      "'#' line without ':'"),
 ]
