@@ -313,21 +313,22 @@ std::string shown(const char *text, const char *mode = "-nk") {
 // An fword tree, one inode a line: ROLE: word<POS> or [META], then its copula,
 // modal words, function word and indicators.
 void print_tree(const vorlam::k_struct *n, int depth) {
+  // Built by appending: GCC 12 warns falsely on "literal" + std::string&& at -O3.
   for (; n != nullptr; n = n->next) {
     std::string line(static_cast<std::size_t>(depth) * 2, ' ');
-    if (n->func != nullptr) line += std::string(n->func) + ": ";
-    if (n->name != nullptr) line += "[" + std::string(n->name) + "]";
-    if (n->word != nullptr) line += shown(n->word, "-sk");
-    if (n->pos != nullptr) line += "<" + std::string(n->pos) + ">";
-    if (n->copula != nullptr) line += " copula " + shown(n->copula, "-sk");
+    if (n->func != nullptr) line.append(n->func).append(": ");
+    if (n->name != nullptr) line.append("[").append(n->name).append("]");
+    if (n->word != nullptr) line.append(shown(n->word, "-sk"));
+    if (n->pos != nullptr) line.append("<").append(n->pos).append(">");
+    if (n->copula != nullptr) line.append(" copula ").append(shown(n->copula, "-sk"));
     if (n->modals != nullptr) {
-      line += " modal";
+      line.append(" modal");
       for (const vorlam::MorphRec *m = n->modals; m != nullptr; m = m->next)
-        if (m->kind != vorlam::sym::BLANK) line += " " + shown(m->form, "-sk") + "/" + vorlam::symbol_name(m->kind);
+        if (m->kind != vorlam::sym::BLANK) line.append(" ").append(shown(m->form, "-sk")).append("/").append(vorlam::symbol_name(m->kind));
     }
-    if (n->fword != nullptr) line += " /" + shown(n->fword, "-sk");
-    if (n->fword_flag) line += " (no tense)";
-    for (const vorlam::FwordCell *c = n->indicators; c != nullptr; c = c->next) line += " " + std::string(c->text);
+    if (n->fword != nullptr) line.append(" /").append(shown(n->fword, "-sk"));
+    if (n->fword_flag) line.append(" (no tense)");
+    for (const vorlam::FwordCell *c = n->indicators; c != nullptr; c = c->next) line.append(" ").append(c->text);
     std::printf("%s\n", line.c_str());
     print_tree(n->children, depth + 1);
   }
