@@ -32,7 +32,6 @@ int init_engine(const char *root) {
 }
 
 
-char user_dic_path[256];
 int field_code = 0;
 int error_code = 0;
 char error_message[128];

@@ -18,6 +18,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/image.h"
+#include "engine/lexicon/word_dic.h"
 
 namespace vorlam {
 
@@ -40,7 +41,8 @@ constexpr int kFieldComputer = 22;
 constexpr int kFieldEconomy = 33;
 constexpr int kFieldSports = 44;
 
-extern char user_dic_path[256];  // user dictionary as last set; "" until then
+// user_dic_path (the user dictionary as last set) belongs to the dictionary
+// lookup that reads it (engine/lexicon/word_dic.h).
 extern int field_code;           // 0 until set_field_code is first called
 extern int error_code;           // 3 while translating, 0 after a normal sentence, else the trapped code
 extern char error_message[128];  // message of error_code after the last sentence

@@ -209,3 +209,77 @@ TEST(ConvertStreamTest, ConvertsBothWays) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string unscramble(std::string bytes) {
+  xfile_scramble(reinterpret_cast<unsigned char *>(bytes.data()), bytes.size(), 0);
+  return bytes;
+}
+
+const char kDictManifest[] = "dict dictionary\ndict/nn/b.dic letters comment=//\n";
+
+TEST_F(DataBuildTest, DictionaryFolderBecomesSortedLetterFilesWithIndexes) {
+  std::vector<std::string> errors;
+  int ok = build_with(kDictManifest,
+                      {
+                          {"dict/nn/a.dic", "// header\n\"apple\"\n( 사과 )\n\"Japan\"\n( 일본 )\n"},
+                          {"dict/nn/b.dic", "\"area\"\n( 영역 )\n# area code : 지역 번호\n"},
+                          {"dict/adv/a.dic", "\"just\"\n( 방금 )\n"},
+                          {"dict/prp/p.dic", "\"at\"\nVERB\n** 에 (~) (TIME)\n# at least : 적어도\n"},
+                      },
+                      errors);
+  ASSERT_EQ(ok, 1) << (errors.empty() ? "" : errors[0]);
+  // Both files of the category, sorted by key, the comment dropped.
+  std::string a = unscramble(out("mirvo-data/Xdica.nn"));
+  EXPECT_EQ(a, "\"apple\"\n( \x0E" "JaAia\x0F )\n\"area\"\n( \x0E" "LgLLgA\x0F )\n# area code : \x0E" "MnLgA\x0F \x0E"
+               "HeCSi\x0F\n");
+  EXPECT_EQ(out("mirvo-data/indexa.nn"), "apple 0\narea " + std::to_string(a.find("\"area\"")) + "\n");
+  EXPECT_NE(unscramble(out("mirvo-data/Xdicj.nn")).find("\"Japan\""), std::string::npos);
+  EXPECT_TRUE(fs::exists(dst() + "/mirvo-data/indexj.nn"));
+  // Adverbs have no index for j; the one-file dictionaries have none at all.
+  EXPECT_TRUE(fs::exists(dst() + "/mirvo-data/Xdicj.adv"));
+  EXPECT_FALSE(fs::exists(dst() + "/mirvo-data/indexj.adv"));
+  EXPECT_EQ(unscramble(out("mirvo-data/Xdic.prp")).rfind("\"at\"\nVERB\n** \x0ELf\x0F (~) (TIME)\n", 0), 0u);
+  EXPECT_FALSE(fs::exists(dst() + "/dict"));
+}
+
+TEST_F(DataBuildTest, DictionaryLinesBeyondTheReadersLimitsStopTheBuild) {
+  std::string groups;
+  for (int g = 0; g < 33; ++g) groups += " (w 값)";
+  std::string long_line = "# long :";
+  for (int i = 0; i < 200; ++i) long_line += " 가나";
+  struct Case { const char *id; std::string entry; std::string reason; };
+  const Case cases[] = {
+      {"six-items", "# w : 1) 가 2) 나 3) 다 4) 라 5) 마 6) 바\n", ":3: 6 items on a '#' line; at most 5"},
+      {"no-colon", "# w 가\n", ":3: '#' line without ':'"},
+      {"eleven-sub-meanings", "# w : 가\n" + [] {
+         std::string s;
+         for (int i = 0; i < 11; ++i) s += "* 가\n";
+         return s;
+       }(), ":14: more than 10 sub-meanings under one '#' line"},
+      {"33-groups", "* 값" + groups + "\n", ":3: 33 groups; at most 32"},
+      {"pair-head-20", "# w : 가\n* 가\n* ABCDEFGHIJKLMNOPQRST (w 값)\n",
+       ":5: pair line head 'ABCDEFGHIJKLMNOPQRST' longer than 19 characters"},
+      {"logical-line", long_line + "\n", ":3: logical line of"},
+      {"key-twice", "\"word\"\n( 값 )\n", ":3: \"word\" is already an entry at"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    std::vector<std::string> errors;
+    EXPECT_EQ(build_with(kDictManifest, {{"dict/nn/b.dic", "\"word\"\n( 값 )\n" + c.entry}}, errors), 0);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("dict/nn/b.dic" + c.reason), std::string::npos) << errors[0];
+  }
+  std::vector<std::string> errors;
+  EXPECT_EQ(build_with("dict dictionary\n", {{"dict/prp/p.dic", "\"at\"\nVERB\n* 에 (look)\n# at all : 전혀\n"}}, errors), 0);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("p.dic:3: preposition frame lacks its second group"), std::string::npos) << errors[0];
+  errors.clear();
+  EXPECT_EQ(build_with("dict dictionary\n", {{"dict/xx/p.dic", "\"at\"\n"}}, errors), 0);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("dict/xx: not a dictionary category folder"), std::string::npos) << errors[0];
+  EXPECT_FALSE(fs::exists(dst()));
+}
+
+}  // namespace

@@ -53,3 +53,25 @@ TEST(TokensCommandTest, WordTableShowsTagProbabilities) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entries of the built data root, printed in UTF-8.
+TEST(LookupCommandTest, PrintsEntriesOfTheBuiltDictionaries) {
+  struct Case { const char *id, *args, *expect; int code; };
+  const Case cases[] = {
+      {"verb", "lookup add --category verb", "\"add\" (vb)\nvt ( 추가하다 <더하다> )\n* 더하다 (number 수) (value 값)\n", 0},
+      {"prep", "lookup --category prep at", "\"at\" (prp)\nVERB ** 에 (~) (TIME)\n", 0},
+      {"noun-tree", "lookup data", "\"data\" (nn)\n( 데이터 <자료> )\n# data source :\n  1) 데이터 원본\n", 0},
+      {"missing", "lookup zzzz", "\"zzzz\" is not in the nn dictionary\n", 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    int code = -1;
+    std::string out = vorlam_test::run_program(c.args, code);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(out.rfind(c.expect, 0), 0u) << out;
+  }
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "engine/core/config.h"
 #include "engine/core/korean_code.h"
 #include "engine/core/xfile.h"
+#include "tools/vorlam/dict_build.h"
 
 namespace fs = std::filesystem;
 
@@ -105,7 +106,7 @@ std::string hex_byte(unsigned char b) {
 
 // ---- the manifest ----
 
-enum class Encoding { kAscii, kKsc, kLetters };
+enum class Encoding { kAscii, kKsc, kLetters, kDictionary };
 
 struct Entry {
   std::string path;  // relative, with '/'
@@ -161,6 +162,8 @@ void read_manifest(const std::string &file, std::vector<Entry> &entries, std::ve
       e.encoding = Encoding::kKsc;
     else if (encoding == "letters")
       e.encoding = Encoding::kLetters;
+    else if (encoding == "dictionary")
+      e.encoding = Encoding::kDictionary;
     else
       fail("unknown encoding '" + encoding + "'");
     for (std::string option; words >> option;) {
@@ -316,9 +319,19 @@ int load_source_code_table(const std::string &src, std::vector<std::string> &err
   return 1;
 }
 
+// 1 when rel lies in the folder of a dictionary line.
+bool in_dictionary(const std::string &rel, const std::vector<Entry> &entries) {
+  for (const Entry &e : entries)
+    if (e.encoding == Encoding::kDictionary && rel.rfind(e.path + "/", 0) == 0) return true;
+  return false;
+}
+
 int check_listing(const std::string &src, const std::vector<Entry> &entries, std::vector<std::string> &errors) {
   std::set<std::string> listed;
   for (const Entry &e : entries) listed.insert(e.path);
+  for (const Entry &e : entries)
+    if (e.encoding == Encoding::kDictionary && !fs::is_directory(join_path(src, e.path)))
+      errors.push_back(join_path(src, kManifest) + ":" + std::to_string(e.line) + ": no such folder '" + e.path + "'");
   std::set<std::string> present;
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(src, ec); !ec && it != fs::recursive_directory_iterator();
@@ -327,11 +340,12 @@ int check_listing(const std::string &src, const std::vector<Entry> &entries, std
     std::string rel = fs::relative(it->path(), src).generic_string();
     if (is_not_data(rel)) continue;
     present.insert(rel);
-    if (!listed.count(rel)) errors.push_back(join_path(src, rel) + ": not listed in " + kManifest);
+    if (!listed.count(rel) && !in_dictionary(rel, entries))
+      errors.push_back(join_path(src, rel) + ": not listed in " + kManifest);
   }
   if (ec) errors.push_back(src + ": cannot list: " + ec.message());
   for (const Entry &e : entries)
-    if (!present.count(e.path))
+    if (e.encoding != Encoding::kDictionary && !present.count(e.path))
       errors.push_back(join_path(src, kManifest) + ":" + std::to_string(e.line) + ": no such file '" + e.path + "'");
   return errors.empty() ? 1 : 0;
 }
@@ -469,21 +483,31 @@ int build_data(const std::string &src, const std::string &dst, std::vector<std::
   std::vector<Entry> entries;
   read_manifest(join_path(src, kManifest), entries, errors);
   if (!errors.empty() || !check_listing(src, entries, errors)) return 0;
-  bool needs_table = std::any_of(entries.begin(), entries.end(),
-                                 [](const Entry &e) { return e.encoding == Encoding::kLetters; });
+  bool needs_table = std::any_of(entries.begin(), entries.end(), [](const Entry &e) {
+    return e.encoding == Encoding::kLetters || e.encoding == Encoding::kDictionary;
+  });
   if (needs_table && !load_source_code_table(src, errors)) return 0;
 
   // Convert everything first: a bad line stops the build before anything is written.
-  std::vector<std::string> contents(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    make_file(join_path(src, entries[i].path), entries[i], contents[i], errors);
+  // A file in a dictionary folder goes into the dictionaries, whether or not
+  // a line of its own lists it.
+  std::vector<BuiltFile> built;
+  for (const Entry &e : entries) {
+    if (e.encoding == Encoding::kDictionary) {
+      build_dictionaries(join_path(src, e.path), built, errors);
+    } else if (!in_dictionary(e.path, entries)) {
+      BuiltFile f{e.path, "", e.scramble};
+      make_file(join_path(src, e.path), e, f.contents, errors);
+      built.push_back(std::move(f));
+    }
+  }
   if (!errors.empty()) return 0;
 
   std::string staging = make_staging(dst, errors);
   if (staging.empty()) return 0;
   bool ok = make_root_directories(staging, errors);
-  for (std::size_t i = 0; ok && i < entries.size(); ++i)
-    ok = write_file(join_path(staging, entries[i].path), contents[i], entries[i].scramble, errors);
+  for (std::size_t i = 0; ok && i < built.size(); ++i)
+    ok = write_file(join_path(staging, built[i].path), built[i].contents, built[i].scramble, errors);
   ok = ok && write_file(join_path(staging, kDataRootMark), "made by vorlam build-data\n", false, errors);
   ok = ok && install_root(staging, dst, errors);
   if (!ok) {

@@ -10,12 +10,17 @@
 //   encodings: ascii    plain ASCII, copied
 //              ksc      UTF-8 converted to KS C 5601
 //              letters  UTF-8 whose Hangul becomes runs of the letter code
+//              dictionary  PATH is a folder of English-Korean dictionary
+//                       sources, one folder per category (dict_build.h);
+//                       every *.dic file in it is built, and a line that
+//                       lists one of them on its own is taken as the
+//                       declaration that the file belongs to the build
 //   options:   scramble       write the scrambled twin ("X" + name) instead
 //              sort           sort the lines by their bytes after conversion
 //              comment=PFX    drop source lines that begin with PFX
 //
 // Every file under SRC except manifest.txt, README files and third_party/ must
-// be listed. Output lines always end in a newline. Bad source is reported as
+// be listed (a dictionary folder lists the files in it). Output lines always end in a newline. Bad source is reported as
 // "FILE:LINE: reason" and nothing is written to DST. The root is built in a
 // fresh directory beside DST and moved into place only when complete; an
 // existing DST is replaced only when an earlier build made it.

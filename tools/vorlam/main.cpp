@@ -10,6 +10,7 @@
 //   vorlam convert MODE [ROOT]                convert text between UTF-8 and a Korean code
 //   vorlam translate [OPTIONS] [TEXT...]      translate English text into Korean
 //   vorlam [--debug N]... tokens [--data ROOT] TEXT...  print the word table of a clause
+//   vorlam lookup [--data ROOT] [--category C] WORD     print a word's English-Korean dictionary entry
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
@@ -71,6 +72,12 @@ const char kUsage[] =
     "                      word with its mark, position and readings, then the\n"
     "                      final mark; the word lists and the base dictionary\n"
     "                      come from ROOT, started from its memory image\n"
+    "  lookup [--data ROOT] [--category C] WORD\n"
+    "                      print the entry of WORD in the English-Korean\n"
+    "                      dictionary of category C: noun (the default), verb,\n"
+    "                      adj, adv, prep, pron, chr, a field dictionary by its\n"
+    "                      extension (nco, vco, npo, vpo, nee, vee, nsp, nar,\n"
+    "                      atm ... tel) or a category code\n"
     "\n"
     "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
     "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
@@ -335,6 +342,140 @@ int run_pattern(const std::vector<std::string> &args) {
                   vorlam::slot_chart_category(number), vorlam::is_lexical_category_name(name) ? ", lexical" : "",
                   vorlam::is_clause_category(number) ? ", clause" : "");
   }
+// Letter-code (or working-form, mode "-sk") text in UTF-8.
+std::string shown(const char *text, const char *mode = "-nk") {
+  if (text == nullptr) return "";
+  std::vector<char> ksc(4 * std::strlen(text) + 8);
+  return vorlam::ksc_to_utf8(vorlam::convert_korean_code(ksc.data(), ksc.size(), mode, text));
+}
+
+// An fword tree, one inode a line: ROLE: word<POS> or [META], then its copula,
+// modal words, function word and indicators.
+void print_tree(const vorlam::k_struct *n, int depth) {
+  // Built by appending: GCC 12 warns falsely on "literal" + std::string&& at -O3.
+  for (; n != nullptr; n = n->next) {
+    std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+    if (n->func != nullptr) line.append(n->func).append(": ");
+    if (n->name != nullptr) line.append("[").append(n->name).append("]");
+    if (n->word != nullptr) line.append(shown(n->word, "-sk"));
+    if (n->pos != nullptr) line.append("<").append(n->pos).append(">");
+    if (n->copula != nullptr) line.append(" copula ").append(shown(n->copula, "-sk"));
+    if (n->modals != nullptr) {
+      line.append(" modal");
+      for (const vorlam::MorphRec *m = n->modals; m != nullptr; m = m->next)
+        if (m->kind != vorlam::sym::BLANK) line.append(" ").append(shown(m->form, "-sk")).append("/").append(vorlam::symbol_name(m->kind));
+    }
+    if (n->fword != nullptr) line.append(" /").append(shown(n->fword, "-sk"));
+    if (n->fword_flag) line.append(" (no tense)");
+    for (const vorlam::FwordCell *c = n->indicators; c != nullptr; c = c->next) line.append(" ").append(c->text);
+    std::printf("%s\n", line.c_str());
+    print_tree(n->children, depth + 1);
+  }
+}
+
+void print_senses(const vorlam::DictSense *s) {
+  for (; s != nullptr; s = s->next) {
+    std::printf("# %s :\n", shown(s->head).c_str());
+    for (int i = 0; i < vorlam::kSenseItems && s->item_text[i] != nullptr; ++i) {
+      std::printf("  %d) %s\n", i + 1, shown(s->item_text[i]).c_str());
+      print_tree(s->item_fword[i], 3);
+    }
+    const vorlam::DictPairLine *pair = s->pairs;
+    for (int k = 0; k < s->meaning_count && k < vorlam::kSenseMeanings; ++k) {
+      std::printf("  * %s\n", shown(s->meaning_text[k]).c_str());
+      print_tree(s->meaning_fword[k], 3);
+      for (int p = 0; p < s->pair_count[k] && pair != nullptr; ++p, pair = pair->next) {
+        std::printf("    * %s", shown(pair->head).c_str());
+        for (int g = 0; g < pair->pair_count; ++g)
+          std::printf(" (%s %s)", shown(pair->english[g]).c_str(), shown(pair->korean[g]).c_str());
+        std::printf("\n");
+      }
+    }
+  }
+}
+
+void print_frames(const char *title, const vorlam::DictFrame *f) {
+  for (; f != nullptr; f = f->next) {
+    std::printf("%s %s", title, shown(f->head).c_str());
+    for (int g = 0; g < f->pair_count; ++g)
+      std::printf(f->second[g] != nullptr ? " (%s %s)" : " (%s)", shown(f->first[g]).c_str(), shown(f->second[g]).c_str());
+    std::printf("\n");
+  }
+}
+
+void print_prep_frames(const char *title, const vorlam::PrepFrame *f) {
+  for (; f != nullptr; f = f->next) {
+    std::printf("%s %s %s (", title, f->double_star ? "**" : "*", shown(f->head).c_str());
+    for (int i = 0; i < f->first_count; ++i) std::printf(i ? " %s" : "%s", f->first[i]);
+    std::printf(") (");
+    for (int i = 0; i < f->second_count; ++i) std::printf(i ? " %s" : "%s", f->second[i]);
+    std::printf(")\n");
+  }
+}
+
+int category_of(const std::string &name) {
+  static const std::pair<const char *, int> kNames[] = {
+      {"noun", vorlam::sym::NOUN}, {"verb", vorlam::sym::VERB}, {"adj", vorlam::sym::ADJ},
+      {"adv", vorlam::sym::ADV},   {"prep", vorlam::sym::PREP}, {"pron", vorlam::sym::PRON},
+  };
+  for (const auto &[n, code] : kNames)
+    if (name == n) return code;
+  if (!name.empty() && name.size() <= 4 && name.find_first_not_of("0123456789") == std::string::npos) {
+    int code = std::atoi(name.c_str());
+    return vorlam::dic_extension(code) != nullptr ? code : -1;
+  }
+  for (int code = 0; code <= vorlam::kCharDicCategory; ++code) {
+    const char *ext = vorlam::dic_extension(code);
+    if (ext != nullptr && name == ext && code != vorlam::sym::USER_DIC_CATEGORY) return code;
+  }
+  return -1;
+}
+
+// Looks one word up on a started engine and prints its entry in UTF-8.
+int run_lookup(const std::vector<std::string> &args) {
+  std::string root = vorlam_cli::default_data_root(), word;
+  int category = vorlam::sym::NOUN;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string &a = args[i];
+    if (a == "--data" || a == "--category") {
+      if (i + 1 >= args.size()) return usage_error(a + " needs a value");
+      const std::string &value = args[++i];
+      if (a == "--data") root = value;
+      if (a == "--category" && (category = category_of(value)) < 0)
+        return usage_error("unknown dictionary category '" + value + "'");
+    } else if (a.rfind("--", 0) == 0 || !word.empty()) {
+      return usage_error("lookup takes one word and the options --data and --category");
+    } else {
+      word = a;
+    }
+  }
+  if (word.empty()) return usage_error("lookup needs a word");
+  int status;
+  if (!start_engine(root, status)) return status;
+  vorlam::ParseNode *node = vorlam::new_parse_node();
+  const vorlam::DictEntry *e = vorlam::lookup_word_dic(word.c_str(), category, node);
+  if (e == nullptr) {
+    std::printf("\"%s\" is not in the %s dictionary\n", word.c_str(), vorlam::dic_extension(category));
+    vorlam::release_sent_pool();
+    return 1;
+  }
+  std::printf("\"%s\" (%s)\n", e->headword, vorlam::dic_extension(category));
+  std::string indicators;
+  for (int code = vorlam::kIndicFirst; code < vorlam::kIndicFirst + 120; ++code)
+    if (vorlam::test_indic(node, code)) indicators += std::string(" ") + vorlam::symbol_name(code);
+  if (!indicators.empty()) std::printf("%%%s\n", indicators.c_str());
+  const char *first = category == vorlam::sym::ADJ ? "ar" : "vt", *second = category == vorlam::sym::ADJ ? "ap" : "vi";
+  bool modes = e->text2 != nullptr || category == vorlam::sym::VERB || category == vorlam::sym::ADJ;
+  if (e->text1 != nullptr) std::printf("%s%s( %s )\n", modes ? first : "", modes ? " " : "", shown(e->text1).c_str());
+  print_frames("*", e->frames1);
+  if (e->text2 != nullptr) std::printf("%s ( %s )\n", second, shown(e->text2).c_str());
+  print_frames("*", e->frames2);
+  if (e->prep != nullptr) {
+    print_prep_frames("NOUN", e->prep->noun_frames);
+    print_prep_frames("VERB", e->prep->verb_frames);
+    print_senses(e->prep->senses);
+  }
+  print_senses(e->senses);
   vorlam::release_sent_pool();
   return 0;
 }
@@ -390,6 +531,7 @@ int main(int argc, char **argv) {
     if (command == "translate") return run_translate(rest);
     if (command == "tokens") return run_tokens(rest);
     if (command == "pattern") return run_pattern(rest);
+    if (command == "lookup") return run_lookup(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());
