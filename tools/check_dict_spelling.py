@@ -14,7 +14,8 @@ space-separated word as the Korean spelling rules write it.
 What hunspell alone cannot judge is tried once more in the shape it can:
 - a word in the place of a postposition (the head of a preposition frame,
   a function word after '/') is checked behind a noun, since the Korean
-  dictionary knows particles such as 에게서 or 처럼 only attached to one;
+  dictionary knows particles such as 에게서 or 처럼 only attached to one,
+  and a particle before 의 (까지의) without the 의, which it never takes;
 - a verb or adjective in -하다, -되다 or -시키다 (스크롤하다) passes when
   its noun passes, and a word in -화 (그룹화, 그룹화하다) when the noun
   before -화 passes: these words are made from any such noun, and the
@@ -120,6 +121,10 @@ def retries(word, is_particle):
     tries = []
     if is_particle:
         tries += [host + word for host in PARTICLE_HOSTS]
+        # A particle before 의 (까지의, 에서의) is unknown to the dictionary
+        # even where the particle alone is known.
+        if word.endswith("의") and len(word) > 1:
+            tries += [host + word[:-1] for host in PARTICLE_HOSTS]
     stems = [word[:-len(e)] for e in DERIVING_ENDINGS if word.endswith(e) and len(word) > len(e)]
     tries += stems
     # -화 (그룹화, 그룹화하다) makes a noun of any noun of two syllables or more.
