@@ -1,7 +1,9 @@
 """Tests of tools/check_dict_spelling.py: a small dictionary tree with one
 planted misspelling fails with its file, line and word; the same tree spelt
 right passes, including the shapes hunspell cannot judge alone (a particle
-as a preposition frame's head, a verb made with -하다 from a loanword)."""
+as a preposition frame's head, a verb made with -하다 from a loanword, the
+regular derivations and glued postpositions), while a misspelling hidden
+under such a shape still fails."""
 
 import os
 import shutil
@@ -45,7 +47,10 @@ def spoil(rel, old, new):
     return files
 
 
-@unittest.skipIf(shutil.which("hunspell") is None, "hunspell is not installed (tools/setup.sh)")
+HUNSPELL_MISSING = unittest.skipIf(shutil.which("hunspell") is None, "hunspell is not installed (tools/setup.sh)")
+
+
+@HUNSPELL_MISSING
 class SpellingTest(unittest.TestCase):
     def test_correct_tree_passes(self):
         code, out = run(GOOD)
@@ -79,6 +84,43 @@ class SpellingTest(unittest.TestCase):
         self.assertEqual(run(files), (0, ""))
         files = spoil("nn/00001-00002.dic", "( 메시지 )", "( 요크 )")
         self.assertEqual(run(files, "# accepted\n요크  York: loanword spelling\n"), (0, ""))
+
+
+# Words made regularly from a word the dictionary knows (or from an
+# exception, here 캡션), in the shapes the Korean dictionary lacks, and a
+# misspelling of each kind next to them that must still fail.
+DERIVED = '"caption"\nvt ( 캡션을 달다 )\n"hide"\nvt ( 숨기다 )\n'
+DERIVED_OK = [
+    "ar ( 테스트된 <숨겨진, 비활성화된> )",          # adnominal -ㄴ of -되다, -지다
+    "ar ( 금전적인 <헌법상의, 자유주의적이다> )",    # -적, -상, then 인, 의, 이다
+    "( 분기별로 <사전순으로, 어디에서나> )",          # suffix, then a glued postposition
+    "( 진행률 <회전율, 공화당원, 공급업체> )",        # -률/-율 by shape, person and body suffixes
+    "vt ( 재설정하다 <고통받다> )",                   # 재-, -받다
+]
+DERIVED_BAD = [
+    ("( 진행율 )", "진행율"),          # -율 after a consonant
+    ("( 회전률 )", "회전률"),          # -률 after ㄴ
+    ("vt ( 캡션를 달다 )", "캡션를"),   # object particle in the shape after a vowel
+    ("ar ( 데스트된 )", "데스트된"),    # misspelt noun under a regular ending
+    ("( 세션 )", "세션"),              # a noun in ㄴ is no adnominal form (세셔다)
+]
+
+
+@HUNSPELL_MISSING
+class DerivedWordsTest(unittest.TestCase):
+    EXCEPTIONS = "캡션  caption: loanword spelling\n"
+
+    def test_regular_derivations_pass(self):
+        text = DERIVED + "".join('"w%d"\n%s\n' % (i, line) for i, line in enumerate(DERIVED_OK))
+        self.assertEqual(run({"nn/00001-00002.dic": text}, self.EXCEPTIONS), (0, ""))
+
+    def test_misspellings_under_derivations_fail(self):
+        text = DERIVED + "".join('"w%d"\n%s\n' % (i, line) for i, (line, _) in enumerate(DERIVED_BAD))
+        code, out = run({"nn/00001-00002.dic": text}, self.EXCEPTIONS)
+        first = DERIVED.count("\n") + 2
+        expected = ["nn/00001-00002.dic:%d: %s" % (first + 2 * i, word)
+                    for i, (_, word) in enumerate(DERIVED_BAD)]
+        self.assertEqual((code, out.splitlines()), (1, expected))
 
 
 if __name__ == "__main__":
