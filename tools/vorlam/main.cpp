@@ -342,6 +342,10 @@ int run_pattern(const std::vector<std::string> &args) {
                   vorlam::slot_chart_category(number), vorlam::is_lexical_category_name(name) ? ", lexical" : "",
                   vorlam::is_clause_category(number) ? ", clause" : "");
   }
+  vorlam::release_sent_pool();
+  return 0;
+}
+
 // Letter-code (or working-form, mode "-sk") text in UTF-8.
 std::string shown(const char *text, const char *mode = "-nk") {
   if (text == nullptr) return "";
