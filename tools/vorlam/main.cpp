@@ -11,6 +11,8 @@
 //   vorlam translate [OPTIONS] [TEXT...]      translate English text into Korean
 //   vorlam [--debug N]... tokens [--data ROOT] TEXT...  print the word table of a clause
 //   vorlam lookup [--data ROOT] [--category C] WORD     print a word's English-Korean dictionary entry
+//   vorlam generate [--data ROOT] [--steps] FILE|-      run the generation steps on trees in the tree notation
+//   vorlam number [--mode N | --clock] TEXT             print a number or a clock time in Korean
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
@@ -31,6 +33,7 @@
 #include "engine/parser/pattern.h"
 #include "tools/vorlam/data_build.h"
 #include "tools/vorlam/data_root.h"
+#include "tools/vorlam/generation_commands.h"
 
 #ifndef VORLAM_VERSION
 #define VORLAM_VERSION "unknown"
@@ -78,6 +81,17 @@ const char kUsage[] =
     "                      adj, adv, prep, pron, chr, a field dictionary by its\n"
     "                      extension (nco, vco, npo, vpo, nee, vee, nsp, nar,\n"
     "                      atm ... tel) or a category code\n"
+    "  generate [--data ROOT] [--steps] FILE|-\n"
+    "                      read transferred trees in the tree notation from FILE\n"
+    "                      (- for standard input), run the generation steps built\n"
+    "                      so far on each sentence root and print the Korean; with\n"
+    "                      --steps also the tree and the word list after each step\n"
+    "  number [--mode N] TEXT\n"
+    "  number --clock TEXT print the number TEXT (digits or English number words)\n"
+    "                      as a Korean numeral: N is 0 native, 1 native before a\n"
+    "                      counter, 2 Sino-Korean, 3 digits, 4 digits with Korean\n"
+    "                      units, 5 native with the genitive; or the clock time\n"
+    "                      TEXT (\"ten thirty\", \"10:30\") in Korean\n"
     "\n"
     "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
     "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
@@ -536,6 +550,8 @@ int main(int argc, char **argv) {
     if (command == "tokens") return run_tokens(rest);
     if (command == "pattern") return run_pattern(rest);
     if (command == "lookup") return run_lookup(rest);
+    if (command == "generate") return vorlam_cli::run_generate(rest);
+    if (command == "number") return vorlam_cli::run_number(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());
