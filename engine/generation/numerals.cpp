@@ -127,8 +127,8 @@ double english_number_value(const char *text) {
   int words = 0;
   char word[kNumberTextSize];  // as long as the whole copy: a word is never cut
   for (char *rest = copy; first_word(word, rest), word[0] != '\0'; drop_first_word(rest)) {
-    ++words;
     if (std::strcmp(word, "and") == 0) continue;
+    ++words;
     double v = digits_value(word);
     if (v < 0) v = lookup_number_word(english_units, word);
     if (v >= 0) {

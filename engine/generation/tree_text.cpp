@@ -279,6 +279,7 @@ treenode *read_tree_text(const std::string &text, int &error_line, std::string &
     lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
+  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();  // the end of the last line
   std::vector<treenode *> open;  // the last node at each level
   treenode *first = nullptr, *last_root = nullptr;
   error.clear();
