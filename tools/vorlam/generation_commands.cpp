@@ -115,7 +115,9 @@ int run_generate(const std::vector<std::string> &args) {
       vorlam::sentence_list->next = next;
       std::printf("%s", word_list_dump(vorlam::word_list_head).c_str());
     }
-    out += (out.empty() ? "" : " ") + word_list_text(vorlam::word_list_head);
+    // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string&& at -O3.
+    if (!out.empty()) out += ' ';
+    out += word_list_text(vorlam::word_list_head);
   }
   std::printf("%s\n", out.c_str());
   vorlam::release_sent_pool();
@@ -155,7 +157,7 @@ int run_number(const std::vector<std::string> &args) {
   }
   // "10:30" is read as the two numbers "10 30".
   vorlam::ClockTime digits;
-  if (vorlam::parse_clock_time(text.c_str(), digits)) text = std::string(digits.hour) + " " + digits.minute;
+  if (vorlam::parse_clock_time(text.c_str(), digits)) text = std::string(digits.hour).append(" ").append(digits.minute);
   if (!vorlam::korean_clock_time(out, sizeof out, text.c_str())) {
     std::fprintf(stderr, "vorlam: '%s' is no clock time (hour 1 to 12, minute 0 to 59)\n", text.c_str());
     return 1;
