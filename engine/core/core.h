@@ -2,8 +2,9 @@
 // data paths, the two memory pools and the debug switches, the memory image
 // (its save, restore and relocation; the list of load steps is the driver's),
 // the symbol table, text helpers and stopwatches, the Korean text codes, the
-// scrambled-file reader, the errors that leave the engine, and the two node
-// records: ParseNode of the analysis and treenode of transfer and generation.
+// scrambled-file reader and the reading layer of mapped data files, the
+// errors that leave the engine, and the two node records: ParseNode of the
+// analysis and treenode of transfer and generation.
 // Nothing here calls a floor above it.
 //
 // The core holds no state that outlives a sentence except what the loaders put
@@ -13,6 +14,7 @@
 #pragma once
 
 #include "engine/core/config.h"
+#include "engine/core/data_file.h"
 #include "engine/core/dict_records.h"
 #include "engine/core/error.h"
 #include "engine/core/image.h"

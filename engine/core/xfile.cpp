@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/data_file.h"
 #include "engine/core/text.h"
 
 namespace vorlam {
@@ -11,12 +12,10 @@ namespace {
 constexpr std::size_t kPathSize = 4096;  // longest path, in bytes (PATH_MAX)
 constexpr int kPiece = 64;               // bytes of one block read of xfile_gets
 
-unsigned char key_at(std::uint64_t offset) { return static_cast<unsigned char>(xfile_key[offset % 32] & 0xFF); }
-
 }  // namespace
 
 void xfile_scramble(unsigned char *data, std::size_t n, std::uint64_t offset) {
-  for (std::size_t i = 0; i < n; ++i) data[i] ^= key_at(offset + i);
+  for (std::size_t i = 0; i < n; ++i) data[i] ^= xfile_key_byte(offset + i);
 }
 
 void split_path(const char *path, char *dir, std::size_t dir_size, char *name, std::size_t name_size) {
@@ -53,8 +52,9 @@ char *xfile_gets(char *buffer, int size, std::FILE *stream) {
   while (stored < n) {
     int want = n - stored < kPiece ? n - stored : kPiece;
     std::size_t got = std::fread(piece, 1, static_cast<std::size_t>(want), stream);
+    data_stream_bytes_read += static_cast<long>(got);
     for (std::size_t i = 0; i < got; ++i) {
-      char c = static_cast<char>(piece[i] ^ key_at(p++));
+      char c = static_cast<char>(piece[i] ^ xfile_key_byte(p++));
       buffer[stored++] = c;
       if (c == '\n') {
         buffer[stored] = '\0';
@@ -73,13 +73,14 @@ char *xfile_gets(char *buffer, int size, std::FILE *stream) {
 int xfile_getc(std::FILE *stream) {
   int c = std::fgetc(stream);
   if (c == EOF) return 0xFF;
+  ++data_stream_bytes_read;
   long p = std::ftell(stream) - 1;
-  return (c ^ key_at(static_cast<std::uint64_t>(p < 0 ? 0 : p))) & 0xFF;
+  return (c ^ xfile_key_byte(static_cast<std::uint64_t>(p < 0 ? 0 : p))) & 0xFF;
 }
 
 int xfile_ungetc(int c, std::FILE *stream) {
   long p = std::ftell(stream) - 1;
-  int stored = (c ^ key_at(static_cast<std::uint64_t>(p < 0 ? 0 : p))) & 0xFF;
+  int stored = (c ^ xfile_key_byte(static_cast<std::uint64_t>(p < 0 ? 0 : p))) & 0xFF;
   return std::ungetc(stored, stream);
 }
 

@@ -26,6 +26,11 @@ constexpr std::uint32_t xfile_key[32] = {
     0x96D0, 0x3365, 0xCB17, 0x7C8A, 0x05B4, 0xE96F, 0x12C3, 0xA758, 0x6D9E, 0x80E1,
 };
 
+// The key byte of file offset `offset`: stored byte XOR this is the plain byte.
+inline unsigned char xfile_key_byte(std::uint64_t offset) {
+  return static_cast<unsigned char>(xfile_key[offset % 32] & 0xFF);
+}
+
 // Scrambles (or unscrambles) n bytes that lie at file offset `offset`.
 void xfile_scramble(unsigned char *data, std::size_t n, std::uint64_t offset);
 
