@@ -25,6 +25,7 @@
 #include "engine/core/core.h"
 #include "engine/driver/driver.h"
 #include "engine/generation/generation.h"
+#include "engine/lexicon/hierarchy.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "tools/vorlam/data_build.h"
@@ -60,6 +61,12 @@ const char kUsage[] =
     "                      every line of standard input into Korean; text is\n"
     "                      UTF-8. F is general, politics, computer, economy,\n"
     "                      sports or a field code\n"
+    "  hier [--data ROOT] WORD [WORD2]\n"
+    "                      print the codes of WORD in the noun and verb hierarchies,\n"
+    "                      or the distance of WORD and WORD2 with each pair of codes\n"
+    "  prop [--data ROOT] NAME...\n"
+    "                      print the classes of the name NAME (the arguments as one\n"
+    "                      name) in the proper-noun dictionary and its class word\n"
     "  tokens [--data ROOT] TEXT...\n"
     "                      print the word table that the tokenizer makes of the\n"
     "                      clause TEXT (the arguments as one clause, UTF-8): each\n"
@@ -296,6 +303,74 @@ int run_tokens(const std::vector<std::string> &args) {
   return 0;
 }
 
+// Reads "[--data ROOT] WORD..." into root and words; 0 after a usage error.
+int root_and_words(const std::vector<std::string> &args, const char *command, std::string &root,
+                   std::vector<std::string> &words) {
+  root = vorlam_cli::default_data_root();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data" && words.empty()) {
+      if (i + 1 >= args.size()) return usage_error("--data needs a value"), 0;
+      root = args[++i];
+    } else if (args[i].rfind("--", 0) == 0 && words.empty()) {
+      return usage_error("unknown option '" + args[i] + "' of " + command), 0;
+    } else {
+      words.push_back(args[i]);
+    }
+  }
+  return 1;
+}
+
+// Prints a word's codes in both hierarchies, or the distance of two words in
+// each hierarchy that knows both, with the distance of every pair of codes.
+int run_hier(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> words;
+  if (!root_and_words(args, "hier", root, words)) return 2;
+  if (words.empty() || words.size() > 2) return usage_error("hier takes one word or two");
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  for (char letter : {'n', 'v'}) {
+    const char *name = letter == 'n' ? "hier.nn" : "hier.vb";
+    const vorlam::HierCell *a = vorlam::lookup_hier(words[0].c_str(), letter);
+    if (words.size() == 1) {
+      std::printf("%s:", name);
+      for (; a != nullptr; a = a->next) std::printf(" %s", a->code);
+      std::printf("\n");
+      continue;
+    }
+    const vorlam::HierCell *b = vorlam::lookup_hier(words[1].c_str(), letter);
+    if (a == nullptr || b == nullptr) {
+      std::printf("%s: %s\n", name, a == nullptr && b == nullptr ? "neither word" : a == nullptr ? "no first word" : "no second word");
+      continue;
+    }
+    for (const vorlam::HierCell *x = a; x != nullptr; x = x->next)
+      for (const vorlam::HierCell *y = b; y != nullptr; y = y->next)
+        std::printf("%s: %s %s %g\n", name, x->code, y->code, vorlam::hier_code_distance(x->code, y->code));
+    std::printf("%s: distance %g\n", name, vorlam::hier_distance(words[0].c_str(), a, words[1].c_str(), b));
+  }
+  vorlam::release_sent_pool();
+  return 0;
+}
+
+// Prints the classes of a name in the proper-noun dictionary and its class word.
+int run_prop(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> words;
+  if (!root_and_words(args, "prop", root, words)) return 2;
+  if (words.empty()) return usage_error("prop needs a name");
+  std::string name;
+  for (const std::string &w : words) name += (name.empty() ? "" : " ") + w;
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  int bits = vorlam::lookup_prop_dic(name.c_str());
+  std::printf("%s: %d", name.c_str(), bits);
+  static const char *const kNames[] = {"HUMAN", "ANIMAL", "MALE",    "FEMALE", "CITY",  "NATION",
+                                       "MOUNT", "RIVER",  "GEONAME", "ORGNZ",  "EVENT", "BUILDING"};
+  for (int i = 0; i < 12; ++i)
+    if (bits & (1 << i)) std::printf(" %s", kNames[i]);
+  const char *word = vorlam::prop_class_text(bits);
+  std::printf("\nclass word: %s\n", word != nullptr ? word : "(none)");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -346,6 +421,8 @@ int main(int argc, char **argv) {
     }
     if (command == "translate") return run_translate(rest);
     if (command == "tokens") return run_tokens(rest);
+    if (command == "hier") return run_hier(rest);
+    if (command == "prop") return run_prop(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());
