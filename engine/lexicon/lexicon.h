@@ -8,9 +8,10 @@
 // cases. Tagging gives every reading a probability from the word's Penn tag counts
 // ("lpf.lst"); grouping joins numbers, names, phrasal verbs and a few fixed
 // expressions into single words and numbers the words; the verb groups are
-// marked last. The lexicon also holds the tables the lex and conj dic steps
-// load (lex_tables.h, conj_dic.h) and the word tests that the sentence driver
-// asks before any analysis runs (word_tests.h).
+// marked last. Each reading becomes a parse leaf (leaves.h). The lexicon
+// also holds the tables the lex and conj dic steps load (lex_tables.h,
+// conj_dic.h) and the word tests that the sentence driver asks before any
+// analysis runs (word_tests.h).
 //
 // Invariant: every word record and reading lives in the per-sentence pool and
 // is gone after release_sent_pool(); every text field holds a terminated
@@ -24,6 +25,7 @@
 #include <type_traits>
 
 #include "engine/lexicon/conj_dic.h"
+#include "engine/lexicon/leaves.h"
 #include "engine/lexicon/lex_tables.h"
 #include "engine/lexicon/word_tests.h"
 
