@@ -27,15 +27,20 @@ int kind_suits_head(int kind, char hl) { return kind == kPrepKindNoun ? hl == 'n
 
 }  // namespace
 
-int prep_rule_decision(const char *h, char hl, const char *p, const char *o, char ol, char *out, std::size_t size) {
+const PrepRule *find_prep_rule(const char *h, char hl, const char *p, const char *o, char ol) {
   int index = prep_index(p);
-  if (index < 0) return -1;
-  for (const PrepRule *r = prep_rule_table[index]; r != nullptr; r = r->next) {
-    if (!rule_applies(r, h, hl, o, ol)) continue;
-    copy_field(out, size, r->text);
-    return 1;
-  }
-  return 0;
+  if (index < 0) return nullptr;
+  for (const PrepRule *r = prep_rule_table[index]; r != nullptr; r = r->next)
+    if (rule_applies(r, h, hl, o, ol)) return r;
+  return nullptr;
+}
+
+int prep_rule_decision(const char *h, char hl, const char *p, const char *o, char ol, char *out, std::size_t size) {
+  if (prep_index(p) < 0) return -1;
+  const PrepRule *rule = find_prep_rule(h, hl, p, o, ol);
+  if (rule == nullptr) return 0;
+  copy_field(out, size, rule->text);
+  return 1;
 }
 
 int default_prep_translation(const char *p, char hl, char ol, char *out, std::size_t size) {

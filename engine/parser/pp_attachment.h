@@ -37,6 +37,13 @@ double pp_attachment_score(const char *h, char hl, const char *p, const char *o,
   return pp_attachment_score(h, hl, p, o, ol, out, N);
 }
 
+struct PrepRule;
+
+// The first rule of p (in table order) that decides the pair: the same
+// letters, and a head word "__" with the object word o, or an object word
+// "__" with the head word h. Null when none does or p is unknown.
+const PrepRule *find_prep_rule(const char *h, char hl, const char *p, const char *o, char ol);
+
 // -1 when p is none of the 87 prepositions; 1 when one of its rules applies
 // (its text written to out): a rule of the same letters whose head word is
 // "__" and whose object word is o, or whose object word is "__" and whose

@@ -11,6 +11,9 @@
 //   vorlam translate [OPTIONS] [TEXT...]      translate English text into Korean
 //   vorlam [--debug N]... tokens [--data ROOT] TEXT...  print the word table of a clause
 //
+//   vorlam [--debug N]... leaves [--data ROOT] TEXT...  print the parse leaves of a clause's readings
+//   vorlam pp [--data ROOT] HEAD H PREP OBJ O  score a preposition's attachment
+//
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
 #include <clocale>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/korean_code.h"
 #include "engine/driver/driver.h"
 #include "engine/generation/generation.h"
 #include "engine/lexicon/hierarchy.h"
@@ -67,6 +71,15 @@ const char kUsage[] =
     "  prop [--data ROOT] NAME...\n"
     "                      print the classes of the name NAME (the arguments as one\n"
     "                      name) in the proper-noun dictionary and its class word\n"
+    "  leaves [--data ROOT] TEXT...\n"
+    "                      print the parse leaf of every reading of every word of\n"
+    "                      the clause TEXT: its texts, category, probability,\n"
+    "                      indicators and pattern and frame bits\n"
+    "  pp [--data ROOT] HEAD H PREP OBJ O\n"
+    "                      score the attachment of the preposition PREP between\n"
+    "                      HEAD (letter H: n, s or v) and OBJ (letter O: n, r or v):\n"
+    "                      the deciding rule or each usage example's distance,\n"
+    "                      then the score and the Korean text\n"
     "  tokens [--data ROOT] TEXT...\n"
     "                      print the word table that the tokenizer makes of the\n"
     "                      clause TEXT (the arguments as one clause, UTF-8): each\n"
@@ -371,6 +384,85 @@ int run_prop(const std::vector<std::string> &args) {
   return 0;
 }
 
+// ---- parse leaves and preposition attachment ----
+
+std::string indicator_names(const vorlam::ParseNode *node) {
+  std::string names;
+  for (int code = vorlam::kIndicFirst; code <= vorlam::kIndicLast; ++code)
+    if (vorlam::test_indic(node, code)) names += std::string(names.empty() ? "" : " ") + vorlam::symbol_name(code);
+  return names.empty() ? "-" : names;
+}
+
+std::string bit_numbers(const vorlam::PatternBits &bits) {
+  std::string numbers;
+  for (int i = 0; i < vorlam::PatternBits::kBits; ++i)
+    if (bits.test(i)) numbers += (numbers.empty() ? "" : " ") + std::to_string(i);
+  return numbers.empty() ? "-" : numbers;
+}
+
+// Tokenizes one clause and prints the leaf of each reading of each word.
+int run_leaves(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> words;
+  if (!root_and_words(args, "leaves", root, words)) return 2;
+  if (words.empty()) return usage_error("leaves needs a clause");
+  std::string text;
+  for (const std::string &w : words) text += (text.empty() ? "" : " ") + w;
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  try {
+    vorlam::prnoun_count = 0;
+    for (const vorlam::WordRec *w = vorlam::tokenize(to_engine_text(text).c_str()); w != nullptr; w = w->next) {
+      for (const vorlam::RootNode *r = w->readings; r != nullptr; r = r->next) {
+        const vorlam::ParseNode *leaf = vorlam::make_leaf_node(vorlam::category_of_pos(r->pos), r, w->text);
+        std::printf("%s: %s DICT %s EPRED %s PROB %.17g SCORE %.17g INDIC %s PATTERN %s VFRAME %s\n",
+                    vorlam::ksc_to_utf8(w->text).c_str(), vorlam::symbol_name(leaf->POS),
+                    vorlam::ksc_to_utf8(leaf->DICT).c_str(), vorlam::ksc_to_utf8(leaf->EPRED).c_str(), leaf->PROB,
+                    leaf->SCORE, indicator_names(leaf).c_str(), bit_numbers(leaf->PATTERN).c_str(),
+                    bit_numbers(leaf->VFRAME).c_str());
+      }
+    }
+  } catch (const vorlam::EngineError &error) {
+    std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
+    return 1;
+  }
+  vorlam::release_sent_pool();
+  return 0;
+}
+
+// A text of the preposition data (letter code) in UTF-8.
+std::string prep_text(const char *letters) {
+  char ksc[1024];
+  vorlam::convert_korean_code(ksc, "-nk", letters);
+  return vorlam::ksc_to_utf8(ksc);
+}
+
+// Scores one attachment and shows what decided it.
+int run_pp(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> w;
+  if (!root_and_words(args, "pp", root, w)) return 2;
+  if (w.size() != 5 || w[1].size() != 1 || w[4].size() != 1) return usage_error("pp takes HEAD H PREP OBJ O");
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  const char *h = w[0].c_str(), *p = w[2].c_str(), *o = w[3].c_str();
+  char hl = w[1][0], ol = w[4][0];
+  int index = vorlam::prep_index(p), slot = vorlam::letter_pair_slot(hl, ol);
+  if (const vorlam::PrepRule *r = vorlam::find_prep_rule(h, hl, p, o, ol)) {
+    std::printf("rule: %s(%c) %s %s(%c) (%s)\n", r->first_word, r->first_letter, p, r->second_word,
+                r->second_letter, prep_text(r->text).c_str());
+  } else if (index >= 0 && slot >= 0) {
+    const vorlam::HierCell *head_codes = vorlam::lookup_hier(h, hl), *object_codes = vorlam::lookup_hier(o, ol);
+    for (const vorlam::PrepUsage *x = vorlam::prep_ue_table[index].pair[slot]; x != nullptr; x = x->next)
+      std::printf("example: %s %s (%s) %g\n", x->first_word, x->second_word, prep_text(x->text).c_str(),
+                  vorlam::hier_distance(h, head_codes, x->first_word, x->first_hier) +
+                      vorlam::hier_distance(o, object_codes, x->second_word, x->second_hier));
+  }
+  char text[vorlam::kPrepLineMax + 1] = "";
+  double score = vorlam::pp_attachment_score(h, hl, p, o, ol, text);
+  std::printf("score: %g\ntext: %s\n", score, prep_text(text).c_str());
+  vorlam::release_sent_pool();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -423,6 +515,8 @@ int main(int argc, char **argv) {
     if (command == "tokens") return run_tokens(rest);
     if (command == "hier") return run_hier(rest);
     if (command == "prop") return run_prop(rest);
+    if (command == "leaves") return run_leaves(rest);
+    if (command == "pp") return run_pp(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());
