@@ -389,14 +389,14 @@ int run_prop(const std::vector<std::string> &args) {
 std::string indicator_names(const vorlam::ParseNode *node) {
   std::string names;
   for (int code = vorlam::kIndicFirst; code <= vorlam::kIndicLast; ++code)
-    if (vorlam::test_indic(node, code)) names += std::string(names.empty() ? "" : " ") + vorlam::symbol_name(code);
+    if (vorlam::test_indic(node, code)) names.append(names.empty() ? "" : " ").append(vorlam::symbol_name(code));
   return names.empty() ? "-" : names;
 }
 
 std::string bit_numbers(const vorlam::PatternBits &bits) {
   std::string numbers;
   for (int i = 0; i < vorlam::PatternBits::kBits; ++i)
-    if (bits.test(i)) numbers += (numbers.empty() ? "" : " ") + std::to_string(i);
+    if (bits.test(i)) numbers.append(numbers.empty() ? "" : " ").append(std::to_string(i));
   return numbers.empty() ? "-" : numbers;
 }
 
