@@ -113,8 +113,10 @@ void close_lexicon_files();
 // restored image with the tables built from text.
 void dump_lex_tables(std::FILE *out);
 
-// The aux step's last loader: the verb stative data (one root; a stand-in
-// until the leaves land).
+// The aux step's last loader: the verb stative data of "s_hier.vb" in
+// dir_aux_data (verb_hierarchy, leaves.h; one root). A missing file ends the
+// start ("verb stative data file not exist", exit code 1); a 46th line or a
+// line longer than 1,023 characters is refused with its file and line.
 void load_verb_stative_data();
 
 }  // namespace vorlam

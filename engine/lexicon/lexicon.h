@@ -8,9 +8,11 @@
 // cases. Tagging gives every reading a probability from the word's Penn tag counts
 // ("lpf.lst"); grouping joins numbers, names, phrasal verbs and a few fixed
 // expressions into single words and numbers the words; the verb groups are
-// marked last. The English-Korean dictionaries by category answer what a
-// word means in Korean (word_dic.h), and the fword reader parses the Korean
-// target expressions of their senses (fword.h). The lexicon also holds the
+// marked last. Each reading becomes a parse leaf (leaves.h). The
+// English-Korean dictionaries by category answer what a word means in Korean
+// (word_dic.h), and the fword reader parses the Korean target expressions of
+// their senses (fword.h); the semantic hierarchy and the proper-noun
+// dictionary class words and names (hierarchy.h). The lexicon also holds the
 // tables the lex and conj dic steps load (lex_tables.h, conj_dic.h) and the
 // word tests that the sentence driver asks before any analysis runs
 // (word_tests.h).
@@ -28,6 +30,7 @@
 
 #include "engine/lexicon/conj_dic.h"
 #include "engine/lexicon/fword.h"
+#include "engine/lexicon/leaves.h"
 #include "engine/lexicon/lex_tables.h"
 #include "engine/lexicon/word_dic.h"
 #include "engine/lexicon/word_tests.h"

@@ -24,8 +24,10 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/korean_code.h"
 #include "engine/driver/driver.h"
 #include "engine/generation/generation.h"
+#include "engine/lexicon/hierarchy.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pattern.h"
@@ -66,6 +68,21 @@ const char kUsage[] =
     "                      compile TEXT (the arguments as one line) as a pattern and\n"
     "                      print each element's kind, text and head mark, and the\n"
     "                      category-table row of each category name\n"
+    "  hier [--data ROOT] WORD [WORD2]\n"
+    "                      print the codes of WORD in the noun and verb hierarchies,\n"
+    "                      or the distance of WORD and WORD2 with each pair of codes\n"
+    "  prop [--data ROOT] NAME...\n"
+    "                      print the classes of the name NAME (the arguments as one\n"
+    "                      name) in the proper-noun dictionary and its class word\n"
+    "  leaves [--data ROOT] TEXT...\n"
+    "                      print the parse leaf of every reading of every word of\n"
+    "                      the clause TEXT: its texts, category, probability,\n"
+    "                      indicators and pattern and frame bits\n"
+    "  pp [--data ROOT] HEAD H PREP OBJ O\n"
+    "                      score the attachment of the preposition PREP between\n"
+    "                      HEAD (letter H: n, s or v) and OBJ (letter O: n, r or v):\n"
+    "                      the deciding rule or each usage example's distance,\n"
+    "                      then the score and the Korean text\n"
     "  tokens [--data ROOT] TEXT...\n"
     "                      print the word table that the tokenizer makes of the\n"
     "                      clause TEXT (the arguments as one clause, UTF-8): each\n"
@@ -484,6 +501,153 @@ int run_lookup(const std::vector<std::string> &args) {
   return 0;
 }
 
+// Reads "[--data ROOT] WORD..." into root and words; 0 after a usage error.
+int root_and_words(const std::vector<std::string> &args, const char *command, std::string &root,
+                   std::vector<std::string> &words) {
+  root = vorlam_cli::default_data_root();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data" && words.empty()) {
+      if (i + 1 >= args.size()) return usage_error("--data needs a value"), 0;
+      root = args[++i];
+    } else if (args[i].rfind("--", 0) == 0 && words.empty()) {
+      return usage_error("unknown option '" + args[i] + "' of " + command), 0;
+    } else {
+      words.push_back(args[i]);
+    }
+  }
+  return 1;
+}
+
+// Prints a word's codes in both hierarchies, or the distance of two words in
+// each hierarchy that knows both, with the distance of every pair of codes.
+int run_hier(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> words;
+  if (!root_and_words(args, "hier", root, words)) return 2;
+  if (words.empty() || words.size() > 2) return usage_error("hier takes one word or two");
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  for (char letter : {'n', 'v'}) {
+    const char *name = letter == 'n' ? "hier.nn" : "hier.vb";
+    const vorlam::HierCell *a = vorlam::lookup_hier(words[0].c_str(), letter);
+    if (words.size() == 1) {
+      std::printf("%s:", name);
+      for (; a != nullptr; a = a->next) std::printf(" %s", a->code);
+      std::printf("\n");
+      continue;
+    }
+    const vorlam::HierCell *b = vorlam::lookup_hier(words[1].c_str(), letter);
+    if (a == nullptr || b == nullptr) {
+      std::printf("%s: %s\n", name, a == nullptr && b == nullptr ? "neither word" : a == nullptr ? "no first word" : "no second word");
+      continue;
+    }
+    for (const vorlam::HierCell *x = a; x != nullptr; x = x->next)
+      for (const vorlam::HierCell *y = b; y != nullptr; y = y->next)
+        std::printf("%s: %s %s %g\n", name, x->code, y->code, vorlam::hier_code_distance(x->code, y->code));
+    std::printf("%s: distance %g\n", name, vorlam::hier_distance(words[0].c_str(), a, words[1].c_str(), b));
+  }
+  vorlam::release_sent_pool();
+  return 0;
+}
+
+// Prints the classes of a name in the proper-noun dictionary and its class word.
+int run_prop(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> words;
+  if (!root_and_words(args, "prop", root, words)) return 2;
+  if (words.empty()) return usage_error("prop needs a name");
+  std::string name;
+  for (const std::string &w : words) name += (name.empty() ? "" : " ") + w;
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  int bits = vorlam::lookup_prop_dic(name.c_str());
+  std::printf("%s: %d", name.c_str(), bits);
+  static const char *const kNames[] = {"HUMAN", "ANIMAL", "MALE",    "FEMALE", "CITY",  "NATION",
+                                       "MOUNT", "RIVER",  "GEONAME", "ORGNZ",  "EVENT", "BUILDING"};
+  for (int i = 0; i < 12; ++i)
+    if (bits & (1 << i)) std::printf(" %s", kNames[i]);
+  const char *word = vorlam::prop_class_text(bits);
+  std::printf("\nclass word: %s\n", word != nullptr ? word : "(none)");
+  return 0;
+}
+
+// ---- parse leaves and preposition attachment ----
+
+std::string indicator_names(const vorlam::ParseNode *node) {
+  std::string names;
+  for (int code = vorlam::kIndicFirst; code <= vorlam::kIndicLast; ++code)
+    if (vorlam::test_indic(node, code)) names.append(names.empty() ? "" : " ").append(vorlam::symbol_name(code));
+  return names.empty() ? "-" : names;
+}
+
+std::string bit_numbers(const vorlam::PatternBits &bits) {
+  std::string numbers;
+  for (int i = 0; i < vorlam::PatternBits::kBits; ++i)
+    if (bits.test(i)) numbers.append(numbers.empty() ? "" : " ").append(std::to_string(i));
+  return numbers.empty() ? "-" : numbers;
+}
+
+// Tokenizes one clause and prints the leaf of each reading of each word.
+int run_leaves(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> words;
+  if (!root_and_words(args, "leaves", root, words)) return 2;
+  if (words.empty()) return usage_error("leaves needs a clause");
+  std::string text;
+  for (const std::string &w : words) text += (text.empty() ? "" : " ") + w;
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  try {
+    vorlam::prnoun_count = 0;
+    for (const vorlam::WordRec *w = vorlam::tokenize(to_engine_text(text).c_str()); w != nullptr; w = w->next) {
+      for (const vorlam::RootNode *r = w->readings; r != nullptr; r = r->next) {
+        const vorlam::ParseNode *leaf = vorlam::make_leaf_node(vorlam::category_of_pos(r->pos), r, w->text);
+        std::printf("%s: %s DICT %s EPRED %s PROB %.17g SCORE %.17g INDIC %s PATTERN %s VFRAME %s\n",
+                    vorlam::ksc_to_utf8(w->text).c_str(), vorlam::symbol_name(leaf->POS),
+                    vorlam::ksc_to_utf8(leaf->DICT).c_str(), vorlam::ksc_to_utf8(leaf->EPRED).c_str(), leaf->PROB,
+                    leaf->SCORE, indicator_names(leaf).c_str(), bit_numbers(leaf->PATTERN).c_str(),
+                    bit_numbers(leaf->VFRAME).c_str());
+      }
+    }
+  } catch (const vorlam::EngineError &error) {
+    std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
+    return 1;
+  }
+  vorlam::release_sent_pool();
+  return 0;
+}
+
+// A text of the preposition data (letter code) in UTF-8.
+std::string prep_text(const char *letters) {
+  char ksc[1024];
+  vorlam::convert_korean_code(ksc, "-nk", letters);
+  return vorlam::ksc_to_utf8(ksc);
+}
+
+// Scores one attachment and shows what decided it.
+int run_pp(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> w;
+  if (!root_and_words(args, "pp", root, w)) return 2;
+  if (w.size() != 5 || w[1].size() != 1 || w[4].size() != 1) return usage_error("pp takes HEAD H PREP OBJ O");
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  const char *h = w[0].c_str(), *p = w[2].c_str(), *o = w[3].c_str();
+  char hl = w[1][0], ol = w[4][0];
+  int index = vorlam::prep_index(p), slot = vorlam::letter_pair_slot(hl, ol);
+  if (const vorlam::PrepRule *r = vorlam::find_prep_rule(h, hl, p, o, ol)) {
+    std::printf("rule: %s(%c) %s %s(%c) (%s)\n", r->first_word, r->first_letter, p, r->second_word,
+                r->second_letter, prep_text(r->text).c_str());
+  } else if (index >= 0 && slot >= 0) {
+    const vorlam::HierCell *head_codes = vorlam::lookup_hier(h, hl), *object_codes = vorlam::lookup_hier(o, ol);
+    for (const vorlam::PrepUsage *x = vorlam::prep_ue_table[index].pair[slot]; x != nullptr; x = x->next)
+      std::printf("example: %s %s (%s) %g\n", x->first_word, x->second_word, prep_text(x->text).c_str(),
+                  vorlam::hier_distance(h, head_codes, x->first_word, x->first_hier) +
+                      vorlam::hier_distance(o, object_codes, x->second_word, x->second_hier));
+  }
+  char text[vorlam::kPrepLineMax + 1] = "";
+  double score = vorlam::pp_attachment_score(h, hl, p, o, ol, text);
+  std::printf("score: %g\ntext: %s\n", score, prep_text(text).c_str());
+  vorlam::release_sent_pool();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -535,6 +699,10 @@ int main(int argc, char **argv) {
     if (command == "translate") return run_translate(rest);
     if (command == "tokens") return run_tokens(rest);
     if (command == "pattern") return run_pattern(rest);
+    if (command == "hier") return run_hier(rest);
+    if (command == "prop") return run_prop(rest);
+    if (command == "leaves") return run_leaves(rest);
+    if (command == "pp") return run_pp(rest);
     if (command == "lookup") return run_lookup(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
