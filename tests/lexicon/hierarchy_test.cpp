@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/config.h"
+#include "engine/core/data_file.h"
 #include "engine/core/pool.h"
 #include "engine/driver/engine.h"
 #include "tests/support/temp_dir.h"
@@ -184,6 +185,22 @@ TEST_F(RealHierarchyTest, NamesAndWords) {
   EXPECT_NE(lookup_hier("run", 'v'), nullptr);
   EXPECT_NE(lookup_hier("Seoul", 'n'), nullptr);
   EXPECT_LT(semantic_distance("own", "possess", nullptr), semantic_distance("own", "jump", nullptr));
+}
+
+TEST_F(RealHierarchyTest, ManyLookupsReadNoFile) {
+  lookup_hier("person", 'n');  // the files are mapped at their first use
+  lookup_hier("run", 'v');
+  lookup_prop_dic("Seoul");
+  long opened = data_files_opened, streamed = data_stream_bytes_read;
+  static const char *const kWords[] = {"person", "city", "library", "file", "Seoul", "Mary", "absent_word", "run"};
+  for (int i = 0; i < 10000; ++i) {
+    const char *word = kWords[i % 8];
+    lookup_hier(word, i % 2 ? 'n' : 'v');
+    lookup_prop_dic(word);
+    if (i % 1000 == 999) release_sent_pool();
+  }
+  EXPECT_EQ(data_files_opened, opened);
+  EXPECT_EQ(data_stream_bytes_read, streamed);
 }
 
 }  // namespace
