@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/config.h"
+#include "engine/core/data_file.h"
 #include "engine/core/error.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
@@ -89,6 +90,7 @@ TEST_F(EntryTest, TrappedErrorReturnsInputAndRestoresTheEngine) {
       {kErrorTimeOver, "Runtime Error: Too Long Time."},
       {kErrorIdiomData, "Data Error: Bad Idiom Syntax."},
   };
+  const long opened = data_files_opened;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.code);
     raise_error_in_next_sentence = c.code;
@@ -100,6 +102,7 @@ TEST_F(EntryTest, TrappedErrorReturnsInputAndRestoresTheEngine) {
     ASSERT_NE(base_dic_file, nullptr);
     ASSERT_NE(lpf_file, nullptr);
     EXPECT_EQ(vorlam_test::first_line(base_dic_file), "able,3:Lable\n");
+    EXPECT_EQ(data_files_opened, opened);  // nothing was opened again
     // The next sentence is translated normally.
     EXPECT_EQ(translate("He came; she left."), "He came;  she left.");
     EXPECT_EQ(error_code, 0);
