@@ -253,7 +253,7 @@ void load_conj_dic() {
 DictSense *lookup_conj_dic(const char *word) {
   OpenFile f(xfile_open(path_dic_cnj.c_str(), "r"));
   if (f.file == nullptr) {
-    std::printf("Error. Can't open the file \"%s\".\n", path_dic_cnj.c_str());
+    std::fprintf(stderr, "Error. Can't open the file \"%s\".\n", path_dic_cnj.c_str());
     return nullptr;
   }
   char key[kConjLineSize], line[kConjLineSize];

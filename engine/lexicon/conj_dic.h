@@ -68,7 +68,7 @@ void load_conj_dic();
 // The sense lines of the word's entry as records of the per-sentence pool,
 // the last line's record first; null when the word has no entry or the entry
 // no "#" line. The file is read anew for every lookup; when it is missing,
-// "Error. Can't open the file \"<path>\".\n" goes to standard output. The
+// "Error. Can't open the file \"<path>\".\n" goes to standard error. The
 // parsed expressions of the items are left null.
 DictSense *lookup_conj_dic(const char *word);
 

@@ -132,7 +132,7 @@ extern char sentence_mark;
 // The word list of one clause (per-sentence pool); null when the text holds
 // nothing but blanks. A clause longer than kMaxSentence bytes is cut there.
 // A clause that does not end in '.', '!' or '?' gets a '.'. Dumps the list
-// to standard output under debug switch kDebugWordDump.
+// to standard error under debug switch kDebugWordDump.
 WordRec *tokenize(const char *sentence);
 
 // A record of the per-sentence pool: empty text, mark 0, val 1, the rest 0.
@@ -236,7 +236,7 @@ void index_range(const IndexTable *table, const char *word, long &start, long &e
 // text after the first comma, without the newline). Returns 1 with an empty
 // out when the word has no line (or its line no comma); 0 with an empty out
 // when the word lies outside "base.idx", a read or a seek fails ("Base dic
-// fgets error \n" on standard output for a failed read), or the word's line
+// fgets error \n" on standard error for a failed read), or the word's line
 // breaks the layout: longer than a line read, without newline, or readings
 // that do not fit `size` bytes (a message on standard error).
 // The file is left where the scan stopped.
@@ -285,7 +285,7 @@ int is_exempt_tag(const char *tag);
 int tag_unsupported(const char *tag, const RootNode *readings);
 // out := the word's line of "lpf.lst" (through lpf_idx), without its
 // newline; 1 when found. 0, with out empty, when the word has no line, the
-// line is cut or the read fails ("Prob dic fgets error \n" on standard output).
+// line is cut or the read fails ("Prob dic fgets error \n" on standard error).
 int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, std::FILE *file);
 // Gives `first` and every word after it its tag records (probs, total): the
 // word's line (a capitalised word, mark kMarkCapital, is looked up with its

@@ -74,7 +74,7 @@ int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, std::FILE *file)
     if (at < 0 || at > end) return 0;  // the stretch holds no line of the word
     int status = read_dic_line(file, line, sizeof line);
     if (status == 0) {
-      std::fputs("Prob dic fgets error \n", stdout);
+      std::fputs("Prob dic fgets error \n", stderr);
       return 0;
     }
     if (!line_key_is(line, word)) continue;

@@ -154,8 +154,10 @@ TEST_F(BaseDicTest, ReadFailureInsideTheStretchIsReported) {
   std::fclose(base_dic_file);
   base_dic_file = std::fopen(dir.write("mirvo-data/base.dic", "a,1\n").c_str(), "rb");
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(lookup_base_dic("zoo"), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Base dic fgets error \n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Base dic fgets error \n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // standard output carries translations only
   EXPECT_EQ(readings_of(lookup_base_dic("a")), "/1");  // the file is usable after the failure
 }
 
