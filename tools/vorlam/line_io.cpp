@@ -74,8 +74,9 @@ int LineTranslator::end_line(const char *line_end) {
     std::string result(out_.data(), strnlen(out_.data(), out_.size()));
     // A result that fills the buffer may be cut, and one without Korean
     // translated nothing (only the engine's marks and blanks changed): the
-    // line goes as it came.
-    if (result.size() + 1 < out_.size() && holds_translation(result)) {
+    // line goes as it came. So does a result with a newline in it, which
+    // would be two lines.
+    if (result.size() + 1 < out_.size() && holds_translation(result) && result.find('\n') == std::string::npos) {
       std::string restored = restore_line(line, result);
       write(restored.data(), restored.size());
       translated = true;
