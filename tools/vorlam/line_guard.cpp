@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
+#include <cstdint>
 #include <iterator>
 
 #include "engine/core/text.h"
@@ -90,22 +90,25 @@ void guard_char(EngineLine &e, const char *bytes, std::size_t size, const char *
 struct Unit {
   std::size_t at;
   std::size_t size;
-  int placeholder;  // its number, or -1
+  int placeholder;     // its number, or -1
+  std::uint32_t key;   // equal for equal units: the byte, the pair, or the placeholder's number
 };
 
-int cell_of(unsigned char c) { return c >= kFirstCell && c < kFirstCell + kCells ? c - kFirstCell : -1; }
+int cell_of(std::uint32_t c) { return c >= kFirstCell && c < kFirstCell + kCells ? static_cast<int>(c - kFirstCell) : -1; }
 
 std::vector<Unit> units_of(const std::string &text) {
-  auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+  auto byte = [&](std::size_t i) -> std::uint32_t { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
   std::vector<Unit> units;
   for (std::size_t at = 0; at < text.size();) {
-    Unit u{at, byte(at) >= 0x80 && at + 1 < text.size() ? std::size_t{2} : std::size_t{1}, -1};
+    Unit u{at, byte(at) >= 0x80 && at + 1 < text.size() ? std::size_t{2} : std::size_t{1}, -1, byte(at)};
+    if (u.size == 2) u.key = 0x10000u | (byte(at) << 8) | byte(at + 1);
     if (u.size == 2 && cell_of(byte(at + 1)) >= 0) {
       if (byte(at) == kPlaceholderRow) {
         u.placeholder = cell_of(byte(at + 1));
       } else if (byte(at) == kPlaceholderHighRow && byte(at + 2) == kPlaceholderRow && cell_of(byte(at + 3)) >= 0) {
         u.placeholder = (cell_of(byte(at + 1)) + 1) * kCells + cell_of(byte(at + 3));
         u.size = 4;
+        u.key = 0x1000000u | static_cast<std::uint32_t>(u.placeholder);
       }
     }
     units.push_back(u);
@@ -150,6 +153,9 @@ class Restorer {
       if (piece.length == 0) empties_[static_cast<std::size_t>(first)].push_back(static_cast<int>(p));
       for (int u = first; u < end; ++u) owner_[static_cast<std::size_t>(u)] = static_cast<int>(p);
     }
+    stand_in_mark_.assign(e_units_.size(), 0);
+    for (std::size_t u = 0; u < e_units_.size(); ++u)
+      if (owner_[u] >= 0 && line.pieces[owner_[u]].placeholder < 0) stand_in_mark_[u] = line.text[e_units_[u].at];
     found_.assign(line.placeholders.size(), 0);
     for (const Unit &u : o_units_)
       if (u.placeholder >= 0 && u.placeholder < static_cast<int>(found_.size())) found_[u.placeholder] = 1;
@@ -181,17 +187,13 @@ class Restorer {
   }
 
  private:
-  bool same(int e, int o) const {
-    const Unit &a = e_units_[e], &b = o_units_[o];
-    return a.size == b.size && std::memcmp(line_.text.data() + a.at, output_.data() + b.at, a.size) == 0;
-  }
+  bool same(int e, int o) const { return e_units_[e].key == o_units_[o].key; }
   // A stand-in may meet a blank (the engine blanked a quote or a dash) or
   // the other quote (it made a single quotation double).
   bool swappable(int e, int o) const {
-    int p = owner_[e];
-    if (p < 0 || line_.pieces[p].placeholder >= 0 || o_units_[o].size != 1) return false;
-    char c = output_[o_units_[o].at], s = line_.text[e_units_[e].at];
-    return c == ' ' || ((c == '"' || c == '\'') && (s == '"' || s == '\''));
+    char s = stand_in_mark_[e];
+    std::uint32_t c = o_units_[o].key;
+    return s != 0 && (c == ' ' || ((c == '"' || c == '\'') && (s == '"' || s == '\'')));
   }
 
   // Dropping a guarded unit costs more than dropping a plain one, so that
@@ -226,11 +228,12 @@ class Restorer {
     std::vector<int> prev(width), cur(width);
     for (int j = 0; j <= cols; ++j) prev[j] = j * kIndelCost, from[j] = Step::kAdd;
     for (int i = 1; i <= rows; ++i) {
-      cur[0] = prev[0] + drop_cost(head + i - 1);
+      const int e = head + i - 1, drop = drop_cost(e);
+      cur[0] = prev[0] + drop;
       from[i * width] = Step::kDrop;
       for (int j = 1; j <= cols; ++j) {
-        int e = head + i - 1, o = head + j - 1;
-        int best = prev[j] + drop_cost(e);
+        const int o = head + j - 1;
+        int best = prev[j] + drop;
         Step step = Step::kDrop;
         if (cur[j - 1] + kIndelCost < best) best = cur[j - 1] + kIndelCost, step = Step::kAdd;
         if (same(e, o) && prev[j - 1] <= best) {
@@ -415,6 +418,7 @@ class Restorer {
   const std::string &output_;
   std::vector<Unit> e_units_, o_units_;
   std::vector<int> owner_;                // unit of the engine's text -> its piece, or -1
+  std::vector<char> stand_in_mark_;       // unit of the engine's text -> its stand-in's byte, or 0
   std::vector<std::vector<int>> empties_;  // unit -> the invisible pieces just before it
   std::vector<int> first_unit_, end_unit_;  // piece -> its units [first, end)
   std::vector<char> found_;               // placeholder number -> in the result
