@@ -265,9 +265,14 @@ int run_pattern(const std::vector<std::string> &args) {
       text += (text.empty() ? "" : " ") + args[i];
     }
   }
+  // A pattern is written in ASCII and Korean, which KS C 5601 holds as it is.
+  std::string engine_text, error;
+  if (!vorlam::utf8_to_ksc(text, engine_text, error)) {
+    std::fprintf(stderr, "vorlam: pattern: %s\n", error.c_str());
+    return 1;
+  }
   vorlam::memory_size = 0;
   vorlam::init_sent_pool();
-  std::string engine_text = to_engine_text(text);
   static const char *const kKinds[] = {"word", "slot", "person slot", "marker"};
   int n = 0;
   for (const vorlam::PatternElement *e = vorlam::compile_pattern(engine_text.c_str(), mode); e != nullptr;
