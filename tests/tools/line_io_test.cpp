@@ -41,6 +41,15 @@ void upper_engine(char *in, char *out, std::size_t out_size) {
     if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
 }
 
+// An engine that translates a line as "가" followed by the placeholders in
+// it, dropping every other character.
+void word_dropping_engine(char *in, char *out, std::size_t out_size) {
+  std::string result;
+  for (const char *p = in; *p; ++p)
+    if (static_cast<unsigned char>(*p) >= 0x80 && p[1] != '\0') result.append(p, 2), ++p;
+  std::snprintf(out, out_size, "%s%s", kWord.c_str(), result.c_str());
+}
+
 // An engine whose result fills the whole buffer.
 void flooding_engine(char *, char *out, std::size_t out_size) {
   std::memset(out, 'x', out_size - 1);
@@ -129,6 +138,10 @@ TEST(LineIoTest, LinesTheEngineCannotTakeComeBackAsTheyCame) {
   // rewrote its marks or letters.
   EXPECT_EQ(run("go\n", flooding_engine).out, "go\n");
   EXPECT_EQ(run("go \u201Cnow\u201D\n", upper_engine).out, "go \u201Cnow\u201D\n");
+  // A translation that ends in the line's carriage return would turn its
+  // line end into a CRLF.
+  EXPECT_EQ(run("a\rb\n", word_dropping_engine).out, "a\rb\n");
+  EXPECT_EQ(run("a\rb", word_dropping_engine).out, "가\r");
 }
 
 TEST(LineIoTest, BytesThatAreNotUtf8AreKeptAndWarnedAboutOnce) {

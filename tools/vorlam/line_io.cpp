@@ -17,6 +17,8 @@ constexpr std::size_t kReadSize = 64 * 1024;    // bytes asked of one read
 constexpr std::size_t kOutputBlock = 64 * 1024;  // the output buffer when the output is no terminal
 constexpr std::size_t kLongestChar = 4;          // bytes of the longest UTF-8 character
 
+bool ends_in_cr(const std::string &text) { return !text.empty() && text.back() == '\r'; }
+
 }  // namespace
 
 LineTranslator::LineTranslator(Engine engine, Writer write, std::FILE *warnings, std::size_t max_held)
@@ -78,8 +80,11 @@ int LineTranslator::end_line(const char *line_end) {
     // would be two lines.
     if (result.size() + 1 < out_.size() && holds_translation(result) && result.find('\n') == std::string::npos) {
       std::string restored = restore_line(line, result);
-      write(restored.data(), restored.size());
-      translated = true;
+      // A carriage return of the line that the translation moved to its end
+      // would make a newline after it a CRLF (or one at its end that it
+      // moved away would take a CR from a CRLF): the line goes as it came.
+      translated = end.empty() || ends_in_cr(restored) == ends_in_cr(held_);
+      if (translated) write(restored.data(), restored.size());
     }
   }
   if (!translated) write(held_.data(), held_.size());
