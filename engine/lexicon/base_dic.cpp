@@ -118,7 +118,7 @@ int read_base_dic_entry(const char *word, char *out, std::size_t size, const Dat
     if (at > static_cast<std::size_t>(end)) return 1;  // the stretch holds no line of the word
     int status = read_dic_line(file, &at, line, sizeof line);
     if (status == 0) {
-      std::fputs("Base dic fgets error \n", stdout);
+      std::fputs("Base dic fgets error \n", stderr);
       return 0;
     }
     if (line_key_is(line, word)) return take_readings_text(word, line, status, out, size);

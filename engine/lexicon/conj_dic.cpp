@@ -258,7 +258,7 @@ void load_conj_dic() {
 DictSense *lookup_conj_dic(const char *word) {
   const DataFile *file = open_data_file(path_dic_cnj.c_str(), 1);
   if (file == nullptr) {
-    std::printf("Error. Can't open the file \"%s\".\n", path_dic_cnj.c_str());
+    std::fprintf(stderr, "Error. Can't open the file \"%s\".\n", path_dic_cnj.c_str());
     return nullptr;
   }
   char key[kConjLineSize], line[kConjLineSize];

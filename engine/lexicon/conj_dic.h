@@ -70,7 +70,7 @@ void load_conj_dic();
 // the last line's record first; null when the word has no entry or the entry
 // no "#" line. The file is mapped at the start (or at the first lookup) and
 // read from memory; when it is missing, "Error. Can't open the file
-// \"<path>\".\n" goes to standard output. The parsed expressions of the items
+// \"<path>\".\n" goes to standard error. The parsed expressions of the items
 // are left null.
 DictSense *lookup_conj_dic(const char *word);
 

@@ -135,7 +135,7 @@ extern char sentence_mark;
 // The word list of one clause (per-sentence pool); null when the text holds
 // nothing but blanks. A clause longer than kMaxSentence bytes is cut there.
 // A clause that does not end in '.', '!' or '?' gets a '.'. Dumps the list
-// to standard output under debug switch kDebugWordDump.
+// to standard error under debug switch kDebugWordDump.
 WordRec *tokenize(const char *sentence);
 
 // A record of the per-sentence pool: empty text, mark 0, val 1, the rest 0.
@@ -245,7 +245,7 @@ void index_range(const IndexTable *table, const char *word, long &start, long &e
 // out when the word has no line (or its line no comma); 0 with an empty out
 // when the word lies outside "base.idx", the file is null, a read fails
 // because the index points at or past the end of the file ("Base dic fgets
-// error \n" on standard output), or the word's line breaks the layout:
+// error \n" on standard error), or the word's line breaks the layout:
 // longer than a line read, without newline, or readings that do not fit
 // `size` bytes (a message on standard error). Nothing is read past the file.
 int read_base_dic_entry(const char *word, char *out, std::size_t size, const DataFile *file);
@@ -294,7 +294,7 @@ int tag_unsupported(const char *tag, const RootNode *readings);
 // out := the word's line of "lpf.lst" (through lpf_idx), without its
 // newline; 1 when found. 0, with out empty, when the file is null, the word
 // has no line, the line is cut or the read fails because the index points at
-// or past the end of the file ("Prob dic fgets error \n" on standard output).
+// or past the end of the file ("Prob dic fgets error \n" on standard error).
 int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, const DataFile *file);
 // Gives `first` and every word after it its tag records (probs, total): the
 // word's line (a capitalised word, mark kMarkCapital, is looked up with its

@@ -74,7 +74,7 @@ int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, const DataFile *
     if (at > static_cast<std::size_t>(end)) return 0;  // the stretch holds no line of the word
     int status = read_dic_line(file, &at, line, sizeof line);
     if (status == 0) {
-      std::fputs("Prob dic fgets error \n", stdout);
+      std::fputs("Prob dic fgets error \n", stderr);
       return 0;
     }
     if (!line_key_is(line, word)) continue;

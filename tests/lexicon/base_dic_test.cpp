@@ -152,8 +152,10 @@ TEST_F(BaseDicTest, ReadFailureInsideTheStretchIsReported) {
   // An index that points past the end of a shorter dictionary.
   base_dic_file = vorlam_test::map_fresh(dir.write("mirvo-data/base.dic", "a,1\n"));
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(lookup_base_dic("zoo"), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Base dic fgets error \n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Base dic fgets error \n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // standard output carries translations only
   EXPECT_EQ(readings_of(lookup_base_dic("a")), "/1");  // the file is usable after the failure
 }
 

@@ -157,13 +157,15 @@ TEST_F(TagProbabilityTest, FailedReadIsReported) {
   // The index promises a line past the end of the file.
   use_files("a  DT  1  1\n", "2\na 0\nzz 9999\n");
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   char out[kLpfLineSize];
   EXPECT_EQ(read_lpf_entry(out, "b", lpf_file), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Prob dic fgets error \n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Prob dic fgets error \n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // standard output carries translations only
   WordRec *w = hand_word("b", 0, {});
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   tag_probabilities(w, 1);
-  testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStderr();
   EXPECT_EQ(tags_of(w), "NN 0 1.00");
 }
 
