@@ -185,8 +185,9 @@ TEST_F(BaseDicTest, DictionaryShorterThanItsIndexIsNeverReadPastItsEnd) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_EQ(read_base_dic_entry(c.word, out, sizeof out, &file), c.result);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
-    testing::internal::GetCapturedStderr();  // the line without its newline is told there
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // never inside the translated text
+    std::string told = testing::internal::GetCapturedStderr();  // a line without its newline is told there too
+    EXPECT_EQ(told.substr(0, std::string(c.message).size()), c.message);
     EXPECT_STREQ(out, c.text);
   }
 }

@@ -543,7 +543,7 @@ int run_leaves(const std::vector<std::string> &args) {
   if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
   try {
     vorlam::prnoun_count = 0;
-    for (const vorlam::WordRec *w = vorlam::tokenize(to_engine_text(text).c_str()); w != nullptr; w = w->next) {
+    for (const vorlam::WordRec *w = vorlam::tokenize(vorlam::prepare_line(text).text.c_str()); w != nullptr; w = w->next) {
       for (const vorlam::RootNode *r = w->readings; r != nullptr; r = r->next) {
         const vorlam::ParseNode *leaf = vorlam::make_leaf_node(vorlam::category_of_pos(r->pos), r, w->text);
         std::printf("%s: %s DICT %s EPRED %s PROB %.17g SCORE %.17g INDIC %s PATTERN %s VFRAME %s\n",
