@@ -444,7 +444,53 @@ def check_default_prp(report, path):
         report.fault(path, 0, "the 87 prepositions must each appear once, in their fixed order")
 
 
-def check_prep_line(report, path, no, line, prep, is_rule):
+class Hierarchy:
+    """The keys of mirvo-data/hier.nn, hier.vb and prop.dic, read when first
+    needed, and the word under which the engine looks a usage word up."""
+
+    def __init__(self, data):
+        self.data = data
+        self.keys = {}
+
+    def _keys(self, name, stop):
+        if name not in self.keys:
+            keys = {}
+            path = os.path.join(self.data, "mirvo-data", name)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                next(f, None)                   # the first line is never matched
+                for line in f:
+                    key, _, rest = line.rstrip("\n").partition(stop)
+                    keys[key.strip()] = rest
+            self.keys[name] = keys
+        return self.keys[name]
+
+    def has_codes(self, word, letter):
+        """True when lookup_hier finds codes for the word with its letter."""
+        key = {"who": "person", "what": "thing"}.get(word, word).replace(" ", "_")
+        codes = self._keys("hier.nn" if letter == "n" else "hier.vb", " ")
+        if codes.get(key, "").split():
+            return True
+        classes = self._keys("prop.dic", ":").get(key) if word[:1].isupper() else None
+        cls = class_word(set((classes or "").split()))
+        return cls is not None and bool(codes.get(cls, "").split())
+
+
+def class_word(classes):
+    """The word under which the hierarchy knows a set of name classes."""
+    if "ANIMAL" in classes:
+        return "human" if "HUMAN" in classes else "male" if "MALE" in classes else "animal"
+    if "GEONAME" not in classes:
+        for name, word in (("ORGNZ", "organization"), ("EVENT", "game"), ("BUILDING", "building")):
+            if name in classes:
+                return word
+        return None
+    for name, word in (("MOUNT", "mount"), ("RIVER", "river"), ("CITY", "city"), ("NATION", "nation")):
+        if name in classes:
+            return word
+    return "geographical_area"
+
+
+def check_prep_line(report, path, no, line, prep, is_rule, hierarchy=None):
     m = re.fullmatch(r"([^\s()]+)\(([a-z])\) (\S+) ([^\s()]+)\(([a-z])\) \((.+)\)\n", line)
     if not m:
         report.fault(path, no, "expected \"head(l) %s object(l) (text)\"" % prep)
@@ -459,10 +505,17 @@ def check_prep_line(report, path, no, line, prep, is_rule):
         report.fault(path, no, "a rule needs exactly one of its two words to be \"__\"")
     if not is_rule and wild:
         report.fault(path, no, "a usage example cannot hold the wildcard \"__\"")
+    if not is_rule and not wild and hierarchy is not None:
+        # Examples are weighed by the semantic distance of their words: a
+        # word without codes is as far from every word as any other.
+        for word, letter in ((head, hl), (obj, ol)):
+            if letter in "nsvr" and not hierarchy.has_codes(word, letter):
+                report.fault(path, no, "\"%s(%s)\" has no codes in %s" %
+                             (word, letter, "hier.nn" if letter == "n" else "hier.vb"))
     check_letter_text(report, path, no, text, POSTPOSITION_TEXT, "text")
 
 
-def check_prep_files(report, pinfo):
+def check_prep_files(report, pinfo, hierarchy=None):
     expected = {"default.prp"}
     for prep in PREPOSITIONS:
         for stems, ext, is_rule in ((UE_STEMS, "ue", False), (RUL_STEMS, "rul", True)):
@@ -473,7 +526,7 @@ def check_prep_files(report, pinfo):
             for no, line in enumerate(lines or [], 1):
                 if len(line) > PREP_LINE:
                     report.fault(path, no, "line longer than %d characters" % PREP_LINE)
-                check_prep_line(report, path, no, line, prep, is_rule)
+                check_prep_line(report, path, no, line, prep, is_rule, hierarchy)
     for name in sorted(os.listdir(pinfo)):
         if name not in expected and not name.lower().startswith("readme"):
             report.fault(os.path.join(pinfo, name), 0, "no preposition reads this file")
@@ -626,7 +679,7 @@ def main():
                  args.write_wclass_idx)
     check_stative(report, os.path.join(aux, "n_stative.verb"))
     check_default_prp(report, os.path.join(pinfo, "default.prp"))
-    check_prep_files(report, pinfo)
+    check_prep_files(report, pinfo, Hierarchy(data))
     check_conj(report, os.path.join(data, "mirvo-data", "dic.cnj"))
     check_manifest(report, data)
     if report.faults:

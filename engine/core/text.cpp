@@ -345,4 +345,16 @@ const char *timer_stop(int slot) {
   return timer_text;
 }
 
+void copy_ksc_text(char *dst, std::size_t size, const char *src) {
+  if (size == 0) return;
+  std::size_t n = 0;
+  while (src[n]) {
+    std::size_t step = (static_cast<unsigned char>(src[n]) >= 0x80 && src[n + 1]) ? 2 : 1;
+    if (n + step > size - 1) break;  // the next character would not fit
+    n += step;
+  }
+  std::memmove(dst, src, n);
+  dst[n] = '\0';
+}
+
 }  // namespace vorlam

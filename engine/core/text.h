@@ -21,6 +21,11 @@ constexpr int kMaxSentence = 1022;  // longest input translated, in bytes
 int copy_field(char *dst, std::size_t size, const char *src);
 template <std::size_t N> int copy_field(char (&dst)[N], const char *src) { return copy_field(dst, N, src); }
 
+// dst := src (KS C 5601) cut to at most size - 1 bytes without splitting a
+// two-byte character (a byte of 0x80 or more and the byte after it).
+void copy_ksc_text(char *dst, std::size_t size, const char *src);
+template <std::size_t N> void copy_ksc_text(char (&dst)[N], const char *src) { copy_ksc_text(dst, N, src); }
+
 // dst := printf(fmt, ...), cut to size - 1 bytes. Returns 1 when it fitted.
 int format_field(char *dst, std::size_t size, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 

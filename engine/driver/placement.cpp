@@ -15,8 +15,6 @@ namespace vorlam {
 
 namespace {
 
-const char kPrnounPrefix[] = "VOF_PRNOUN";
-
 // The word a long-word placeholder stands for; any other text is itself.
 std::string stored_word(const std::string &text) {
   int slot = prnoun_slot(text.c_str());

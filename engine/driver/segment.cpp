@@ -37,8 +37,6 @@ int note_done;
 int at_word_count;
 char at_words[kMaxAtWords][kRecordedWordSize];
 int column_mode;
-int prnoun_count;
-char prnoun_texts[kPrnounSlots][kPartSize];
 
 namespace {
 

@@ -24,6 +24,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/lexicon/leaves.h"  // the long-word placeholders
+
 namespace vorlam {
 
 struct ParseNode;
@@ -37,7 +39,6 @@ constexpr int kNoteOutputSlots = kMaxExplanations + kPlaceableTags;
 constexpr std::size_t kRecordedWordSize = 64;  // bytes of a recorded anchor or head word
 constexpr std::size_t kExplanationSize = 512;  // bytes of an explanation; longer ones stay as written
 constexpr int kMaxAtWords = 20;                // at-marked words; more keep their at sign as written
-constexpr int kPrnounSlots = 7;                // long-word placeholders of one part
 constexpr int kLookupMaxWords = 9;             // longest part looked up in the table, in effective words
 constexpr int kLookupMaxNonblank = 31;         // ... and in characters other than ' '
 constexpr int kMaxSegmentWords = 60;           // longer parts are not translated
@@ -78,10 +79,9 @@ extern char at_words[kMaxAtWords][kRecordedWordSize];
 
 extern int column_mode;  // 1 while a column layout is translated
 
-// Long words stand in the analysis as "VOF_PRNOUN" and a slot number; the
-// leaf maker fills the slots, the part's translation empties them.
-extern int prnoun_count;
-extern char prnoun_texts[kPrnounSlots][kPartSize];
+// Long words stand in the analysis as "VOF_PRNOUN" and a slot number: the
+// leaf maker fills the slots (prnoun_texts, leaves.h), the part's translation
+// empties them.
 
 // Translates `part` into `out` (`out_size` bytes, KS C 5601; a longer result
 // is cut at a character boundary). A part that cannot be analysed comes back

@@ -213,18 +213,6 @@ void unescape_user_placeholders(std::string &text) { replace_all(text, "X$$", "X
 
 }  // namespace
 
-void copy_ksc_text(char *dst, std::size_t size, const char *src) {
-  if (size == 0) return;
-  std::size_t n = 0;
-  while (src[n]) {
-    std::size_t step = (static_cast<unsigned char>(src[n]) >= 0x80 && src[n + 1]) ? 2 : 1;
-    if (n + step > size - 1) break;  // the next character would not fit
-    n += step;
-  }
-  std::memmove(dst, src, n);
-  dst[n] = '\0';
-}
-
 char *split_and_translate(char *in, char *out, std::size_t out_size) {
   std::size_t length = std::strlen(in);
   if (length > 0 && in[length - 1] == '\n') in[--length] = '\0';

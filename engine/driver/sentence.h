@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/text.h"  // copy_ksc_text
+
 namespace vorlam {
 
 constexpr int kMaxSplitParts = 64;       // parts of one division; the rest stays in the last part
@@ -71,9 +73,5 @@ int period_ends_sentence(int index, const char *text);
 // ("Mr.", "etc.", "U.S.", ...); the word is given with its '.'.
 int is_abbreviation_or_title(const char *word);
 void blank_leading_junk(char *text);
-
-// Cuts a KS C 5601 text to at most `size` - 1 bytes without splitting a
-// two-byte character, and copies it into dst.
-void copy_ksc_text(char *dst, std::size_t size, const char *src);
 
 }  // namespace vorlam

@@ -71,11 +71,6 @@ std::string quoted(const std::string &value) {
   return q + "\"";
 }
 
-std::string korean_utf8(const char *working) {
-  std::vector<char> ksc(2 * std::strlen(working) + 8);
-  return ksc_to_utf8(convert_korean_code(ksc.data(), ksc.size(), "-sk", working));
-}
-
 // A symbol by its name, or its number when it has none; "-" for 0.
 std::string symbol_text(int code) {
   if (code == 0) return "-";
@@ -91,7 +86,7 @@ void write_node(std::string &out, const treenode *n, int depth) {
     switch (f.kind) {
       case FieldKind::kKorean:
         if (text_at(n, f)[0] == '\0') continue;
-        value = korean_utf8(text_at(n, f));
+        value = korean_to_utf8(text_at(n, f), "-sk");
         break;
       case FieldKind::kEnglish:
         if (text_at(n, f)[0] == '\0') continue;
@@ -114,7 +109,7 @@ void write_node(std::string &out, const treenode *n, int depth) {
     out += std::string(" ") + f.name + "=" + quoted(value);
   }
   for (const MorphRec *m = morphs(n); m != nullptr; m = m->next)
-    out += " morph=" + quoted(korean_utf8(m->form) + "/" + symbol_text(m->kind));
+    out += " morph=" + quoted(korean_to_utf8(m->form, "-sk") + "/" + symbol_text(m->kind));
   for (int code = kIndicFirst; code <= kIndicLast; ++code) {
     if (test_feature_bit(n->plus, code - kIndicFirst)) out += " +" + symbol_text(code);
     if (test_feature_bit(n->minus, code - kIndicFirst)) out += " -" + symbol_text(code);

@@ -1,16 +1,19 @@
 // The English parser: the chart with its vertices and edges, rule application
 // and the rule lists, the grammar checks, idiom recognition and the pattern
 // language, segment parsing and the division of long sentences. So far it
-// holds the preposition data (prep_data.h), the parse step's loaders, and the
-// two tables that live across sentences: the meaning cache (the dictionary
-// entry read for a word and category) and the idiom-head table (the idioms
-// listed under a head word). Their records point into the per-sentence pool,
+// holds the preposition data (prep_data.h) with the attachment scores
+// (pp_attachment.h), the adjunct node of an attached phrase (adjunct.h), the
+// parse step's loaders, and the two tables that live across sentences: the
+// meaning cache (the dictionary entry read for a word and category) and the
+// idiom-head table (the idioms listed under a head word). Their records point into the per-sentence pool,
 // so every record is marked free before each sentence; the counts of records
 // ever used only grow, and lookups scan records below them.
 #pragma once
 
 #include <cstddef>
 
+#include "engine/parser/adjunct.h"
+#include "engine/parser/pp_attachment.h"
 #include "engine/parser/prep_data.h"
 
 namespace vorlam {

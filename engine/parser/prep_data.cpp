@@ -8,6 +8,7 @@
 #include "engine/core/image.h"
 #include "engine/core/line_reader.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/hierarchy.h"
 
 namespace vorlam {
 
@@ -177,11 +178,14 @@ int parse_default_line(const char *line, int *first_letter, int *second_letter, 
   return 1;
 }
 
-PrepUsage *make_ue_entry(PrepUsage *list, const char *first, const char *second, const char *text) {
+PrepUsage *make_ue_entry(PrepUsage *list, const char *first, int first_letter, const char *second,
+                         int second_letter, const char *text) {
   PrepUsage *entry = static_new<PrepUsage>(&PrepUsage::first_word, &PrepUsage::second_word, &PrepUsage::first_hier,
                                            &PrepUsage::second_hier, &PrepUsage::text, &PrepUsage::next);
   entry->first_word = static_copy_text(first);
   entry->second_word = static_copy_text(second);
+  entry->first_hier = lookup_hier_static(first, static_cast<char>(first_letter));
+  entry->second_hier = lookup_hier_static(second, static_cast<char>(second_letter));
   entry->text = static_copy_text(text);
   entry->next = list;
   return entry;
@@ -243,9 +247,9 @@ void load_prep_usages() {
     std::FILE *file = open_prep_ue_file(kPrepositions[i]);
     if (file == nullptr) continue;  // no usage examples for this preposition
     read_prep_file(prep_ue_path(kPrepositions[i]), file,
-                   [i](int slot, const char *first, int, const char *second, int, const char *text) {
+                   [i](int slot, const char *first, int fl, const char *second, int sl, const char *text) {
                      PrepUsage *&head = prep_ue_table[i].pair[slot];
-                     head = make_ue_entry(head, first, second, text);
+                     head = make_ue_entry(head, first, fl, second, sl, text);
                    });
   }
   save_root(prep_ue_table);
@@ -267,9 +271,16 @@ void dump_prep_tables(std::FILE *out) {
   std::fprintf(out, "prep_ue_table\n");
   for (int i = 0; i < kPrepCount; ++i)
     for (int s = 0; s < kLetterPairCount; ++s)
-      for (const PrepUsage *u = prep_ue_table[i].pair[s]; u != nullptr; u = u->next)
-        std::fprintf(out, "  %s %s %s %s |%s|%s\n", kPrepositions[i], kPairNames[s], u->first_word, u->second_word,
-                     u->text, u->first_hier != nullptr || u->second_hier != nullptr ? " (hierarchy)" : "");
+      for (const PrepUsage *u = prep_ue_table[i].pair[s]; u != nullptr; u = u->next) {
+        std::fprintf(out, "  %s %s %s %s |%s|", kPrepositions[i], kPairNames[s], u->first_word, u->second_word,
+                     u->text);
+        for (const HierCell *list : {u->first_hier, u->second_hier}) {
+          std::fputs(" [", out);
+          for (const HierCell *c = list; c != nullptr; c = c->next) std::fprintf(out, "%s%s", c->code, c->next ? " " : "");
+          std::fputs("]", out);
+        }
+        std::fputs("\n", out);
+      }
 }
 
 }  // namespace vorlam

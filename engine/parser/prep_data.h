@@ -105,14 +105,16 @@ int parse_default_line(const char *line, int *first_letter, int *second_letter, 
 
 // Allocate one entry in the static pool, copy the texts, register the
 // pointers, put the entry in front of the list and return the new head. A
-// usage entry's hierarchy lists are null: no hierarchy codes are looked up
-// while the image is made.
-PrepUsage *make_ue_entry(PrepUsage *list, const char *first, const char *second, const char *text);
+// usage entry gets the hierarchy codes of its words for their letters
+// (lookup_hier_static; null for a word the hierarchy lacks).
+PrepUsage *make_ue_entry(PrepUsage *list, const char *first, int first_letter, const char *second,
+                         int second_letter, const char *text);
 PrepRule *make_rul_entry(PrepRule *list, const char *first, int first_letter, const char *second, int second_letter,
                          const char *text);
 
-// Writes the three tables, one line per item, for comparing a restored image
-// with the tables built from text.
+// Writes the three tables, one line per item (a usage entry with the
+// hierarchy codes of both words), for comparing a restored image with the
+// tables built from text.
 void dump_prep_tables(std::FILE *out);
 
 }  // namespace vorlam

@@ -54,9 +54,6 @@ inline std::string W(const std::string &utf8) {
 }
 
 // Working-form text in UTF-8.
-inline std::string U(const char *working) {
-  char ksc[1024];
-  return vorlam::ksc_to_utf8(vorlam::convert_korean_code(ksc, "-sk", working));
-}
+inline std::string U(const char *working) { return vorlam::korean_to_utf8(working, "-sk"); }
 
 }  // namespace vorlam_test

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "engine/lexicon/hierarchy.h"
 #include "support/table_support.h"
 
 using namespace vorlam;
+using vorlam_test::dump_of;
 using vorlam_test::failure_of;
 
 namespace {
@@ -135,6 +137,10 @@ TEST_F(PrepDataTest, UsagesAndRules) {
   file("about.rul", "__(v) about time(n) (g)\nask(v) about __(n) (h)\n");
   file("because_of.rul", "__(v) because_of rain(n) (i)\n");
   file("alongsid.rul", "__(v) alongside road(n) (j)\n");
+  // Each usage word gets its codes from the hierarchy of its letter.
+  dir_.write("hier/hier.nn", "! never matched\nbook 1.2 1.3\n");
+  dir_.write("hier/hier.vb", "! never matched\nbook 9.9\ntalk 5.1\n");
+  dir_data_hier = dir_.path() + "/hier";
   load_prep_rules();
   load_prep_usages();
   EXPECT_EQ(usages(about, kNn), "book/history=a");
@@ -142,7 +148,16 @@ TEST_F(PrepDataTest, UsagesAndRules) {
   EXPECT_EQ(usages(about, kVv), "talk/it=d think/going=c");  // reverse file order
   EXPECT_EQ(usages(alongside, kVn), "walk/river=e");
   EXPECT_EQ(usages(because_of, kVn), "stop/rain=f");
-  EXPECT_EQ(prep_ue_table[about].pair[kNn]->first_hier, nullptr);
+  const PrepUsage *book = prep_ue_table[about].pair[kNn], *talk = prep_ue_table[about].pair[kVv];
+  ASSERT_NE(book->first_hier, nullptr);
+  EXPECT_STREQ(book->first_hier->code, "1.3");  // the line's codes in reverse order
+  EXPECT_STREQ(book->first_hier->next->code, "1.2");
+  EXPECT_EQ(book->first_hier->next->next, nullptr);
+  EXPECT_EQ(book->second_hier, nullptr);  // "history" has no codes
+  ASSERT_NE(talk->first_hier, nullptr);
+  EXPECT_STREQ(talk->first_hier->code, "5.1");
+  EXPECT_EQ(talk->second_hier, nullptr);
+  dir_data_hier.clear();
   EXPECT_EQ(rules(about), "ask(v)/__(n)=h __(v)/time(n)=g");
   EXPECT_EQ(rules(because_of), "__(v)/rain(n)=i");
   EXPECT_EQ(rules(alongside), "__(v)/road(n)=j");
@@ -177,6 +192,9 @@ TEST_F(PrepDataTest, TablesComeBackFromTheImage) {
   file("default.prp", "\"about\"\n$ v\n* n n of\n\"without\"\n$ n\n* v v without\n");
   file("about.ue", "book(n) about history(n) (a)\ntalk(v) about it(v) (d)\n");
   file("thruout.rul", "__(v) throughout year(n) (k)\n");
+  dir_.write("hier/hier.nn", "! never matched\nbook 1.2 1.3\nhistory 4.4\n");
+  dir_.write("hier/hier.vb", "! never matched\ntalk 5.1\n");
+  dir_data_hier = dir_.path() + "/hier";
   expect_round_trip(
       [] {
         load_prep_defaults();
@@ -187,6 +205,9 @@ TEST_F(PrepDataTest, TablesComeBackFromTheImage) {
   EXPECT_STREQ(prep_default_table[kPrepCount - 1].text[kVv], "without");
   EXPECT_EQ(rules(prep_index("throughout")), "__(v)/year(n)=k");
   EXPECT_EQ(usages(prep_index("about"), kVv), "talk/it=d");
+  EXPECT_STREQ(prep_ue_table[prep_index("about")].pair[kVv]->first_hier->code, "5.1");  // restored codes
+  EXPECT_NE(dump_of(dump_prep_tables).find("  about nn book history |a| [1.3 1.2] [4.4]\n"), std::string::npos);
+  dir_data_hier.clear();
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ CASES = [
      "default.prp:1: line before the first preposition line"),
     ("rul-without-wildcard", append("prep/pinfo/at.rul", "look(v) at picture(n) (을)\n"),
      'a rule needs exactly one of its two words to be "__"'),
+    ("ue-word-without-codes", edit("prep/pinfo/at.ue", "arrive(v) at station(n)", "arrive(v) at london(n)"),
+     'prep/pinfo/at.ue:1: "london(n)" has no codes in hier.nn'),
     ("ue-shortened-stem", remove("prep/pinfo/thruout.ue"),
      "prep/pinfo/thruout.ue: cannot read"),
     ("manifest-encoding", edit("manifest.txt", "mirvo-data/dic.cnj              letters  scramble",

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include "engine/core/core.h"
 #include "engine/driver/driver.h"
 #include "engine/generation/generation.h"
+#include "tools/vorlam/arguments.h"
 #include "tools/vorlam/data_root.h"
 
 namespace vorlam_cli {
@@ -20,12 +20,6 @@ namespace {
 int argument_error(const std::string &what) {
   std::fprintf(stderr, "vorlam: %s (see vorlam --help)\n", what.c_str());
   return 2;
-}
-
-// Working-form text in UTF-8.
-std::string utf8_of(const char *working) {
-  std::vector<char> ksc(2 * std::strlen(working) + 8);
-  return vorlam::ksc_to_utf8(vorlam::convert_korean_code(ksc.data(), ksc.size(), "-sk", working));
 }
 
 std::string word_list_dump(const vorlam::MorphRec *list) {
@@ -43,7 +37,7 @@ std::string word_list_dump(const vorlam::MorphRec *list) {
 // The text of the word list: its forms joined, without the blanks at either end.
 std::string word_list_text(const vorlam::MorphRec *list) {
   std::string text;
-  for (const vorlam::MorphRec *m = list; m != nullptr; m = m->next) text += utf8_of(m->form);
+  for (const vorlam::MorphRec *m = list; m != nullptr; m = m->next) text += vorlam::korean_to_utf8(m->form, "-sk");
   std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
   return first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
@@ -130,10 +124,8 @@ int run_number(const std::vector<std::string> &args) {
   std::string text;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--mode" && text.empty()) {
-      if (i + 1 >= args.size()) return argument_error("--mode needs a number");
-      const std::string &n = args[++i];
-      if (n.size() != 1 || n[0] < '0' || n[0] > '9') return argument_error("--mode takes a number from 0 to 9");
-      mode = n[0] - '0';
+      std::string wrong = read_mode_argument(args, i, mode);
+      if (!wrong.empty()) return argument_error(wrong);
     } else if (args[i] == "--clock" && text.empty()) {
       clock = true;
     } else {
@@ -142,17 +134,10 @@ int run_number(const std::vector<std::string> &args) {
   }
   if (text.empty()) return argument_error("number needs a text");
   // Only the code pair table is needed, not a started engine.
-  vorlam::prepare_engine(default_data_root());
-  static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
-  std::string error;
-  if (!vorlam::read_code_table(vorlam::path_kg_code_tbl, table.data(), error)) {
-    std::fprintf(stderr, "vorlam: %s: %s\n", vorlam::path_kg_code_tbl.c_str(), error.c_str());
-    return 1;
-  }
-  vorlam::kg_code_table = table.data();
+  if (!load_code_pairs(default_data_root())) return 1;
   char out[1024];
   if (!clock) {
-    std::printf("%s\n", utf8_of(vorlam::korean_number_text(out, text.c_str(), mode)).c_str());
+    std::printf("%s\n", vorlam::korean_to_utf8(vorlam::korean_number_text(out, text.c_str(), mode), "-sk").c_str());
     return 0;
   }
   // "10:30" is read as the two numbers "10 30".
@@ -162,7 +147,7 @@ int run_number(const std::vector<std::string> &args) {
     std::fprintf(stderr, "vorlam: '%s' is no clock time (hour 1 to 12, minute 0 to 59)\n", text.c_str());
     return 1;
   }
-  std::printf("%s\n", utf8_of(out).c_str());
+  std::printf("%s\n", vorlam::korean_to_utf8(out, "-sk").c_str());
   return 0;
 }
 

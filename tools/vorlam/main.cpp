@@ -16,24 +16,30 @@
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
-#include <clocale>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iconv.h>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/korean_code.h"
 #include "engine/driver/driver.h"
 #include "engine/generation/generation.h"
+#include "engine/lexicon/hierarchy.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pattern.h"
+#include "tools/vorlam/arguments.h"
 #include "tools/vorlam/data_build.h"
 #include "tools/vorlam/data_root.h"
 #include "tools/vorlam/generation_commands.h"
+#include "tools/vorlam/line_guard.h"
+#include "tools/vorlam/line_io.h"
 
 #ifndef VORLAM_VERSION
 #define VORLAM_VERSION "unknown"
@@ -69,6 +75,21 @@ const char kUsage[] =
     "                      compile TEXT (the arguments as one line) as a pattern and\n"
     "                      print each element's kind, text and head mark, and the\n"
     "                      category-table row of each category name\n"
+    "  hier [--data ROOT] WORD [WORD2]\n"
+    "                      print the codes of WORD in the noun and verb hierarchies,\n"
+    "                      or the distance of WORD and WORD2 with each pair of codes\n"
+    "  prop [--data ROOT] NAME...\n"
+    "                      print the classes of the name NAME (the arguments as one\n"
+    "                      name) in the proper-noun dictionary and its class word\n"
+    "  leaves [--data ROOT] TEXT...\n"
+    "                      print the parse leaf of every reading of every word of\n"
+    "                      the clause TEXT: its texts, category, probability,\n"
+    "                      indicators and pattern and frame bits\n"
+    "  pp [--data ROOT] HEAD H PREP OBJ O\n"
+    "                      score the attachment of the preposition PREP between\n"
+    "                      HEAD (letter H: n, s or v) and OBJ (letter O: n, r or v):\n"
+    "                      the deciding rule or each usage example's distance,\n"
+    "                      then the score and the Korean text\n"
     "  tokens [--data ROOT] TEXT...\n"
     "                      print the word table that the tokenizer makes of the\n"
     "                      clause TEXT (the arguments as one clause, UTF-8): each\n"
@@ -169,68 +190,14 @@ int run_build_data(const std::string &src, const std::string &dst) {
 }
 
 int run_convert(const std::string &mode, const std::string &root) {
-  vorlam::prepare_engine(root);
-  static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
+  if (!vorlam_cli::load_code_pairs(root)) return 1;
   std::string error;
-  if (!vorlam::read_code_table(vorlam::path_kg_code_tbl, table.data(), error)) {
-    std::fprintf(stderr, "vorlam: %s: %s\n", vorlam::path_kg_code_tbl.c_str(), error.c_str());
-    return 1;
-  }
-  vorlam::kg_code_table = table.data();
   if (!vorlam::convert_stream(mode, std::cin, std::cout, error)) {
     std::cout.flush();
     std::fprintf(stderr, "vorlam: convert: %s\n", error.c_str());
     return 1;
   }
   return 0;
-}
-
-// One UTF-8 character spelled in ASCII ("é" -> "e", curly quotes -> '"'),
-// or "" when it has no such spelling.
-std::string ascii_spelling(const std::string &ch) {
-  static iconv_t cd = [] {
-    std::setlocale(LC_CTYPE, "C.UTF-8");  // transliteration follows the locale
-    return iconv_open("ASCII//TRANSLIT", "UTF-8");
-  }();
-  if (cd == reinterpret_cast<iconv_t>(-1)) return "";
-  char out[16];
-  char *in = const_cast<char *>(ch.data()), *o = out;
-  std::size_t in_left = ch.size(), out_left = sizeof out - 1;
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(cd, &in, &in_left, &o, &out_left) == static_cast<std::size_t>(-1)) return "";
-  std::string spelled(out, static_cast<std::size_t>(o - out));
-  return spelled.find('?') == std::string::npos ? spelled : "";
-}
-
-// English text as the engine reads it: KS C 5601, with punctuation and
-// letters of other scripts spelled in ASCII where they can be (the engine's
-// splitters look for ASCII quotes and dashes); Hangul stays Hangul, and a
-// character with neither spelling becomes a blank.
-std::string to_engine_text(const std::string &utf8) {
-  std::string ksc, error;
-  for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (lead < 0x80 || i + length > utf8.size()) {
-      ksc += lead < 0x80 ? static_cast<char>(lead) : ' ';
-      i += 1;
-      continue;
-    }
-    std::string ch = utf8.substr(i, length), code;
-    unsigned point = lead & (0x3F >> (length - 1));
-    for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    bool hangul = (point >= 0xAC00 && point <= 0xD7A3) || (point >= 0x3131 && point <= 0x318E);
-    std::string spelled = hangul ? "" : ascii_spelling(ch);
-    if (!spelled.empty()) {
-      ksc += spelled;
-    } else if (vorlam::utf8_to_ksc(ch, code, error)) {
-      ksc += code;
-    } else {
-      ksc += ' ';
-    }
-    i += length;
-  }
-  return ksc;
 }
 
 int field_of(const std::string &name) {
@@ -243,16 +210,6 @@ int field_of(const std::string &name) {
   if (!name.empty() && name.size() <= 3 && name.find_first_not_of("0123456789") == std::string::npos)
     return std::atoi(name.c_str());
   return -1;
-}
-
-// Translates one sentence and prints it in UTF-8.
-void translate_line(const std::string &utf8) {
-  std::string ksc = to_engine_text(utf8);
-  std::vector<char> in(ksc.begin(), ksc.end());
-  in.push_back('\0');
-  std::vector<char> out(8192);  // roomier than the page translator's buffer: nothing is cut here
-  vorlam::translate_sentence_n(in.data(), out.data(), out.size());
-  std::printf("%s\n", vorlam::ksc_to_utf8(out.data()).c_str());
 }
 
 int run_translate(const std::vector<std::string> &args) {
@@ -279,18 +236,15 @@ int run_translate(const std::vector<std::string> &args) {
   vorlam::set_field_code(field);
   if (!user_dic.empty() && !vorlam::set_user_dic(user_dic.c_str()))
     std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", user_dic.c_str());
+  // A closed output is a write error to report, not a signal that ends the
+  // program without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   if (!words.empty()) {
     std::string text;
     for (const std::string &w : words) text += (text.empty() ? "" : " ") + w;
-    translate_line(text);
-    return 0;
+    return vorlam::translate_text(text, stdout, vorlam::translate_sentence_n);
   }
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    translate_line(line);
-  }
-  return 0;
+  return vorlam::translate_stream(STDIN_FILENO, stdout, vorlam::translate_sentence_n);
 }
 
 // Tokenizes one clause on a started engine and prints its word table.
@@ -310,9 +264,9 @@ int run_tokens(const std::vector<std::string> &args) {
   // The readings need the loaded indexes and the open base dictionary.
   if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
   try {
-    const vorlam::WordRec *words = vorlam::tokenize(to_engine_text(text).c_str());
-    // Under switch 15 tokenize has printed the table itself.
-    if (!vorlam::debug_flag(vorlam::kDebugWordDump)) vorlam::dump_word_list(words, stdout);
+    // The clause as the translate command gives it to the engine.
+    const vorlam::WordRec *words = vorlam::tokenize(vorlam::prepare_line(text).text.c_str());
+    vorlam::dump_word_list(words, stdout);
     std::printf("sentence mark: '%c'\n", vorlam::sentence_mark != '\0' ? vorlam::sentence_mark : ' ');
   } catch (const vorlam::EngineError &error) {
     std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
@@ -329,17 +283,20 @@ int run_pattern(const std::vector<std::string> &args) {
   std::string text;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--mode" && text.empty()) {
-      if (i + 1 >= args.size()) return usage_error("--mode needs a number");
-      const std::string &n = args[++i];
-      if (n.size() != 1 || n[0] < '0' || n[0] > '9') return usage_error("--mode takes a number from 0 to 9");
-      mode = n[0] - '0';
+      std::string wrong = vorlam_cli::read_mode_argument(args, i, mode);
+      if (!wrong.empty()) return usage_error(wrong);
     } else {
       text += (text.empty() ? "" : " ") + args[i];
     }
   }
+  // A pattern is written in ASCII and Korean, which KS C 5601 holds as it is.
+  std::string engine_text, error;
+  if (!vorlam::utf8_to_ksc(text, engine_text, error)) {
+    std::fprintf(stderr, "vorlam: pattern: %s\n", error.c_str());
+    return 1;
+  }
   vorlam::memory_size = 0;
   vorlam::init_sent_pool();
-  std::string engine_text = to_engine_text(text);
   static const char *const kKinds[] = {"word", "slot", "person slot", "marker"};
   int n = 0;
   for (const vorlam::PatternElement *e = vorlam::compile_pattern(engine_text.c_str(), mode); e != nullptr;
@@ -361,11 +318,7 @@ int run_pattern(const std::vector<std::string> &args) {
 }
 
 // Letter-code (or working-form, mode "-sk") text in UTF-8.
-std::string shown(const char *text, const char *mode = "-nk") {
-  if (text == nullptr) return "";
-  std::vector<char> ksc(4 * std::strlen(text) + 8);
-  return vorlam::ksc_to_utf8(vorlam::convert_korean_code(ksc.data(), ksc.size(), mode, text));
-}
+std::string shown(const char *text, const char *mode = "-nk") { return vorlam::korean_to_utf8(text, mode); }
 
 // An fword tree, one inode a line: ROLE: word<POS> or [META], then its copula,
 // modal words, function word and indicators.
@@ -498,6 +451,153 @@ int run_lookup(const std::vector<std::string> &args) {
   return 0;
 }
 
+// Reads "[--data ROOT] WORD..." into root and words; 0 after a usage error.
+int root_and_words(const std::vector<std::string> &args, const char *command, std::string &root,
+                   std::vector<std::string> &words) {
+  root = vorlam_cli::default_data_root();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data" && words.empty()) {
+      if (i + 1 >= args.size()) return usage_error("--data needs a value"), 0;
+      root = args[++i];
+    } else if (args[i].rfind("--", 0) == 0 && words.empty()) {
+      return usage_error("unknown option '" + args[i] + "' of " + command), 0;
+    } else {
+      words.push_back(args[i]);
+    }
+  }
+  return 1;
+}
+
+// Prints a word's codes in both hierarchies, or the distance of two words in
+// each hierarchy that knows both, with the distance of every pair of codes.
+int run_hier(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> words;
+  if (!root_and_words(args, "hier", root, words)) return 2;
+  if (words.empty() || words.size() > 2) return usage_error("hier takes one word or two");
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  for (char letter : {'n', 'v'}) {
+    const char *name = letter == 'n' ? "hier.nn" : "hier.vb";
+    const vorlam::HierCell *a = vorlam::lookup_hier(words[0].c_str(), letter);
+    if (words.size() == 1) {
+      std::printf("%s:", name);
+      for (; a != nullptr; a = a->next) std::printf(" %s", a->code);
+      std::printf("\n");
+      continue;
+    }
+    const vorlam::HierCell *b = vorlam::lookup_hier(words[1].c_str(), letter);
+    if (a == nullptr || b == nullptr) {
+      std::printf("%s: %s\n", name, a == nullptr && b == nullptr ? "neither word" : a == nullptr ? "no first word" : "no second word");
+      continue;
+    }
+    for (const vorlam::HierCell *x = a; x != nullptr; x = x->next)
+      for (const vorlam::HierCell *y = b; y != nullptr; y = y->next)
+        std::printf("%s: %s %s %g\n", name, x->code, y->code, vorlam::hier_code_distance(x->code, y->code));
+    std::printf("%s: distance %g\n", name, vorlam::hier_distance(words[0].c_str(), a, words[1].c_str(), b));
+  }
+  vorlam::release_sent_pool();
+  return 0;
+}
+
+// Prints the classes of a name in the proper-noun dictionary and its class word.
+int run_prop(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> words;
+  if (!root_and_words(args, "prop", root, words)) return 2;
+  if (words.empty()) return usage_error("prop needs a name");
+  std::string name;
+  for (const std::string &w : words) name += (name.empty() ? "" : " ") + w;
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  int bits = vorlam::lookup_prop_dic(name.c_str());
+  std::printf("%s: %d", name.c_str(), bits);
+  static const char *const kNames[] = {"HUMAN", "ANIMAL", "MALE",    "FEMALE", "CITY",  "NATION",
+                                       "MOUNT", "RIVER",  "GEONAME", "ORGNZ",  "EVENT", "BUILDING"};
+  for (int i = 0; i < 12; ++i)
+    if (bits & (1 << i)) std::printf(" %s", kNames[i]);
+  const char *word = vorlam::prop_class_text(bits);
+  std::printf("\nclass word: %s\n", word != nullptr ? word : "(none)");
+  return 0;
+}
+
+// ---- parse leaves and preposition attachment ----
+
+std::string indicator_names(const vorlam::ParseNode *node) {
+  std::string names;
+  for (int code = vorlam::kIndicFirst; code <= vorlam::kIndicLast; ++code)
+    if (vorlam::test_indic(node, code)) names.append(names.empty() ? "" : " ").append(vorlam::symbol_name(code));
+  return names.empty() ? "-" : names;
+}
+
+std::string bit_numbers(const vorlam::PatternBits &bits) {
+  std::string numbers;
+  for (int i = 0; i < vorlam::PatternBits::kBits; ++i)
+    if (bits.test(i)) numbers.append(numbers.empty() ? "" : " ").append(std::to_string(i));
+  return numbers.empty() ? "-" : numbers;
+}
+
+// Tokenizes one clause and prints the leaf of each reading of each word.
+int run_leaves(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> words;
+  if (!root_and_words(args, "leaves", root, words)) return 2;
+  if (words.empty()) return usage_error("leaves needs a clause");
+  std::string text;
+  for (const std::string &w : words) text += (text.empty() ? "" : " ") + w;
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  try {
+    vorlam::prnoun_count = 0;
+    for (const vorlam::WordRec *w = vorlam::tokenize(vorlam::prepare_line(text).text.c_str()); w != nullptr; w = w->next) {
+      for (const vorlam::RootNode *r = w->readings; r != nullptr; r = r->next) {
+        const vorlam::ParseNode *leaf = vorlam::make_leaf_node(vorlam::category_of_pos(r->pos), r, w->text);
+        std::printf("%s: %s DICT %s EPRED %s PROB %.17g SCORE %.17g INDIC %s PATTERN %s VFRAME %s\n",
+                    vorlam::ksc_to_utf8(w->text).c_str(), vorlam::symbol_name(leaf->POS),
+                    vorlam::ksc_to_utf8(leaf->DICT).c_str(), vorlam::ksc_to_utf8(leaf->EPRED).c_str(), leaf->PROB,
+                    leaf->SCORE, indicator_names(leaf).c_str(), bit_numbers(leaf->PATTERN).c_str(),
+                    bit_numbers(leaf->VFRAME).c_str());
+      }
+    }
+  } catch (const vorlam::EngineError &error) {
+    std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
+    return 1;
+  }
+  vorlam::release_sent_pool();
+  return 0;
+}
+
+// A text of the preposition data (letter code) in UTF-8.
+std::string prep_text(const char *letters) {
+  char ksc[1024];
+  vorlam::convert_korean_code(ksc, "-nk", letters);
+  return vorlam::ksc_to_utf8(ksc);
+}
+
+// Scores one attachment and shows what decided it.
+int run_pp(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> w;
+  if (!root_and_words(args, "pp", root, w)) return 2;
+  if (w.size() != 5 || w[1].size() != 1 || w[4].size() != 1) return usage_error("pp takes HEAD H PREP OBJ O");
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  const char *h = w[0].c_str(), *p = w[2].c_str(), *o = w[3].c_str();
+  char hl = w[1][0], ol = w[4][0];
+  int index = vorlam::prep_index(p), slot = vorlam::letter_pair_slot(hl, ol);
+  if (const vorlam::PrepRule *r = vorlam::find_prep_rule(h, hl, p, o, ol)) {
+    std::printf("rule: %s(%c) %s %s(%c) (%s)\n", r->first_word, r->first_letter, p, r->second_word,
+                r->second_letter, prep_text(r->text).c_str());
+  } else if (index >= 0 && slot >= 0) {
+    const vorlam::HierCell *head_codes = vorlam::lookup_hier(h, hl), *object_codes = vorlam::lookup_hier(o, ol);
+    for (const vorlam::PrepUsage *x = vorlam::prep_ue_table[index].pair[slot]; x != nullptr; x = x->next)
+      std::printf("example: %s %s (%s) %g\n", x->first_word, x->second_word, prep_text(x->text).c_str(),
+                  vorlam::hier_distance(h, head_codes, x->first_word, x->first_hier) +
+                      vorlam::hier_distance(o, object_codes, x->second_word, x->second_hier));
+  }
+  char text[vorlam::kPrepLineMax + 1] = "";
+  double score = vorlam::pp_attachment_score(h, hl, p, o, ol, text);
+  std::printf("score: %g\ntext: %s\n", score, prep_text(text).c_str());
+  vorlam::release_sent_pool();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -549,6 +649,10 @@ int main(int argc, char **argv) {
     if (command == "translate") return run_translate(rest);
     if (command == "tokens") return run_tokens(rest);
     if (command == "pattern") return run_pattern(rest);
+    if (command == "hier") return run_hier(rest);
+    if (command == "prop") return run_prop(rest);
+    if (command == "leaves") return run_leaves(rest);
+    if (command == "pp") return run_pp(rest);
     if (command == "lookup") return run_lookup(rest);
     if (command == "generate") return vorlam_cli::run_generate(rest);
     if (command == "number") return vorlam_cli::run_number(rest);
