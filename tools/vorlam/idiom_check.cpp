@@ -293,7 +293,8 @@ class IdiomChecker {
         got.push_back(r);
       }
       if (!reads_as_written(got, words, a)) {
-        fail(where, "the word analysis reads '" + expect + "' as '" + read + "': write the pattern as it reads");
+        fail(where, "the word analysis reads '" + with_slot_names(expect, words) + "' as '" +
+                        with_slot_names(read, words) + "': write the pattern as it reads");
         return;
       }
       analysed.push_back(got);
@@ -314,6 +315,18 @@ class IdiomChecker {
     if (head > reach)
       fail(where, "the head '" + key + "' stands " + std::to_string(head) + " words after the first element; at most " +
                       std::to_string(reach) + (reach == kHeadReach ? "" : " in a pattern with slots"));
+  }
+
+  // The words with the slots' names in place of the word that stood for them.
+  static std::string with_slot_names(const std::string &text, const std::vector<PatternWord> &words) {
+    std::vector<std::string> names;
+    for (const PatternWord &w : words)
+      if (w.text == kSlotWord) names.push_back(w.element->text);
+    std::string out;
+    std::size_t next = 0;
+    for (const std::string &word : split(text, ' '))
+      out += (out.empty() ? "" : " ") + (word == kSlotWord && next < names.size() ? names[next++] : word);
+    return out;
   }
 
   // 1 when the analysis gave the words of alternative a as written (the
