@@ -140,6 +140,7 @@ TEST_F(IdiomCheckTest, GoodSensesPass) {
       {"vb", "\"take\"\nvt ( 가져가다 )\n# ^take A to B : [(OBJ A/을) (ADJUNCT B/으로) 가져가다<VERB>]\n"
              "* [(OBJ A/을) (ADJUNCT B/으로) 데려가다<VERB>]\n* A (~ {+HUMAN}) (~ {+ANIMAL})\n"},
       {"vb", "\"depend_on\"\nvt ( 의존하다 )\n# ^depend_on A : A 에 의존하다\n"},
+      {"vb", "\"visit\"\nvt ( 방문하다 )\n# ^visit New York : 뉴욕을 방문하다\n"},  // a name is one word
       {"adj", "\"open\"\nar ( 열린 )\n# open source (NOUN) : 오픈 소스\n"},
       {"nn", "\"account\"\n( 계정 )\n# take A into ^account (VERB) : A 을 고려하다\n"},
       {"prp", "\"at\"\n# at least (ADV) : 적어도\n# at the same time (ADV) : 동시에\n"},

@@ -83,7 +83,6 @@ struct PatternWord {
 
 // What a sense's condition and pair lines are checked against.
 struct Sense {
-  std::string where;                  // FILE:LINE of the '#' line
   std::vector<std::string> slots;     // slot texts of the pattern (kind 1)
   std::vector<std::string> persons;   // person slots (kind 2)
   std::vector<int> categories;        // the result category of each target
@@ -104,13 +103,16 @@ class IdiomChecker {
     release_sent_pool();
     ++*senses_;
     sense_ = Sense{};
-    sense_.where = where;
-    in_sense_ = 1;
+    in_sense_ = 0;  // a pattern that fails leaves its '*' lines unchecked
+    if (line.size() >= static_cast<std::size_t>(kDicLineSize))
+      return fail(where, "logical line of " + std::to_string(line.size()) + " bytes in the letter code; the reader holds " +
+                             std::to_string(kDicLineSize - 1));
     char buffer[kDicLineSize];
     copy_field(buffer, line.c_str());
     DictSense *s = parse_sense_line(buffer);
     if (s == nullptr) return fail(where, "'#' line without ':'");
     if (!check_pattern(where, key, category, s->head)) return;
+    in_sense_ = 1;
     char head_part[kDicLineSize], items[kDicLineSize];
     split_sense_line(buffer, head_part, sizeof head_part, items, sizeof items);
     check_targets(where, items);
@@ -149,7 +151,7 @@ class IdiomChecker {
       if (token.size() >= static_cast<std::size_t>(kPatternTextSize))
         fail(where, "token '" + utf8_of(token.c_str()) + "' is cut to " + std::to_string(kPatternTextSize - 1) +
                         " bytes");
-    PatternElement *p = compile_pattern(text.c_str(), 0);
+    PatternElement *p = compile_pattern(text.c_str(), 2);  // as the registration: capitalised runs joined
     if (std::strcmp(p->text, "'") == 0 && p->next != nullptr) p = p->next;  // the literal mark
     p = take_tail(where, p, category);
     p = fold_features(where, p);
