@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -204,6 +205,21 @@ TEST_F(ConjDicTest, LookupReadsTheSenseLines) {
   EXPECT_EQ(lookup_conj_dic("after"), nullptr);  // no "#" line
   EXPECT_EQ(lookup_conj_dic("And"), nullptr);    // names are compared exactly
   EXPECT_EQ(lookup_conj_dic("which"), nullptr);
+}
+
+// The senses come from the mapping made at the start: removing the file
+// afterwards takes none of them away.
+TEST_F(ConjDicTest, SensesOutliveTheFileAfterTheStart) {
+  int both = 0;
+  while (std::string(kConjEntryNames[both]) != "both") ++both;
+  std::string path = write_dic(conj_text({{both, "$: and\n#both A and B: A x B\n#both: y\n"}}));
+  load_conj_dic();
+  ASSERT_TRUE(std::filesystem::remove(path));
+  DictSense *s = lookup_conj_dic("both");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(items(s), "#both:<y>");
+  ASSERT_NE(s->next, nullptr);
+  EXPECT_EQ(items(s->next), "#both A and B:<A x B>");
 }
 
 // The longest line that the loader takes is one that the lookup reads whole,

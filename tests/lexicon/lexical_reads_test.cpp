@@ -47,6 +47,9 @@ TEST_F(LexicalReadsTest, TokenizingAndTaggingAfterStartReadNoFile) {
   // The conjunction senses are read from memory as well.
   lookup_conj_dic("and");
   lookup_conj_dic("whereas");
+  const DictSense *both = lookup_conj_dic("both");
+  ASSERT_NE(both, nullptr);
+  EXPECT_STREQ(both->head, "#both A and B");
   EXPECT_EQ(data_files_opened, opened);
   EXPECT_EQ(data_stream_bytes_read, streamed);
 }

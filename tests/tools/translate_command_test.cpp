@@ -78,3 +78,19 @@ TEST(LookupCommandTest, PrintsEntriesOfTheBuiltDictionaries) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pattern's elements, and the idiom senses of a verb's entry.
+TEST(PatternCommandTest, ShowsElementsAndIdiomSenses) {
+  int code = -1;
+  EXPECT_EQ(vorlam_test::run_program("pattern 'take NOUN1 into account (VERB)'", code),
+            "0\tword\ttake\n1\tslot\tNOUN1\n\tcategory 1021, slot kind 1, chart category 305, lexical\n"
+            "2\tword\tinto\n3\tword\taccount\n4\tword\t(VERB)\n");
+  EXPECT_EQ(code, 0);
+  std::string out = vorlam_test::run_program("lookup take --category verb", code);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(out.find("# ^take NOUN1 into account :\n  1) [(OBJ NOUN1/을) 고려하다<VERB>]\n"), std::string::npos) << out;
+}
+
+}  // namespace
