@@ -116,6 +116,19 @@ void copy_rule_history(ParseNode *copy, const ParseNode *source) {
 
 // ---- children ----
 
+int own_attrs(ParseNode *node) {
+  AttrsCell **tail = &node->ATTRS;
+  for (const AttrsCell *cell = node->ATTRS; cell != nullptr; cell = cell->next) {
+    auto *own = sent_new<AttrsCell>();
+    own->relation = cell->relation;
+    own->child = cell->child;
+    *tail = own;
+    tail = &own->next;
+  }
+  *tail = nullptr;
+  return 1;
+}
+
 int insert_attr(int relation, ParseNode *parent, ParseNode *child) {
   assert(parent != nullptr);  // REQUIRES: a parent to insert into
   if (child == nullptr) return 0;

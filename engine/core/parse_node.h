@@ -95,6 +95,7 @@ struct RuleHistoryEntry {
   double score;       // SCORE when the rule was recorded
   double preference;  // preference factor when the rule was recorded
   double weight;      // weight recorded by apply_rule_weight
+  char epred[32];     // the node's EPRED when the rule was recorded
 };
 
 // ---- the node ----
@@ -254,6 +255,12 @@ inline void add_subtree_sums(ParseNode *node, const ParseNode *child) {
 void merge_rule_history(ParseNode *node, const ParseNode *other);
 // Under switch 40 only: the copy gets its own block holding the source's entries.
 void copy_rule_history(ParseNode *copy, const ParseNode *source);
+
+// Gives a node its own ATTRS cells (per-sentence pool), the children staying
+// shared. A shallow copy shares its source's cells: inserting under the copy
+// anywhere but at the head, or unlinking from it, would change the source's
+// tree too. Returns 1.
+int own_attrs(ParseNode *node);
 
 // ---- children and predicate frames ----
 

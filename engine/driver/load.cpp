@@ -9,6 +9,7 @@
 #include "engine/driver/pretran.h"
 #include "engine/generation/generation.h"
 #include "engine/generation_rules/generation_rules.h"
+#include "engine/grammar/grammar.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/transfer/transfer.h"
@@ -63,6 +64,7 @@ void load_kgen_compiled() {
 }
 
 void load_parse() {
+  install_grammar();  // the rule files' names resolve through the compiled grammar
   load_rule_files();
   load_nonterm_table();
   reserve_marker_area();

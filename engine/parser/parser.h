@@ -1,7 +1,8 @@
 // The English parser: the chart with its vertices and edges, rule application
 // and the rule lists, the grammar checks, idiom recognition and the pattern
 // language, segment parsing and the division of long sentences. So far it
-// holds the preposition data (prep_data.h) with the attachment scores
+// holds the chart (chart.h), the rule files with rule application (rules.h),
+// the preposition data (prep_data.h) with the attachment scores
 // (pp_attachment.h), the adjunct node of an attached phrase (adjunct.h), the
 // parse step's loaders, and the two tables that live across sentences: the
 // meaning cache (the dictionary entry read for a word and category) and the
@@ -15,6 +16,7 @@
 #include "engine/parser/adjunct.h"
 #include "engine/parser/pp_attachment.h"
 #include "engine/parser/prep_data.h"
+#include "engine/parser/rules.h"
 
 namespace vorlam {
 
@@ -52,8 +54,5 @@ void clear_sentence_caches();
 // Marks every record of both tables free; the counts stay.
 void reset_sentence_caches();
 
-// ---- the parse step's loaders (stand-ins until the rule files land) ----
-void load_rule_files();    // 1 root
-void load_nonterm_table(); // 1 root
 
 }  // namespace vorlam

@@ -145,7 +145,7 @@ TEST_F(ParseCopyTest, CopiesTakeTheNodeList) {
 }
 
 TEST_F(ParseCopyTest, CopiesCarryTheRuleHistoryOnlyUnderItsSwitch) {
-  RuleHistoryEntry entries[2] = {{5, 1.0, 1.0, 0.5}, {6, 1.0, 1.0, 0.5}};
+  RuleHistoryEntry entries[2] = {{5, 1.0, 1.0, 0.5, ""}, {6, 1.0, 1.0, 0.5, ""}};
   ParseNode *n = new_parse_node();
   n->history = entries;
   n->history_count = 2;

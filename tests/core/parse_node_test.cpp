@@ -174,8 +174,8 @@ TEST_F(ParseNodeTest, Scores) {
 }
 
 TEST_F(ParseNodeTest, RuleHistoryOnlyUnderItsSwitch) {
-  RuleHistoryEntry mine[1] = {{7, 1.0, 1.0, 0.0}};
-  RuleHistoryEntry theirs[2] = {{1, 1.0, 1.0, 0.0}, {2, 1.0, 1.0, 0.0}};
+  RuleHistoryEntry mine[1] = {{7, 1.0, 1.0, 0.0, ""}};
+  RuleHistoryEntry theirs[2] = {{1, 1.0, 1.0, 0.0, ""}, {2, 1.0, 1.0, 0.0, ""}};
   ParseNode *n = new_parse_node();
   ParseNode *other = new_parse_node();
   n->history = mine;

@@ -286,6 +286,8 @@ TEST_F(LoadAllTest, RootsComeInTheFixedOrder) {
   EXPECT_EQ(root(174), reinterpret_cast<char *>(letter_indexes[6][23]));  // vb y
   EXPECT_EQ(root(175), reinterpret_cast<char *>(np_dic));
   EXPECT_EQ(root(176), reinterpret_cast<char *>(vp_dic));
+  EXPECT_EQ(root(177), reinterpret_cast<char *>(rule_lists_by_cat));
+  EXPECT_EQ(root(178), reinterpret_cast<char *>(nonterm_table));
   EXPECT_EQ(root(181), reinterpret_cast<char *>(conj_table));
   EXPECT_EQ(root(182), reinterpret_cast<char *>(prep_default_table));
   EXPECT_EQ(root(183), reinterpret_cast<char *>(prep_rule_table));
@@ -306,6 +308,7 @@ TEST_F(LoadAllTest, DataRootMissingARequiredFile) {
   const Case cases[] = {
       {"lex/load/base.idx", 3, true},   {"lex/load/lpf.idx", 3, true}, {"parse/DATA/NP.dic", 3, true},
       {"parse/DATA/VP.dic", 3, true},   {"mirvo-data/base.dic", 1, false}, {"mirvo-data/lpf.lst", 1, false},
+      {"parse/DATA/rfile1.txt", 3, true}, {"parse/DATA/rfile20.txt", 3, true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.file);

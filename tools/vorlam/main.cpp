@@ -30,6 +30,7 @@
 #include "engine/core/korean_code.h"
 #include "engine/driver/driver.h"
 #include "engine/generation/generation.h"
+#include "engine/grammar/grammar.h"
 #include "engine/lexicon/hierarchy.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
@@ -96,6 +97,14 @@ const char kUsage[] =
     "                      word with its mark, position and readings, then the\n"
     "                      final mark; the word lists and the base dictionary\n"
     "                      come from ROOT, started from its memory image\n"
+    "  grammar-files DIR   write the text rule files rfile1.txt .. rfile11.txt,\n"
+    "                      rfile20.txt and nonterm.txt of the compiled grammar\n"
+    "                      into DIR (data/parse/DATA holds them)\n"
+    "  rules [--data ROOT] CAT|NAME|CODE\n"
+    "                      from the memory image: the rules listed under the\n"
+    "                      category CAT with their codes and its nonterm list, or\n"
+    "                      the file, code, arity and line of a rule or test and\n"
+    "                      the codes that share its function\n"
     "  lookup [--data ROOT] [--category C] WORD\n"
     "                      print the entry of WORD in the English-Korean\n"
     "                      dictionary of category C: noun (the default), verb,\n"
@@ -598,6 +607,76 @@ int run_pp(const std::vector<std::string> &args) {
   return 0;
 }
 
+// A rule as its file writes it, with codes for names: "NP(np010) -> NOUN(np010-noun)".
+std::string rule_text(const vorlam::RuleRecord *r) {
+  auto name = [](int code) {
+    const char *n = vorlam::rule_name_of_code(code);
+    return code < 0 ? std::string() : n != nullptr ? std::string(n) : std::to_string(code);
+  };
+  std::string text = std::string(vorlam::symbol_name(r->left_category)) + "(" + name(r->rule_code) + ") ->";
+  for (const vorlam::DaughterCell *d = r->daughters; d != nullptr; d = d->next)
+    text += " " + std::string(vorlam::symbol_name(d->category)) + "(" + name(d->test_code) + ")";
+  return text;
+}
+
+// The codes served by the same function as `code`.
+std::string sharing_codes(int code) {
+  const vorlam::DispatchEntry *entry = vorlam::grammar_entry(code);
+  std::string out;
+  if (entry == nullptr || (entry->test == nullptr && entry->build == nullptr)) return out;
+  for (int file = 1; file <= vorlam::kRuleFileCount; ++file) {
+    for (int i = 0; i < vorlam::grammar_name_count(file); ++i) {
+      int other = vorlam::rule_code_base[file - 1] + i;
+      const vorlam::DispatchEntry *e = vorlam::grammar_entry(other);
+      if (other == code || e == nullptr) continue;
+      if ((entry->test != nullptr && e->test == entry->test) || (entry->build != nullptr && e->build == entry->build))
+        out += " " + std::to_string(other);
+    }
+  }
+  return out;
+}
+
+// The rules listed under a category, or where a rule or test stands.
+int run_rules(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> w;
+  if (!root_and_words(args, "rules", root, w)) return 2;
+  if (w.size() != 1) return usage_error("rules takes one category, name or code");
+  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
+  const std::string &what = w[0];
+  int category = vorlam::symbol_code(what.c_str());
+  if (vorlam::is_category_code(category) && std::string(vorlam::symbol_name(category)) == what) {
+    for (const vorlam::RuleRecord *r = vorlam::rule_lists_by_cat[category - 300]; r != nullptr; r = r->next)
+      std::printf("%s  code %d\n", rule_text(r).c_str(), r->rule_code);
+    std::printf("nonterm %s:", what.c_str());
+    for (const vorlam::CategoryCell *c = vorlam::nonterm_table[category - 300]; c != nullptr; c = c->next)
+      std::printf(" %s", vorlam::symbol_name(c->category));
+    std::printf("\n");
+    return 0;
+  }
+  int code = what.find_first_not_of("0123456789-") == std::string::npos && !what.empty()
+                 ? std::atoi(what.c_str())
+                 : vorlam::rule_code_of_name(1, what.c_str());
+  const char *name = vorlam::rule_name_of_code(code);
+  if (name == nullptr) {
+    std::fprintf(stderr, "vorlam: no rule, test or category '%s'\n", what.c_str());
+    return 1;
+  }
+  std::printf("%s: rule file %d, code %d, arity %d\n", name, vorlam::rule_file_of_code(code), code,
+              vorlam::rule_arity_hint(code));
+  for (int slot = 0; slot < vorlam::kRuleListSlots; ++slot) {
+    for (const vorlam::RuleRecord *r = vorlam::rule_lists_by_cat[slot]; r != nullptr; r = r->next) {
+      bool mentions = r->rule_code == code;
+      for (const vorlam::DaughterCell *d = r->daughters; d != nullptr && !mentions; d = d->next)
+        mentions = d->test_code == code;
+      if (mentions) std::printf("rfile%d.txt:%d: %s\n", r->file, r->line, rule_text(r).c_str());
+    }
+  }
+  std::string sharing = sharing_codes(code);
+  std::printf("shares its function with:%s\n", sharing.empty() ? " none" : sharing.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -656,6 +735,11 @@ int main(int argc, char **argv) {
     if (command == "lookup") return run_lookup(rest);
     if (command == "generate") return vorlam_cli::run_generate(rest);
     if (command == "number") return vorlam_cli::run_number(rest);
+    if (command == "rules") return run_rules(rest);
+    if (command == "grammar-files") {
+      if (rest.size() != 1) return usage_error("grammar-files takes one directory");
+      return vorlam::write_grammar_files(rest[0]) ? 0 : 1;
+    }
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());

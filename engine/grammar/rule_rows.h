@@ -1,0 +1,1105 @@
+// The grammar's one source: per rule file its rules in code order. A row is
+// a rule's name, its left category, its constituents in order (category, and
+// for a constrained one the suffix of its test's name with the function
+// serving it) and its build function; null where a function is not written
+// yet. Codes, name tables, arities, dispatch tables and the text rule files
+// are derived from these rows (dispatch.cpp, grammar_files.cpp).
+//
+// The comment above each row gives the evidence for what the test names do
+// not fix: the left category, and the category of each constituent without
+// a test, in the terms of the rule's build (the relation a constituent is
+// attached under, the category the build sets, the constituent it copies).
+// A tested constituent has the category its test's name spells.
+#pragma once
+
+#include "engine/core/symbols.h"
+#include "engine/grammar/grammar.h"
+
+namespace vorlam::rows {
+
+using namespace sym;
+
+inline constexpr RuleRow kRuleFile1[] = {
+    // NP: the build sets CAT NP
+    {"np010", NP, {{NOUN, "noun", test_uncoordinated}}, nullptr},
+    // NOUN: the build sets CAT NOUN
+    {"np011", NOUN, {{NP, "np", nullptr}}, nullptr},
+    // NP: the build sets CAT NP
+    {"np013", NP, {{PRON, "pron", nullptr}}, nullptr},
+    // NP: the build sets CAT NP
+    {"np014", NP, {{PRON, "pron", nullptr}}, nullptr},
+    // NP: the build sets CAT NP
+    {"np015", NP, {{VERB, "verb", test_present_participle}}, nullptr},
+    // NP: the build sets CAT NP
+    {"np016", NP, {{RLCL, "rlcl", test_object_clause}}, nullptr},
+    // NP: the build sets CAT NP
+    {"np018", NP, {{DET, "det", test_definite}, {VERB, "verb", test_present_participle}}, nullptr},
+    // NP: copy of its NP constituent 2; 1 DET: only scored, its DEF and INDEF go to the noun phrase
+    {"np020", NP, {{DET, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent; 1 DET: as np020
+    {"np021", NP, {{DET, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: the build sets CAT NP; 1 DET: only scored, its DEF and INDEF go to the adjective made noun phrase
+    {"np025", NP, {{DET, nullptr, nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np030", NP, {{AJP, "ajp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np031", NP, {{AJP, "ajp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np032", NP, {{AJP, "ajp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np033", NP, {{AJP, "ajp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np034", NP, {{AJP, "ajp", test_any}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np035", NP, {{AJP, "ajp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np036", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np037", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np038", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np039", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np040", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np041", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2; 2 NP: the copied head that takes PRMOD and NEG from "not"
+    {"np042", NP, {{AVP, "avp", test_not}, {NP, nullptr, nullptr}}, nullptr},
+    // NP: copy of its NP constituent 1; 1 NP: the copied head, the adverb hangs under MODS
+    {"np043", NP, {{NP, nullptr, nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent; 1 NP: as np043
+    {"np044", NP, {{NP, nullptr, nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np045", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np046", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np047", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np048", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np049", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 1
+    {"np050", NP, {{NP, "np", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np051", NP, {{NP, "np", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np052", NP, {{NP, "np", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np053", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np060", NP, {{NP, "np", nullptr}, {INFCL, "infcl", test_no_prmod}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np061", NP, {{NP, "np", nullptr}, {INFCL, "infcl", test_no_prmod}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np062", NP, {{NP, "np", nullptr}, {INFCL, "infcl", test_prmod}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np070", NP, {{NP, "np", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np071", NP, {{NP, "np", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np072", NP, {{NP, "np", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np073", NP, {{PRESP, "presp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np080", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np081", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np082", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np083", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent; 2 PASTP: hangs under PARTCL as in np080 to np083
+    {"np084", NP, {{NP, "np", nullptr}, {PASTP, nullptr, nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np085", NP, {{PASTP, "pastp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np086", NP, {{PASTP, "pastp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 1
+    {"np090", NP, {{NP, "np", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np091", NP, {{NP, "np", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np095", NP, {{NP, "np", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent; 3 PREP: only scored, the stranded preposition after the relative clause
+    {"np098", NP, {{NP, "np", nullptr}, {RLCL, "rlcl", nullptr}, {PREP, nullptr, nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent; 3 PREP: as np098
+    {"np099", NP, {{NP, "np", nullptr}, {RLCL, "rlcl", nullptr}, {PREP, nullptr, nullptr}}, nullptr},
+    // NP: copy of its NP constituent 2
+    {"np105", NP, {{AVP, "avp", nullptr}, {NP, "np", test_uncoordinated}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np106", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np107", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+};
+
+inline constexpr RuleRow kRuleFile2[] = {
+    // NP1: passes its NP through as a conjunct; NP1 <- NP: passes a noun phrase through as first conjunct
+    {"np108", NP1, {{NP, nullptr, nullptr}}, nullptr},
+    // NP2: passes its NP through as a conjunct; NP2 <- NP: passes a noun phrase through as second conjunct
+    {"np109", NP2, {{NP, nullptr, nullptr}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np110", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", nullptr}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np111", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", nullptr}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np117", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np118", NP, {{NP1, "np1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np119", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np130", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", nullptr}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np131", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", nullptr}, {NP2, "np2", nullptr}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np135", NP, {{NP1, "np1", nullptr}, {PUNC, "punc", test_comma}, {NP2, "np2", nullptr}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np136", NP, {{NP1, "np1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {NP2, "np2", nullptr}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np138", NP, {{NP1, "np1", nullptr}, {PUNC, "punc", test_comma}, {NP2, "np2", nullptr}}, nullptr},
+    // NP: joins NP conjuncts
+    {"np140", NP, {{NP1, "np1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {NP2, "np2", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 1
+    {"np150", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 1
+    {"np151", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 1
+    {"np152", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np153", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np154", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np155", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // NP: keeps the category of its NP constituent
+    {"np156", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 1
+    {"np158", NP, {{NP, "np", nullptr}, {PUNC, "punc", test_comma}, {AJP, "ajp", nullptr}}, nullptr},
+    // NP: copy of its NP constituent 1
+    {"np167", NP, {{NP, "np", nullptr}, {PUNC, "punc", test_comma}}, nullptr},
+    // NP: copy of its NP constituent 1
+    {"np170", NP, {{NP, "np", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+};
+
+inline constexpr RuleRow kRuleFile3[] = {
+    // DET: the build sets CAT DET
+    {"det010", DET, {{ADJ, "adj", nullptr}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp006", AJP, {{NP, "np", nullptr}}, nullptr},
+    // AJP: CAT AJP, as ajp006
+    {"ajp007", AJP, {{NP, "np", nullptr}}, nullptr},
+    // AJP: CAT AJP, as ajp006
+    {"ajp008", AJP, {{NP, "np", test_possessive}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp009", AJP, {{PRON, "pron", test_possessive}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp010", AJP, {{ADJ, "adj", nullptr}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp011", AJP, {{ADJ, "adj", nullptr}}, nullptr},
+    // NP: the build sets CAT NP
+    {"ajp013", NP, {{DET, "det", test_definite}, {ADJ, "adj", nullptr}}, nullptr},
+    // AJP: copy of its AJP constituent 1; 2 INFCL: hangs under TOINF
+    {"ajp020", AJP, {{AJP, "ajp", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
+    // AJP: copy of its AJP constituent 2
+    {"ajp040", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // AJP: copy of its AJP constituent 2
+    {"ajp041", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // AJP: copy of its AJP constituent 2
+    {"ajp042", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // AJP: copy of its AJP constituent 2
+    {"ajp043", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // AJP: copy of its AJP constituent 2
+    {"ajp044", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // AJP: copy of its AJP constituent 2
+    {"ajp045", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // AJP: keeps the category of its AJP constituent
+    {"ajp046", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // AJP: keeps the category of its AJP constituent
+    {"ajp047", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // AJP: keeps the category of its AJP constituent
+    {"ajp048", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // PRESP: copy of its PRESP constituent 2
+    {"presp050", PRESP, {{AJP, "ajp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // PRESP: copy of its PRESP constituent 2
+    {"presp051", PRESP, {{AJP, "ajp", test_any}, {PRESP, "presp", nullptr}}, nullptr},
+    // AJP1: passes its AJP through as a conjunct; AJP1 <- AJP: first conjunct pass-through
+    {"ajp068", AJP1, {{AJP, nullptr, nullptr}}, nullptr},
+    // AJP2: passes its AJP through as a conjunct; AJP2 <- AJP: second conjunct pass-through
+    {"ajp069", AJP2, {{AJP, nullptr, nullptr}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp070", AJP, {{AJP1, "ajp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    // AJP: CAT AJP, as ajp070
+    {"ajp075", AJP, {{AJP1, "ajp1", test_coordinated}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp077", AJP, {{AJP1, "ajp1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    // AJP: CAT AJP, as ajp077
+    {"ajp078", AJP, {{AJP1, "ajp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp080", AJP, {{AJP1, "ajp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp085", AJP, {{AJP1, "ajp1", nullptr}, {PUNC, "punc", test_comma}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp090", AJP, {{VERB, "verb", test_present_participle}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp091", AJP, {{VERB, "verb", test_present_participle}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp094", AJP, {{VERB, "verb", nullptr}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp095", AJP, {{VERB, "verb", nullptr}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp097", AJP, {{NOUN, "noun", nullptr}}, nullptr},
+    // AJP: the build sets CAT AJP
+    {"ajp098", AJP, {{NOUN, "noun", nullptr}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp010", AVP, {{ADV, "adv", nullptr}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp011", AVP, {{ADV, "adv", nullptr}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp012", AVP, {{ADV, "adv", nullptr}}, nullptr},
+    // AVP: copy of its AVP constituent 2
+    {"avp013", AVP, {{ADV, "adv", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp014", AVP, {{AVP, "avp", nullptr}, {ADV, "adv", nullptr}}, nullptr},
+    // AVP: copy of its AVP constituent 2; 2 AVP: the copied head after the scored comma
+    {"avp015", AVP, {{PUNC, "punc", test_comma}, {AVP, nullptr, nullptr}}, nullptr},
+    // AVP: copy of constituent 1 with the comma scored
+    {"avp016", AVP, {{VAVP, "vavp", test_prmod}, {PUNC, "punc", test_comma}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp017", AVP, {{NP, "np", nullptr}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp018", AVP, {{NP, "np", nullptr}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp019", AVP, {{NP, "np", nullptr}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp020", AVP, {{NP, "np", nullptr}}, nullptr},
+    // AVP: copy of its AVP constituent 2; 2 AVP: the copied head whose function word becomes "if"
+    {"avp021", AVP, {{CONJ, "conj", nullptr}, {AVP, nullptr, nullptr}}, nullptr},
+    // AVP1: passes its AVP through as a conjunct; AVP1 <- AVP: first conjunct pass-through
+    {"avp022", AVP1, {{AVP, nullptr, nullptr}}, nullptr},
+    // AVP2: passes its AVP through as a conjunct; AVP2 <- AVP: second conjunct pass-through
+    {"avp023", AVP2, {{AVP, nullptr, nullptr}}, nullptr},
+    // AVP: joins AVP conjuncts
+    {"avp025", AVP, {{AVP1, "avp1", nullptr}, {AVP2, "avp2", nullptr}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp026", AVP, {{AVP1, "avp1", nullptr}, {PUNC, "punc", test_comma}, {AVP2, "avp2", nullptr}}, nullptr},
+    // AVP: CAT AVP, as avp026
+    {"avp027", AVP, {{AVP1, "avp1", nullptr}, {PUNC, "punc", test_comma}, {AVP2, "avp2", nullptr}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp030", AVP, {{AVP1, "avp1", nullptr}, {CONJ, "conj", test_cconj}, {AVP2, "avp2", nullptr}}, nullptr},
+    // AVP: the build sets CAT AVP
+    {"avp035", AVP, {{AVP1, "avp1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AVP2, "avp2", nullptr}}, nullptr},
+};
+
+inline constexpr RuleRow kRuleFile4[] = {
+    // PP: the preposition step sets CAT PP; 1 PREP: the preposition whose PRED becomes the FWORD
+    {"pp010", PP, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    // PP: the preposition step sets CAT PP; 1 PREP: as pp010
+    {"pp011", PP, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    // PP: the preposition step sets CAT PP; 1 PREP: as pp010
+    {"pp012", PP, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    // PP: the preposition step sets CAT PP; 1 PREP: as pp010
+    {"pp013", PP, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    // PP: the preposition step sets CAT PP; 1 PREP: as pp010
+    {"pp014", PP, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    // PP: the preposition step sets CAT PP
+    {"pp015", PP, {{PREP, "prep", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // PP: the preposition step sets CAT PP
+    {"pp016", PP, {{PREP, "prep", nullptr}, {PRESP, "presp", test_coordinated}}, nullptr},
+    // PP: the preposition step sets CAT PP; 2 PRESP: the object of pp015, here without its test
+    {"pp017", PP, {{PREP, "prep", nullptr}, {PRESP, nullptr, nullptr}}, nullptr},
+    // PP: the preposition step sets CAT PP
+    {"pp018", PP, {{PREP, "prep", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // PP: the preposition step sets CAT PP
+    {"pp019", PP, {{PREP, "prep", nullptr}, {SUBCL, "subcl", nullptr}}, nullptr},
+    // PP: the preposition step sets CAT PP; 2 RLCL: the object of pp018, here without its test
+    {"pp022", PP, {{PREP, "prep", nullptr}, {RLCL, nullptr, nullptr}}, nullptr},
+    // PP: copy of its PP constituent 2
+    {"pp030", PP, {{AVP, "avp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // PP: copy of its PP constituent 2
+    {"pp031", PP, {{AVP, "avp", test_negation_word}, {PP, "pp", nullptr}}, nullptr},
+    // PP: copy of its PP constituent 2
+    {"pp032", PP, {{AVP, "avp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // PP1: passes its PP through as a conjunct; PP1 <- PP: first conjunct pass-through
+    {"pp038", PP1, {{PP, nullptr, nullptr}}, nullptr},
+    // PP2: passes its PP through as a conjunct; PP2 <- PP: second conjunct pass-through
+    {"pp039", PP2, {{PP, nullptr, nullptr}}, nullptr},
+    // PP: the build sets CAT PP; 3 PP2: the last conjunct under CMODS
+    {"pp040", PP, {{PP1, "pp1", test_uncoordinated}, {CONJ, "conj", nullptr}, {PP2, nullptr, nullptr}}, nullptr},
+    // PP: CAT PP, as pp040; 3 PP2: the last conjunct under CMODS
+    {"pp041", PP, {{PP1, "pp1", test_coordinated}, {CONJ, "conj", nullptr}, {PP2, nullptr, nullptr}}, nullptr},
+    // PP: joins PP conjuncts; 3 PP2: the last conjunct under CMODS
+    {"pp042", PP, {{PP1, "pp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {PP2, nullptr, nullptr}}, nullptr},
+    // PP: joins PP conjuncts; 3 PP2: the last conjunct under CMODS
+    {"pp043", PP, {{PP1, "pp1", test_coordinated}, {PUNC, "punc", test_comma}, {PP2, nullptr, nullptr}}, nullptr},
+    // PP: the build sets CAT PP; 4 PP2: the last conjunct under CMODS
+    {"pp044", PP, {{PP1, "pp1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {PP2, nullptr, nullptr}}, nullptr},
+    // PP: CAT PP, as pp044; 4 PP2: the last conjunct under CMODS
+    {"pp045", PP, {{PP1, "pp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {PP2, nullptr, nullptr}}, nullptr},
+    // PP: copy of its PP constituent 2; 2 PP: the copied head after the scored comma
+    {"pp080", PP, {{PUNC, "punc", test_comma}, {PP, nullptr, nullptr}}, nullptr},
+    // INFCL: the build sets CAT INFCL
+    {"infcl010", INFCL, {{PREP, "prep", test_to}, {VP, "vp", nullptr}}, nullptr},
+    // INFCL: the build sets CAT INFCL
+    {"infcl011", INFCL, {{PREP, "prep", test_to}, {VP, "vp", nullptr}}, nullptr},
+    // INFCL: copy of its INFCL constituent 2
+    {"infcl013", INFCL, {{PP, "pp", nullptr}, {INFCL, "infcl", nullptr}}, nullptr},
+    // INFCL: copy of its INFCL constituent 2; 2 INFCL: the copied head that takes NEG
+    {"infcl014", INFCL, {{ADV, "adv", test_negation_word}, {INFCL, nullptr, nullptr}}, nullptr},
+    // INFCL: copy of its INFCL constituent 2; 2 INFCL: the copied head, the phrase hangs under MODS
+    {"infcl016", INFCL, {{PP, "pp", test_psimod}, {INFCL, nullptr, nullptr}}, nullptr},
+    // INFCL: copy of its INFCL constituent 3; 1 PREP: scored, before the relative pronoun ("in which to live")
+    {"infcl017", INFCL, {{PREP, nullptr, nullptr}, {PRON, "pron", nullptr}, {INFCL, "infcl", test_no_prmod}}, nullptr},
+    // INFCL: copy of its INFCL constituent 1
+    {"infcl018", INFCL, {{INFCL, "infcl", nullptr}, {PP, "pp", test_no_commod}}, nullptr},
+    // INFCL1: passes its INFCL through as a conjunct; INFCL1 <- INFCL: first conjunct pass-through
+    {"infcl028", INFCL1, {{INFCL, nullptr, nullptr}}, nullptr},
+    // INFCL2: passes its INFCL through as a conjunct; INFCL2 <- INFCL: second conjunct pass-through
+    {"infcl029", INFCL2, {{INFCL, nullptr, nullptr}}, nullptr},
+    // INFCL: the build sets CAT INFCL
+    {"infcl030", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    // INFCL: CAT INFCL, as infcl030
+    {"infcl031", INFCL, {{INFCL1, "infcl1", test_coordinated}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    // INFCL: CAT INFCL, as infcl030
+    {"infcl032", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {PUNC, "punc", test_comma}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    // INFCL: CAT INFCL, as infcl031
+    {"infcl033", INFCL, {{INFCL1, "infcl1", test_coordinated}, {PUNC, "punc", test_comma}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    // INFCL: the build sets CAT INFCL
+    {"infcl034", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    // INFCL: the build sets CAT INFCL
+    {"infcl035", INFCL, {{INFCL1, "infcl1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    // BINFCL: the build sets CAT BINFCL
+    {"binfcl010", BINFCL, {{VP, "vp", nullptr}}, nullptr},
+    // PRESP: the build sets CAT PRESP
+    {"presp010", PRESP, {{VP, "vp", nullptr}}, nullptr},
+    // PRESP: the build sets CAT PRESP
+    {"presp011", PRESP, {{VP, "vp", nullptr}}, nullptr},
+    // PRESP: copy of its PRESP constituent 1
+    {"presp013", PRESP, {{PRESP, "presp", nullptr}, {PUNC, "punc", test_comma}}, nullptr},
+    // PRESP: copy of its PRESP constituent 1
+    {"presp016", PRESP, {{PRESP, "presp", nullptr}, {AJP, "ajp", test_psimod}}, nullptr},
+    // PRESP: copy of its PRESP constituent 2
+    {"presp017", PRESP, {{AVP, "avp", nullptr}, {PRESP, "presp", test_coordinated}}, nullptr},
+    // PRESP: copy of its PRESP constituent 2; 2 PRESP: the copied head that takes NEG
+    {"presp018", PRESP, {{AVP, "avp", nullptr}, {PRESP, nullptr, nullptr}}, nullptr},
+    // PRESP: copy of its PRESP constituent 2
+    {"presp019", PRESP, {{NOUN, "noun", test_possessive}, {PRESP, "presp", nullptr}}, nullptr},
+    // PASTP: the build sets CAT PASTP
+    {"pastp010", PASTP, {{VP, "vp", nullptr}}, nullptr},
+    // PASTP: CAT PASTP, as pastp010
+    {"pastp011", PASTP, {{VP, "vp", nullptr}}, nullptr},
+    // PASTP: copy of its PASTP constituent 2; 2 PASTP: the copied head after the scored comma
+    {"pastp012", PASTP, {{PUNC, "punc", test_comma}, {PASTP, nullptr, nullptr}}, nullptr},
+    // PASTP: copy of its PASTP constituent 1
+    {"pastp013", PASTP, {{PASTP, "pastp", test_prmod}, {PUNC, "punc", test_comma}}, nullptr},
+    // PASTP: copy of its PASTP constituent 2; 2 PASTP: the copied head, the adverb hangs under MODS
+    {"pastp014", PASTP, {{AVP, "avp", nullptr}, {PASTP, nullptr, nullptr}}, nullptr},
+    // PASTP: copy of its PASTP constituent 2; 2 PASTP: as pastp014
+    {"pastp015", PASTP, {{AVP, "avp", nullptr}, {PASTP, nullptr, nullptr}}, nullptr},
+    // PASTP: copy of its PASTP constituent 2; 2 PASTP: the copied head that takes NEG
+    {"pastp016", PASTP, {{AVP, "avp", nullptr}, {PASTP, nullptr, nullptr}}, nullptr},
+    // PASTP: the build sets CAT PASTP
+    {"pastp020", PASTP, {{VERB, "verb", nullptr}, {NP, "np", test_no_commod}}, nullptr},
+    // SUBCL: the build sets CAT SUBCL
+    {"subcl010", SUBCL, {{CONJ, "conj", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SUBCL: CAT SUBCL, as subcl010
+    {"subcl011", SUBCL, {{CONJ, "conj", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SUBCL: the build sets CAT SUBCL; 2 SENT: the clause made SUBCL with the conjunction as FWORD
+    {"subcl012", SUBCL, {{CONJ, "conj", nullptr}, {SENT, nullptr, nullptr}}, nullptr},
+    // SUBCL: CAT SUBCL, as subcl012; 2 SENT: as subcl012
+    {"subcl013", SUBCL, {{CONJ, "conj", nullptr}, {SENT, nullptr, nullptr}}, nullptr},
+    // SUBCL: copy of its SUBCL constituent 2; 2 SUBCL: the copied head keeps its category
+    {"subcl014", SUBCL, {{ADV, "adv", nullptr}, {SUBCL, nullptr, nullptr}}, nullptr},
+    // SUBCL1: passes its SUBCL through as a conjunct; SUBCL1 <- SUBCL: first conjunct pass-through
+    {"subcl028", SUBCL1, {{SUBCL, nullptr, nullptr}}, nullptr},
+    // SUBCL2: passes its SUBCL through as a conjunct; SUBCL2 <- SUBCL: second conjunct pass-through
+    {"subcl029", SUBCL2, {{SUBCL, nullptr, nullptr}}, nullptr},
+    // SUBCL: the build sets CAT SUBCL; 1 SUBCL1: the first conjunct under CMODS
+    {"subcl030", SUBCL, {{SUBCL1, nullptr, nullptr}, {CONJ, "conj", test_cconj}, {SUBCL2, "subcl2", test_uncoordinated}}, nullptr},
+    // SUBCL: the build sets CAT SUBCL; 1 SUBCL1: the first conjunct under CMODS
+    {"subcl031", SUBCL, {{SUBCL1, nullptr, nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SUBCL2, "subcl2", test_uncoordinated}}, nullptr},
+    // RLCL: the build sets CAT RLCL
+    {"rlcl09", RLCL, {{PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // RLCL: CAT RLCL, as rlcl09
+    {"rlcl010", RLCL, {{PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // RLCL: CAT RLCL, as rlcl09
+    {"rlcl011", RLCL, {{PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL
+    {"rlcl012", RLCL, {{PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL
+    {"rlcl013", RLCL, {{ADV, "adv", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL; 2 NP: hangs under OBJ ("whose car he bought")
+    {"rlcl014", RLCL, {{ADJ, "adj", nullptr}, {NP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL; 1 PREP: scored, before the relative pronoun ("in which")
+    {"rlcl016", RLCL, {{PREP, nullptr, nullptr}, {PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // RLCL: CAT RLCL, as rlcl016; 1 PREP: as rlcl016 ("to whom")
+    {"rlcl017", RLCL, {{PREP, nullptr, nullptr}, {PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL
+    {"rlcl020", RLCL, {{PRON, "pron", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL
+    {"rlcl021", RLCL, {{PRON, "pron", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL
+    {"rlcl023", RLCL, {{SENT, "sent", nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL
+    {"rlcl024", RLCL, {{SENT, "sent", nullptr}}, nullptr},
+    // RLCL: CAT RLCL, as rlcl024
+    {"rlcl025", RLCL, {{SENT, "sent", nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL; 2 PREP: only scored, the stranded preposition
+    {"rlcl027", RLCL, {{SENT, "sent", nullptr}, {PREP, nullptr, nullptr}}, nullptr},
+    // RLCL1: passes its RLCL through as a conjunct; RLCL1 <- RLCL: first conjunct pass-through
+    {"rlcl030", RLCL1, {{RLCL, nullptr, nullptr}}, nullptr},
+    // RLCL2: passes its RLCL through as a conjunct; RLCL2 <- RLCL: second conjunct pass-through
+    {"rlcl031", RLCL2, {{RLCL, nullptr, nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL
+    {"rlcl040", RLCL, {{RLCL1, "rlcl1", test_idwhcl}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", nullptr}}, nullptr},
+    // RLCL: CAT RLCL, as rlcl040
+    {"rlcl041", RLCL, {{RLCL1, "rlcl1", test_no_idwhcl}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", nullptr}}, nullptr},
+    // RLCL: the build sets CAT RLCL; 1 RLCL1: the first conjunct under CMODS
+    {"rlcl045", RLCL, {{RLCL1, nullptr, nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", test_uncoordinated}}, nullptr},
+};
+
+inline constexpr RuleRow kRuleFile5[] = {
+    // VP: the build sets CAT VP
+    {"vp010", VP, {{VERB, "verb", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp012", VP, {{VERB, "verb", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp020", VP, {{VERB, "verb", nullptr}, {NP, "np", test_no_quesflag}}, nullptr},
+    // VP: the build sets CAT VP; 2 NP: hangs under SUBJ
+    {"vp021", VP, {{VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp025", VP, {{VERB, "verb", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: the build sets CAT VP; 2 NP: hangs under SUBJ
+    {"vp026", VP, {{VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp027", VP, {{VERB, "verb", nullptr}, {NP, "np", test_no_quesflag}}, nullptr},
+    // VP: the build sets CAT VP; 2 NP: hangs under SUBJ
+    {"vp028", VP, {{VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp030", VP, {{VERB, "verb", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: the build sets CAT VP; 2 NP: hangs under SUBJ
+    {"vp031", VP, {{VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp035", VP, {{VERB, "verb", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: the build sets CAT VP; 2 NP: hangs under SUBJ
+    {"vp036", VP, {{VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp040", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp041", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp042", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp043", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp044", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp045", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp046", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp047", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp048", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp049", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp050", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp051", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp052", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp053", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp054", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp055", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp056", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp057", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp058", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp059", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp060", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp061", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp062", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp063", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp064", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp065", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp066", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp067", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp068", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp069", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp070", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp071", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp072", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp073", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp074", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp075", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp076", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp077", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp078", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp079", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp080", VP, {{VERB, "verb", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp081", VP, {{VERB, "verb", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp083", VP, {{VERB, "verb", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp086", VP, {{VERB, "verb", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // VERB: the negated auxiliary that vp040 to vp086 take as their verb
+    {"vp100", VERB, {{VERB, "verb", nullptr}, {AVP, "avp", test_negation_word}}, nullptr},
+    // VERB: the negated auxiliary that vp040 to vp086 take as their verb
+    {"vp101", VERB, {{VERB, "verb", nullptr}, {AVP, "avp", test_negation_word}}, nullptr},
+    // VERB: the negated auxiliary that vp040 to vp086 take as their verb
+    {"vp102", VERB, {{VERB, "verb", nullptr}, {AVP, "avp", test_negation_word}}, nullptr},
+    // VERB: the negated auxiliary that vp040 to vp086 take as their verb
+    {"vp103", VERB, {{VERB, "verb", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+};
+
+inline constexpr RuleRow kRuleFile6[] = {
+    // VP: copy of constituent 1 (VERB), made a VP
+    {"vp111", VP, {{VERB, "verb", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 2
+    {"vp135", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 2
+    {"vp136", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 2
+    {"vp137", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 2
+    {"vp138", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 2
+    {"vp139", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 2
+    {"vp140", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 1
+    {"vp141", VP, {{VP, "vp", test_unextended}, {AVP, "avp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 1; 1 VP: the copied head, the adverb after the comma hangs under MODS
+    {"vp143", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 1
+    {"vp145", VP, {{VP, "vp", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 1
+    {"vp147", VP, {{VP, "vp", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    // VVP: copy of its VVP head, which still waits for its object
+    {"vp148", VVP, {{VVP, "vvp", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 1
+    {"vp149", VP, {{VP, "vp", nullptr}, {PREP, "prep", test_to}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp150", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp151", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp152", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp153", VP, {{VP, "vp", nullptr}, {NP, "np", test_object_form}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp154", VP, {{VP, "vp", nullptr}, {NP, "np", test_object_form}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp155", VP, {{VP, "vp", nullptr}, {NP, "np", test_object_form}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp156", VP, {{VP, "vp", nullptr}, {NP, "np", test_plain_object}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp157", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", test_object_clause}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 NP: hangs under OBJ
+    {"vp158", VP, {{VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 NP: hangs under OBJ
+    {"vp159", VP, {{VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 NP: hangs under OBJ
+    {"vp160", VP, {{VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 NP: hangs under OBJ
+    {"vp161", VP, {{VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 NP: hangs under OBJ
+    {"vp162", VP, {{VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp163", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp164", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp165", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", test_object_clause}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp166", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp167", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", test_object_clause}}, nullptr},
+    // VVP: the build sets CAT VVP
+    {"vp169", VVP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VVP: the build sets CAT VVP
+    {"vp170", VVP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VVP: the build sets CAT VVP
+    {"vp171", VVP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VVP: CAT VVP, as vp171
+    {"vp172", VVP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp173", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp174", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp175", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp176", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp179", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp180", VP, {{VP, "vp", nullptr}, {PRESP, "presp", test_uncoordinated}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp181", VP, {{VVP, "vvp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp182", VP, {{VVP, "vvp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp183", VP, {{VVP, "vvp", nullptr}, {RLCL, "rlcl", test_idwhcl}}, nullptr},
+    // VP: the build sets CAT VP
+    {"vp184", VP, {{VVP, "vvp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp185", VP, {{VP, "vp", nullptr}, {PUNC, "punc", test_comma}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp186", VP, {{VP, "vp", nullptr}, {PUNC, "punc", test_comma}, {NP, "np", nullptr}}, nullptr},
+};
+
+inline constexpr RuleRow kRuleFile7[] = {
+    // VP: keeps the category of its VP constituent
+    {"vp187", VP, {{VP, "vp", nullptr}, {NP, "np", test_plain_object}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 AJP: hangs under OCOMP
+    {"vp188", VP, {{VP, "vp", nullptr}, {AJP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 AJP: hangs under OCOMP
+    {"vp190", VP, {{VP, "vp", nullptr}, {AJP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 AJP: hangs under OCOMP
+    {"vp191", VP, {{VP, "vp", nullptr}, {AJP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp195", VP, {{VP, "vp", nullptr}, {NP, "np", test_object_form}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp196", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp197", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp198", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 2
+    {"vp199", VP, {{PASTP, "pastp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp200", VP, {{VP, "vp", nullptr}, {PRESP, "presp", test_uncoordinated}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp201", VP, {{VP, "vp", nullptr}, {PASTP, "pastp", test_uncoordinated}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp202", VP, {{VP, "vp", nullptr}, {PASTP, "pastp", test_uncoordinated}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp203", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}, {BINFCL, "binfcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp204", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}, {BINFCL, "binfcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 AJP: the adjective-phrase complement under OCOMP
+    {"vp205", VP, {{VP, "vp", nullptr}, {AJP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp206", VP, {{VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp207", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", test_object_form}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 INFCL: hangs under TOINF
+    {"vp208", VP, {{VP, "vp", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp209", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp210", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 PP: a complement of the "be" verb phrase under SCOMP
+    {"vp212", VP, {{VP, "vp", nullptr}, {PP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 PRESP: a complement of the "be" verb phrase under SCOMP
+    {"vp214", VP, {{VP, "vp", nullptr}, {PRESP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp215", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp216", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", test_object_clause}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp217", VP, {{VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp218", VP, {{VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp219", VP, {{VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 AJP: hangs under SCOMP
+    {"vp220", VP, {{VP, "vp", nullptr}, {AJP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp222", VP, {{VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 INFCL: hangs under TOINF
+    {"vp225", VP, {{VP, "vp", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 INFCL: hangs under TOINF
+    {"vp226", VP, {{VP, "vp", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 2 INFCL: hangs under TOINF
+    {"vp227", VP, {{VP, "vp", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
+    // VP: copy of its VP constituent 2; 1 PP: hangs under ADJUNCT before the verb phrase
+    {"vp228", VP, {{PP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 1 PP: as vp228
+    {"vp229", VP, {{PP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp230", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp231", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp232", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp234", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp235", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp236", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp237", VP, {{VP, "vp", test_unextended}, {PP, "pp", nullptr}}, nullptr},
+    // VVP: copy of its VVP head, which still waits for its object
+    {"vp238", VVP, {{VVP, "vvp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 2; 1 AVP: a fronted adverbial under ADJUNCT
+    {"vp239", VP, {{AVP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp240", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp241", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp243", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp245", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp246", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp247", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp250", VP, {{VP, "vp", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent
+    {"vp251", VP, {{VP, "vp", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    // VP1: passes its VP through as a conjunct; VP1 <- VP: first conjunct pass-through
+    {"vp254", VP1, {{VP, nullptr, nullptr}}, nullptr},
+    // VP2: passes its VP through as a conjunct; VP2 <- VP: second conjunct pass-through
+    {"vp255", VP2, {{VP, nullptr, nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 1 VP: the copied head, the clause hangs under ADVCL
+    {"vp257", VP, {{VP, nullptr, nullptr}, {SUBCL, "subcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 1 VP: the copied head, the clause hangs under ADVCL
+    {"vp258", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SUBCL, "subcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 1 VP: as vp257
+    {"vp259", VP, {{VP, nullptr, nullptr}, {SUBCL, "subcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 1 VP: as vp258
+    {"vp260", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SUBCL, "subcl", nullptr}}, nullptr},
+    // VP: keeps the category of its VP constituent; 1 VP: as vp257
+    {"vp261", VP, {{VP, nullptr, nullptr}, {SUBCL, "subcl", test_psimod}}, nullptr},
+    // VP: keeps the category of its VP constituent; 1 VP: as vp258
+    {"vp262", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SUBCL, "subcl", test_psimod}}, nullptr},
+    // VP: joins VP conjuncts
+    {"vp270", VP, {{VP1, "vp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {VP2, "vp2", nullptr}}, nullptr},
+    // VP: joins VP conjuncts
+    {"vp271", VP, {{VP1, "vp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {VP2, "vp2", nullptr}}, nullptr},
+    // VP: joins VP conjuncts
+    {"vp272", VP, {{VP1, "vp1", nullptr}, {CONJ, "conj", test_cconj}, {VP2, "vp2", nullptr}}, nullptr},
+    // VP: joins VP conjuncts
+    {"vp274", VP, {{VP1, "vp1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {VP2, "vp2", nullptr}}, nullptr},
+    // VP: joins VP conjuncts
+    {"vp275", VP, {{VP1, "vp1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {VP2, "vp2", nullptr}}, nullptr},
+    // VP: joins VP conjuncts
+    {"vp276", VP, {{VP1, "vp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {VP2, "vp2", nullptr}}, nullptr},
+    // VP: joins VP conjuncts
+    {"vp278", VP, {{VP1, "vp1", nullptr}, {PUNC, "punc", test_comma}, {VP2, "vp2", nullptr}}, nullptr},
+    // VP: joins VP conjuncts; 3 VP2: the last conjunct under CMODS
+    {"vp280", VP, {{VP1, "vp1", nullptr}, {CONJ, "conj", test_cconj}, {VP2, nullptr, nullptr}}, nullptr},
+    // VP: copy of its VP constituent 2; 1 PP: hangs under ADJUNCT before the verb phrase
+    {"vp281", VP, {{PP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // VP: copy of its VP constituent 1
+    {"vp282", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+};
+
+inline constexpr RuleRow kRuleFile8[] = {
+    // SENT: the build sets CAT SENT
+    {"sent000", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent001", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent002", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent003", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent004", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent005", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent006", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent007", SENT, {{PRESP, "presp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent008", SENT, {{PRESP, "presp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 1 NP: hangs under SUBJ
+    {"sent009", SENT, {{NP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 1 NP: hangs under SUBJ
+    {"sent010", SENT, {{NP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent011", SENT, {{RLCL, "rlcl", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent012", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent013", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent014", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent015", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent016", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent017", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 1 NP: hangs under OBJ
+    {"sent018", SENT, {{NP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 1 NP: hangs under OBJ
+    {"sent019", SENT, {{NP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent020", SENT, {{VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent025", SENT, {{VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent030", SENT, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent031", SENT, {{AVP, "avp", nullptr}, {NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent032", SENT, {{AJP, "ajp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent033", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent034", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent036", SENT, {{NP, "np", nullptr}, {VVP, "vvp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent038", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent042", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent043", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent046", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent048", SENT, {{PP, "pp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent050", SENT, {{PP, "pp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent052", SENT, {{PP, "pp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 3 PREP: the stranded preposition that becomes the FWORD of 1
+    {"sent054", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}, {PREP, nullptr, nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 3 PREP: stranded, gives 1 its FWORD; 4 AVP: hangs under MODS
+    {"sent055", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}, {PREP, nullptr, nullptr}, {AVP, nullptr, nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent059", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent060", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent061", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 2 SENT: the copied sentence that takes FUNC IDWHCL
+    {"sent062", SENT, {{AVP, "avp", nullptr}, {SENT, nullptr, nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent065", SENT, {{AJP, "ajp", nullptr}, {NP, "np", test_no_quesflag}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent066", SENT, {{NP, "np", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent067", SENT, {{NP, "np", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent068", SENT, {{NP, "np", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent069", SENT, {{PRON, "pron", nullptr}, {NP, "np", test_no_quesflag}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent073", SENT, {{NP, "np", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 4 PREP: the stranded preposition that becomes the FWORD of 1
+    {"sent097", SENT, {{PRON, "pron", nullptr}, {NP, "np", nullptr}, {VP, "vp", nullptr}, {PREP, nullptr, nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent160", SENT, {{VP, "vp", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 4; 3 NP: hangs under OBJ ("what a day it was")
+    {"sent163", SENT, {{PRON, "pron", nullptr}, {DET, "det", nullptr}, {NP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 4; 3 NP: hangs under SCOMP ("what a fool he is")
+    {"sent164", SENT, {{PRON, "pron", nullptr}, {DET, "det", nullptr}, {NP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 5; 2 AJP: under AMODS of 4; 4 NP: hangs under SCOMP
+    {"sent165", SENT, {{ADV, "adv", nullptr}, {AJP, nullptr, nullptr}, {DET, "det", nullptr}, {NP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 5; 2 AJP: under AMODS of 4; 4 NP: hangs under OBJ
+    {"sent166", SENT, {{ADV, "adv", nullptr}, {AJP, nullptr, nullptr}, {DET, "det", nullptr}, {NP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3; 2 AJP: hangs under SCOMP
+    {"sent167", SENT, {{ADV, "adv", nullptr}, {AJP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent168", SENT, {{ADV, "adv", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 3 NP: the subject after the verb phrase, under SUBJ
+    {"sent169", SENT, {{ADV, "adv", nullptr}, {VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent170", SENT, {{ADV, "adv", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent171", SENT, {{ADV, "adv", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 3 NP: the subject after the verb phrase, under SUBJ
+    {"sent172", SENT, {{ADV, "adv", nullptr}, {VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 3 NP: the subject after the verb, under SUBJ
+    {"sent173", SENT, {{AJP, "ajp", nullptr}, {VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent174", SENT, {{AJP, "ajp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent175", SENT, {{PP, "pp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent176", SENT, {{PP, "pp", nullptr}, {PUNC, "punc", test_comma}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 3 NP: the subject after the verb phrase, under SUBJ
+    {"sent177", SENT, {{PP, "pp", nullptr}, {VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 4 NP: the subject after the verb phrase, under SUBJ
+    {"sent178", SENT, {{PP, "pp", nullptr}, {PUNC, "punc", test_comma}, {VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent179", SENT, {{PRESP, "presp", nullptr}, {PUNC, "punc", test_comma}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT; 4 NP: the subject after the verb phrase, under SUBJ
+    {"sent180", SENT, {{PRESP, "presp", nullptr}, {PUNC, "punc", test_comma}, {VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+};
+
+inline constexpr RuleRow kRuleFile9[] = {
+    // SENT1: passes its SENT through as a conjunct
+    {"sent186", SENT1, {{SENT, "sent", nullptr}}, nullptr},
+    // SENT2: passes its SENT through as a conjunct
+    {"sent187", SENT2, {{SENT, "sent", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent188", SENT, {{SENT1, "sent1", test_decl}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", test_decl}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent189", SENT, {{SENT1, "sent1", test_decl}, {PUNC, "punc", test_comma}, {SENT2, "sent2", test_decl}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent190", SENT, {{SENT1, "sent1", test_decl}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent191", SENT, {{SENT1, "sent1", nullptr}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent192", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent193", SENT, {{SENT1, "sent1", nullptr}, {CONJ, "conj", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent194", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent195", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", test_idwhcl}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent196", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent197", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent198", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent199", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent200", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent201", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    // SENT: the build sets CAT SENT
+    {"sent202", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    // SENT: joins SENT conjuncts
+    {"sent203", SENT, {{SENT1, "sent1", test_idwhcl}, {PUNC, "punc", test_comma}, {SENT2, "sent2", test_idwhcl}}, nullptr},
+};
+
+inline constexpr RuleRow kRuleFile10[] = {
+    // SENT: copy of its SENT constituent 3; 1 INFCL: hangs under TOINF
+    {"sent206", SENT, {{INFCL, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent207", SENT, {{INFCL, "infcl", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent208", SENT, {{INFCL, "infcl", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1; 2 INFCL: hangs under TOINF
+    {"sent209", SENT, {{SENT, "sent", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent210", SENT, {{PP, "pp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3
+    {"sent211", SENT, {{PP, "pp", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent212", SENT, {{PP, "pp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3
+    {"sent213", SENT, {{PP, "pp", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1; 2 PP: hangs under ADJUNCT
+    {"sent214", SENT, {{SENT, "sent", nullptr}, {PP, nullptr, nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent215", SENT, {{PP, "pp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent217", SENT, {{AVP, "avp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent218", SENT, {{AVP, "avp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent219", SENT, {{AVP, "avp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3
+    {"sent220", SENT, {{AVP, "avp", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3
+    {"sent221", SENT, {{AVP, "avp", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2
+    {"sent222", SENT, {{AVP, "avp", test_not}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1
+    {"sent223", SENT, {{SENT, "sent", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1
+    {"sent224", SENT, {{SENT, "sent", nullptr}, {PUNC, "punc", test_comma}, {AVP, "avp", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1
+    {"sent225", SENT, {{SENT, "sent", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3; 1 SUBCL: hangs under ADVCL
+    {"sent228", SENT, {{SUBCL, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3; 1 SUBCL: hangs under ADVCL
+    {"sent229", SENT, {{SUBCL, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2; 1 SUBCL: hangs under ADVCL
+    {"sent230", SENT, {{SUBCL, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2; 1 SUBCL: hangs under ADVCL
+    {"sent231", SENT, {{SUBCL, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1
+    {"sent232", SENT, {{SENT, "sent", nullptr}, {SUBCL, "subcl", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1
+    {"sent233", SENT, {{SENT, "sent", nullptr}, {SUBCL, "subcl", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 2; 1 PRESP: hangs under PARTCL
+    {"sent239", SENT, {{PRESP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3; 1 PRESP: hangs under PARTCL
+    {"sent240", SENT, {{PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 4; 1 NP: under SUBJ of 2; 2 PRESP: hangs under PARTCL
+    {"sent241", SENT, {{NP, nullptr, nullptr}, {PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 5; 1 PREP: scored ("with"); 3 PRESP: under PARTCL, 2 its SUBJ
+    {"sent242", SENT, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}, {PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1
+    {"sent243", SENT, {{SENT, "sent", test_no_idwhcl}, {PUNC, "punc", test_comma}, {PRESP, "presp", test_no_commod}}, nullptr},
+    // SENT: copy of its SENT constituent 1
+    {"sent244", SENT, {{SENT, "sent", test_no_idwhcl}, {PUNC, "punc", test_comma}, {PRESP, "presp", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3; 1 PRESP: hangs under PARTCL
+    {"sent250", SENT, {{PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1; 3 PRESP: hangs under PARTCL
+    {"sent251", SENT, {{SENT, "sent", test_no_idwhcl}, {PUNC, "punc", test_comma}, {PRESP, nullptr, nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3
+    {"sent255", SENT, {{AJP, "ajp", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3
+    {"sent256", SENT, {{CONJ, "conj", test_cconj}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1; 3 PP: hangs under ADJUNCT
+    {"sent257", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {PP, nullptr, nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1; 3 INFCL: hangs under TOINF
+    {"sent258", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {INFCL, nullptr, nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1
+    {"sent260", SENT, {{SENT, "sent", nullptr}, {PUNC, "punc", test_comma}, {NP, "np", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1
+    {"sent262", SENT, {{SENT, "sent", nullptr}, {PUNC, "punc", test_comma}, {NP, "np", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3
+    {"sent265", SENT, {{NP, "np", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3
+    {"sent267", SENT, {{NP, "np", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 1
+    {"sent268", SENT, {{SENT, "sent", nullptr}, {PUNC, "punc", test_comma}, {NP, "np", nullptr}}, nullptr},
+    // SENT: copy of its SENT constituent 3
+    {"sent269", SENT, {{NP, "np", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    // SENT: a new sentence node
+    {"sent270", SENT, {{SENT1, "sent1", nullptr}, {CONJ, "conj", nullptr}, {SENT2, "sent2", test_decl}}, nullptr},
+    // SENT: a new sentence node
+    {"sent271", SENT, {{SENT1, "sent1", nullptr}, {CONJ, "conj", nullptr}, {SENT2, "sent2", test_decl}}, nullptr},
+    // SENT: a new sentence node
+    {"sent273", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", nullptr}, {SENT2, "sent2", test_decl}}, nullptr},
+    // SENT: a new sentence node
+    {"sent274", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", nullptr}, {SENT2, "sent2", test_decl}}, nullptr},
+    // SENT: a new sentence node
+    {"sent280", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {PRON, "pron", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: joins SENT conjuncts; 4 VP: the second conjunct under CMODS, as in sent280
+    {"sent281", SENT, {{SENT1, "sent1", test_decl}, {PUNC, "punc", test_comma}, {PRON, "pron", nullptr}, {VP, nullptr, nullptr}}, nullptr},
+    // SENT: a new sentence node
+    {"sent282", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {PRON, "pron", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    // SENT: a new sentence node
+    {"sent283", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {RLCL, "rlcl", nullptr}}, nullptr},
+    // SENT: a new sentence node
+    {"sent284", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {RLCL, "rlcl", nullptr}}, nullptr},
+};
+}  // namespace vorlam::rows
