@@ -614,8 +614,14 @@ std::string rule_text(const vorlam::RuleRecord *r) {
     return code < 0 ? std::string() : n != nullptr ? std::string(n) : std::to_string(code);
   };
   std::string text = std::string(vorlam::symbol_name(r->left_category)) + "(" + name(r->rule_code) + ") ->";
-  for (const vorlam::DaughterCell *d = r->daughters; d != nullptr; d = d->next)
-    text += " " + std::string(vorlam::symbol_name(d->category)) + "(" + name(d->test_code) + ")";
+  for (const vorlam::DaughterCell *d = r->daughters; d != nullptr; d = d->next) {
+    // Built by appending: GCC 12 warns falsely on "literal" + std::string&& at -O3.
+    text += ' ';
+    text += vorlam::symbol_name(d->category);
+    text += '(';
+    text += name(d->test_code);
+    text += ')';
+  }
   return text;
 }
 
@@ -629,8 +635,10 @@ std::string sharing_codes(int code) {
       int other = vorlam::rule_code_base[file - 1] + i;
       const vorlam::DispatchEntry *e = vorlam::grammar_entry(other);
       if (other == code || e == nullptr) continue;
-      if ((entry->test != nullptr && e->test == entry->test) || (entry->build != nullptr && e->build == entry->build))
-        out += " " + std::to_string(other);
+      if ((entry->test != nullptr && e->test == entry->test) || (entry->build != nullptr && e->build == entry->build)) {
+        out += ' ';
+        out += std::to_string(other);
+      }
     }
   }
   return out;
