@@ -83,6 +83,7 @@ static_assert(std::is_trivially_copyable_v<PrepEntry> && std::is_standard_layout
 // What the dictionary of one category says about one word.
 struct DictEntry {
   int category;
+  int cached;                   // 1 once the meaning cache holds the entry
   char *headword;
   char *text1;                  // "(" line, or "vt" (verbs) or "ar" (adjectives); null when absent
   char *text2;                  // "vi" (verbs) or "ap" (adjectives); null when absent

@@ -32,7 +32,6 @@ int init_engine(const char *root) {
 }
 
 
-int field_code = 0;
 int error_code = 0;
 char error_message[128];
 int engine_broken = 0;

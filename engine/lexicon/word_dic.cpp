@@ -17,6 +17,7 @@
 namespace vorlam {
 
 char user_dic_path[kUserDicPathSize];
+int field_code = 0;
 
 namespace {
 
@@ -377,6 +378,7 @@ DictEntry *lookup_word_dic(const char *word, int category, ParseNode *node) {
   }
   DictEntry *entry = sent_new<DictEntry>();
   entry->category = category;
+  entry->cached = 0;
   entry->headword = sent_copy_text(word);
   int ok;
   switch (category) {

@@ -41,6 +41,9 @@ constexpr int kPrepFirstMax = 7;          // characters of a preposition frame's
 
 // The user dictionary as set_user_dic last set it; "" until then.
 extern char user_dic_path[kUserDicPathSize];
+// The field dictionary in use, as set_field_code last set it (55 general,
+// 11 politics, 22 computer ...); 0 until then.
+extern int field_code;
 
 // A scan through one dictionary file.
 struct DicReader {
