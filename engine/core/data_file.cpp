@@ -37,10 +37,12 @@ std::unordered_map<std::string, std::unique_ptr<Mapping>> &opened() {
 
 std::string key_of(const char *path, int scrambled) { return std::string(scrambled ? "1:" : "0:") + path; }
 
+// What an empty or closed file's bytes point to: a mapping cannot be empty.
+const unsigned char empty_bytes[1] = {0};
+
 // Maps the file at disk_path read-only; 0 when it cannot be opened or is no
-// regular file. An empty file cannot be mapped and gets an empty buffer.
+// regular file. An empty file cannot be mapped and gets empty_bytes.
 int map_file(const char *disk_path, const unsigned char **bytes, std::size_t *size) {
-  static const unsigned char empty[1] = {0};
   int fd = ::open(disk_path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return 0;
   struct stat st;
@@ -49,7 +51,7 @@ int map_file(const char *disk_path, const unsigned char **bytes, std::size_t *si
     return 0;
   }
   std::size_t n = static_cast<std::size_t>(st.st_size);
-  const void *at = empty;
+  const void *at = empty_bytes;
   if (n > 0) {
     at = ::mmap(nullptr, n, PROT_READ, MAP_PRIVATE, fd, 0);
     if (at == MAP_FAILED) {
@@ -66,8 +68,8 @@ int map_file(const char *disk_path, const unsigned char **bytes, std::size_t *si
 }  // namespace
 
 const DataFile *find_data_file(const char *path, int scrambled) {
-  auto it = opened().find(key_of(path, scrambled));
-  return it == opened().end() ? nullptr : &it->second->file;
+  auto it = opened().find(key_of(path, scrambled ? 1 : 0));
+  return it == opened().end() || it->second->file.serial == 0 ? nullptr : &it->second->file;
 }
 
 const DataFile *open_data_file(const char *path, int scrambled) {
@@ -75,22 +77,44 @@ const DataFile *open_data_file(const char *path, int scrambled) {
   scrambled = scrambled ? 1 : 0;
   std::string key = key_of(path, scrambled);
   auto it = opened().find(key);
-  if (it != opened().end()) return &it->second->file;
+  Mapping *m = it != opened().end() ? it->second.get() : nullptr;
+  if (m != nullptr && m->file.serial != 0) return &m->file;  // the common case: mapped before
   char twin[kPathSize];
   const char *disk_path = path;
   if (scrambled) {
     xfile_path(twin, path);
     disk_path = twin;
   }
-  auto m = std::make_unique<Mapping>();
-  m->path = path;
-  if (!map_file(disk_path, &m->file.bytes, &m->file.size)) return nullptr;
-  m->file.path = m->path.c_str();
-  m->file.scrambled = scrambled;
-  ++data_files_opened;
-  const DataFile *f = &m->file;
-  opened().emplace(std::move(key), std::move(m));
-  return f;
+  const unsigned char *bytes;
+  std::size_t size;
+  if (!map_file(disk_path, &bytes, &size)) return nullptr;
+  if (m == nullptr) {  // a new record, kept until exit
+    auto made = std::make_unique<Mapping>();
+    m = made.get();
+    m->path = path;
+    m->file.path = m->path.c_str();
+    m->file.scrambled = scrambled;
+    opened().emplace(std::move(key), std::move(made));
+  }
+  m->file.bytes = bytes;
+  m->file.size = size;
+  m->file.serial = ++data_files_opened;
+  return &m->file;
+}
+
+void close_data_file(const DataFile *f) {
+  if (f == nullptr) return;
+  auto it = opened().find(key_of(f->path, f->scrambled));
+  if (it == opened().end() || &it->second->file != f) return;  // no record of ours
+  DataFile &file = it->second->file;
+  if (file.serial != 0 && file.size > 0) ::munmap(const_cast<unsigned char *>(file.bytes), file.size);
+  file.bytes = empty_bytes;
+  file.size = 0;
+  file.serial = 0;
+}
+
+void close_data_files() {
+  for (auto &entry : opened()) close_data_file(&entry.second->file);
 }
 
 int data_byte(const DataFile *f, std::size_t offset) {

@@ -8,8 +8,15 @@
 //
 // The mapping is the contract for the whole run: a file that changes on disk
 // under a running engine is not read again, and reset_engine after a trapped
-// error keeps every mapping. A record is never freed, so a pointer to it stays
-// valid until exit.
+// error keeps every mapping. (The data build replaces a data root as a whole,
+// by renaming a new one into place, so a running engine keeps reading the
+// files it mapped.) Only a new start lets go of the mappings
+// (close_data_files), so that it reads the data as it is then.
+//
+// A record is never freed: a pointer to it stays valid until exit. A closed
+// record is empty (size 0, serial 0) until open_data_file maps its file
+// again, into the same record. A table built from a file keeps the serial of
+// the mapping it was built from and builds itself again when that changes.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +28,7 @@ struct DataFile {             // one data file held read-only in memory for the 
   const unsigned char *bytes; // the file's bytes as stored (still scrambled for a scrambled twin)
   std::size_t size;           // bytes of the file; 0 for an empty file (bytes is then not null)
   int scrambled;              // 1: bytes are the "X" twin's; data_byte undoes the key by offset
+  long serial;                // data_files_opened right after this mapping was made; 0 while closed
 };
 
 // Opens the data file once (first use or start) and keeps it mapped read-only
@@ -32,6 +40,14 @@ const DataFile *open_data_file(const char *path, int scrambled);
 // The record of a file already opened with this path and mode, else null;
 // never opens a file.
 const DataFile *find_data_file(const char *path, int scrambled);
+
+// Unmaps the file of the record (null: nothing); the record stays, empty,
+// and the next open_data_file of its path and mode maps the file afresh.
+// For a program that starts the engine again on changed data (and tests that
+// rewrite a file); never while a sentence is being translated.
+void close_data_file(const DataFile *f);
+// The same for every record: init_engine does this before it loads.
+void close_data_files();
 
 // The plain byte at offset (unscrambled when needed); REQUIRES offset < f->size.
 int data_byte(const DataFile *f, std::size_t offset);

@@ -222,7 +222,7 @@ static void apply_slot_notation(ParseNode *slot, const int codes[kNotationItems]
 
 static void trace_element(const char *tag, const char *text, const ParseNode *node) {
   if (debug_flag(kDebugSlotTrace))
-    std::printf("&&& %s : %s, %lX\n", tag, text != nullptr ? text : "", static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(node)));
+    std::fprintf(stderr, "&&& %s : %s, %lX\n", tag, text != nullptr ? text : "", static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(node)));
 }
 
 static int has_text(const PredCell *list, const char *text) {

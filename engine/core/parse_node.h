@@ -197,9 +197,9 @@ int same_children(const ParseNode *a, const ParseNode *b);
 int count_children(const ParseNode *node);
 
 // The dump of one node, a line per item. Returns 0 for a null node, else 1.
-int print_parse_node(const ParseNode *node, std::FILE *out = stdout);
+int print_parse_node(const ParseNode *node, std::FILE *out = stderr);
 // The node's predicate texts, then each child on an indented "+--[REL]-->" line.
-void print_parse_tree(const ParseNode *node, std::FILE *out = stdout);
+void print_parse_tree(const ParseNode *node, std::FILE *out = stderr);
 
 // ---- field accessors (each setter returns 1; a text setter returns 0 when
 // the text was cut to its field) ----

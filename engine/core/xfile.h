@@ -9,8 +9,10 @@
 // text; it is not a secret. The data build scrambles with xfile_scramble, so
 // the two sides share this one key.
 //
-// Readers name the plain path and read through these functions, which open the
-// twin and unscramble every byte while reading. Paths use '/'.
+// Readers name the plain path. The readers of the translation read the twin
+// from its mapping (data_file.h); the stream functions below open the twin
+// and unscramble every byte while reading, for the loaders that build the
+// memory image. Paths use '/'.
 #pragma once
 
 #include <cstddef>

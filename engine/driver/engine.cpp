@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/config.h"
+#include "engine/core/data_file.h"
 #include "engine/core/error.h"
 #include "engine/core/image.h"
 #include "engine/core/pool.h"
@@ -21,6 +22,8 @@ int init_engine(const char *root) {
   init_failure = StartupFailure{0, "", false};
   try {
     prepare_engine(root == nullptr ? "" : root);
+    // A start reads the data as it is now; the load maps the files afresh.
+    close_data_files();
     clear_sentence_caches();
     init_sent_pool();
     init_static_pool();
@@ -73,8 +76,7 @@ void set_error_message(int word_count) {
 }
 
 void reset_engine() {
-  close_lexicon_files();
-  load_system();
+  load_system();  // the data files stay mapped: nothing to open again
 }
 
 namespace {

@@ -63,7 +63,7 @@ void translate_sentence_n(char *in, char *out, std::size_t out_size);
 // Writes the message of error_code into error_message.
 void set_error_message(int word_count);
 
-// The recovery after a trap: closes the lexicon files and restores the image.
+// The recovery after a trap: restores the image; the data files stay mapped.
 void reset_engine();
 
 // Test hook: when not 0, the next sentence raises this error code from inside

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/config.h"
+#include "engine/core/data_file.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lex_tables.h"
 #include "engine/lexicon/lexicon.h"
@@ -63,11 +64,14 @@ static void report_bad_line(const char *word, const char *why) {
 
 // ---- read_base_dic_entry ----
 
-int read_dic_line(std::FILE *file, char *line, int size) {
-  if (std::fgets(line, size, file) == nullptr) return 0;
-  if (std::strchr(line, '\n') != nullptr || std::feof(file)) return 1;
-  int c;
-  while ((c = std::getc(file)) != EOF && c != '\n') {
+int read_dic_line(const DataFile *file, std::size_t *offset, char *line, int size) {
+  std::size_t start = *offset;
+  if (size < 2 || !data_file_gets(file, offset, line, static_cast<std::size_t>(size))) return 0;
+  std::size_t n = *offset - start;
+  // Did the read stop at the end of the file, short of a newline and of a full buffer?
+  bool ran_into_end = line[n - 1] != '\n' && n < static_cast<std::size_t>(size) - 1;
+  if (std::strchr(line, '\n') != nullptr || ran_into_end) return 1;
+  while (*offset < file->size && data_byte(file, (*offset)++) != '\n') {
   }
   return 2;
 }
@@ -101,23 +105,20 @@ static int take_readings_text(const char *word, char *line, int status, char *ou
   return 1;
 }
 
-int read_base_dic_entry(const char *word, char *out, std::size_t size, std::FILE *file) {
+int read_base_dic_entry(const char *word, char *out, std::size_t size, const DataFile *file) {
   out[0] = '\0';
   long start, end;
   index_range(base_idx, word, start, end);
-  if (start < 0) return 0;
-  if (std::fseek(file, start, SEEK_SET) != 0) {
-    report_once("SYSDIAG: cannot seek to byte " + std::to_string(start) + " of '" + path_base_dic + "'\n", stderr);
-    return 0;
-  }
+  if (start < 0 || file == nullptr) return 0;
+  // An offset past the end of a file shorter than its index says reads
+  // nothing: the read below fails and says so.
+  std::size_t at = static_cast<std::size_t>(start);
   char line[kBaseLineSize];
   for (;;) {
-    long at = std::ftell(file);
-    if (at < 0) return 0;
-    if (at > end) return 1;  // the stretch holds no line of the word
-    int status = read_dic_line(file, line, sizeof line);
+    if (at > static_cast<std::size_t>(end)) return 1;  // the stretch holds no line of the word
+    int status = read_dic_line(file, &at, line, sizeof line);
     if (status == 0) {
-      std::fputs("Base dic fgets error \n", stdout);
+      std::fputs("Base dic fgets error \n", stderr);
       return 0;
     }
     if (line_key_is(line, word)) return take_readings_text(word, line, status, out, size);
@@ -222,7 +223,6 @@ RootNode *lookup_base_dic(const char *word) {
   }
   char text[kBaseTextSize];
   int ok = read_base_dic_entry(word, text, sizeof text, base_dic_file);
-  std::rewind(base_dic_file);  // also clears an error or end-of-file state for the next lookup
   if (!ok || text[0] == '\0') return nullptr;
   return parse_readings(word, text);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/config.h"
+#include "engine/core/data_file.h"
 #include "engine/core/image.h"
 #include "engine/core/line_reader.h"
 #include "engine/core/pool.h"
@@ -146,13 +147,13 @@ void read_conj_file(LineReader &in) {
 
 // One sense record from a "#" line; its numbered items may continue on the
 // lines that follow.
-DictSense *read_sense_line(std::FILE *stream, const char *line) {
+DictSense *read_sense_line(const DataFile *file, std::size_t *offset, const char *line) {
   char head[kConjLineSize], items[kConjLineSize * 2];
   split_at_colon(line, head, sizeof head, items, sizeof items);
   DictSense *sense = sent_new<DictSense>();
   init_dic_meaning(sense);
   sense->head = sent_copy_text(head);
-  if (is_numbered_item(items)) append_numbered_lines(stream, items, sizeof items);
+  if (is_numbered_item(items)) append_numbered_lines(file, offset, items, sizeof items);
   for (int i = 0; i < kSenseItems; ++i) {
     char item[kConjLineSize * 2];
     int numbered = split_numbered_item(items, item);
@@ -220,13 +221,13 @@ int is_numbered_item(const char *text) {
   return text[0] >= '0' && text[0] <= '9' && text[1] == ')' ? 1 : 0;
 }
 
-void append_numbered_lines(std::FILE *stream, char *buffer, std::size_t size) {
+void append_numbered_lines(const DataFile *file, std::size_t *offset, char *buffer, std::size_t size) {
   char line[kConjLineSize];
   for (;;) {
-    long start = std::ftell(stream);
-    if (read_conj_line(stream, line) == nullptr) return;
+    std::size_t start = *offset;
+    if (read_conj_line(file, offset, line) == nullptr) return;
     if (!is_numbered_item(line)) {
-      std::fseek(stream, start, SEEK_SET);  // the next read gets this line again
+      *offset = start;  // the next read gets this line again
       return;
     }
     line[std::strcspn(line, "\r\n")] = '\0';
@@ -235,9 +236,13 @@ void append_numbered_lines(std::FILE *stream, char *buffer, std::size_t size) {
   }
 }
 
-char *read_conj_line(std::FILE *stream, char *buffer) { return xfile_gets(buffer, kConjLineSize, stream); }
+char *read_conj_line(const DataFile *file, std::size_t *offset, char *buffer) {
+  return data_file_gets(file, offset, buffer, kConjLineSize) ? buffer : nullptr;
+}
 
 void load_conj_dic() {
+  // Mapped at the start for the lookups; a data root without it has no senses.
+  open_data_file(path_dic_cnj.c_str(), 1);
   if (restore_root(&conj_table)) return;
   conj_table = static_new_array<ConjEntry>(kConjEntryCount, &ConjEntry::default_text, &ConjEntry::conditions);
   OpenFile f(xfile_open(path_dic_cnj.c_str(), "rb"));
@@ -251,29 +256,30 @@ void load_conj_dic() {
 }
 
 DictSense *lookup_conj_dic(const char *word) {
-  OpenFile f(xfile_open(path_dic_cnj.c_str(), "r"));
-  if (f.file == nullptr) {
-    std::printf("Error. Can't open the file \"%s\".\n", path_dic_cnj.c_str());
+  const DataFile *file = open_data_file(path_dic_cnj.c_str(), 1);
+  if (file == nullptr) {
+    std::fprintf(stderr, "Error. Can't open the file \"%s\".\n", path_dic_cnj.c_str());
     return nullptr;
   }
   char key[kConjLineSize], line[kConjLineSize];
   format_field(key, sizeof key, "\"%s\"\n", word);
+  std::size_t at = 0;
   for (;;) {
-    if (read_conj_line(f.file, line) == nullptr) return nullptr;
+    if (read_conj_line(file, &at, line) == nullptr) return nullptr;
     if (std::strcmp(line, key) == 0) break;
   }
   // Past the translations of the entry to its sense lines.
   do {
-    if (read_conj_line(f.file, line) == nullptr) return nullptr;
+    if (read_conj_line(file, &at, line) == nullptr) return nullptr;
   } while (std::strchr("*$ \t\n/", line[0]) != nullptr && line[0] != '\0');
   DictSense *senses = nullptr;
   while (line[0] == '#' || line[0] == '/') {
     if (line[0] == '#') {
-      DictSense *sense = read_sense_line(f.file, line);
+      DictSense *sense = read_sense_line(file, &at, line);
       sense->next = senses;
       senses = sense;
     }
-    if (read_conj_line(f.file, line) == nullptr) break;
+    if (read_conj_line(file, &at, line) == nullptr) break;
   }
   return senses;
 }

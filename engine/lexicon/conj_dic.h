@@ -9,7 +9,7 @@
 // so the file must hold exactly the 71 entries of kConjEntryNames in that
 // order, and the loader refuses any other file with the file and line of the
 // first entry out of place. While a sentence is analysed, `lookup_conj_dic`
-// reads the file again for the sense lines ("#") of one conjunction.
+// reads the sense lines ("#") of one conjunction from the file's mapping.
 //
 // An entry:
 //   "name"                the name line
@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/core/data_file.h"
 #include "engine/core/dict_records.h"
 
 namespace vorlam {
@@ -67,9 +68,10 @@ void load_conj_dic();
 
 // The sense lines of the word's entry as records of the per-sentence pool,
 // the last line's record first; null when the word has no entry or the entry
-// no "#" line. The file is read anew for every lookup; when it is missing,
-// "Error. Can't open the file \"<path>\".\n" goes to standard output. The
-// parsed expressions of the items are left null.
+// no "#" line. The file is mapped at the start (or at the first lookup) and
+// read from memory; when it is missing, "Error. Can't open the file
+// \"<path>\".\n" goes to standard error. The parsed expressions of the items
+// are left null.
 DictSense *lookup_conj_dic(const char *word);
 
 // ---- supporting operations ----
@@ -94,14 +96,15 @@ int split_at_colon(const char *line, char *before, std::size_t before_size, char
 // 1 when the text, after leading blanks, begins with a digit and ")".
 int is_numbered_item(const char *text);
 
-// Appends to buffer (size bytes) every following line of the stream that is
-// a numbered item, each after one blank; the first line that is not one is
-// left to be read next.
-void append_numbered_lines(std::FILE *stream, char *buffer, std::size_t size);
+// Appends to buffer (size bytes) every following line of the file from
+// *offset that is a numbered item, each after one blank; *offset is left at
+// the first line that is not one.
+void append_numbered_lines(const DataFile *file, std::size_t *offset, char *buffer, std::size_t size);
 
-// Reads one line of the scrambled stream into buffer (kConjLineMax + 2
-// bytes), the newline kept; null at the end of the file.
-char *read_conj_line(std::FILE *stream, char *buffer);
+// Reads the line at *offset of the mapped file into buffer (kConjLineMax + 2
+// bytes), the newline kept, and moves *offset past it; null at the end of the
+// file.
+char *read_conj_line(const DataFile *file, std::size_t *offset, char *buffer);
 
 // Writes the table, one line per item, for comparing a restored image with
 // the table built from text.

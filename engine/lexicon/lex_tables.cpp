@@ -9,6 +9,7 @@
 #include "engine/core/error.h"
 #include "engine/core/image.h"
 #include "engine/core/pool.h"
+#include "engine/lexicon/lexicon.h"
 
 namespace vorlam {
 
@@ -23,8 +24,8 @@ IndexTable *lpf_idx = nullptr;
 IndexTable *letter_indexes[kLetterCategoryCount][kMaxIndexLetters];
 PhraseCell *np_dic = nullptr;
 PhraseCell *vp_dic = nullptr;
-std::FILE *base_dic_file = nullptr;
-std::FILE *lpf_file = nullptr;
+const DataFile *base_dic_file = nullptr;
+const DataFile *lpf_file = nullptr;
 
 namespace {
 
@@ -83,9 +84,9 @@ void dump_phrases(std::FILE *out, const char *name, const PhraseCell *cell) {
   fail_startup(3, std::string("SYSDIAG: cannot open file '") + path + "'.\n");
 }
 
-// Opens base.dic or lpf.lst, which stay open for the lexicon's lookups.
-static std::FILE *open_lexicon_file(const std::string &path) {
-  std::FILE *file = std::fopen(path.c_str(), "rb");
+// Maps base.dic or lpf.lst, which stay mapped for the lexicon's lookups.
+static const DataFile *open_lexicon_file(const std::string &path) {
+  const DataFile *file = open_data_file(path.c_str(), 0);
   if (file == nullptr) fail_startup(1, "SYSDIAG: cannot open file '" + path + "'\n", true);
   return file;
 }
@@ -101,10 +102,10 @@ void load_lex() {
   }
   load_np_dic();
   load_vp_dic();
-  // The lexicon files are opened afresh at every load and stay open.
-  close_lexicon_files();
+  // Mapped at a start; the load after a trapped error finds them mapped.
   base_dic_file = open_lexicon_file(path_base_dic);
   lpf_file = open_lexicon_file(path_lpf_lst);
+  open_word_lists();
 }
 
 // ---- the lex step's loaders ----
@@ -233,8 +234,8 @@ long count_lines(std::FILE *file) {
 }
 
 void close_lexicon_files() {
-  if (base_dic_file != nullptr) std::fclose(base_dic_file);
-  if (lpf_file != nullptr) std::fclose(lpf_file);
+  close_data_file(base_dic_file);
+  close_data_file(lpf_file);
   base_dic_file = lpf_file = nullptr;
 }
 

@@ -1,7 +1,7 @@
 // The lex step's tables: the word-offset indexes of the base dictionary and of
 // the tag-count list, the per-letter indexes of the category dictionaries, and
-// the lists of "NP.dic" and "VP.dic". The step also opens "base.dic" and
-// "lpf.lst", which stay open for the whole run.
+// the lists of "NP.dic" and "VP.dic". The step also maps "base.dic",
+// "lpf.lst" and the word lists, which stay mapped for the whole run.
 //
 // Every loader follows the image's pattern: `restore_root(&root)` gives the
 // table in a normal start; in image-making mode it gives 0, and the loader
@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/data_file.h"
 #include "engine/core/line_reader.h"
 
 namespace vorlam {
@@ -61,15 +62,16 @@ extern IndexTable *letter_indexes[kLetterCategoryCount][kMaxIndexLetters];
 extern PhraseCell *np_dic;  // "NP.dic"; an empty file gives one cell with null fields
 extern PhraseCell *vp_dic;  // "VP.dic"; likewise
 
-// "base.dic" and "lpf.lst", opened "rb" by the lex step at every load and kept
-// open; null when the data root does not have the file (a reader that needs it
-// reports "SYSDIAG: cannot open file" with the path then).
-extern std::FILE *base_dic_file;
-extern std::FILE *lpf_file;
+// "base.dic" and "lpf.lst", mapped by the lex step (at a start; a load after
+// a trapped error finds them mapped) and kept for the whole run; null when
+// the data root does not have the file (a reader that needs it reports
+// "SYSDIAG: cannot open file" with the path then).
+extern const DataFile *base_dic_file;
+extern const DataFile *lpf_file;
 
 // ---- the step ----
-// Restores (or builds) every table of the lex step, then opens base.dic and
-// lpf.lst afresh.
+// Restores (or builds) every table of the lex step, then maps base.dic,
+// lpf.lst and the word lists (those mapped already stay as they are).
 void load_lex();
 
 // ---- the lex step's loaders ----
@@ -106,7 +108,8 @@ PhraseCell *read_phrase_list(const char *path);
 // file is read from where it stands, in 1,024-byte pieces.
 long count_lines(std::FILE *file);
 
-// Closes base_dic_file and lpf_file (before the image is read again).
+// Unmaps base_dic_file and lpf_file and sets them null, for a start on
+// changed data; the engine itself keeps them through a trapped error.
 void close_lexicon_files();
 
 // Writes every table of the lex step, one line per cell, for comparing a

@@ -135,7 +135,7 @@ extern char sentence_mark;
 // The word list of one clause (per-sentence pool); null when the text holds
 // nothing but blanks. A clause longer than kMaxSentence bytes is cut there.
 // A clause that does not end in '.', '!' or '?' gets a '.'. Dumps the list
-// to standard output under debug switch kDebugWordDump.
+// to standard error under debug switch kDebugWordDump.
 WordRec *tokenize(const char *sentence);
 
 // A record of the per-sentence pool: empty text, mark 0, val 1, the rest 0.
@@ -202,8 +202,10 @@ int resolve_d_contractions(WordRec *head);   // "'d" is "would" or "had"
 int unify_joined_lemmas(WordRec *head);      // joined units: one lemma, mark 0
 
 // ---- the word lists ----
-// The lists are scrambled files of the data root, read afresh at every
-// lookup. A list that cannot be opened has no entries.
+// The lists are scrambled files of the data root, mapped at a start (or at
+// their first lookup) and read once into tables that answer every lookup as
+// reading the list from its start would. A list that cannot be opened has no
+// entries.
 
 // expansion := the expansion of `word` in "abbr.dic" (cut to `size` - 1 and
 // to kMaxExpansion bytes); 1 when found, 0 (expansion untouched) when not.
@@ -213,6 +215,9 @@ int word_list_has(const std::string &path, const char *line);
 int in_d_prep_dic(const char *line);
 int in_d_conj_dic(const char *line);
 int in_d_verb_dic(const char *line);         // phrasal verbs in all written forms: "give_up", "gave_up"
+// Maps the four lists of the data root (the lex step does this at a start);
+// a list that cannot be opened is left out.
+void open_word_lists();
 
 // ---- readings ----
 // Every word form gets its readings from the base dictionary ("base.dic",
@@ -238,12 +243,12 @@ void index_range(const IndexTable *table, const char *word, long &start, long &e
 // out := the readings text of the word's line of "base.dic" in `file` (the
 // text after the first comma, without the newline). Returns 1 with an empty
 // out when the word has no line (or its line no comma); 0 with an empty out
-// when the word lies outside "base.idx", a read or a seek fails ("Base dic
-// fgets error \n" on standard output for a failed read), or the word's line
-// breaks the layout: longer than a line read, without newline, or readings
-// that do not fit `size` bytes (a message on standard error).
-// The file is left where the scan stopped.
-int read_base_dic_entry(const char *word, char *out, std::size_t size, std::FILE *file);
+// when the word lies outside "base.idx", the file is null, a read fails
+// because the index points at or past the end of the file ("Base dic fgets
+// error \n" on standard error), or the word's line breaks the layout:
+// longer than a line read, without newline, or readings that do not fit
+// `size` bytes (a message on standard error). Nothing is read past the file.
+int read_base_dic_entry(const char *word, char *out, std::size_t size, const DataFile *file);
 
 // The readings of the word's line of the base dictionary, in the line's
 // order; null when the word has none, when its line breaks the layout (one
@@ -287,9 +292,10 @@ int is_exempt_tag(const char *tag);
 // 1 when no reading has the tag's part of speech (and the tag is not exempt).
 int tag_unsupported(const char *tag, const RootNode *readings);
 // out := the word's line of "lpf.lst" (through lpf_idx), without its
-// newline; 1 when found. 0, with out empty, when the word has no line, the
-// line is cut or the read fails ("Prob dic fgets error \n" on standard output).
-int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, std::FILE *file);
+// newline; 1 when found. 0, with out empty, when the file is null, the word
+// has no line, the line is cut or the read fails because the index points at
+// or past the end of the file ("Prob dic fgets error \n" on standard error).
+int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, const DataFile *file);
 // Gives `first` and every word after it its tag records (probs, total): the
 // word's line (a capitalised word, mark kMarkCapital, is looked up with its
 // first letter in lower case), or with use_default 1 the record "NN" 1.0 when

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/data_file.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
 
@@ -22,11 +23,12 @@ inline int has_reading_of_pos(const WordRec *w, int pos) {
 // The lemma of the word's first reading; "" for a word without readings.
 inline const char *first_lemma(const WordRec *w) { return w->readings != nullptr ? w->readings->lemma : ""; }
 
-// line := the next line of a sorted dictionary file, newline kept, at most
-// size - 1 bytes. Returns 0 when nothing could be read, 2 when the line was
-// longer than the buffer (the rest of it is skipped, so its tail is never
-// read as a line of its own), else 1.
-int read_dic_line(std::FILE *file, char *line, int size);
+// line := the line of a sorted dictionary file at *offset, newline kept, at
+// most size - 1 bytes; *offset moves past it. Returns 0 when nothing could be
+// read (at or past the end of the file), 2 when the line was longer than the
+// buffer (the rest of it is skipped, so its tail is never read as a line of
+// its own), else 1.
+int read_dic_line(const DataFile *file, std::size_t *offset, char *line, int size);
 
 // 1 when a + sep + b fits a word text.
 inline int join_fits(const char *a, const char *sep, const char *b) {

@@ -63,18 +63,18 @@ static int line_key_is(const char *line, const char *word) {
   return std::strncmp(line, word, len) == 0 && (line[len] == ' ' || line[len] == '\n' || line[len] == '\0');
 }
 
-int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, std::FILE *file) {
+int read_lpf_entry(char (&out)[kLpfLineSize], const char *word, const DataFile *file) {
   out[0] = '\0';
   long start, end;
   index_range(lpf_idx, word, start, end);
-  if (file == nullptr || start < 0 || std::fseek(file, start, SEEK_SET) != 0) return 0;
+  if (file == nullptr || start < 0) return 0;
+  std::size_t at = static_cast<std::size_t>(start);
   char line[kLpfLineSize];
   for (;;) {
-    long at = std::ftell(file);
-    if (at < 0 || at > end) return 0;  // the stretch holds no line of the word
-    int status = read_dic_line(file, line, sizeof line);
+    if (at > static_cast<std::size_t>(end)) return 0;  // the stretch holds no line of the word
+    int status = read_dic_line(file, &at, line, sizeof line);
     if (status == 0) {
-      std::fputs("Prob dic fgets error \n", stdout);
+      std::fputs("Prob dic fgets error \n", stderr);
       return 0;
     }
     if (!line_key_is(line, word)) continue;

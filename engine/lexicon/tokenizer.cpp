@@ -30,7 +30,7 @@ WordRec *tokenize(const char *sentence) {
   tag_clause_words(words);
   words = group_words(words);
   mark_verb_groups(words);
-  if (debug_flag(kDebugWordDump)) dump_word_list(words, stdout);
+  if (debug_flag(kDebugWordDump)) dump_word_list(words, stderr);
 
   const WordRec *last = words;
   while (last != nullptr && last->next != nullptr) last = last->next;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/config.h"
+#include "engine/core/data_file.h"
 #include "engine/core/error.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
@@ -15,6 +16,7 @@
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/transfer/transfer.h"
+#include "support/data_files.h"
 #include "support/temp_dir.h"
 
 using namespace vorlam;
@@ -88,6 +90,7 @@ TEST_F(EntryTest, TrappedErrorReturnsInputAndRestoresTheEngine) {
       {kErrorTimeOver, "Runtime Error: Too Long Time."},
       {kErrorIdiomData, "Data Error: Bad Idiom Syntax."},
   };
+  const long opened = data_files_opened;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.code);
     raise_error_in_next_sentence = c.code;
@@ -95,13 +98,11 @@ TEST_F(EntryTest, TrappedErrorReturnsInputAndRestoresTheEngine) {
     EXPECT_EQ(error_code, c.code);
     EXPECT_STREQ(error_message, c.message);
     EXPECT_EQ(engine_broken, 0);
-    // The lexicon files were closed and opened again, and read as before.
+    // The lexicon files stayed mapped through the restore, and read as before.
     ASSERT_NE(base_dic_file, nullptr);
     ASSERT_NE(lpf_file, nullptr);
-    char line[32];
-    std::rewind(base_dic_file);
-    ASSERT_NE(std::fgets(line, sizeof line, base_dic_file), nullptr);
-    EXPECT_STREQ(line, "able,3:Lable\n");
+    EXPECT_EQ(vorlam_test::first_line(base_dic_file), "able,3:Lable\n");
+    EXPECT_EQ(data_files_opened, opened);  // nothing was opened again
     // The next sentence is translated normally.
     EXPECT_EQ(translate("He came; she left."), "He came;  she left.");
     EXPECT_EQ(error_code, 0);

@@ -22,6 +22,7 @@
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/prep_data.h"
+#include "support/data_files.h"
 #include "support/run_program.h"
 #include "support/table_support.h"
 #include "support/temp_dir.h"
@@ -259,9 +260,7 @@ TEST_F(LoadAllTest, MakesTheImageThenStartsFromIt) {
   EXPECT_EQ(kcode_lookup(0xB0A1, 1), 0x8861u);  // the code table came back too: KS C 가 -> Johab
   ASSERT_NE(base_dic_file, nullptr);
   ASSERT_NE(lpf_file, nullptr);
-  char line[32];
-  ASSERT_NE(std::fgets(line, sizeof line, base_dic_file), nullptr);
-  EXPECT_STREQ(line, "able,3:Lable\n");
+  EXPECT_EQ(vorlam_test::first_line(base_dic_file), "able,3:Lable\n");
   for (int i = 0; i < kStaticBlockCount; ++i) xfree(made[i].base);
   xfree(made);
 }

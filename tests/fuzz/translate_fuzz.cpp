@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/driver/engine.h"
+#include "tests/fuzz/fuzz_engine.h"
 
 namespace {
 
@@ -18,15 +19,7 @@ constexpr std::size_t kMaxInput = 2000;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  const char *root = std::getenv("VORLAM_FUZZ_ROOT");
-  if (root == nullptr || root[0] == '\0') root = VORLAM_DEFAULT_DATA_ROOT;
-  int status = vorlam::init_engine(root);
-  if (status != 0) {
-    std::fprintf(stderr, "translate_fuzz: cannot start the engine on %s (status %d)\n%s", root, status,
-                 vorlam::init_failure.message.c_str());
-    std::abort();
-  }
-  vorlam::set_field_code(vorlam::kFieldGeneral);
+  vorlam_fuzz::start_engine("translate_fuzz");
   return 0;
 }
 

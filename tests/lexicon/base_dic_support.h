@@ -10,6 +10,7 @@
 #include "engine/core/core.h"
 #include "engine/lexicon/lexicon.h"
 #include "tests/lexicon/lexicon_support.h"
+#include "tests/support/data_files.h"
 
 namespace vorlam_test {
 
@@ -62,7 +63,7 @@ class BaseDicFixture : public LexiconFixture {
     std::string idx_path = dir.write("lex/load/base.idx", std::to_string(entries) + "\n" + idx);
     vorlam::base_idx = vorlam::read_counted_index(idx_path.c_str());
     vorlam::close_lexicon_files();
-    vorlam::base_dic_file = std::fopen(vorlam::path_base_dic.c_str(), "rb");
+    vorlam::base_dic_file = map_fresh(vorlam::path_base_dic);
     ASSERT_NE(vorlam::base_dic_file, nullptr);
   }
 };

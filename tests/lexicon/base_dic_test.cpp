@@ -2,8 +2,7 @@
 
 #include <cstdio>
 #include <string>
-
-#include <unistd.h>
+#include <vector>
 
 #include "engine/core/core.h"
 #include "engine/lexicon/lexicon.h"
@@ -151,27 +150,46 @@ TEST_F(BaseDicTest, MissingDictionaryIsToldOnceAndGivesNoReadings) {
 TEST_F(BaseDicTest, ReadFailureInsideTheStretchIsReported) {
   use_dictionary({"a,1", "go,2", "zoo,1"});
   // An index that points past the end of a shorter dictionary.
-  std::fclose(base_dic_file);
-  base_dic_file = std::fopen(dir.write("mirvo-data/base.dic", "a,1\n").c_str(), "rb");
+  base_dic_file = vorlam_test::map_fresh(dir.write("mirvo-data/base.dic", "a,1\n"));
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(lookup_base_dic("zoo"), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Base dic fgets error \n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Base dic fgets error \n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // standard output carries translations only
   EXPECT_EQ(readings_of(lookup_base_dic("a")), "/1");  // the file is usable after the failure
 }
 
-TEST_F(BaseDicTest, SeekFailureIsReported) {
-  use_dictionary({"a,1", "go,2"});
-  int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  std::FILE *unseekable = fdopen(ends[0], "rb");
-  ASSERT_NE(unseekable, nullptr);
-  close(ends[1]);
-  testing::internal::CaptureStderr();
-  char out[kBaseTextSize] = "stale";
-  EXPECT_EQ(read_base_dic_entry("go", out, sizeof out, unseekable), 0);
-  EXPECT_STREQ(out, "");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "SYSDIAG: cannot seek to byte 0 of '" + path_base_dic + "'\n");
-  std::fclose(unseekable);
+// A dictionary shorter than its index says: every read stops at the end of
+// the file's bytes (held here in a buffer of exactly their size, so that a
+// read past them is caught) and the lookup fails with its message.
+TEST_F(BaseDicTest, DictionaryShorterThanItsIndexIsNeverReadPastItsEnd) {
+  const std::string bytes = "a,1\nb,2";  // the last line without its newline
+  std::vector<unsigned char> held(bytes.begin(), bytes.end());
+  DataFile file{"short.dic", held.data(), held.size(), 0, 1};
+  struct Case {
+    const char *id, *index, *word, *message;
+    int result;
+    const char *text;
+  };
+  const Case cases[] = {
+      {"offset-at-end", "2\na 0\nc 7\n", "c", "Base dic fgets error \n", 0, ""},
+      {"offset-past-end", "2\na 0\nc 900\n", "c", "Base dic fgets error \n", 0, ""},
+      {"stretch-runs-past-end", "2\na 0\nz 900\n", "bb", "Base dic fgets error \n", 0, ""},
+      {"line-ends-at-file-end", "2\na 0\nz 900\n", "b", "", 0, ""},
+      {"line-inside", "2\na 0\nz 900\n", "a", "", 1, "1"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    base_idx = read_counted_index(dir.write("lex/load/base.idx", c.index).c_str());
+    char out[kBaseTextSize] = "stale";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(read_base_dic_entry(c.word, out, sizeof out, &file), c.result);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // never inside the translated text
+    std::string told = testing::internal::GetCapturedStderr();  // a line without its newline is told there too
+    EXPECT_EQ(told.substr(0, std::string(c.message).size()), c.message);
+    EXPECT_STREQ(out, c.text);
+  }
 }
 
 }  // namespace

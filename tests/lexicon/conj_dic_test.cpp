@@ -168,8 +168,10 @@ TEST_F(ConjDicTest, MissingDictionary) {
     EXPECT_EQ(conj_table[k].conditions, nullptr);
   }
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(lookup_conj_dic("and"), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error. Can't open the file \"" + path_dic_cnj + "\".\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error. Can't open the file \"" + path_dic_cnj + "\".\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // standard output carries translations only
 }
 
 TEST_F(ConjDicTest, LookupReadsTheSenseLines) {

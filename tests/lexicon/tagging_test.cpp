@@ -56,7 +56,7 @@ class TagProbabilityTest : public vorlam_test::LexiconFixture {
     });
   }
   void TearDown() override {
-    if (lpf_file != nullptr) std::fclose(lpf_file);
+    close_data_file(lpf_file);
     lpf_file = nullptr;
     lpf_idx = nullptr;
     path_lpf_lst.clear();
@@ -80,8 +80,7 @@ class TagProbabilityTest : public vorlam_test::LexiconFixture {
   void use_files(const std::string &list, const std::string &index) {
     path_lpf_lst = dir.write("mirvo-data/lpf.lst", list);
     lpf_idx = read_counted_index(dir.write("lex/load/lpf.idx", index).c_str());
-    if (lpf_file != nullptr) std::fclose(lpf_file);
-    lpf_file = std::fopen(path_lpf_lst.c_str(), "rb");
+    lpf_file = vorlam_test::map_fresh(path_lpf_lst);
   }
 };
 
@@ -158,18 +157,20 @@ TEST_F(TagProbabilityTest, FailedReadIsReported) {
   // The index promises a line past the end of the file.
   use_files("a  DT  1  1\n", "2\na 0\nzz 9999\n");
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   char out[kLpfLineSize];
   EXPECT_EQ(read_lpf_entry(out, "b", lpf_file), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Prob dic fgets error \n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Prob dic fgets error \n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // standard output carries translations only
   WordRec *w = hand_word("b", 0, {});
-  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   tag_probabilities(w, 1);
-  testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStderr();
   EXPECT_EQ(tags_of(w), "NN 0 1.00");
 }
 
 TEST_F(TagProbabilityTest, MissingListIsReportedOnce) {
-  std::fclose(lpf_file);
+  close_data_file(lpf_file);
   lpf_file = nullptr;
   path_lpf_lst = dir.path() + "/mirvo-data/none.lst";
   WordRec *w = hand_word("walk", 0, {{"walk", kPosNoun}});
@@ -236,8 +237,8 @@ class RealTagListTest : public TagProbabilityTest {
     std::string root = VORLAM_BINARY_DIR "/data-root";
     path_lpf_lst = root + "/mirvo-data/lpf.lst";
     lpf_idx = read_counted_index((root + "/lex/load/lpf.idx").c_str());
-    std::fclose(lpf_file);
-    lpf_file = std::fopen(path_lpf_lst.c_str(), "rb");
+    close_data_file(lpf_file);
+    lpf_file = vorlam_test::map_fresh(path_lpf_lst);
     ASSERT_NE(lpf_file, nullptr) << path_lpf_lst;
     ASSERT_GT(index_count(lpf_idx), 1);
   }

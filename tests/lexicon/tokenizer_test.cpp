@@ -163,8 +163,10 @@ TEST_F(TokenizerTest, MissingListsJoinAndExpandNothing) {
 TEST_F(TokenizerTest, DumpUnderSwitch15PrintsTheWordTable) {
   set_debug_flag(kDebugWordDump, true);
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   tokenize("Stop!");
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // standard output carries translations only
   set_debug_flag(kDebugWordDump, false);
   EXPECT_NE(out.find("**********  The Start  **********"), std::string::npos);
   EXPECT_NE(out.find("Word is = Stop\nMark is = 998\nVal is = 1\nVP is = 0\nStart Position is = 0\n"

@@ -69,6 +69,28 @@ TEST_F(WordListTest, ListLinesAreComparedWhole) {
   EXPECT_EQ(in_d_prep_dic("in_spite"), 0);
 }
 
+// The lists are answered from tables: the answer is still that of the list
+// read from its start, so the first line of a key wins and the order of the
+// lines does not matter.
+TEST_F(WordListTest, FirstLineOfAKeyWinsWhateverTheOrder) {
+  write_list("abbr.dic", "won't will not\nit's it is\nit's it has\nain't am not\n");
+  write_list("d_verb.dic", "put_up\ngive_up\nput_up\nabide_by\n");
+  char expansion[64];
+  ASSERT_EQ(find_abbreviation("it's", expansion, sizeof expansion), 1);
+  EXPECT_STREQ(expansion, "it is");
+  ASSERT_EQ(find_abbreviation("ain't", expansion, sizeof expansion), 1);
+  EXPECT_STREQ(expansion, "am not");
+  for (const char *line : {"put_up", "give_up", "abide_by"}) EXPECT_EQ(in_d_verb_dic(line), 1) << line;
+  EXPECT_EQ(in_d_verb_dic("put"), 0);
+  EXPECT_EQ(in_d_verb_dic("zzz"), 0);
+  EXPECT_EQ(in_d_verb_dic(""), 0);
+  // A list written again is read again.
+  write_list("abbr.dic", "it's it has\n");
+  ASSERT_EQ(find_abbreviation("it's", expansion, sizeof expansion), 1);
+  EXPECT_STREQ(expansion, "it has");
+  EXPECT_EQ(find_abbreviation("won't", expansion, sizeof expansion), 0);
+}
+
 TEST_F(WordPassTest, ExpansionWordsAreLinkedInPlace) {
   write_list("abbr.dic", "won't will not\nx'y x'y x'y\n");
   EXPECT_EQ(words_of(split_and_prepare_words("we won't go.")), "we will not go ./1");

@@ -142,13 +142,15 @@ TEST_F(PredListTest, PredListDropsTheWhatOfAWhatClause) {
 
 TEST_F(PredListTest, PredListTracesUnderTheSlotSwitch) {
   const PatternElement *items = pattern("A go");
-  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   make_pred_list(items, new_parse_node());
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   set_debug_flag(kDebugSlotTrace, true);
   ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   make_pred_list(items, new_parse_node());
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "&&& quarn1 : A, 0\n&&& quarn2 : A, 0\n&&& quarn2 : go, 0\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "&&& quarn1 : A, 0\n&&& quarn2 : A, 0\n&&& quarn2 : go, 0\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");  // standard output carries translations only
 }
 
 }  // namespace

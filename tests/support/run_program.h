@@ -5,7 +5,12 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "tests/support/temp_dir.h"
 
 namespace vorlam_test {
 
@@ -22,6 +27,35 @@ inline std::string run_program(const std::string &args, int &code, const std::st
   int status = pclose(p);
   code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return out;
+}
+
+// What the program wrote and how it ended.
+struct ProgramRun {
+  std::string out, err;
+  int code;
+};
+
+// Runs `vorlam ARGS` with its standard input read from the file `input_path`
+// and its standard output going to `out_path` (its own file when ""); gives
+// back what it wrote to standard output (when it had its own file) and to
+// standard error, and its exit code.
+inline ProgramRun run_program_with_files(const std::string &args, const std::string &input_path,
+                                         const std::string &out_path = "") {
+  TempDir dir;
+  std::string out = out_path.empty() ? dir.path() + "/out" : out_path, err = dir.path() + "/err";
+  std::string command = VORLAM_BINARY_DIR "/vorlam " + args + " < '" + input_path + "' > '" + out + "' 2> '" + err + "'";
+  int status = std::system(command.c_str());
+  auto text_of = [](const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  return {out_path.empty() ? text_of(out) : "", text_of(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// The same with the bytes `input` on standard input.
+inline ProgramRun run_program_on(const std::string &args, const std::string &input, const std::string &out_path = "") {
+  TempDir dir;
+  return run_program_with_files(args, dir.write("in", input), out_path);
 }
 
 }  // namespace vorlam_test

@@ -21,9 +21,12 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
       {"table-phrase", "translate 'Contact us'", "", "문의하기\n", 0},
       {"table-phrases-divided", "translate 'Home; Contact us'", "", "홈; 문의하기\n", 0},
       {"no-letters", "translate '?!'", "", "?!\n", 0},
-      {"spelled-in-ascii", "translate 'Caf\xC3\xA9 \xE2\x80\x9Cred box\xE2\x80\x9D'", "", "Cafe \"red box\"\n", 0},
-      // A quote that opens on a verb is no quotation: it goes.
-      {"quote-before-verb", "translate 'Caf\xC3\xA9 \xE2\x80\x9Cquoted text\xE2\x80\x9D'", "", "Cafe  quoted text \n", 0},
+      {"guarded-characters-come-back", "translate 'Caf\xC3\xA9 \xE2\x80\x9Cred box\xE2\x80\x9D'", "",
+       "Caf\xC3\xA9 \xE2\x80\x9Cred box\xE2\x80\x9D\n", 0},
+      // A quote that opens on a verb is no quotation: the engine blanks it,
+      // and the curly quotes come back where they stood.
+      {"quote-before-verb", "translate 'Caf\xC3\xA9 \xE2\x80\x9Cquoted text\xE2\x80\x9D'", "",
+       "Caf\xC3\xA9 \xE2\x80\x9Cquoted text\xE2\x80\x9D\n", 0},
       {"bad-field", "translate --field cooking Hello", "", "", 2},
       {"missing-root", "translate --data /nonexistent/root Hello", "",
        "SYSDIAG: cannot find the VORLAM configuration file '/nonexistent/root/mirvo-data/vl-sys.ini'.\n"

@@ -32,34 +32,6 @@ constexpr char kThirdParty[] = "third_party";
 
 // ---- UTF-8 ----
 
-// Decodes the character at s[at]; returns its length, or 0 when the bytes are
-// not valid UTF-8 (overlong forms, surrogates and values past U+10FFFF included).
-std::size_t decode_utf8(const std::string &s, std::size_t at, char32_t &u) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char b = byte(at);
-  std::size_t n;
-  char32_t min;
-  if (b < 0x80) {
-    u = b;
-    return 1;
-  } else if ((b & 0xE0) == 0xC0) {
-    n = 2, u = b & 0x1F, min = 0x80;
-  } else if ((b & 0xF0) == 0xE0) {
-    n = 3, u = b & 0x0F, min = 0x800;
-  } else if ((b & 0xF8) == 0xF0) {
-    n = 4, u = b & 0x07, min = 0x10000;
-  } else {
-    return 0;
-  }
-  if (at + n > s.size()) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    u = (u << 6) | (byte(at + i) & 0x3F);
-  }
-  if (u < min || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return 0;
-  return n;
-}
-
 std::string code_point(char32_t u) {
   char text[16];
   std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(u));
@@ -385,6 +357,32 @@ int install_root(const std::string &staging, const std::string &dst, std::vector
 }
 
 }  // namespace
+
+std::size_t decode_utf8(const std::string &s, std::size_t at, char32_t &u) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  unsigned char b = byte(at);
+  std::size_t n;
+  char32_t min;
+  if (b < 0x80) {
+    u = b;
+    return 1;
+  } else if ((b & 0xE0) == 0xC0) {
+    n = 2, u = b & 0x1F, min = 0x80;
+  } else if ((b & 0xF0) == 0xE0) {
+    n = 3, u = b & 0x0F, min = 0x800;
+  } else if ((b & 0xF8) == 0xF0) {
+    n = 4, u = b & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (at + n > s.size()) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    u = (u << 6) | (byte(at + i) & 0x3F);
+  }
+  if (u < min || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return 0;
+  return n;
+}
 
 int utf8_to_ksc(const std::string &utf8, std::string &ksc, std::string &error) {
   for (std::size_t at = 0; at < utf8.size();) {

@@ -14,11 +14,12 @@
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
-#include <clocale>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iconv.h>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@
 #include "engine/parser/pattern.h"
 #include "tools/vorlam/data_build.h"
 #include "tools/vorlam/data_root.h"
+#include "tools/vorlam/line_guard.h"
+#include "tools/vorlam/line_io.h"
 
 #ifndef VORLAM_VERSION
 #define VORLAM_VERSION "unknown"
@@ -188,54 +191,6 @@ int run_convert(const std::string &mode, const std::string &root) {
   return 0;
 }
 
-// One UTF-8 character spelled in ASCII ("é" -> "e", curly quotes -> '"'),
-// or "" when it has no such spelling.
-std::string ascii_spelling(const std::string &ch) {
-  static iconv_t cd = [] {
-    std::setlocale(LC_CTYPE, "C.UTF-8");  // transliteration follows the locale
-    return iconv_open("ASCII//TRANSLIT", "UTF-8");
-  }();
-  if (cd == reinterpret_cast<iconv_t>(-1)) return "";
-  char out[16];
-  char *in = const_cast<char *>(ch.data()), *o = out;
-  std::size_t in_left = ch.size(), out_left = sizeof out - 1;
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(cd, &in, &in_left, &o, &out_left) == static_cast<std::size_t>(-1)) return "";
-  std::string spelled(out, static_cast<std::size_t>(o - out));
-  return spelled.find('?') == std::string::npos ? spelled : "";
-}
-
-// English text as the engine reads it: KS C 5601, with punctuation and
-// letters of other scripts spelled in ASCII where they can be (the engine's
-// splitters look for ASCII quotes and dashes); Hangul stays Hangul, and a
-// character with neither spelling becomes a blank.
-std::string to_engine_text(const std::string &utf8) {
-  std::string ksc, error;
-  for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (lead < 0x80 || i + length > utf8.size()) {
-      ksc += lead < 0x80 ? static_cast<char>(lead) : ' ';
-      i += 1;
-      continue;
-    }
-    std::string ch = utf8.substr(i, length), code;
-    unsigned point = lead & (0x3F >> (length - 1));
-    for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    bool hangul = (point >= 0xAC00 && point <= 0xD7A3) || (point >= 0x3131 && point <= 0x318E);
-    std::string spelled = hangul ? "" : ascii_spelling(ch);
-    if (!spelled.empty()) {
-      ksc += spelled;
-    } else if (vorlam::utf8_to_ksc(ch, code, error)) {
-      ksc += code;
-    } else {
-      ksc += ' ';
-    }
-    i += length;
-  }
-  return ksc;
-}
-
 int field_of(const std::string &name) {
   static const std::pair<const char *, int> kFields[] = {
       {"general", vorlam::kFieldGeneral},   {"politics", vorlam::kFieldPolitics}, {"computer", vorlam::kFieldComputer},
@@ -246,16 +201,6 @@ int field_of(const std::string &name) {
   if (!name.empty() && name.size() <= 3 && name.find_first_not_of("0123456789") == std::string::npos)
     return std::atoi(name.c_str());
   return -1;
-}
-
-// Translates one sentence and prints it in UTF-8.
-void translate_line(const std::string &utf8) {
-  std::string ksc = to_engine_text(utf8);
-  std::vector<char> in(ksc.begin(), ksc.end());
-  in.push_back('\0');
-  std::vector<char> out(8192);  // roomier than the page translator's buffer: nothing is cut here
-  vorlam::translate_sentence_n(in.data(), out.data(), out.size());
-  std::printf("%s\n", vorlam::ksc_to_utf8(out.data()).c_str());
 }
 
 int run_translate(const std::vector<std::string> &args) {
@@ -282,18 +227,15 @@ int run_translate(const std::vector<std::string> &args) {
   vorlam::set_field_code(field);
   if (!user_dic.empty() && !vorlam::set_user_dic(user_dic.c_str()))
     std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", user_dic.c_str());
+  // A closed output is a write error to report, not a signal that ends the
+  // program without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   if (!words.empty()) {
     std::string text;
     for (const std::string &w : words) text += (text.empty() ? "" : " ") + w;
-    translate_line(text);
-    return 0;
+    return vorlam::translate_text(text, stdout, vorlam::translate_sentence_n);
   }
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    translate_line(line);
-  }
-  return 0;
+  return vorlam::translate_stream(STDIN_FILENO, stdout, vorlam::translate_sentence_n);
 }
 
 // Tokenizes one clause on a started engine and prints its word table.
@@ -313,9 +255,9 @@ int run_tokens(const std::vector<std::string> &args) {
   // The readings need the loaded indexes and the open base dictionary.
   if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
   try {
-    const vorlam::WordRec *words = vorlam::tokenize(to_engine_text(text).c_str());
-    // Under switch 15 tokenize has printed the table itself.
-    if (!vorlam::debug_flag(vorlam::kDebugWordDump)) vorlam::dump_word_list(words, stdout);
+    // The clause as the translate command gives it to the engine.
+    const vorlam::WordRec *words = vorlam::tokenize(vorlam::prepare_line(text).text.c_str());
+    vorlam::dump_word_list(words, stdout);
     std::printf("sentence mark: '%c'\n", vorlam::sentence_mark != '\0' ? vorlam::sentence_mark : ' ');
   } catch (const vorlam::EngineError &error) {
     std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
@@ -340,9 +282,14 @@ int run_pattern(const std::vector<std::string> &args) {
       text += (text.empty() ? "" : " ") + args[i];
     }
   }
+  // A pattern is written in ASCII and Korean, which KS C 5601 holds as it is.
+  std::string engine_text, error;
+  if (!vorlam::utf8_to_ksc(text, engine_text, error)) {
+    std::fprintf(stderr, "vorlam: pattern: %s\n", error.c_str());
+    return 1;
+  }
   vorlam::memory_size = 0;
   vorlam::init_sent_pool();
-  std::string engine_text = to_engine_text(text);
   static const char *const kKinds[] = {"word", "slot", "person slot", "marker"};
   int n = 0;
   for (const vorlam::PatternElement *e = vorlam::compile_pattern(engine_text.c_str(), mode); e != nullptr;
@@ -596,7 +543,7 @@ int run_leaves(const std::vector<std::string> &args) {
   if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
   try {
     vorlam::prnoun_count = 0;
-    for (const vorlam::WordRec *w = vorlam::tokenize(to_engine_text(text).c_str()); w != nullptr; w = w->next) {
+    for (const vorlam::WordRec *w = vorlam::tokenize(vorlam::prepare_line(text).text.c_str()); w != nullptr; w = w->next) {
       for (const vorlam::RootNode *r = w->readings; r != nullptr; r = r->next) {
         const vorlam::ParseNode *leaf = vorlam::make_leaf_node(vorlam::category_of_pos(r->pos), r, w->text);
         std::printf("%s: %s DICT %s EPRED %s PROB %.17g SCORE %.17g INDIC %s PATTERN %s VFRAME %s\n",
