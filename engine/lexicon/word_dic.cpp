@@ -364,10 +364,10 @@ int read_dic_line(char *buf, std::size_t size, DicReader *in, int category) {
 DictEntry *lookup_word_dic(const char *word, int category, ParseNode *node) {
   if (word == nullptr || !is_letter(static_cast<unsigned char>(word[0]))) return nullptr;
   DicReader in{};
-  if (!open_word_dic(word, category, &in)) return nullptr;
-  char line[kDicLineSize], key[kDicLineSize];
   int user = is_user(category);
-  for (;;) {
+  if (user ? !find_user_dic_entry(word, &in) : !open_word_dic(word, category, &in)) return nullptr;
+  char line[kDicLineSize], key[kDicLineSize];
+  while (!user) {
     if (!read_dic_line(line, sizeof line, &in, category)) return nullptr;
     char c = first_nonblank_char(line);
     if (c != (user ? '<' : '"')) continue;
@@ -380,19 +380,27 @@ DictEntry *lookup_word_dic(const char *word, int category, ParseNode *node) {
   entry->category = category;
   entry->cached = 0;
   entry->headword = sent_copy_text(word);
+  // The '%' indicators are kept with the entry as well as set on the node.
+  ParseNode marks;
+  std::memset(&marks.INDIC, 0, sizeof marks.INDIC);
   int ok;
   switch (category) {
-    case sym::VERB: case 322: case 106: case 101: ok = parse_verb_entry(&in, entry, node); break;
-    case sym::ADJ: ok = parse_adj_entry(&in, entry, node); break;
-    case sym::PRON: ok = parse_pron_entry(&in, entry, node); break;
+    case sym::VERB: case 322: case 106: case 101: ok = parse_verb_entry(&in, entry, &marks); break;
+    case sym::ADJ: ok = parse_adj_entry(&in, entry, &marks); break;
+    case sym::PRON: ok = parse_pron_entry(&in, entry, &marks); break;
     case sym::PREP:
       entry->prep = lookup_prep_dic(word, &in);
       ok = entry->prep->senses != nullptr;
       break;
     case sym::USER_DIC_CATEGORY: ok = parse_user_dic_entry(&in, entry); break;
-    default: ok = parse_dic_entry(&in, entry, node);
+    default: ok = parse_dic_entry(&in, entry, &marks);
   }
-  return ok ? entry : nullptr;
+  if (!ok) return nullptr;
+  entry->indicators = marks.INDIC;
+  if (node != nullptr)
+    for (std::size_t i = 0; i < sizeof node->INDIC.bytes; ++i)
+      node->INDIC.bytes[i] = static_cast<unsigned char>(node->INDIC.bytes[i] | marks.INDIC.bytes[i]);
+  return entry;
 }
 
 // ---- entry parsers ----

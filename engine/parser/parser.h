@@ -5,7 +5,9 @@
 // (pp_attachment.h), the adjunct node of an attached phrase (adjunct.h), the
 // parse step's loaders, and the two tables that live across sentences: the
 // meaning cache (the dictionary entry read for a word and category) and the
-// idiom-head table (the idioms listed under a head word). Their records point into the per-sentence pool,
+// idiom-head table (the idioms listed under a head word), and the word
+// lattice with the dictionary step of its leaves (lattice.h). The tables'
+// records point into the per-sentence pool,
 // so every record is marked free before each sentence; the counts of records
 // ever used only grow, and lookups scan records below them.
 #pragma once
@@ -15,6 +17,7 @@
 #include "engine/core/dict_records.h"
 #include "engine/core/pattern_element.h"
 #include "engine/parser/adjunct.h"
+#include "engine/parser/lattice.h"
 #include "engine/parser/pp_attachment.h"
 #include "engine/parser/prep_data.h"
 
