@@ -321,10 +321,25 @@ long dic_index_offset(const char *word, const char *extension) {
   return 0;
 }
 
+void open_word_dics() {
+  char path[kPathSize];
+  for (const CategoryFile &c : kCategoryFiles) {
+    if (is_user(c.category)) continue;
+    if (c.category == kCharDicCategory || c.category == sym::PREP || c.category == sym::PRON) {
+      if (dic_file_path(c.category, "a", path, sizeof path)) open_data_file_once(path, 1);
+      continue;
+    }
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+      const char word[2] = {letter, '\0'};
+      if (dic_file_path(c.category, word, path, sizeof path)) open_data_file_once(path, 1);
+    }
+  }
+}
+
 int open_word_dic(const char *word, int category, DicReader *in) {
   char path[kPathSize];
   if (!dic_file_path(category, word, path, sizeof path)) return 0;
-  in->file = open_data_file(path, is_user(category) ? 0 : 1);
+  in->file = is_user(category) ? open_data_file(path, 0) : open_data_file_once(path, 1);
   in->offset = 0;
   in->line = 0;
   if (in->file == nullptr) return 0;

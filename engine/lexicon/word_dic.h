@@ -83,6 +83,10 @@ int find_user_dic_entry(const char *word, DicReader *in);
 
 // ---- files ----
 
+// Maps every dictionary file of the data root (the lex step does this at a
+// start); afterwards a lookup never opens a file, and a dictionary that was
+// missing at the start has no entries.
+void open_word_dics();
 // The extension of the category's files ("nn", "vb", ... "prp", "prn", "chr",
 // "usr"); null for a category without a dictionary.
 const char *dic_extension(int category);

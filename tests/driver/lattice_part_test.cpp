@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/data_file.h"
 #include "engine/core/pool.h"
 #include "engine/driver/driver.h"
 #include "engine/lexicon/lexicon.h"
@@ -41,6 +42,21 @@ TEST_F(LatticePartTest, APartOfMorePositionsThanTheLatticeHoldsComesBackUnchange
 TEST_F(LatticePartTest, AShortPartGetsItsLattice) {
   EXPECT_EQ(translate("The installer copies the files."), "The installer copies the files.");
   EXPECT_EQ(lattice_size, 6);  // the lattice's records went with the sentence; its size stays to be read
+}
+
+TEST_F(LatticePartTest, BuildingLatticesTouchesNoFile) {
+  // The field's dictionaries exist for a few letters only: a missing one is
+  // not tried again per word.
+  set_field_code(80);
+  const long tried = data_file_opens_tried, streamed = data_stream_bytes_read;
+  for (const char *s : {"The installer copies the configuration files into the directory that you chose.",
+                        "Xylophones quietly vanish under zebras in Quebec.", "Bill said he would run the tests again."}) {
+    translate(s);
+    EXPECT_GT(lattice_size, 5) << s;
+  }
+  EXPECT_EQ(data_file_opens_tried, tried);
+  EXPECT_EQ(data_stream_bytes_read, streamed);
+  set_field_code(kFieldGeneral);
 }
 
 }  // namespace
