@@ -13,26 +13,20 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/word_dic.h"
+#include "tests/support/code_table.h"
 #include "tests/support/temp_dir.h"
 
 using namespace vorlam;
 
 namespace {
 
-std::vector<KCodePair> code_table(kCodePairCount);
-
 // 사과 (BBE7 B0FA) and 나무 (B3AA B9AB) in KS C 5601.
 const std::string kApple = "\xBB\xE7\xB0\xFA", kTree = "\xB3\xAA\xB9\xAB";
 
 class UserDicTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    ASSERT_TRUE(read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", code_table.data(), error))
-        << error;
-  }
   void SetUp() override {
-    kg_code_table = code_table.data();
+    vorlam_test::use_code_table();
     memory_size = 0;
     init_sent_pool();
   }

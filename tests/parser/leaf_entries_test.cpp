@@ -12,6 +12,7 @@
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pattern.h"
+#include "tests/support/code_table.h"
 #include "tests/support/scrambled_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,17 +34,10 @@ std::string nouns_w() {
   return out;
 }
 
-std::vector<KCodePair> code_table(kCodePairCount);
-
 class LeafEntriesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    ASSERT_TRUE(read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", code_table.data(), error))
-        << error;
-  }
   void SetUp() override {
-    kg_code_table = code_table.data();
+    vorlam_test::use_code_table();
     memory_size = 0;
     init_sent_pool();
     clear_sentence_caches();

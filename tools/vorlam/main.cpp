@@ -210,30 +210,50 @@ int field_of(const std::string &name) {
   return -1;
 }
 
-int run_translate(const std::vector<std::string> &args) {
-  std::string root = vorlam_cli::default_data_root(), user_dic;
+// The settings of a command that translates: the data root, the field and
+// the user dictionary, with the words after them.
+struct TranslateOptions {
+  std::string root = vorlam_cli::default_data_root();
+  std::string user_dic;
   int field = vorlam::kFieldGeneral;
   std::vector<std::string> words;
+};
+
+// Reads "[--data ROOT] [--field F] [--user-dic FILE] WORD..." into o; the
+// exit code of a usage error (printed), else 0.
+int read_translate_options(const std::vector<std::string> &args, const char *command, TranslateOptions &o) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string &a = args[i];
     if (a == "--data" || a == "--field" || a == "--user-dic") {
       if (i + 1 >= args.size()) return usage_error(a + " needs a value");
       const std::string &value = args[++i];
-      if (a == "--data") root = value;
-      if (a == "--user-dic") user_dic = value;
-      if (a == "--field" && (field = field_of(value)) < 0) return usage_error("unknown field '" + value + "'");
-    } else if (a.rfind("--", 0) == 0 && words.empty()) {
-      return usage_error("unknown option '" + a + "' of translate");
+      if (a == "--data") o.root = value;
+      if (a == "--user-dic") o.user_dic = value;
+      if (a == "--field" && (o.field = field_of(value)) < 0) return usage_error("unknown field '" + value + "'");
+    } else if (a.rfind("--", 0) == 0 && o.words.empty()) {
+      return usage_error("unknown option '" + a + "' of " + command);
     } else {
-      words.push_back(a);
+      o.words.push_back(a);
     }
   }
+  return 0;
+}
+
+// Gives a started engine the field and the user dictionary.
+void apply_translate_options(const TranslateOptions &o) {
+  vorlam::set_field_code(o.field);
+  if (!o.user_dic.empty() && !vorlam::set_user_dic(o.user_dic.c_str()))
+    std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", o.user_dic.c_str());
+}
+
+int run_translate(const std::vector<std::string> &args) {
+  TranslateOptions o;
+  if (int code = read_translate_options(args, "translate", o)) return code;
+  const std::vector<std::string> &words = o.words;
   int status;
-  if (!start_engine(root, status)) return status;
+  if (!start_engine(o.root, status)) return status;
   if (status == vorlam::kImageWritten) return 0;
-  vorlam::set_field_code(field);
-  if (!user_dic.empty() && !vorlam::set_user_dic(user_dic.c_str()))
-    std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", user_dic.c_str());
+  apply_translate_options(o);
   // A closed output is a write error to report, not a signal that ends the
   // program without a word.
   std::signal(SIGPIPE, SIG_IGN);
@@ -595,27 +615,13 @@ std::string leaf_meanings(vorlam::ParseNode *leaf) {
 // each position's candidates, the best category with its rule, and the idiom
 // heads registered.
 int run_lattice(const std::vector<std::string> &args) {
-  std::string root = vorlam_cli::default_data_root(), user_dic, text;
-  int field = vorlam::kFieldGeneral;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string &a = args[i];
-    if ((a == "--data" || a == "--field" || a == "--user-dic") && text.empty()) {
-      if (i + 1 >= args.size()) return usage_error(a + " needs a value");
-      const std::string &value = args[++i];
-      if (a == "--data") root = value;
-      if (a == "--user-dic") user_dic = value;
-      if (a == "--field" && (field = field_of(value)) < 0) return usage_error("unknown field '" + value + "'");
-    } else if (a.rfind("--", 0) == 0 && text.empty()) {
-      return usage_error("unknown option '" + a + "' of lattice");
-    } else {
-      text += (text.empty() ? "" : " ") + a;
-    }
-  }
+  TranslateOptions o;
+  if (int code = read_translate_options(args, "lattice", o)) return code;
+  std::string text;
+  for (const std::string &w : o.words) text += (text.empty() ? "" : " ") + w;
   if (text.empty()) return usage_error("lattice needs a clause");
-  if (vorlam::init_engine(root.c_str()) != 0) return report(vorlam::init_failure);
-  vorlam::set_field_code(field);
-  if (!user_dic.empty() && !vorlam::set_user_dic(user_dic.c_str()))
-    std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", user_dic.c_str());
+  if (vorlam::init_engine(o.root.c_str()) != 0) return report(vorlam::init_failure);
+  apply_translate_options(o);
   try {
     vorlam::reset_sentence_caches();
     vorlam::idiom_head_last = -1;
