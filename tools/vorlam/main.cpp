@@ -607,7 +607,7 @@ std::string leaf_meanings(vorlam::ParseNode *leaf) {
   if (e == nullptr) return "-";
   std::string out;
   for (const char *text : {e->text1, e->text2})
-    if (text != nullptr && *text != '\0') out += (out.empty() ? "" : " | ") + shown(text);
+    if (text != nullptr && *text != '\0') out.append(out.empty() ? "" : " | ").append(shown(text));
   return out.empty() ? "(no text)" : out;
 }
 
@@ -641,7 +641,7 @@ int run_lattice(const std::vector<std::string> &args) {
         int marks[vorlam::kMarkListSlots];
         int n = vorlam::candidate_marks(marks, vorlam::kMarkListSlots, c);
         std::string mark_text;
-        for (int i = 0; i < n; ++i) mark_text += (i ? "," : "") + std::to_string(marks[i]);
+        for (int i = 0; i < n; ++i) mark_text.append(i ? "," : "").append(std::to_string(marks[i]));
         if (c->leaf == nullptr) {
           std::printf("  %s prob %.3f marks %s (no leaf)\n", vorlam::symbol_name(c->category), c->prob, mark_text.c_str());
           continue;
