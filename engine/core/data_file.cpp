@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <unordered_map>
 
 #include "engine/core/xfile.h"
@@ -17,6 +18,7 @@ namespace vorlam {
 
 long data_files_opened = 0;
 long data_stream_bytes_read = 0;
+long data_file_opens_tried = 0;
 
 namespace {
 
@@ -43,6 +45,7 @@ const unsigned char empty_bytes[1] = {0};
 // Maps the file at disk_path read-only; 0 when it cannot be opened or is no
 // regular file. An empty file cannot be mapped and gets empty_bytes.
 int map_file(const char *disk_path, const unsigned char **bytes, std::size_t *size) {
+  ++data_file_opens_tried;
   int fd = ::open(disk_path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return 0;
   struct stat st;
@@ -102,6 +105,26 @@ const DataFile *open_data_file(const char *path, int scrambled) {
   return &m->file;
 }
 
+namespace {
+
+// The paths (with their mode) that open_data_file_once could not open since
+// the last close_data_files.
+std::unordered_set<std::string> &missing() {
+  static std::unordered_set<std::string> paths;
+  return paths;
+}
+
+}  // namespace
+
+const DataFile *open_data_file_once(const char *path, int scrambled) {
+  if (path == nullptr) return nullptr;
+  std::string key = key_of(path, scrambled ? 1 : 0);
+  if (missing().count(key) != 0) return nullptr;  // tried already: no second open
+  const DataFile *f = open_data_file(path, scrambled);
+  if (f == nullptr) missing().insert(std::move(key));
+  return f;
+}
+
 void close_data_file(const DataFile *f) {
   if (f == nullptr) return;
   auto it = opened().find(key_of(f->path, f->scrambled));
@@ -115,6 +138,7 @@ void close_data_file(const DataFile *f) {
 
 void close_data_files() {
   for (auto &entry : opened()) close_data_file(&entry.second->file);
+  missing().clear();
 }
 
 int data_byte(const DataFile *f, std::size_t offset) {

@@ -37,6 +37,11 @@ struct DataFile {             // one data file held read-only in memory for the 
 // opened (the caller reports it); a failed open is tried again at the next call.
 const DataFile *open_data_file(const char *path, int scrambled);
 
+// The same for a file that a lookup reads: a file that cannot be opened is
+// tried once and then counts as missing (null, no further open) until
+// close_data_files, so that no lookup costs a system call.
+const DataFile *open_data_file_once(const char *path, int scrambled);
+
 // The record of a file already opened with this path and mode, else null;
 // never opens a file.
 const DataFile *find_data_file(const char *path, int scrambled);
@@ -46,7 +51,8 @@ const DataFile *find_data_file(const char *path, int scrambled);
 // For a program that starts the engine again on changed data (and tests that
 // rewrite a file); never while a sentence is being translated.
 void close_data_file(const DataFile *f);
-// The same for every record: init_engine does this before it loads.
+// The same for every record, and every missing file is tried again at its
+// next open: init_engine does this before it loads.
 void close_data_files();
 
 // The plain byte at offset (unscrambled when needed); REQUIRES offset < f->size.
@@ -69,5 +75,6 @@ int data_file_read(const DataFile *f, std::size_t offset, unsigned char *dst, st
 // old stream path (the FILE*-based readers of xfile.h that the loaders use).
 extern long data_files_opened;
 extern long data_stream_bytes_read;
+extern long data_file_opens_tried;  // opens tried by open_data_file, failed ones included
 
 }  // namespace vorlam

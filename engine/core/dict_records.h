@@ -10,6 +10,8 @@
 
 #include <type_traits>
 
+#include "engine/core/parse_node.h"
+
 namespace vorlam {
 
 struct k_struct;      // a parsed Korean expression
@@ -83,6 +85,7 @@ static_assert(std::is_trivially_copyable_v<PrepEntry> && std::is_standard_layout
 // What the dictionary of one category says about one word.
 struct DictEntry {
   int category;
+  int cached;                   // 1 once the meaning cache holds the entry
   char *headword;
   char *text1;                  // "(" line, or "vt" (verbs) or "ar" (adjectives); null when absent
   char *text2;                  // "vi" (verbs) or "ap" (adjectives); null when absent
@@ -90,6 +93,7 @@ struct DictEntry {
   DictFrame *frames2;           // frames of the second mode (vi, ap)
   DictSense *senses;            // in file order
   PrepEntry *prep;              // prepositions only
+  IndicBits indicators;         // set by its '%' lines; a leaf served from the cache gets them too
 };
 static_assert(std::is_trivially_copyable_v<DictEntry> && std::is_standard_layout_v<DictEntry>);
 

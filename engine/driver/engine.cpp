@@ -35,7 +35,6 @@ int init_engine(const char *root) {
 }
 
 
-int field_code = 0;
 int error_code = 0;
 char error_message[128];
 int engine_broken = 0;
@@ -44,8 +43,10 @@ int raise_error_in_next_sentence = 0;
 int set_user_dic(const char *path) {
   if (!copy_field(user_dic_path, path)) {
     user_dic_path[0] = '\0';  // a cut path would name another file
+    load_user_dic();
     return 0;
   }
+  load_user_dic();
   std::FILE *file = std::fopen(user_dic_path, "r");
   if (file == nullptr) return 0;
   std::fclose(file);
@@ -86,6 +87,7 @@ namespace {
 void run_sentence(char *in, char *out, std::size_t out_size) {
   reset_sentence_caches();
   idiom_head_last = -1;
+  refresh_user_dic();
   if (raise_error_in_next_sentence != 0) {
     int code = raise_error_in_next_sentence;
     raise_error_in_next_sentence = 0;

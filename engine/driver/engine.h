@@ -34,16 +34,9 @@ int init_engine(const char *root);
 
 constexpr std::size_t kOutputSize = 1024;  // the output buffer of translate_sentence(in, out)
 
-// Field codes of the dictionaries.
-constexpr int kFieldGeneral = 55;
-constexpr int kFieldPolitics = 11;
-constexpr int kFieldComputer = 22;
-constexpr int kFieldEconomy = 33;
-constexpr int kFieldSports = 44;
-
-// user_dic_path (the user dictionary as last set) belongs to the dictionary
-// lookup that reads it (engine/lexicon/word_dic.h).
-extern int field_code;           // 0 until set_field_code is first called
+// user_dic_path (the user dictionary as last set), field_code (the field
+// as last set; 0 until set_field_code is first called) and the field codes belong to the
+// dictionary lookup that reads them (engine/lexicon/word_dic.h).
 extern int error_code;           // 3 while translating, 0 after a normal sentence, else the trapped code
 extern char error_message[128];  // message of error_code after the last sentence
 extern int engine_broken;        // 1 when a restore after a trap failed twice

@@ -74,7 +74,7 @@ int find_sorted_line(const DataFile *f, const char *key, const char *stops, Line
 
 const DataFile *hier_file(char letter) {
   const char *name = letter == 'n' ? "hier.nn" : "hier.vb";
-  return open_data_file(join_path(dir_data_hier, name).c_str(), 0);
+  return open_data_file_once(join_path(dir_data_hier, name).c_str(), 0);
 }
 
 // The key as the files write it: blanks as '_', cut to the key buffer.
@@ -237,9 +237,15 @@ int prop_class_bit(const char *name) {
   return 0;
 }
 
+void open_name_files() {
+  hier_file('n');
+  hier_file('v');
+  open_data_file_once(path_prop_dic.c_str(), 0);
+}
+
 int lookup_prop_dic(const char *word) {
   if (word == nullptr || word[0] < 'A' || word[0] > 'Z') return 0;
-  const DataFile *f = open_data_file(path_prop_dic.c_str(), 0);
+  const DataFile *f = open_data_file_once(path_prop_dic.c_str(), 0);
   char key[kKeySize];
   file_key(key, word);
   LineSpan line;

@@ -19,6 +19,10 @@
 
 namespace vorlam {
 
+// Maps the three files (the lex step does this at a start); a file missing
+// then stays missing until the next start, and its lookups find nothing.
+void open_name_files();
+
 // One code of a word.
 struct HierCell {
   char *code;

@@ -9,6 +9,7 @@
 #include "engine/core/error.h"
 #include "engine/core/image.h"
 #include "engine/core/pool.h"
+#include "engine/lexicon/hierarchy.h"
 #include "engine/lexicon/lexicon.h"
 
 namespace vorlam {
@@ -106,6 +107,8 @@ void load_lex() {
   base_dic_file = open_lexicon_file(path_base_dic);
   lpf_file = open_lexicon_file(path_lpf_lst);
   open_word_lists();
+  open_word_dics();
+  open_name_files();
 }
 
 // ---- the lex step's loaders ----

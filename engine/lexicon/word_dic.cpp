@@ -17,6 +17,7 @@
 namespace vorlam {
 
 char user_dic_path[kUserDicPathSize];
+int field_code = 0;
 
 namespace {
 
@@ -320,10 +321,25 @@ long dic_index_offset(const char *word, const char *extension) {
   return 0;
 }
 
+void open_word_dics() {
+  char path[kPathSize];
+  for (const CategoryFile &c : kCategoryFiles) {
+    if (is_user(c.category)) continue;
+    if (c.category == kCharDicCategory || c.category == sym::PREP || c.category == sym::PRON) {
+      if (dic_file_path(c.category, "a", path, sizeof path)) open_data_file_once(path, 1);
+      continue;
+    }
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+      const char word[2] = {letter, '\0'};
+      if (dic_file_path(c.category, word, path, sizeof path)) open_data_file_once(path, 1);
+    }
+  }
+}
+
 int open_word_dic(const char *word, int category, DicReader *in) {
   char path[kPathSize];
   if (!dic_file_path(category, word, path, sizeof path)) return 0;
-  in->file = open_data_file(path, is_user(category) ? 0 : 1);
+  in->file = is_user(category) ? open_data_file(path, 0) : open_data_file_once(path, 1);
   in->offset = 0;
   in->line = 0;
   if (in->file == nullptr) return 0;
@@ -363,10 +379,10 @@ int read_dic_line(char *buf, std::size_t size, DicReader *in, int category) {
 DictEntry *lookup_word_dic(const char *word, int category, ParseNode *node) {
   if (word == nullptr || !is_letter(static_cast<unsigned char>(word[0]))) return nullptr;
   DicReader in{};
-  if (!open_word_dic(word, category, &in)) return nullptr;
-  char line[kDicLineSize], key[kDicLineSize];
   int user = is_user(category);
-  for (;;) {
+  if (user ? !find_user_dic_entry(word, &in) : !open_word_dic(word, category, &in)) return nullptr;
+  char line[kDicLineSize], key[kDicLineSize];
+  while (!user) {
     if (!read_dic_line(line, sizeof line, &in, category)) return nullptr;
     char c = first_nonblank_char(line);
     if (c != (user ? '<' : '"')) continue;
@@ -377,20 +393,29 @@ DictEntry *lookup_word_dic(const char *word, int category, ParseNode *node) {
   }
   DictEntry *entry = sent_new<DictEntry>();
   entry->category = category;
+  entry->cached = 0;
   entry->headword = sent_copy_text(word);
+  // The '%' indicators are kept with the entry as well as set on the node.
+  ParseNode marks;
+  std::memset(&marks.INDIC, 0, sizeof marks.INDIC);
   int ok;
   switch (category) {
-    case sym::VERB: case 322: case 106: case 101: ok = parse_verb_entry(&in, entry, node); break;
-    case sym::ADJ: ok = parse_adj_entry(&in, entry, node); break;
-    case sym::PRON: ok = parse_pron_entry(&in, entry, node); break;
+    case sym::VERB: case 322: case 106: case 101: ok = parse_verb_entry(&in, entry, &marks); break;
+    case sym::ADJ: ok = parse_adj_entry(&in, entry, &marks); break;
+    case sym::PRON: ok = parse_pron_entry(&in, entry, &marks); break;
     case sym::PREP:
       entry->prep = lookup_prep_dic(word, &in);
       ok = entry->prep->senses != nullptr;
       break;
     case sym::USER_DIC_CATEGORY: ok = parse_user_dic_entry(&in, entry); break;
-    default: ok = parse_dic_entry(&in, entry, node);
+    default: ok = parse_dic_entry(&in, entry, &marks);
   }
-  return ok ? entry : nullptr;
+  if (!ok) return nullptr;
+  entry->indicators = marks.INDIC;
+  if (node != nullptr)
+    for (std::size_t i = 0; i < sizeof node->INDIC.bytes; ++i)
+      node->INDIC.bytes[i] = static_cast<unsigned char>(node->INDIC.bytes[i] | marks.INDIC.bytes[i]);
+  return entry;
 }
 
 // ---- entry parsers ----

@@ -41,6 +41,16 @@ constexpr int kPrepFirstMax = 7;          // characters of a preposition frame's
 
 // The user dictionary as set_user_dic last set it; "" until then.
 extern char user_dic_path[kUserDicPathSize];
+// The field dictionary in use, as set_field_code last set it (55 general,
+// 11 politics, 22 computer ...); 0 until then.
+extern int field_code;
+
+// Field codes of the dictionaries.
+constexpr int kFieldGeneral = 55;
+constexpr int kFieldPolitics = 11;
+constexpr int kFieldComputer = 22;
+constexpr int kFieldEconomy = 33;
+constexpr int kFieldSports = 44;
 
 // A scan through one dictionary file.
 struct DicReader {
@@ -56,8 +66,27 @@ struct DicReader {
 // indicator bits of the entry's '%' lines.
 DictEntry *lookup_word_dic(const char *word, int category, ParseNode *node);
 
+// ---- the user dictionary ----
+// Held in memory as a whole and indexed by head word, since a file edited by
+// hand need not be sorted (the first entry of a head word is the one found).
+
+// Reads the file that user_dic_path names and indexes it; 1 when it was read,
+// 0 (no entries) for an empty path or a file that cannot be read.
+int load_user_dic();
+// Reads the user dictionary again when user_dic_path, or the file's size or
+// modification time, changed since it was read; a file that went away gives
+// no entries. The sentence driver calls it once per sentence.
+void refresh_user_dic();
+// Places the reader after the head line of the word's entry (line numbers
+// those of the file); 0 when the dictionary has no such head.
+int find_user_dic_entry(const char *word, DicReader *in);
+
 // ---- files ----
 
+// Maps every dictionary file of the data root (the lex step does this at a
+// start); afterwards a lookup never opens a file, and a dictionary that was
+// missing at the start has no entries.
+void open_word_dics();
 // The extension of the category's files ("nn", "vb", ... "prp", "prn", "chr",
 // "usr"); null for a category without a dictionary.
 const char *dic_extension(int category);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "tests/support/code_table.h"
 
 using namespace vorlam;
 
@@ -20,17 +21,10 @@ std::string S(const std::string &letters) {
 }
 const std::string kDo = "SaDa", kObj = "LmF", kGo = "AaDa", kPast = "ed";
 
-std::vector<KCodePair> code_table(kCodePairCount);
-
 class FwordTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    ASSERT_TRUE(read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", code_table.data(), error))
-        << error;
-  }
   void SetUp() override {
-    kg_code_table = code_table.data();
+    vorlam_test::use_code_table();
     memory_size = 0;
     init_sent_pool();
   }

@@ -8,6 +8,7 @@
 
 #include "engine/core/core.h"
 #include "engine/lexicon/lexicon.h"
+#include "tests/support/code_table.h"
 #include "tests/support/scrambled_file.h"
 #include "tests/support/temp_dir.h"
 
@@ -83,17 +84,10 @@ const std::string kUserDic =
     "bad line two:\xB3\xAA\xB9\xAB\n"
     "\n";
 
-std::vector<KCodePair> code_table(kCodePairCount);
-
 class WordDicTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    ASSERT_TRUE(read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", code_table.data(), error))
-        << error;
-  }
   void SetUp() override {
-    kg_code_table = code_table.data();
+    vorlam_test::use_code_table();
     memory_size = 0;
     init_static_pool();
     init_sent_pool();

@@ -13,6 +13,7 @@
 //   vorlam lookup [--data ROOT] [--category C] WORD     print a word's English-Korean dictionary entry
 //   vorlam generate [--data ROOT] [--steps] FILE|-      run the generation steps on trees in the tree notation
 //   vorlam number [--mode N | --clock] TEXT             print a number or a clock time in Korean
+//   vorlam lattice [--data ROOT] [--field F] [--user-dic FILE] TEXT...  print a clause's word lattice
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
@@ -86,6 +87,12 @@ const char kUsage[] =
     "                      print the parse leaf of every reading of every word of\n"
     "                      the clause TEXT: its texts, category, probability,\n"
     "                      indicators and pattern and frame bits\n"
+    "  lattice [--data ROOT] [--field F] [--user-dic FILE] TEXT...\n"
+    "                      build the word lattice of the clause TEXT and print\n"
+    "                      each word's candidates (category, probability, marks,\n"
+    "                      dictionary result, indicators, Korean meanings), the\n"
+    "                      best category of each word with the rule that chose\n"
+    "                      it, and the idiom heads registered\n"
     "  pp [--data ROOT] HEAD H PREP OBJ O\n"
     "                      score the attachment of the preposition PREP between\n"
     "                      HEAD (letter H: n, s or v) and OBJ (letter O: n, r or v):\n"
@@ -221,30 +228,50 @@ int field_of(const std::string &name) {
   return -1;
 }
 
-int run_translate(const std::vector<std::string> &args) {
-  std::string root = vorlam_cli::default_data_root(), user_dic;
+// The settings of a command that translates: the data root, the field and
+// the user dictionary, with the words after them.
+struct TranslateOptions {
+  std::string root = vorlam_cli::default_data_root();
+  std::string user_dic;
   int field = vorlam::kFieldGeneral;
   std::vector<std::string> words;
+};
+
+// Reads "[--data ROOT] [--field F] [--user-dic FILE] WORD..." into o; the
+// exit code of a usage error (printed), else 0.
+int read_translate_options(const std::vector<std::string> &args, const char *command, TranslateOptions &o) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string &a = args[i];
     if (a == "--data" || a == "--field" || a == "--user-dic") {
       if (i + 1 >= args.size()) return usage_error(a + " needs a value");
       const std::string &value = args[++i];
-      if (a == "--data") root = value;
-      if (a == "--user-dic") user_dic = value;
-      if (a == "--field" && (field = field_of(value)) < 0) return usage_error("unknown field '" + value + "'");
-    } else if (a.rfind("--", 0) == 0 && words.empty()) {
-      return usage_error("unknown option '" + a + "' of translate");
+      if (a == "--data") o.root = value;
+      if (a == "--user-dic") o.user_dic = value;
+      if (a == "--field" && (o.field = field_of(value)) < 0) return usage_error("unknown field '" + value + "'");
+    } else if (a.rfind("--", 0) == 0 && o.words.empty()) {
+      return usage_error("unknown option '" + a + "' of " + command);
     } else {
-      words.push_back(a);
+      o.words.push_back(a);
     }
   }
+  return 0;
+}
+
+// Gives a started engine the field and the user dictionary.
+void apply_translate_options(const TranslateOptions &o) {
+  vorlam::set_field_code(o.field);
+  if (!o.user_dic.empty() && !vorlam::set_user_dic(o.user_dic.c_str()))
+    std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", o.user_dic.c_str());
+}
+
+int run_translate(const std::vector<std::string> &args) {
+  TranslateOptions o;
+  if (int code = read_translate_options(args, "translate", o)) return code;
+  const std::vector<std::string> &words = o.words;
   int status;
-  if (!start_engine(root, status)) return status;
+  if (!start_engine(o.root, status)) return status;
   if (status == vorlam::kImageWritten) return 0;
-  vorlam::set_field_code(field);
-  if (!user_dic.empty() && !vorlam::set_user_dic(user_dic.c_str()))
-    std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", user_dic.c_str());
+  apply_translate_options(o);
   // A closed output is a write error to report, not a signal that ends the
   // program without a word.
   std::signal(SIGPIPE, SIG_IGN);
@@ -573,6 +600,86 @@ int run_leaves(const std::vector<std::string> &args) {
   return 0;
 }
 
+// ---- the word lattice ----
+
+// The entry the meaning cache holds for a leaf, under the keys the dictionary
+// step looks it up with.
+const vorlam::DictEntry *leaf_entry(vorlam::ParseNode *leaf) {
+  int category = leaf->POS == vorlam::sym::DET ? vorlam::sym::ADJ : leaf->POS;
+  char last[vorlam::kDictSize];
+  vorlam::last_pattern_word(last, sizeof last, leaf->DICT);
+  const char *keys[] = {leaf->EPRED, leaf->DICT, leaf->PRED != nullptr ? leaf->PRED->text : "", last};
+  for (const char *key : keys)
+    if (const vorlam::DictEntry *e = vorlam::find_cached_meaning(key, category, 0)) return e;
+  return nullptr;
+}
+
+std::string leaf_meanings(vorlam::ParseNode *leaf) {
+  const vorlam::DictEntry *e = leaf_entry(leaf);
+  if (e == nullptr) return "-";
+  std::string out;
+  for (const char *text : {e->text1, e->text2})
+    if (text != nullptr && *text != '\0') out.append(out.empty() ? "" : " | ").append(shown(text));
+  return out.empty() ? "(no text)" : out;
+}
+
+// Builds the lattice of one clause as a sentence's analysis does and prints
+// each position's candidates, the best category with its rule, and the idiom
+// heads registered.
+int run_lattice(const std::vector<std::string> &args) {
+  TranslateOptions o;
+  if (int code = read_translate_options(args, "lattice", o)) return code;
+  std::string text;
+  for (const std::string &w : o.words) text += (text.empty() ? "" : " ") + w;
+  if (text.empty()) return usage_error("lattice needs a clause");
+  if (vorlam::init_engine(o.root.c_str()) != 0) return report(vorlam::init_failure);
+  apply_translate_options(o);
+  try {
+    vorlam::reset_sentence_caches();
+    vorlam::idiom_head_last = -1;
+    vorlam::refresh_user_dic();
+    vorlam::prnoun_count = 0;
+    std::string clause = vorlam::prepare_line(text).text;
+    vorlam::reset_preparse_state();
+    if (!vorlam::build_word_lattice(vorlam::tokenize(clause.c_str()), clause.c_str())) {
+      std::printf("more than %d word positions: no lattice\n", vorlam::kLatticeSlots);
+      vorlam::release_sent_pool();
+      return 1;
+    }
+    for (int p = 0; p < vorlam::lattice_size; ++p) {
+      vorlam::WordCandidate *first = vorlam::word_lattice[p];
+      std::printf("%d %s\n", p, first != nullptr && first->leaf != nullptr ? vorlam::ksc_to_utf8(first->leaf->DICT).c_str() : "?");
+      for (vorlam::WordCandidate *c = first; c != nullptr; c = c->next) {
+        int marks[vorlam::kMarkListSlots];
+        int n = vorlam::candidate_marks(marks, vorlam::kMarkListSlots, c);
+        std::string mark_text;
+        for (int i = 0; i < n; ++i) mark_text.append(i ? "," : "").append(std::to_string(marks[i]));
+        if (c->leaf == nullptr) {
+          std::printf("  %s prob %.3f marks %s (no leaf)\n", vorlam::symbol_name(c->category), c->prob, mark_text.c_str());
+          continue;
+        }
+        std::printf("  %s prob %.3f marks %s dic %d indic %s meanings %s\n", vorlam::symbol_name(c->category), c->prob,
+                    mark_text.c_str(), c->leaf->user_mark, indicator_names(c->leaf).c_str(),
+                    leaf_meanings(c->leaf).c_str());
+      }
+    }
+    std::printf("best:\n");
+    for (int p = 0; p < vorlam::lattice_size; ++p)
+      std::printf("%d %s (%s)\n", p, vorlam::symbol_name(vorlam::lattice_best_category(p)), vorlam::lattice_best_rule(p));
+    std::printf("idiom heads:");
+    for (int i = 0; i < vorlam::idiom_head_count && i < vorlam::kIdiomHeadSize; ++i)
+      if (vorlam::idiom_heads[i].free == 0)
+        std::printf(" %s/%s", vorlam::ksc_to_utf8(vorlam::idiom_heads[i].word).c_str(),
+                    vorlam::symbol_name(vorlam::idiom_heads[i].category));
+    std::printf("\n");
+  } catch (const vorlam::EngineError &error) {
+    std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
+    return 1;
+  }
+  vorlam::release_sent_pool();
+  return 0;
+}
+
 // A text of the preposition data (letter code) in UTF-8.
 std::string prep_text(const char *letters) {
   char ksc[1024];
@@ -739,6 +846,7 @@ int main(int argc, char **argv) {
     if (command == "hier") return run_hier(rest);
     if (command == "prop") return run_prop(rest);
     if (command == "leaves") return run_leaves(rest);
+    if (command == "lattice") return run_lattice(rest);
     if (command == "pp") return run_pp(rest);
     if (command == "lookup") return run_lookup(rest);
     if (command == "generate") return vorlam_cli::run_generate(rest);

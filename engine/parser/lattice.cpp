@@ -1,0 +1,540 @@
+#include "engine/parser/lattice.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "engine/core/pool.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/lexicon/conj_dic.h"
+#include "engine/lexicon/hierarchy.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/parser/parser.h"
+#include "engine/parser/pattern.h"
+
+namespace vorlam {
+
+WordCandidate *word_lattice[kLatticeSlots];
+int lattice_size = 0;
+MarkCell *mark_lists[kMarkListSlots];
+int mark_list_next = 0;
+const char *lattice_segment_text = "";
+
+namespace {
+
+// The prepositions after which a bare infinitive is no verb ("in walk").
+const char *const kInfinitiveBlockers[] = {
+    "about",   "above",   "across",     "after",  "against", "along",  "alongside", "among",  "around", "as",
+    "at",      "before",  "behind",     "below",  "beneath", "beside", "besides",   "between", "beyond", "by",
+    "despite", "down",    "during",     "except", "for",     "from",   "in",        "inside", "into",   "off",
+    "on",      "onto",    "out",        "outside", "over",   "since",  "than",      "through", "throughout", "to",
+    "toward",  "under",   "unlike",     "until",  "up",      "upon",   "via",       "with",   "within", "without",
+};
+const char *const kNegativeWords[] = {"none", "nobody", "nothing", "never", "seldom", "nevermore"};
+const char *const kTitles[] = {"Dr.", "Jr.", "Mr.", "Mrs.", "Ms.", "Rep.", "Reps.", "Sen.", "Sens."};
+const char *const kRunAdverbs[] = {
+    "again",    "anyway",   "already",  "also",         "altogether", "and",       "but",     "even",
+    "further",  "furthermore", "however", "indeed",     "instead",    "likewise",  "maybe",   "meanwhile",
+    "moreover", "nevertheless", "nonetheless", "now",   "nowadays",   "often",     "or",      "otherwise",
+    "perhaps",  "plus",     "rather",   "so",           "somehow",    "sometimes", "soon",    "still",
+    "sure",     "then",     "therefore", "thus",        "well",       "yes",       "yet",     "as_well_as",
+};
+constexpr int kCount(const auto &table) { return static_cast<int>(sizeof table / sizeof table[0]); }
+
+int in_use(int p) { return p >= 0 && p < lattice_size && p < kLatticeSlots; }
+
+ParseNode *first_leaf(int p) { return in_use(p) && word_lattice[p] != nullptr ? word_lattice[p]->leaf : nullptr; }
+
+int leaf_is(const ParseNode *leaf, int code) { return leaf != nullptr && test_indic(leaf, code); }
+
+}  // namespace
+
+// ---- marks ----
+
+void init_word_candidate(WordCandidate *c) {
+  c->category = 0;
+  c->mark = kNoMark;
+  c->prob = 0.0;
+  c->leaf = nullptr;
+  c->next = nullptr;
+}
+
+void reset_preparse_state() {
+  for (MarkCell *&list : mark_lists) list = nullptr;
+  for (WordCandidate *&slot : word_lattice) slot = nullptr;
+  mark_list_next = 0;
+  lattice_size = 0;
+  lattice_segment_text = "";
+}
+
+int candidate_marks(int *out, int size, const WordCandidate *c) {
+  if (size < 1 || c == nullptr) return 0;
+  if (c->mark == kNoMark) {
+    out[0] = kNoMark;
+    return 1;
+  }
+  if (c->mark >= kFirstMarkCode) {
+    out[0] = c->mark;
+    return 1;
+  }
+  if (c->mark < 0 || c->mark >= kMarkListSlots) return 0;  // no list of ours
+  int n = 0;
+  for (const MarkCell *m = mark_lists[c->mark]; m != nullptr && n < size; m = m->next) out[n++] = m->code;
+  return n;
+}
+
+static int candidate_has_mark(const WordCandidate *c, int code) {
+  int marks[kMarkListSlots];
+  int n = candidate_marks(marks, kMarkListSlots, c);
+  for (int i = 0; i < n; i++)
+    if (marks[i] == code) return 1;
+  return 0;
+}
+
+int lattice_has_feature(int p, int code) {
+  if (!in_use(p)) return 0;
+  for (const WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next)
+    if (candidate_has_mark(c, code)) return 1;
+  return 0;
+}
+
+static MarkCell *new_mark_cell(int code, MarkCell *next) {
+  MarkCell *m = sent_new<MarkCell>();
+  m->code = code;
+  m->next = next;
+  return m;
+}
+
+void add_mark(int p, int code, WordCandidate *c) {
+  if (c == nullptr || lattice_has_feature(p, code) || c->prob < 0.3) return;
+  if (c->mark == kNoMark) {
+    c->mark = code;
+  } else if (c->mark >= kFirstMarkCode) {
+    if (mark_list_next >= kMarkListSlots) return;  // every list in use: the mark is not added
+    mark_lists[mark_list_next] = new_mark_cell(c->mark, new_mark_cell(code, nullptr));
+    c->mark = mark_list_next++;
+  } else if (c->mark >= 0 && c->mark < kMarkListSlots) {
+    mark_lists[c->mark] = new_mark_cell(code, mark_lists[c->mark]);
+  }
+}
+
+void remove_mark(int, WordCandidate *c) {
+  if (c != nullptr) c->mark = kNoMark;
+}
+
+// ---- accessors ----
+
+WordCandidate *lattice_candidate(int p, int category) {
+  if (!in_use(p)) return nullptr;
+  for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next)
+    if (c->category == category) return c;
+  return nullptr;
+}
+
+int lattice_has_category(int p, int category) { return lattice_candidate(p, category) != nullptr; }
+
+ParseNode *lattice_entry(int p, int category) {
+  WordCandidate *c = lattice_candidate(p, category);
+  if (c == nullptr) return nullptr;
+  if (category == sym::VERB && c->leaf != nullptr && std::strcmp(c->leaf->EPRED, "found") == 0 &&
+      c->next != nullptr && c->next->category == sym::VERB)
+    return c->next->leaf;
+  return c->leaf;
+}
+
+ParseNode *lattice_entry_before(int p, int category, int skipped) {
+  if (!in_use(p)) return nullptr;
+  for (int q = p; q >= 0; q--)
+    if (lattice_best_category(q) != skipped) return lattice_entry(q, category);
+  return nullptr;
+}
+
+double lattice_prob(int p, int category) {
+  const WordCandidate *c = lattice_candidate(p, category);
+  return c != nullptr ? c->prob : 0.0;
+}
+
+int lattice_count(int p) {
+  int n = 0;
+  if (in_use(p))
+    for (const WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next) n++;
+  return n;
+}
+
+// The best category and the rule that named it.
+static int best_category(int p, const char **rule) {
+  *rule = "";
+  if (!in_use(p) || word_lattice[p] == nullptr) return 0;
+  const WordCandidate *best = word_lattice[p];
+  for (const WordCandidate *c = best->next; c != nullptr; c = c->next)
+    if (c->prob >= best->prob) best = c;  // on equal prob the later one wins
+  int cat = best->category;
+  if (word_lattice[p]->next == nullptr) {
+    *rule = "single";
+    return cat;
+  }
+  *rule = "highest";
+  if ((cat == sym::ADV || cat == sym::CONJ) && lattice_has_category(p, sym::PREP)) {
+    *rule = "prep-over-adv";
+    return sym::PREP;
+  }
+  if (cat == sym::NOUN) {
+    double verb = lattice_prob(p, sym::VERB);
+    // A noun that can be a verb before an article or a pronoun: "plays the", "saw him".
+    if (verb > 0.18 && (lattice_prob(p + 1, sym::DET) > 0.5 || lattice_prob(p + 1, sym::PRON) > 0.5)) {
+      *rule = "verb-before-det-or-pron";
+      return sym::VERB;
+    }
+    if (verb != 0.0 && lattice_has_feature(p - 1, 201)) {
+      *rule = "verb-after-mark";
+      return sym::VERB;
+    }
+    return cat;
+  }
+  if (cat == sym::VERB && lattice_prob(p, sym::NOUN) > 0.3 && lattice_prob(p - 1, sym::ADJ) > 0.5) {
+    *rule = "noun-after-adj";
+    return sym::NOUN;
+  }
+  return cat;
+}
+
+int lattice_best_category(int p) {
+  const char *rule;
+  return best_category(p, &rule);
+}
+
+const char *lattice_best_rule(int p) {
+  const char *rule;
+  best_category(p, &rule);
+  return rule;
+}
+
+ParseNode *find_leaf_by_word(int use_lemma, int category, const char *word) {
+  for (int p = 0; p < lattice_size && p < kLatticeSlots; p++)
+    for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next) {
+      ParseNode *leaf = c->leaf;
+      if (leaf != nullptr && leaf->POS == category && std::strcmp(use_lemma ? leaf->EPRED : leaf->DICT, word) == 0)
+        return leaf;
+    }
+  return nullptr;
+}
+
+// The position of the leaf that find_leaf_by_word(0, ...) finds; -1 for none.
+static int leaf_position_by_word(int category, const char *word, ParseNode **found) {
+  for (int p = 0; p < lattice_size && p < kLatticeSlots; p++)
+    for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next)
+      if (c->leaf != nullptr && c->leaf->POS == category && std::strcmp(c->leaf->DICT, word) == 0) {
+        *found = c->leaf;
+        return p;
+      }
+  *found = nullptr;
+  return -1;
+}
+
+void set_prop_indicators(ParseNode *leaf) {
+  int bits = lookup_prop_dic(leaf->EPRED);
+  set_indic(leaf, sym::ANIMAL, (bits & kPropAnimal) != 0);
+  set_indic(leaf, sym::GEONAME, (bits & kPropGeoname) != 0);
+  set_indic(leaf, sym::HUMAN, (bits & kPropHuman) != 0);
+  set_indic(leaf, sym::NATION, (bits & kPropNation) != 0);
+  set_indic(leaf, sym::RIVER, (bits & kPropRiver) != 0);
+}
+
+int can_be_nominal(int p) {
+  int best = lattice_best_category(p);
+  return best == sym::NOUN || best == sym::PRON || lattice_prob(p, sym::NOUN) >= 0.5 ||
+         lattice_prob(p, sym::PRON) >= 0.5;
+}
+
+int subject_precedes(int p) {
+  if (p < 1 || !in_use(p)) return 0;
+  int q = lattice_best_category(p - 1) == sym::ADV ? p - 2 : p - 1;
+  if (q < 0) return 0;
+  if (lattice_prob(q, sym::NOUN) >= 0.5 || lattice_prob(q, sym::PRON) >= 0.5) return 1;
+  const ParseNode *first = first_leaf(q);
+  if (first != nullptr && std::strcmp(first->EPRED, "all") == 0) return 1;
+  if (lattice_best_category(q) == sym::ADJ && (lattice_has_category(q, sym::NOUN) || lattice_has_category(q, sym::PRON)))
+    return 1;
+  static const char *const kSubjects[] = {"i", "he", "she", "we", "they", "you", "it"};
+  const ParseNode *pron = lattice_entry(p + 1, sym::PRON);
+  if (pron != nullptr && word_in_table(pron->EPRED, kSubjects, kCount(kSubjects))) return 1;
+  if (lattice_best_category(p + 1) == sym::VERB) return 1;
+  return first != nullptr && test_indic(first, sym::PRESPFORM) && lattice_count(q) == 1;
+}
+
+int lattice_clause_start_ahead(int p) {
+  for (int q = p + 1; q <= p + 6 && in_use(q); q++) {
+    const ParseNode *v = lattice_entry(q, sym::VERB);
+    if (v != nullptr &&
+        (test_indic(v, sym::MODAL) || test_indic(v, sym::BEVERB) || test_indic(v, sym::DOVERB) ||
+         test_indic(v, sym::HAVE)) &&
+        std::strcmp(v->DICT, "done") != 0 && std::strcmp(v->DICT, "been") != 0 && !test_indic(v, sym::PRESPFORM))
+      return 1;
+    for (int code : {229, 213, 203, 219, 215})
+      if (lattice_has_feature(q, code)) return 0;
+  }
+  return 0;
+}
+
+int verb_with_frames_at(int p) {
+  if (p < 1 || !in_use(p) || lattice_has_category(p - 1, sym::DET)) return 0;
+  for (const WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next) {
+    const ParseNode *v = c->leaf;
+    if (c->category != sym::VERB || v == nullptr) continue;
+    if (std::strcmp(v->EPRED, "be") == 0) return 1;
+    if (test_pattern_bit(v, 11) && (test_vframe_bit(v, 26) || test_vframe_bit(v, 28) || test_vframe_bit(v, 29)))
+      return 1;
+  }
+  return 0;
+}
+
+void init_span(int start, int end, LatticeSpan *span) {
+  span->start = start;
+  span->end = end;
+  span->next = nullptr;
+}
+
+// An adverb that keeps an adverb run going: "-ly" words and a fixed list.
+static int continues_adverb_run(int q) {
+  const WordCandidate *adv = lattice_candidate(q, sym::ADV);
+  if (adv == nullptr || adv->leaf == nullptr) return 0;
+  if (!lattice_has_category(q, sym::PREP) && !lattice_has_category(q, sym::ADJ)) {
+    const ParseNode *next_verb = lattice_entry(q + 1, sym::VERB);
+    if ((std::strstr(adv->leaf->DICT, "ly") != nullptr ||
+         word_in_table(adv->leaf->DICT, kRunAdverbs, kCount(kRunAdverbs))) &&
+        !(next_verb != nullptr && test_indic(next_verb, sym::PRESPFORM)))
+      return 1;
+  }
+  const ParseNode *noun = lattice_entry(q, sym::NOUN);
+  return noun != nullptr && test_indic(noun, sym::TIME) && test_indic(noun, sym::CAPITAL);
+}
+
+int category_run_end(const LatticeSpan *span, int c, int offset) {
+  if (span == nullptr) return 0;
+  int q = span->start + offset;
+  if (offset == 0 && span->subspans != nullptr) {
+    const LatticeSpan *last = span->subspans;
+    while (last->next != nullptr) last = last->next;
+    q = last->end + 1;
+    const ParseNode *conj = lattice_entry(q, sym::CONJ);
+    static const char *const kJoiners[] = {"and", "but", "or"};
+    if (span->closing == 0 && conj != nullptr && word_in_table(conj->DICT, kJoiners, 3)) q++;
+  }
+  for (; in_use(q); q++) {
+    if (c != sym::ADV) {
+      if (lattice_has_feature(q, 213) || lattice_has_feature(q, 215) || lattice_has_feature(q, 222) ||
+          lattice_best_category(q) != c)
+        break;
+    } else if (q > span->end || !continues_adverb_run(q)) {
+      break;
+    }
+  }
+  return q;
+}
+
+// ---- leaves ----
+
+void set_proper_noun_features(int p, ParseNode *leaf) {
+  set_indic(leaf, sym::PRNOUN, true);
+  set_prop_indicators(leaf);
+  set_indic(leaf, sym::SUBJP, true);
+  set_indic(leaf, sym::OBJP, true);
+  const ParseNode *before = first_leaf(p - 1);
+  if (word_or_part_in_table(leaf->EPRED, kTitles, kCount(kTitles)) ||
+      (before != nullptr && word_in_table(before->EPRED, kTitles, kCount(kTitles))))
+    set_indic(leaf, sym::HUMAN, true);
+}
+
+// At the first word, a noun whose DICT is the part's first word lower-cased
+// gets its capital back ("Bill" stays a name), and HUMAN for a person's name.
+static void restore_first_capital(ParseNode *leaf) {
+  unsigned char first = static_cast<unsigned char>(lattice_segment_text[0]);
+  if (std::isupper(first) && static_cast<unsigned char>(leaf->DICT[0]) == std::tolower(first)) {
+    leaf->DICT[0] = static_cast<char>(first);
+    leaf->EPRED[0] = static_cast<char>(first);
+  }
+  if (has_prop_class(leaf->DICT, kPropHuman)) set_indic(leaf, sym::HUMAN, true);
+}
+
+int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const WordRec *word,
+                        const RootNode *reading) {
+  const ParseNode *before = first_leaf(p - 1);
+  if (category == sym::VERB && !single && before != nullptr && before->POS == sym::DET) return 0;
+  int capital = word != nullptr && word->mark == kMarkCapital;
+  if (single && category == sym::NOUN && ((capital && p > 0) || (reading != nullptr && reading->type == kTypeGuess))) {
+    set_proper_noun_features(p, leaf);
+    if (lattice_has_category(p - 1, sym::DET)) set_indic(leaf, sym::PLUR, true);
+  }
+  if (word_in_table(leaf->EPRED, kNegativeWords, kCount(kNegativeWords)) || std::strcmp(leaf->DICT, "cannot") == 0)
+    set_indic(leaf, sym::NEG, true);
+  if (p > 0 && capital) set_indic(leaf, sym::CAPITAL, true);
+  if (p == 0) set_indic(leaf, category == sym::ADV ? sym::SBEGIN : sym::SENTBEGIN, true);
+  if (category == sym::NOUN && std::strstr(leaf->EPRED, "X$") != nullptr) {
+    set_indic(leaf, sym::QUOTED, true);
+    set_indic(leaf, sym::PRNOUN, false);
+    set_indic(leaf, sym::SUBJP, false);
+  }
+  if (p == 0 && category == sym::NOUN) restore_first_capital(leaf);
+  if (word != nullptr && is_one_of_codes(word->mark, kMarkNumber, kMarkHundred, kMarkOrdinal)) {
+    set_indic(leaf, sym::KNUM, true);
+    if (word->mark == kMarkOrdinal) {
+      set_indic(leaf, sym::ORDNUM, true);
+      set_indic(leaf, sym::PLUR, false);
+    }
+  }
+  if (std::isdigit(static_cast<unsigned char>(leaf->EPRED[0])) || is_small_number_word(leaf->EPRED)) {
+    for (int code : {sym::KNUM, sym::SUBJP, sym::OBJP, sym::SINGULAR}) set_indic(leaf, code, true);
+    if (!test_indic(leaf, sym::ORDNUM)) set_indic(leaf, sym::PLUR, true);
+  }
+  if (category == sym::NOUN && test_indic(leaf, sym::KNUM)) {
+    leaf->PROB = 0.5;
+    if (test_indic(leaf, sym::POSSESIVE)) set_indic(leaf, sym::KNUM, false);
+  }
+  return 1;
+}
+
+// The dictionary step for DICT first, then EPRED when DICT found nothing.
+static int lookup_dict_then_epred(ParseNode *leaf) {
+  int found = lookup_leaf_entries(leaf->DICT, leaf->POS, 0, leaf);
+  return found != kDicNotFound ? found : lookup_leaf_entries(leaf->EPRED, leaf->POS, 0, leaf);
+}
+
+int lookup_leaf_dictionary(int p, ParseNode *leaf) {
+  int pos = leaf->POS, found = kDicNotFound;
+  if (pos == sym::DET && std::strcmp(leaf->EPRED, "the") == 0) {
+    lookup_leaf_entries(leaf->EPRED, sym::ADJ, 0, leaf);
+    return kDicFound;
+  }
+  if (pos == sym::CONJ || pos == sym::PUNC) {
+    register_idiom_head(leaf->EPRED, pos, lookup_conj_dic(leaf->EPRED));
+    return kDicFound;
+  }
+  if (pos == sym::ADV ||
+      (pos == sym::ADJ && (leaf_is(leaf, sym::ORDNUM) || leaf_is(leaf, sym::COMPR) || leaf_is(leaf, sym::SUPER)))) {
+    found = lookup_dict_then_epred(leaf);
+  } else if (pos == sym::ADJ) {
+    found = lookup_leaf_entries(leaf->EPRED, pos, 0, leaf);
+  } else if (std::isdigit(static_cast<unsigned char>(leaf->DICT[0]))) {
+    char last[kDictSize];
+    last_pattern_word(last, sizeof last, leaf->DICT);
+    found = lookup_leaf_entries(last, pos, 0, leaf);
+  } else if (is_one_of_codes(pos, sym::NOUN, sym::PRON, sym::VERB, sym::PREP)) {
+    // "Bill" at the start: a lower-case predicate text is the word the dictionary knows.
+    const char *pred = leaf->PRED != nullptr ? leaf->PRED->text : "";
+    int lower_pred = p == 0 && std::isupper(static_cast<unsigned char>(leaf->EPRED[0])) &&
+                     std::islower(static_cast<unsigned char>(pred[0]));
+    found = lookup_leaf_entries(lower_pred ? pred : leaf->EPRED, pos, 0, leaf);
+  }
+  if (found == kDicFieldLower) set_prop_indicators(leaf);
+  if (found == kDicCached && pos == sym::PRON) {
+    const ParseNode *first = find_leaf_by_word(1, sym::PRON, leaf->EPRED);
+    if (first != nullptr && first != leaf) {
+      set_indic(leaf, sym::HUMAN, test_indic(first, sym::HUMAN));
+      set_indic(leaf, sym::ANIMAL, test_indic(first, sym::ANIMAL));
+    }
+  }
+  return found;
+}
+
+// ---- building ----
+
+// The leaf of one reading at position p, or null when the reading is skipped
+// before its leaf is made.
+static ParseNode *reading_leaf(int p, int c, int single, const WordRec *w, const RootNode *r) {
+  const ParseNode *before = first_leaf(p - 1);
+  if (single) return make_leaf_node(c, r, w->text);
+  if (r->pos == kPosNounClass) return nullptr;
+  const ParseNode *verb_before = lattice_entry(p - 1, sym::VERB);
+  if (c == sym::NOUN && sentence_mark != '?' && verb_before != nullptr && test_indic(verb_before, sym::MODAL))
+    return nullptr;  // "can walk": no noun after a modal
+  static const char *const kArticles[] = {"a", "an", "the"};
+  if (c == sym::PREP && before != nullptr && word_in_table(before->DICT, kArticles, 3)) return nullptr;
+  ParseNode *leaf = make_leaf_node(c, r, w->text);
+  if (c == sym::VERB && test_indic(leaf, sym::INFFORM) && !test_indic(leaf, sym::PASTPFORM) && before != nullptr &&
+      std::strcmp(before->EPRED, "to") != 0 && word_in_table(before->EPRED, kInfinitiveBlockers, kCount(kInfinitiveBlockers)))
+    return nullptr;  // "in walk": a bare infinitive after a preposition
+  return leaf;
+}
+
+// The leaf an earlier occurrence of the word already looked up: a deep copy,
+// so that an edit to one leaf's lists never shows on the other.
+static ParseNode *reuse_earlier_leaf(int p, int c, const char *surface) {
+  ParseNode *earlier;
+  int at = leaf_position_by_word(c, surface, &earlier);
+  if (earlier == nullptr) return nullptr;
+  if (std::strcmp(earlier->DICT, "as") == 0 && p + 1 - at < 5) earlier->user_mark = 0;
+  ParseNode *copy = copy_parse_tree(earlier);
+  set_indic(copy, sym::SENTBEGIN, false);
+  return copy;
+}
+
+// Adds the candidate of one reading; 1 when it was accepted.
+static int add_reading(int p, const WordRec *w, const RootNode *r, int single, WordCandidate **last) {
+  int c = category_of_pos(r->pos);
+  ParseNode *leaf = reading_leaf(p, c, single, w, r);
+  if (leaf == nullptr) return 0;
+  if (single) leaf->PROB = 0.7;
+  int ok = accept_lattice_leaf(p, c, single, leaf, w, r);
+  if (ParseNode *copy = reuse_earlier_leaf(p, c, w->text)) leaf = copy;
+  else leaf->user_mark = lookup_leaf_dictionary(p, leaf);
+  leaf->DINDEX = p;
+  if (std::strchr(leaf->EPRED, '-') != nullptr) set_indic(leaf, sym::HYPHEN, true);
+  if (test_indic(leaf, sym::HYPHEN) || test_indic(leaf, sym::CAPITAL)) set_indic(leaf, sym::KNUM, false);
+  const ParseNode *before = first_leaf(p - 1);
+  if (c == sym::VERB && !single && !test_indic(leaf, sym::PRESPFORM) && !test_indic(leaf, sym::PASTPFORM) &&
+      before != nullptr && test_indic(before, sym::POSSESIVE))
+    ok = 0;
+  if (!ok) return 0;
+  WordCandidate *slot = *last;
+  slot->category = c;
+  slot->prob = leaf->PROB;
+  slot->leaf = leaf;
+  slot->next = sent_new<WordCandidate>();
+  init_word_candidate(slot->next);
+  *last = slot->next;
+  return 1;
+}
+
+// A word without readings is read as a guessed noun, so that its position
+// still has a leaf.
+static RootNode *guessed_reading(const WordRec *w) {
+  RootNode *r = new_root_node();
+  copy_field(r->lemma, w->text);
+  r->pos = kPosNoun;
+  r->type = kTypeGuess;
+  r->number = 3;
+  return r;
+}
+
+static void build_position(int p, const WordRec *w) {
+  WordCandidate *head = sent_new<WordCandidate>();
+  init_word_candidate(head);
+  word_lattice[p] = head;
+  const RootNode *readings = w->readings != nullptr ? w->readings : guessed_reading(w);
+  int single = readings->next == nullptr;
+  WordCandidate *last = head;
+  int accepted = 0;
+  for (const RootNode *r = readings; r != nullptr; r = r->next) accepted += add_reading(p, w, r, single, &last);
+  // Every reading refused: the first stands as if it were the only one.
+  if (accepted == 0) add_reading(p, w, readings, 1, &last);
+  // The trailing empty candidate falls off.
+  for (WordCandidate *c = head; c != nullptr; c = c->next)
+    if (c->next == last) c->next = nullptr;
+}
+
+int build_word_lattice(WordRec *first, const char *segment_text) {
+  int words = 0;
+  for (const WordRec *w = first; w != nullptr; w = w->next) words++;
+  lattice_size = 0;
+  if (words > kLatticeSlots) return 0;  // no lattice: the part finds no sentence tree
+  lattice_segment_text = segment_text != nullptr ? segment_text : "";
+  int p = 0;
+  for (const WordRec *w = first; w != nullptr; w = w->next, p++) {
+    lattice_size = p;  // the earlier positions are complete; this one is being made
+    build_position(p, w);
+  }
+  lattice_size = p;
+  return 1;
+}
+
+}  // namespace vorlam
