@@ -2,11 +2,14 @@
 // orders the constituents, marks case, runs the generation passes, builds the
 // Korean word list and synthesises each word under the morphology rule
 // language read from the data. So far it holds the tables of modal meanings
-// and word classes (aux_data.h) and the kgen step's loaders, most of them
-// stand-ins that keep their roots of the memory image.
+// and word classes (aux_data.h), the Korean generation dictionaries
+// (kgen_dic.h), the RPOS word classes (rpos.h) and the kgen step's loaders,
+// most of them stand-ins that keep their roots of the memory image.
 #pragma once
 
 #include "engine/generation/aux_data.h"
+#include "engine/generation/kgen_dic.h"
+#include "engine/generation/rpos.h"
 
 namespace vorlam {
 
