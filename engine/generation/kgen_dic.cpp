@@ -1,7 +1,6 @@
 #include "engine/generation/kgen_dic.h"
 
 #include <cassert>
-#include <cinttypes>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -111,13 +110,12 @@ void clear_entry(KgenDicEntry *e) {
 }
 
 KgenDicEntry *find_in_dict_cache(int category, const char *key) {
-  for (KgenDicEntry *e = kgen_cache->head->next; e != nullptr; e = e->next) {
-    if (gen_trace_on) {
-      std::fputs("Dic Cache = ", trace_stream());
-      print_dict_cache(trace_stream());
-    }
-    if (e->key[0] != '\0' && e->category == category && std::strcmp(e->key, key) == 0) return e;
+  if (gen_trace_on) {
+    std::fputs("Dic Cache = ", trace_stream());
+    print_dict_cache(trace_stream());
   }
+  for (KgenDicEntry *e = kgen_cache->head->next; e != nullptr; e = e->next)
+    if (e->key[0] != '\0' && e->category == category && std::strcmp(e->key, key) == 0) return e;
   return nullptr;
 }
 
@@ -545,27 +543,21 @@ int read_kgen_entry_text(const char *path, std::int64_t start, std::int64_t end,
 KgenDicEntry *lookup_kgen_dic(char *buffer, int category, const char *key) {
   buffer[0] = '\0';
   static KgenDicEntry lone{};  // stands in for the cache before build_dict_cache
-  if (kgen_cache == nullptr) {
-    const char *path = nullptr;
-    KgenIndexCell *index = nullptr;
-    std::int64_t start = 0, end = 0;
-    if (kgen_dic_of(category, &path, &index) && find_index_range(index, key, &start, &end))
-      read_kgen_entry_text(path, start, end, key, buffer, kLineBuffer);
-    parse_kgen_entry(&lone, key, category, buffer);
-    return &lone;
-  }
-  if (KgenDicEntry *hit = find_in_dict_cache(category, key)) {
-    move_to_front(hit);
-    return hit;
+  KgenDicEntry *e = &lone;
+  if (kgen_cache != nullptr) {
+    if (KgenDicEntry *hit = find_in_dict_cache(category, key)) {
+      move_to_front(hit);
+      return hit;
+    }
+    e = kgen_cache->last;
   }
   const char *path = nullptr;
   KgenIndexCell *index = nullptr;
   std::int64_t start = 0, end = 0;
   if (kgen_dic_of(category, &path, &index) && find_index_range(index, key, &start, &end))
     read_kgen_entry_text(path, start, end, key, buffer, kLineBuffer);
-  KgenDicEntry *e = kgen_cache->last;
   parse_kgen_entry(e, key, category, buffer);
-  move_to_front(e);
+  if (kgen_cache != nullptr) move_to_front(e);
   return e;
 }
 

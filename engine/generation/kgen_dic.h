@@ -180,10 +180,14 @@ int next_entry_token(const char *line, std::size_t *pos, char *token, std::size_
 int check_kgen_line(const char *line, char *why, std::size_t why_size);
 
 // ---- index files ----
-// Writes the index file of a dictionary (plain text, see load_kgen_dic_indexes);
-// 0 with *fault_path set when the dictionary or the index cannot be opened.
+// Writes the index file of a dictionary: a first line of the count in a
+// width of 28 characters, then "key offset" (the key in the letter code, each
+// blank as "_") for entries 0, 100, 200 ... and for the last entry. A
+// dictionary or index file that cannot be opened, or a line over
+// kKgenLineMax bytes, is a StartupFailure (exit code 1). Returns 1.
 int build_kgen_index(const char *dic_path, const char *index_path);
-// Reads an index file into a new static table; null when it cannot be read.
+// Reads an index file into a new static table (cell 0 holds the number of
+// cells read); null when it cannot be read or would not fit a static area.
 KgenIndexCell *read_kgen_index(const char *index_path);
 
 // ---- dumps ----
