@@ -21,10 +21,10 @@
 
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
+#include "engine/core/utf8_text.h"
 #include "engine/driver/engine.h"
 #include "engine/driver/sentence.h"
 #include "engine/lexicon/lexicon.h"
-#include "tools/vorlam/data_build.h"
 
 namespace {
 

@@ -8,7 +8,12 @@ skipped. ENCODING is
   ksc      KS C 5601: one byte per ASCII character, two per other character;
   letters  the engine's seven-bit letter code: each run of Hangul between the
            bytes 0x0E and 0x0F, one byte per letter, compound vowels and
-           compound finals written as their two letters.
+           compound finals written as their two letters. A letter standing
+           alone (U+3131 to U+3163: the ending ㅂ니다, the modifier ending ㄴ)
+           is written the same way; since the letter code does not mark where
+           a syllable ends, the text is composed back as the engine composes
+           it, and a text that comes back otherwise ("가ㄴ" reads as "간") is
+           refused.
 The byte of each letter is read from the letter-code header (the `kletter`
 constants), so this script and the engine cannot disagree. A text that cannot
 be encoded fails the build with the table's file and line.
@@ -24,6 +29,13 @@ VOWELS = [["A"], ["AE"], ["YA"], ["YAE"], ["EO"], ["E"], ["YEO"], ["YE"], ["O"],
 FINALS = [[], ["G"], ["GG"], ["G", "S"], ["N"], ["N", "J"], ["N", "H"], ["D"], ["R"], ["R", "G"], ["R", "M"],
           ["R", "B"], ["R", "S"], ["R", "T"], ["R", "P"], ["R", "H"], ["M"], ["B"], ["B", "S"], ["S"], ["SS"],
           ["NG"], ["J"], ["CH"], ["K"], ["T"], ["P"], ["H"]]
+
+
+# Compatibility letters U+3131..U+314E (consonants) and U+314F..U+3163 (vowels).
+CONSONANT_LETTERS = [["G"], ["GG"], ["G", "S"], ["N"], ["N", "J"], ["N", "H"], ["D"], ["DD"], ["R"], ["R", "G"],
+                     ["R", "M"], ["R", "B"], ["R", "S"], ["R", "T"], ["R", "P"], ["R", "H"], ["M"], ["B"], ["BB"],
+                     ["B", "S"], ["S"], ["SS"], ["NG"], ["J"], ["JJ"], ["CH"], ["K"], ["T"], ["P"], ["H"]]
+SIMPLE_VOWELS = {v[0] for v in VOWELS if len(v) == 1}
 
 
 def fail(table, number, why):
@@ -52,14 +64,89 @@ def encode_ksc(text, table, number):
     return data
 
 
+def letter_names(point):
+    """The letter names of a syllable or a letter standing alone; None for other characters."""
+    if 0xAC00 <= point <= 0xD7A3:
+        index = point - 0xAC00
+        return [INITIALS[index // 588]] + VOWELS[(index % 588) // 28] + FINALS[index % 28]
+    if 0x3131 <= point <= 0x314E:
+        return CONSONANT_LETTERS[point - 0x3131]
+    if 0x314F <= point <= 0x3163:
+        return VOWELS[point - 0x314F]
+    return None
+
+
+def compose(names):
+    """The text that the engine composes from a run of letter names (its
+    compose_letters, syllable by syllable)."""
+    out = []
+    pairs_v = {tuple(v): i for i, v in enumerate(VOWELS) if len(v) == 2}
+    pairs_f = {tuple(f): i for i, f in enumerate(FINALS) if len(f) == 2}
+    alone_c = {tuple(c): i for i, c in enumerate(CONSONANT_LETTERS)}
+    state = {"open": False, "initial": None, "vowel": None, "final": 0}
+
+    def flush():
+        if state["open"]:
+            if state["vowel"] is None:
+                out.append(chr(0x3131 + alone_c[(state["initial"],)]))
+            else:
+                out.append(chr(0xAC00 + INITIALS.index(state["initial"]) * 588 + state["vowel"] * 28 + state["final"]))
+        state["open"] = False
+
+    prev1 = prev2 = None
+    i, n = 0, len(names)
+    while i < n:
+        c = names[i]
+        nxt = i + 1
+        if c in SIMPLE_VOWELS:
+            kind, field = "vowel", VOWELS.index([c])
+            if nxt < n and (c, names[nxt]) in pairs_v:
+                field = pairs_v[(c, names[nxt])]
+                nxt += 1
+        else:
+            kind, field = "consonant", None
+            if nxt < n and (c, names[nxt]) in pairs_f and not (nxt + 1 < n and names[nxt + 1] in SIMPLE_VOWELS):
+                kind, field = "compound", (c, names[nxt])
+                nxt += 1
+        before_vowel = nxt < n and names[nxt] in SIMPLE_VOWELS
+        if kind == "vowel":
+            if state["open"] and state["vowel"] is None:
+                state["vowel"], state["final"] = field, 0
+            else:
+                flush()
+                out.append(chr(0x314F + field))
+        elif kind == "consonant" and before_vowel:
+            flush()
+            state.update(open=True, initial=c, vowel=None, final=0)
+        else:
+            is_final = kind == "compound" or (prev1 == "vowel" and prev2 == "consonant" and [c] in FINALS)
+            if is_final and state["open"] and state["vowel"] is not None and state["final"] == 0:
+                state["final"] = pairs_f[field] if kind == "compound" else FINALS.index([c])
+            else:
+                flush()
+                out.append(chr(0x3131 + alone_c[field if kind == "compound" else (c,)]))
+        prev2, prev1 = prev1, kind
+        i = nxt
+    flush()
+    return "".join(out)
+
+
 def encode_letters(text, letters, table, number):
     data = bytearray()
     in_run = False
+    run_text, run_names = "", []
+
+    def close_run():
+        if compose(run_names) != run_text:
+            fail(table, number, "the letter code reads %r back as %r (letters standing alone run together); "
+                 "separate them" % (run_text, compose(run_names)))
+
     for ch in text:
         point = ord(ch)
-        if 0xAC00 <= point <= 0xD7A3:
-            index = point - 0xAC00
-            names = [INITIALS[index // 588]] + VOWELS[(index % 588) // 28] + FINALS[index % 28]
+        names = letter_names(point)
+        if names is not None:
+            run_text += ch
+            run_names += names
             if not in_run:
                 data.append(0x0E)
                 in_run = True
@@ -68,11 +155,15 @@ def encode_letters(text, letters, table, number):
             if in_run:
                 data.append(0x0F)
                 in_run = False
+                close_run()
+                run_text, run_names = "", []
             data.append(point)
         else:
-            fail(table, number, "%r (%s) is neither ASCII nor a Hangul syllable" % (ch, unicodedata.name(ch, "?")))
+            fail(table, number, "%r (%s) is neither ASCII nor a Hangul letter or syllable" %
+                 (ch, unicodedata.name(ch, "?")))
     if in_run:
         data.append(0x0F)
+        close_run()
     return bytes(data)
 
 

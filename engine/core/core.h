@@ -26,4 +26,5 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/core/treenode.h"
+#include "engine/core/utf8_text.h"
 #include "engine/core/xfile.h"

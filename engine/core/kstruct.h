@@ -17,17 +17,25 @@ struct treenode;
 
 constexpr int kMorphFormSize = 200;  // bytes of a MorphRec form, terminator included
 
-// One Korean word, morpheme, blank or punctuation mark.
+// One Korean word, morpheme, blank or punctuation mark: a record of
+// generation's word list, of a treenode's morpheme lists, or a modal word of
+// an inode.
 struct MorphRec {
-  char form[kMorphFormSize];       // the text, in the working form
-  char orig_form[kMorphFormSize];  // a second copy kept by generation's word list; empty otherwise
-  int code;                        // 0 unless generation sets it
-  int kind;                        // a category code (VERB, FE, PF, POST, BLANK ...)
-  int note;                        // index of an attached output text; 0 for records of the fword reader
+  char form[kMorphFormSize];       // the text, in the working form; synthesis rewrites it in place
+  char orig_form[kMorphFormSize];  // the text as the word list received it; empty in other lists
+  int code;                        // 1 for a word whose node is +IRRINF, else 0 unless a rule sets it
+  int kind;                        // a category code (VERB, NOUN ...), POST, FE, PF, COPULA, MODALITY,
+                                   // BLANK, PUNCMARK, MODS (a word written before the node's word); 0 in a list's head
+  int note;                        // word list: index of the placeholder text it carries, -1 for none;
+                                   // 0 in other lists
   MorphRec *next;
   MorphRec *prev;
 };
 static_assert(std::is_trivially_copyable_v<MorphRec> && std::is_standard_layout_v<MorphRec>);
+
+// A record of the per-sentence pool with the form (cut to 199 bytes) and kind,
+// linked after `prev` when that is not null. Gone after release_sent_pool().
+MorphRec *new_morph(const char *form, int kind, MorphRec *prev);
 
 // One node of a parsed Korean target expression; the top node stands for the
 // whole expression, so a k_struct is its top inode.

@@ -219,16 +219,24 @@ void print_meta_list(std::FILE *out, const treenode *node) {
 }
 
 static void print_tree_line(std::FILE *out, const treenode *node, int depth) {
+  // The Korean fields are held in the working form and printed in KS C 5601.
+  char key[2 * sizeof node->key], cp[2 * sizeof node->cp], pref[2 * sizeof node->pref], f1[2 * sizeof node->f1],
+      particle[2 * sizeof node->particle];
+  convert_korean_code(key, "-sk", node->key);
+  convert_korean_code(cp, "-sk", node->cp);
+  convert_korean_code(pref, "-sk", node->pref);
+  convert_korean_code(f1, "-sk", node->f1);
+  convert_korean_code(particle, "-sk", node->particle);
   if (depth > 0) std::fprintf(out, "%*s+--%s->", 3 * depth, "", symbol_name(node->relation));
   if (node->meta != nullptr) print_meta_list(out, node);
-  else std::fprintf(out, "%s.", node->key);
+  else std::fprintf(out, "%s.", key);
   std::fprintf(out, "/%d.", node->level);
-  if (node->cp[0]) std::fprintf(out, "<CP:%s>", node->cp);
+  if (node->cp[0]) std::fprintf(out, "<CP:%s>", cp);
   if (node->conj[0]) std::fprintf(out, "<C:%s>", node->conj);
   std::fprintf(out, "[]<addr: %lX>", addr(node->morphs[0]));
-  std::fprintf(out, "[PREF : %s ][F1:%s]", node->pref, node->f1);
+  std::fprintf(out, "[PREF : %s ][F1:%s]", pref, f1);
   if (node->comma == 1) std::fprintf(out, "COMMA,YES ");
-  std::fprintf(out, "%s [E:%s](AV:%s)", node->particle, node->etext, node->auxverb);
+  std::fprintf(out, "%s [E:%s](AV:%s)", particle, node->etext, node->auxverb);
   std::fprintf(out, "%s:%s:%s:%s  %lX P:%lX <%lX,%lX> [", node->name, symbol_name(node->relation),
                symbol_name(node->POS), symbol_name(node->CAT), addr(node), addr(node->parent), addr(node->prev),
                addr(node->next));

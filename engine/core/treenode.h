@@ -24,6 +24,7 @@ struct treenode;
 struct MorphRec;  // one Korean morpheme or word (generation)
 
 constexpr int kMetaTextSize = 200;  // bytes of a meta cell's text
+constexpr int kModalityTextSize = 64;  // bytes of a treenode's modality text
 
 // One member of a treenode's predicate frame: a meta name or a word, with the
 // treenode bound to it.
@@ -45,6 +46,7 @@ struct treenode {
   IndicBits minus;      // '-' features (a feature set in both reads as '+')
   int CAT;
   int POS;
+  int ALTPOS;           // alternative part of speech (VERB for a word that acts as one), 0 when none
   int meaning_symbol;   // carried over from the parse node
   int relation;         // relation to the parent
   int DINDEX;           // word position
@@ -74,6 +76,8 @@ struct treenode {
   char particle[32];
   char f1[32];
   char cp[32];
+  char modality[kModalityTextSize];  // Korean modality text (working form)
+  char punct;            // punctuation mark written after the node's material; 0 for none
   MorphRec *morphs[3];   // morpheme lists; the first is the node's Korean word list
   int extra_int;
   treenode *follow;      // a node that this one follows

@@ -14,7 +14,6 @@
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
-#include "engine/core/treenode.h"
 #include "engine/core/xfile.h"
 #include "engine/generation/generation.h"
 #include "engine/generation/rpos.h"
@@ -42,13 +41,6 @@ const KgenDic kDics[kKgenDicCount] = {
     {sym::VERB, &path_kgen_vb, &path_kg_index_vb}, {sym::POST, &path_kgen_pst, &path_kg_index_pst},
     {sym::ADJ, &path_kgen_adj, &path_kg_index_adj}, {sym::ADV, &path_kgen_adv, &path_kg_index_adv},
 };
-
-std::FILE *trace_stream() { return generation_trace != nullptr ? generation_trace : stderr; }
-
-// The categories of the predicate class: only they have an irregular class.
-int is_predicate_category(int category) {
-  return is_one_of_codes(category, sym::VERB, sym::ADJ, sym::VP, sym::SENT, sym::INFCL, sym::SUBCL);
-}
 
 // s ends with the Korean literal (letter code).
 int ends_with_kword(const char *s, const char *literal) {
@@ -111,8 +103,8 @@ void clear_entry(KgenDicEntry *e) {
 
 KgenDicEntry *find_in_dict_cache(int category, const char *key) {
   if (gen_trace_on) {
-    std::fputs("Dic Cache = ", trace_stream());
-    print_dict_cache(trace_stream());
+    std::fputs("Dic Cache = ", gen_trace_file());
+    print_dict_cache(gen_trace_file());
   }
   for (KgenDicEntry *e = kgen_cache->head->next; e != nullptr; e = e->next)
     if (e->key[0] != '\0' && e->category == category && std::strcmp(e->key, key) == 0) return e;
@@ -236,12 +228,8 @@ void read_derived(EntryReader &r) {
       continue;
     }
     if (r.entry == nullptr) continue;
-    MorphRec *m = sent_new<MorphRec>();
-    copy_field(m->form, form);
-    m->kind = kind;
-    m->prev = last;
-    if (last != nullptr) last->next = m;
-    else r.entry->derived = m;
+    MorphRec *m = new_morph(form, kind, last);
+    if (last == nullptr) r.entry->derived = m;
     last = m;
   }
   if (!r.is("}")) r.fault("D has no closing \"}\"");
@@ -358,17 +346,10 @@ int has_adverb(const KgenDicEntry *e) {
 }
 
 void append_morph(KgenDicEntry *e, const char *form, int kind) {
-  MorphRec *m = sent_new<MorphRec>();
-  copy_field(m->form, form);
-  m->kind = kind;
-  MorphRec **slot = &e->derived;
-  MorphRec *prev = nullptr;
-  while (*slot != nullptr) {
-    prev = *slot;
-    slot = &(*slot)->next;
-  }
-  m->prev = prev;
-  *slot = m;
+  MorphRec *last = e->derived;
+  while (last != nullptr && last->next != nullptr) last = last->next;
+  MorphRec *m = new_morph(form, kind, last);
+  if (last == nullptr) e->derived = m;
 }
 
 // ---- index files ----
@@ -565,10 +546,10 @@ KgenDicEntry *GET_DIC_INFO(const char *key, int category, int mode) {
   if (gen_trace_on) {
     char ks[256];
     convert_korean_code(ks, "-sk", key);
-    std::fprintf(trace_stream(), "IN GET_DIC_INFO: key=%s\n", ks);
-    std::fprintf(trace_stream(), "dic search: pos=%s(%d)\n", symbol_name(category), category);
+    std::fprintf(gen_trace_file(), "IN GET_DIC_INFO: key=%s\n", ks);
+    std::fprintf(gen_trace_file(), "dic search: pos=%s(%d)\n", symbol_name(category), category);
   }
-  if (mode == kDicModeIrregular && is_predicate_category(category)) {
+  if (mode == kDicModeIrregular && match_category(category, sym::VP)) {
     if (const char *type = verb_root_class(key)) {
       static KgenDicEntry pseudo{};  // only its irregular type is ever set
       copy_field(pseudo.irregular, type);
@@ -580,9 +561,9 @@ KgenDicEntry *GET_DIC_INFO(const char *key, int category, int mode) {
   if (gen_trace_on) {
     char ks[256];
     convert_korean_code(ks, "-sk", key);
-    std::fprintf(trace_stream(), "searched entry of %s = ", ks);
-    print_kgen_entry(trace_stream(), e);
-    std::fputc('\n', trace_stream());
+    std::fprintf(gen_trace_file(), "searched entry of %s = ", ks);
+    print_kgen_entry(gen_trace_file(), e);
+    std::fputc('\n', gen_trace_file());
   }
   return e;
 }
@@ -705,7 +686,7 @@ void print_frame(std::FILE *out, const FrameElement *frame) {
     std::fputs(rpos_string(classes, e->rpos), out);
     if (e->node != nullptr) {
       char word[64];
-      convert_korean_code(word, "-sk", e->node->key);
+      convert_korean_code(word, "-sk", kword(e->node));
       std::fprintf(out, "[%s]", word);
     }
     if (e->plus != IndicBits{}) {

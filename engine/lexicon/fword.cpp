@@ -139,15 +139,6 @@ int fword_copula(k_struct *node) {
   return 1;
 }
 
-MorphRec *new_morph(const char *form, int kind, MorphRec *prev) {
-  MorphRec *m = sent_new<MorphRec>();
-  copy_field(m->form, form);
-  m->kind = kind;
-  m->prev = prev;
-  if (prev != nullptr) prev->next = m;
-  return m;
-}
-
 // WORD "/" LETTER: one modal word appended after `last`; null when none.
 MorphRec *fword_word_pos(MorphRec *last) {
   const char *word = take_word();

@@ -26,10 +26,11 @@
 // existing DST is replaced only when an earlier build made it.
 #pragma once
 
-#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "engine/core/utf8_text.h"  // utf8_to_ksc, ksc_to_utf8
 
 namespace vorlam {
 
@@ -38,17 +39,6 @@ constexpr char kDataRootMark[] = ".data-build";
 
 // Builds DST from SRC. Returns 1, or 0 with the reasons in `errors`.
 int build_data(const std::string &src, const std::string &dst, std::vector<std::string> &errors);
-
-// Decodes the character at s[at]; returns its length, or 0 when the bytes are
-// not valid UTF-8 (overlong forms, surrogates and values past U+10FFFF
-// included, and a character cut by the end of s).
-std::size_t decode_utf8(const std::string &s, std::size_t at, char32_t &u);
-
-// UTF-8 -> KS C 5601. Returns 1, or 0 with the reason in `error` (invalid
-// UTF-8, a character without a KS C 5601 code).
-int utf8_to_ksc(const std::string &utf8, std::string &ksc, std::string &error);
-// KS C 5601 -> UTF-8; a code without a character becomes U+FFFD.
-std::string ksc_to_utf8(const std::string &ksc);
 
 // UTF-8 -> the letter code (ASCII stays, Hangul letters and syllables become
 // runs). Returns 1, or 0 with the reason. Needs the pair table.

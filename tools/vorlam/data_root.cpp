@@ -1,8 +1,13 @@
 #include "tools/vorlam/data_root.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "engine/core/config.h"
+#include "engine/core/korean_code.h"
 
 namespace vorlam_cli {
 
@@ -34,5 +39,17 @@ std::string default_data_root_from(const std::string &dir, const char *env_value
 }
 
 std::string default_data_root() { return default_data_root_from(program_dir(), std::getenv("VORLAM_DATA")); }
+
+int load_code_pairs(const std::string &root) {
+  vorlam::prepare_engine(root);
+  static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);  // the engine keeps a pointer to it
+  std::string error;
+  if (!vorlam::read_code_table(vorlam::path_kg_code_tbl, table.data(), error)) {
+    std::fprintf(stderr, "vorlam: %s: %s\n", vorlam::path_kg_code_tbl.c_str(), error.c_str());
+    return 0;
+  }
+  vorlam::kg_code_table = table.data();
+  return 1;
+}
 
 }  // namespace vorlam_cli

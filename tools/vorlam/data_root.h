@@ -15,4 +15,9 @@ std::string default_data_root();
 // The same search from a given program folder and environment value, for tests.
 std::string default_data_root_from(const std::string &program_dir, const char *env_value);
 
+// Reads the code pair table of the data root `root` and makes it the engine's,
+// for the commands that convert Korean text without a started engine. Returns
+// 1, or 0 after the reason on standard error.
+int load_code_pairs(const std::string &root);
+
 }  // namespace vorlam_cli

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/core/text.h"
-#include "tools/vorlam/data_build.h"
+#include "engine/core/utf8_text.h"
 
 namespace vorlam {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "tools/vorlam/data_build.h"
+#include "engine/core/utf8_text.h"
 #include "tools/vorlam/line_guard.h"
 
 namespace vorlam {

@@ -12,6 +12,8 @@
 //   vorlam [--debug N]... tokens [--data ROOT] TEXT...  print the word table of a clause
 //   vorlam lookup [--data ROOT] [--category C] WORD     print a word's English-Korean dictionary entry
 //   vorlam kdic [--data ROOT] [--category C] [--mode N] WORD  print a word's Korean generation dictionary entry
+//   vorlam generate [--data ROOT] [--steps] FILE|-      run the generation steps on trees in the tree notation
+//   vorlam number [--mode N | --clock] TEXT             print a number or a clock time in Korean
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
@@ -33,8 +35,10 @@
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pattern.h"
+#include "tools/vorlam/arguments.h"
 #include "tools/vorlam/data_build.h"
 #include "tools/vorlam/data_root.h"
+#include "tools/vorlam/generation_commands.h"
 #include "tools/vorlam/line_guard.h"
 #include "tools/vorlam/line_io.h"
 
@@ -105,6 +109,17 @@ const char kUsage[] =
     "                      C: noun (the default), pron, verb, post, adj or adv;\n"
     "                      N is the mode of the lookup (200 to 209, default 201;\n"
     "                      200 may answer from the stem's ending alone)\n"
+    "  generate [--data ROOT] [--steps] FILE|-\n"
+    "                      read transferred trees in the tree notation from FILE\n"
+    "                      (- for standard input), run the generation steps built\n"
+    "                      so far on each sentence root and print the Korean; with\n"
+    "                      --steps also the tree and the word list after each step\n"
+    "  number [--mode N] TEXT\n"
+    "  number --clock TEXT print the number TEXT (digits or English number words)\n"
+    "                      as a Korean numeral: N is 0 native, 1 native before a\n"
+    "                      counter, 2 Sino-Korean, 3 digits, 4 digits with Korean\n"
+    "                      units, 5 native with the genitive; or the clock time\n"
+    "                      TEXT (\"ten thirty\", \"10:30\") in Korean\n"
     "\n"
     "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
     "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
@@ -182,14 +197,8 @@ int run_build_data(const std::string &src, const std::string &dst) {
 }
 
 int run_convert(const std::string &mode, const std::string &root) {
-  vorlam::prepare_engine(root);
-  static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
+  if (!vorlam_cli::load_code_pairs(root)) return 1;
   std::string error;
-  if (!vorlam::read_code_table(vorlam::path_kg_code_tbl, table.data(), error)) {
-    std::fprintf(stderr, "vorlam: %s: %s\n", vorlam::path_kg_code_tbl.c_str(), error.c_str());
-    return 1;
-  }
-  vorlam::kg_code_table = table.data();
   if (!vorlam::convert_stream(mode, std::cin, std::cout, error)) {
     std::cout.flush();
     std::fprintf(stderr, "vorlam: convert: %s\n", error.c_str());
@@ -281,10 +290,8 @@ int run_pattern(const std::vector<std::string> &args) {
   std::string text;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--mode" && text.empty()) {
-      if (i + 1 >= args.size()) return usage_error("--mode needs a number");
-      const std::string &n = args[++i];
-      if (n.size() != 1 || n[0] < '0' || n[0] > '9') return usage_error("--mode takes a number from 0 to 9");
-      mode = n[0] - '0';
+      std::string wrong = vorlam_cli::read_mode_argument(args, i, mode);
+      if (!wrong.empty()) return usage_error(wrong);
     } else {
       text += (text.empty() ? "" : " ") + args[i];
     }
@@ -318,11 +325,7 @@ int run_pattern(const std::vector<std::string> &args) {
 }
 
 // Letter-code (or working-form, mode "-sk") text in UTF-8.
-std::string shown(const char *text, const char *mode = "-nk") {
-  if (text == nullptr) return "";
-  std::vector<char> ksc(4 * std::strlen(text) + 8);
-  return vorlam::ksc_to_utf8(vorlam::convert_korean_code(ksc.data(), ksc.size(), mode, text));
-}
+std::string shown(const char *text, const char *mode = "-nk") { return vorlam::korean_to_utf8(text, mode); }
 
 // An fword tree, one inode a line: ROLE: word<POS> or [META], then its copula,
 // modal words, function word and indicators.
@@ -720,6 +723,8 @@ int main(int argc, char **argv) {
     if (command == "pp") return run_pp(rest);
     if (command == "lookup") return run_lookup(rest);
     if (command == "kdic") return run_kdic(rest);
+    if (command == "generate") return vorlam_cli::run_generate(rest);
+    if (command == "number") return vorlam_cli::run_number(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());

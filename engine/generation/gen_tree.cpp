@@ -1,0 +1,75 @@
+#include "engine/generation/gen_tree.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/generation/generation.h"
+
+namespace vorlam {
+
+treenode *sentence_list = nullptr;
+
+namespace {
+
+unsigned long addr(const void *p) { return static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(p)); }
+
+int is_predicate(const treenode *n) { return cat2(n) == sym::VERB || is_one_of_codes(pos(n), sym::VERB, sym::ADJ); }
+
+}  // namespace
+
+int match_category(int category, int class_code) {
+  if (class_code == sym::NP) return is_one_of_codes(category, sym::NOUN, sym::PRON, sym::NP);
+  if (class_code == sym::VP)
+    return is_one_of_codes(category, sym::VERB, sym::ADJ, sym::VP, sym::SENT, sym::INFCL, sym::SUBCL);
+  return category == class_code ? 1 : 0;
+}
+
+treenode *get_main_verb(treenode *node) {
+  if (node == nullptr) return nullptr;
+  if (gen_trace_on) std::fprintf(gen_trace_file(), "   get main verb at : '%s'(%lx)\n", node->name, addr(node));
+  for (treenode *p = node->parent; p != nullptr; p = p->parent) {
+    if (gen_trace_on) std::fprintf(gen_trace_file(), "   search main verb: %lX\n", addr(p));
+    if (cat2(p) == sym::VERB) return p;
+    if (pos(p) == sym::VERB && p->name[0] != '\0' && p->relation != sym::ADJUNCT) return p;
+  }
+  return nullptr;
+}
+
+treenode *get_main_predicate(treenode *node, int stop) {
+  if (node == nullptr) return nullptr;
+  for (treenode *p = node->parent; p != nullptr; p = p->parent) {
+    if (is_predicate(p)) return p;
+    if (stop && p->relation == sym::CMODS) return nullptr;
+  }
+  return nullptr;
+}
+
+treenode *find_governing_verb(treenode *node, int with_adjectives) {
+  if (node == nullptr) return nullptr;
+  auto governs = [with_adjectives](const treenode *n) {
+    return cat2(n) == sym::VERB || pos(n) == sym::VERB || (with_adjectives && pos(n) == sym::ADJ);
+  };
+  treenode *p = node->parent;
+  while (p != nullptr && p->name[0] == '\0' && surface(p)[0] == '\0' && p->parent != nullptr) p = p->parent;
+  for (; p != nullptr; p = p->parent) {
+    if (governs(p)) return p;
+    if (pos(p) == sym::CS) {
+      treenode *first = first_child(p);
+      for (treenode *c = first != nullptr ? first->next : nullptr; c != nullptr && c != node; c = c->next)
+        if (governs(c)) return c;
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+treenode *find_child_by_kword(treenode *node, const char *word) {
+  if (node == nullptr || word == nullptr) return nullptr;
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (std::strcmp(kword(c), word) == 0) return c;
+  return nullptr;
+}
+
+}  // namespace vorlam

@@ -1,0 +1,128 @@
+#include "engine/generation/word_list.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/generation/gen_tree.h"
+#include "engine/generation/generation.h"
+
+namespace vorlam {
+
+MorphRec *word_list_head = nullptr;
+MorphRec *word_list_tail = nullptr;
+
+namespace {
+
+unsigned long addr(const void *p) { return static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(p)); }
+
+int is_underscore(const char *s) { return std::strcmp(s, "_") == 0; }
+
+}  // namespace
+
+void init_word_list() {
+  word_list_head = word_list_tail = nullptr;
+  MorphRec *head = new_morph(" ", 0, nullptr);
+  head->note = -1;
+  word_list_head = word_list_tail = head;
+}
+
+MorphRec *word_list_append(const char *text, int kind, int code) {
+  if (text == nullptr || text[0] == '\0') return word_list_head;
+  MorphRec *m = new_morph(text, kind, word_list_tail);
+  copy_field(m->orig_form, text);
+  m->code = code;
+  m->note = -1;
+  if (word_list_head == nullptr) word_list_head = m;
+  word_list_tail = m;
+  return word_list_head;
+}
+
+void append_morph_list(const MorphRec *list) {
+  for (const MorphRec *m = list; m != nullptr; m = m->next) word_list_append(m->form, m->kind, 0);
+}
+
+void mark_long_coordination(treenode *node) {
+  int n = 0;
+  treenode *first = nullptr;
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node && c->relation == sym::CMODS && n++ == 0) first = c;
+  if (n < 4 || !is_one_of_kwords(fword(first), kCoordAnd, kCoordOr)) return;
+  int left = n - 2;
+  for (treenode *c = first; c != nullptr && left > 0; c = c->next) {
+    if (c == node || c->relation != sym::CMODS) continue;
+    --left;
+    if (equals_kword(fword(c), kCoordAnd)) {
+      copy_field(fword(c), ",");
+      continue;
+    }
+    char joined[sizeof c->particle];
+    if (format_field(joined, sizeof joined, "%s,", fword(c))) {
+      copy_field(fword(c), joined);
+    } else if (gen_trace_on) {
+      std::fprintf(gen_trace_file(), "   no room for the comma after the particle of '%s'(%lX)\n", c->name, addr(c));
+    }
+  }
+}
+
+void append_node(treenode *node) {
+  if (node->prefword[0] != '\0') {
+    word_list_append(" ", sym::BLANK, 0);
+    word_list_append(node->prefword, sym::MODS, 0);
+  }
+  if (!is_underscore(kword(node))) {
+    word_list_append(" ", sym::BLANK, 0);
+    word_list_append(kword(node), pos(node), tree_feature(node, sym::IRRINF) == 1 ? 1 : 0);
+    // An empty word leaves the note on the blank before it.
+    if (note(node) != -1) word_list_tail->note = note(node);
+  }
+  word_list_append(node->modality, sym::MODALITY, 0);
+  const char *ending = is_underscore(fword(node)) ? "" : fword(node);
+  if (match_category(pos(node), sym::VP)) {
+    word_list_append(copula(node), sym::COPULA, 0);
+    append_morph_list(morphs(node));
+    word_list_append(node->pref, sym::PF, 0);
+    word_list_append(ending, sym::FE, 0);
+  } else if (match_category(pos(node), sym::NP)) {
+    word_list_append(is_underscore(node->f1) ? "" : node->f1, sym::POST, 0);
+    word_list_append(ending, sym::POST, 0);
+  } else if (pos(node) == sym::ADV && fword(node)[0] != '\0') {
+    word_list_append(ending, sym::POST, 0);
+  } else if (is_underscore(kword(node)) && ending[0] != '\0') {
+    // A wordless node takes its ending after its last CMODS child.
+    treenode *last = nullptr;
+    for (treenode *c = first_child(node); c != nullptr; c = c->next)
+      if (c != node && c->relation == sym::CMODS) last = c;
+    if (last != nullptr && match_category(pos(last), sym::VP)) word_list_append(ending, sym::FE, 0);
+    else if (last != nullptr && match_category(pos(last), sym::NP)) word_list_append(ending, sym::POST, 0);
+  }
+  const char punct[2] = {node->punct, '\0'};
+  word_list_append(punct, sym::PUNCMARK, 0);
+  if (node == sentence_list) word_list_append(" ", sym::BLANK, 0);
+}
+
+MorphRec *build_word_list(treenode *node) {
+  if (node == nullptr) return word_list_head;
+  mark_long_coordination(node);
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node) build_word_list(c);
+  append_node(node);
+  return word_list_head;
+}
+
+void write_word_list(std::FILE *out, const MorphRec *list) {
+  std::fprintf(out, "------------- word list ------------------\n");
+  char shown[2 * kMorphFormSize];
+  for (const MorphRec *m = list; m != nullptr; m = m->next)
+    std::fprintf(out, "%lX[%lX:%s:%s:%lX]\n", addr(m), addr(m->prev), convert_korean_code(shown, "-sk", m->form),
+                 symbol_name(m->kind), addr(m->next));
+}
+
+void print_word_list(const MorphRec *list) {
+  if (gen_trace_on) write_word_list(gen_trace_file(), list);
+}
+
+}  // namespace vorlam

@@ -1,0 +1,59 @@
+// Fixture of the generation tests: the code pair table of the sources, a
+// per-sentence pool for each test, trees read from the tree notation.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/core.h"
+#include "engine/generation/generation.h"
+
+namespace vorlam_test {
+
+class GenerationTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
+    std::string error;
+    ASSERT_TRUE(vorlam::read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", table.data(),
+                                        error))
+        << error;
+    vorlam::kg_code_table = table.data();
+  }
+  void SetUp() override {
+    vorlam::memory_size = 8 << 20;
+    vorlam::init_sent_pool();
+    vorlam::gen_trace_on = 0;
+    vorlam::sentence_list = nullptr;
+  }
+  void TearDown() override {
+    vorlam::release_sent_pool();
+    vorlam::gen_trace_on = 0;
+    vorlam::generation_trace = nullptr;
+    vorlam::sentence_list = nullptr;
+  }
+
+  // The trees of a text in the notation; a text that does not read fails the test.
+  vorlam::treenode *tree(const std::string &text) {
+    int line = 0;
+    std::string error;
+    vorlam::treenode *root = vorlam::read_tree_text(text, line, error);
+    EXPECT_NE(root, nullptr) << "line " << line << ": " << error;
+    return root;
+  }
+};
+
+// The working form of a UTF-8 text.
+inline std::string W(const std::string &utf8) {
+  std::string ksc, error;
+  EXPECT_TRUE(vorlam::utf8_to_ksc(utf8, ksc, error)) << error;
+  char working[1024];
+  return vorlam::kcode_ks(ksc.c_str(), working);
+}
+
+// Working-form text in UTF-8.
+inline std::string U(const char *working) { return vorlam::korean_to_utf8(working, "-sk"); }
+
+}  // namespace vorlam_test

@@ -1,0 +1,154 @@
+#include "tools/vorlam/generation_commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/core/core.h"
+#include "engine/driver/driver.h"
+#include "engine/generation/generation.h"
+#include "tools/vorlam/arguments.h"
+#include "tools/vorlam/data_root.h"
+
+namespace vorlam_cli {
+
+namespace {
+
+int argument_error(const std::string &what) {
+  std::fprintf(stderr, "vorlam: %s (see vorlam --help)\n", what.c_str());
+  return 2;
+}
+
+std::string word_list_dump(const vorlam::MorphRec *list) {
+  char *buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE *f = open_memstream(&buffer, &size);
+  if (f == nullptr) return "";
+  vorlam::write_word_list(f, list);
+  std::fclose(f);
+  std::string dump = vorlam::ksc_to_utf8(std::string(buffer, size));
+  std::free(buffer);
+  return dump;
+}
+
+// The text of the word list: its forms joined, without the blanks at either end.
+std::string word_list_text(const vorlam::MorphRec *list) {
+  std::string text;
+  for (const vorlam::MorphRec *m = list; m != nullptr; m = m->next) text += vorlam::korean_to_utf8(m->form, "-sk");
+  std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+// Starts the engine from the memory image of root; a failure prints its
+// diagnostic and gives its exit code in `status`.
+int started(const std::string &root, int &status) {
+  status = vorlam::init_engine(root.c_str());
+  if (status > 0) {
+    const vorlam::StartupFailure &failure = vorlam::init_failure;
+    std::fputs(failure.message.c_str(), failure.to_stderr ? stderr : stdout);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int run_generate(const std::vector<std::string> &args) {
+  std::string root = default_data_root(), file;
+  bool steps = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data") {
+      if (i + 1 >= args.size()) return argument_error("--data needs a value");
+      root = args[++i];
+    } else if (args[i] == "--steps") {
+      steps = true;
+    } else if (args[i].rfind("--", 0) == 0 || !file.empty()) {
+      return argument_error("generate takes the options --data and --steps and one FILE or -");
+    } else {
+      file = args[i];
+    }
+  }
+  if (file.empty()) return argument_error("generate needs a file of trees (or - for standard input)");
+  std::string text;
+  if (file == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "vorlam: cannot read '%s'\n", file.c_str());
+      return 1;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  int status;
+  if (!started(root, status)) return status;
+  int line = 0;
+  std::string error;
+  vorlam::treenode *first = vorlam::read_tree_text(text, line, error);
+  if (first == nullptr) {
+    std::fprintf(stderr, "%s:%d: %s\n", file == "-" ? "<stdin>" : file.c_str(), line, error.c_str());
+    vorlam::release_sent_pool();
+    return 1;
+  }
+  std::string out;
+  for (vorlam::sentence_list = first; vorlam::sentence_list != nullptr;
+       vorlam::sentence_list = vorlam::sentence_list->next) {
+    for (int k = 0; k < vorlam::generation_step_count; ++k) {
+      const vorlam::GenerationStep &step = vorlam::generation_steps[k];
+      step.run(vorlam::sentence_list);
+      if (!steps) continue;
+      std::printf("== after %s\n", step.name);
+      // Only this root: the notation of the chain would print the roots after it too.
+      vorlam::treenode *next = vorlam::sentence_list->next;
+      vorlam::sentence_list->next = nullptr;
+      std::printf("%s%s", vorlam::tree_text(vorlam::sentence_list).c_str(),
+                  vorlam::treenode_dump_utf8(vorlam::sentence_list).c_str());
+      vorlam::sentence_list->next = next;
+      std::printf("%s", word_list_dump(vorlam::word_list_head).c_str());
+    }
+    // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string&& at -O3.
+    if (!out.empty()) out += ' ';
+    out += word_list_text(vorlam::word_list_head);
+  }
+  std::printf("%s\n", out.c_str());
+  vorlam::release_sent_pool();
+  return 0;
+}
+
+int run_number(const std::vector<std::string> &args) {
+  int mode = 0;
+  bool clock = false;
+  std::string text;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--mode" && text.empty()) {
+      std::string wrong = read_mode_argument(args, i, mode);
+      if (!wrong.empty()) return argument_error(wrong);
+    } else if (args[i] == "--clock" && text.empty()) {
+      clock = true;
+    } else {
+      text += (text.empty() ? "" : " ") + args[i];
+    }
+  }
+  if (text.empty()) return argument_error("number needs a text");
+  // Only the code pair table is needed, not a started engine.
+  if (!load_code_pairs(default_data_root())) return 1;
+  char out[1024];
+  if (!clock) {
+    std::printf("%s\n", vorlam::korean_to_utf8(vorlam::korean_number_text(out, text.c_str(), mode), "-sk").c_str());
+    return 0;
+  }
+  // "10:30" is read as the two numbers "10 30".
+  vorlam::ClockTime digits;
+  if (vorlam::parse_clock_time(text.c_str(), digits)) text = std::string(digits.hour).append(" ").append(digits.minute);
+  if (!vorlam::korean_clock_time(out, sizeof out, text.c_str())) {
+    std::fprintf(stderr, "vorlam: '%s' is no clock time (hour 1 to 12, minute 0 to 59)\n", text.c_str());
+    return 1;
+  }
+  std::printf("%s\n", vorlam::korean_to_utf8(out, "-sk").c_str());
+  return 0;
+}
+
+}  // namespace vorlam_cli
