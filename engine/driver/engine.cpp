@@ -11,6 +11,7 @@
 #include "engine/core/text.h"
 #include "engine/driver/load.h"
 #include "engine/driver/sentence.h"
+#include "engine/generation/generation.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 
@@ -86,6 +87,7 @@ namespace {
 // The sentence itself, between the trap and the pool release.
 void run_sentence(char *in, char *out, std::size_t out_size) {
   reset_sentence_caches();
+  reset_dict_cache();  // cached entries point into the pool of the sentence before
   idiom_head_last = -1;
   refresh_user_dic();
   if (raise_error_in_next_sentence != 0) {

@@ -3,10 +3,11 @@
 // Korean word list and synthesises each word under the morphology rule
 // language read from the data. So far it holds the tables of modal meanings
 // and word classes (aux_data.h), the kgen step's loaders (most of them
-// stand-ins that keep their roots of the memory image), the tree accessors
-// and queries (gen_tree.h), the Korean word list (word_list.h), the numerals
-// and times (numerals.h), and the text notation of transferred trees
-// (tree_text.h).
+// stand-ins that keep their roots of the memory image), the Korean generation
+// dictionaries (kgen_dic.h), the RPOS word classes (rpos.h), the tree
+// accessors and queries (gen_tree.h), the Korean word list (word_list.h), the
+// numerals and times (numerals.h), and the text notation of transferred
+// trees (tree_text.h).
 //
 // Generation works on one sentence root at a time (`sentence_list`) and
 // changes its tree in place; every record it makes comes from the
@@ -15,7 +16,9 @@
 
 #include "engine/generation/aux_data.h"
 #include "engine/generation/gen_tree.h"
+#include "engine/generation/kgen_dic.h"
 #include "engine/generation/numerals.h"
+#include "engine/generation/rpos.h"
 #include "engine/generation/tree_text.h"
 #include "engine/generation/word_list.h"
 

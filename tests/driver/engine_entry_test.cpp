@@ -8,15 +8,18 @@
 #include "engine/core/config.h"
 #include "engine/core/data_file.h"
 #include "engine/core/error.h"
+#include "engine/core/korean_code.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
 #include "engine/driver/engine.h"
 #include "engine/driver/load.h"
 #include "engine/generation/generation.h"
+#include "engine/core/symbols.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/transfer/transfer.h"
 #include "support/data_files.h"
+#include "support/ksc.h"
 #include "support/temp_dir.h"
 
 using namespace vorlam;
@@ -108,6 +111,27 @@ TEST_F(EntryTest, TrappedErrorReturnsInputAndRestoresTheEngine) {
     EXPECT_EQ(error_code, 0);
     EXPECT_STREQ(error_message, "");
   }
+}
+
+// The generation dictionaries answer from the image; the cache never keeps an
+// entry past its sentence, nor past a trapped error.
+TEST_F(EntryTest, KoreanDictionaryLookupsAcrossSentencesAndErrors) {
+  char stem[64];
+  kcode_ks(vorlam_test::ksc("돕").c_str(), stem);
+  KgenDicEntry *e = GET_DIC_INFO(stem, sym::VERB, kDicModeDerived);
+  EXPECT_EQ(e->found, 1);
+  EXPECT_STREQ(e->irregular, "BI");
+  EXPECT_STREQ(kgen_cache->head->next->key, stem);
+  translate("He came.");
+  EXPECT_STREQ(kgen_cache->head->next->key, "");  // cleared when the sentence began
+  raise_error_in_next_sentence = kErrorTimeOver;
+  translate("He came.");
+  ASSERT_EQ(error_code, kErrorTimeOver);
+  for (KgenDicEntry *c = kgen_cache->head->next; c != nullptr; c = c->next) EXPECT_STREQ(c->key, "");
+  e = GET_DIC_INFO(stem, sym::VERB, kDicModeDerived);
+  EXPECT_EQ(e->found, 1);
+  EXPECT_STREQ(e->irregular, "BI");
+  EXPECT_EQ(GET_DIC_INFO("TV", sym::NOUN, kDicModePresence)->found, 1);
 }
 
 TEST_F(EntryTest, PoolExhaustionInsideASentenceIsTrapped) {

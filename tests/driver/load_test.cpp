@@ -309,6 +309,7 @@ TEST_F(LoadAllTest, DataRootMissingARequiredFile) {
       {"lex/load/base.idx", 3, true},   {"lex/load/lpf.idx", 3, true}, {"parse/DATA/NP.dic", 3, true},
       {"parse/DATA/VP.dic", 3, true},   {"mirvo-data/base.dic", 1, false}, {"mirvo-data/lpf.lst", 1, false},
       {"parse/DATA/rfile1.txt", 3, true}, {"parse/DATA/rfile20.txt", 3, true},
+      {"mirvo-data/Xkgen.vb", 1, true}, {"mirvo-data/Xkgen.adv", 1, true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.file);

@@ -163,6 +163,35 @@ TEST_F(DataBuildTest, BadSourceFailsWithFileAndLine) {
   }
 }
 
+// A generation dictionary must read as entries that fit, in the order of
+// the working form (ASCII keys first, though the stored bytes put Korean first).
+TEST_F(DataBuildTest, GenerationDictionaryLinesAreChecked) {
+  std::vector<std::string> errors;
+  ASSERT_EQ(build_with("k.vb letters scramble kgen\n", {{"k.vb", "TV\n공부 D:{=하/VERB}\n돕 IT:BI\n"}}, errors), 1)
+      << (errors.empty() ? "" : errors[0]);
+  struct Case {
+    const char *id;
+    std::string text, error;
+  };
+  const Case cases[] = {
+      {"korean-before-ascii", "공부\nTV\n", "k.vb:2: the key does not come after the key of line 1 in the working form"},
+      {"same-key", "돕 IT:BI\n돕 IT:DI\n", "k.vb:2: the key does not come after the key of line 1 in the working form"},
+      {"no-feature", "그 F:{+VERB}\n", "k.vb:1: F names 'VERB', which is no feature"},
+      {"negative-too-long", "있 N:" + std::string("없없없없없없없없없없없없없없없없없") + "\n",
+       "k.vb:1: the value of N does not fit its 63 bytes"},
+      // 괆 takes two bytes in KS C 5601 but five letters.
+      {"line-too-long", "가 " + [] { std::string s; for (int i = 0; i < 500; ++i) s += "괆"; return s; }() + "\n",
+       "k.vb:1: longer than 2046 bytes in the letter code"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    errors.clear();
+    EXPECT_EQ(build_with("k.vb letters scramble kgen\n", {{"k.vb", c.text}}, errors), 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], src() + "/" + c.error);
+  }
+}
+
 TEST_F(DataBuildTest, NeverReplacesADirectoryItDidNotMake) {
   tmp_.write("root/precious.txt", "keep me\n");
   std::vector<std::string> errors;

@@ -18,6 +18,7 @@
 #include "engine/core/config.h"
 #include "engine/core/korean_code.h"
 #include "engine/core/xfile.h"
+#include "engine/generation/kgen_dic.h"
 #include "tools/vorlam/dict_build.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +45,7 @@ struct Entry {
   Encoding encoding = Encoding::kAscii;
   bool scramble = false;
   bool sort = false;
+  bool kgen = false;    // checked as a Korean generation dictionary
   std::string comment;  // prefix of dropped lines; empty for none
   int line = 0;         // line of the manifest
 };
@@ -102,6 +104,8 @@ void read_manifest(const std::string &file, std::vector<Entry> &entries, std::ve
         e.scramble = true;
       else if (option == "sort")
         e.sort = true;
+      else if (option == "kgen")
+        e.kgen = true;
       else if (option.rfind("comment=", 0) == 0 && option.size() > 8)
         e.comment = option.substr(8);
       else
@@ -152,6 +156,41 @@ int convert_line(Encoding encoding, const std::string &in, std::string &out, std
   return utf8_to_letters(in, out, error);
 }
 
+// A Korean generation dictionary (lines in the letter code): each line an
+// entry whose fields fit, no line over the reader's limit, the keys strictly
+// ascending in the working form. 0 with every fault in errors.
+int check_kgen_lines(const std::string &src_file, const std::vector<Line> &lines, std::vector<std::string> &errors) {
+  bool ok = true;
+  std::string previous;
+  int previous_line = 0;
+  for (const Line &l : lines) {
+    auto fail = [&](const std::string &why) {
+      errors.push_back(src_file + ":" + std::to_string(l.number) + ": " + why);
+      ok = false;
+    };
+    if (l.text.size() + 1 > static_cast<std::size_t>(kKgenLineMax)) {
+      fail("longer than " + std::to_string(kKgenLineMax - 1) + " bytes in the letter code");
+      continue;
+    }
+    std::vector<char> line(l.text.size() + 1);
+    kcode_ns(l.text.c_str(), line.data(), line.size());
+    char why[200];
+    if (!check_kgen_line(line.data(), why, sizeof why)) {
+      fail(why);
+      continue;
+    }
+    std::size_t pos = 0;
+    char key[kKgenKeySize];
+    next_entry_token(line.data(), &pos, key, sizeof key, nullptr);
+    if (previous_line > 0 && previous >= key)
+      fail("the key does not come after the key of line " + std::to_string(previous_line) +
+           " in the working form");
+    previous = key;
+    previous_line = l.number;
+  }
+  return ok ? 1 : 0;
+}
+
 // Reads, filters, converts and sorts one file; 0 when a line is bad (each
 // reason is appended to errors).
 int make_file(const std::string &src_file, const Entry &e, std::string &result, std::vector<std::string> &errors) {
@@ -179,6 +218,7 @@ int make_file(const std::string &src_file, const Entry &e, std::string &result, 
     lines.push_back(std::move(converted));
   }
   if (!ok) return 0;
+  if (e.kgen && !check_kgen_lines(src_file, lines, errors)) return 0;
   if (e.sort) {
     // std::string compares as unsigned bytes, the order of the engine's binary searches.
     std::stable_sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.text < b.text; });

@@ -11,6 +11,7 @@
 //   vorlam translate [OPTIONS] [TEXT...]      translate English text into Korean
 //   vorlam [--debug N]... tokens [--data ROOT] TEXT...  print the word table of a clause
 //   vorlam lookup [--data ROOT] [--category C] WORD     print a word's English-Korean dictionary entry
+//   vorlam kdic [--data ROOT] [--category C] [--mode N] WORD  print a word's Korean generation dictionary entry
 //   vorlam generate [--data ROOT] [--steps] FILE|-      run the generation steps on trees in the tree notation
 //   vorlam number [--mode N | --clock] TEXT             print a number or a clock time in Korean
 //   vorlam lattice [--data ROOT] [--field F] [--user-dic FILE] TEXT...  print a clause's word lattice
@@ -118,6 +119,12 @@ const char kUsage[] =
     "                      adj, adv, prep, pron, chr, a field dictionary by its\n"
     "                      extension (nco, vco, npo, vpo, nee, vee, nsp, nar,\n"
     "                      atm ... tel) or a category code\n"
+    "  kdic [--data ROOT] [--category C] [--mode N] WORD\n"
+    "                      print the entry of the Korean WORD (a stem: 돕 for\n"
+    "                      돕다) in the Korean generation dictionary of category\n"
+    "                      C: noun (the default), pron, verb, post, adj or adv;\n"
+    "                      N is the mode of the lookup (200 to 209, default 201;\n"
+    "                      200 may answer from the stem's ending alone)\n"
     "  generate [--data ROOT] [--steps] FILE|-\n"
     "                      read transferred trees in the tree notation from FILE\n"
     "                      (- for standard input), run the generation steps built\n"
@@ -487,6 +494,67 @@ int run_lookup(const std::vector<std::string> &args) {
   return 0;
 }
 
+// The category of a Korean generation dictionary by name; 0 for none.
+int kgen_category_of(const std::string &name) {
+  static const struct {
+    const char *name;
+    int code;
+  } kNames[] = {{"noun", vorlam::sym::NOUN}, {"pron", vorlam::sym::PRON}, {"verb", vorlam::sym::VERB},
+                {"post", vorlam::sym::POST}, {"adj", vorlam::sym::ADJ},   {"adv", vorlam::sym::ADV}};
+  for (const auto &n : kNames)
+    if (name == n.name) return n.code;
+  return 0;
+}
+
+// Looks a Korean stem up in the generation dictionaries of a started engine
+// and prints the entry in UTF-8.
+int run_kdic(const std::vector<std::string> &args) {
+  std::string root = vorlam_cli::default_data_root(), word;
+  int category = vorlam::sym::NOUN, mode = vorlam::kDicModeDerived;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string &a = args[i];
+    if (a == "--data" || a == "--category" || a == "--mode") {
+      if (i + 1 >= args.size()) return usage_error(a + " needs a value");
+      const std::string &value = args[++i];
+      if (a == "--data") root = value;
+      if (a == "--category" && (category = kgen_category_of(value)) == 0)
+        return usage_error("unknown generation dictionary '" + value + "' (noun, pron, verb, post, adj or adv)");
+      if (a == "--mode") {
+        char *end = nullptr;
+        long n = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || n < 200 || n > 209) return usage_error("--mode takes a number from 200 to 209");
+        mode = static_cast<int>(n);
+      }
+    } else if (a.rfind("--", 0) == 0 || !word.empty()) {
+      return usage_error("kdic takes one word and the options --data, --category and --mode");
+    } else {
+      word = a;
+    }
+  }
+  if (word.empty()) return usage_error("kdic needs a word");
+  for (char &c : word)
+    if (c == '_') c = ' ';  // as the dictionaries write a blank inside a key
+  std::string ksc, error;
+  if (!vorlam::utf8_to_ksc(word, ksc, error)) return usage_error("'" + word + "': " + error);
+  int status;
+  if (!start_engine(root, status)) return status;
+  char key[4 * vorlam::kKgenKeySize];
+  vorlam::kcode_ks(ksc.c_str(), key);
+  bool by_ending = mode == vorlam::kDicModeIrregular && vorlam::verb_root_class(key) != nullptr &&
+                   (category == vorlam::sym::VERB || category == vorlam::sym::ADJ);
+  const vorlam::KgenDicEntry *e = vorlam::GET_DIC_INFO(key, category, mode);
+  char *text = nullptr;
+  std::size_t size = 0;
+  std::FILE *out = open_memstream(&text, &size);
+  vorlam::print_kgen_entry(out, e);
+  std::fclose(out);
+  std::printf("%s\n", vorlam::ksc_to_utf8(std::string(text, size)).c_str());
+  std::free(text);
+  if (by_ending) std::printf("(answered from the stem's ending, without the dictionary)\n");
+  vorlam::release_sent_pool();
+  return e->found || by_ending ? 0 : 1;
+}
+
 // Reads "[--data ROOT] WORD..." into root and words; 0 after a usage error.
 int root_and_words(const std::vector<std::string> &args, const char *command, std::string &root,
                    std::vector<std::string> &words) {
@@ -849,6 +917,7 @@ int main(int argc, char **argv) {
     if (command == "lattice") return run_lattice(rest);
     if (command == "pp") return run_pp(rest);
     if (command == "lookup") return run_lookup(rest);
+    if (command == "kdic") return run_kdic(rest);
     if (command == "generate") return vorlam_cli::run_generate(rest);
     if (command == "number") return vorlam_cli::run_number(rest);
     if (command == "rules") return run_rules(rest);
