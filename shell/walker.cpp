@@ -401,12 +401,15 @@ class Walker {
   void translate_line(std::string line) {
     // Leading list dashes and tags, and trailing tags, stay out of the sentence.
     std::string lead, trail;
+    bool blank_after_lead = true;  // the page had a blank after the last leading tag
     for (;;) {
       std::string tag = leading_tag(line);
       if (!tag.empty()) {
         lead += (lead.empty() ? "" : " ") + tag;
+        blank_after_lead = standin_of(tag).blank_after;
       } else if (line.size() >= 2 && line[0] == '-' && is_html_space(line[1])) {
         lead += lead.empty() ? "-" : " -";
+        blank_after_lead = true;
       } else {
         break;
       }
@@ -421,7 +424,7 @@ class Walker {
     std::string result;
     if (translating_ && english && line[0] != '|') result = translate_(options_.lower ? ascii_lower(line) : line);
     out_ += page_text(lead);
-    if (!lead.empty() && !line.empty()) out_ += ' ';
+    if (!lead.empty() && !line.empty() && blank_after_lead) out_ += ' ';
     out_ += result.empty() ? page_text(line) : translated_text(result, line);
     if (!trail.empty()) out_ += page_text(" " + trail);
   }
