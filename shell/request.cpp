@@ -28,7 +28,9 @@ bool document_of(const FetchResult &page, std::string &document, std::string &er
 }
 
 FetchResult get_page(const std::string &source, const FetchLimits &limits) {
-  return is_web_address(source) ? fetch_url(source, limits) : read_local_document(source, limits);
+  // An address of another scheme goes to the fetch, which refuses it by name.
+  bool other_scheme = source.find("://") != std::string::npos && ascii_lower(source).rfind("file:", 0) != 0;
+  return is_web_address(source) || other_scheme ? fetch_url(source, limits) : read_local_document(source, limits);
 }
 
 bool write_file(const std::string &path, const std::string &text, std::string &error) {

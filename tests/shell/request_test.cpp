@@ -137,7 +137,7 @@ TEST_F(Loopback, FailuresWriteNothing) {
   }
   vorlam::PageResult ftp = request("ftp://127.0.0.1/page.html", dir_.path());
   EXPECT_FALSE(ftp.ok);
-  EXPECT_NE(ftp.error.find("no such file"), std::string::npos) << ftp.error;
+  EXPECT_NE(ftp.error.find("only http and https"), std::string::npos) << ftp.error;
   vorlam::FetchResult direct = vorlam::fetch_url("ftp://127.0.0.1/page.html", {});
   EXPECT_NE(direct.error.find("only http and https"), std::string::npos) << direct.error;
   EXPECT_EQ(files_under(dir_.path()), 0);
