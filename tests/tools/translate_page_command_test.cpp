@@ -1,6 +1,9 @@
 // The translate-page and split-sentences commands end to end, on the data
 // root that the build makes from data/.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -35,6 +38,16 @@ TEST(TranslatePageCommand, WritesTheMenuPageInKorean) {
   for (const char *korean : {">문의하기</a>", ">개인정보 처리방침</a>", ">홈</a>"})
     EXPECT_NE(translated.find(korean), std::string::npos) << korean << "\n" << translated;
   EXPECT_NE(text_of(view).find("<frameset cols=\"47%,53%\">"), std::string::npos);
+
+  // A picture of the side-by-side page for people to look at, kept in the build tree.
+  if (access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "no chromium for the screenshot";
+  std::string shot = VORLAM_BINARY_DIR "/artefacts/menu-side-by-side.png";
+  std::filesystem::create_directories(VORLAM_BINARY_DIR "/artefacts");
+  std::filesystem::remove(shot);
+  std::string command = "/usr/bin/chromium --headless --no-sandbox --disable-gpu --hide-scrollbars "
+                        "--window-size=1000,400 --screenshot=" + shot + " 'file://" + view + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(text_of(shot).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
 TEST(TranslatePageCommand, FailsWithAMessageAndWritesNothing) {
