@@ -40,6 +40,8 @@ bool is_exact_inline(const std::string &lower) {
   return false;
 }
 
+constexpr std::size_t kReferenceWindow = 40;  // bytes after "&" that can hold a reference
+
 bool is_standin(char32_t u) { return u >= kStandInBase && u < kStandInBase + kMaxStandIns; }
 
 // One replacement inside a tag, in document offsets.
@@ -68,20 +70,8 @@ class Walker {
           break;
         }
         pos = handle_tag(tag);
-      } else if (c == '&') {
-        std::size_t used = 0;
-        std::string text = decode_reference(doc_.substr(pos + 1, 40), used);
-        add_text(used > 0 ? text : "&");
-        pos += 1 + used;
-      } else if ((c == '\n' || c == '\r') && pre_depth_ > 0) {
-        flush_run();  // a line of preformatted text is a run of its own
-        out_ += c;
-        ++pos;
       } else {
-        std::size_t n;
-        next_utf8(doc_, pos, n);
-        add_text(doc_.substr(pos, n));
-        pos += n;
+        pos = take_text(pos);
       }
     }
     flush_run();
@@ -130,6 +120,27 @@ class Walker {
   }
 
   // ---- text ----
+
+  // Takes the text character (or character reference) at `pos` into the
+  // run; gives the position after it.
+  std::size_t take_text(std::size_t pos) {
+    char c = doc_[pos];
+    if (c == '&') {
+      std::size_t used = 0;
+      std::string text = decode_reference(doc_.substr(pos + 1, kReferenceWindow), used);
+      add_text(used > 0 ? text : "&");
+      return pos + 1 + used;
+    }
+    if ((c == '\n' || c == '\r') && pre_depth_ > 0) {
+      flush_run();  // a line of preformatted text is a run of its own
+      out_ += c;
+      return pos + 1;
+    }
+    std::size_t n;
+    next_utf8(doc_, pos, n);
+    add_text(doc_.substr(pos, n));
+    return pos + n;
+  }
 
   void add_text(const std::string &text) {
     for (std::size_t at = 0, n; at < text.size(); at += n) {
@@ -222,24 +233,7 @@ class Walker {
       write_rest(tag.end);
       return doc_.size();
     }
-    for (std::size_t pos = tag.end; pos < end;) {
-      char c = doc_[pos];
-      if (c == '&') {
-        std::size_t used = 0;
-        std::string text = decode_reference(doc_.substr(pos + 1, 40), used);
-        add_text(used > 0 ? text : "&");
-        pos += 1 + used;
-      } else if ((c == '\n' || c == '\r') && pre_depth_ > 0) {
-        flush_run();
-        out_ += c;
-        ++pos;
-      } else {
-        std::size_t n;
-        next_utf8(doc_, pos, n);
-        add_text(doc_.substr(pos, n));
-        pos += n;
-      }
-    }
+    for (std::size_t pos = tag.end; pos < end;) pos = take_text(pos);
     flush_run();
     return end;
   }

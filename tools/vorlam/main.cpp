@@ -218,6 +218,21 @@ int field_of(const std::string &name) {
   return -1;
 }
 
+// Starts the engine for translating with the field and user dictionary;
+// 0 with the exit status in `status` when there is nothing to translate
+// with (a failed start, or the image made instead).
+int start_translator(const std::string &root, int field, const std::string &user_dic, int &status) {
+  if (!start_engine(root, status)) return 0;
+  if (status == vorlam::kImageWritten) {
+    status = 0;
+    return 0;
+  }
+  vorlam::set_field_code(field);
+  if (!user_dic.empty() && !vorlam::set_user_dic(user_dic.c_str()))
+    std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", user_dic.c_str());
+  return 1;
+}
+
 int run_translate(const std::vector<std::string> &args) {
   std::string root = vorlam_cli::default_data_root(), user_dic;
   int field = vorlam::kFieldGeneral;
@@ -237,11 +252,7 @@ int run_translate(const std::vector<std::string> &args) {
     }
   }
   int status;
-  if (!start_engine(root, status)) return status;
-  if (status == vorlam::kImageWritten) return 0;
-  vorlam::set_field_code(field);
-  if (!user_dic.empty() && !vorlam::set_user_dic(user_dic.c_str()))
-    std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", user_dic.c_str());
+  if (!start_translator(root, field, user_dic, status)) return status;
   // A closed output is a write error to report, not a signal that ends the
   // program without a word.
   std::signal(SIGPIPE, SIG_IGN);
@@ -293,11 +304,7 @@ int run_translate_page(const std::vector<std::string> &args) {
   if (source.empty()) return usage_error("translate-page needs a FILE or URL");
   request.source = source;
   int status;
-  if (!start_engine(root, status)) return status;
-  if (status == vorlam::kImageWritten) return 0;
-  vorlam::set_field_code(field);
-  if (!user_dic.empty() && !vorlam::set_user_dic(user_dic.c_str()))
-    std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", user_dic.c_str());
+  if (!start_translator(root, field, user_dic, status)) return status;
   std::shared_ptr<vorlam::BaseWords> words;
   vorlam::WordTest is_word = base_word_test(words);
   vorlam::PageResult result =
