@@ -143,6 +143,21 @@ TEST_F(Loopback, FailuresWriteNothing) {
   EXPECT_EQ(files_under(dir_.path()), 0);
 }
 
+TEST(LocalPages, NestedFramesetsShareTheNineFrames) {
+  vorlam_test::TempDir pages, out;
+  std::string main = pages.write("index.html", "<frameset><frame src=\"inner.html\"><frame src=\"a.html\"></frameset>");
+  pages.write("inner.html", "<frameset><frame src=\"a.html\"><frame src=\"b.html\"></frameset>");
+  pages.write("a.html", "<p>Page a.</p>");
+  pages.write("b.html", "<p>Page b.</p>");
+  vorlam::PageResult r = request(main, out.path());
+  ASSERT_TRUE(r.ok) << r.error;
+  // inner.html, a.html (once, though named twice), then b.html from the inner frameset.
+  ASSERT_EQ(r.frames.size(), 3u);
+  std::string inner = text_of(r.frames[0]), a = std::filesystem::path(r.frames[1]).filename().string();
+  EXPECT_NE(inner.find("<frame src=\"" + a + "\">"), std::string::npos) << inner;
+  EXPECT_NE(text_of(r.frames[2]).find("<p>[Page b.]</p>"), std::string::npos);
+}
+
 TEST(LocalPages, ReadFilesAndFileAddressesWithTheirFrames) {
   vorlam_test::TempDir pages, out;
   std::string main = pages.write("my pages/index.html",
