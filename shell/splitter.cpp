@@ -73,6 +73,11 @@ class Splitter {
   bool known(const std::string &w) const { return !w.empty() && is_word_ && is_word_(w); }
   void write(const std::string &w) { out_ += w + " "; }
   void write_changed(const std::string &w) { out_ += w; }
+  // A word that opens a quotation, after the double quote that replaces its marks.
+  void write_quoted(const std::string &w) {
+    out_ += '"';
+    write(w);
+  }
   void end_with(const std::string &w) {
     out_ += w + "\n";
     state_ = 0;
@@ -92,7 +97,7 @@ class Splitter {
     if (begins_with(w, "``") && ends_with(w, "''") && w.size() >= 4) return write_changed(w.substr(2, w.size() - 4) + " ");
     if ((begins_with(w, "``") || begins_with(w, "''")) && is_upper(at_or_nul(w, 2))) {
       state_ = 2;
-      return write("\"" + w.substr(2));
+      return write_quoted(w.substr(2));
     }
     if ((begins_with(w, "``") || begins_with(w, "''")) && is_lower(at_or_nul(w, 2))) {
       state_ = 8;
@@ -145,7 +150,7 @@ class Splitter {
     if (begins_with(copy, "''")) {
       end_with(w);
       state_ = 2;
-      return write("\"" + copy.substr(2));
+      return write_quoted(copy.substr(2));
     }
     if (!n.empty() && is_upper(n[0])) n[0] = static_cast<char>(n[0] + 32);
     if (!n.empty() && !is_ascii_letter(n.back())) n.pop_back();
