@@ -9,6 +9,8 @@
 //   vorlam build-data SRC DST                 build a data root from the UTF-8 sources
 //   vorlam convert MODE [ROOT]                convert text between UTF-8 and a Korean code
 //   vorlam translate [OPTIONS] [TEXT...]      translate English text into Korean
+//   vorlam translate-page [OPTIONS] FILE|URL  translate a page and write its side-by-side page
+//   vorlam split-sentences [--data ROOT]      split standard input into sentences, one a line
 //   vorlam [--debug N]... tokens [--data ROOT] TEXT...  print the word table of a clause
 //   vorlam lookup [--data ROOT] [--category C] WORD     print a word's English-Korean dictionary entry
 //   vorlam kdic [--data ROOT] [--category C] [--mode N] WORD  print a word's Korean generation dictionary entry
@@ -25,6 +27,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,7 @@
 #include "tools/vorlam/generation_commands.h"
 #include "tools/vorlam/line_guard.h"
 #include "tools/vorlam/line_io.h"
+#include "tools/vorlam/page_bridge.h"
 
 #ifndef VORLAM_VERSION
 #define VORLAM_VERSION "unknown"
@@ -74,6 +79,16 @@ const char kUsage[] =
     "                      every line of standard input into Korean; text is\n"
     "                      UTF-8. F is general, politics, computer, economy,\n"
     "                      sports or a field code\n"
+    "  translate-page [--data ROOT] [--field F] [--user-dic FILE] [--lower]\n"
+    "                 [--out DIR] FILE|URL\n"
+    "                      translate the page FILE or URL (http, https or file)\n"
+    "                      with its frames; write the translation, the English\n"
+    "                      copy and the side-by-side page under DIR (default\n"
+    "                      $XDG_CACHE_HOME/vorlam) in tran/, orig/ and view/ and\n"
+    "                      print their paths; --lower lower-cases each sentence\n"
+    "                      before it is translated\n"
+    "  split-sentences [--data ROOT]\n"
+    "                      print standard input (UTF-8) one sentence a line\n"
     "  pattern [--mode N] TEXT...\n"
     "                      compile TEXT (the arguments as one line) as a pattern and\n"
     "                      print each element's kind, text and head mark, and the\n"
@@ -271,14 +286,25 @@ void apply_translate_options(const TranslateOptions &o) {
     std::fprintf(stderr, "vorlam: cannot open the user dictionary '%s'; going on without it\n", o.user_dic.c_str());
 }
 
+// Starts the engine for translating with the field and user dictionary;
+// 0 with the exit status in `status` when there is nothing to translate
+// with (a failed start, or the image made instead).
+int start_translator(const TranslateOptions &o, int &status) {
+  if (!start_engine(o.root, status)) return 0;
+  if (status == vorlam::kImageWritten) {
+    status = 0;
+    return 0;
+  }
+  apply_translate_options(o);
+  return 1;
+}
+
 int run_translate(const std::vector<std::string> &args) {
   TranslateOptions o;
   if (int code = read_translate_options(args, "translate", o)) return code;
   const std::vector<std::string> &words = o.words;
   int status;
-  if (!start_engine(o.root, status)) return status;
-  if (status == vorlam::kImageWritten) return 0;
-  apply_translate_options(o);
+  if (!start_translator(o, status)) return status;
   // A closed output is a write error to report, not a signal that ends the
   // program without a word.
   std::signal(SIGPIPE, SIG_IGN);
@@ -288,6 +314,88 @@ int run_translate(const std::vector<std::string> &args) {
     return vorlam::translate_text(text, stdout, vorlam::translate_sentence_n);
   }
   return vorlam::translate_stream(STDIN_FILENO, stdout, vorlam::translate_sentence_n);
+}
+
+int root_and_words(const std::vector<std::string> &args, const char *command, std::string &root,
+                   std::vector<std::string> &words);
+
+// The base dictionary's words, for the sentence splitter; a warning when
+// they cannot be read (every capitalised word before a name then counts as
+// no sentence end).
+vorlam::WordTest base_word_test(std::shared_ptr<vorlam::BaseWords> &words) {
+  words = std::make_shared<vorlam::BaseWords>();
+  std::string error;
+  if (!words->open(vorlam::path_base_dic, vorlam::path_base_idx, error))
+    std::fprintf(stderr, "vorlam: %s; the splitter knows no English words\n", error.c_str());
+  return [words](const std::string &w) { return words->contains(w); };
+}
+
+// Translates a page with its frames and prints the paths of what was written.
+int run_translate_page(const std::vector<std::string> &args) {
+  std::string root = vorlam_cli::default_data_root(), user_dic, source;
+  vorlam::PageRequest request;
+  request.out_dir = vorlam::default_result_dir();
+  int field = vorlam::kFieldGeneral;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string &a = args[i];
+    if (a == "--data" || a == "--field" || a == "--user-dic" || a == "--out") {
+      if (i + 1 >= args.size()) return usage_error(a + " needs a value");
+      const std::string &value = args[++i];
+      if (a == "--data") root = value;
+      if (a == "--user-dic") user_dic = value;
+      if (a == "--out") request.out_dir = value;
+      if (a == "--field" && (field = field_of(value)) < 0) return usage_error("unknown field '" + value + "'");
+    } else if (a == "--lower") {
+      request.lower = true;
+    } else if (a.rfind("--", 0) == 0 || !source.empty()) {
+      return usage_error("translate-page takes options and one FILE or URL, not '" + a + "'");
+    } else {
+      source = a;
+    }
+  }
+  if (source.empty()) return usage_error("translate-page needs a FILE or URL");
+  request.source = source;
+  TranslateOptions o;
+  o.root = root;
+  o.field = field;
+  o.user_dic = user_dic;
+  int status;
+  if (!start_translator(o, status)) return status;
+  std::shared_ptr<vorlam::BaseWords> words;
+  vorlam::WordTest is_word = base_word_test(words);
+  vorlam::PageResult result =
+      vorlam::translate_page(request, vorlam::engine_translator(vorlam::translate_sentence_n), is_word);
+  for (const std::string &w : result.warnings) std::fprintf(stderr, "vorlam: %s\n", w.c_str());
+  if (!result.ok) {
+    std::fprintf(stderr, "vorlam: translate-page: %s; nothing written\n", result.error.c_str());
+    return 1;
+  }
+  std::printf("%s\n", result.translated.c_str());
+  for (const std::string &f : result.frames) std::printf("%s\n", f.c_str());
+  std::printf("%s\n", result.view.c_str());
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// Prints standard input one sentence a line.
+int run_split_sentences(const std::vector<std::string> &args) {
+  std::string root;
+  std::vector<std::string> words;
+  if (!root_and_words(args, "split-sentences", root, words)) return 2;
+  if (!words.empty()) return usage_error("split-sentences reads standard input and takes only --data");
+  vorlam::prepare_engine(root);
+  std::shared_ptr<vorlam::BaseWords> base;
+  vorlam::WordTest is_word = base_word_test(base);
+  std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  std::string lines = vorlam::split_sentences(text, is_word);
+  std::size_t start = 0;
+  while (start < lines.size()) {
+    std::size_t nl = lines.find('\n', start);
+    std::string line = lines.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    start = nl == std::string::npos ? lines.size() : nl + 1;
+    std::size_t b = line.find_first_not_of(' '), e = line.find_last_not_of(' ');
+    if (b != std::string::npos) std::printf("%s\n", line.substr(b, e - b + 1).c_str());
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 // Tokenizes one clause on a started engine and prints its word table.
@@ -909,6 +1017,8 @@ int main(int argc, char **argv) {
       return run_build_data(rest[0], rest[1]);
     }
     if (command == "translate") return run_translate(rest);
+    if (command == "translate-page") return run_translate_page(rest);
+    if (command == "split-sentences") return run_split_sentences(rest);
     if (command == "tokens") return run_tokens(rest);
     if (command == "pattern") return run_pattern(rest);
     if (command == "hier") return run_hier(rest);
