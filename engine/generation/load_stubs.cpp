@@ -7,11 +7,8 @@
 namespace vorlam {
 
 void init_morph_pair_table() {}
-void load_kgen_bnf() { reserve_placeholder_roots(1); }
 void build_dict_cache() { reserve_placeholder_roots(1); }
 void init_static_morph_table() {}
 void load_kgen_dic_indexes() { reserve_placeholder_roots(6); }
-void load_exp_dics() { reserve_placeholder_roots(2); }
-void load_kgen_rules() { reserve_placeholder_roots(1); }
 
 }  // namespace vorlam
