@@ -1,5 +1,6 @@
 // The reader of the rule language: templates, rule files and expression
 // dictionaries, and the merging of rule items into condition trees.
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -44,7 +45,12 @@ const char *const kLoadErrorText[] = {
     "key '%s' is one entry more than the 200 of an expression dictionary",     // 16
     "line longer than 4095 characters: '%s'",                                  // 17
     "'%s' after the closing '.' of an entry",                                  // 18
+    "expression nested deeper than 16 calls at '%s'",                           // 19
+    "condition path longer than 100 calls at '%s'",                             // 20
 };
+
+constexpr int kMaxNesting = 16;         // nested expressions inside one call
+constexpr int kMaxConditionPath = 100;  // calls from a root to an item's actions
 
 // The error's message with the token in it.
 std::string load_error_message(int code, const std::string &token) {
@@ -76,6 +82,7 @@ struct RuleReader {
   short kind = kTokenEnd;
   std::size_t token_pos = 0;  // where the current token began, for push-back
   long token_line = 1;
+  int nesting = 0;  // nested expressions being read; bounds the reader's and the evaluator's recursion
 
   int at(std::size_t i) const { return i < text->size() ? static_cast<unsigned char>((*text)[i]) : -1; }
 };
@@ -260,9 +267,12 @@ KgenArg *placeholder_arg(RuleReader &r, const char *word, KgenArg **last) {
     copy_field(a->text, r.token);
     a->code = code;
   } else if (std::strcmp(word, "<str-expr>") == 0 && r.kind == kArgSymbol) {
+    if (r.nesting == kMaxNesting) load_error(r, 19);
     unread_token(r);
     a = new_arg(kArgNested);
+    ++r.nesting;
     a->nested = parse_call(r);
+    --r.nesting;
   } else if (std::strcmp(word, "<number>") == 0 && r.kind == kArgNumber) {
     a = new_arg(kArgNumber);
     copy_field(a->text, r.token);
@@ -412,6 +422,8 @@ void parse_rule_item(RuleReader &r, KgenRuleSet *root, const std::vector<KgenCal
   KgenCall *actions = nullptr;
   if (r.kind == kArgSymbol && token_is(r, "IF")) {
     for (KgenCall *c : chain_of(parse_call_list(r))) conditions.push_back(c);
+    // The tree is walked recursively, one level per condition.
+    if (conditions.size() > static_cast<std::size_t>(kMaxConditionPath)) load_error(r, 20);
     read_token(r);
     if (!token_is(r, "THEN")) load_error(r, 5);
     actions = parse_call_list(r);
@@ -557,6 +569,9 @@ void read_kgen_templates(const char *name, const std::string &text) {
     if (word != "|") {
       if (word.size() >= static_cast<std::size_t>(kTemplateWordSize))
         fail_at(name, line, "word '" + word.substr(0, 80) + "' is longer than 39 characters");
+      if (word[0] == '<' && placeholder_kind(word.c_str()) < 0)
+        fail_at(name, line, "word '" + word.substr(0, 80) + "' is no placeholder (<var>, <string>, <string-list>, " +
+                                "<symbol>, <str-expr>, <number>)");
       if (words.size() == static_cast<std::size_t>(kTemplateWords))
         fail_at(name, line, "word '" + word + "' makes a template longer than 9 words");
       words.push_back(word);
@@ -580,6 +595,7 @@ void new_rule_set_table() {
 }
 
 void read_kgen_rule_text(const char *name, const std::string &text) {
+  assert(rule_set_table != nullptr);  // REQUIRES: new_rule_set_table() ran
   RuleReader r;
   r.name = name;
   r.text = &text;

@@ -158,6 +158,28 @@ TEST_F(RuleReaderTest, StringListMustFitTheFrame) {
             "kgen.r1:1: call has more arguments than the 64 slots of a frame at '*'");
 }
 
+// Recursion of the reader and of the evaluator stays bounded whatever the text.
+TEST_F(RuleReaderTest, DepthIsBounded) {
+  real_templates();
+  // text <str-expr> is <string>: each level nests one more call.
+  auto texts = [](int n) {
+    std::string s = "KR_Aspect: IF ";
+    for (int i = 0; i < n; ++i) s += "text ";
+    s += "without-last-syllable *";
+    for (int i = 0; i < n; ++i) s += " is \"a\"";
+    return s + " THEN nothing .";
+  };
+  EXPECT_EQ(fault([&] { rules(texts(16)); }), "");
+  EXPECT_EQ(fault([&] { rules(texts(17)); }), "kgen.r1:1: expression nested deeper than 16 calls at 'without-last-syllable'");
+  auto conditions = [](int n) {
+    std::string s = "KR_Aspect: WHEN has-comma * DO IF has-comma $";
+    for (int i = 1; i < n - 1; ++i) s += ", has-comma $";
+    return s + " THEN nothing .";
+  };
+  EXPECT_EQ(fault([&] { rules(conditions(100)); }), "");
+  EXPECT_EQ(fault([&] { rules(conditions(101)); }), "kgen.r1:1: condition path longer than 100 calls at 'THEN'");
+}
+
 TEST_F(RuleReaderTest, OverlongTokenIsRefused) {
   real_templates();
   std::string word(300, 'a');
@@ -185,6 +207,8 @@ TEST_F(RuleReaderTest, TemplateSetsThatCannotWorkAreRefused) {
       {"ten-words", "a b c d e f g h i j |", "kg-prmtv.bnf:1: word 'j' makes a template longer than 9 words"},
       {"long-word", "a abcdefghijabcdefghijabcdefghijabcdefghij |",
        "kg-prmtv.bnf:1: word 'abcdefghijabcdefghijabcdefghijabcdefghij' is longer than 39 characters"},
+      {"unknown-placeholder", "a <word> |", "kg-prmtv.bnf:1: word '<word>' is no placeholder (<var>, <string>, "
+                                            "<string-list>, <symbol>, <str-expr>, <number>)"},
       {"empty", "a |\n|", "kg-prmtv.bnf:2: empty template before '|'"},
       {"unended", "a |\nb c", "kg-prmtv.bnf:2: template 'b' is not ended by '|'"},
   };
