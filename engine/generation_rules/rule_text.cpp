@@ -11,14 +11,21 @@ namespace vorlam {
 
 namespace {
 
+// GCC 12 at -O3 warns falsely on operator+(const char *, std::string &&);
+// the texts are built by appending.
 std::string quoted(const char *working) {
-  return "\"" + (kg_code_table != nullptr ? korean_to_utf8(working, "-sk") : std::string(working)) + "\"";
+  std::string s = "\"";
+  s.append(kg_code_table != nullptr ? korean_to_utf8(working, "-sk") : std::string(working));
+  return s.append("\"");
 }
 
 std::string arg_text(const KgenArg *a) {
   switch (a->kind) {
     case kArgString: return quoted(a->text);
-    case kArgNested: return "(" + rule_call_text(a->nested) + ")";
+    case kArgNested: {
+      std::string s = "(";
+      return s.append(rule_call_text(a->nested)).append(")");
+    }
     case kArgNumber: {
       char number[32];
       std::snprintf(number, sizeof number, "%g", static_cast<double>(a->number));
@@ -30,15 +37,15 @@ std::string arg_text(const KgenArg *a) {
 
 std::string chain_text(const KgenCall *c) {
   std::string s;
-  for (; c != nullptr; c = c->next) s += (s.empty() ? "" : ", ") + rule_call_text(c);
+  for (; c != nullptr; c = c->next) s.append(s.empty() ? "" : ", ").append(rule_call_text(c));
   return s;
 }
 
 void vertex_text(const KgenRuleSet *v, int depth, std::string &out) {
   std::string indent(2 * depth, ' ');
-  if (v->actions != nullptr) out += indent + "=> " + chain_text(v->actions) + "\n";
+  if (v->actions != nullptr) out.append(indent).append("=> ").append(chain_text(v->actions)).append("\n");
   for (const KgenCall *c = v->children; c != nullptr; c = c->sibling) {
-    out += indent + rule_call_text(c) + "\n";
+    out.append(indent).append(rule_call_text(c)).append("\n");
     if (c->child != nullptr) vertex_text(c->child, depth + 1, out);
   }
 }
@@ -51,9 +58,9 @@ std::string rule_call_text(const KgenCall *call) {
   if (kgen_bnf != nullptr && call->primitive >= 0 && call->primitive < kTemplateSlots) t = kgen_bnf[call->primitive];
   std::string s = call->negated ? "not" : "";
   const KgenArg *a = call->args;
-  auto word = [&](const std::string &w) { s += (s.empty() ? "" : " ") + w; };
+  auto word = [&](const std::string &w) { s.append(s.empty() ? "" : " ").append(w); };
   if (t == nullptr) {
-    word("#" + std::to_string(call->primitive));
+    word(std::string("#").append(std::to_string(call->primitive)));
     for (; a != nullptr; a = a->next) word(arg_text(a));
     return s;
   }
