@@ -40,13 +40,11 @@ extern const int generation_step_count;
 // The word-list step: a new word list built from the whole tree.
 void word_list_step(treenode *root);
 
-// ---- the kgen step's loaders ----
+// ---- the kgen step's loaders (those of the rule language are in
+// generation_rules.h) ----
 void init_morph_pair_table();    // no root
-void load_kgen_bnf();            // 1 root
 void build_dict_cache();         // 1 root
 void init_static_morph_table();  // no root
 void load_kgen_dic_indexes();    // 6 roots
-void load_exp_dics();            // 2 roots
-void load_kgen_rules();          // 1 root
 
 }  // namespace vorlam

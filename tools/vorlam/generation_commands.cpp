@@ -10,6 +10,8 @@
 #include "engine/core/core.h"
 #include "engine/driver/driver.h"
 #include "engine/generation/generation.h"
+#include "engine/generation_rules/generation_rules.h"
+#include "tools/vorlam/data_build.h"
 #include "tools/vorlam/arguments.h"
 #include "tools/vorlam/data_root.h"
 
@@ -148,6 +150,91 @@ int run_number(const std::vector<std::string> &args) {
     return 1;
   }
   std::printf("%s\n", vorlam::korean_to_utf8(out, "-sk").c_str());
+  return 0;
+}
+
+}  // namespace vorlam_cli
+
+namespace vorlam_cli {
+
+namespace {
+
+// A rule source of the check: read as UTF-8 and converted line by line into
+// the letter code, as the data build writes it. Returns "" or the problem.
+std::string letters_of_source(const std::string &path, std::string &letters) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return path + ": cannot be read";
+  std::string line, converted, error;
+  letters.clear();
+  for (long n = 1; std::getline(in, line); ++n) {
+    if (!vorlam::utf8_to_letters(line, converted, error)) return path + ":" + std::to_string(n) + ": " + error;
+    letters += converted + "\n";
+  }
+  return "";
+}
+
+// Loads the sources of dir as the image-making loaders would; the first
+// problem, as FILE:LINE: message, or "".
+std::string check_rule_sources(const std::string &dir) {
+  static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
+  std::string error, text;
+  if (!vorlam::read_code_table(dir + "/kg-code.tbl", table.data(), error)) return dir + "/kg-code.tbl: " + error;
+  vorlam::kg_code_table = table.data();
+  vorlam::init_static_pool();
+  try {
+    std::string path = dir + "/kg-prmtv.bnf";
+    if (!(error = letters_of_source(path, text)).empty()) return error;
+    vorlam::read_kgen_templates(path.c_str(), text);
+    vorlam::new_rule_set_table();
+    for (const char *name : {"kgen.r1", "kgen.r2", "kgen.r3", "kgen.r4"}) {
+      path = dir + "/" + name;
+      if (!(error = letters_of_source(path, text)).empty()) return error;
+      vorlam::read_kgen_rule_text(path.c_str(), text);
+    }
+    for (const char *name : {"kgen.cxv", "kgen.cxn"}) {
+      path = dir + "/" + name;
+      if (!(error = letters_of_source(path, text)).empty()) return error;
+      vorlam::read_exp_dic_text(path.c_str(), text);
+    }
+  } catch (const vorlam::StartupFailure &failure) {
+    return failure.message.substr(0, failure.message.find('\n'));
+  }
+  return "";
+}
+
+}  // namespace
+
+int run_krules(const std::vector<std::string> &args) {
+  std::string root = default_data_root(), group, check;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data" || args[i] == "--check") {
+      if (i + 1 >= args.size()) return argument_error(args[i] + " needs a value");
+      (args[i] == "--data" ? root : check) = args[i + 1];
+      ++i;
+    } else if (args[i].rfind("--", 0) == 0 || !group.empty()) {
+      return argument_error("krules takes the options --data and --check and one GROUP");
+    } else {
+      group = args[i];
+    }
+  }
+  if (!check.empty()) {
+    std::string problem = check_rule_sources(check);
+    if (problem.empty()) return 0;
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
+  int code = 0;
+  if (!group.empty()) {
+    code = vorlam::symbol_code(group.c_str());
+    if (code < vorlam::kRuleGroupFirst || code > vorlam::kRuleGroupLast)
+      return argument_error("'" + group + "' is no rule group (KR_Aspect ... KR_PronounAlternation)");
+  }
+  int status = 0;
+  if (!started(root, status)) return status;
+  for (int c = vorlam::kRuleGroupFirst; c <= vorlam::kRuleGroupLast; ++c) {
+    if (code != 0 && c != code) continue;
+    std::printf("%s:\n%s", vorlam::symbol_name(c), vorlam::rule_tree_text(vorlam::rule_group_root(c)).c_str());
+  }
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // The commands of the Korean generation: generate (run the generation steps
-// on trees written in the tree notation) and number (Korean numerals and
-// clock times).
+// on trees written in the tree notation), number (Korean numerals and clock
+// times) and krules (the condition trees of the rule groups, or a check of the
+// rule sources).
 #pragma once
 
 #include <string>
@@ -11,5 +12,6 @@ namespace vorlam_cli {
 // Each returns the exit code; a bad argument gives 2 after the message.
 int run_generate(const std::vector<std::string> &args);
 int run_number(const std::vector<std::string> &args);
+int run_krules(const std::vector<std::string> &args);
 
 }  // namespace vorlam_cli

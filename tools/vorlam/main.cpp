@@ -17,6 +17,8 @@
 //   vorlam generate [--data ROOT] [--steps] FILE|-      run the generation steps on trees in the tree notation
 //   vorlam number [--mode N | --clock] TEXT             print a number or a clock time in Korean
 //   vorlam lattice [--data ROOT] [--field F] [--user-dic FILE] TEXT...  print a clause's word lattice
+//   vorlam krules [--data ROOT] [GROUP]                 print the condition trees of the rule groups
+//   vorlam krules --check DIR                           check the rule-language sources of DIR
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
@@ -151,6 +153,14 @@ const char kUsage[] =
     "                      counter, 2 Sino-Korean, 3 digits, 4 digits with Korean\n"
     "                      units, 5 native with the genitive; or the clock time\n"
     "                      TEXT (\"ten thirty\", \"10:30\") in Korean\n"
+    "  krules [--data ROOT] [GROUP]\n"
+    "                      print the condition tree of every rule group (or of\n"
+    "                      GROUP) from the memory image: each call in the wording\n"
+    "                      of kg-prmtv.bnf, each action chain (=>) under its path\n"
+    "  krules --check DIR  load the rule-language sources of DIR (kg-prmtv.bnf,\n"
+    "                      kgen.r1 to kgen.r4, kgen.cxv, kgen.cxn, in UTF-8, with\n"
+    "                      DIR/kg-code.tbl) and report the first problem as\n"
+    "                      FILE:LINE: message\n"
     "\n"
     "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
     "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
@@ -1035,6 +1045,7 @@ int main(int argc, char **argv) {
       if (rest.size() != 1) return usage_error("grammar-files takes one directory");
       return vorlam::write_grammar_files(rest[0]) ? 0 : 1;
     }
+    if (command == "krules") return vorlam_cli::run_krules(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());
