@@ -47,6 +47,7 @@ const char *const kLoadErrorText[] = {
     "'%s' after the closing '.' of an entry",                                  // 18
     "expression nested deeper than 16 calls at '%s'",                           // 19
     "condition path longer than 100 calls at '%s'",                             // 20
+    "empty string '%s' in a string list, whose end an empty string marks",     // 21
 };
 
 constexpr int kMaxNesting = 16;         // nested expressions inside one call
@@ -250,11 +251,14 @@ KgenArg *placeholder_arg(RuleReader &r, const char *word, KgenArg **last) {
   } else if (std::strcmp(word, "<string>") == 0 && r.kind == kArgString) {
     a = string_arg(r);
   } else if (std::strcmp(word, "<string-list>") == 0 && r.kind == kArgString) {
+    // An empty string would read as the list's end and cut off the rest.
+    if (r.token[0] == '\0') load_error(r, 21);
     a = string_arg(r);
     KgenArg *tail = a;
     for (;;) {
       read_token(r);
       if (r.kind != kArgString) break;
+      if (r.token[0] == '\0') load_error(r, 21);
       tail = tail->next = string_arg(r);
     }
     unread_token(r);

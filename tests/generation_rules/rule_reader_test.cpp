@@ -137,6 +137,8 @@ TEST_F(RuleReaderTest, LoadErrors) {
        "kgen.r2:1: 'a*' is not a rule variable (*, **, ***, $, $$, $$$ or ^)"},
       {"11-long-string", "KR_Aspect: ALWAYS set-form * \"대한민국의 수도는 서울특별시입니다\" .",
        "kgen.r2:1: string '대한민국의 수도는 서울특별시입니다' is longer than 33 bytes"},
+      {"21-empty-in-list", "KR_Aspect: ALWAYS add-morphemes \"가\" \"\" \"나\" to * .",
+       "kgen.r2:1: empty string '' in a string list, whose end an empty string marks"},
   };
   real_templates();
   for (const Case &c : cases) {
