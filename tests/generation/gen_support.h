@@ -9,19 +9,13 @@
 
 #include "engine/core/core.h"
 #include "engine/generation/generation.h"
+#include "support/code_table.h"
 
 namespace vorlam_test {
 
 class GenerationTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
-    std::string error;
-    ASSERT_TRUE(vorlam::read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", table.data(),
-                                        error))
-        << error;
-    vorlam::kg_code_table = table.data();
-  }
+  static void SetUpTestSuite() { use_code_table(); }
   void SetUp() override {
     vorlam::memory_size = 8 << 20;
     vorlam::init_sent_pool();

@@ -16,6 +16,7 @@
 #include "engine/core/korean_code.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "support/code_table.h"
 #include "support/ksc.h"
 #include "support/scrambled_file.h"
 #include "support/table_support.h"
@@ -23,10 +24,9 @@
 using namespace vorlam;
 using vorlam_test::failure_of;
 using vorlam_test::ksc;
+using vorlam_test::use_code_table;
 
 namespace {
-
-std::vector<KCodePair> code_table(kCodePairCount);
 
 // The letter code of a UTF-8 text, as the data build stores it.
 std::string letters(const std::string &utf8) {
@@ -107,14 +107,9 @@ void load_dictionaries() {
 
 class KgenDicTest : public vorlam_test::TableTest {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    ASSERT_TRUE(read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", code_table.data(), error))
-        << error;
-  }
   void SetUp() override {
     TableTest::SetUp();
-    kg_code_table = code_table.data();
+    use_code_table();
     std::string *paths[] = {&path_kgen_nn, &path_kgen_pn, &path_kgen_vb, &path_kgen_pst, &path_kgen_adj, &path_kgen_adv};
     std::string *indexes[] = {&path_kg_index_nn, &path_kg_index_pn,  &path_kg_index_vb,
                               &path_kg_index_pst, &path_kg_index_adj, &path_kg_index_adv};
@@ -541,10 +536,7 @@ namespace {
 // gives a class has that class as its IT: the ending never overrides the
 // dictionary with a wrong answer.
 TEST(KgenDataTest, EndingsAgreeWithTheDictionaries) {
-  std::string error;
-  ASSERT_TRUE(read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", code_table.data(), error))
-      << error;
-  kg_code_table = code_table.data();
+  use_code_table();
   int by_ending = 0;
   for (const char *name : {"kgen.vb", "kgen.adj"}) {
     std::ifstream in(std::string(VORLAM_SOURCE_DIR) + "/data/mirvo-data/" + name);

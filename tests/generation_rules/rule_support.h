@@ -13,6 +13,7 @@
 
 #include "engine/core/core.h"
 #include "engine/generation_rules/generation_rules.h"
+#include "support/code_table.h"
 #include "support/table_support.h"
 
 namespace vorlam_test {
@@ -58,14 +59,7 @@ inline std::string read_source(const std::string &rel) {
 
 class RuleTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
-    std::string error;
-    ASSERT_TRUE(vorlam::read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", table.data(),
-                                        error))
-        << error;
-    vorlam::kg_code_table = table.data();
-  }
+  static void SetUpTestSuite() { use_code_table(); }
   void SetUp() override {
     vorlam::init_static_pool();
     vorlam::set_debug_flag(vorlam::kDebugMakeImage, true);

@@ -12,6 +12,7 @@
 
 #include "engine/core/korean_code.h"
 #include "engine/core/xfile.h"
+#include "support/code_table.h"
 #include "tests/support/temp_dir.h"
 
 using namespace vorlam;
@@ -219,9 +220,7 @@ TEST(ConvertStreamTest, ConvertsBothWays) {
       {"cu", "\x88\x61\n", "가\n"},
       {"uc", "가\n", "\x88\x61\n"},
   };
-  std::vector<KCodePair> table(kCodePairCount);
-  ASSERT_EQ(read_code_table(std::string(VORLAM_SOURCE_DIR) + "/data/kgen/load/kg-code.tbl", table.data(), error), 1);
-  kg_code_table = table.data();
+  vorlam_test::use_code_table();
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mode);
     std::istringstream in(c.in);
