@@ -14,6 +14,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/grammar_checks.h"
 
 namespace vorlam {
 
@@ -623,6 +624,337 @@ ParseNode *sent180(ParseNode *const *c) {
   attach_child(r, SUBJ, c[3]);
   set_indic(r, AUXRULE, true);
   return finish_build(r, "sent180", 0.5, c, 4, 2);
+}
+
+// ---- builds that call the grammar checks ----
+
+namespace {
+
+// NEG of a clause from its subject and verb phrase: the computed value
+// replaces the copy's own bit.
+void set_clause_neg(ParseNode *r, const ParseNode *subject, const ParseNode *verb_phrase) {
+  set_indic(r, NEG, has(subject, NEG) || has(subject, AJPNEG) || has(verb_phrase, NEG));
+}
+
+// The opening of sent000 to sent006 and sent012 to sent017: a noun phrase
+// that agrees with the verb phrase and can be a subject, under `relation`.
+// Null when a guard refuses.
+ParseNode *join_subject(ParseNode *const *c, int func, int relation) {
+  if (!subject_verb_agreement(c[0], c[1])) return nullptr;
+  if (!has_feature_or_num(c[0], SUBJP)) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, func);
+  set_indic(r, PRMOD, false);
+  set_clause_neg(r, c[0], c[1]);
+  attach_child(r, relation, c[0]);
+  weigh_subject_score(r, c[0]);
+  return r;
+}
+
+// The opening of sent007 to sent011: a clause as the subject; its AJPNEG
+// carries the negation.
+ParseNode *join_clause_subject(ParseNode *const *c) {
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, DECL);
+  set_indic(r, PRMOD, false);
+  set_indic(r, AJPNEG, has(c[0], AJPNEG) || has(c[1], NEG));
+  attach_child(r, SUBJ, c[0]);
+  return r;
+}
+
+// sent018, sent019: a clause that is the object of a passive verb phrase.
+ParseNode *join_clause_object(ParseNode *const *c, const char *name) {
+  if (!subject_verb_agreement(c[0], c[1])) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, DECL);
+  set_indic(r, PRMOD, false);
+  set_indic(r, NEG, has(c[0], AJPNEG) || has(c[1], NEG));
+  attach_child(r, OBJ, c[0]);
+  return finish_build(r, name, 1.0, c, 2, 1);
+}
+
+// A fronted wh-phrase that fills the object or complement `relation` of
+// the question's verb phrase: sent033 to sent046.
+ParseNode *fronted_object(ParseNode *const *c, const char *name, int relation, double weight) {
+  if (!has_feature_or_num(c[0], OBJP)) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, QUES);
+  attach_child(r, relation, c[0]);
+  return finish_build(r, name, weight, c, 2, 1);
+}
+
+// "what"/"which"... + a sentence with a gap (sent067, sent068): an object.
+ParseNode *wh_object_clause(ParseNode *const *c, const char *name, int relation, double weight) {
+  if (!has_feature_or_num(c[0], OBJP)) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, IDWHCL);
+  set_indic(r, DEF, true);
+  attach_child(r, relation, c[0]);
+  set_indic(r, HAVESLOT, true);
+  return finish_build(r, name, weight, c, 2, 1);
+}
+
+}  // namespace
+
+ParseNode *sent000(ParseNode *const *c) {
+  ParseNode *r = join_subject(c, DECL, SUBJ);
+  if (r == nullptr) return nullptr;
+  prefer_by_feature(r, c[1], COORDED, 1, 1.5);
+  prefer_by_feature(r, c[0], TIME, 1, 0.2);
+  prefer_by_role(r, c[0], RELCL, 1, 0.4);
+  return finish_build(r, "sent000", 1.4, c, 2, 1);
+}
+
+ParseNode *sent001(ParseNode *const *c) {
+  ParseNode *r = join_subject(c, DECL, SUBJ);
+  if (r == nullptr) return nullptr;
+  prefer_by_feature(r, c[1], INTRAN2, 1, 1.5);
+  prefer_by_feature(r, c[0], TIME, 1, 0.6);
+  prefer_by_feature(r, c[0], XMOD, 1, 0.4);
+  return finish_build(r, "sent001", 1.2, c, 2, 1);
+}
+
+ParseNode *sent002(ParseNode *const *c) {
+  ParseNode *r = join_subject(c, DECL, SUBJ);
+  if (r == nullptr) return nullptr;
+  prefer_by_feature(r, c[0], COMMOD, 1, 0.6);
+  prefer_by_feature(r, c[0], TIME, 1, 0.2);
+  prefer_by_feature(r, c[0], XMOD, 1, 0.4);
+  return finish_build(r, "sent002", 0.7, c, 2, 1);
+}
+
+ParseNode *sent003(ParseNode *const *c) {
+  ParseNode *r = join_subject(c, DECL, SUBJ);
+  if (r == nullptr) return nullptr;
+  prefer_by_feature(r, c[0], COMMOD, 1, 0.6);
+  prefer_by_feature(r, c[0], TIME, 1, 0.2);
+  prefer_by_feature(r, c[0], XMOD, 1, 0.4);
+  return finish_build(r, "sent003", 1.1, c, 2, 1);
+}
+
+ParseNode *sent004(ParseNode *const *c) {
+  ParseNode *r = join_subject(c, DECL, SUBJ);
+  if (r == nullptr) return nullptr;
+  prefer_by_feature(r, c[0], XMOD, 1, 0.8);
+  return finish_build(r, "sent004", 1.4, c, 2, 1);
+}
+
+ParseNode *sent005(ParseNode *const *c) {
+  ParseNode *r = join_subject(c, DECL, SUBJ);
+  if (r == nullptr) return nullptr;
+  prefer_by_feature(r, c[0], XMOD, 1, 0.4);
+  return finish_build(r, "sent005", 0.7, c, 2, 1);
+}
+
+ParseNode *sent006(ParseNode *const *c) {
+  ParseNode *r = join_subject(c, QUES, SUBJ);
+  if (r == nullptr) return nullptr;
+  prefer_by_feature(r, c[0], PRMOD, 0, 1.2);
+  prefer_by_feature(r, c[0], PRMOD, 1, 0.8);
+  prefer_by_feature(r, c[0], XMOD, 1, 0.4);
+  return finish_build(r, "sent006", 1.0, c, 2, 1);
+}
+
+ParseNode *sent007(ParseNode *const *c) {
+  ParseNode *r = join_clause_subject(c);
+  prefer_by_feature(r, c[1], HAVESLOT, 0, 0.2);
+  return finish_build(r, "sent007", 2.5, c, 2, 1);
+}
+
+ParseNode *sent009(ParseNode *const *c) {
+  if (!subject_verb_agreement(c[0], c[1])) return nullptr;
+  ParseNode *r = join_clause_subject(c);
+  prefer_by_feature(r, c[0], HAVESLOT, 1, 1.5);
+  return finish_build(r, "sent009", 3.5, c, 2, 1);
+}
+
+ParseNode *sent010(ParseNode *const *c) {
+  if (!subject_verb_agreement(c[0], c[1])) return nullptr;
+  ParseNode *r = join_clause_subject(c);
+  prefer_by_feature(r, c[0], HAVESLOT, 1, 2.0);
+  set_indic(r, AUXRULE, true);
+  return finish_build(r, "sent010", 0.5, c, 2, 1);
+}
+
+ParseNode *sent011(ParseNode *const *c) {
+  if (!subject_verb_agreement(c[0], c[1])) return nullptr;
+  ParseNode *r = join_clause_subject(c);
+  return finish_build(r, "sent011", 0.75, c, 2, 1);
+}
+
+// The fronted object of a passive verb phrase: sent012 to sent017.
+static ParseNode *passive_subject(ParseNode *const *c, const char *name, int func, int relation) {
+  ParseNode *r = join_subject(c, func, relation);
+  if (r == nullptr) return nullptr;
+  prefer_by_feature(r, c[0], XMOD, 1, 0.4);
+  return finish_build(r, name, 1.0, c, 2, 1);
+}
+
+ParseNode *sent012(ParseNode *const *c) { return passive_subject(c, "sent012", DECL, OBJ); }
+ParseNode *sent013(ParseNode *const *c) { return passive_subject(c, "sent013", DECL, OBJ2); }
+ParseNode *sent014(ParseNode *const *c) { return passive_subject(c, "sent014", DECL, OBJ); }
+ParseNode *sent015(ParseNode *const *c) { return passive_subject(c, "sent015", QUES, OBJ); }
+ParseNode *sent016(ParseNode *const *c) { return passive_subject(c, "sent016", QUES, OBJ2); }
+ParseNode *sent017(ParseNode *const *c) { return passive_subject(c, "sent017", QUES, OBJ); }
+
+ParseNode *sent018(ParseNode *const *c) { return join_clause_object(c, "sent018"); }
+ParseNode *sent019(ParseNode *const *c) { return join_clause_object(c, "sent019"); }
+
+ParseNode *sent025(ParseNode *const *c) {
+  ParseNode *r = copy_head(c[0]);
+  make_sentence(r, QUES);
+  set_indic(r, AUXRULE, true);
+  prefer_by_feature(r, c[0], BEVERB, 1, 2.8);
+  return finish_build(r, "sent025", 0.3, c, 1, 0);
+}
+
+ParseNode *sent031(ParseNode *const *c) {
+  if (!subject_verb_agreement(c[1], c[2])) return nullptr;
+  if (!has_feature_or_num(c[1], SUBJP)) return nullptr;
+  ParseNode *r = copy_head(c[2]);
+  make_sentence(r, WHCL);
+  set_clause_neg(r, c[1], c[2]);
+  attach_child(r, SUBJ, c[1]);
+  attach_child(r, MODS, c[0]);
+  return finish_build(r, "sent031", 2.4, c, 3, 2);
+}
+
+ParseNode *sent033(ParseNode *const *c) { return fronted_object(c, "sent033", OBJ, 6.81); }
+ParseNode *sent034(ParseNode *const *c) { return fronted_object(c, "sent034", OBJ, 0.9); }
+ParseNode *sent036(ParseNode *const *c) { return fronted_object(c, "sent036", OBJ, kNoRuleWeight); }
+ParseNode *sent038(ParseNode *const *c) { return fronted_object(c, "sent038", OCOMP, 8.9); }
+ParseNode *sent042(ParseNode *const *c) { return fronted_object(c, "sent042", OCOMP, 1.5); }
+
+ParseNode *sent043(ParseNode *const *c) {
+  if (!has_feature_or_num(c[0], OBJP)) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, QUES);
+  attach_child(r, OBJ, c[0]);
+  attach_child(r, OCOMP, c[2]);
+  return finish_build(r, "sent043", 0.9, c, 3, 1);
+}
+
+ParseNode *sent046(ParseNode *const *c) {
+  if (!has_feature_or_num(c[0], OBJP)) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, QUES);
+  attach_child(r, SCOMP, c[0]);
+  set_indic(r, HAVESLOT, true);
+  return finish_build(r, "sent046", 18.9, c, 2, 1);
+}
+
+ParseNode *sent059(ParseNode *const *c) {
+  if (!subject_verb_agreement(c[0], c[1])) return nullptr;
+  if (!has_feature_or_num(c[0], SUBJP)) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, IDWHCL);
+  set_clause_neg(r, c[0], c[1]);
+  attach_child(r, SUBJ, c[0]);
+  weigh_subject_score(r, c[0]);
+  return finish_build(r, "sent059", 3.5, c, 2, 1);
+}
+
+// "what" + a verb phrase: a free relative that is its own object (DEF).
+static ParseNode *what_clause(ParseNode *const *c, const char *name, int relation, double weight) {
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, IDWHCL);
+  set_indic(r, DEF, true);
+  set_clause_neg(r, c[0], c[1]);
+  attach_child(r, relation, c[0]);
+  weigh_subject_score(r, c[0]);
+  return finish_build(r, name, weight, c, 2, 1);
+}
+
+ParseNode *sent060(ParseNode *const *c) { return what_clause(c, "sent060", SUBJ, 4.0); }
+ParseNode *sent061(ParseNode *const *c) { return what_clause(c, "sent061", OBJ, 1.1); }
+
+ParseNode *sent065(ParseNode *const *c) {
+  if (!subject_verb_agreement(c[1], c[2])) return nullptr;
+  ParseNode *r = copy_head(c[2]);
+  make_sentence(r, IDWHCL);
+  attach_child(r, SUBJ, c[1]);
+  attach_child(r, SCOMP, c[0]);
+  set_indic(r, HAVESLOT, true);
+  set_indic(r, QUESFLAG, true);
+  return finish_build(r, "sent065", 7.91, c, 3, 2);
+}
+
+ParseNode *sent066(ParseNode *const *c) {
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, IDWHCL);
+  prefer_by_feature(r, c[0], PSIMOD, 1, 0.1);
+  attach_child(r, SCOMP, c[0]);
+  set_indic(r, HAVESLOT, true);
+  set_indic(r, QUESFLAG, true);
+  return finish_build(r, "sent066", 2.91, c, 2, 1);
+}
+
+ParseNode *sent067(ParseNode *const *c) { return wh_object_clause(c, "sent067", OBJ, 2.01); }
+ParseNode *sent068(ParseNode *const *c) { return wh_object_clause(c, "sent068", OBJ, 0.9); }
+ParseNode *sent073(ParseNode *const *c) { return wh_object_clause(c, "sent073", OCOMP, 2.01); }
+
+ParseNode *sent069(ParseNode *const *c) {
+  if (!subject_verb_agreement(c[1], c[2])) return nullptr;
+  if (!has_feature_or_num(c[0], OBJP)) return nullptr;
+  ParseNode *r = copy_head(c[2]);
+  make_sentence(r, IDWHCL);
+  attach_child(r, OBJ, c[0]);
+  attach_child(r, OBJ2, c[1]);
+  set_indic(r, HAVESLOT, true);
+  return finish_build(r, "sent069", 2.9, c, 3, 2);
+}
+
+ParseNode *sent097(ParseNode *const *c) {
+  if (!has_feature_or_num(c[0], OBJP)) return nullptr;
+  if (!has_feature_or_num(c[1], SUBJP)) return nullptr;
+  ParseNode *r = copy_head(c[2]);
+  make_sentence(r, IDWHCL);
+  make_stranded_pp(c[0], c[3]);
+  attach_child(r, ADJUNCT, c[0]);
+  attach_child(r, SUBJ, c[1]);
+  return finish_build(r, "sent097", 1.9, c, 4, 2);
+}
+
+ParseNode *sent160(ParseNode *const *c) {
+  ParseNode *r = copy_head(c[0]);
+  make_sentence(r, IMPR);
+  set_indic(r, PRES, true);
+  for (int form : {PAST, FUTURE, PRESPFORM, PASTPFORM, SGPRES3}) set_indic(r, form, false);
+  prefer_by_feature(r, c[0], PRMOD, 1, 0.8);
+  return finish_build(r, "sent160", 0.82, c, 1, 0);
+}
+
+ParseNode *sent169(ParseNode *const *c) {
+  if (!subject_verb_agreement(c[2], c[1])) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, DECL);
+  set_indic(r, INV, true);
+  set_indic(r, NEG, has(c[1], NEG) || has(c[2], NEG));
+  attach_child(r, MODS, c[0]);
+  attach_child(r, SUBJ, c[2]);
+  set_indic(r, AUXRULE, true);
+  return finish_build(r, "sent169", 0.1, c, 3, 1);
+}
+
+ParseNode *sent172(ParseNode *const *c) {
+  if (!subject_verb_agreement(c[2], c[1])) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, DECL);
+  set_indic(r, INV, false);
+  set_indic(r, HAVESLOT, true);
+  attach_child(r, SUBJ, c[2]);
+  return finish_build(r, "sent172", 0.3, c, 3, 1);
+}
+
+ParseNode *sent173(ParseNode *const *c) {
+  if (!subject_verb_agreement(c[2], c[1])) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  make_sentence(r, DECL);
+  set_indic(r, INV, false);
+  set_indic(r, HAVESLOT, true);
+  attach_child(r, SUBJ, c[2]);
+  attach_child(r, SCOMP, c[0]);
+  return finish_build(r, "sent173", 0.3, c, 3, 1);
 }
 
 }  // namespace vorlam

@@ -12,6 +12,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/grammar_checks.h"
 #include "support/node_support.h"
 
 using namespace vorlam;
@@ -300,9 +301,21 @@ TEST_F(SubjectCoordinationRulesTest, TestsPassAndRefuseThroughEveryCodeTheyServe
     }
 }
 
+// Every test and every build of rule files 8 and 9 is written: no code of
+// the two files gives nothing for want of a function.
+TEST_F(SubjectCoordinationRulesTest, EveryCodeOfFilesEightAndNineIsServed) {
+  for (int f : {8, 9})
+    for (int i = 0; i < grammar_name_count(f); ++i) {
+      const DispatchEntry *e = grammar_entry(rule_code_base[f - 1] + i);
+      SCOPED_TRACE(rule_name_of_code(rule_code_base[f - 1] + i));
+      EXPECT_TRUE(e->test != nullptr || e->build != nullptr);
+    }
+}
+
 // ---- the builds ----
 
 constexpr double kScores[5] = {0.5, 0.8, 0.9, 0.7, 0.6};  // SCORE of constituents 1..5
+constexpr double kCoordination = -1.0;  // the likeness factor of the first and the last constituent
 
 struct BuildCase {
   const char *id;
@@ -396,6 +409,14 @@ void run_build_case(const BuildCase &c) {
   expect_result(r, c.expect);
   double score = 1.0;
   for (double f : c.factors) {
+    if (f == kCoordination) {
+      ParseNode *probe = new_parse_node();
+      const ParseNode *first = find_at(r, position_of(1));
+      const ParseNode *last = find_at(r, position_of(n));
+      ASSERT_TRUE(first != nullptr && last != nullptr);
+      coordination_preference(probe, first, last);
+      f = probe->SCORE;
+    }
     score = f * score;
   }
   if (c.weight != kNoRuleWeight) score = c.weight * score;
@@ -412,15 +433,80 @@ void run_build_case(const BuildCase &c) {
 
 const BuildCase kBuilds[] = {
     // sent000: the plain subject, its factors and its NEG
+    {"plain", "sent000", {SUBJECT, VERB_PHRASE " HAVESLOT PRMOD"}, "cat=SENT func=DECL !PRMOD !NEG SUBJ:1", {}, 1.4},
+    {"subject-neg", "sent000", {SUBJECT " NEG", VERB_PHRASE " HAVESLOT"}, "NEG", {}, 1.4},
+    {"subject-ajpneg", "sent000", {SUBJECT " AJPNEG", VERB_PHRASE " HAVESLOT"}, "NEG", {}, 1.4},
+    {"vp-neg", "sent000", {SUBJECT, VERB_PHRASE " HAVESLOT NEG"}, "NEG", {}, 1.4},
+    {"coorded-time-relcl", "sent000", {SUBJECT " TIME child=RELCL", VERB_PHRASE " COORDED"}, "SUBJ:1",
+     {1.5, 0.2, 0.4}, 1.4},
+    {"psmod-subject", "sent000", {SUBJECT " PSMOD", VERB_PHRASE " HAVESLOT"}, "SUBJ:1", {0.95}, 1.4},
+    {"prnoun", "sent000", {"cat=NP pos=NOUN PRNOUN SINGULAR", VERB_PHRASE " HAVESLOT"}, "SUBJ:1", {}, 1.4},
+    {"knum", "sent000", {"cat=NP pos=NOUN KNUM SINGULAR", VERB_PHRASE " HAVESLOT"}, "SUBJ:1", {}, 1.4},
+    {"no-case", "sent000", {"cat=NP pos=NOUN SINGULAR", VERB_PHRASE " HAVESLOT"}, nullptr, {}, 0},
+    // agreement halves the SCORE of a coordinated verb phrase as subject: on the copy, not the chart's tree
+    {"halved-subject", "sent000", {"cat=VP pos=CONJ SUBJP HAVEAUX", VERB_PHRASE " HAVESLOT"}, "SUBJ:1", {0.5}, 1.4},
+    {"disagrees", "sent000", {PLURAL, VERB_PHRASE " HAVESLOT"}, nullptr, {}, 0},
+    {"factors", "sent001", {SUBJECT " TIME XMOD", VERB_PHRASE " PSMOD INTRAN2"}, "func=DECL SUBJ:1", {1.5, 0.6, 0.4},
+     1.2},
+    {"disagrees", "sent001", {PLURAL, VERB_PHRASE " PSMOD"}, nullptr, {}, 0},
+    {"factors", "sent002", {SUBJECT " COMMOD TIME XMOD", VERB_PHRASE}, "func=DECL SUBJ:1", {0.6, 0.2, 0.4}, 0.7},
+    {"factors", "sent003", {SUBJECT " COMMOD TIME XMOD", VERB_PHRASE " vframe=1"}, "func=DECL SUBJ:1",
+     {0.6, 0.2, 0.4}, 1.1},
+    {"no-case", "sent003", {"cat=NP pos=NOUN SINGULAR", VERB_PHRASE}, nullptr, {}, 0},
+    {"xmod", "sent004", {SUBJECT " XMOD", VERB_PHRASE " BEVERB HAVESLOT"}, "func=DECL SUBJ:1", {0.8}, 1.4},
+    {"xmod", "sent005", {SUBJECT " XMOD", VERB_PHRASE " BEVERB"}, "func=DECL SUBJ:1", {0.4}, 0.7},
+    {"no-prmod", "sent006", {SUBJECT " QUESFLAG XMOD pred=who", VERB_PHRASE}, "func=QUES !PRMOD SUBJ:1", {1.2, 0.4},
+     1.0},
+    {"prmod", "sent006", {SUBJECT " QUESFLAG PRMOD pred=who", VERB_PHRASE}, "func=QUES SUBJ:1", {0.8}, 1.0},
+    {"disagrees", "sent006", {PLURAL " QUESFLAG", VERB_PHRASE}, nullptr, {}, 0},
     // clause subjects: AJPNEG carries the negation
+    {"lacks-slot", "sent007", {"cat=PRESP pos=VERB PSMOD AJPNEG", VERB_PHRASE " NEG"},
+     "cat=SENT func=DECL AJPNEG SUBJ:1", {0.2}, 2.5},
     {"plain", "sent008", {"cat=PRESP pos=VERB", VERB_PHRASE " PAST NEG PRMOD"}, "func=DECL !PRMOD AJPNEG AUXRULE SUBJ:1",
      {}, 0.3},
+    {"slot", "sent009", {"cat=INFCL pos=VERB HAVESLOT", VERB_PHRASE " BEVERB"}, "func=DECL !AJPNEG SUBJ:1", {1.5}, 3.5},
+    {"disagrees", "sent009", {"cat=INFCL pos=VERB", "cat=VP pos=VERB BEVERB SIMPLE PRESFORM"}, nullptr, {}, 0},
+    {"slot", "sent010", {"cat=INFCL pos=VERB HAVESLOT AJPNEG", VERB_PHRASE}, "func=DECL AJPNEG AUXRULE SUBJ:1", {2.0},
+     0.5},
+    {"disagrees", "sent010", {"cat=INFCL pos=VERB COORDED", VERB_PHRASE}, nullptr, {}, 0},
+    {"plain", "sent011", {"cat=RLCL pos=VERB SUBJP func=IDWHCL", VERB_PHRASE}, "func=DECL SUBJ:1", {}, 0.75},
+    {"disagrees", "sent011", {"cat=RLCL pos=VERB SUBJP func=IDWHCL", "cat=VP pos=VERB PRESFORM"}, nullptr, {}, 0},
     // the fronted object of a passive
+    {"xmod", "sent012", {SUBJECT " XMOD", VERB_PHRASE " PASSIV"}, "func=DECL !PRMOD OBJ:1", {0.4}, 1.0},
+    {"no-case", "sent012", {"cat=NP pos=NOUN SINGULAR", VERB_PHRASE " PASSIV"}, nullptr, {}, 0},
+    {"plain", "sent013", {SUBJECT, VERB_PHRASE " PASSIV"}, "func=DECL OBJ2:1", {}, 1.0},
+    {"plain", "sent014", {SUBJECT, VERB_PHRASE " PASSIV"}, "func=DECL OBJ:1", {}, 1.0},
+    {"plain", "sent015", {SUBJECT " QUESFLAG NEG", VERB_PHRASE " PASSIV"}, "func=QUES NEG OBJ:1", {}, 1.0},
+    {"plain", "sent016", {SUBJECT " QUESFLAG XMOD", VERB_PHRASE " PASSIV"}, "func=QUES OBJ2:1", {0.4}, 1.0},
+    {"plain", "sent017", {SUBJECT " QUESFLAG", VERB_PHRASE " PASSIV"}, "func=QUES OBJ:1", {}, 1.0},
+    {"disagrees", "sent017", {PLURAL " QUESFLAG", VERB_PHRASE " PASSIV"}, nullptr, {}, 0},
+    {"ajpneg", "sent018", {"cat=PRESP pos=VERB AJPNEG", VERB_PHRASE " PASSIV PRMOD"}, "func=DECL !PRMOD NEG OBJ:1", {},
+     1.0},
+    {"disagrees", "sent018", {"cat=PRESP pos=VERB", "cat=VP pos=VERB PASSIV PRESFORM"}, nullptr, {}, 0},
+    {"vp-neg", "sent019", {"cat=INFCL pos=VERB", VERB_PHRASE " PASSIV NEG"}, "func=DECL NEG OBJ:1", {}, 1.0},
     // questions
     {"plain", "sent020", {"cat=VP pos=VERB HAVESUBJ HAVESLOT"}, "cat=SENT func=QUES", {}, 1.3},
+    {"be", "sent025", {"cat=VP pos=VERB HAVESUBJ BEVERB"}, "cat=SENT func=QUES AUXRULE", {2.8}, 0.3},
+    {"plain", "sent025", {"cat=VP pos=VERB HAVESUBJ"}, "func=QUES", {}, 0.3},
     {"plain", "sent030", {"cat=AVP QUESFLAG pred=where", "cat=VP HAVESUBJ BEVERB"}, "cat=SENT func=QUES MODS:1", {},
      6.0},
+    {"plain", "sent031", {"cat=AVP QUESFLAG", SUBJECT " NEG", VERB_PHRASE}, "cat=SENT func=WHCL NEG SUBJ:2 MODS:1", {},
+     2.4},
+    {"no-case", "sent031", {"cat=AVP QUESFLAG", "cat=NP pos=NOUN SINGULAR", VERB_PHRASE}, nullptr, {}, 0},
+    {"disagrees", "sent031", {"cat=AVP QUESFLAG", PLURAL, VERB_PHRASE}, nullptr, {}, 0},
     {"plain", "sent032", {"cat=AJP QUESFLAG", "cat=VP HAVESUBJ BEVERB"}, "func=QUES SCOMP:1", {}, 0.51},
+    {"plain", "sent033", {"cat=NP QUESFLAG OBJP pred=what", "cat=VP HAVESUBJ"}, "func=QUES OBJ:1", {}, 6.81},
+    {"no-case", "sent033", {"cat=NP QUESFLAG pred=what", "cat=VP HAVESUBJ"}, nullptr, {}, 0},
+    {"knum", "sent034", {"cat=NP KNUM", "cat=VP HAVESUBJ"}, "func=QUES OBJ:1", {}, 0.9},
+    {"no-weight", "sent036", {"cat=NP QUESFLAG OBJP", "cat=VVP HAVESUBJ"}, "cat=SENT func=QUES OBJ:1", {},
+     kNoRuleWeight},
+    {"plain", "sent038", {"cat=NP QUESFLAG OBJP", "cat=VP HAVESUBJ"}, "func=QUES OCOMP:1", {}, 8.9},
+    {"plain", "sent042", {"cat=NP QUESFLAG OBJP", "cat=VP HAVESUBJ"}, "func=QUES OCOMP:1", {}, 1.5},
+    {"plain", "sent043", {"cat=NP QUESFLAG OBJP", "cat=VP HAVESUBJ", "cat=AJP"}, "func=QUES OBJ:1 OCOMP:3", {}, 0.9},
+    {"no-case", "sent043", {"cat=NP QUESFLAG", "cat=VP HAVESUBJ", "cat=AJP"}, nullptr, {}, 0},
+    {"plain", "sent046", {"cat=NP QUESFLAG OBJP pred=what", "cat=VP HAVESUBJ BEVERB"},
+     "cat=SENT func=QUES SCOMP:1 HAVESLOT", {}, 18.9},
+    {"no-case", "sent046", {"cat=NP QUESFLAG pred=what", "cat=VP HAVESUBJ BEVERB"}, nullptr, {}, 0},
     {"plain", "sent048", {"cat=PP QUESFLAG", "cat=VP HAVESUBJ"}, "func=QUES ADJUNCT:1", {}, 4.5},
     {"plain", "sent050", {"cat=PP QUESFLAG fword=by", "cat=VP HAVESUBJ"}, "func=QUES SUBJ:1", {}, 1.01},
     {"plain", "sent052", {"cat=PP QUESFLAG fword=in", "cat=VP HAVESUBJ"}, "func=QUES ADJUNCT:1", {}, 1.5},
@@ -430,9 +516,36 @@ const BuildCase kBuilds[] = {
      {"cat=NP QUESFLAG pred=what", "cat=VP HAVESUBJ BEVERB", "cat=PREP pred=from", "cat=AVP pred=originally"},
      "func=QUES ADJUNCT:1 MODS:4 @1.cat=PP @1.fword=from none:3", {}, 1.5},
     // wh-clauses
+    {"plain", "sent059", {"cat=NP pos=PRON QUESFLAG SUBJP SINGULAR pred=who AJPNEG", VERB_PHRASE},
+     "cat=SENT func=IDWHCL NEG SUBJ:1", {}, 3.5},
+    {"no-case", "sent059", {"cat=NP pos=PRON QUESFLAG SINGULAR pred=who", VERB_PHRASE}, nullptr, {}, 0},
+    {"plain", "sent060", {"cat=NP pos=PRON pred=what PSMOD", VERB_PHRASE}, "func=IDWHCL DEF SUBJ:1", {0.95}, 4.0},
+    {"plain", "sent061", {"cat=NP pos=PRON pred=what", VERB_PHRASE " PASSIV"}, "func=IDWHCL DEF OBJ:1", {}, 1.1},
     {"plain", "sent062", {"cat=AVP QUESFLAG pred=where", "cat=SENT func=DECL child=SUBJ"},
      "cat=SENT func=IDWHCL MODS:1", {}, 0.45},
+    {"plain", "sent065", {"cat=AJP QUESFLAG pred=how", SUBJECT, VERB_PHRASE " BEVERB"},
+     "cat=SENT func=IDWHCL SUBJ:2 SCOMP:1 HAVESLOT QUESFLAG", {}, 7.91},
+    {"disagrees", "sent065", {"cat=AJP QUESFLAG", PLURAL, VERB_PHRASE " BEVERB"}, nullptr, {}, 0},
+    {"psimod", "sent066", {"cat=NP QUESFLAG PSIMOD", "cat=SENT func=DECL BEVERB"},
+     "cat=SENT func=IDWHCL SCOMP:1 HAVESLOT QUESFLAG", {0.1}, 2.91},
+    {"plain", "sent067", {"cat=NP QUESFLAG OBJP", "cat=SENT func=DECL"}, "func=IDWHCL DEF OBJ:1 HAVESLOT", {}, 2.01},
+    {"no-case", "sent067", {"cat=NP QUESFLAG", "cat=SENT func=DECL"}, nullptr, {}, 0},
+    {"plain", "sent068", {"cat=NP QUESFLAG OBJP", "cat=SENT func=DECL MODAL"}, "func=IDWHCL DEF OBJ:1 HAVESLOT", {},
+     0.9},
+    {"plain", "sent069", {"cat=PRON QUESFLAG OBJP", SUBJECT, VERB_PHRASE " PASSIV"},
+     "func=IDWHCL OBJ:1 OBJ2:2 HAVESLOT", {}, 2.9},
+    {"disagrees", "sent069", {"cat=PRON QUESFLAG OBJP", PLURAL, VERB_PHRASE " PASSIV"}, nullptr, {}, 0},
+    {"no-case", "sent069", {"cat=PRON QUESFLAG", SUBJECT, VERB_PHRASE " PASSIV"}, nullptr, {}, 0},
+    {"plain", "sent073", {"cat=NP QUESFLAG OBJP", "cat=SENT func=DECL child=OBJ"}, "func=IDWHCL DEF OCOMP:1 HAVESLOT",
+     {}, 2.01},
+    {"stranded", "sent097", {"cat=PRON QUESFLAG OBJP pred=which", SUBJECT, VERB_PHRASE, "cat=PREP pred=with"},
+     "cat=SENT func=IDWHCL ADJUNCT:1 SUBJ:2 @1.cat=PP @1.fword=with none:4", {}, 1.9},
+    {"no-object-case", "sent097", {"cat=PRON QUESFLAG", SUBJECT, VERB_PHRASE, "cat=PREP pred=with"}, nullptr, {}, 0},
+    {"no-subject-case", "sent097",
+     {"cat=PRON QUESFLAG OBJP", "cat=NP pos=NOUN SINGULAR", VERB_PHRASE, "cat=PREP pred=with"}, nullptr, {}, 0},
     // imperatives and exclamations
+    {"forms", "sent160", {"cat=VP pos=VERB INFFORM PAST FUTURE PRESPFORM PASTPFORM SGPRES3"},
+     "cat=SENT func=IMPR PRES !PAST !FUTURE !PRESPFORM !PASTPFORM !SGPRES3 INFFORM", {}, 0.82},
     {"object", "sent163", {"cat=PRON pred=what", "cat=DET pred=a", "cat=NP pred=car", "cat=SENT func=DECL child=SUBJ"},
      "cat=SENT func=EXCL OBJ:3 none:1 none:2", {}, 100.02},
     {"complement", "sent164",
@@ -450,9 +563,18 @@ const BuildCase kBuilds[] = {
      "func=EXCL SCOMP:2 none:1", {}, 4.32},
     {"plain", "sent168", {"cat=ADV pred=how", "cat=SENT func=DECL HAVESLOT child=SUBJ"}, "func=EXCL MODS:1", {}, 0.3},
     // fronted phrases
+    {"neg", "sent169", {"cat=ADV pred=seldom", VERB_PHRASE, SUBJECT " NEG"},
+     "cat=SENT func=DECL INV NEG MODS:1 SUBJ:3 AUXRULE", {}, 0.1},
+    {"disagrees", "sent169", {"cat=ADV pred=seldom", VERB_PHRASE, PLURAL}, nullptr, {}, 0},
     {"plain", "sent170", {"cat=ADV pred=seldom", "cat=VP HAVESUBJ"}, "cat=SENT func=DECL INV MODS:1 AUXRULE", {}, 0.2},
     {"there", "sent171", {"cat=ADV pred=there", "cat=VP HAVESUBJ INV"},
      "cat=SENT func=DECL !INV HAVESLOT MODS:1 AUXRULE", {}, 0.2},
+    {"there-comes", "sent172", {"cat=ADV pred=there", VERB_PHRASE " epred=come INV", SUBJECT},
+     "cat=SENT func=DECL !INV HAVESLOT SUBJ:3 none:1", {}, 0.3},
+    {"disagrees", "sent172", {"cat=ADV pred=there", VERB_PHRASE " epred=come", PLURAL}, nullptr, {}, 0},
+    {"plain", "sent173", {"cat=AJP PRMOD pred=important", "cat=VERB pos=VERB BEVERB SGPRES3 PRESFORM INV", SUBJECT},
+     "cat=SENT func=DECL !INV HAVESLOT SUBJ:3 SCOMP:1", {}, 0.3},
+    {"disagrees", "sent173", {"cat=AJP PRMOD", "cat=VERB pos=VERB BEVERB SGPRES3 PRESFORM", PLURAL}, nullptr, {}, 0},
     {"keeps-type", "sent174", {"cat=AJP PRMOD", "cat=SENT func=QUES BEVERB INV"}, "cat=SENT func=QUES !INV HAVESLOT SCOMP:1",
      {}, 0.31},
     {"plain", "sent175", {"cat=PP fword=in", "cat=VP HAVESUBJ"}, "cat=SENT func=DECL INV ADJUNCT:1", {}, 0.5},
@@ -470,8 +592,57 @@ const BuildCase kBuilds[] = {
     {"plain", "sent187", {"cat=SENT func=QUES INV"}, "cat=SENT func=QUES INV", {}, kNoRuleWeight},
 };
 
+#define S_DECL "cat=SENT pos=VERB func=DECL pred=talk"
+#define S_QUES "cat=SENT pos=VERB func=QUES pred=rain"
+#define AND "cat=CONJ pos=CONJ CCONJ pred=and"
+#define COMMA "cat=PUNC pos=PUNC pred=,"
+
+const BuildCase kCoordinations[] = {
+    {"and", "sent188", {S_DECL " PRMOD", AND, S_DECL " SCOORD"},
+     "cat=SENT func=DECL pos=CONJ PRMOD COORDED SCOORD pred=and CMODS:1 CMODS:3", {kCoordination}, 2.0},
+    {"comma-as-and", "sent189", {S_DECL, COMMA, S_DECL " PRMOD"},
+     "cat=SENT func=DECL pos=CONJ !PRMOD pred=and epred=and COMMOD COORDED SCOORD CMODS:1 CMODS:3", {kCoordination}, 0.3},
+    {"comma-and", "sent190", {S_DECL " PRMOD", COMMA, AND, S_QUES},
+     "cat=SENT func=DECL pos=CONJ PRMOD COMMOD COORDED SCOORD pred=and CMODS:1 CMODS:4 none:2", {kCoordination}, 2.1},
+    {"or", "sent191", {S_QUES, "cat=CONJ pos=CONJ CCONJ pred=or", S_QUES},
+     "cat=SENT func=QUES pos=CONJ COORDED SCOORD CMODS:1 CMODS:3", {kCoordination}, 3.0},
+    {"second-coordinated", "sent191", {S_QUES, "cat=CONJ pos=CONJ CCONJ pred=or", S_QUES " COORDED"}, "func=QUES",
+     {kCoordination, 0.1}, 3.0},
+    {"comma-or", "sent192", {S_QUES, COMMA, "cat=CONJ pos=CONJ CCONJ pred=or", S_QUES " COORDED"},
+     "func=QUES COMMOD COORDED SCOORD CMODS:1 CMODS:4", {kCoordination, 0.1}, 3.5},
+    {"nor", "sent193", {S_DECL, "cat=CONJ pos=CONJ CCONJ pred=nor", "cat=VP pos=VERB HAVESUBJ pred=write"},
+     "cat=SENT func=DECL pos=CONJ NEG COORDED !SCOORD CMODS:1 CMODS:3 @3.cat=SENT", {kCoordination}, 3.5},
+    {"comma-nor", "sent194", {S_DECL, COMMA, "cat=CONJ pos=CONJ CCONJ pred=nor", "cat=VP pos=VERB HAVESUBJ"},
+     "cat=SENT func=DECL NEG COMMOD COORDED CMODS:1 CMODS:4 @4.cat=SENT none:2", {kCoordination}, 2.1},
+    {"wh-clauses", "sent195", {"cat=SENT func=IDWHCL COMMOD", COMMA, AND, "cat=SENT func=IDWHCL"},
+     "cat=SENT func=DECL COMMOD COORDED SCOORD CMODS:1 CMODS:4", {kCoordination}, 2.1},
+    {"impr-decl", "sent196", {"cat=SENT func=IMPR pred=be PRMOD", COMMA, S_DECL},
+     "cat=SENT func=DECL pos=CONJ MIXED PRMOD COMMOD pred=, epred=multi_sentence CMODS:1 CMODS:3 @1.func=IMPR "
+     "@3.func=DECL",
+     {kCoordination}, 2.5},
+    {"impr-ques", "sent197", {"cat=SENT func=IMPR pred=excuse", COMMA, S_QUES},
+     "func=DECL MIXED pred=, epred=multi_sentence @1.func=IMPR @3.func=QUES", {kCoordination}, 3.5},
+    {"decl-impr", "sent198", {S_DECL, COMMA, "cat=SENT func=IMPR"},
+     "func=DECL MIXED COMMOD pred=and epred=multi_sentence CMODS:1 CMODS:3 @1.func=DECL @3.func=IMPR", {kCoordination},
+     0.3},
+    {"decl-frz", "sent199", {S_DECL " PRMOD", COMMA, "cat=SENT func=FRZ"},
+     "func=DECL MIXED PRMOD pred=and epred=multi_sentence @3.func=FRZ", {kCoordination}, 3.3},
+    {"decl-ques", "sent200", {S_DECL, COMMA, S_QUES}, "func=DECL MIXED pred=and @1.func=DECL @3.func=QUES",
+     {kCoordination}, 3.3},
+    {"frz-decl", "sent201", {"cat=SENT func=FRZ", COMMA, S_DECL " PRMOD"},
+     "func=DECL MIXED PRMOD pred=and epred=multi_sentence @1.func=FRZ @3.func=DECL", {kCoordination}, 0.3},
+    {"frz-ques", "sent202", {"cat=SENT func=FRZ PRMOD", COMMA, S_QUES},
+     "func=QUES MIXED !PRMOD pred=and @1.func=FRZ @3.func=QUES", {kCoordination}, 0.3},
+    {"wh-clauses", "sent203", {"cat=RLCL func=IDWHCL", COMMA " PRMOD", "cat=RLCL func=IDWHCL"},
+     "cat=RLCL func=IDWHCL pos=CONJ PRMOD COMMOD pred=and CMODS:1 CMODS:3", {kCoordination}, 0.3},
+};
+
 TEST_F(SubjectCoordinationRulesTest, SubjectQuestionAndExclamationBuilds) {
   for (const BuildCase &c : kBuilds) run_build_case(c);
+}
+
+TEST_F(SubjectCoordinationRulesTest, CoordinationBuilds) {
+  for (const BuildCase &c : kCoordinations) run_build_case(c);
 }
 
 // The figures a reader checks by hand: 0.5 x 0.8 x 1.4 for a plain subject,
@@ -484,7 +655,11 @@ TEST_F(SubjectCoordinationRulesTest, ScoresByHand) {
     double score;
   };
   const Case cases[] = {
+      {"sent000", {SUBJECT, VERB_PHRASE " HAVESLOT"}, 0.56},
+      {"sent000", {SUBJECT, VERB_PHRASE " COORDED"}, 0.84},
+      {"sent000", {SUBJECT " TIME", VERB_PHRASE " HAVESLOT"}, 0.112},
       {"sent186", {"cat=SENT func=DECL"}, 0.5},
+      {"sent160", {"cat=VP INFFORM"}, 0.41},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.rule);
