@@ -155,4 +155,11 @@ ParseNode *test_decl(ParseNode *tree);                // FUNC DECL
 // its subtree); *result receives the build's result.
 int check_build_keeps_trees(int code, ParseNode *const *trees, int n, ParseNode **result);
 
+// ---- tests that serve rule file 8 and other rule files ----
+
+ParseNode *test_plain_subject(ParseNode *tree);    // SUBJP set, QUESFLAG not set
+ParseNode *test_quesflag(ParseNode *tree);         // QUESFLAG set
+ParseNode *test_prmod_or_psmod(ParseNode *tree);   // PRMOD or PSMOD set
+ParseNode *test_not_but_or_verb(ParseNode *tree);  // FWORD not "but", POS not VERB
+
 }  // namespace vorlam

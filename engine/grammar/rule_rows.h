@@ -13,7 +13,9 @@
 #pragma once
 
 #include "engine/core/symbols.h"
+#include "engine/grammar/coordination_rules.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/subject_question_rules.h"
 
 namespace vorlam::rows {
 
@@ -822,178 +824,182 @@ inline constexpr RuleRow kRuleFile7[] = {
 
 inline constexpr RuleRow kRuleFile8[] = {
     // SENT: the build sets CAT SENT
-    {"sent000", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent000", SENT, {{NP, "np", test_plain_subject}, {VP, "vp", sent000_vp}}, sent000},
     // SENT: the build sets CAT SENT
-    {"sent001", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent001", SENT, {{NP, "np", test_plain_subject}, {VP, "vp", sent001_vp}}, sent001},
     // SENT: the build sets CAT SENT
-    {"sent002", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent002", SENT, {{NP, "np", test_plain_subject}, {VP, "vp", sent002_vp}}, sent002},
     // SENT: the build sets CAT SENT
-    {"sent003", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent003", SENT, {{NP, "np", test_plain_subject}, {VP, "vp", sent003_vp}}, sent003},
     // SENT: the build sets CAT SENT
-    {"sent004", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent004", SENT, {{NP, "np", test_plain_subject}, {VP, "vp", sent004_vp}}, sent004},
     // SENT: the build sets CAT SENT
-    {"sent005", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent005", SENT, {{NP, "np", test_plain_subject}, {VP, "vp", sent005_vp}}, sent005},
     // SENT: the build sets CAT SENT
-    {"sent006", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent006", SENT, {{NP, "np", sent006_np}, {VP, "vp", sent006_vp}}, sent006},
     // SENT: the build sets CAT SENT
-    {"sent007", SENT, {{PRESP, "presp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent007", SENT, {{PRESP, "presp", sent007_presp}, {VP, "vp", sent007_vp}}, sent007},
     // SENT: the build sets CAT SENT
-    {"sent008", SENT, {{PRESP, "presp", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // SENT: the build sets CAT SENT; 1 NP: hangs under SUBJ
-    {"sent009", SENT, {{NP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // SENT: the build sets CAT SENT; 1 NP: hangs under SUBJ
-    {"sent010", SENT, {{NP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent008", SENT, {{PRESP, "presp", sent008_presp}, {VP, "vp", sent007_vp}}, sent008},
+    // SENT: the build sets CAT SENT; 1 INFCL: the infinitive subject ("To err is human"), under SUBJ; agreement
+    // has a case for it, and the rule reads its AJPNEG like the other clause subjects
+    {"sent009", SENT, {{INFCL, nullptr, nullptr}, {VP, "vp", sent009_vp}}, sent009},
+    // SENT: the build sets CAT SENT; 1 INFCL: as sent009, before a verb phrase that is not "be"
+    {"sent010", SENT, {{INFCL, nullptr, nullptr}, {VP, "vp", sent010_vp}}, sent010},
     // SENT: the build sets CAT SENT
-    {"sent011", SENT, {{RLCL, "rlcl", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent011", SENT, {{RLCL, "rlcl", sent011_rlcl}, {VP, "vp", sent011_vp}}, sent011},
     // SENT: the build sets CAT SENT
-    {"sent012", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent012", SENT, {{NP, "np", sent012_np}, {VP, "vp", sent012_vp}}, sent012},
     // SENT: the build sets CAT SENT
-    {"sent013", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent013", SENT, {{NP, "np", sent012_np}, {VP, "vp", sent013_vp}}, sent013},
     // SENT: the build sets CAT SENT
-    {"sent014", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent014", SENT, {{NP, "np", sent012_np}, {VP, "vp", sent014_vp}}, sent014},
     // SENT: the build sets CAT SENT
-    {"sent015", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent015", SENT, {{NP, "np", sent015_np}, {VP, "vp", sent012_vp}}, sent015},
     // SENT: the build sets CAT SENT
-    {"sent016", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent016", SENT, {{NP, "np", sent015_np}, {VP, "vp", sent013_vp}}, sent016},
     // SENT: the build sets CAT SENT
-    {"sent017", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // SENT: the build sets CAT SENT; 1 NP: hangs under OBJ
-    {"sent018", SENT, {{NP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // SENT: the build sets CAT SENT; 1 NP: hangs under OBJ
-    {"sent019", SENT, {{NP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent017", SENT, {{NP, "np", sent015_np}, {VP, "vp", sent014_vp}}, sent017},
+    // SENT: the build sets CAT SENT; 1 PRESP: a gerund clause fronted before a passive ("Feeding the animals is
+    // not allowed"), under OBJ; a noun phrase has sent012, and the rule reads AJPNEG as the clause rules do
+    {"sent018", SENT, {{PRESP, nullptr, nullptr}, {VP, "vp", sent018_vp}}, sent018},
+    // SENT: the build sets CAT SENT; 1 INFCL: an infinitive fronted before a passive ("To leave early is not
+    // permitted"), under OBJ; not PRESP as sent018, whose test it widens, so the two make no twin edges
+    {"sent019", SENT, {{INFCL, nullptr, nullptr}, {VP, "vp", sent019_vp}}, sent019},
     // SENT: the build sets CAT SENT
-    {"sent020", SENT, {{VP, "vp", nullptr}}, nullptr},
+    {"sent020", SENT, {{VP, "vp", sent020_vp}}, sent020},
     // SENT: the build sets CAT SENT
-    {"sent025", SENT, {{VP, "vp", nullptr}}, nullptr},
+    {"sent025", SENT, {{VP, "vp", sent025_vp}}, sent025},
     // SENT: the build sets CAT SENT
-    {"sent030", SENT, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent030", SENT, {{AVP, "avp", test_quesflag}, {VP, "vp", sent030_vp}}, sent030},
     // SENT: the build sets CAT SENT
-    {"sent031", SENT, {{AVP, "avp", nullptr}, {NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent031", SENT, {{AVP, "avp", test_quesflag}, {NP, "np", test_plain_subject}, {VP, "vp", sent031_vp}}, sent031},
     // SENT: the build sets CAT SENT
-    {"sent032", SENT, {{AJP, "ajp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent032", SENT, {{AJP, "ajp", sent032_ajp}, {VP, "vp", sent032_vp}}, sent032},
     // SENT: the build sets CAT SENT
-    {"sent033", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent033", SENT, {{NP, "np", sent033_np}, {VP, "vp", sent033_vp}}, sent033},
     // SENT: the build sets CAT SENT
-    {"sent034", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent034", SENT, {{NP, "np", sent033_np}, {VP, "vp", sent034_vp}}, sent034},
     // SENT: the build sets CAT SENT
-    {"sent036", SENT, {{NP, "np", nullptr}, {VVP, "vvp", nullptr}}, nullptr},
+    {"sent036", SENT, {{NP, "np", sent033_np}, {VVP, "vvp", sent036_vvp}}, sent036},
     // SENT: the build sets CAT SENT
-    {"sent038", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent038", SENT, {{NP, "np", sent033_np}, {VP, "vp", sent038_vp}}, sent038},
     // SENT: the build sets CAT SENT
-    {"sent042", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent042", SENT, {{NP, "np", sent033_np}, {VP, "vp", sent042_vp}}, sent042},
     // SENT: the build sets CAT SENT
-    {"sent043", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"sent043", SENT, {{NP, "np", sent033_np}, {VP, "vp", sent043_vp}, {AJP, "ajp", sent043_ajp}}, sent043},
     // SENT: the build sets CAT SENT
-    {"sent046", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent046", SENT, {{NP, "np", sent046_np}, {VP, "vp", sent046_vp}}, sent046},
     // SENT: the build sets CAT SENT
-    {"sent048", SENT, {{PP, "pp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent048", SENT, {{PP, "pp", test_quesflag}, {VP, "vp", sent048_vp}}, sent048},
     // SENT: the build sets CAT SENT
-    {"sent050", SENT, {{PP, "pp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent050", SENT, {{PP, "pp", sent050_pp}, {VP, "vp", sent050_vp}}, sent050},
     // SENT: the build sets CAT SENT
-    {"sent052", SENT, {{PP, "pp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent052", SENT, {{PP, "pp", sent052_pp}, {VP, "vp", sent050_vp}}, sent052},
     // SENT: the build sets CAT SENT; 3 PREP: the stranded preposition that becomes the FWORD of 1
-    {"sent054", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}, {PREP, nullptr, nullptr}}, nullptr},
+    {"sent054", SENT, {{NP, "np", test_quesflag}, {VP, "vp", sent054_vp}, {PREP, nullptr, nullptr}}, sent054},
     // SENT: the build sets CAT SENT; 3 PREP: stranded, gives 1 its FWORD; 4 AVP: hangs under MODS
-    {"sent055", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}, {PREP, nullptr, nullptr}, {AVP, nullptr, nullptr}}, nullptr},
+    {"sent055", SENT, {{NP, "np", test_quesflag}, {VP, "vp", sent055_vp}, {PREP, nullptr, nullptr}, {AVP, nullptr, nullptr}}, sent055},
     // SENT: the build sets CAT SENT
-    {"sent059", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent059", SENT, {{NP, "np", sent059_np}, {VP, "vp", sent059_vp}}, sent059},
     // SENT: the build sets CAT SENT
-    {"sent060", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent060", SENT, {{NP, "np", sent060_np}, {VP, "vp", sent060_vp}}, sent060},
     // SENT: the build sets CAT SENT
-    {"sent061", SENT, {{NP, "np", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent061", SENT, {{NP, "np", sent060_np}, {VP, "vp", sent061_vp}}, sent061},
     // SENT: the build sets CAT SENT; 2 SENT: the copied sentence that takes FUNC IDWHCL
-    {"sent062", SENT, {{AVP, "avp", nullptr}, {SENT, nullptr, nullptr}}, nullptr},
+    {"sent062", SENT, {{AVP, "avp", test_quesflag}, {SENT, nullptr, nullptr}}, sent062},
     // SENT: the build sets CAT SENT
-    {"sent065", SENT, {{AJP, "ajp", nullptr}, {NP, "np", test_no_quesflag}, {VP, "vp", nullptr}}, nullptr},
+    {"sent065", SENT, {{AJP, "ajp", sent065_ajp}, {NP, "np", test_no_quesflag}, {VP, "vp", sent065_vp}}, sent065},
     // SENT: the build sets CAT SENT
-    {"sent066", SENT, {{NP, "np", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent066", SENT, {{NP, "np", sent066_np}, {SENT, "sent", sent066_sent}}, sent066},
     // SENT: the build sets CAT SENT
-    {"sent067", SENT, {{NP, "np", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent067", SENT, {{NP, "np", sent067_np}, {SENT, "sent", sent067_sent}}, sent067},
     // SENT: the build sets CAT SENT
-    {"sent068", SENT, {{NP, "np", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent068", SENT, {{NP, "np", sent068_np}, {SENT, "sent", sent068_sent}}, sent068},
     // SENT: the build sets CAT SENT
-    {"sent069", SENT, {{PRON, "pron", nullptr}, {NP, "np", test_no_quesflag}, {VP, "vp", nullptr}}, nullptr},
+    {"sent069", SENT, {{PRON, "pron", sent069_pron}, {NP, "np", test_no_quesflag}, {VP, "vp", sent069_vp}}, sent069},
     // SENT: the build sets CAT SENT
-    {"sent073", SENT, {{NP, "np", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent073", SENT, {{NP, "np", sent068_np}, {SENT, "sent", sent073_sent}}, sent073},
     // SENT: the build sets CAT SENT; 4 PREP: the stranded preposition that becomes the FWORD of 1
-    {"sent097", SENT, {{PRON, "pron", nullptr}, {NP, "np", nullptr}, {VP, "vp", nullptr}, {PREP, nullptr, nullptr}}, nullptr},
+    {"sent097", SENT, {{PRON, "pron", sent097_pron}, {NP, "np", test_plain_subject}, {VP, "vp", sent097_vp}, {PREP, nullptr, nullptr}}, sent097},
     // SENT: the build sets CAT SENT
-    {"sent160", SENT, {{VP, "vp", nullptr}}, nullptr},
+    {"sent160", SENT, {{VP, "vp", sent160_vp}}, sent160},
     // SENT: copy of its SENT constituent 4; 3 NP: hangs under OBJ ("what a day it was")
-    {"sent163", SENT, {{PRON, "pron", nullptr}, {DET, "det", nullptr}, {NP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent163", SENT, {{PRON, "pron", sent163_pron}, {DET, "det", sent163_det}, {NP, nullptr, nullptr}, {SENT, "sent", sent163_sent}}, sent163},
     // SENT: copy of its SENT constituent 4; 3 NP: hangs under SCOMP ("what a fool he is")
-    {"sent164", SENT, {{PRON, "pron", nullptr}, {DET, "det", nullptr}, {NP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent164", SENT, {{PRON, "pron", sent163_pron}, {DET, "det", sent163_det}, {NP, nullptr, nullptr}, {SENT, "sent", sent164_sent}}, sent164},
     // SENT: copy of its SENT constituent 5; 2 AJP: under AMODS of 4; 4 NP: hangs under SCOMP
-    {"sent165", SENT, {{ADV, "adv", nullptr}, {AJP, nullptr, nullptr}, {DET, "det", nullptr}, {NP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent165", SENT, {{ADV, "adv", sent165_adv}, {AJP, nullptr, nullptr}, {DET, "det", sent163_det}, {NP, nullptr, nullptr}, {SENT, "sent", sent164_sent}}, sent165},
     // SENT: copy of its SENT constituent 5; 2 AJP: under AMODS of 4; 4 NP: hangs under OBJ
-    {"sent166", SENT, {{ADV, "adv", nullptr}, {AJP, nullptr, nullptr}, {DET, "det", nullptr}, {NP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent166", SENT, {{ADV, "adv", sent165_adv}, {AJP, nullptr, nullptr}, {DET, "det", sent163_det}, {NP, nullptr, nullptr}, {SENT, "sent", sent166_sent}}, sent166},
     // SENT: copy of its SENT constituent 3; 2 AJP: hangs under SCOMP
-    {"sent167", SENT, {{ADV, "adv", nullptr}, {AJP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent167", SENT, {{ADV, "adv", sent165_adv}, {AJP, nullptr, nullptr}, {SENT, "sent", sent167_sent}}, sent167},
     // SENT: copy of its SENT constituent 2
-    {"sent168", SENT, {{ADV, "adv", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent168", SENT, {{ADV, "adv", sent165_adv}, {SENT, "sent", sent168_sent}}, sent168},
     // SENT: the build sets CAT SENT; 3 NP: the subject after the verb phrase, under SUBJ
-    {"sent169", SENT, {{ADV, "adv", nullptr}, {VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"sent169", SENT, {{ADV, "adv", sent169_adv}, {VP, "vp", sent169_vp}, {NP, nullptr, nullptr}}, sent169},
     // SENT: the build sets CAT SENT
-    {"sent170", SENT, {{ADV, "adv", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent170", SENT, {{ADV, "adv", sent169_adv}, {VP, "vp", sent170_vp}}, sent170},
     // SENT: the build sets CAT SENT
-    {"sent171", SENT, {{ADV, "adv", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent171", SENT, {{ADV, "adv", sent171_adv}, {VP, "vp", sent170_vp}}, sent171},
     // SENT: the build sets CAT SENT; 3 NP: the subject after the verb phrase, under SUBJ
-    {"sent172", SENT, {{ADV, "adv", nullptr}, {VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"sent172", SENT, {{ADV, "adv", sent172_adv}, {VP, "vp", sent172_vp}, {NP, nullptr, nullptr}}, sent172},
     // SENT: the build sets CAT SENT; 3 NP: the subject after the verb, under SUBJ
-    {"sent173", SENT, {{AJP, "ajp", nullptr}, {VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"sent173", SENT, {{AJP, "ajp", sent173_ajp}, {VERB, "verb", sent173_verb}, {NP, nullptr, nullptr}}, sent173},
     // SENT: copy of its SENT constituent 2
-    {"sent174", SENT, {{AJP, "ajp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent174", SENT, {{AJP, "ajp", test_prmod_or_psmod}, {SENT, "sent", sent174_sent}}, sent174},
     // SENT: the build sets CAT SENT
-    {"sent175", SENT, {{PP, "pp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent175", SENT, {{PP, "pp", test_not_but_or_verb}, {VP, "vp", sent170_vp}}, sent175},
     // SENT: the build sets CAT SENT
-    {"sent176", SENT, {{PP, "pp", nullptr}, {PUNC, "punc", test_comma}, {VP, "vp", nullptr}}, nullptr},
+    {"sent176", SENT, {{PP, "pp", test_not_but_or_verb}, {PUNC, "punc", test_comma}, {VP, "vp", sent170_vp}}, sent176},
     // SENT: the build sets CAT SENT; 3 NP: the subject after the verb phrase, under SUBJ
-    {"sent177", SENT, {{PP, "pp", nullptr}, {VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"sent177", SENT, {{PP, "pp", test_not_but_or_verb}, {VP, "vp", sent177_vp}, {NP, nullptr, nullptr}}, sent177},
     // SENT: the build sets CAT SENT; 4 NP: the subject after the verb phrase, under SUBJ
-    {"sent178", SENT, {{PP, "pp", nullptr}, {PUNC, "punc", test_comma}, {VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"sent178", SENT, {{PP, "pp", test_not_but_or_verb}, {PUNC, "punc", test_comma}, {VP, "vp", sent169_vp}, {NP, nullptr, nullptr}}, sent178},
     // SENT: the build sets CAT SENT
-    {"sent179", SENT, {{PRESP, "presp", nullptr}, {PUNC, "punc", test_comma}, {VP, "vp", nullptr}}, nullptr},
+    {"sent179", SENT, {{PRESP, "presp", sent179_presp}, {PUNC, "punc", test_comma}, {VP, "vp", sent170_vp}}, sent179},
     // SENT: the build sets CAT SENT; 4 NP: the subject after the verb phrase, under SUBJ
-    {"sent180", SENT, {{PRESP, "presp", nullptr}, {PUNC, "punc", test_comma}, {VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"sent180", SENT, {{PRESP, "presp", sent179_presp}, {PUNC, "punc", test_comma}, {VP, "vp", sent169_vp}, {NP, nullptr, nullptr}}, sent180},
 };
 
 inline constexpr RuleRow kRuleFile9[] = {
-    // SENT1: passes its SENT through as a conjunct
-    {"sent186", SENT1, {{SENT, "sent", nullptr}}, nullptr},
-    // SENT2: passes its SENT through as a conjunct
-    {"sent187", SENT2, {{SENT, "sent", nullptr}}, nullptr},
+    // SENT1: passes its SENT through as a first conjunct, the category every coordination of this file takes
+    // first; sent187 gives SENT2, and one left side for both would only make twin edges
+    {"sent186", SENT1, {{SENT, "sent", sent186_sent}}, sent186},
+    // SENT2: passes its SENT through as a second conjunct (see sent186)
+    {"sent187", SENT2, {{SENT, "sent", sent186_sent}}, sent187},
     // SENT: the build sets CAT SENT
-    {"sent188", SENT, {{SENT1, "sent1", test_decl}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", test_decl}}, nullptr},
+    {"sent188", SENT, {{SENT1, "sent1", test_decl}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", test_decl}}, sent188},
     // SENT: the build sets CAT SENT
-    {"sent189", SENT, {{SENT1, "sent1", test_decl}, {PUNC, "punc", test_comma}, {SENT2, "sent2", test_decl}}, nullptr},
+    {"sent189", SENT, {{SENT1, "sent1", test_decl}, {PUNC, "punc", test_comma}, {SENT2, "sent2", test_decl}}, sent189},
     // SENT: the build sets CAT SENT
-    {"sent190", SENT, {{SENT1, "sent1", test_decl}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", nullptr}}, nullptr},
+    {"sent190", SENT, {{SENT1, "sent1", test_decl}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", sent190_sent2}}, sent190},
     // SENT: the build sets CAT SENT
-    {"sent191", SENT, {{SENT1, "sent1", nullptr}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", nullptr}}, nullptr},
+    {"sent191", SENT, {{SENT1, "sent1", sent191_sent1}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", sent191_sent1}}, sent191},
     // SENT: the build sets CAT SENT
-    {"sent192", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", nullptr}}, nullptr},
+    {"sent192", SENT, {{SENT1, "sent1", sent192_sent1}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", sent192_sent1}}, sent192},
     // SENT: the build sets CAT SENT
-    {"sent193", SENT, {{SENT1, "sent1", nullptr}, {CONJ, "conj", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent193", SENT, {{SENT1, "sent1", sent193_sent1}, {CONJ, "conj", sent193_conj}, {VP, "vp", sent193_vp}}, sent193},
     // SENT: the build sets CAT SENT
-    {"sent194", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent194", SENT, {{SENT1, "sent1", sent194_sent1}, {PUNC, "punc", test_comma}, {CONJ, "conj", sent193_conj}, {VP, "vp", sent193_vp}}, sent194},
     // SENT: the build sets CAT SENT
-    {"sent195", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", test_idwhcl}}, nullptr},
+    {"sent195", SENT, {{SENT1, "sent1", sent195_sent1}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SENT2, "sent2", test_idwhcl}}, sent195},
     // SENT: the build sets CAT SENT
-    {"sent196", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    {"sent196", SENT, {{SENT1, "sent1", sent196_sent1}, {PUNC, "punc", test_comma}, {SENT2, "sent2", sent196_sent2}}, sent196},
     // SENT: the build sets CAT SENT
-    {"sent197", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    {"sent197", SENT, {{SENT1, "sent1", sent196_sent1}, {PUNC, "punc", test_comma}, {SENT2, "sent2", sent197_sent2}}, sent197},
     // SENT: the build sets CAT SENT
-    {"sent198", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    {"sent198", SENT, {{SENT1, "sent1", sent196_sent2}, {PUNC, "punc", test_comma}, {SENT2, "sent2", sent196_sent1}}, sent198},
     // SENT: the build sets CAT SENT
-    {"sent199", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    {"sent199", SENT, {{SENT1, "sent1", sent196_sent2}, {PUNC, "punc", test_comma}, {SENT2, "sent2", sent199_sent2}}, sent199},
     // SENT: the build sets CAT SENT
-    {"sent200", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    {"sent200", SENT, {{SENT1, "sent1", sent196_sent2}, {PUNC, "punc", test_comma}, {SENT2, "sent2", sent191_sent1}}, sent200},
     // SENT: the build sets CAT SENT
-    {"sent201", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    {"sent201", SENT, {{SENT1, "sent1", sent199_sent2}, {PUNC, "punc", test_comma}, {SENT2, "sent2", sent196_sent2}}, sent201},
     // SENT: the build sets CAT SENT
-    {"sent202", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {SENT2, "sent2", nullptr}}, nullptr},
+    {"sent202", SENT, {{SENT1, "sent1", sent199_sent2}, {PUNC, "punc", test_comma}, {SENT2, "sent2", sent202_sent2}}, sent202},
     // SENT: joins SENT conjuncts
-    {"sent203", SENT, {{SENT1, "sent1", test_idwhcl}, {PUNC, "punc", test_comma}, {SENT2, "sent2", test_idwhcl}}, nullptr},
+    {"sent203", SENT, {{SENT1, "sent1", test_idwhcl}, {PUNC, "punc", test_comma}, {SENT2, "sent2", test_idwhcl}}, sent203},
 };
 
 inline constexpr RuleRow kRuleFile10[] = {

@@ -120,4 +120,14 @@ int check_build_keeps_trees(int code, ParseNode *const *trees, int n, ParseNode 
   return 1;
 }
 
+// ---- tests that serve rule file 8 and other rule files ----
+
+ParseNode *test_plain_subject(ParseNode *tree) { return pass_if(has(tree, sym::SUBJP) && !has(tree, sym::QUESFLAG), tree); }
+ParseNode *test_quesflag(ParseNode *tree) { return pass_if(has(tree, sym::QUESFLAG), tree); }
+ParseNode *test_prmod_or_psmod(ParseNode *tree) { return pass_if(has(tree, sym::PRMOD) || has(tree, sym::PSMOD), tree); }
+
+ParseNode *test_not_but_or_verb(ParseNode *tree) {
+  return pass_if(std::strcmp(fword_text(tree), "but") != 0 && get_pos(tree) != sym::VERB, tree);
+}
+
 }  // namespace vorlam
