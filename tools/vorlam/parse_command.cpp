@@ -51,7 +51,7 @@ const InActiveEdge *best_edge(int end) {
 
 }  // namespace
 
-int parse_lattice(std::FILE *out) {
+int build_lattice_chart() {
   const int words = lattice_size;
   create_chart(words + 2);  // the words, the end marker's vertex, the closing vertex
   for (int v = 0; v < words; ++v)
@@ -64,6 +64,12 @@ int parse_lattice(std::FILE *out) {
     }
   copy_psimod_trees();
   reset_chart_for_parse();
+  return chart_last_vertex;
+}
+
+int parse_lattice(std::FILE *out) {
+  const int words = lattice_size;
+  build_lattice_chart();
   try {
     parse_span_timed(0, chart_last_vertex);
   } catch (const EngineError &error) {
