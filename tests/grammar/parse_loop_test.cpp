@@ -343,6 +343,35 @@ TEST_F(ParseLoopTest, AGrowingUnaryCycleRaisesAnErrorInsteadOfOverflowing) {
   timer_reset();
 }
 
+// np015 makes a noun phrase of a present participle unless the lattice
+// holds a noun reading of that word, read at the span's first position plus
+// the vertex.
+TEST_F(ParseLoopTest, Np015YieldsToANounReadingOfItsWord) {
+  struct Case {
+    int first_position, noun_at, np_edges;
+  };
+  const Case cases[] = {{0, 0, 0}, {2, 2, 0}, {2, 0, 1}, {0, 2, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.first_position) + " " + std::to_string(c.noun_at));
+    rule_lists_by_cat = static_pointers<RuleRecord *>(kRuleListSlots);
+    overrides_.clear();
+    rule("NP(np015) -> VERB(np015-verb)", fake_build<NP, 1>);
+    reset_preparse_state();
+    for (int p = 0; p < 3; ++p) {
+      auto *candidate = sent_new<WordCandidate>();
+      candidate->category = p == c.noun_at ? NOUN : VERB;
+      word_lattice[p] = candidate;
+    }
+    lattice_size = 3;
+    chart_first_position = c.first_position;
+    create_chart(3);
+    set_indic(word_edge(0, VERB, 1.0, "reading")->tree, PRESPFORM, true);
+    parse();
+    EXPECT_EQ(edges(0, 1, NP), c.np_edges);
+  }
+  reset_preparse_state();
+}
+
 TEST_F(ParseLoopTest, CoordinationContext) {
   create_chart(7);
   // 0 boy 1 and 2 he 3 , 4 runs 5 . 6: the last PUNC starts at the vertex before the last
