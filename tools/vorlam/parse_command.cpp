@@ -106,7 +106,8 @@ int run_parse(const std::vector<std::string> &args) {
       std::fprintf(stderr, "vorlam: unknown option '%s' of parse (see vorlam --help)\n", args[i].c_str());
       return 2;
     } else {
-      text += (text.empty() ? "" : " ") + args[i];
+      if (!text.empty()) text += ' ';
+      text += args[i];
     }
   }
   if (text.empty()) {
