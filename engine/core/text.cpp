@@ -308,9 +308,12 @@ long timer_starts[kTimerCount];  // start tick of each slot; 0 = slot free
 long timer_stops[kTimerCount];   // stop tick of each slot
 char timer_text[64];             // text of the last measurement
 
+TimerClock test_clock = nullptr;
+
 // Milliseconds of a monotonic clock, never 0 (0 marks a free slot).
 long clock_ms() {
   using namespace std::chrono;
+  if (test_clock != nullptr) return test_clock() + 1;
   static const steady_clock::time_point origin = steady_clock::now();
   return static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - origin).count()) + 1;
 }
@@ -344,6 +347,13 @@ const char *timer_stop(int slot) {
   format_field(timer_text, sizeof timer_text, "%.2f", seconds);
   return timer_text;
 }
+
+double timer_seconds(int slot) {
+  if (slot < 0 || slot >= kTimerCount || timer_starts[slot] == 0) return 0.0;
+  return static_cast<double>(clock_ms() - timer_starts[slot]) / 1000.0;  // 17000 ms is exactly 17.0 s
+}
+
+void set_timer_clock(TimerClock clock) { test_clock = clock; }
 
 void copy_ksc_text(char *dst, std::size_t size, const char *src) {
   if (size == 0) return;

@@ -127,5 +127,13 @@ int timer_start();                        // first free slot (39 when all run)
 // Stops `slot` and returns its time in seconds as "%.2f" (a static text that the
 // next call overwrites). A slot outside 0..39 resets all and gives "0.00".
 const char *timer_stop(int slot);
+// The running time of `slot` in seconds, unrounded, without stopping it; 0.0
+// for a free slot or one outside 0..39.
+double timer_seconds(int slot);
+// For tests: the clock behind the stopwatches, in milliseconds from any
+// start of 0 or more;
+// null puts the monotonic clock back.
+using TimerClock = long (*)();
+void set_timer_clock(TimerClock clock);
 
 }  // namespace vorlam

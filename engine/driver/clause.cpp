@@ -3,6 +3,7 @@
 #include "engine/driver/segment.h"
 #include "engine/driver/sentence.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/parser/parse_loop.h"
 #include "engine/parser/parser.h"
 
 namespace vorlam {
@@ -17,6 +18,7 @@ int translate_clause(const char *text, char *out, std::size_t out_size) {
     return 1;
   }
   reset_preparse_state();
+  reset_parse_state();
   build_word_lattice(tokenize(text), segment_text);
   copy_ksc_text(out, out_size, segment_text);
   return 0;

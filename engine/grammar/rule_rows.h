@@ -15,6 +15,7 @@
 #include "engine/core/symbols.h"
 #include "engine/grammar/coordination_rules.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/sentence_rules.h"
 #include "engine/grammar/subject_question_rules.h"
 
 namespace vorlam::rows {
@@ -1004,108 +1005,108 @@ inline constexpr RuleRow kRuleFile9[] = {
 
 inline constexpr RuleRow kRuleFile10[] = {
     // SENT: copy of its SENT constituent 3; 1 INFCL: hangs under TOINF
-    {"sent206", SENT, {{INFCL, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent206", SENT, {{INFCL, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", sent206_sent}}, sent206},
     // SENT: copy of its SENT constituent 2
-    {"sent207", SENT, {{INFCL, "infcl", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent207", SENT, {{INFCL, "infcl", sent207_infcl}, {SENT, "sent", sent207_sent}}, sent207},
     // SENT: copy of its SENT constituent 2
-    {"sent208", SENT, {{INFCL, "infcl", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent208", SENT, {{INFCL, "infcl", sent208_infcl}, {SENT, "sent", sent207_sent}}, sent208},
     // SENT: copy of its SENT constituent 1; 2 INFCL: hangs under TOINF
-    {"sent209", SENT, {{SENT, "sent", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
+    {"sent209", SENT, {{SENT, "sent", sent209_sent}, {INFCL, nullptr, nullptr}}, sent209},
     // SENT: copy of its SENT constituent 2
-    {"sent210", SENT, {{PP, "pp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent210", SENT, {{PP, "pp", test_not_but_or_verb}, {SENT, "sent", sent210_sent}}, sent210},
     // SENT: copy of its SENT constituent 3
-    {"sent211", SENT, {{PP, "pp", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent211", SENT, {{PP, "pp", test_not_but_or_verb}, {PUNC, "punc", test_comma}, {SENT, "sent", sent211_sent}}, sent211},
     // SENT: copy of its SENT constituent 2
-    {"sent212", SENT, {{PP, "pp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent212", SENT, {{PP, "pp", sent212_pp}, {SENT, "sent", sent212_sent}}, sent212},
     // SENT: copy of its SENT constituent 3
-    {"sent213", SENT, {{PP, "pp", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent213", SENT, {{PP, "pp", sent212_pp}, {PUNC, "punc", test_comma}, {SENT, "sent", sent213_sent}}, sent213},
     // SENT: copy of its SENT constituent 1; 2 PP: hangs under ADJUNCT
-    {"sent214", SENT, {{SENT, "sent", nullptr}, {PP, nullptr, nullptr}}, nullptr},
+    {"sent214", SENT, {{SENT, "sent", sent214_sent}, {PP, nullptr, nullptr}}, sent214},
     // SENT: copy of its SENT constituent 2
-    {"sent215", SENT, {{PP, "pp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent215", SENT, {{PP, "pp", sent212_pp}, {SENT, "sent", sent215_sent}}, sent215},
     // SENT: copy of its SENT constituent 2
-    {"sent217", SENT, {{AVP, "avp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent217", SENT, {{AVP, "avp", sent217_avp}, {SENT, "sent", sent217_sent}}, sent217},
     // SENT: copy of its SENT constituent 2
-    {"sent218", SENT, {{AVP, "avp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent218", SENT, {{AVP, "avp", sent218_avp}, {SENT, "sent", sent218_sent}}, sent218},
     // SENT: copy of its SENT constituent 2
-    {"sent219", SENT, {{AVP, "avp", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent219", SENT, {{AVP, "avp", sent219_avp}, {SENT, "sent", sent219_sent}}, sent219},
     // SENT: copy of its SENT constituent 3
-    {"sent220", SENT, {{AVP, "avp", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent220", SENT, {{AVP, "avp", sent220_avp}, {PUNC, "punc", test_comma}, {SENT, "sent", sent220_sent}}, sent220},
     // SENT: copy of its SENT constituent 3
-    {"sent221", SENT, {{AVP, "avp", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent221", SENT, {{AVP, "avp", sent221_avp}, {PUNC, "punc", test_comma}, {SENT, "sent", sent221_sent}}, sent221},
     // SENT: copy of its SENT constituent 2
-    {"sent222", SENT, {{AVP, "avp", test_not}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent222", SENT, {{AVP, "avp", test_not}, {SENT, "sent", sent220_sent}}, sent222},
     // SENT: copy of its SENT constituent 1
-    {"sent223", SENT, {{SENT, "sent", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"sent223", SENT, {{SENT, "sent", sent223_sent}, {AVP, "avp", sent220_avp}}, sent223},
     // SENT: copy of its SENT constituent 1
-    {"sent224", SENT, {{SENT, "sent", nullptr}, {PUNC, "punc", test_comma}, {AVP, "avp", nullptr}}, nullptr},
+    {"sent224", SENT, {{SENT, "sent", sent224_sent}, {PUNC, "punc", test_comma}, {AVP, "avp", sent220_avp}}, sent224},
     // SENT: copy of its SENT constituent 1
-    {"sent225", SENT, {{SENT, "sent", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"sent225", SENT, {{SENT, "sent", sent225_sent}, {AVP, "avp", sent225_avp}}, sent225},
     // SENT: copy of its SENT constituent 3; 1 SUBCL: hangs under ADVCL
-    {"sent228", SENT, {{SUBCL, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent228", SENT, {{SUBCL, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", sent210_sent}}, sent228},
     // SENT: copy of its SENT constituent 3; 1 SUBCL: hangs under ADVCL
-    {"sent229", SENT, {{SUBCL, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent229", SENT, {{SUBCL, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", sent212_sent}}, sent229},
     // SENT: copy of its SENT constituent 2; 1 SUBCL: hangs under ADVCL
-    {"sent230", SENT, {{SUBCL, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent230", SENT, {{SUBCL, nullptr, nullptr}, {SENT, "sent", sent230_sent}}, sent230},
     // SENT: copy of its SENT constituent 2; 1 SUBCL: hangs under ADVCL
-    {"sent231", SENT, {{SUBCL, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent231", SENT, {{SUBCL, nullptr, nullptr}, {SENT, "sent", sent231_sent}}, sent231},
     // SENT: copy of its SENT constituent 1
-    {"sent232", SENT, {{SENT, "sent", nullptr}, {SUBCL, "subcl", nullptr}}, nullptr},
+    {"sent232", SENT, {{SENT, "sent", sent232_sent}, {SUBCL, "subcl", sent232_subcl}}, sent232},
     // SENT: copy of its SENT constituent 1
-    {"sent233", SENT, {{SENT, "sent", nullptr}, {SUBCL, "subcl", nullptr}}, nullptr},
+    {"sent233", SENT, {{SENT, "sent", sent232_sent}, {SUBCL, "subcl", sent233_subcl}}, sent233},
     // SENT: copy of its SENT constituent 2; 1 PRESP: hangs under PARTCL
-    {"sent239", SENT, {{PRESP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent239", SENT, {{PRESP, nullptr, nullptr}, {SENT, "sent", sent239_sent}}, sent239},
     // SENT: copy of its SENT constituent 3; 1 PRESP: hangs under PARTCL
-    {"sent240", SENT, {{PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent240", SENT, {{PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", sent240_sent}}, sent240},
     // SENT: copy of its SENT constituent 4; 1 NP: under SUBJ of 2; 2 PRESP: hangs under PARTCL
-    {"sent241", SENT, {{NP, nullptr, nullptr}, {PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent241", SENT, {{NP, nullptr, nullptr}, {PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", sent241_sent}}, sent241},
     // SENT: copy of its SENT constituent 5; 1 PREP: scored ("with"); 3 PRESP: under PARTCL, 2 its SUBJ
-    {"sent242", SENT, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}, {PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent242", SENT, {{PREP, nullptr, nullptr}, {NP, "np", sent242_np}, {PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", sent242_sent}}, sent242},
     // SENT: copy of its SENT constituent 1
-    {"sent243", SENT, {{SENT, "sent", test_no_idwhcl}, {PUNC, "punc", test_comma}, {PRESP, "presp", test_no_commod}}, nullptr},
+    {"sent243", SENT, {{SENT, "sent", test_no_idwhcl}, {PUNC, "punc", test_comma}, {PRESP, "presp", test_no_commod}}, sent243},
     // SENT: copy of its SENT constituent 1
-    {"sent244", SENT, {{SENT, "sent", test_no_idwhcl}, {PUNC, "punc", test_comma}, {PRESP, "presp", nullptr}}, nullptr},
+    {"sent244", SENT, {{SENT, "sent", test_no_idwhcl}, {PUNC, "punc", test_comma}, {PRESP, "presp", sent244_presp}}, sent244},
     // SENT: copy of its SENT constituent 3; 1 PRESP: hangs under PARTCL
-    {"sent250", SENT, {{PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent250", SENT, {{PRESP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", sent206_sent}}, sent250},
     // SENT: copy of its SENT constituent 1; 3 PRESP: hangs under PARTCL
-    {"sent251", SENT, {{SENT, "sent", test_no_idwhcl}, {PUNC, "punc", test_comma}, {PRESP, nullptr, nullptr}}, nullptr},
+    {"sent251", SENT, {{SENT, "sent", test_no_idwhcl}, {PUNC, "punc", test_comma}, {PRESP, nullptr, nullptr}}, sent251},
     // SENT: copy of its SENT constituent 3
-    {"sent255", SENT, {{AJP, "ajp", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent255", SENT, {{AJP, "ajp", sent255_ajp}, {PUNC, "punc", test_comma}, {SENT, "sent", sent242_sent}}, sent255},
     // SENT: copy of its SENT constituent 3
-    {"sent256", SENT, {{CONJ, "conj", test_cconj}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent256", SENT, {{CONJ, "conj", test_cconj}, {PUNC, "punc", test_comma}, {SENT, "sent", sent242_sent}}, sent256},
     // SENT: copy of its SENT constituent 1; 3 PP: hangs under ADJUNCT
-    {"sent257", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {PP, nullptr, nullptr}}, nullptr},
+    {"sent257", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {PP, nullptr, nullptr}}, sent257},
     // SENT: copy of its SENT constituent 1; 3 INFCL: hangs under TOINF
-    {"sent258", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {INFCL, nullptr, nullptr}}, nullptr},
+    {"sent258", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {INFCL, nullptr, nullptr}}, sent258},
     // SENT: copy of its SENT constituent 1
-    {"sent260", SENT, {{SENT, "sent", nullptr}, {PUNC, "punc", test_comma}, {NP, "np", nullptr}}, nullptr},
+    {"sent260", SENT, {{SENT, "sent", sent260_sent}, {PUNC, "punc", test_comma}, {NP, "np", sent260_np}}, sent260},
     // SENT: copy of its SENT constituent 1
-    {"sent262", SENT, {{SENT, "sent", nullptr}, {PUNC, "punc", test_comma}, {NP, "np", nullptr}}, nullptr},
+    {"sent262", SENT, {{SENT, "sent", sent260_sent}, {PUNC, "punc", test_comma}, {NP, "np", sent262_np}}, sent262},
     // SENT: copy of its SENT constituent 3
-    {"sent265", SENT, {{NP, "np", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent265", SENT, {{NP, "np", sent260_np}, {PUNC, "punc", test_comma}, {SENT, "sent", sent260_sent}}, sent265},
     // SENT: copy of its SENT constituent 3
-    {"sent267", SENT, {{NP, "np", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent267", SENT, {{NP, "np", sent262_np}, {PUNC, "punc", test_comma}, {SENT, "sent", sent260_sent}}, sent267},
     // SENT: copy of its SENT constituent 1
-    {"sent268", SENT, {{SENT, "sent", nullptr}, {PUNC, "punc", test_comma}, {NP, "np", nullptr}}, nullptr},
+    {"sent268", SENT, {{SENT, "sent", sent268_sent}, {PUNC, "punc", test_comma}, {NP, "np", sent260_np}}, sent268},
     // SENT: copy of its SENT constituent 3
-    {"sent269", SENT, {{NP, "np", nullptr}, {PUNC, "punc", test_comma}, {SENT, "sent", nullptr}}, nullptr},
+    {"sent269", SENT, {{NP, "np", sent260_np}, {PUNC, "punc", test_comma}, {SENT, "sent", sent268_sent}}, sent269},
     // SENT: a new sentence node
-    {"sent270", SENT, {{SENT1, "sent1", nullptr}, {CONJ, "conj", nullptr}, {SENT2, "sent2", test_decl}}, nullptr},
+    {"sent270", SENT, {{SENT1, "sent1", sent270_sent1}, {CONJ, "conj", sent270_conj}, {SENT2, "sent2", test_decl}}, sent270},
     // SENT: a new sentence node
-    {"sent271", SENT, {{SENT1, "sent1", nullptr}, {CONJ, "conj", nullptr}, {SENT2, "sent2", test_decl}}, nullptr},
+    {"sent271", SENT, {{SENT1, "sent1", sent270_sent1}, {CONJ, "conj", sent271_conj}, {SENT2, "sent2", test_decl}}, sent271},
     // SENT: a new sentence node
-    {"sent273", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", nullptr}, {SENT2, "sent2", test_decl}}, nullptr},
+    {"sent273", SENT, {{SENT1, "sent1", sent270_sent1}, {PUNC, "punc", test_comma}, {CONJ, "conj", sent270_conj}, {SENT2, "sent2", test_decl}}, sent273},
     // SENT: a new sentence node
-    {"sent274", SENT, {{SENT1, "sent1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", nullptr}, {SENT2, "sent2", test_decl}}, nullptr},
+    {"sent274", SENT, {{SENT1, "sent1", sent270_sent1}, {PUNC, "punc", test_comma}, {CONJ, "conj", sent271_conj}, {SENT2, "sent2", test_decl}}, sent274},
     // SENT: a new sentence node
-    {"sent280", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {PRON, "pron", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent280", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {PRON, "pron", sent280_pron}, {VP, "vp", sent280_vp}}, sent280},
     // SENT: joins SENT conjuncts; 4 VP: the second conjunct under CMODS, as in sent280
-    {"sent281", SENT, {{SENT1, "sent1", test_decl}, {PUNC, "punc", test_comma}, {PRON, "pron", nullptr}, {VP, nullptr, nullptr}}, nullptr},
+    {"sent281", SENT, {{SENT1, "sent1", test_decl}, {PUNC, "punc", test_comma}, {PRON, "pron", sent280_pron}, {VP, nullptr, nullptr}}, sent281},
     // SENT: a new sentence node
-    {"sent282", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {PRON, "pron", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"sent282", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {PRON, "pron", sent282_pron}, {VP, "vp", sent280_vp}}, sent282},
     // SENT: a new sentence node
-    {"sent283", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {RLCL, "rlcl", nullptr}}, nullptr},
+    {"sent283", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {RLCL, "rlcl", sent283_rlcl}}, sent283},
     // SENT: a new sentence node
-    {"sent284", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {RLCL, "rlcl", nullptr}}, nullptr},
+    {"sent284", SENT, {{SENT, "sent", test_decl}, {PUNC, "punc", test_comma}, {RLCL, "rlcl", sent284_rlcl}}, sent284},
 };
 }  // namespace vorlam::rows

@@ -213,4 +213,23 @@ TEST(TextTest, Stopwatches) {
   EXPECT_EQ(timer_start(), 0);
 }
 
+long injected_ms = 0;
+
+TEST(TextTest, StopwatchesOnAnInjectedClock) {
+  set_timer_clock([] { return injected_ms; });
+  timer_reset();
+  injected_ms = 0;  // a clock starting at 0 still leaves the slot taken
+  int slot = timer_start();
+  EXPECT_EQ(timer_start(), slot + 1);
+  injected_ms = 17005;
+  EXPECT_EQ(timer_seconds(slot), 17.005);  // unrounded, the slot still running
+  injected_ms = 17000;
+  EXPECT_EQ(timer_seconds(slot), 17.0);
+  EXPECT_STREQ(timer_stop(slot), "17.00");
+  EXPECT_EQ(timer_seconds(slot), 0.0);  // a free slot
+  EXPECT_EQ(timer_seconds(kTimerCount), 0.0);
+  set_timer_clock(nullptr);
+  timer_reset();
+}
+
 }  // namespace

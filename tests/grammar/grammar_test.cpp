@@ -264,7 +264,7 @@ TEST_F(GrammarTest, Dispatch) {
   RuleArgs args;
   init_rule_args(&args);
   for (int i = 0; i < kMaxDaughters; ++i) args.nodes[i] = tree;
-  for (int code : {155, 299, 2472, 2699, 2880, 3500, -1, 1, 2702}) {
+  for (int code : {155, 299, 2472, 2699, 2880, 3500, -1, 1}) {
     for (int count = 0; count <= kMaxDaughters; ++count) {
       SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(count));
       args.code = code;
@@ -289,7 +289,9 @@ TEST_F(GrammarTest, Dispatch) {
   }
   args.code = 2702;
   args.count = 3;
-  EXPECT_EQ(apply_rule(&args), nullptr);  // the override is gone
+  ParseNode *built = apply_rule(&args);  // the override is gone: sent206 builds a copy
+  EXPECT_NE(built, nullptr);
+  EXPECT_NE(built, tree);
 
   ASSERT_NE(grammar_entry(2700), nullptr);
   EXPECT_EQ(grammar_entry(2700)->test, &test_comma);

@@ -17,6 +17,7 @@
 //   vorlam generate [--data ROOT] [--steps] FILE|-      run the generation steps on trees in the tree notation
 //   vorlam number [--mode N | --clock] TEXT             print a number or a clock time in Korean
 //   vorlam lattice [--data ROOT] [--field F] [--user-dic FILE] TEXT...  print a clause's word lattice
+//   vorlam parse [--data ROOT] SENTENCE...             parse a sentence in one chart and print its edges and best tree
 //   vorlam krules [--data ROOT] [GROUP]                 print the condition trees of the rule groups
 //   vorlam krules --check DIR                           check the rule-language sources of DIR
 //
@@ -50,6 +51,7 @@
 #include "tools/vorlam/line_guard.h"
 #include "tools/vorlam/line_io.h"
 #include "tools/vorlam/page_bridge.h"
+#include "tools/vorlam/parse_command.h"
 
 #ifndef VORLAM_VERSION
 #define VORLAM_VERSION "unknown"
@@ -111,6 +113,11 @@ const char kUsage[] =
     "                      dictionary result, indicators, Korean meanings), the\n"
     "                      best category of each word with the rule that chose\n"
     "                      it, and the idiom heads registered\n"
+    "  parse [--data ROOT] SENTENCE...\n"
+    "                      parse the sentence in one chart over all its words with\n"
+    "                      the grammar (no idioms) and print every complete edge\n"
+    "                      (vertices, category, origin, rule or \"word\", SCORE)\n"
+    "                      and the best tree\n"
     "  pp [--data ROOT] HEAD H PREP OBJ O\n"
     "                      score the attachment of the preposition PREP between\n"
     "                      HEAD (letter H: n, s or v) and OBJ (letter O: n, r or v):\n"
@@ -743,12 +750,7 @@ int run_prop(const std::vector<std::string> &args) {
 
 // ---- parse leaves and preposition attachment ----
 
-std::string indicator_names(const vorlam::ParseNode *node) {
-  std::string names;
-  for (int code = vorlam::kIndicFirst; code <= vorlam::kIndicLast; ++code)
-    if (vorlam::test_indic(node, code)) names.append(names.empty() ? "" : " ").append(vorlam::symbol_name(code));
-  return names.empty() ? "-" : names;
-}
+using vorlam_cli::indicator_names;
 
 std::string bit_numbers(const vorlam::PatternBits &bits) {
   std::string numbers;
@@ -1035,6 +1037,7 @@ int main(int argc, char **argv) {
     if (command == "prop") return run_prop(rest);
     if (command == "leaves") return run_leaves(rest);
     if (command == "lattice") return run_lattice(rest);
+    if (command == "parse") return vorlam_cli::run_parse(rest);
     if (command == "pp") return run_pp(rest);
     if (command == "lookup") return run_lookup(rest);
     if (command == "kdic") return run_kdic(rest);

@@ -1,0 +1,32 @@
+// The parse command: one chart over a whole sentence, parsed with the
+// grammar, its complete edges and its best tree printed.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/parse_node.h"
+
+namespace vorlam_cli {
+
+// The names of the node's indicator features, blank-separated; "-" for none.
+std::string indicator_names(const vorlam::ParseNode *node);
+
+// Makes one chart over the word lattice built last: a word edge of origin 10
+// for every candidate, then the end marker's vertex and the closing vertex;
+// no idioms; the chart reset for the main parse. Returns its last vertex.
+int build_lattice_chart();
+
+// Makes one chart over the word lattice built last (a word edge of origin 10
+// for every candidate, then the end marker's vertex and the closing vertex),
+// parses it with no idioms and writes to `out` every complete edge and the
+// best tree: the highest-scoring edge over all the words, a SENT first.
+// Returns 0; on error 2 writes its message to stderr and returns 1. Other
+// run-time errors are left to the caller.
+int parse_lattice(std::FILE *out);
+
+// vorlam parse [--data ROOT] SENTENCE...: the exit code.
+int run_parse(const std::vector<std::string> &args);
+
+}  // namespace vorlam_cli
