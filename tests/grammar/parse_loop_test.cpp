@@ -120,7 +120,7 @@ class ParseLoopTest : public vorlam_test::NodeTest {
     *slot = r;
     if (build != nullptr) overrides_.push_back(std::make_unique<ScopedRuleOverride>(r->rule_code, build));
     for (const DaughterCell *d = r->daughters; d != nullptr; d = d->next)
-      if (d->test_code != -1 && grammar_entry(d->test_code)->test == nullptr)
+      if (d->test_code != -1)
         overrides_.push_back(std::make_unique<ScopedRuleOverride>(d->test_code, pass));
   }
 

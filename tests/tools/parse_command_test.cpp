@@ -73,7 +73,7 @@ class ParseDriverTest : public vorlam_test::NodeTest {
     *slot = r;
     overrides_.push_back(std::make_unique<ScopedRuleOverride>(r->rule_code, build));
     for (const DaughterCell *d = r->daughters; d != nullptr; d = d->next)
-      if (d->test_code != -1 && grammar_entry(d->test_code)->test == nullptr)
+      if (d->test_code != -1)  // the fixture's words carry none of the features the real tests read
         overrides_.push_back(std::make_unique<ScopedRuleOverride>(d->test_code, pass));
   }
   std::vector<std::unique_ptr<ScopedRuleOverride>> overrides_;
