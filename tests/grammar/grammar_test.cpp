@@ -264,6 +264,7 @@ TEST_F(GrammarTest, Dispatch) {
   RuleArgs args;
   init_rule_args(&args);
   for (int i = 0; i < kMaxDaughters; ++i) args.nodes[i] = tree;
+  ScopedRuleOverride unwritten(1, static_cast<BuildFn>(nullptr));  // np010 as if not written yet
   for (int code : {155, 299, 2472, 2699, 2880, 3500, -1, 1, 2702}) {
     for (int count = 0; count <= kMaxDaughters; ++count) {
       SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(count));
