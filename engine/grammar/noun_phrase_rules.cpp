@@ -8,12 +8,12 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
-#include "engine/grammar/noun_phrase_shared.h"
+#include "engine/grammar/rule_helpers.h"
 
 namespace vorlam {
 
 using namespace sym;
-using namespace np_rules;
+using namespace rule_helpers;
 
 const char *const kTimeUnitWords[7] = {"meter", "km", "year", "tomorrow", "today", "tonight", "yesterday"};
 const char *const kFocusAdverbs[8] = {"only", "even", "rather", "nearly", "almost", "just", "nothing", "especial"};

@@ -14,6 +14,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/symbols.h"
 #include "support/node_support.h"
+#include "tests/grammar/grammar_fixture.h"
 #include "support/temp_dir.h"
 
 using namespace vorlam;
@@ -21,17 +22,7 @@ using vorlam_test::word;
 
 namespace {
 
-class GrammarTest : public vorlam_test::NodeTest {
- protected:
-  void SetUp() override {
-    NodeTest::SetUp();
-    install_grammar();
-  }
-  void TearDown() override {
-    link_grammar(nullptr);
-    NodeTest::TearDown();
-  }
-};
+class GrammarTest : public vorlam_test::GrammarFixture {};
 
 std::string lower(const char *text) {
   std::string s(text);

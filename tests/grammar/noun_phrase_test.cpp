@@ -16,6 +16,7 @@
 #include "engine/grammar/grammar.h"
 #include "engine/grammar/noun_phrase_rules.h"
 #include "support/node_support.h"
+#include "tests/grammar/grammar_fixture.h"
 
 using namespace vorlam;
 using namespace vorlam::sym;
@@ -23,17 +24,7 @@ using vorlam_test::word;
 
 namespace {
 
-class NounPhraseTest : public vorlam_test::NodeTest {
- protected:
-  void SetUp() override {
-    NodeTest::SetUp();
-    install_grammar();
-  }
-  void TearDown() override {
-    link_grammar(nullptr);
-    NodeTest::TearDown();
-  }
-};
+class NounPhraseTest : public vorlam_test::GrammarFixture {};
 
 // A tree: its PRED and EPRED text, part of speech, features, the relations
 // of the children it already has, and a DICT text.

@@ -1,6 +1,6 @@
-// What the noun-phrase rule files share inside the grammar: the reading of a
-// tree's features, children and texts that their tests combine, and the
-// first steps of their builds.
+// What the rule functions share inside the grammar: the reading of a tree's
+// features, children and texts that their tests combine, and the first steps
+// of their builds.
 #pragma once
 
 #include <cstring>
@@ -12,7 +12,7 @@
 #include "engine/grammar/grammar.h"
 #include "engine/parser/pattern.h"
 
-namespace vorlam::np_rules {
+namespace vorlam::rule_helpers {
 
 inline ParseNode *pass_if(bool holds, ParseNode *tree) { return holds ? tree : nullptr; }
 inline bool has(const ParseNode *t, int feature) { return test_indic(t, feature) != 0; }
@@ -77,4 +77,4 @@ inline ParseNode *post_modified(const char *name, ParseNode *const *c, int role,
   return finish_build(r, name, weight, c, 2, 0);
 }
 
-}  // namespace vorlam::np_rules
+}  // namespace vorlam::rule_helpers
