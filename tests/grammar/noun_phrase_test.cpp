@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -593,6 +594,42 @@ TEST_F(NounPhraseTest, TheTestsSplitTheirCases) {
     EXPECT_EQ(run_test("np050-pp", pp) != nullptr, !commod);
     EXPECT_EQ(run_test("np051-pp", pp) != nullptr, !commod);
     EXPECT_EQ(run_test("np052-pp", pp) != nullptr, commod);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The name tables hold, per range of codes, the rules and tests that the
+// noun-phrase rule files were laid out with, and the tests of a file share
+// their functions as the conditions repeat.
+TEST_F(NounPhraseTest, TheNameTablesHoldTheNounPhraseRules) {
+  struct Range {
+    int first, last, rules, tests;
+  };
+  const Range ranges[] = {{0, 89, 34, 56}, {90, 154, 22, 43}, {300, 379, 23, 57}};
+  for (const Range &r : ranges) {
+    SCOPED_TRACE(r.first);
+    int rules = 0, tests = 0;
+    for (int code = r.first; code <= r.last; ++code) {
+      const char *name = rule_name_of_code(code);
+      ASSERT_NE(name, nullptr) << code;
+      (std::strchr(name, '-') != nullptr ? tests : rules) += 1;
+    }
+    EXPECT_EQ(rules, r.rules);
+    EXPECT_EQ(tests, r.tests);
+  }
+  struct File {
+    int first, last, functions;
+  };
+  for (const File &f : {File{0, 154, 89}, File{300, 379, 29}}) {
+    std::set<TestFn> functions;
+    for (int code = f.first; code <= f.last; ++code)
+      if (grammar_entry(code)->arity == 1 && std::strchr(rule_name_of_code(code), '-') != nullptr)
+        functions.insert(grammar_entry(code)->test);
+    EXPECT_EQ(functions.count(nullptr), 0u) << f.first;  // every test is written
+    EXPECT_EQ(static_cast<int>(functions.size()), f.functions) << f.first;
   }
 }
 
