@@ -23,7 +23,7 @@ const char *const kRelativeHeads[5] = {"way", "reason", "method", "one", "all"};
 
 namespace {
 
-// Day words that never modify the noun after them ("today news").
+// Day words: a number before one of them does not modify it ("1990 today").
 bool day_word(const char *epred) { return one_of(epred, {"tomorrow", "today", "tonight", "yesterday"}); }
 bool no_mods(const ParseNode *t) { return !has_child_role(t, MODS); }
 bool plural_only(const ParseNode *t) { return has(t, PLUR) && !has(t, SINGULAR); }
