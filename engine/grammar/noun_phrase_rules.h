@@ -146,6 +146,28 @@ ParseNode *np086(ParseNode *const *c);
 ParseNode *np105(ParseNode *const *c);
 ParseNode *np107(ParseNode *const *c);
 
+// Those that call the grammar checks (noun_phrase_scored.cpp).
+ParseNode *np010(ParseNode *const *c);
+ParseNode *np030(ParseNode *const *c);
+ParseNode *np031(ParseNode *const *c);
+ParseNode *np045(ParseNode *const *c);
+ParseNode *np046(ParseNode *const *c);
+ParseNode *np047(ParseNode *const *c);
+ParseNode *np048(ParseNode *const *c);
+ParseNode *np049(ParseNode *const *c);
+ParseNode *np050(ParseNode *const *c);
+ParseNode *np051(ParseNode *const *c);
+ParseNode *np052(ParseNode *const *c);
+ParseNode *np053(ParseNode *const *c);
+ParseNode *np073(ParseNode *const *c);
+ParseNode *np082(ParseNode *const *c);
+ParseNode *np090(ParseNode *const *c);
+ParseNode *np091(ParseNode *const *c);
+ParseNode *np095(ParseNode *const *c);
+ParseNode *np098(ParseNode *const *c);
+ParseNode *np099(ParseNode *const *c);
+ParseNode *np106(ParseNode *const *c);
+
 // ---- rule file 2: tests ----
 
 ParseNode *test_np110_np1(ParseNode *tree);  // also np111-np1, np131-np1, np135-np1, np136-np1
@@ -186,5 +208,21 @@ ParseNode *np156(ParseNode *const *c);
 ParseNode *np158(ParseNode *const *c);
 ParseNode *np167(ParseNode *const *c);
 ParseNode *np170(ParseNode *const *c);
+
+// Those that call the grammar checks (noun_phrase_scored.cpp).
+ParseNode *np110(ParseNode *const *c);
+ParseNode *np111(ParseNode *const *c);
+ParseNode *np117(ParseNode *const *c);
+ParseNode *np118(ParseNode *const *c);
+ParseNode *np119(ParseNode *const *c);
+ParseNode *np130(ParseNode *const *c);
+ParseNode *np131(ParseNode *const *c);
+ParseNode *np135(ParseNode *const *c);
+ParseNode *np136(ParseNode *const *c);
+ParseNode *np138(ParseNode *const *c);
+ParseNode *np140(ParseNode *const *c);
+ParseNode *np150(ParseNode *const *c);
+ParseNode *np151(ParseNode *const *c);
+ParseNode *np153(ParseNode *const *c);
 
 }  // namespace vorlam

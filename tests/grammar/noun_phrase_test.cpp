@@ -15,6 +15,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/grammar_checks.h"
 #include "engine/grammar/noun_phrase_rules.h"
 #include "support/node_support.h"
 #include "tests/grammar/grammar_fixture.h"
@@ -631,6 +632,217 @@ TEST_F(NounPhraseTest, TheNameTablesHoldTheNounPhraseRules) {
     EXPECT_EQ(functions.count(nullptr), 0u) << f.first;  // every test is written
     EXPECT_EQ(static_cast<int>(functions.size()), f.functions) << f.first;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- builds that call the grammar checks ----
+
+// A tree with children under the relations (after its existing ones).
+ParseNode *with_kids(ParseNode *n, std::initializer_list<int> relations) {
+  for (int r : relations) attach_child(n, r, word("x", next_position++));
+  return n;
+}
+
+TEST_F(NounPhraseTest, ScoredBuildsOfRuleFileOne) {
+  ParseNode *clause = with_kids(leaf("runs", RLCL, {RESTRIC, COMMOD}), {ADVCL});
+  copy_field(clause->complz, "x");
+  check_builds({
+      {"np010-possessive", "np010", {leaf("John's", NOUN, {POSSESIVE})}, {0.5}, 1.02, {OBJP, SUBJP}, {}, {}, 0},
+      {"np010-plain", "np010", {leaf("dog", NOUN)}, {}, 1.02, {OBJP, SUBJP}, {}, {}, 0},
+      {"np030", "np030", {leaf("big", AJP, {COORDED, AJPNEG}), np("hour", {TIME, NEG})}, {0.3, 0.7}, 0.93,
+       {PRMOD, AJPNEG, NEG}, {QUESFLAG}, {{0, AMODS}}, 2},
+      {"np030-psimod", "np030", {leaf("full", AJP, {PSIMOD}), np("cup", {PRVMOD, RESTRIC})}, {0.02, 0.3, 0.1}, 0.93,
+       {PRMOD}, {NEG}, {{0, AMODS}}, 2},
+      {"np031", "np031", {leaf("this", AJP, {RESTRIC, PSIMOD}), np("book")}, {0.02}, 0.83, {PRMOD, RESTRIC}, {},
+       {{0, AMODS}}, 2},
+      {"np045", "np045", {leaf("bus", NOUN, {PLUR, PSIMOD}), with_kids(np("station", {PRNOUN, KNUM, PSIMOD, TIME, QUOTED}), {NMODS})},
+       {0.7, 0.3, 0.8, 0.1, 0.7, 0.7, 0.01, 0.45}, 1.0, {PRMOD}, {QUOTED}, {{0, NMODS}}, 3},
+      {"np046", "np046", {leaf("sports", NOUN, {PLUR}), with_kids(np("car", {PRNOUN, TIME, KNUM}), {NMODS})},
+       {1.9, 0.3, 2.3, 0.75}, 0.18, {PRMOD}, {}, {{0, NMODS}}, 3},
+      {"np047", "np047", {leaf("1990", NUM, {KNUM}), with_kids(np("war", {PRNOUN, TIME, QUOTED}), {AMODS})},
+       {0.7, 0.6, 0.8}, 1.5, {PRMOD}, {QUOTED}, {{0, NMODS}}, 3},
+      {"np048", "np048", {leaf("Monday", NOUN, {PRNOUN, TIME}), with_kids(np("66", {KNUM, TIME, PRNOUN}), {NMODS, AMODS})},
+       {3.9, 2.0, 0.6, 1.9, 0.3, 0.5}, 1.0, {PRMOD}, {}, {{0, NMODS}}, 4},
+      {"np049", "np049", {leaf("chair", NOUN), with_kids(np("himself"), {AMODS})}, {0.3}, 0.5, {PRMOD}, {}, {{0, NMODS}}, 3},
+      {"np053", "np053", {leaf("Route", NOUN, {PRNOUN, KNUM}), with_kids(np("66"), {AMODS})}, {0.3}, 1.0, {PRMOD}, {},
+       {{0, NMODS}}, 3},
+      {"np050", "np050", {np("man", {DEF, OBJP}), leaf("in", PP, {COORDED, PPV})}, {0.8}, 1.41, {PSMOD, XMOD}, {},
+       {{1, ADJUNCT}}, 2},
+      {"np050-name", "np050", {np("Seoul", {PRNOUN}), leaf("in", PP)}, {}, 1.41, {PSMOD}, {XMOD}, {{1, ADJUNCT}}, 2},
+      {"np051", "np051", {np("water", {OBJP, XMOD}), leaf("for", PP, {HUMAN})}, {}, 1.11, {PSMOD, HUMAN}, {XMOD},
+       {{1, ADJUNCT}}, 2},
+      {"np052", "np052", {np("man", {OBJP}), leaf("in", PP, {COORDED, COMMOD})}, {}, 0.81, {PSMOD}, {HUMAN},
+       {{1, ADJUNCT}}, 2},
+      {"np073", "np073", {leaf("sleeping", PRESP), with_kids(np("child"), {NMODS})}, {0.3}, 0.65, {PRVMOD}, {},
+       {{0, VMODS}}, 3},
+      {"np082", "np082", {np("car"), leaf("made", PASTP)}, {0.4}, 5.1, {XMOD, PSMOD}, {}, {{1, PARTCL}}, 2},
+      {"np082-psmod", "np082", {np("car"), leaf("made", PASTP, {PSMOD})}, {}, 5.1, {XMOD, PSMOD}, {}, {{1, PARTCL}}, 2},
+      {"np106", "np106", {np("John", {HUMAN, PRNOUN}), leaf("called", PASTP)}, {2.0, 2.0}, 1.2, {XMOD, PSMOD}, {},
+       {{1, PARTCL}}, 2},
+      {"np090", "np090", {np("boy"), clause}, {2.9}, 1.1, {XMOD, PSMOD, COMMOD}, {ATTACH}, {{1, RELCL}}, 2},
+      {"np091", "np091", {np("way"), with_kids(leaf("is", RLCL, {RESTRIC, BEVERB}), {ADVCL})}, {2.9, 0.3}, 75.1,
+       {XMOD, PSMOD}, {COMMOD}, {{1, RELCL}}, 2},
+      {"np095", "np095", {np("man", {XMOD}), with_kids(leaf("came", RLCL, {RESTRIC}), {ADVCL})}, {2.9}, 0.7,
+       {XMOD, PSMOD, ATTACH}, {}, {{1, RELCL}}, 2},
+      {"np098", "np098", {np("office"), leaf("he works", RLCL, {RESTRIC}), leaf("in", PREP)}, {}, 0.8, {XMOD, PSMOD},
+       {ATTACH}, {{1, RELCL}}, 2},
+      {"np099", "np099", {np("office", {XMOD}), leaf("he works", RLCL, {RESTRIC}), leaf("in", PREP)}, {}, 0.2,
+       {XMOD, PSMOD, ATTACH}, {}, {{1, RELCL}}, 2},
+  });
+}
+
+ParseNode *relative_child(ParseNode *r) { return get_child_role(r, RELCL); }
+
+// The clause loses its complementizer under np090, its relative word too
+// under np098 (its English function word stays); a head that cannot be the
+// clause's subject refuses them all.
+TEST_F(NounPhraseTest, RelativeClauses) {
+  auto clause = [] {
+    ParseNode *c = leaf("runs", RLCL, {RESTRIC});
+    c->FWORD = c->EFWORD = new_fword_cell("who");
+    copy_field(c->complz, "x");
+    return c;
+  };
+  ParseNode *c90[2] = {np("boy"), clause()};
+  ParseNode *r = nullptr;
+  ASSERT_EQ(check_build_keeps_trees(code_of("np090"), c90, 2, &r), 1);
+  ASSERT_NE(r, nullptr);
+  EXPECT_STREQ(relative_child(r)->complz, "");
+  EXPECT_STREQ(fword_text(relative_child(r)), "who");
+  ParseNode *c98[3] = {np("boy"), clause(), leaf("on", PREP)};
+  ASSERT_EQ(check_build_keeps_trees(code_of("np098"), c98, 3, &r), 1);
+  ASSERT_NE(r, nullptr);
+  EXPECT_STREQ(relative_child(r)->complz, "");
+  EXPECT_STREQ(fword_text(relative_child(r)), "");
+  ASSERT_NE(relative_child(r)->EFWORD, nullptr);
+  EXPECT_STREQ(relative_child(r)->EFWORD->text, "who");
+  EXPECT_EQ(count_children(r), 2);  // the preposition is only scored
+
+  // "that" as the head of a clause without "which" does not agree.
+  for (const char *rule : {"np090", "np091", "np095", "np098", "np099"}) {
+    SCOPED_TRACE(rule);
+    ParseNode *c[3] = {np("that"), clause(), leaf("on", PREP)};
+    int n = std::strcmp(rule, "np098") == 0 || std::strcmp(rule, "np099") == 0 ? 3 : 2;
+    ASSERT_EQ(check_build_keeps_trees(code_of(rule), c, n, &r), 1);
+    EXPECT_EQ(r, nullptr);
+  }
+}
+
+TEST_F(NounPhraseTest, AHeadThatCannotBeAnObjectTakesNoPrepositionalPhrase) {
+  for (const char *rule : {"np050", "np051", "np052"}) {
+    SCOPED_TRACE(rule);
+    ParseNode *c[2] = {np("he", {SUBJP}), leaf("in", PP)};
+    ParseNode *r = nullptr;
+    ASSERT_EQ(check_build_keeps_trees(code_of(rule), c, 2, &r), 1);
+    EXPECT_EQ(r, nullptr);
+    ParseNode *k[2] = {np("5", {KNUM}), leaf("in", PP)};
+    ASSERT_EQ(check_build_keeps_trees(code_of(rule), k, 2, &r), 1);
+    EXPECT_NE(r, nullptr);
+  }
+}
+
+// ---- coordination ----
+
+ParseNode *conj(const char *text, std::initializer_list<int> on = {CCONJ}) {
+  ParseNode *c = leaf(text, CONJ, on, 0.9);
+  copy_field(c->DICT, text);
+  return c;
+}
+
+// The coordination factor of two conjuncts for a result like `r`.
+double likeness_factor(const ParseNode *r, const ParseNode *a, const ParseNode *b) {
+  ParseNode *scratch = copy_parse_node(r);
+  scratch->SCORE = 1.0;
+  coordination_preference(scratch, a, b);
+  return scratch->SCORE;
+}
+
+std::vector<std::string> conjuncts(const ParseNode *r) {
+  std::vector<std::string> out;
+  for (const AttrsCell *a = r->ATTRS; a != nullptr; a = a->next)
+    if (a->relation == CMODS) out.push_back(pred_text(a->child));
+  return out;
+}
+
+ParseNode *build(const char *rule, std::vector<ParseNode *> c) {
+  ParseNode *r = nullptr;
+  EXPECT_EQ(check_build_keeps_trees(code_of(rule), c.data(), static_cast<int>(c.size()), &r), 1) << rule;
+  return r;
+}
+
+TEST_F(NounPhraseTest, CoordinationScoresAndMarks) {
+  struct Case {
+    const char *rule;
+    int n;               // constituents; a comma stands second in a rule of four
+    const char *joiner;  // the word before the last conjunct
+    double weight;
+    std::vector<int> set, clear;
+  };
+  const Case cases[] = {
+      {"np110", 3, "and", 2.4, {COORDED, PLUR, SUBJP, OBJP}, {SINGULAR, COMMOD, MIXED}},
+      {"np111", 3, "or", 2.4, {COORDED, PLUR, SINGULAR}, {COMMOD}},
+      {"np130", 3, "and", 1.52, {COORDED, PLUR, MIXED}, {}},
+      {"np131", 3, "and", 1.32, {COORDED, MIXED}, {PLUR}},
+      {"np135", 3, ",", 0.31, {COORDED, PLUR, COMMOD}, {SUBJP}},
+      {"np136", 4, "and", 0.31, {COORDED, PLUR, COMMOD, SUBJP}, {}},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.rule);
+    std::vector<ParseNode *> c = {np("tea", {SUBJP, OBJP, NEG, PRNOUN}, 0.5)};
+    if (k.n == 4) c.push_back(leaf(",", PUNC, {}, 0.95));
+    c.push_back(conj(k.joiner, {CCONJ, SINGULAR}));
+    c.push_back(np("coffee", {SUBJP, OBJP, NEG, XMOD}, 0.8));
+    ParseNode *r = build(k.rule, c);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->POS, CONJ);
+    EXPECT_EQ(r->CAT, NP);
+    for (int f : k.set) EXPECT_EQ(test_indic(r, f), 1) << symbol_name(f);
+    for (int f : k.clear) EXPECT_EQ(test_indic(r, f), 0) << symbol_name(f);
+    EXPECT_EQ(test_indic(r, NEG), 1);     // from both
+    EXPECT_EQ(test_indic(r, PRNOUN), 0);  // from both
+    EXPECT_EQ(test_indic(r, XMOD), 1);    // from either
+    EXPECT_EQ(conjuncts(r), (std::vector<std::string>{"tea", "coffee"}));
+    double s = likeness_factor(r, c.front(), c.back());
+    s = k.weight * s;
+    for (const ParseNode *x : c) s = x->SCORE * s;
+    EXPECT_EQ(r->SCORE, s);
+  }
+}
+
+// "A, B and C" and "A and B and C" become one list of three; "A or B and C"
+// does not.
+TEST_F(NounPhraseTest, ListsAreFlattened) {
+  ParseNode *comma_list = build("np135", {np("cats", {OBJP}), leaf(",", PUNC), np("dogs", {OBJP})});
+  ASSERT_NE(comma_list, nullptr);
+  ParseNode *list = build("np119", {comma_list, conj("and"), np("birds", {OBJP})});
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(conjuncts(list), (std::vector<std::string>{"cats", "dogs", "birds"}));
+  EXPECT_EQ(test_indic(list, SUBJP), 1);
+  EXPECT_EQ(test_indic(list, COMMOD), 1);
+  EXPECT_EQ(check_attrs_order(list), 1);
+
+  ParseNode *pair = build("np110", {np("bread", {OBJP}), conj("and"), np("butter", {OBJP})});
+  ASSERT_NE(pair, nullptr);
+  ParseNode *three = build("np117", {pair, conj("and"), np("cheese", {OBJP})});
+  ASSERT_NE(three, nullptr);
+  EXPECT_EQ(conjuncts(three), (std::vector<std::string>{"bread", "butter", "cheese"}));
+
+  ParseNode *either = build("np111", {np("tea", {OBJP}), conj("or"), np("coffee", {OBJP})});
+  ASSERT_NE(either, nullptr);
+  EXPECT_EQ(build("np117", {either, conj("and"), np("cake", {OBJP})}), nullptr);
+}
+
+// Two pronouns of different case are no pair: "he and him".
+TEST_F(NounPhraseTest, ConjunctsAgreeInCase) {
+  auto pron = [](const char *text, int c) {
+    ParseNode *p = leaf(text, PRON, {c});
+    return p;
+  };
+  EXPECT_EQ(build("np110", {pron("he", SUBJP), conj("and"), pron("him", OBJP)}), nullptr);
+  EXPECT_NE(build("np110", {pron("he", SUBJP), conj("and"), pron("she", SUBJP)}), nullptr);
 }
 
 }  // namespace
