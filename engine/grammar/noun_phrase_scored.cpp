@@ -182,53 +182,50 @@ static ParseNode *relative_head(ParseNode *const *c) {
   return r;
 }
 
-ParseNode *np090(ParseNode *const *c) {
+// The clause under RELCL without its complementizer, the ADVCL factor
+// first; null when the head refuses the clause. np098 and np099 also drop
+// the relative word (FWORD emptied, EFWORD kept), and their third
+// constituent, the preposition stranded after the clause, is only scored:
+// the Korean clause before the noun needs neither.
+static ParseNode *with_relative(ParseNode *const *c, bool attach, bool stranded) {
   ParseNode *r = relative_head(c);
   if (r == nullptr) return nullptr;
+  if (stranded) set_fword_and_efword(c[1], new_fword_cell(""));
   set_complz(c[1], "");
+  if (attach) set_indic(r, ATTACH, true);
   attach_child(r, RELCL, c[1]);
   when_child(r, c[1], ADVCL, 2.9);
+  return r;
+}
+
+ParseNode *np090(ParseNode *const *c) {
+  ParseNode *r = with_relative(c, false, false);
+  if (r == nullptr) return nullptr;
   when_feature(r, c[0], COORDED, 0.8);
   return finish_build(r, "np090", 1.1, c, 2, 0);
 }
 
 ParseNode *np091(ParseNode *const *c) {
-  ParseNode *r = relative_head(c);
+  ParseNode *r = with_relative(c, false, false);
   if (r == nullptr) return nullptr;
-  set_complz(c[1], "");
-  attach_child(r, RELCL, c[1]);
-  when_child(r, c[1], ADVCL, 2.9);
   when_feature(r, c[1], BEVERB, 0.3);
   return finish_build(r, "np091", 75.1, c, 2, 0);
 }
 
 ParseNode *np095(ParseNode *const *c) {
-  ParseNode *r = relative_head(c);
-  if (r == nullptr) return nullptr;
-  set_complz(c[1], "");
-  set_indic(r, ATTACH, true);
-  attach_child(r, RELCL, c[1]);
-  when_child(r, c[1], ADVCL, 2.9);
-  return finish_build(r, "np095", 0.7, c, 2, 0);
+  ParseNode *r = with_relative(c, true, false);
+  return r == nullptr ? nullptr : finish_build(r, "np095", 0.7, c, 2, 0);
 }
 
-// np098, np099: the relative word is dropped from the clause (its FWORD
-// emptied, EFWORD kept) with the complementizer, and the stranded
-// preposition after the clause is only scored: the Korean clause before the
-// noun needs neither.
-static ParseNode *stranded_relative(const char *name, ParseNode *const *c, double weight, bool attach) {
-  ParseNode *r = relative_head(c);
-  if (r == nullptr) return nullptr;
-  set_fword_and_efword(c[1], new_fword_cell(""));
-  set_complz(c[1], "");
-  if (attach) set_indic(r, ATTACH, true);
-  attach_child(r, RELCL, c[1]);
-  when_child(r, c[1], ADVCL, 2.9);
-  return finish_build(r, name, weight, c, 3, 0);
+ParseNode *np098(ParseNode *const *c) {
+  ParseNode *r = with_relative(c, false, true);
+  return r == nullptr ? nullptr : finish_build(r, "np098", 0.8, c, 3, 0);
 }
 
-ParseNode *np098(ParseNode *const *c) { return stranded_relative("np098", c, 0.8, false); }
-ParseNode *np099(ParseNode *const *c) { return stranded_relative("np099", c, 0.2, true); }
+ParseNode *np099(ParseNode *const *c) {
+  ParseNode *r = with_relative(c, true, true);
+  return r == nullptr ? nullptr : finish_build(r, "np099", 0.2, c, 3, 0);
+}
 
 // ---- rule file 2: coordination ----
 
