@@ -15,6 +15,7 @@
 #include "engine/core/symbols.h"
 #include "engine/grammar/coordination_rules.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/noun_phrase_rules.h"
 #include "engine/grammar/sentence_rules.h"
 #include "engine/grammar/subject_question_rules.h"
 
@@ -24,166 +25,166 @@ using namespace sym;
 
 inline constexpr RuleRow kRuleFile1[] = {
     // NP: the build sets CAT NP
-    {"np010", NP, {{NOUN, "noun", test_uncoordinated}}, nullptr},
+    {"np010", NP, {{NOUN, "noun", test_uncoordinated}}, np010},
     // NOUN: the build sets CAT NOUN
-    {"np011", NOUN, {{NP, "np", nullptr}}, nullptr},
+    {"np011", NOUN, {{NP, "np", test_np011_np}}, np011},
     // NP: the build sets CAT NP
-    {"np013", NP, {{PRON, "pron", nullptr}}, nullptr},
+    {"np013", NP, {{PRON, "pron", test_np013_pron}}, np013},
     // NP: the build sets CAT NP
-    {"np014", NP, {{PRON, "pron", nullptr}}, nullptr},
+    {"np014", NP, {{PRON, "pron", test_np014_pron}}, np014},
     // NP: the build sets CAT NP
-    {"np015", NP, {{VERB, "verb", test_present_participle}}, nullptr},
+    {"np015", NP, {{VERB, "verb", test_present_participle}}, np015},
     // NP: the build sets CAT NP
-    {"np016", NP, {{RLCL, "rlcl", test_object_clause}}, nullptr},
+    {"np016", NP, {{RLCL, "rlcl", test_object_clause}}, np016},
     // NP: the build sets CAT NP
-    {"np018", NP, {{DET, "det", test_definite}, {VERB, "verb", test_present_participle}}, nullptr},
+    {"np018", NP, {{DET, "det", test_definite}, {VERB, "verb", test_present_participle}}, np018},
     // NP: copy of its NP constituent 2; 1 DET: only scored, its DEF and INDEF go to the noun phrase
-    {"np020", NP, {{DET, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np020", NP, {{DET, nullptr, nullptr}, {NP, "np", test_np020_np}}, np020},
     // NP: keeps the category of its NP constituent; 1 DET: as np020
-    {"np021", NP, {{DET, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np021", NP, {{DET, nullptr, nullptr}, {NP, "np", test_np021_np}}, np021},
     // NP: the build sets CAT NP; 1 DET: only scored, its DEF and INDEF go to the adjective made noun phrase
-    {"np025", NP, {{DET, nullptr, nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"np025", NP, {{DET, nullptr, nullptr}, {AJP, "ajp", test_np025_ajp}}, np025},
     // NP: copy of its NP constituent 2
-    {"np030", NP, {{AJP, "ajp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np030", NP, {{AJP, "ajp", test_np030_ajp}, {NP, "np", test_np030_np}}, np030},
     // NP: copy of its NP constituent 2
-    {"np031", NP, {{AJP, "ajp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np031", NP, {{AJP, "ajp", test_np031_ajp}, {NP, "np", test_np031_np}}, np031},
     // NP: copy of its NP constituent 2
-    {"np032", NP, {{AJP, "ajp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np032", NP, {{AJP, "ajp", test_np032_ajp}, {NP, "np", test_np032_np}}, np032},
     // NP: copy of its NP constituent 2
-    {"np033", NP, {{AJP, "ajp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np033", NP, {{AJP, "ajp", test_np033_ajp}, {NP, "np", test_np033_np}}, np033},
     // NP: copy of its NP constituent 2
-    {"np034", NP, {{AJP, "ajp", test_any}, {NP, "np", nullptr}}, nullptr},
+    {"np034", NP, {{AJP, "ajp", test_any}, {NP, "np", test_np034_np}}, np034},
     // NP: copy of its NP constituent 2
-    {"np035", NP, {{AJP, "ajp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np035", NP, {{AJP, "ajp", test_np035_ajp}, {NP, "np", test_np035_np}}, np035},
     // NP: copy of its NP constituent 2
-    {"np036", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np036", NP, {{AVP, "avp", test_np036_avp}, {NP, "np", test_np036_np}}, np036},
     // NP: keeps the category of its NP constituent
-    {"np037", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np037", NP, {{AVP, "avp", test_np037_avp}, {NP, "np", test_np037_np}}, np037},
     // NP: keeps the category of its NP constituent
-    {"np038", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np038", NP, {{AVP, "avp", test_np038_avp}, {NP, "np", test_np038_np}}, np038},
     // NP: keeps the category of its NP constituent
-    {"np039", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np039", NP, {{AVP, "avp", test_np039_avp}, {NP, "np", test_np039_np}}, np039},
     // NP: keeps the category of its NP constituent
-    {"np040", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np040", NP, {{AVP, "avp", test_np040_avp}, {NP, "np", test_np040_np}}, np040},
     // NP: keeps the category of its NP constituent
-    {"np041", NP, {{AVP, "avp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np041", NP, {{AVP, "avp", test_np041_avp}, {NP, "np", test_np041_np}}, np041},
     // NP: copy of its NP constituent 2; 2 NP: the copied head that takes PRMOD and NEG from "not"
-    {"np042", NP, {{AVP, "avp", test_not}, {NP, nullptr, nullptr}}, nullptr},
+    {"np042", NP, {{AVP, "avp", test_not}, {NP, nullptr, nullptr}}, np042},
     // NP: copy of its NP constituent 1; 1 NP: the copied head, the adverb hangs under MODS
-    {"np043", NP, {{NP, nullptr, nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"np043", NP, {{NP, nullptr, nullptr}, {AVP, "avp", test_np043_avp}}, np043},
     // NP: keeps the category of its NP constituent; 1 NP: as np043
-    {"np044", NP, {{NP, nullptr, nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"np044", NP, {{NP, nullptr, nullptr}, {AVP, "avp", test_np044_avp}}, np044},
     // NP: copy of its NP constituent 2
-    {"np045", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np045", NP, {{NOUN, "noun", test_np045_noun}, {NP, "np", test_np045_np}}, np045},
     // NP: copy of its NP constituent 2
-    {"np046", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np046", NP, {{NOUN, "noun", test_np046_noun}, {NP, "np", test_np046_np}}, np046},
     // NP: copy of its NP constituent 2
-    {"np047", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np047", NP, {{NOUN, "noun", test_np047_noun}, {NP, "np", test_np047_np}}, np047},
     // NP: copy of its NP constituent 2
-    {"np048", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np048", NP, {{NOUN, "noun", test_np048_noun}, {NP, "np", test_np048_np}}, np048},
     // NP: copy of its NP constituent 2
-    {"np049", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np049", NP, {{NOUN, "noun", test_np049_noun}, {NP, "np", test_np049_np}}, np049},
     // NP: copy of its NP constituent 1
-    {"np050", NP, {{NP, "np", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    {"np050", NP, {{NP, "np", test_np050_np}, {PP, "pp", test_np050_pp}}, np050},
     // NP: keeps the category of its NP constituent
-    {"np051", NP, {{NP, "np", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    {"np051", NP, {{NP, "np", test_np051_np}, {PP, "pp", test_np050_pp}}, np051},
     // NP: keeps the category of its NP constituent
-    {"np052", NP, {{NP, "np", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    {"np052", NP, {{NP, "np", test_np052_np}, {PP, "pp", test_np052_pp}}, np052},
     // NP: copy of its NP constituent 2
-    {"np053", NP, {{NOUN, "noun", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np053", NP, {{NOUN, "noun", test_np053_noun}, {NP, "np", test_np053_np}}, np053},
     // NP: keeps the category of its NP constituent
-    {"np060", NP, {{NP, "np", nullptr}, {INFCL, "infcl", test_no_prmod}}, nullptr},
+    {"np060", NP, {{NP, "np", test_np060_np}, {INFCL, "infcl", test_no_prmod}}, np060},
     // NP: keeps the category of its NP constituent
-    {"np061", NP, {{NP, "np", nullptr}, {INFCL, "infcl", test_no_prmod}}, nullptr},
+    {"np061", NP, {{NP, "np", test_np061_np}, {INFCL, "infcl", test_no_prmod}}, np061},
     // NP: keeps the category of its NP constituent
-    {"np062", NP, {{NP, "np", nullptr}, {INFCL, "infcl", test_prmod}}, nullptr},
+    {"np062", NP, {{NP, "np", test_np062_np}, {INFCL, "infcl", test_prmod}}, np062},
     // NP: keeps the category of its NP constituent
-    {"np070", NP, {{NP, "np", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"np070", NP, {{NP, "np", test_np070_np}, {PRESP, "presp", test_np070_presp}}, np070},
     // NP: keeps the category of its NP constituent
-    {"np071", NP, {{NP, "np", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"np071", NP, {{NP, "np", test_np070_np}, {PRESP, "presp", test_np071_presp}}, np071},
     // NP: keeps the category of its NP constituent
-    {"np072", NP, {{NP, "np", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"np072", NP, {{NP, "np", test_np072_np}, {PRESP, "presp", test_np072_presp}}, np072},
     // NP: copy of its NP constituent 2
-    {"np073", NP, {{PRESP, "presp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np073", NP, {{PRESP, "presp", test_np073_presp}, {NP, "np", test_np073_np}}, np073},
     // NP: keeps the category of its NP constituent
-    {"np080", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    {"np080", NP, {{NP, "np", test_np080_np}, {PASTP, "pastp", test_np080_pastp}}, np080},
     // NP: keeps the category of its NP constituent
-    {"np081", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    {"np081", NP, {{NP, "np", test_np080_np}, {PASTP, "pastp", test_np081_pastp}}, np081},
     // NP: keeps the category of its NP constituent
-    {"np082", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    {"np082", NP, {{NP, "np", test_np082_np}, {PASTP, "pastp", test_np082_pastp}}, np082},
     // NP: keeps the category of its NP constituent
-    {"np083", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    {"np083", NP, {{NP, "np", test_np083_np}, {PASTP, "pastp", test_np083_pastp}}, np083},
     // NP: keeps the category of its NP constituent; 2 PASTP: hangs under PARTCL as in np080 to np083
-    {"np084", NP, {{NP, "np", nullptr}, {PASTP, nullptr, nullptr}}, nullptr},
+    {"np084", NP, {{NP, "np", test_np084_np}, {PASTP, nullptr, nullptr}}, np084},
     // NP: copy of its NP constituent 2
-    {"np085", NP, {{PASTP, "pastp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np085", NP, {{PASTP, "pastp", test_np085_pastp}, {NP, "np", test_np085_np}}, np085},
     // NP: keeps the category of its NP constituent
-    {"np086", NP, {{PASTP, "pastp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"np086", NP, {{PASTP, "pastp", test_np086_pastp}, {NP, "np", test_np085_np}}, np086},
     // NP: copy of its NP constituent 1
-    {"np090", NP, {{NP, "np", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    {"np090", NP, {{NP, "np", test_np090_np}, {RLCL, "rlcl", test_np090_rlcl}}, np090},
     // NP: keeps the category of its NP constituent
-    {"np091", NP, {{NP, "np", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    {"np091", NP, {{NP, "np", test_np091_np}, {RLCL, "rlcl", test_np091_rlcl}}, np091},
     // NP: keeps the category of its NP constituent
-    {"np095", NP, {{NP, "np", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
-    // NP: keeps the category of its NP constituent; 3 PREP: only scored, the stranded preposition after the relative clause
-    {"np098", NP, {{NP, "np", nullptr}, {RLCL, "rlcl", nullptr}, {PREP, nullptr, nullptr}}, nullptr},
+    {"np095", NP, {{NP, "np", test_np095_np}, {RLCL, "rlcl", test_np090_rlcl}}, np095},
+    // NP: keeps the category of its NP constituent; 3 PREP: only scored, the preposition stranded after the relative clause ("the office he works in"), which the Korean clause before the noun leaves out with the relative word
+    {"np098", NP, {{NP, "np", test_np098_np}, {RLCL, "rlcl", test_np090_rlcl}, {PREP, nullptr, nullptr}}, np098},
     // NP: keeps the category of its NP constituent; 3 PREP: as np098
-    {"np099", NP, {{NP, "np", nullptr}, {RLCL, "rlcl", nullptr}, {PREP, nullptr, nullptr}}, nullptr},
+    {"np099", NP, {{NP, "np", test_np099_np}, {RLCL, "rlcl", test_np099_rlcl}, {PREP, nullptr, nullptr}}, np099},
     // NP: copy of its NP constituent 2
-    {"np105", NP, {{AVP, "avp", nullptr}, {NP, "np", test_uncoordinated}}, nullptr},
+    {"np105", NP, {{AVP, "avp", test_np105_avp}, {NP, "np", test_uncoordinated}}, np105},
     // NP: keeps the category of its NP constituent
-    {"np106", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    {"np106", NP, {{NP, "np", test_np106_np}, {PASTP, "pastp", test_np106_pastp}}, np106},
     // NP: keeps the category of its NP constituent
-    {"np107", NP, {{NP, "np", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    {"np107", NP, {{NP, "np", test_np106_np}, {PASTP, "pastp", test_np107_pastp}}, np107},
 };
 
 inline constexpr RuleRow kRuleFile2[] = {
     // NP1: passes its NP through as a conjunct; NP1 <- NP: passes a noun phrase through as first conjunct
-    {"np108", NP1, {{NP, nullptr, nullptr}}, nullptr},
+    {"np108", NP1, {{NP, nullptr, nullptr}}, np108},
     // NP2: passes its NP through as a conjunct; NP2 <- NP: passes a noun phrase through as second conjunct
-    {"np109", NP2, {{NP, nullptr, nullptr}}, nullptr},
+    {"np109", NP2, {{NP, nullptr, nullptr}}, np109},
     // NP: joins NP conjuncts
-    {"np110", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", nullptr}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    {"np110", NP, {{NP1, "np1", test_np110_np1}, {CONJ, "conj", test_np110_conj}, {NP2, "np2", test_uncoordinated}}, np110},
     // NP: joins NP conjuncts
-    {"np111", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", nullptr}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    {"np111", NP, {{NP1, "np1", test_np110_np1}, {CONJ, "conj", test_np111_conj}, {NP2, "np2", test_uncoordinated}}, np111},
     // NP: joins NP conjuncts
-    {"np117", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    {"np117", NP, {{NP1, "np1", test_np117_np1}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_uncoordinated}}, np117},
     // NP: joins NP conjuncts
-    {"np118", NP, {{NP1, "np1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    {"np118", NP, {{NP1, "np1", test_np117_np1}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_uncoordinated}}, np118},
     // NP: joins NP conjuncts
-    {"np119", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    {"np119", NP, {{NP1, "np1", test_np119_np1}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_uncoordinated}}, np119},
     // NP: joins NP conjuncts
-    {"np130", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", nullptr}, {NP2, "np2", test_uncoordinated}}, nullptr},
+    {"np130", NP, {{NP1, "np1", test_np130_np1}, {CONJ, "conj", test_np130_conj}, {NP2, "np2", test_uncoordinated}}, np130},
     // NP: joins NP conjuncts
-    {"np131", NP, {{NP1, "np1", nullptr}, {CONJ, "conj", nullptr}, {NP2, "np2", nullptr}}, nullptr},
+    {"np131", NP, {{NP1, "np1", test_np110_np1}, {CONJ, "conj", test_np130_conj}, {NP2, "np2", test_np131_np2}}, np131},
     // NP: joins NP conjuncts
-    {"np135", NP, {{NP1, "np1", nullptr}, {PUNC, "punc", test_comma}, {NP2, "np2", nullptr}}, nullptr},
+    {"np135", NP, {{NP1, "np1", test_np110_np1}, {PUNC, "punc", test_comma}, {NP2, "np2", test_np135_np2}}, np135},
     // NP: joins NP conjuncts
-    {"np136", NP, {{NP1, "np1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {NP2, "np2", nullptr}}, nullptr},
+    {"np136", NP, {{NP1, "np1", test_np110_np1}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_np135_np2}}, np136},
     // NP: joins NP conjuncts
-    {"np138", NP, {{NP1, "np1", nullptr}, {PUNC, "punc", test_comma}, {NP2, "np2", nullptr}}, nullptr},
+    {"np138", NP, {{NP1, "np1", test_np119_np1}, {PUNC, "punc", test_comma}, {NP2, "np2", test_np138_np2}}, np138},
     // NP: joins NP conjuncts
-    {"np140", NP, {{NP1, "np1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {NP2, "np2", nullptr}}, nullptr},
+    {"np140", NP, {{NP1, "np1", test_np119_np1}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {NP2, "np2", test_np135_np2}}, np140},
     // NP: copy of its NP constituent 1
-    {"np150", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"np150", NP, {{NP, "np", test_np150_np}, {AJP, "ajp", test_np150_ajp}}, np150},
     // NP: copy of its NP constituent 1
-    {"np151", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"np151", NP, {{NP, "np", test_np150_np}, {AJP, "ajp", test_np151_ajp}}, np151},
     // NP: copy of its NP constituent 1
-    {"np152", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"np152", NP, {{NP, "np", test_np152_np}, {AJP, "ajp", test_np152_ajp}}, np152},
     // NP: keeps the category of its NP constituent
-    {"np153", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"np153", NP, {{NP, "np", test_np153_np}, {AJP, "ajp", test_np153_ajp}}, np153},
     // NP: keeps the category of its NP constituent
-    {"np154", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"np154", NP, {{NP, "np", test_np153_np}, {AJP, "ajp", test_np154_ajp}}, np154},
     // NP: keeps the category of its NP constituent
-    {"np155", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"np155", NP, {{NP, "np", test_np155_np}, {AJP, "ajp", test_np155_ajp}}, np155},
     // NP: keeps the category of its NP constituent
-    {"np156", NP, {{NP, "np", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"np156", NP, {{NP, "np", test_np156_np}, {AJP, "ajp", test_np156_ajp}}, np156},
     // NP: copy of its NP constituent 1
-    {"np158", NP, {{NP, "np", nullptr}, {PUNC, "punc", test_comma}, {AJP, "ajp", nullptr}}, nullptr},
+    {"np158", NP, {{NP, "np", test_np158_np}, {PUNC, "punc", test_comma}, {AJP, "ajp", test_np152_ajp}}, np158},
     // NP: copy of its NP constituent 1
-    {"np167", NP, {{NP, "np", nullptr}, {PUNC, "punc", test_comma}}, nullptr},
+    {"np167", NP, {{NP, "np", test_np167_np}, {PUNC, "punc", test_comma}}, np167},
     // NP: copy of its NP constituent 1
-    {"np170", NP, {{NP, "np", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"np170", NP, {{NP, "np", test_np170_np}, {AVP, "avp", test_np170_avp}}, np170},
 };
 
 inline constexpr RuleRow kRuleFile3[] = {

@@ -10,6 +10,7 @@
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/rule_helpers.h"
 
 namespace vorlam {
 
@@ -17,9 +18,7 @@ const char *pred_text(const ParseNode *node) { return node->PRED != nullptr ? no
 const char *fword_text(const ParseNode *node) { return node->FWORD != nullptr ? node->FWORD->text : ""; }
 const char *dict_text(const ParseNode *node) { return node->DICT; }
 
-static ParseNode *pass_if(bool holds, ParseNode *tree) { return holds ? tree : nullptr; }
-static bool has(const ParseNode *tree, int feature) { return test_indic(tree, feature) != 0; }
-static bool pred_is(const ParseNode *tree, const char *word) { return std::strcmp(pred_text(tree), word) == 0; }
+using namespace rule_helpers;
 
 ParseNode *test_comma(ParseNode *tree) { return pass_if(pred_is(tree, ","), tree); }
 ParseNode *test_uncoordinated(ParseNode *tree) { return pass_if(!has(tree, sym::COORDED), tree); }

@@ -14,6 +14,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/symbols.h"
 #include "support/node_support.h"
+#include "tests/grammar/grammar_fixture.h"
 #include "support/temp_dir.h"
 
 using namespace vorlam;
@@ -21,17 +22,7 @@ using vorlam_test::word;
 
 namespace {
 
-class GrammarTest : public vorlam_test::NodeTest {
- protected:
-  void SetUp() override {
-    NodeTest::SetUp();
-    install_grammar();
-  }
-  void TearDown() override {
-    link_grammar(nullptr);
-    NodeTest::TearDown();
-  }
-};
+class GrammarTest : public vorlam_test::GrammarFixture {};
 
 std::string lower(const char *text) {
   std::string s(text);
@@ -264,6 +255,7 @@ TEST_F(GrammarTest, Dispatch) {
   RuleArgs args;
   init_rule_args(&args);
   for (int i = 0; i < kMaxDaughters; ++i) args.nodes[i] = tree;
+  ScopedRuleOverride unwritten(1, static_cast<BuildFn>(nullptr));  // np010 as if not written yet
   for (int code : {155, 299, 2472, 2699, 2880, 3500, -1, 1}) {
     for (int count = 0; count <= kMaxDaughters; ++count) {
       SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(count));
