@@ -399,4 +399,6 @@ TEST_F(ModifierRules, AdverbCoordinations) {
   EXPECT_DOUBLE_EQ(or_->SCORE, 3.6 * 0.5);
 }
 
+TEST_F(ModifierRules, BuildsChangeOnlyTheirCopies) { vorlam_test::expect_builds_keep_trees(3); }
+
 }  // namespace

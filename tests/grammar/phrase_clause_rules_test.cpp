@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -521,5 +522,51 @@ TEST_F(PhraseClauseRules, PassThroughs) {
     EXPECT_DOUBLE_EQ(r->SCORE, 0.5);
   }
 }
+
+// The rule groups of files 3 and 4 as the name tables give them: rules and
+// tests per code range, and the test functions that serve a file's tests.
+TEST_F(PhraseClauseRules, NameTablesOfFilesThreeAndFour) {
+  struct Case {
+    const char *id;
+    int first, last, rules, tests;
+  };
+  const Case cases[] = {{"determiners and adjective phrases", 600, 691, 34, 58},
+                        {"adverb phrases", 692, 740, 19, 30},
+                        {"prepositional phrases", 900, 958, 23, 36},
+                        {"infinitives and participles", 959, 1043, 31, 54},
+                        {"subordinate and relative clauses", 1044, 1116, 28, 45}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    int rules = 0, tests = 0;
+    for (int code = c.first; code <= c.last; ++code) {
+      const char *name = rule_name_of_code(code);
+      ASSERT_NE(name, nullptr) << code;
+      (std::strchr(name, '-') != nullptr ? tests : rules) += 1;
+    }
+    EXPECT_EQ(rules, c.rules);
+    EXPECT_EQ(tests, c.tests);
+  }
+  EXPECT_EQ(rule_name_of_code(741), nullptr);
+  EXPECT_EQ(rule_name_of_code(1117), nullptr);
+
+  struct Served {
+    int file, functions;
+  };
+  for (const Served &s : {Served{3, 53}, Served{4, 74}}) {
+    SCOPED_TRACE(s.file);
+    int count = 0;
+    const RuleRow *rows = grammar_rows(s.file, &count);
+    std::set<TestFn> functions;
+    for (int r = 0; r < count; ++r)
+      for (int i = 0; i < kMaxDaughters && rows[r].c[i].category != 0; ++i)
+        if (rows[r].c[i].test != nullptr) {
+          EXPECT_NE(rows[r].c[i].serve, nullptr) << rows[r].name << "-" << rows[r].c[i].test;
+          functions.insert(rows[r].c[i].serve);
+        }
+    EXPECT_EQ(static_cast<int>(functions.size()), s.functions);
+  }
+}
+
+TEST_F(PhraseClauseRules, BuildsChangeOnlyTheirCopies) { vorlam_test::expect_builds_keep_trees(4); }
 
 }  // namespace

@@ -83,4 +83,30 @@ inline std::vector<std::string> child_words(const vorlam::ParseNode *node) {
   return words;
 }
 
+// Every written build of rule file `file`, handed constituents that carry
+// children, lists, texts and the features builds change, leaves those trees
+// as they were and gives a tree.
+inline void expect_builds_keep_trees(int file) {
+  int count = 0;
+  const vorlam::RuleRow *rows = vorlam::grammar_rows(file, &count);
+  for (int r = 0; r < count; ++r) {
+    if (rows[r].build == nullptr) continue;
+    SCOPED_TRACE(rows[r].name);
+    int n = 0;
+    while (n < vorlam::kMaxDaughters && rows[r].c[n].category != 0) ++n;
+    vorlam::ParseNode *trees[vorlam::kMaxDaughters] = {};
+    for (int k = 0; k < n; ++k) {
+      using namespace vorlam::sym;
+      trees[k] = leaf("word", {COORDED, POSSESIVE, OBJP, RESTRIC, QUESFLAG}, {CMODS, CMODS});
+      vorlam::set_fword_and_efword(trees[k], vorlam::new_fword_cell("for"));
+      vorlam::set_complz(trees[k], "x");
+      trees[k]->FUNC = IDWHCL;
+      trees[k]->SCORE = 0.5;
+    }
+    vorlam::ParseNode *result = nullptr;
+    EXPECT_EQ(vorlam::check_build_keeps_trees(vorlam::grammar_build_code(file, r), trees, n, &result), 1);
+    EXPECT_NE(result, nullptr);
+  }
+}
+
 }  // namespace vorlam_test
