@@ -276,8 +276,9 @@ inline constexpr RuleRow kRuleFile3[] = {
     {"avp019", AVP, {{NP, "np", avp019_np}}, avp019},
     // AVP: the build sets CAT AVP
     {"avp020", AVP, {{NP, "np", avp020_np}}, avp020},
-    // AVP: copy of its AVP constituent 2; 2 AVP: the copied head whose function word becomes "if"
-    {"avp021", AVP, {{CONJ, "conj", avp021_conj}, {AVP, nullptr, nullptr}}, avp021},
+    // AJP: keeps the category of its constituent 2; 2 AJP: the adjective phrase after "if" ("if necessary",
+    // "if possible") that takes "if" as its function word and goes on as a fronted adverbial
+    {"avp021", AJP, {{CONJ, "conj", avp021_conj}, {AJP, nullptr, nullptr}}, avp021},
     // AVP1: passes its AVP through as a conjunct; AVP1 <- AVP: first conjunct pass-through
     {"avp022", AVP1, {{AVP, nullptr, nullptr}}, avp022},
     // AVP2: passes its AVP through as a conjunct; AVP2 <- AVP: second conjunct pass-through

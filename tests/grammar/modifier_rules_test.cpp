@@ -341,8 +341,11 @@ TEST_F(ModifierRules, CommaAndIfAroundAdverbPhrases) {
   EXPECT_FALSE(has(before, PRMOD));
   EXPECT_DOUBLE_EQ(before->SCORE, 0.5 * 0.8);
 
-  ParseNode *if_necessary = build("avp021", {scored(leaf("if"), 0.5), scored(leaf("necessary"), 0.8)});
+  ParseNode *necessary = scored(leaf("necessary", {}, {}, ADJ), 0.8);
+  necessary->CAT = AJP;
+  ParseNode *if_necessary = build("avp021", {scored(leaf("if"), 0.5), necessary});
   ASSERT_NE(if_necessary, nullptr);
+  EXPECT_EQ(if_necessary->CAT, AJP);  // the phrase's own category
   EXPECT_STREQ(fword_text(if_necessary), "if");
   ASSERT_NE(if_necessary->EFWORD, nullptr);
   EXPECT_STREQ(if_necessary->EFWORD->text, "if");
