@@ -19,6 +19,7 @@ int lattice_size = 0;
 MarkCell *mark_lists[kMarkListSlots];
 int mark_list_next = 0;
 const char *lattice_segment_text = "";
+int agreement_relaxed = 0;
 
 namespace {
 
@@ -65,6 +66,7 @@ void reset_preparse_state() {
   mark_list_next = 0;
   lattice_size = 0;
   lattice_segment_text = "";
+  agreement_relaxed = 0;
 }
 
 int candidate_marks(int *out, int size, const WordCandidate *c) {

@@ -73,10 +73,14 @@ extern int mark_list_next;                   // next free mark list
 // The part's text as the segment step prepared it; the first word's capital
 // is read back from it. Set by build_word_lattice.
 extern const char *lattice_segment_text;
+// 1 while every subject agrees with every verb: the start segment opens with
+// a word that bars agreement; set by the choice of the start segment.
+extern int agreement_relaxed;
 
 // ---- building ----
 
-// Empties the lattice and the mark lists for a new sentence.
+// Empties the lattice and the mark lists and clears agreement_relaxed for a
+// new sentence.
 void reset_preparse_state();
 
 // Fills the lattice from the word list (one position per word record).
