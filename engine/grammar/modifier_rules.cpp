@@ -6,6 +6,7 @@
 #include "engine/grammar/modifier_rules.h"
 
 #include "engine/grammar/build_steps.h"
+#include "engine/grammar/grammar_checks.h"
 
 namespace vorlam {
 
@@ -439,5 +440,91 @@ ParseNode *avp035(ParseNode *const *c) {
   attach_child(r, CMODS, c[3]);
   return finish_build(r, "avp035", 3.6, c, 4, 2);
 }
+
+// ---- builds that weigh their constituents with the grammar checks ----
+
+ParseNode *ajp010(ParseNode *const *c) {
+  ParseNode *r = steps::copy_head(c[0]);
+  set_cat(r, AJP);
+  prefer_by_feature(r, c[0], KNUM, 1, 1.5);
+  prefer_by_feature(r, c[0], PSIMOD, 1, 1.5);
+  return finish_build(r, "ajp010", 1.03, c, 1, 0);
+}
+
+// "really big": the adverb is marked RESTRIC once it hangs under the phrase
+// (on this call's copy of it); an adjective already modified weighs less.
+ParseNode *ajp040(ParseNode *const *c) {
+  ParseNode *r = steps::copy_head(c[1]);
+  set_indic(r, PRMOD, true);
+  from_either(r, QUESFLAG, c[0], c[1]);
+  attach_child(r, MODS, c[0]);
+  set_indic(c[0], RESTRIC, true);
+  prefer_by_role(r, c[1], MODS, 1, 0.6);
+  return finish_build(r, "ajp040", 0.5, c, 2, 1);
+}
+
+// An adjective phrase before a present participle, which weighs less when
+// it is already postmodified.
+static ParseNode *adjective_on_participle(ParseNode *const *c, int feature, const char *name, double weight) {
+  ParseNode *r = steps::copy_head(c[1]);
+  set_indic(r, PRMOD, true);
+  steps::copy_feature(r, feature, c[0]);
+  attach_child(r, AMODS, c[0]);
+  prefer_by_feature(r, c[1], PSMOD, 1, 0.6);
+  prefer_by_feature(r, c[1], PSMODS, 1, 0.6);
+  return finish_build(r, name, weight, c, 2, 1);
+}
+
+ParseNode *presp050(ParseNode *const *c) { return adjective_on_participle(c, QUESFLAG, "presp050", 1.53); }
+ParseNode *presp051(ParseNode *const *c) { return adjective_on_participle(c, AJPNEG, "presp051", 2.53); }
+
+// The features an adjective coordination takes from its conjuncts a and b;
+// the joining word's own do not survive.
+static void adjective_conjuncts(ParseNode *r, const ParseNode *a, const ParseNode *b) {
+  from_either(r, PREDIC, a, b);
+  from_either(r, RESTRIC, a, b);
+  from_either(r, PSMOD, a, b);
+  from_either(r, XMOD, a, b);
+  from_both(r, SUPER, a, b);
+}
+
+// An adjective coordination joined by constituent `joiner` (a conjunction or
+// a comma) between the first and the last constituent; a first conjunct
+// that is itself a coordination is flattened when `flatten`.
+static ParseNode *adjective_coordination(ParseNode *const *c, int n, int joiner, bool comma_list, bool flatten,
+                                         const char *name, double weight) {
+  ParseNode *first = c[0];
+  ParseNode *last = c[n - 1];
+  ParseNode *r = steps::copy_joiner(c[joiner], AJP);
+  adjective_conjuncts(r, first, last);
+  if (comma_list) set_indic(r, COMMOD, true);
+  if (flatten)
+    steps::attach_flattened(r, first);
+  else
+    attach_child(r, CMODS, first);
+  attach_child(r, CMODS, last);
+  coordination_preference(r, first, last);
+  return finish_build(r, name, weight, c, n, joiner);
+}
+
+ParseNode *ajp070(ParseNode *const *c) { return adjective_coordination(c, 3, 1, false, false, "ajp070", 5.6); }
+ParseNode *ajp075(ParseNode *const *c) { return adjective_coordination(c, 3, 1, false, true, "ajp075", 5.6); }
+ParseNode *ajp077(ParseNode *const *c) { return adjective_coordination(c, 4, 2, true, true, "ajp077", 9.6); }
+ParseNode *ajp078(ParseNode *const *c) { return adjective_coordination(c, 4, 2, true, false, "ajp078", 1.1); }
+
+// "old, cold": the comma becomes "and".
+ParseNode *ajp080(ParseNode *const *c) {
+  ParseNode *r = steps::copy_joiner(c[1], AJP);
+  steps::set_pred_word(r, "and");
+  set_indic(r, COMMOD, true);
+  adjective_conjuncts(r, c[0], c[2]);
+  attach_child(r, CMODS, c[0]);
+  attach_child(r, CMODS, c[2]);
+  coordination_preference(r, c[0], c[2]);
+  return finish_build(r, "ajp080", 1.3, c, 3, 1);
+}
+
+// A comma list extended by one more conjunct keeps its comma as the PRED.
+ParseNode *ajp085(ParseNode *const *c) { return adjective_coordination(c, 3, 1, true, true, "ajp085", 2.6); }
 
 }  // namespace vorlam

@@ -8,6 +8,7 @@
 
 #include "engine/core/korean_literals.h"
 #include "engine/grammar/build_steps.h"
+#include "engine/grammar/grammar_checks.h"
 
 namespace vorlam {
 
@@ -569,5 +570,211 @@ ParseNode *rlcl027(ParseNode *const *c) {
 
 ParseNode *rlcl030(ParseNode *const *c) { return pass_through(c, "rlcl030"); }
 ParseNode *rlcl031(ParseNode *const *c) { return pass_through(c, "rlcl031"); }
+
+// ---- builds that weigh their constituents with the grammar checks ----
+
+// The preposition step: the object (already copied into r) becomes a PP
+// marked PPN (a noun-phrase object, which loses PSIMOD) or PPV, and the
+// preposition's PRED becomes its function word; the preposition itself is
+// only scored.
+static void preposition_step(ParseNode *r, const ParseNode *preposition, int marker, bool extended) {
+  set_cat(r, PP);
+  set_indic(r, marker, true);
+  if (extended) set_indic(r, XMOD, true);
+  if (marker == PPN) set_indic(r, PSIMOD, false);
+  penalize_but_child(r, preposition);
+  set_function_word(r, pred_text(preposition));
+}
+
+// A noun-phrase object that is neither in the object form nor a proper noun
+// or number is no object of a preposition.
+static ParseNode *noun_object(ParseNode *const *c, const char *name, double weight) {
+  if (!has_feature_or_num(c[1], OBJP)) return nullptr;
+  ParseNode *r = copy_head(c[1]);
+  preposition_step(r, c[0], PPN, false);
+  return finish_build(r, name, weight, c, 2, 1);
+}
+
+ParseNode *pp010(ParseNode *const *c) { return noun_object(c, "pp010", 1.45); }
+ParseNode *pp011(ParseNode *const *c) { return noun_object(c, "pp011", 1.34); }
+ParseNode *pp012(ParseNode *const *c) { return noun_object(c, "pp012", 1.34); }
+
+// A coordinated object; a comma-joined one weighs more.
+static ParseNode *coordinated_noun_object(ParseNode *const *c, const char *name, double weight) {
+  ParseNode *r = copy_head(c[1]);
+  preposition_step(r, c[0], PPN, false);
+  prefer_by_feature(r, c[1], COMMOD, 1, 3.0);
+  return finish_build(r, name, weight, c, 2, 1);
+}
+
+ParseNode *pp013(ParseNode *const *c) { return coordinated_noun_object(c, "pp013", 1.16); }
+ParseNode *pp014(ParseNode *const *c) { return coordinated_noun_object(c, "pp014", 0.94); }
+
+// A verbal object: a participle, a relative or "whether" clause, a "but" or
+// "than" complement; it keeps PSIMOD.
+static ParseNode *verbal_object(ParseNode *const *c, bool extended, const char *name, double weight) {
+  ParseNode *r = copy_head(c[1]);
+  preposition_step(r, c[0], PPV, extended);
+  return finish_build(r, name, weight, c, 2, 1);
+}
+
+ParseNode *pp015(ParseNode *const *c) { return verbal_object(c, false, "pp015", 5.44); }
+ParseNode *pp016(ParseNode *const *c) { return verbal_object(c, false, "pp016", 1.44); }
+ParseNode *pp017(ParseNode *const *c) { return verbal_object(c, false, "pp017", 1.24); }
+ParseNode *pp018(ParseNode *const *c) { return verbal_object(c, true, "pp018", 4.54); }
+
+ParseNode *pp019(ParseNode *const *c) {
+  ParseNode *r = copy_head(c[1]);
+  preposition_step(r, c[0], PPV, true);
+  set_complz(r, "whether");
+  return finish_build(r, "pp019", 4.54, c, 2, 1);
+}
+
+ParseNode *pp022(ParseNode *const *c) { return verbal_object(c, true, "pp022", 2.54); }
+
+// Prepositional phrases joined by constituent `joiner` between the first
+// and the last constituent, refused when the two do not agree; a first
+// conjunct that is itself a coordination is flattened when `flatten`.
+static ParseNode *phrase_coordination(ParseNode *const *c, int n, int joiner, bool comma_list, bool flatten,
+                                      const char *name, double weight) {
+  ParseNode *first = c[0];
+  ParseNode *last = c[n - 1];
+  if (!subject_verb_agreement(first, last)) return nullptr;
+  ParseNode *r = steps::copy_joiner(c[joiner], PP);
+  copy_feature(r, PPN, first);
+  copy_feature(r, PPV, first);
+  if (comma_list) set_indic(r, COMMOD, true);
+  if (flatten)
+    steps::attach_flattened(r, first);
+  else
+    attach_child(r, CMODS, first);
+  attach_child(r, CMODS, last);
+  coordination_preference(r, first, last);
+  return finish_build(r, name, weight, c, n, joiner);
+}
+
+ParseNode *pp040(ParseNode *const *c) { return phrase_coordination(c, 3, 1, false, false, "pp040", 3.1); }
+// A coordinated first conjunct stays one conjunct here.
+ParseNode *pp041(ParseNode *const *c) { return phrase_coordination(c, 3, 1, false, false, "pp041", 3.1); }
+ParseNode *pp042(ParseNode *const *c) { return phrase_coordination(c, 3, 1, true, false, "pp042", 1.1); }
+ParseNode *pp043(ParseNode *const *c) { return phrase_coordination(c, 3, 1, true, true, "pp043", 1.1); }
+ParseNode *pp044(ParseNode *const *c) { return phrase_coordination(c, 4, 2, true, true, "pp044", 4.1); }
+ParseNode *pp045(ParseNode *const *c) { return phrase_coordination(c, 4, 2, true, false, "pp045", 1.1); }
+
+// "to go": an infinitive with a prepositional phrase weighs more; the "to"
+// leaves no function word.
+ParseNode *infcl010(ParseNode *const *c) {
+  ParseNode *r = copy_head(c[1]);
+  set_cat(r, INFCL);
+  set_indic(r, PAST, false);
+  prefer_by_role(r, c[1], ADJUNCT, 1, 2.0);
+  return finish_build(r, "infcl010", 3.3, c, 2, 1);
+}
+
+// "for him to go": the "for" phrase is the subject and loses its function
+// word (on this call's copy of it); animals and names make likelier subjects.
+ParseNode *infcl013(ParseNode *const *c) {
+  ParseNode *r = copy_head(c[1]);
+  set_fword(c[0], new_fword_cell(""));
+  attach_child(r, SUBJ, c[0]);
+  prefer_by_feature(r, c[0], ANIMAL, 1, 3.6);
+  prefer_by_feature(r, c[0], PRNOUN, 1, 3.6);
+  return finish_build(r, "infcl013", 1.1, c, 2, 1);
+}
+
+// Infinitive clauses joined by constituent `joiner`; no feature of the
+// conjuncts goes to the coordination.
+static ParseNode *infinitive_coordination(ParseNode *const *c, int n, int joiner, bool flatten) {
+  ParseNode *first = c[0];
+  ParseNode *last = c[n - 1];
+  ParseNode *r = steps::copy_joiner(c[joiner], INFCL);
+  if (flatten)
+    steps::attach_flattened(r, first);
+  else
+    attach_child(r, CMODS, first);
+  attach_child(r, CMODS, last);
+  coordination_preference(r, first, last);
+  return r;
+}
+
+ParseNode *infcl030(ParseNode *const *c) {
+  return finish_build(infinitive_coordination(c, 3, 1, false), "infcl030", 3.5, c, 3, 1);
+}
+ParseNode *infcl031(ParseNode *const *c) {
+  return finish_build(infinitive_coordination(c, 3, 1, true), "infcl031", 6.5, c, 3, 1);
+}
+ParseNode *infcl032(ParseNode *const *c) {
+  return finish_build(infinitive_coordination(c, 3, 1, false), "infcl032", 0.5, c, 3, 1);
+}
+ParseNode *infcl033(ParseNode *const *c) {
+  return finish_build(infinitive_coordination(c, 3, 1, true), "infcl033", 6.5, c, 3, 1);
+}
+
+ParseNode *infcl034(ParseNode *const *c) {
+  ParseNode *r = infinitive_coordination(c, 4, 2, false);
+  set_indic(r, AUXRULE, true);
+  return finish_build(r, "infcl034", 0.3, c, 4, 2);
+}
+
+ParseNode *infcl035(ParseNode *const *c) {
+  return finish_build(infinitive_coordination(c, 4, 2, true), "infcl035", 1.5, c, 4, 2);
+}
+
+// "written in French": a passive participle, which weighs less with an object.
+ParseNode *pastp010(ParseNode *const *c) {
+  ParseNode *r = copy_head(c[0]);
+  make_past_participle(r);
+  set_indic(r, PASSIV, true);
+  prefer_by_role(r, c[0], OBJ, 1, 0.7);
+  return finish_build(r, "pastp010", 0.9, c, 1, 0);
+}
+
+// A subordinate clause without a subject weighs less unless it is passive.
+ParseNode *subcl010(ParseNode *const *c) {
+  ParseNode *r = subordinate(c);
+  penalize_subjectless(r, c[1]);
+  return finish_build(r, "subcl010", 3.0, c, 2, 1);
+}
+
+ParseNode *subcl011(ParseNode *const *c) {
+  ParseNode *r = subordinate(c);
+  penalize_subjectless(r, c[1]);
+  return finish_build(r, "subcl011", 0.3, c, 2, 1);
+}
+
+// A relative clause that has a subject of its own weighs less here.
+ParseNode *rlcl010(ParseNode *const *c) {
+  ParseNode *r = relative(c, 1, pred_text(c[0]));
+  prefer_by_role(r, c[1], SUBJ, 1, 0.5);
+  return finish_build(r, "rlcl010", 2.5, c, 2, 1);
+}
+
+// Relative clauses joined by constituent `joiner`: the function word and
+// complementizer stand once, on the coordination (the first conjunct's), and
+// are emptied on this call's copies of the conjuncts. With `take_func` the
+// coordination takes the first conjunct's FUNC as it is, the null relation
+// included.
+static ParseNode *relative_coordination(ParseNode *const *c, int n, int joiner, bool take_func, const char *name,
+                                        double weight) {
+  ParseNode *first = c[0];
+  ParseNode *last = c[n - 1];
+  ParseNode *r = steps::copy_joiner(c[joiner], RLCL);
+  if (take_func) set_func(r, first->FUNC);
+  steps::from_both(r, OBJP, first, last);
+  steps::from_both(r, RESTRIC, first, last);
+  set_function_word(r, fword_text(first));
+  for (ParseNode *conjunct : {first, last}) {
+    set_function_word(conjunct, "");
+    set_complz(conjunct, "");
+  }
+  attach_child(r, CMODS, first);
+  attach_child(r, CMODS, last);
+  coordination_preference(r, first, last);
+  return finish_build(r, name, weight, c, n, joiner);
+}
+
+ParseNode *rlcl040(ParseNode *const *c) { return relative_coordination(c, 3, 1, true, "rlcl040", 13.4); }
+ParseNode *rlcl041(ParseNode *const *c) { return relative_coordination(c, 3, 1, true, "rlcl041", 3.4); }
+ParseNode *rlcl045(ParseNode *const *c) { return relative_coordination(c, 4, 2, false, "rlcl045", 3.4); }
 
 }  // namespace vorlam

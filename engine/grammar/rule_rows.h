@@ -197,7 +197,7 @@ inline constexpr RuleRow kRuleFile3[] = {
     // AJP: the build sets CAT AJP
     {"ajp009", AJP, {{PRON, "pron", test_possessive}}, ajp009},
     // AJP: the build sets CAT AJP
-    {"ajp010", AJP, {{ADJ, "adj", ajp010_adj}}, nullptr},
+    {"ajp010", AJP, {{ADJ, "adj", ajp010_adj}}, ajp010},
     // AJP: the build sets CAT AJP
     {"ajp011", AJP, {{ADJ, "adj", ajp011_adj}}, ajp011},
     // NP: the build sets CAT NP
@@ -205,7 +205,7 @@ inline constexpr RuleRow kRuleFile3[] = {
     // AJP: copy of its AJP constituent 1; 2 INFCL: hangs under TOINF
     {"ajp020", AJP, {{AJP, "ajp", ajp020_ajp}, {INFCL, nullptr, nullptr}}, ajp020},
     // AJP: copy of its AJP constituent 2
-    {"ajp040", AJP, {{AVP, "avp", ajp040_avp}, {AJP, "ajp", ajp040_ajp}}, nullptr},
+    {"ajp040", AJP, {{AVP, "avp", ajp040_avp}, {AJP, "ajp", ajp040_ajp}}, ajp040},
     // AJP: copy of its AJP constituent 2
     {"ajp041", AJP, {{AVP, "avp", ajp041_avp}, {AJP, "ajp", ajp041_ajp}}, ajp041},
     // AJP: copy of its AJP constituent 2
@@ -223,25 +223,25 @@ inline constexpr RuleRow kRuleFile3[] = {
     // AJP: keeps the category of its AJP constituent
     {"ajp048", AJP, {{AVP, "avp", ajp048_avp}, {AJP, "ajp", ajp045_ajp}}, ajp048},
     // PRESP: copy of its PRESP constituent 2
-    {"presp050", PRESP, {{AJP, "ajp", presp050_ajp}, {PRESP, "presp", presp050_presp}}, nullptr},
+    {"presp050", PRESP, {{AJP, "ajp", presp050_ajp}, {PRESP, "presp", presp050_presp}}, presp050},
     // PRESP: copy of its PRESP constituent 2
-    {"presp051", PRESP, {{AJP, "ajp", test_any}, {PRESP, "presp", presp051_presp}}, nullptr},
+    {"presp051", PRESP, {{AJP, "ajp", test_any}, {PRESP, "presp", presp051_presp}}, presp051},
     // AJP1: passes its AJP through as a conjunct; AJP1 <- AJP: first conjunct pass-through
     {"ajp068", AJP1, {{AJP, nullptr, nullptr}}, ajp068},
     // AJP2: passes its AJP through as a conjunct; AJP2 <- AJP: second conjunct pass-through
     {"ajp069", AJP2, {{AJP, nullptr, nullptr}}, ajp069},
     // AJP: the build sets CAT AJP
-    {"ajp070", AJP, {{AJP1, "ajp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp070", AJP, {{AJP1, "ajp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, ajp070},
     // AJP: CAT AJP, as ajp070
-    {"ajp075", AJP, {{AJP1, "ajp1", test_coordinated}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp075", AJP, {{AJP1, "ajp1", test_coordinated}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, ajp075},
     // AJP: the build sets CAT AJP
-    {"ajp077", AJP, {{AJP1, "ajp1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp077", AJP, {{AJP1, "ajp1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, ajp077},
     // AJP: CAT AJP, as ajp077
-    {"ajp078", AJP, {{AJP1, "ajp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp078", AJP, {{AJP1, "ajp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, ajp078},
     // AJP: the build sets CAT AJP
-    {"ajp080", AJP, {{AJP1, "ajp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp080", AJP, {{AJP1, "ajp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {AJP2, "ajp2", test_uncoordinated}}, ajp080},
     // AJP: the build sets CAT AJP
-    {"ajp085", AJP, {{AJP1, "ajp1", ajp085_ajp1}, {PUNC, "punc", test_comma}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp085", AJP, {{AJP1, "ajp1", ajp085_ajp1}, {PUNC, "punc", test_comma}, {AJP2, "ajp2", test_uncoordinated}}, ajp085},
     // AJP: the build sets CAT AJP
     {"ajp090", AJP, {{VERB, "verb", test_present_participle}}, ajp090},
     // AJP: the build sets CAT AJP
@@ -297,27 +297,27 @@ inline constexpr RuleRow kRuleFile3[] = {
 
 inline constexpr RuleRow kRuleFile4[] = {
     // PP: the preposition step sets CAT PP; 1 PREP: the preposition whose PRED becomes the FWORD
-    {"pp010", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp010_np}}, nullptr},
+    {"pp010", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp010_np}}, pp010},
     // PP: the preposition step sets CAT PP; 1 PREP: as pp010
-    {"pp011", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp011_np}}, nullptr},
+    {"pp011", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp011_np}}, pp011},
     // PP: the preposition step sets CAT PP; 1 PREP: as pp010
-    {"pp012", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp012_np}}, nullptr},
+    {"pp012", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp012_np}}, pp012},
     // PP: the preposition step sets CAT PP; 1 PREP: as pp010
-    {"pp013", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp013_np}}, nullptr},
+    {"pp013", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp013_np}}, pp013},
     // PP: the preposition step sets CAT PP; 1 PREP: as pp010
-    {"pp014", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp014_np}}, nullptr},
+    {"pp014", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp014_np}}, pp014},
     // PP: the preposition step sets CAT PP
-    {"pp015", PP, {{PREP, "prep", pp015_prep}, {PRESP, "presp", pp015_presp}}, nullptr},
+    {"pp015", PP, {{PREP, "prep", pp015_prep}, {PRESP, "presp", pp015_presp}}, pp015},
     // PP: the preposition step sets CAT PP
-    {"pp016", PP, {{PREP, "prep", pp016_prep}, {PRESP, "presp", test_coordinated}}, nullptr},
+    {"pp016", PP, {{PREP, "prep", pp016_prep}, {PRESP, "presp", test_coordinated}}, pp016},
     // PP: the preposition step sets CAT PP; 2 PRESP: the object of pp015, here without its test
-    {"pp017", PP, {{PREP, "prep", pp017_prep}, {PRESP, nullptr, nullptr}}, nullptr},
+    {"pp017", PP, {{PREP, "prep", pp017_prep}, {PRESP, nullptr, nullptr}}, pp017},
     // PP: the preposition step sets CAT PP
-    {"pp018", PP, {{PREP, "prep", pp018_prep}, {RLCL, "rlcl", pp018_rlcl}}, nullptr},
+    {"pp018", PP, {{PREP, "prep", pp018_prep}, {RLCL, "rlcl", pp018_rlcl}}, pp018},
     // PP: the preposition step sets CAT PP
-    {"pp019", PP, {{PREP, "prep", pp018_prep}, {SUBCL, "subcl", pp019_subcl}}, nullptr},
+    {"pp019", PP, {{PREP, "prep", pp018_prep}, {SUBCL, "subcl", pp019_subcl}}, pp019},
     // PP: the preposition step sets CAT PP; 2 RLCL: the object of pp018, here without its test
-    {"pp022", PP, {{PREP, "prep", pp022_prep}, {RLCL, nullptr, nullptr}}, nullptr},
+    {"pp022", PP, {{PREP, "prep", pp022_prep}, {RLCL, nullptr, nullptr}}, pp022},
     // PP: copy of its PP constituent 2
     {"pp030", PP, {{AVP, "avp", pp030_avp}, {PP, "pp", pp030_pp}}, pp030},
     // PP: copy of its PP constituent 2
@@ -329,25 +329,25 @@ inline constexpr RuleRow kRuleFile4[] = {
     // PP2: passes its PP through as a conjunct; PP2 <- PP: second conjunct pass-through
     {"pp039", PP2, {{PP, nullptr, nullptr}}, pp039},
     // PP: the build sets CAT PP; 3 PP2: the last conjunct under CMODS
-    {"pp040", PP, {{PP1, "pp1", test_uncoordinated}, {CONJ, "conj", pp040_conj}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp040", PP, {{PP1, "pp1", test_uncoordinated}, {CONJ, "conj", pp040_conj}, {PP2, nullptr, nullptr}}, pp040},
     // PP: CAT PP, as pp040; 3 PP2: the last conjunct under CMODS
-    {"pp041", PP, {{PP1, "pp1", test_coordinated}, {CONJ, "conj", pp040_conj}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp041", PP, {{PP1, "pp1", test_coordinated}, {CONJ, "conj", pp040_conj}, {PP2, nullptr, nullptr}}, pp041},
     // PP: joins PP conjuncts; 3 PP2: the last conjunct under CMODS
-    {"pp042", PP, {{PP1, "pp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp042", PP, {{PP1, "pp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {PP2, nullptr, nullptr}}, pp042},
     // PP: joins PP conjuncts; 3 PP2: the last conjunct under CMODS
-    {"pp043", PP, {{PP1, "pp1", test_coordinated}, {PUNC, "punc", test_comma}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp043", PP, {{PP1, "pp1", test_coordinated}, {PUNC, "punc", test_comma}, {PP2, nullptr, nullptr}}, pp043},
     // PP: the build sets CAT PP; 4 PP2: the last conjunct under CMODS
-    {"pp044", PP, {{PP1, "pp1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp044", PP, {{PP1, "pp1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {PP2, nullptr, nullptr}}, pp044},
     // PP: CAT PP, as pp044; 4 PP2: the last conjunct under CMODS
-    {"pp045", PP, {{PP1, "pp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp045", PP, {{PP1, "pp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {PP2, nullptr, nullptr}}, pp045},
     // PP: copy of its PP constituent 2; 2 PP: the copied head after the scored comma
     {"pp080", PP, {{PUNC, "punc", test_comma}, {PP, nullptr, nullptr}}, pp080},
     // INFCL: the build sets CAT INFCL
-    {"infcl010", INFCL, {{PREP, "prep", test_to}, {VP, "vp", infcl010_vp}}, nullptr},
+    {"infcl010", INFCL, {{PREP, "prep", test_to}, {VP, "vp", infcl010_vp}}, infcl010},
     // INFCL: the build sets CAT INFCL
     {"infcl011", INFCL, {{PREP, "prep", test_to}, {VP, "vp", infcl011_vp}}, infcl011},
     // INFCL: copy of its INFCL constituent 2
-    {"infcl013", INFCL, {{PP, "pp", infcl013_pp}, {INFCL, "infcl", infcl013_infcl}}, nullptr},
+    {"infcl013", INFCL, {{PP, "pp", infcl013_pp}, {INFCL, "infcl", infcl013_infcl}}, infcl013},
     // INFCL: copy of its INFCL constituent 2; 2 INFCL: the copied head that takes NEG
     {"infcl014", INFCL, {{ADV, "adv", test_negation_word}, {INFCL, nullptr, nullptr}}, infcl014},
     // INFCL: copy of its INFCL constituent 2; 2 INFCL: the copied head, the phrase hangs under MODS
@@ -361,17 +361,17 @@ inline constexpr RuleRow kRuleFile4[] = {
     // INFCL2: passes its INFCL through as a conjunct; INFCL2 <- INFCL: second conjunct pass-through
     {"infcl029", INFCL2, {{INFCL, nullptr, nullptr}}, infcl029},
     // INFCL: the build sets CAT INFCL
-    {"infcl030", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl030", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, infcl030},
     // INFCL: CAT INFCL, as infcl030
-    {"infcl031", INFCL, {{INFCL1, "infcl1", test_coordinated}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl031", INFCL, {{INFCL1, "infcl1", test_coordinated}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, infcl031},
     // INFCL: CAT INFCL, as infcl030
-    {"infcl032", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {PUNC, "punc", test_comma}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl032", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {PUNC, "punc", test_comma}, {INFCL2, "infcl2", test_uncoordinated}}, infcl032},
     // INFCL: CAT INFCL, as infcl031
-    {"infcl033", INFCL, {{INFCL1, "infcl1", test_coordinated}, {PUNC, "punc", test_comma}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl033", INFCL, {{INFCL1, "infcl1", test_coordinated}, {PUNC, "punc", test_comma}, {INFCL2, "infcl2", test_uncoordinated}}, infcl033},
     // INFCL: the build sets CAT INFCL
-    {"infcl034", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl034", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, infcl034},
     // INFCL: the build sets CAT INFCL
-    {"infcl035", INFCL, {{INFCL1, "infcl1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl035", INFCL, {{INFCL1, "infcl1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, infcl035},
     // BINFCL: the build sets CAT BINFCL
     {"binfcl010", BINFCL, {{VP, "vp", binfcl010_vp}}, binfcl010},
     // PRESP: the build sets CAT PRESP
@@ -389,7 +389,7 @@ inline constexpr RuleRow kRuleFile4[] = {
     // PRESP: copy of its PRESP constituent 2
     {"presp019", PRESP, {{NOUN, "noun", test_possessive}, {PRESP, "presp", infcl013_infcl}}, presp019},
     // PASTP: the build sets CAT PASTP
-    {"pastp010", PASTP, {{VP, "vp", pastp010_vp}}, nullptr},
+    {"pastp010", PASTP, {{VP, "vp", pastp010_vp}}, pastp010},
     // PASTP: CAT PASTP, as pastp010
     {"pastp011", PASTP, {{VP, "vp", pastp011_vp}}, pastp011},
     // PASTP: copy of its PASTP constituent 2; 2 PASTP: the copied head after the scored comma
@@ -405,9 +405,9 @@ inline constexpr RuleRow kRuleFile4[] = {
     // PASTP: the build sets CAT PASTP
     {"pastp020", PASTP, {{VERB, "verb", pastp020_verb}, {NP, "np", test_no_commod}}, pastp020},
     // SUBCL: the build sets CAT SUBCL
-    {"subcl010", SUBCL, {{CONJ, "conj", subcl010_conj}, {SENT, "sent", subcl010_sent}}, nullptr},
+    {"subcl010", SUBCL, {{CONJ, "conj", subcl010_conj}, {SENT, "sent", subcl010_sent}}, subcl010},
     // SUBCL: CAT SUBCL, as subcl010
-    {"subcl011", SUBCL, {{CONJ, "conj", subcl010_conj}, {SENT, "sent", subcl011_sent}}, nullptr},
+    {"subcl011", SUBCL, {{CONJ, "conj", subcl010_conj}, {SENT, "sent", subcl011_sent}}, subcl011},
     // SUBCL: the build sets CAT SUBCL; 2 SENT: the clause made SUBCL with the conjunction as FWORD
     {"subcl012", SUBCL, {{CONJ, "conj", subcl012_conj}, {SENT, nullptr, nullptr}}, subcl012},
     // SUBCL: CAT SUBCL, as subcl012; 2 SENT: as subcl012
@@ -425,7 +425,7 @@ inline constexpr RuleRow kRuleFile4[] = {
     // RLCL: the build sets CAT RLCL
     {"rlcl09", RLCL, {{PRON, "pron", rlcl09_pron}, {SENT, "sent", rlcl09_sent}}, rlcl09},
     // RLCL: CAT RLCL, as rlcl09
-    {"rlcl010", RLCL, {{PRON, "pron", rlcl010_pron}, {SENT, "sent", rlcl010_sent}}, nullptr},
+    {"rlcl010", RLCL, {{PRON, "pron", rlcl010_pron}, {SENT, "sent", rlcl010_sent}}, rlcl010},
     // RLCL: CAT RLCL, as rlcl09
     {"rlcl011", RLCL, {{PRON, "pron", rlcl09_pron}, {SENT, "sent", rlcl010_sent}}, rlcl011},
     // RLCL: the build sets CAT RLCL
@@ -455,11 +455,11 @@ inline constexpr RuleRow kRuleFile4[] = {
     // RLCL2: passes its RLCL through as a conjunct; RLCL2 <- RLCL: second conjunct pass-through
     {"rlcl031", RLCL2, {{RLCL, nullptr, nullptr}}, rlcl031},
     // RLCL: the build sets CAT RLCL
-    {"rlcl040", RLCL, {{RLCL1, "rlcl1", test_idwhcl}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", rlcl040_rlcl2}}, nullptr},
+    {"rlcl040", RLCL, {{RLCL1, "rlcl1", test_idwhcl}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", rlcl040_rlcl2}}, rlcl040},
     // RLCL: CAT RLCL, as rlcl040
-    {"rlcl041", RLCL, {{RLCL1, "rlcl1", test_no_idwhcl}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", rlcl041_rlcl2}}, nullptr},
+    {"rlcl041", RLCL, {{RLCL1, "rlcl1", test_no_idwhcl}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", rlcl041_rlcl2}}, rlcl041},
     // RLCL: the build sets CAT RLCL; 1 RLCL1: the first conjunct under CMODS
-    {"rlcl045", RLCL, {{RLCL1, nullptr, nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", test_uncoordinated}}, nullptr},
+    {"rlcl045", RLCL, {{RLCL1, nullptr, nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", test_uncoordinated}}, rlcl045},
 };
 
 inline constexpr RuleRow kRuleFile5[] = {

@@ -18,6 +18,7 @@ using vorlam_test::child_roles;
 using vorlam_test::child_words;
 using vorlam_test::has;
 using vorlam_test::leaf;
+using vorlam_test::likeness_factor;
 
 namespace {
 
@@ -403,5 +404,119 @@ TEST_F(ModifierRules, AdverbCoordinations) {
 }
 
 TEST_F(ModifierRules, BuildsChangeOnlyTheirCopies) { vorlam_test::expect_builds_keep_trees(3); }
+
+TEST_F(ModifierRules, PlainAdjectivePrefersNumbersAndIdioms) {
+  struct Case {
+    const char *id;
+    std::initializer_list<int> features;
+    double factor;
+  };
+  const Case cases[] = {{"plain", {}, 1.0}, {"number", {KNUM}, 1.5}, {"idiom", {PSIMOD}, 1.5},
+                        {"both", {KNUM, PSIMOD}, 1.5 * 1.5}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *r = build("ajp010", {scored(leaf("big", c.features), 0.5)});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->CAT, AJP);
+    EXPECT_DOUBLE_EQ(r->SCORE, c.factor * 1.03 * 0.5);
+  }
+}
+
+// "really big": RESTRIC goes on the attached adverb in the new tree only; an
+// adjective that already has a MODS child weighs 0.6.
+TEST_F(ModifierRules, PlainDegreeAdverb) {
+  ParseNode *really = scored(leaf("really"), 0.5);
+  ParseNode *r = build("ajp040", {really, scored(leaf("big"), 0.8)});
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(has(r, PRMOD));
+  ASSERT_EQ(child_roles(r), std::vector<int>{MODS});
+  EXPECT_TRUE(has(r->ATTRS->child, RESTRIC));
+  EXPECT_FALSE(has(really, RESTRIC));
+  EXPECT_DOUBLE_EQ(r->SCORE, 0.5 * 0.5 * 0.8);
+
+  ParseNode *modified = build("ajp040", {leaf("really", {QUESFLAG}), scored(leaf("big", {}, {MODS}), 0.8)});
+  ASSERT_NE(modified, nullptr);
+  EXPECT_TRUE(has(modified, QUESFLAG));
+  EXPECT_DOUBLE_EQ(modified->SCORE, 0.6 * 0.5 * 0.8);
+}
+
+TEST_F(ModifierRules, AdjectiveBeforeParticiple) {
+  struct Case {
+    const char *rule;
+    int feature;
+    double weight;
+  };
+  for (const Case &c : {Case{"presp050", QUESFLAG, 1.53}, Case{"presp051", AJPNEG, 2.53}}) {
+    SCOPED_TRACE(c.rule);
+    ParseNode *plain = build(c.rule, {scored(leaf("any", {QUESFLAG, AJPNEG}), 0.5), scored(leaf("running"), 0.8)});
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(has(plain, PRMOD));
+    EXPECT_TRUE(has(plain, c.feature));
+    EXPECT_EQ(child_roles(plain), std::vector<int>{AMODS});
+    EXPECT_DOUBLE_EQ(plain->SCORE, c.weight * 0.5 * 0.8);
+
+    ParseNode *postmodified = build(c.rule, {leaf("old"), scored(leaf("running", {PSMOD, PSMODS}), 0.8)});
+    ASSERT_NE(postmodified, nullptr);
+    EXPECT_FALSE(has(postmodified, c.feature));
+    EXPECT_DOUBLE_EQ(postmodified->SCORE, 0.6 * 0.6 * c.weight * 0.8);
+  }
+}
+
+// "old, cold and damp": PREDIC, RESTRIC, PSMOD and XMOD from either conjunct,
+// SUPER from both, the joining word's own dropped; a first conjunct that is
+// a coordination is flattened by ajp075, ajp077 and ajp085 only.
+TEST_F(ModifierRules, AdjectiveCoordinations) {
+  struct Case {
+    const char *rule;
+    int n;
+    const char *joiner;
+    bool comma_list, flattens;
+    double weight;
+  };
+  const Case cases[] = {{"ajp070", 3, "and", false, false, 5.6}, {"ajp075", 3, "and", false, true, 5.6},
+                        {"ajp077", 4, "and", true, true, 9.6},   {"ajp078", 4, "and", true, false, 1.1},
+                        {"ajp085", 3, ",", true, true, 2.6}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.rule);
+    ParseNode *first = scored(coordination(",", {"old", "cold"}, {PREDIC, SUPER, COMMOD}), 0.5);
+    ParseNode *joiner = scored(leaf(c.joiner, {CCONJ, PSMOD, XMOD}, {}, CONJ), 0.9);
+    ParseNode *last = scored(leaf("damp", {RESTRIC, SUPER}), 0.8);
+    ParseNode *r = c.n == 3 ? build(c.rule, {first, joiner, last}) : build(c.rule, {first, leaf(","), joiner, last});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->CAT, AJP);
+    EXPECT_EQ(r->POS, CONJ);
+    EXPECT_TRUE(has(r, COORDED));
+    EXPECT_TRUE(has(r, PREDIC));
+    EXPECT_TRUE(has(r, RESTRIC));
+    EXPECT_TRUE(has(r, SUPER));
+    EXPECT_FALSE(has(r, PSMOD));  // the joiner's own do not survive
+    EXPECT_FALSE(has(r, XMOD));
+    EXPECT_EQ(has(r, COMMOD), c.comma_list);
+    EXPECT_STREQ(pred_text(r), c.joiner);
+    if (c.flattens)
+      EXPECT_EQ(child_words(r), (std::vector<std::string>{"old", "cold", "damp"}));
+    else
+      EXPECT_EQ(child_words(r), (std::vector<std::string>{",", "damp"}));
+    double scores = 0.5 * 0.9 * 0.8;
+    EXPECT_DOUBLE_EQ(r->SCORE, likeness_factor(first, last) * c.weight * scores);
+  }
+  ParseNode *one = build("ajp070", {leaf("old", {SUPER}), leaf("and", {CCONJ}, {}, CONJ), leaf("new")});
+  ASSERT_NE(one, nullptr);
+  EXPECT_FALSE(has(one, SUPER));  // only from both
+}
+
+// "old, cold": the comma head becomes "and".
+TEST_F(ModifierRules, CommaAdjectivesReadAsAnd) {
+  ParseNode *first = scored(leaf("old", {XMOD}), 0.5);
+  ParseNode *last = scored(leaf("cold"), 0.8);
+  ParseNode *r = build("ajp080", {first, leaf(","), last});
+  ASSERT_NE(r, nullptr);
+  EXPECT_STREQ(pred_text(r), "and");
+  EXPECT_STREQ(r->EPRED, "and");
+  EXPECT_TRUE(has(r, COMMOD));
+  EXPECT_TRUE(has(r, XMOD));
+  EXPECT_EQ(child_words(r), (std::vector<std::string>{"old", "cold"}));
+  EXPECT_DOUBLE_EQ(r->SCORE, likeness_factor(first, last) * 1.3 * 0.5 * 0.8);
+}
 
 }  // namespace

@@ -21,6 +21,7 @@ using vorlam_test::child_roles;
 using vorlam_test::child_words;
 using vorlam_test::has;
 using vorlam_test::leaf;
+using vorlam_test::likeness_factor;
 
 namespace {
 
@@ -568,5 +569,249 @@ TEST_F(PhraseClauseRules, NameTablesOfFilesThreeAndFour) {
 }
 
 TEST_F(PhraseClauseRules, BuildsChangeOnlyTheirCopies) { vorlam_test::expect_builds_keep_trees(4); }
+
+// The object decides the rule, the preposition becomes the function word
+// and is no child; a noun-phrase object loses PSIMOD, a verbal one keeps it.
+TEST_F(PhraseClauseRules, PrepositionStep) {
+  struct Case {
+    const char *rule;
+    int marker;
+    bool extended;
+    double weight;
+  };
+  const Case cases[] = {{"pp010", PPN, false, 1.45}, {"pp011", PPN, false, 1.34}, {"pp012", PPN, false, 1.34},
+                        {"pp015", PPV, false, 5.44}, {"pp016", PPV, false, 1.44}, {"pp017", PPV, false, 1.24},
+                        {"pp018", PPV, true, 4.54},  {"pp022", PPV, true, 2.54}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.rule);
+    ParseNode *r = build(c.rule, {scored(leaf("in", {}, {}, PREP), 0.5), scored(leaf("house", {OBJP, PSIMOD}), 0.8)});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->CAT, PP);
+    EXPECT_TRUE(has(r, c.marker));
+    EXPECT_EQ(has(r, PSIMOD), c.marker == PPV);
+    EXPECT_EQ(has(r, XMOD), c.extended);
+    EXPECT_STREQ(fword_text(r), "in");
+    ASSERT_NE(r->EFWORD, nullptr);
+    EXPECT_STREQ(r->EFWORD->text, "in");
+    EXPECT_EQ(count_children(r), 0);
+    EXPECT_DOUBLE_EQ(r->SCORE, c.weight * 0.5 * 0.8);
+  }
+  // "but" as the preposition weighs 0.45.
+  ParseNode *but = build("pp022", {leaf("but", {}, {}, PREP), leaf("him", {OBJP})});
+  ASSERT_NE(but, nullptr);
+  EXPECT_DOUBLE_EQ(but->SCORE, 0.45 * 2.54);
+}
+
+TEST_F(PhraseClauseRules, NounObjectMustBeAnObject) {
+  for (const char *rule : {"pp010", "pp011", "pp012"}) {
+    SCOPED_TRACE(rule);
+    EXPECT_EQ(build(rule, {leaf("in", {}, {}, PREP), leaf("house")}), nullptr);
+    EXPECT_NE(build(rule, {leaf("in", {}, {}, PREP), leaf("Seoul", {PRNOUN})}), nullptr);
+    EXPECT_NE(build(rule, {leaf("in", {}, {}, PREP), leaf("three", {KNUM})}), nullptr);
+  }
+}
+
+TEST_F(PhraseClauseRules, CoordinatedObjectsAndWhether) {
+  ParseNode *listed = build("pp013", {leaf("in", {}, {}, PREP), scored(leaf(",", {OBJP, COMMOD}), 0.5)});
+  ASSERT_NE(listed, nullptr);
+  EXPECT_DOUBLE_EQ(listed->SCORE, 3.0 * 1.16 * 0.5);
+  ParseNode *joined = build("pp014", {leaf("in", {}, {}, PREP), scored(leaf("and", {OBJP}), 0.5)});
+  ASSERT_NE(joined, nullptr);
+  EXPECT_DOUBLE_EQ(joined->SCORE, 0.94 * 0.5);
+
+  ParseNode *whether = build("pp019", {leaf("on", {}, {}, PREP), scored(with_fword(leaf("agree"), "whether"), 0.5)});
+  ASSERT_NE(whether, nullptr);
+  EXPECT_STREQ(whether->complz, "whether");
+  EXPECT_STREQ(fword_text(whether), "on");
+  EXPECT_TRUE(has(whether, XMOD));
+  EXPECT_DOUBLE_EQ(whether->SCORE, 4.54 * 0.5);
+}
+
+// "in Seoul and in Busan": pp041 nests a coordinated first conjunct, pp043
+// and pp044 flatten it; the conjuncts must agree.
+TEST_F(PhraseClauseRules, PrepositionalPhraseCoordinations) {
+  struct Case {
+    const char *rule;
+    int n;
+    bool comma_list, flattens;
+    double weight;
+  };
+  const Case cases[] = {{"pp040", 3, false, false, 3.1}, {"pp041", 3, false, false, 3.1},
+                        {"pp042", 3, true, false, 1.1},  {"pp043", 3, true, true, 1.1},
+                        {"pp044", 4, true, true, 4.1},   {"pp045", 4, true, false, 1.1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.rule);
+    ParseNode *first = scored(coordination("and", {"Seoul", "Daegu"}, {PPN}), 0.5);
+    ParseNode *joiner = scored(leaf("and", {CCONJ}, {}, CONJ), 0.9);
+    ParseNode *last = scored(leaf("Busan", {PPV}), 0.8);
+    ParseNode *r = c.n == 3 ? build(c.rule, {first, joiner, last}) : build(c.rule, {first, leaf(","), joiner, last});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->CAT, PP);
+    EXPECT_EQ(r->POS, CONJ);
+    EXPECT_TRUE(has(r, PPN));
+    EXPECT_FALSE(has(r, PPV));  // from the first conjunct only
+    EXPECT_EQ(has(r, COMMOD), c.comma_list);
+    if (c.flattens)
+      EXPECT_EQ(child_words(r), (std::vector<std::string>{"Seoul", "Daegu", "Busan"}));
+    else
+      EXPECT_EQ(child_words(r), (std::vector<std::string>{"and", "Busan"}));
+    EXPECT_DOUBLE_EQ(r->SCORE, likeness_factor(first, last) * c.weight * 0.5 * 0.9 * 0.8);
+
+    // Conjuncts that differ in PRESPFORM do not agree.
+    ParseNode *walking = leaf("walking", {PRESPFORM});
+    ParseNode *refused = c.n == 3 ? build(c.rule, {walking, leaf("and", {CCONJ}), leaf("home")})
+                                  : build(c.rule, {walking, leaf(","), leaf("and", {CCONJ}), leaf("home")});
+    EXPECT_EQ(refused, nullptr);
+  }
+}
+
+TEST_F(PhraseClauseRules, InfinitivesWeighedByTheirParts) {
+  ParseNode *to_go = build("infcl010", {scored(leaf("to"), 0.5), scored(leaf("go", {INFFORM, PAST}), 0.8)});
+  ASSERT_NE(to_go, nullptr);
+  EXPECT_EQ(to_go->CAT, INFCL);
+  EXPECT_FALSE(has(to_go, PAST));
+  EXPECT_STREQ(fword_text(to_go), "");
+  EXPECT_DOUBLE_EQ(to_go->SCORE, 3.3 * 0.5 * 0.8);
+  ParseNode *to_go_home = build("infcl010", {leaf("to"), scored(leaf("go", {INFFORM}, {ADJUNCT}), 0.8)});
+  ASSERT_NE(to_go_home, nullptr);
+  EXPECT_DOUBLE_EQ(to_go_home->SCORE, 2.0 * 3.3 * 0.8);
+
+  // "for him to go": the "for" phrase is the SUBJ with an empty FWORD in the
+  // new tree; the chart's phrase keeps its "for".
+  struct Case {
+    const char *id;
+    std::initializer_list<int> features;
+    double factor;
+  };
+  const Case cases[] = {{"him", {}, 1.0}, {"animal", {ANIMAL}, 3.6}, {"name", {PRNOUN}, 3.6},
+                        {"animal name", {ANIMAL, PRNOUN}, 3.6 * 3.6}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *for_him = with_fword(scored(leaf("him", c.features), 0.5), "for");
+    ParseNode *r = build("infcl013", {for_him, scored(leaf("go"), 0.8)});
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(child_roles(r), std::vector<int>{SUBJ});
+    EXPECT_STREQ(fword_text(r->ATTRS->child), "");
+    ASSERT_NE(r->ATTRS->child->EFWORD, nullptr);
+    EXPECT_STREQ(r->ATTRS->child->EFWORD->text, "for");
+    EXPECT_STREQ(fword_text(for_him), "for");
+    EXPECT_DOUBLE_EQ(r->SCORE, c.factor * 1.1 * 0.5 * 0.8);
+  }
+}
+
+TEST_F(PhraseClauseRules, InfinitiveCoordinations) {
+  struct Case {
+    const char *rule;
+    int n;
+    const char *joiner;
+    bool flattens, auxrule;
+    double weight;
+  };
+  const Case cases[] = {{"infcl030", 3, "and", false, false, 3.5}, {"infcl031", 3, "and", true, false, 6.5},
+                        {"infcl032", 3, ",", false, false, 0.5},   {"infcl033", 3, ",", true, false, 6.5},
+                        {"infcl034", 4, "and", false, true, 0.3},  {"infcl035", 4, "and", true, false, 1.5}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.rule);
+    ParseNode *first = scored(coordination(",", {"read", "write"}, {PREDIC}), 0.5);
+    ParseNode *joiner = scored(leaf(c.joiner, {CCONJ}, {}, CONJ), 0.9);
+    ParseNode *last = scored(leaf("draw", {PREDIC}), 0.8);
+    ParseNode *r = c.n == 3 ? build(c.rule, {first, joiner, last}) : build(c.rule, {first, leaf(","), joiner, last});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->CAT, INFCL);
+    EXPECT_EQ(r->POS, CONJ);
+    EXPECT_TRUE(has(r, COORDED));
+    EXPECT_FALSE(has(r, PREDIC));  // nothing comes from the conjuncts
+    EXPECT_EQ(has(r, AUXRULE), c.auxrule);
+    EXPECT_STREQ(pred_text(r), c.joiner);
+    if (c.flattens)
+      EXPECT_EQ(child_words(r), (std::vector<std::string>{"read", "write", "draw"}));
+    else
+      EXPECT_EQ(child_words(r), (std::vector<std::string>{",", "draw"}));
+    EXPECT_DOUBLE_EQ(r->SCORE, likeness_factor(first, last) * c.weight * 0.5 * 0.9 * 0.8);
+  }
+}
+
+TEST_F(PhraseClauseRules, PassiveParticipleAndSubjectlessClauses) {
+  ParseNode *written = build("pastp010", {scored(leaf("written", {PASTPFORM, PAST, PASTFORM}), 0.5)});
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ(written->CAT, PASTP);
+  EXPECT_TRUE(has(written, PASSIV));
+  EXPECT_TRUE(has(written, PRES));
+  EXPECT_FALSE(has(written, PAST));
+  EXPECT_FALSE(has(written, PASTFORM));
+  EXPECT_DOUBLE_EQ(written->SCORE, 0.9 * 0.5);
+  ParseNode *given = build("pastp010", {scored(leaf("given", {PASTPFORM}, {OBJ}), 0.5)});
+  ASSERT_NE(given, nullptr);
+  EXPECT_DOUBLE_EQ(given->SCORE, 0.7 * 0.9 * 0.5);
+
+  struct Case {
+    const char *id;
+    std::initializer_list<int> features;
+    std::initializer_list<int> roles;
+    double factor;
+  };
+  const Case cases[] = {{"with subject", {}, {SUBJ}, 1.0}, {"passive", {PASSIV}, {}, 1.0}, {"subjectless", {}, {}, 0.2}};
+  for (const char *rule : {"subcl010", "subcl011"}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(rule) + " " + c.id);
+      ParseNode *r = build(rule, {scored(leaf("when", {PSIMOD}), 0.5),
+                                  scored(with_func(leaf("arrive", c.features, c.roles, VERB), DECL), 0.8)});
+      ASSERT_NE(r, nullptr);
+      EXPECT_EQ(r->CAT, SUBCL);
+      EXPECT_STREQ(fword_text(r), "when");
+      EXPECT_TRUE(has(r, PSIMOD));
+      EXPECT_DOUBLE_EQ(r->SCORE, c.factor * (std::string(rule) == "subcl010" ? 3.0 : 0.3) * 0.5 * 0.8);
+    }
+  }
+}
+
+TEST_F(PhraseClauseRules, RelativeWithItsOwnSubject) {
+  ParseNode *who = build("rlcl010", {scored(leaf("who", {RELP}), 0.5), scored(leaf("lives", {}, {}, VERB), 0.8)});
+  ASSERT_NE(who, nullptr);
+  EXPECT_EQ(who->CAT, RLCL);
+  EXPECT_TRUE(has(who, RESTRIC));
+  EXPECT_STREQ(fword_text(who), "who");
+  EXPECT_DOUBLE_EQ(who->SCORE, 2.5 * 0.5 * 0.8);
+  ParseNode *which = build("rlcl010", {leaf("which", {RELP}), scored(leaf("bought", {}, {SUBJ}, VERB), 0.8)});
+  ASSERT_NE(which, nullptr);
+  EXPECT_DOUBLE_EQ(which->SCORE, 0.5 * 2.5 * 0.8);
+}
+
+// "where I lived and what I did": the function word and complementizer stand
+// once, on the coordination; FUNC comes from the first conjunct as it is
+// (the null relation too) in rlcl040 and rlcl041, and not at all in rlcl045.
+TEST_F(PhraseClauseRules, RelativeClauseCoordinations) {
+  struct Case {
+    const char *rule;
+    int n, func;
+    double weight;
+  };
+  const Case cases[] = {{"rlcl040", 3, IDWHCL, 13.4}, {"rlcl041", 3, EMPTY_RELATION, 3.4}, {"rlcl045", 4, DECL, 3.4}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.rule);
+    ParseNode *first = scored(with_func(with_fword(leaf("lived", {OBJP, RESTRIC}), "where"), c.func), 0.5);
+    set_complz(first, "x");
+    ParseNode *last = scored(with_func(with_fword(leaf("did", {OBJP}), "what"), c.func), 0.8);
+    set_complz(last, "y");
+    ParseNode *joiner = scored(leaf("and", {CCONJ}, {}, CONJ), 0.9);
+    ParseNode *r = c.n == 3 ? build(c.rule, {first, joiner, last}) : build(c.rule, {first, leaf(","), joiner, last});
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->CAT, RLCL);
+    EXPECT_EQ(r->POS, CONJ);
+    EXPECT_TRUE(has(r, COORDED));
+    EXPECT_TRUE(has(r, OBJP));
+    EXPECT_FALSE(has(r, RESTRIC));  // only from both
+    EXPECT_STREQ(fword_text(r), "where");
+    EXPECT_EQ(r->FUNC, std::string(c.rule) == "rlcl045" ? EMPTY_RELATION : c.func);
+    ASSERT_EQ(child_words(r), (std::vector<std::string>{"lived", "did"}));
+    for (const AttrsCell *cell = r->ATTRS; cell != nullptr; cell = cell->next) {
+      EXPECT_STREQ(fword_text(cell->child), "");
+      EXPECT_STREQ(cell->child->complz, "");
+    }
+    EXPECT_STREQ(fword_text(first), "where");  // the chart's conjuncts keep theirs
+    EXPECT_STREQ(first->complz, "x");
+    EXPECT_DOUBLE_EQ(r->SCORE, likeness_factor(first, last, true) * c.weight * 0.5 * 0.9 * 0.8);
+  }
+}
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/grammar_checks.h"
 #include "support/node_support.h"
 
 namespace vorlam_test {
@@ -81,6 +82,25 @@ inline std::vector<std::string> child_words(const vorlam::ParseNode *node) {
   for (const vorlam::AttrsCell *cell = node->ATTRS; cell != nullptr; cell = cell->next)
     words.push_back(vorlam::pred_text(cell->child));
   return words;
+}
+
+// The likeness factor coordination_preference gives two conjuncts as a
+// coordination compares them (attached, and with their function word and
+// complementizer moved to the coordination when `function_word_moved`), read
+// off a fresh node, so that coordination SCOREs can be checked exactly.
+inline double likeness_factor(const vorlam::ParseNode *a, const vorlam::ParseNode *b, bool function_word_moved = false) {
+  vorlam::ParseNode *x = vorlam::copy_parse_tree(a);
+  vorlam::ParseNode *y = vorlam::copy_parse_tree(b);
+  for (vorlam::ParseNode *conjunct : {x, y}) {
+    conjunct->FUNC = vorlam::sym::CMODS;  // attached before they are compared
+    if (function_word_moved) {
+      vorlam::set_fword_and_efword(conjunct, vorlam::new_fword_cell(""));
+      vorlam::set_complz(conjunct, "");
+    }
+  }
+  vorlam::ParseNode *probe = vorlam::new_parse_node();
+  vorlam::coordination_preference(probe, x, y);
+  return probe->SCORE;
 }
 
 // Every written build of rule file `file`, handed constituents that carry
