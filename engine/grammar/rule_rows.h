@@ -15,7 +15,9 @@
 #include "engine/core/symbols.h"
 #include "engine/grammar/coordination_rules.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/modifier_rules.h"
 #include "engine/grammar/noun_phrase_rules.h"
+#include "engine/grammar/phrase_clause_rules.h"
 #include "engine/grammar/sentence_rules.h"
 #include "engine/grammar/subject_question_rules.h"
 
@@ -189,278 +191,279 @@ inline constexpr RuleRow kRuleFile2[] = {
 
 inline constexpr RuleRow kRuleFile3[] = {
     // DET: the build sets CAT DET
-    {"det010", DET, {{ADJ, "adj", nullptr}}, nullptr},
+    {"det010", DET, {{ADJ, "adj", det010_adj}}, det010},
     // AJP: the build sets CAT AJP
-    {"ajp006", AJP, {{NP, "np", nullptr}}, nullptr},
+    {"ajp006", AJP, {{NP, "np", ajp006_np}}, ajp006},
     // AJP: CAT AJP, as ajp006
-    {"ajp007", AJP, {{NP, "np", nullptr}}, nullptr},
+    {"ajp007", AJP, {{NP, "np", ajp007_np}}, ajp007},
     // AJP: CAT AJP, as ajp006
-    {"ajp008", AJP, {{NP, "np", test_possessive}}, nullptr},
+    {"ajp008", AJP, {{NP, "np", test_possessive}}, ajp008},
     // AJP: the build sets CAT AJP
-    {"ajp009", AJP, {{PRON, "pron", test_possessive}}, nullptr},
+    {"ajp009", AJP, {{PRON, "pron", test_possessive}}, ajp009},
     // AJP: the build sets CAT AJP
-    {"ajp010", AJP, {{ADJ, "adj", nullptr}}, nullptr},
+    {"ajp010", AJP, {{ADJ, "adj", ajp010_adj}}, ajp010},
     // AJP: the build sets CAT AJP
-    {"ajp011", AJP, {{ADJ, "adj", nullptr}}, nullptr},
+    {"ajp011", AJP, {{ADJ, "adj", ajp011_adj}}, ajp011},
     // NP: the build sets CAT NP
-    {"ajp013", NP, {{DET, "det", test_definite}, {ADJ, "adj", nullptr}}, nullptr},
+    {"ajp013", NP, {{DET, "det", test_definite}, {ADJ, "adj", ajp013_adj}}, ajp013},
     // AJP: copy of its AJP constituent 1; 2 INFCL: hangs under TOINF
-    {"ajp020", AJP, {{AJP, "ajp", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
+    {"ajp020", AJP, {{AJP, "ajp", ajp020_ajp}, {INFCL, nullptr, nullptr}}, ajp020},
     // AJP: copy of its AJP constituent 2
-    {"ajp040", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"ajp040", AJP, {{AVP, "avp", ajp040_avp}, {AJP, "ajp", ajp040_ajp}}, ajp040},
     // AJP: copy of its AJP constituent 2
-    {"ajp041", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"ajp041", AJP, {{AVP, "avp", ajp041_avp}, {AJP, "ajp", ajp041_ajp}}, ajp041},
     // AJP: copy of its AJP constituent 2
-    {"ajp042", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"ajp042", AJP, {{AVP, "avp", ajp042_avp}, {AJP, "ajp", ajp042_ajp}}, ajp042},
     // AJP: copy of its AJP constituent 2
-    {"ajp043", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"ajp043", AJP, {{AVP, "avp", ajp043_avp}, {AJP, "ajp", ajp043_ajp}}, ajp043},
     // AJP: copy of its AJP constituent 2
-    {"ajp044", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"ajp044", AJP, {{AVP, "avp", ajp044_avp}, {AJP, "ajp", ajp043_ajp}}, ajp044},
     // AJP: copy of its AJP constituent 2
-    {"ajp045", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"ajp045", AJP, {{AVP, "avp", ajp045_avp}, {AJP, "ajp", ajp045_ajp}}, ajp045},
     // AJP: keeps the category of its AJP constituent
-    {"ajp046", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"ajp046", AJP, {{AVP, "avp", ajp046_avp}, {AJP, "ajp", ajp046_ajp}}, ajp046},
     // AJP: keeps the category of its AJP constituent
-    {"ajp047", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"ajp047", AJP, {{AVP, "avp", ajp047_avp}, {AJP, "ajp", ajp046_ajp}}, ajp047},
     // AJP: keeps the category of its AJP constituent
-    {"ajp048", AJP, {{AVP, "avp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"ajp048", AJP, {{AVP, "avp", ajp048_avp}, {AJP, "ajp", ajp045_ajp}}, ajp048},
     // PRESP: copy of its PRESP constituent 2
-    {"presp050", PRESP, {{AJP, "ajp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"presp050", PRESP, {{AJP, "ajp", presp050_ajp}, {PRESP, "presp", presp050_presp}}, presp050},
     // PRESP: copy of its PRESP constituent 2
-    {"presp051", PRESP, {{AJP, "ajp", test_any}, {PRESP, "presp", nullptr}}, nullptr},
+    {"presp051", PRESP, {{AJP, "ajp", test_any}, {PRESP, "presp", presp051_presp}}, presp051},
     // AJP1: passes its AJP through as a conjunct; AJP1 <- AJP: first conjunct pass-through
-    {"ajp068", AJP1, {{AJP, nullptr, nullptr}}, nullptr},
+    {"ajp068", AJP1, {{AJP, nullptr, nullptr}}, ajp068},
     // AJP2: passes its AJP through as a conjunct; AJP2 <- AJP: second conjunct pass-through
-    {"ajp069", AJP2, {{AJP, nullptr, nullptr}}, nullptr},
+    {"ajp069", AJP2, {{AJP, nullptr, nullptr}}, ajp069},
     // AJP: the build sets CAT AJP
-    {"ajp070", AJP, {{AJP1, "ajp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp070", AJP, {{AJP1, "ajp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, ajp070},
     // AJP: CAT AJP, as ajp070
-    {"ajp075", AJP, {{AJP1, "ajp1", test_coordinated}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp075", AJP, {{AJP1, "ajp1", test_coordinated}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, ajp075},
     // AJP: the build sets CAT AJP
-    {"ajp077", AJP, {{AJP1, "ajp1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp077", AJP, {{AJP1, "ajp1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, ajp077},
     // AJP: CAT AJP, as ajp077
-    {"ajp078", AJP, {{AJP1, "ajp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp078", AJP, {{AJP1, "ajp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AJP2, "ajp2", test_uncoordinated}}, ajp078},
     // AJP: the build sets CAT AJP
-    {"ajp080", AJP, {{AJP1, "ajp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp080", AJP, {{AJP1, "ajp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {AJP2, "ajp2", test_uncoordinated}}, ajp080},
     // AJP: the build sets CAT AJP
-    {"ajp085", AJP, {{AJP1, "ajp1", nullptr}, {PUNC, "punc", test_comma}, {AJP2, "ajp2", test_uncoordinated}}, nullptr},
+    {"ajp085", AJP, {{AJP1, "ajp1", ajp085_ajp1}, {PUNC, "punc", test_comma}, {AJP2, "ajp2", test_uncoordinated}}, ajp085},
     // AJP: the build sets CAT AJP
-    {"ajp090", AJP, {{VERB, "verb", test_present_participle}}, nullptr},
+    {"ajp090", AJP, {{VERB, "verb", test_present_participle}}, ajp090},
     // AJP: the build sets CAT AJP
-    {"ajp091", AJP, {{VERB, "verb", test_present_participle}}, nullptr},
+    {"ajp091", AJP, {{VERB, "verb", test_present_participle}}, ajp091},
     // AJP: the build sets CAT AJP
-    {"ajp094", AJP, {{VERB, "verb", nullptr}}, nullptr},
+    {"ajp094", AJP, {{VERB, "verb", ajp094_verb}}, ajp094},
     // AJP: the build sets CAT AJP
-    {"ajp095", AJP, {{VERB, "verb", nullptr}}, nullptr},
+    {"ajp095", AJP, {{VERB, "verb", ajp094_verb}}, ajp095},
     // AJP: the build sets CAT AJP
-    {"ajp097", AJP, {{NOUN, "noun", nullptr}}, nullptr},
+    {"ajp097", AJP, {{NOUN, "noun", ajp097_noun}}, ajp097},
     // AJP: the build sets CAT AJP
-    {"ajp098", AJP, {{NOUN, "noun", nullptr}}, nullptr},
+    {"ajp098", AJP, {{NOUN, "noun", ajp097_noun}}, ajp098},
     // AVP: the build sets CAT AVP
-    {"avp010", AVP, {{ADV, "adv", nullptr}}, nullptr},
+    {"avp010", AVP, {{ADV, "adv", avp010_adv}}, avp010},
     // AVP: the build sets CAT AVP
-    {"avp011", AVP, {{ADV, "adv", nullptr}}, nullptr},
+    {"avp011", AVP, {{ADV, "adv", avp011_adv}}, avp011},
     // AVP: the build sets CAT AVP
-    {"avp012", AVP, {{ADV, "adv", nullptr}}, nullptr},
+    {"avp012", AVP, {{ADV, "adv", avp012_adv}}, avp012},
     // AVP: copy of its AVP constituent 2
-    {"avp013", AVP, {{ADV, "adv", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"avp013", AVP, {{ADV, "adv", avp013_adv}, {AVP, "avp", avp013_avp}}, avp013},
     // AVP: the build sets CAT AVP
-    {"avp014", AVP, {{AVP, "avp", nullptr}, {ADV, "adv", nullptr}}, nullptr},
+    {"avp014", AVP, {{AVP, "avp", avp014_avp}, {ADV, "adv", avp014_adv}}, avp014},
     // AVP: copy of its AVP constituent 2; 2 AVP: the copied head after the scored comma
-    {"avp015", AVP, {{PUNC, "punc", test_comma}, {AVP, nullptr, nullptr}}, nullptr},
+    {"avp015", AVP, {{PUNC, "punc", test_comma}, {AVP, nullptr, nullptr}}, avp015},
     // AVP: copy of constituent 1 with the comma scored
-    {"avp016", AVP, {{VAVP, "vavp", test_prmod}, {PUNC, "punc", test_comma}}, nullptr},
+    {"avp016", AVP, {{VAVP, "vavp", test_prmod}, {PUNC, "punc", test_comma}}, avp016},
     // AVP: the build sets CAT AVP
-    {"avp017", AVP, {{NP, "np", nullptr}}, nullptr},
+    {"avp017", AVP, {{NP, "np", avp017_np}}, avp017},
     // AVP: the build sets CAT AVP
-    {"avp018", AVP, {{NP, "np", nullptr}}, nullptr},
+    {"avp018", AVP, {{NP, "np", avp018_np}}, avp018},
     // AVP: the build sets CAT AVP
-    {"avp019", AVP, {{NP, "np", nullptr}}, nullptr},
+    {"avp019", AVP, {{NP, "np", avp019_np}}, avp019},
     // AVP: the build sets CAT AVP
-    {"avp020", AVP, {{NP, "np", nullptr}}, nullptr},
-    // AVP: copy of its AVP constituent 2; 2 AVP: the copied head whose function word becomes "if"
-    {"avp021", AVP, {{CONJ, "conj", nullptr}, {AVP, nullptr, nullptr}}, nullptr},
+    {"avp020", AVP, {{NP, "np", avp020_np}}, avp020},
+    // AJP: keeps the category of its constituent 2; 2 AJP: the adjective phrase after "if" ("if necessary",
+    // "if possible") that takes "if" as its function word and goes on as a fronted adverbial
+    {"avp021", AJP, {{CONJ, "conj", avp021_conj}, {AJP, nullptr, nullptr}}, avp021},
     // AVP1: passes its AVP through as a conjunct; AVP1 <- AVP: first conjunct pass-through
-    {"avp022", AVP1, {{AVP, nullptr, nullptr}}, nullptr},
+    {"avp022", AVP1, {{AVP, nullptr, nullptr}}, avp022},
     // AVP2: passes its AVP through as a conjunct; AVP2 <- AVP: second conjunct pass-through
-    {"avp023", AVP2, {{AVP, nullptr, nullptr}}, nullptr},
+    {"avp023", AVP2, {{AVP, nullptr, nullptr}}, avp023},
     // AVP: joins AVP conjuncts
-    {"avp025", AVP, {{AVP1, "avp1", nullptr}, {AVP2, "avp2", nullptr}}, nullptr},
+    {"avp025", AVP, {{AVP1, "avp1", avp025_avp1}, {AVP2, "avp2", avp025_avp2}}, avp025},
     // AVP: the build sets CAT AVP
-    {"avp026", AVP, {{AVP1, "avp1", nullptr}, {PUNC, "punc", test_comma}, {AVP2, "avp2", nullptr}}, nullptr},
+    {"avp026", AVP, {{AVP1, "avp1", avp025_avp2}, {PUNC, "punc", test_comma}, {AVP2, "avp2", avp025_avp2}}, avp026},
     // AVP: CAT AVP, as avp026
-    {"avp027", AVP, {{AVP1, "avp1", nullptr}, {PUNC, "punc", test_comma}, {AVP2, "avp2", nullptr}}, nullptr},
+    {"avp027", AVP, {{AVP1, "avp1", avp027_avp1}, {PUNC, "punc", test_comma}, {AVP2, "avp2", avp025_avp2}}, avp027},
     // AVP: the build sets CAT AVP
-    {"avp030", AVP, {{AVP1, "avp1", nullptr}, {CONJ, "conj", test_cconj}, {AVP2, "avp2", nullptr}}, nullptr},
+    {"avp030", AVP, {{AVP1, "avp1", avp030_avp1}, {CONJ, "conj", test_cconj}, {AVP2, "avp2", avp025_avp2}}, avp030},
     // AVP: the build sets CAT AVP
-    {"avp035", AVP, {{AVP1, "avp1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AVP2, "avp2", nullptr}}, nullptr},
+    {"avp035", AVP, {{AVP1, "avp1", avp027_avp1}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {AVP2, "avp2", avp025_avp2}}, avp035},
 };
 
 inline constexpr RuleRow kRuleFile4[] = {
     // PP: the preposition step sets CAT PP; 1 PREP: the preposition whose PRED becomes the FWORD
-    {"pp010", PP, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"pp010", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp010_np}}, pp010},
     // PP: the preposition step sets CAT PP; 1 PREP: as pp010
-    {"pp011", PP, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"pp011", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp011_np}}, pp011},
     // PP: the preposition step sets CAT PP; 1 PREP: as pp010
-    {"pp012", PP, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"pp012", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp012_np}}, pp012},
     // PP: the preposition step sets CAT PP; 1 PREP: as pp010
-    {"pp013", PP, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"pp013", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp013_np}}, pp013},
     // PP: the preposition step sets CAT PP; 1 PREP: as pp010
-    {"pp014", PP, {{PREP, nullptr, nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"pp014", PP, {{PREP, nullptr, nullptr}, {NP, "np", pp014_np}}, pp014},
     // PP: the preposition step sets CAT PP
-    {"pp015", PP, {{PREP, "prep", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"pp015", PP, {{PREP, "prep", pp015_prep}, {PRESP, "presp", pp015_presp}}, pp015},
     // PP: the preposition step sets CAT PP
-    {"pp016", PP, {{PREP, "prep", nullptr}, {PRESP, "presp", test_coordinated}}, nullptr},
+    {"pp016", PP, {{PREP, "prep", pp016_prep}, {PRESP, "presp", test_coordinated}}, pp016},
     // PP: the preposition step sets CAT PP; 2 PRESP: the object of pp015, here without its test
-    {"pp017", PP, {{PREP, "prep", nullptr}, {PRESP, nullptr, nullptr}}, nullptr},
+    {"pp017", PP, {{PREP, "prep", pp017_prep}, {PRESP, nullptr, nullptr}}, pp017},
     // PP: the preposition step sets CAT PP
-    {"pp018", PP, {{PREP, "prep", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    {"pp018", PP, {{PREP, "prep", pp018_prep}, {RLCL, "rlcl", pp018_rlcl}}, pp018},
     // PP: the preposition step sets CAT PP
-    {"pp019", PP, {{PREP, "prep", nullptr}, {SUBCL, "subcl", nullptr}}, nullptr},
+    {"pp019", PP, {{PREP, "prep", pp018_prep}, {SUBCL, "subcl", pp019_subcl}}, pp019},
     // PP: the preposition step sets CAT PP; 2 RLCL: the object of pp018, here without its test
-    {"pp022", PP, {{PREP, "prep", nullptr}, {RLCL, nullptr, nullptr}}, nullptr},
+    {"pp022", PP, {{PREP, "prep", pp022_prep}, {RLCL, nullptr, nullptr}}, pp022},
     // PP: copy of its PP constituent 2
-    {"pp030", PP, {{AVP, "avp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    {"pp030", PP, {{AVP, "avp", pp030_avp}, {PP, "pp", pp030_pp}}, pp030},
     // PP: copy of its PP constituent 2
-    {"pp031", PP, {{AVP, "avp", test_negation_word}, {PP, "pp", nullptr}}, nullptr},
+    {"pp031", PP, {{AVP, "avp", test_negation_word}, {PP, "pp", pp030_pp}}, pp031},
     // PP: copy of its PP constituent 2
-    {"pp032", PP, {{AVP, "avp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    {"pp032", PP, {{AVP, "avp", pp032_avp}, {PP, "pp", pp032_pp}}, pp032},
     // PP1: passes its PP through as a conjunct; PP1 <- PP: first conjunct pass-through
-    {"pp038", PP1, {{PP, nullptr, nullptr}}, nullptr},
+    {"pp038", PP1, {{PP, nullptr, nullptr}}, pp038},
     // PP2: passes its PP through as a conjunct; PP2 <- PP: second conjunct pass-through
-    {"pp039", PP2, {{PP, nullptr, nullptr}}, nullptr},
+    {"pp039", PP2, {{PP, nullptr, nullptr}}, pp039},
     // PP: the build sets CAT PP; 3 PP2: the last conjunct under CMODS
-    {"pp040", PP, {{PP1, "pp1", test_uncoordinated}, {CONJ, "conj", nullptr}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp040", PP, {{PP1, "pp1", test_uncoordinated}, {CONJ, "conj", pp040_conj}, {PP2, nullptr, nullptr}}, pp040},
     // PP: CAT PP, as pp040; 3 PP2: the last conjunct under CMODS
-    {"pp041", PP, {{PP1, "pp1", test_coordinated}, {CONJ, "conj", nullptr}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp041", PP, {{PP1, "pp1", test_coordinated}, {CONJ, "conj", pp040_conj}, {PP2, nullptr, nullptr}}, pp041},
     // PP: joins PP conjuncts; 3 PP2: the last conjunct under CMODS
-    {"pp042", PP, {{PP1, "pp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp042", PP, {{PP1, "pp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {PP2, nullptr, nullptr}}, pp042},
     // PP: joins PP conjuncts; 3 PP2: the last conjunct under CMODS
-    {"pp043", PP, {{PP1, "pp1", test_coordinated}, {PUNC, "punc", test_comma}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp043", PP, {{PP1, "pp1", test_coordinated}, {PUNC, "punc", test_comma}, {PP2, nullptr, nullptr}}, pp043},
     // PP: the build sets CAT PP; 4 PP2: the last conjunct under CMODS
-    {"pp044", PP, {{PP1, "pp1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp044", PP, {{PP1, "pp1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {PP2, nullptr, nullptr}}, pp044},
     // PP: CAT PP, as pp044; 4 PP2: the last conjunct under CMODS
-    {"pp045", PP, {{PP1, "pp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {PP2, nullptr, nullptr}}, nullptr},
+    {"pp045", PP, {{PP1, "pp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {PP2, nullptr, nullptr}}, pp045},
     // PP: copy of its PP constituent 2; 2 PP: the copied head after the scored comma
-    {"pp080", PP, {{PUNC, "punc", test_comma}, {PP, nullptr, nullptr}}, nullptr},
+    {"pp080", PP, {{PUNC, "punc", test_comma}, {PP, nullptr, nullptr}}, pp080},
     // INFCL: the build sets CAT INFCL
-    {"infcl010", INFCL, {{PREP, "prep", test_to}, {VP, "vp", nullptr}}, nullptr},
+    {"infcl010", INFCL, {{PREP, "prep", test_to}, {VP, "vp", infcl010_vp}}, infcl010},
     // INFCL: the build sets CAT INFCL
-    {"infcl011", INFCL, {{PREP, "prep", test_to}, {VP, "vp", nullptr}}, nullptr},
+    {"infcl011", INFCL, {{PREP, "prep", test_to}, {VP, "vp", infcl011_vp}}, infcl011},
     // INFCL: copy of its INFCL constituent 2
-    {"infcl013", INFCL, {{PP, "pp", nullptr}, {INFCL, "infcl", nullptr}}, nullptr},
+    {"infcl013", INFCL, {{PP, "pp", infcl013_pp}, {INFCL, "infcl", infcl013_infcl}}, infcl013},
     // INFCL: copy of its INFCL constituent 2; 2 INFCL: the copied head that takes NEG
-    {"infcl014", INFCL, {{ADV, "adv", test_negation_word}, {INFCL, nullptr, nullptr}}, nullptr},
+    {"infcl014", INFCL, {{ADV, "adv", test_negation_word}, {INFCL, nullptr, nullptr}}, infcl014},
     // INFCL: copy of its INFCL constituent 2; 2 INFCL: the copied head, the phrase hangs under MODS
-    {"infcl016", INFCL, {{PP, "pp", test_psimod}, {INFCL, nullptr, nullptr}}, nullptr},
+    {"infcl016", INFCL, {{PP, "pp", test_psimod}, {INFCL, nullptr, nullptr}}, infcl016},
     // INFCL: copy of its INFCL constituent 3; 1 PREP: scored, before the relative pronoun ("in which to live")
-    {"infcl017", INFCL, {{PREP, nullptr, nullptr}, {PRON, "pron", nullptr}, {INFCL, "infcl", test_no_prmod}}, nullptr},
+    {"infcl017", INFCL, {{PREP, nullptr, nullptr}, {PRON, "pron", infcl017_pron}, {INFCL, "infcl", test_no_prmod}}, infcl017},
     // INFCL: copy of its INFCL constituent 1
-    {"infcl018", INFCL, {{INFCL, "infcl", nullptr}, {PP, "pp", test_no_commod}}, nullptr},
+    {"infcl018", INFCL, {{INFCL, "infcl", infcl018_infcl}, {PP, "pp", test_no_commod}}, infcl018},
     // INFCL1: passes its INFCL through as a conjunct; INFCL1 <- INFCL: first conjunct pass-through
-    {"infcl028", INFCL1, {{INFCL, nullptr, nullptr}}, nullptr},
+    {"infcl028", INFCL1, {{INFCL, nullptr, nullptr}}, infcl028},
     // INFCL2: passes its INFCL through as a conjunct; INFCL2 <- INFCL: second conjunct pass-through
-    {"infcl029", INFCL2, {{INFCL, nullptr, nullptr}}, nullptr},
+    {"infcl029", INFCL2, {{INFCL, nullptr, nullptr}}, infcl029},
     // INFCL: the build sets CAT INFCL
-    {"infcl030", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl030", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, infcl030},
     // INFCL: CAT INFCL, as infcl030
-    {"infcl031", INFCL, {{INFCL1, "infcl1", test_coordinated}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl031", INFCL, {{INFCL1, "infcl1", test_coordinated}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, infcl031},
     // INFCL: CAT INFCL, as infcl030
-    {"infcl032", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {PUNC, "punc", test_comma}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl032", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {PUNC, "punc", test_comma}, {INFCL2, "infcl2", test_uncoordinated}}, infcl032},
     // INFCL: CAT INFCL, as infcl031
-    {"infcl033", INFCL, {{INFCL1, "infcl1", test_coordinated}, {PUNC, "punc", test_comma}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl033", INFCL, {{INFCL1, "infcl1", test_coordinated}, {PUNC, "punc", test_comma}, {INFCL2, "infcl2", test_uncoordinated}}, infcl033},
     // INFCL: the build sets CAT INFCL
-    {"infcl034", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl034", INFCL, {{INFCL1, "infcl1", test_uncoordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, infcl034},
     // INFCL: the build sets CAT INFCL
-    {"infcl035", INFCL, {{INFCL1, "infcl1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, nullptr},
+    {"infcl035", INFCL, {{INFCL1, "infcl1", test_coordinated}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {INFCL2, "infcl2", test_uncoordinated}}, infcl035},
     // BINFCL: the build sets CAT BINFCL
-    {"binfcl010", BINFCL, {{VP, "vp", nullptr}}, nullptr},
+    {"binfcl010", BINFCL, {{VP, "vp", binfcl010_vp}}, binfcl010},
     // PRESP: the build sets CAT PRESP
-    {"presp010", PRESP, {{VP, "vp", nullptr}}, nullptr},
+    {"presp010", PRESP, {{VP, "vp", presp010_vp}}, presp010},
     // PRESP: the build sets CAT PRESP
-    {"presp011", PRESP, {{VP, "vp", nullptr}}, nullptr},
+    {"presp011", PRESP, {{VP, "vp", presp011_vp}}, presp011},
     // PRESP: copy of its PRESP constituent 1
-    {"presp013", PRESP, {{PRESP, "presp", nullptr}, {PUNC, "punc", test_comma}}, nullptr},
+    {"presp013", PRESP, {{PRESP, "presp", presp013_presp}, {PUNC, "punc", test_comma}}, presp013},
     // PRESP: copy of its PRESP constituent 1
-    {"presp016", PRESP, {{PRESP, "presp", nullptr}, {AJP, "ajp", test_psimod}}, nullptr},
+    {"presp016", PRESP, {{PRESP, "presp", presp016_presp}, {AJP, "ajp", test_psimod}}, presp016},
     // PRESP: copy of its PRESP constituent 2
-    {"presp017", PRESP, {{AVP, "avp", nullptr}, {PRESP, "presp", test_coordinated}}, nullptr},
+    {"presp017", PRESP, {{AVP, "avp", presp017_avp}, {PRESP, "presp", test_coordinated}}, presp017},
     // PRESP: copy of its PRESP constituent 2; 2 PRESP: the copied head that takes NEG
-    {"presp018", PRESP, {{AVP, "avp", nullptr}, {PRESP, nullptr, nullptr}}, nullptr},
+    {"presp018", PRESP, {{AVP, "avp", presp018_avp}, {PRESP, nullptr, nullptr}}, presp018},
     // PRESP: copy of its PRESP constituent 2
-    {"presp019", PRESP, {{NOUN, "noun", test_possessive}, {PRESP, "presp", nullptr}}, nullptr},
+    {"presp019", PRESP, {{NOUN, "noun", test_possessive}, {PRESP, "presp", infcl013_infcl}}, presp019},
     // PASTP: the build sets CAT PASTP
-    {"pastp010", PASTP, {{VP, "vp", nullptr}}, nullptr},
+    {"pastp010", PASTP, {{VP, "vp", pastp010_vp}}, pastp010},
     // PASTP: CAT PASTP, as pastp010
-    {"pastp011", PASTP, {{VP, "vp", nullptr}}, nullptr},
+    {"pastp011", PASTP, {{VP, "vp", pastp011_vp}}, pastp011},
     // PASTP: copy of its PASTP constituent 2; 2 PASTP: the copied head after the scored comma
-    {"pastp012", PASTP, {{PUNC, "punc", test_comma}, {PASTP, nullptr, nullptr}}, nullptr},
+    {"pastp012", PASTP, {{PUNC, "punc", test_comma}, {PASTP, nullptr, nullptr}}, pastp012},
     // PASTP: copy of its PASTP constituent 1
-    {"pastp013", PASTP, {{PASTP, "pastp", test_prmod}, {PUNC, "punc", test_comma}}, nullptr},
+    {"pastp013", PASTP, {{PASTP, "pastp", test_prmod}, {PUNC, "punc", test_comma}}, pastp013},
     // PASTP: copy of its PASTP constituent 2; 2 PASTP: the copied head, the adverb hangs under MODS
-    {"pastp014", PASTP, {{AVP, "avp", nullptr}, {PASTP, nullptr, nullptr}}, nullptr},
+    {"pastp014", PASTP, {{AVP, "avp", pastp014_avp}, {PASTP, nullptr, nullptr}}, pastp014},
     // PASTP: copy of its PASTP constituent 2; 2 PASTP: as pastp014
-    {"pastp015", PASTP, {{AVP, "avp", nullptr}, {PASTP, nullptr, nullptr}}, nullptr},
+    {"pastp015", PASTP, {{AVP, "avp", pastp015_avp}, {PASTP, nullptr, nullptr}}, pastp015},
     // PASTP: copy of its PASTP constituent 2; 2 PASTP: the copied head that takes NEG
-    {"pastp016", PASTP, {{AVP, "avp", nullptr}, {PASTP, nullptr, nullptr}}, nullptr},
+    {"pastp016", PASTP, {{AVP, "avp", presp018_avp}, {PASTP, nullptr, nullptr}}, pastp016},
     // PASTP: the build sets CAT PASTP
-    {"pastp020", PASTP, {{VERB, "verb", nullptr}, {NP, "np", test_no_commod}}, nullptr},
+    {"pastp020", PASTP, {{VERB, "verb", pastp020_verb}, {NP, "np", test_no_commod}}, pastp020},
     // SUBCL: the build sets CAT SUBCL
-    {"subcl010", SUBCL, {{CONJ, "conj", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"subcl010", SUBCL, {{CONJ, "conj", subcl010_conj}, {SENT, "sent", subcl010_sent}}, subcl010},
     // SUBCL: CAT SUBCL, as subcl010
-    {"subcl011", SUBCL, {{CONJ, "conj", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"subcl011", SUBCL, {{CONJ, "conj", subcl010_conj}, {SENT, "sent", subcl011_sent}}, subcl011},
     // SUBCL: the build sets CAT SUBCL; 2 SENT: the clause made SUBCL with the conjunction as FWORD
-    {"subcl012", SUBCL, {{CONJ, "conj", nullptr}, {SENT, nullptr, nullptr}}, nullptr},
+    {"subcl012", SUBCL, {{CONJ, "conj", subcl012_conj}, {SENT, nullptr, nullptr}}, subcl012},
     // SUBCL: CAT SUBCL, as subcl012; 2 SENT: as subcl012
-    {"subcl013", SUBCL, {{CONJ, "conj", nullptr}, {SENT, nullptr, nullptr}}, nullptr},
+    {"subcl013", SUBCL, {{CONJ, "conj", subcl013_conj}, {SENT, nullptr, nullptr}}, subcl013},
     // SUBCL: copy of its SUBCL constituent 2; 2 SUBCL: the copied head keeps its category
-    {"subcl014", SUBCL, {{ADV, "adv", nullptr}, {SUBCL, nullptr, nullptr}}, nullptr},
+    {"subcl014", SUBCL, {{ADV, "adv", subcl014_adv}, {SUBCL, nullptr, nullptr}}, subcl014},
     // SUBCL1: passes its SUBCL through as a conjunct; SUBCL1 <- SUBCL: first conjunct pass-through
-    {"subcl028", SUBCL1, {{SUBCL, nullptr, nullptr}}, nullptr},
+    {"subcl028", SUBCL1, {{SUBCL, nullptr, nullptr}}, subcl028},
     // SUBCL2: passes its SUBCL through as a conjunct; SUBCL2 <- SUBCL: second conjunct pass-through
-    {"subcl029", SUBCL2, {{SUBCL, nullptr, nullptr}}, nullptr},
+    {"subcl029", SUBCL2, {{SUBCL, nullptr, nullptr}}, subcl029},
     // SUBCL: the build sets CAT SUBCL; 1 SUBCL1: the first conjunct under CMODS
-    {"subcl030", SUBCL, {{SUBCL1, nullptr, nullptr}, {CONJ, "conj", test_cconj}, {SUBCL2, "subcl2", test_uncoordinated}}, nullptr},
+    {"subcl030", SUBCL, {{SUBCL1, nullptr, nullptr}, {CONJ, "conj", test_cconj}, {SUBCL2, "subcl2", test_uncoordinated}}, subcl030},
     // SUBCL: the build sets CAT SUBCL; 1 SUBCL1: the first conjunct under CMODS
-    {"subcl031", SUBCL, {{SUBCL1, nullptr, nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SUBCL2, "subcl2", test_uncoordinated}}, nullptr},
+    {"subcl031", SUBCL, {{SUBCL1, nullptr, nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {SUBCL2, "subcl2", test_uncoordinated}}, subcl031},
     // RLCL: the build sets CAT RLCL
-    {"rlcl09", RLCL, {{PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"rlcl09", RLCL, {{PRON, "pron", rlcl09_pron}, {SENT, "sent", rlcl09_sent}}, rlcl09},
     // RLCL: CAT RLCL, as rlcl09
-    {"rlcl010", RLCL, {{PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"rlcl010", RLCL, {{PRON, "pron", rlcl010_pron}, {SENT, "sent", rlcl010_sent}}, rlcl010},
     // RLCL: CAT RLCL, as rlcl09
-    {"rlcl011", RLCL, {{PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"rlcl011", RLCL, {{PRON, "pron", rlcl09_pron}, {SENT, "sent", rlcl010_sent}}, rlcl011},
     // RLCL: the build sets CAT RLCL
-    {"rlcl012", RLCL, {{PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"rlcl012", RLCL, {{PRON, "pron", rlcl012_pron}, {SENT, "sent", rlcl010_sent}}, rlcl012},
     // RLCL: the build sets CAT RLCL
-    {"rlcl013", RLCL, {{ADV, "adv", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"rlcl013", RLCL, {{ADV, "adv", rlcl013_adv}, {SENT, "sent", rlcl010_sent}}, rlcl013},
     // RLCL: the build sets CAT RLCL; 2 NP: hangs under OBJ ("whose car he bought")
-    {"rlcl014", RLCL, {{ADJ, "adj", nullptr}, {NP, nullptr, nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"rlcl014", RLCL, {{ADJ, "adj", rlcl014_adj}, {NP, nullptr, nullptr}, {SENT, "sent", rlcl014_sent}}, rlcl014},
     // RLCL: the build sets CAT RLCL; 1 PREP: scored, before the relative pronoun ("in which")
-    {"rlcl016", RLCL, {{PREP, nullptr, nullptr}, {PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"rlcl016", RLCL, {{PREP, nullptr, nullptr}, {PRON, "pron", rlcl016_pron}, {SENT, "sent", rlcl010_sent}}, rlcl016},
     // RLCL: CAT RLCL, as rlcl016; 1 PREP: as rlcl016 ("to whom")
-    {"rlcl017", RLCL, {{PREP, nullptr, nullptr}, {PRON, "pron", nullptr}, {SENT, "sent", nullptr}}, nullptr},
+    {"rlcl017", RLCL, {{PREP, nullptr, nullptr}, {PRON, "pron", rlcl017_pron}, {SENT, "sent", rlcl010_sent}}, rlcl017},
     // RLCL: the build sets CAT RLCL
-    {"rlcl020", RLCL, {{PRON, "pron", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"rlcl020", RLCL, {{PRON, "pron", rlcl020_pron}, {VP, "vp", rlcl020_vp}}, rlcl020},
     // RLCL: the build sets CAT RLCL
-    {"rlcl021", RLCL, {{PRON, "pron", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"rlcl021", RLCL, {{PRON, "pron", rlcl012_pron}, {VP, "vp", rlcl021_vp}}, rlcl021},
     // RLCL: the build sets CAT RLCL
-    {"rlcl023", RLCL, {{SENT, "sent", nullptr}}, nullptr},
+    {"rlcl023", RLCL, {{SENT, "sent", rlcl023_sent}}, rlcl023},
     // RLCL: the build sets CAT RLCL
-    {"rlcl024", RLCL, {{SENT, "sent", nullptr}}, nullptr},
+    {"rlcl024", RLCL, {{SENT, "sent", rlcl024_sent}}, rlcl024},
     // RLCL: CAT RLCL, as rlcl024
-    {"rlcl025", RLCL, {{SENT, "sent", nullptr}}, nullptr},
+    {"rlcl025", RLCL, {{SENT, "sent", rlcl025_sent}}, rlcl025},
     // RLCL: the build sets CAT RLCL; 2 PREP: only scored, the stranded preposition
-    {"rlcl027", RLCL, {{SENT, "sent", nullptr}, {PREP, nullptr, nullptr}}, nullptr},
+    {"rlcl027", RLCL, {{SENT, "sent", rlcl027_sent}, {PREP, nullptr, nullptr}}, rlcl027},
     // RLCL1: passes its RLCL through as a conjunct; RLCL1 <- RLCL: first conjunct pass-through
-    {"rlcl030", RLCL1, {{RLCL, nullptr, nullptr}}, nullptr},
+    {"rlcl030", RLCL1, {{RLCL, nullptr, nullptr}}, rlcl030},
     // RLCL2: passes its RLCL through as a conjunct; RLCL2 <- RLCL: second conjunct pass-through
-    {"rlcl031", RLCL2, {{RLCL, nullptr, nullptr}}, nullptr},
+    {"rlcl031", RLCL2, {{RLCL, nullptr, nullptr}}, rlcl031},
     // RLCL: the build sets CAT RLCL
-    {"rlcl040", RLCL, {{RLCL1, "rlcl1", test_idwhcl}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", nullptr}}, nullptr},
+    {"rlcl040", RLCL, {{RLCL1, "rlcl1", test_idwhcl}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", rlcl040_rlcl2}}, rlcl040},
     // RLCL: CAT RLCL, as rlcl040
-    {"rlcl041", RLCL, {{RLCL1, "rlcl1", test_no_idwhcl}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", nullptr}}, nullptr},
+    {"rlcl041", RLCL, {{RLCL1, "rlcl1", test_no_idwhcl}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", rlcl041_rlcl2}}, rlcl041},
     // RLCL: the build sets CAT RLCL; 1 RLCL1: the first conjunct under CMODS
-    {"rlcl045", RLCL, {{RLCL1, nullptr, nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", test_uncoordinated}}, nullptr},
+    {"rlcl045", RLCL, {{RLCL1, nullptr, nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {RLCL2, "rlcl2", test_uncoordinated}}, rlcl045},
 };
 
 inline constexpr RuleRow kRuleFile5[] = {
