@@ -17,12 +17,13 @@
 #include "engine/core/parse_node.h"
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/rule_helpers.h"
 
 namespace vorlam::steps {
 
-inline bool has(const ParseNode *tree, int feature) { return test_indic(tree, feature) != 0; }
-inline bool text_is(const char *text, const char *word) { return std::strcmp(text, word) == 0; }
-inline ParseNode *pass_if(bool holds, ParseNode *tree) { return holds ? tree : nullptr; }
+using rule_helpers::has;
+using rule_helpers::pass_if;
+using rule_helpers::text_is;
 
 // 1 when the text is one of the list's words.
 template <std::size_t N> bool in_list(const char *text, const char *const (&list)[N]) {
@@ -34,13 +35,7 @@ template <std::size_t N> bool in_list(const char *text, const char *const (&list
 // "if it has A, it also has B".
 inline bool implies(const ParseNode *tree, int a, int b) { return !has(tree, a) || has(tree, b); }
 
-// The head of every build: a deep copy of the constituent with SCORE 1.0
-// (its own SCORE enters again in the epilogue).
-inline ParseNode *copy_head(const ParseNode *constituent) {
-  ParseNode *r = copy_parse_tree(constituent);
-  set_score(r, 1.0);
-  return r;
-}
+using rule_helpers::copy_head;
 
 // F set on r when a or b carries it, cleared otherwise.
 inline void from_either(ParseNode *r, int feature, const ParseNode *a, const ParseNode *b) {

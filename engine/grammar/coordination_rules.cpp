@@ -12,6 +12,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/rule_helpers.h"
 #include "engine/grammar/grammar_checks.h"
 
 namespace vorlam {
@@ -20,10 +21,9 @@ using namespace sym;
 
 namespace {
 
-ParseNode *pass_if(bool holds, ParseNode *tree) { return holds ? tree : nullptr; }
-bool has(const ParseNode *tree, int feature) { return test_indic(tree, feature) != 0; }
-bool call_child(const ParseNode *tree) { return has_child_role(tree, CALL) != 0; }
-bool func_is(const ParseNode *tree, int func) { return get_func(tree) == func; }
+using namespace rule_helpers;
+
+bool call_child(const ParseNode *tree) { return child(tree, CALL); }
 
 }  // namespace
 

@@ -26,6 +26,11 @@ inline bool one_of(const char *text, std::initializer_list<const char *> words) 
     if (std::strcmp(text, w) == 0) return true;
   return false;
 }
+inline bool text_is(const char *text, const char *word) { return std::strcmp(text, word) == 0; }
+inline bool pred_in(const ParseNode *t, std::initializer_list<const char *> words) { return one_of(pred_text(t), words); }
+inline bool fword_in(const ParseNode *t, std::initializer_list<const char *> words) { return one_of(fword_text(t), words); }
+inline bool child(const ParseNode *t, int relation) { return has_child_role(t, relation) != 0; }
+inline bool func_is(const ParseNode *t, int func) { return get_func(t) == func; }
 
 template <int N> bool in_table(const char *text, const char *const (&table)[N]) {
   return word_in_table(text, table, N) != 0;
@@ -47,7 +52,7 @@ inline bool any_child(const ParseNode *t, std::initializer_list<int> relations) 
 
 // Steps 1 and 2 of every build: the deep copy of the head, SCORE 1.0 (the
 // head's own SCORE enters again at the end with the others).
-inline ParseNode *copy_head(ParseNode *head) {
+inline ParseNode *copy_head(const ParseNode *head) {
   ParseNode *r = copy_parse_tree(head);
   set_score(r, 1.0);
   return r;

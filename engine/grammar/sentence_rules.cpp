@@ -11,6 +11,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/rule_helpers.h"
 #include "engine/grammar/grammar_checks.h"
 
 namespace vorlam {
@@ -19,17 +20,8 @@ using namespace sym;
 
 namespace {
 
-ParseNode *pass_if(bool holds, ParseNode *t) { return holds ? t : nullptr; }
-bool has(const ParseNode *t, int feature) { return test_indic(t, feature) != 0; }
-bool child(const ParseNode *t, int relation) { return has_child_role(t, relation) != 0; }
-bool func_is(const ParseNode *t, int func) { return t->FUNC == func; }
-bool text_in(const char *text, std::initializer_list<const char *> words) {
-  for (const char *w : words)
-    if (std::strcmp(text, w) == 0) return true;
-  return false;
-}
-bool pred_in(const ParseNode *t, std::initializer_list<const char *> words) { return text_in(pred_text(t), words); }
-bool fword_in(const ParseNode *t, std::initializer_list<const char *> words) { return text_in(fword_text(t), words); }
+using namespace rule_helpers;
+
 // An inverted sentence is a question, or nothing this rule takes.
 bool inverted_unless_question(const ParseNode *t) { return has(t, INV) && !func_is(t, QUES); }
 
@@ -214,14 +206,6 @@ ParseNode *sent284_rlcl(ParseNode *t) { return pass_if(fword_in(t, {"when"}) && 
 // ---- builds ----
 
 namespace {
-
-// The deep copy of the head constituent, its SCORE reset: the head's own
-// SCORE enters again with every other constituent's.
-ParseNode *copy_head(const ParseNode *head) {
-  ParseNode *r = copy_parse_tree(head);
-  set_score(r, 1.0);
-  return r;
-}
 
 void set_features(ParseNode *node, std::initializer_list<int> features) {
   for (int f : features) set_indic(node, f, true);

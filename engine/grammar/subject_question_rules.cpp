@@ -14,6 +14,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/rule_helpers.h"
 #include "engine/grammar/grammar_checks.h"
 
 namespace vorlam {
@@ -22,14 +23,8 @@ using namespace sym;
 
 namespace {
 
-ParseNode *pass_if(bool holds, ParseNode *tree) { return holds ? tree : nullptr; }
-bool has(const ParseNode *tree, int feature) { return test_indic(tree, feature) != 0; }
-bool child(const ParseNode *tree, int relation) { return has_child_role(tree, relation) != 0; }
-bool pred_in(const ParseNode *tree, std::initializer_list<const char *> words) {
-  for (const char *w : words)
-    if (std::strcmp(pred_text(tree), w) == 0) return true;
-  return false;
-}
+using namespace rule_helpers;
+
 bool fword_is(const ParseNode *tree, const char *word) { return std::strcmp(fword_text(tree), word) == 0; }
 bool noun_or_pronoun(const ParseNode *tree) { return get_pos(tree) == NOUN || get_pos(tree) == PRON; }
 // One of PROGRESS, PERFECT or HAVEAUX: the verb phrase has an auxiliary in front.
@@ -403,12 +398,6 @@ ParseNode *sent179_presp(ParseNode *t) { return pass_if(has(t, HAVESLOT) || has(
 namespace {
 
 // Steps 2 and 3 of every build: the copy of the head with SCORE 1.0.
-ParseNode *copy_head(ParseNode *head) {
-  ParseNode *r = copy_parse_tree(head);
-  set_score(r, 1.0);
-  return r;
-}
-
 // CAT SENT and the sentence type.
 void make_sentence(ParseNode *r, int func) {
   set_cat(r, SENT);

@@ -117,7 +117,7 @@ TEST_F(GrammarFeaturesTest, EveryFeatureTheRulesReadIsCarried) {
       {"CCONJ", kIndicator, sym::CCONJ, nullptr},
       {"RESTRIC", kIndicator, sym::RESTRIC, nullptr},
       {"PREDIC", kIndicator, sym::PREDIC, nullptr},
-      {"ADV1", kIndicator, sym::ADV1, "the adverb-phrase rules' adverbs are not marked yet"},
+      {"ADV1", kIndicator, sym::ADV1, nullptr},
       {"SINGULAR", kIndicator, sym::SINGULAR, nullptr},
       {"PLUR", kIndicator, sym::PLUR, nullptr},
       {"SUBJP", kIndicator, sym::SUBJP, nullptr},
