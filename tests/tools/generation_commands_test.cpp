@@ -120,7 +120,7 @@ TEST_F(ConjugateCommandTest, TraceShowsThePassesAndTheChange) {
   EXPECT_LT(apriori, premorp) << run.out;
   EXPECT_LT(premorp, morp) << run.out;
   EXPECT_NE(morp, std::string::npos) << run.out;
-  EXPECT_EQ(run.out.substr(run.out.size() - 10), "\n나무가\n");
+  EXPECT_EQ(run.out.substr(run.out.size() - 11), "\n나무가\n");
 }
 
 TEST_F(ConjugateCommandTest, RuleSourceThatDoesNotLoad) {

@@ -356,8 +356,9 @@ int run_conjugate(const std::vector<std::string> &args) {
 
 int run_syllables(const std::vector<std::string> &args) {
   if (args.size() != 1 || args[0].rfind("--", 0) == 0) return argument_error("syllables takes one WORD");
-  // Only the code pair table is needed, not a started engine.
-  if (!load_code_pairs(default_data_root())) return 1;
+  // The code pair table and the per-sentence pool of a started engine.
+  int status = 0;
+  if (!started(default_data_root(), status)) return status;
   std::string error, word = working_form(args[0], error);
   if (!error.empty()) return argument_error("'" + args[0] + "': " + error);
   for (const vorlam::SyllableRec *s = vorlam::classify_korean_syllables(word.c_str()); s != nullptr; s = s->next)
