@@ -127,22 +127,23 @@ int ends_with_literal(const char *s, int role) {
   return l[0] != 0 && has_suffix(s, l) ? 1 : 0;
 }
 
+// Whether s, holding old_part where `holds` says, can take new_part in its
+// place within size bytes; a result that cannot is traced.
+int replacement_fits(const char *s, std::size_t size, const char *old_part, const char *new_part, int holds) {
+  if (old_part[0] == 0 || !holds) return 0;
+  if (std::strlen(s) - std::strlen(old_part) + std::strlen(new_part) < size) return 1;
+  trace_no_room(s, "a replacement");
+  return 0;
+}
+
 int replace_prefix_fitting(char *s, std::size_t size, const char *old_part, const char *new_part) {
-  if (old_part[0] == 0 || !has_prefix(s, old_part)) return 0;
-  if (std::strlen(s) - std::strlen(old_part) + std::strlen(new_part) >= size) {
-    trace_no_room(s, "a prefix replacement");
-    return 0;
-  }
+  if (!replacement_fits(s, size, old_part, new_part, has_prefix(s, old_part))) return 0;
   replace_prefix(s, size, old_part, new_part);
   return 1;
 }
 
 int replace_suffix_fitting(char *s, std::size_t size, const char *old_part, const char *new_part) {
-  if (old_part[0] == 0 || !has_suffix(s, old_part)) return 0;
-  if (std::strlen(s) - std::strlen(old_part) + std::strlen(new_part) >= size) {
-    trace_no_room(s, "a suffix replacement");
-    return 0;
-  }
+  if (!replacement_fits(s, size, old_part, new_part, has_suffix(s, old_part))) return 0;
   replace_suffix(s, size, old_part, new_part);
   return 1;
 }

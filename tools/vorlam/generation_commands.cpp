@@ -173,14 +173,10 @@ std::string letters_of_source(const std::string &path, std::string &letters) {
   return "";
 }
 
-// Loads the sources of dir as the image-making loaders would; the first
-// problem, as FILE:LINE: message, or "".
-std::string check_rule_sources(const std::string &dir) {
-  static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
+// Reads the templates and the four rule files of dir (UTF-8 sources) in place
+// of the image's groups. Returns "" or the first problem as FILE:LINE: message.
+std::string load_rule_sources(const std::string &dir) {
   std::string error, text;
-  if (!vorlam::read_code_table(dir + "/kg-code.tbl", table.data(), error)) return dir + "/kg-code.tbl: " + error;
-  vorlam::kg_code_table = table.data();
-  vorlam::init_static_pool();
   try {
     std::string path = dir + "/kg-prmtv.bnf";
     if (!(error = letters_of_source(path, text)).empty()) return error;
@@ -191,8 +187,24 @@ std::string check_rule_sources(const std::string &dir) {
       if (!(error = letters_of_source(path, text)).empty()) return error;
       vorlam::read_kgen_rule_text(path.c_str(), text);
     }
+  } catch (const vorlam::StartupFailure &failure) {
+    return failure.message.substr(0, failure.message.find('\n'));
+  }
+  return "";
+}
+
+// Loads the sources of dir as the image-making loaders would; the first
+// problem, as FILE:LINE: message, or "".
+std::string check_rule_sources(const std::string &dir) {
+  static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
+  std::string error, text;
+  if (!vorlam::read_code_table(dir + "/kg-code.tbl", table.data(), error)) return dir + "/kg-code.tbl: " + error;
+  vorlam::kg_code_table = table.data();
+  vorlam::init_static_pool();
+  if (!(error = load_rule_sources(dir)).empty()) return error;
+  try {
     for (const char *name : {"kgen.cxv", "kgen.cxn"}) {
-      path = dir + "/" + name;
+      std::string path = dir + "/" + name;
       if (!(error = letters_of_source(path, text)).empty()) return error;
       vorlam::read_exp_dic_text(path.c_str(), text);
     }
@@ -243,26 +255,6 @@ int run_krules(const std::vector<std::string> &args) {
 namespace vorlam_cli {
 
 namespace {
-
-// Reads the templates and the four rule files of dir (UTF-8 sources) in place
-// of the image's groups. Returns "" or the first problem as FILE:LINE: message.
-std::string load_rule_sources(const std::string &dir) {
-  std::string error, text;
-  try {
-    std::string path = dir + "/kg-prmtv.bnf";
-    if (!(error = letters_of_source(path, text)).empty()) return error;
-    vorlam::read_kgen_templates(path.c_str(), text);
-    vorlam::new_rule_set_table();
-    for (const char *name : {"kgen.r1", "kgen.r2", "kgen.r3", "kgen.r4"}) {
-      path = dir + "/" + name;
-      if (!(error = letters_of_source(path, text)).empty()) return error;
-      vorlam::read_kgen_rule_text(path.c_str(), text);
-    }
-  } catch (const vorlam::StartupFailure &failure) {
-    return failure.message.substr(0, failure.message.find('\n'));
-  }
-  return "";
-}
 
 // The working form of a UTF-8 text; "" with `error` set when it has a
 // character without a KS C 5601 code.
