@@ -305,6 +305,8 @@ void form_without_last_syllable(RuleResult *r, KgenArgSlot *f) {
 
 // ---- 36 to 44 ----
 
+// A tree is never deeper than its sentence is long: a deeper walk is in a
+// cycle of bad links and stops there.
 int subtree_has_word(treenode *node, const KgenArgSlot *f, int from, int end, int depth) {
   if (node == nullptr || depth > kMaxSentence) return 0;
   for (int i = from; i < end; ++i) {

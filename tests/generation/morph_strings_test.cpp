@@ -1,6 +1,8 @@
 #include <cstring>
+#include <iterator>
 #include <string>
 
+#include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "generation/gen_support.h"
@@ -33,6 +35,21 @@ TEST_F(MorphStringsTest, PairLookupAndStaticStemsOfTheProgramTables) {
   EXPECT_EQ(static_morph_kind(sym::VERB, W("없").c_str()), sym::ADJ);
   EXPECT_EQ(static_morph_kind(sym::NOUN, W("없").c_str()), 0);  // only within a predicate
   EXPECT_EQ(static_morph_kind(sym::VERB, W("먹").c_str()), 0);
+}
+
+TEST_F(MorphStringsTest, EveryStoredRowReachesItsTable) {
+  // A row with an empty function word, or a stem whose category is no
+  // symbol, would be dropped at start-up.
+  int pairs = 0, stems = 0;
+  while (morph_pair_table[pairs].first[0] != 0) ++pairs;
+  for (const MorphRec &m : static_morph_table) stems += m.form[0] != 0;
+  EXPECT_EQ(pairs, static_cast<int>(std::size(kMorphPairRows)));
+  EXPECT_EQ(stems, static_cast<int>(std::size(kStaticMorphStems)));
+  for (const MorphRec &m : static_morph_table) {
+    if (m.form[0] != 0) {
+      EXPECT_TRUE(match_category(m.kind, sym::VP)) << U(m.form);
+    }
+  }
 }
 
 TEST_F(MorphStringsTest, ConvertingAgainGivesTheSameTables) {
