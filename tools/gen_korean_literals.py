@@ -14,6 +14,10 @@ skipped. ENCODING is
            a syllable ends, the text is composed back as the engine composes
            it, and a text that comes back otherwise ("가ㄴ" reads as "간") is
            refused.
+A NAME ending in "[]" is a row of a table: its TEXT is one or more texts
+separated by tabs, every row of one table has the same number of them, and
+the header gets an array of rows (`const char *const NAME[][N]`, or
+`const char *const NAME[]` for one text a row) after the single literals.
 The byte of each letter is read from the letter-code header (the `kletter`
 constants), so this script and the engine cannot disagree. A text that cannot
 be encoded fails the build with the table's file and line.
@@ -180,6 +184,7 @@ def main():
         sys.exit("%s: no kletter constant for %s" % (letter_header, ", ".join(sorted(set(missing)))))
     out = ["// Generated from %s: do not edit." % table.split("/")[-1], "#pragma once", "",
            "namespace vorlam {", ""]
+    tables = {}  # name -> rows of encoded texts, in the order of the file
     with open(table, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip("\n")
@@ -190,12 +195,28 @@ def main():
                 fail(table, number, "expected NAME<tab>ENCODING<tab>TEXT")
             name, encoding, text = fields
             if encoding == "ksc":
-                data = encode_ksc(text, table, number)
+                encode = lambda t: encode_ksc(t, table, number)  # noqa: E731
             elif encoding == "letters":
-                data = encode_letters(text, letters, table, number)
+                encode = lambda t: encode_letters(t, letters, table, number)  # noqa: E731
             else:
                 fail(table, number, "unknown encoding %r (ksc or letters)" % encoding)
-            out.append('inline constexpr char %s[] = "%s";  // %s' % (name, escaped(data), text))
+            if name.endswith("[]"):
+                row = [encode(t) for t in text.split("\t")]
+                rows = tables.setdefault(name[:-2], [])
+                if rows and len(rows[0][0]) != len(row):
+                    fail(table, number, "a row of %s has %d texts, its first row %d" %
+                         (name, len(row), len(rows[0][0])))
+                rows.append((row, text.replace("\t", " | ")))
+                continue
+            out.append('inline constexpr char %s[] = "%s";  // %s' % (name, escaped(encode(text)), text))
+    for name, rows in tables.items():
+        width = len(rows[0][0])
+        out.append("")
+        out.append("inline constexpr const char *const %s[]%s = {" % (name, "" if width == 1 else "[%d]" % width))
+        for row, shown in rows:
+            cells = ", ".join('"%s"' % escaped(data) for data in row)
+            out.append("    %s,  // %s" % (cells if width == 1 else "{" + cells + "}", shown))
+        out.append("};")
     out += ["", "}  // namespace vorlam", ""]
     with open(header, "w", encoding="utf-8") as f:
         f.write("\n".join(out))

@@ -59,6 +59,12 @@ int compound_final(char first, char second) {
   return compound_field(kCompoundFinals, std::size(kCompoundFinals), first, second);
 }
 
+int begins_compound(const CompoundLetter *table, std::size_t count, char first) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (table[i].first == first) return 1;
+  return 0;
+}
+
 // The letters that a Johab field value writes (up to two; "" for a fill or an
 // unused value), built once from the tables above.
 struct FieldLetters {
@@ -356,6 +362,13 @@ int hex_value(int c) {
 }
 
 }  // namespace
+
+int is_compound_vowel_pair(char first, char second) { return compound_vowel(first, second) != 0 ? 1 : 0; }
+int is_double_final_pair(char first, char second) { return compound_final(first, second) != 0 ? 1 : 0; }
+int begins_compound_vowel(char letter) {
+  return begins_compound(kCompoundVowels, std::size(kCompoundVowels), letter);
+}
+int begins_double_final(char letter) { return begins_compound(kCompoundFinals, std::size(kCompoundFinals), letter); }
 
 int johab_initial_of(char letter) { return is_consonant_letter(letter) ? letter - kletter::kFirstConsonant + 2 : 0; }
 int johab_vowel_of(char letter) { return is_vowel_letter(letter) ? kVowelOfLetter[letter - kletter::kFirstVowel] : 0; }

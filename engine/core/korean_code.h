@@ -66,6 +66,13 @@ constexpr int kVowelCount = kLastVowel - kFirstVowel + 1;              // 14
 inline int is_consonant_letter(int c) { return c >= kletter::kFirstConsonant && c <= kletter::kLastConsonant; }
 inline int is_vowel_letter(int c) { return c >= kletter::kFirstVowel && c <= kletter::kLastVowel; }
 
+// The pairs of letters that write one compound vowel (ㅗ ㅏ = ㅘ: seven) or
+// one double final (ㄹ ㄱ = ㄺ: eleven), from the one table of the code.
+int is_compound_vowel_pair(char first, char second);   // 1 when the two write a compound vowel
+int is_double_final_pair(char first, char second);     // 1 when the two write a double final
+int begins_compound_vowel(char letter);                // 1 when some pair begins with it
+int begins_double_final(char letter);
+
 // Johab field values of the letters (0 where the letter cannot stand there).
 // The fill values stand for "no letter" in a field.
 constexpr int kJohabFillInitial = 1, kJohabFillVowel = 2, kJohabFillFinal = 1;

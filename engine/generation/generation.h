@@ -6,25 +6,32 @@
 // stand-ins that keep their roots of the memory image), the Korean generation
 // dictionaries (kgen_dic.h), the RPOS word classes (rpos.h), the tree
 // accessors and queries (gen_tree.h), the Korean word list (word_list.h), the
-// numerals and times (numerals.h), and the text notation of transferred
-// trees (tree_text.h).
+// numerals and times (numerals.h), the text notation of transferred trees
+// (tree_text.h), the syllables of a Korean word (syllables.h), and the
+// tables and string operations of morphological synthesis (morph_strings.h).
 //
 // Generation works on one sentence root at a time (`sentence_list`) and
 // changes its tree in place; every record it makes comes from the
 // per-sentence pool.
 #pragma once
 
+#include <string>
+
 #include "engine/generation/aux_data.h"
 #include "engine/generation/gen_tree.h"
 #include "engine/generation/kgen_dic.h"
+#include "engine/generation/morph_strings.h"
 #include "engine/generation/numerals.h"
 #include "engine/generation/rpos.h"
+#include "engine/generation/syllables.h"
 #include "engine/generation/tree_text.h"
 #include "engine/generation/word_list.h"
 
 namespace vorlam {
 
 extern int gen_trace_on;  // generation traces: debug switch 26, set by the kgen step
+// A working-form text as the generation trace writes it: in KS C 5601.
+std::string trace_text(const char *working);
 
 // ---- the steps of one sentence root ----
 
@@ -42,9 +49,9 @@ void word_list_step(treenode *root);
 
 // ---- the kgen step's loaders (those of the rule language are in
 // generation_rules.h) ----
-void init_morph_pair_table();    // no root
+// (init_morph_pair_table and init_static_morph_table, which keep no root,
+// are in morph_strings.h.)
 void build_dict_cache();         // 1 root
-void init_static_morph_table();  // no root
 void load_kgen_dic_indexes();    // 6 roots
 
 }  // namespace vorlam

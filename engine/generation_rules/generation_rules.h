@@ -20,6 +20,7 @@
 // The compiled rule set (load_compiled_rules) keeps its root of the image.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -190,6 +191,45 @@ KgenCall *walk_rule_tree(KgenRuleSet *vertex, treenode *node);
 RuleResult *eval_primitive(KgenCall *call, treenode *node);
 // Fills `frame` from the arguments; "*" binds node and "^" its parent.
 void bind_rule_args(RuleResult *result, treenode *node, KgenArgSlot *frame, KgenArg *args);
+
+// ---- the primitives (primitives.cpp) ----
+
+// The category of the last content word that synthesis passed; each run of
+// morphological_synthesis and of synthesize_pair starts it from 0.
+extern int morph_category;
+// The numbers of the number test, all 0.0.
+constexpr int kNumberTableSize = 20;
+extern float number_table[kNumberTableSize];
+
+// Cuts "text(TAG)" in place at its "(" and gives the code of TAG (upper-cased;
+// 0 when it is no symbol, or without "(").
+int split_morph_tag(char *text);
+// 1 when the pair (irregular class of a dictionary entry, Korean class label
+// of a rule) is one of the thirteen classes; never for an empty label.
+int irregular_class_match(const char *type, const char *label);
+// 1 for a primitive that reads or writes the node of "*" (or "^"): in
+// morphological synthesis there is none, and it answers false or does nothing.
+int primitive_reads_node(int index);
+// 1 for a group that morphological synthesis applies (without a node).
+int is_synthesis_group(int code);
+
+// ---- morphological synthesis (synthesis.cpp) ----
+
+// Runs the three passes over the word list that begins at `head` and returns
+// the list's first record, which differs from head when a rule emptied it.
+MorphRec *morphological_synthesis(MorphRec *head);
+// One pass (0 "apriori", 1 "premorp", 2 "morp") over the list that begins at
+// `first`; returns the list's first record.
+MorphRec *synthesis_pass(MorphRec *first, int pass);
+// Removes every record with an empty form, and every BLANK record followed
+// by an ADJ record whose form begins with "+"; returns the first record left
+// (null when none). A removed record is unlinked from its neighbours.
+MorphRec *remove_empty_morphs(MorphRec *first);
+// Synthesises the two-word list (form1 kind1, form2 kind2) and writes the
+// joined surface forms into out (cut to size - 1 bytes).
+void synthesize_pair(char *out, std::size_t size, const char *form1, int kind1, const char *form2, int kind2);
+// Binds the six word variables around `current` and `next`.
+void bind_morph_vars(MorphRec *current, MorphRec *next);
 
 // ---- text of the trees ----
 

@@ -13,9 +13,6 @@ RuleResult rule_result = {};
 
 namespace {
 
-// Stand-in for the primitives until they are written: changes nothing.
-void neutral_primitive(RuleResult *, KgenArgSlot *) {}
-
 // The record of a variable name; "^" shares the "*" record. Null for a name
 // the reader would have refused.
 KgenVar *variable_record(const char *name) {
@@ -42,18 +39,6 @@ RuleResult *run_actions(KgenCall *actions, treenode *node) {
 
 }  // namespace
 
-KgenPrimitive kgen_primitives[kPrimitiveCount + 1] = {
-    neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive,
-    neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive,
-    neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive,
-    neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive,
-    neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive,
-    neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive,
-    neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive,
-    neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive,
-    neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive, neutral_primitive,
-    nullptr,
-};
 
 void bind_rule_word(KgenVar *var, MorphRec *word) {
   if (word == nullptr) {

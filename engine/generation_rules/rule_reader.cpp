@@ -1,6 +1,7 @@
 // The reader of the rule language: templates, rule files and expression
 // dictionaries, and the merging of rule items into condition trees.
 #include <cassert>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -84,6 +85,7 @@ struct RuleReader {
   std::size_t token_pos = 0;  // where the current token began, for push-back
   long token_line = 1;
   int nesting = 0;  // nested expressions being read; bounds the reader's and the evaluator's recursion
+  int group = 0;    // the group being read
 
   int at(std::size_t i) const { return i < text->size() ? static_cast<unsigned char>((*text)[i]) : -1; }
 };
@@ -418,6 +420,20 @@ std::vector<KgenCall *> chain_of(KgenCall *head) {
   return calls;
 }
 
+// Synthesis applies its groups without a node, where a primitive of the node
+// answers false or does nothing: a call of one there is most likely a
+// mistake, so image-making says so (the call still loads).
+void warn_node_calls(const RuleReader &r, const std::string &place, KgenCall *chain, const char *effect) {
+  if (!is_synthesis_group(r.group)) return;
+  for (KgenCall *c = chain; c != nullptr; c = c->next) {
+    if (primitive_reads_node(c->primitive))
+      std::fprintf(stderr, "%s: warning: %s is applied without a node, where '%s' %s\n", place.c_str(),
+                   symbol_name(r.group), rule_call_text(c).c_str(), effect);
+    for (KgenArg *a = c->args; a != nullptr; a = a->next)
+      if (a->kind == kArgNested) warn_node_calls(r, place, a->nested, effect);
+  }
+}
+
 // Reads one item and merges it under `root` after the conditions `when`.
 void parse_rule_item(RuleReader &r, KgenRuleSet *root, const std::vector<KgenCall *> &when) {
   read_token(r);
@@ -425,7 +441,9 @@ void parse_rule_item(RuleReader &r, KgenRuleSet *root, const std::vector<KgenCal
   std::string place = std::string(r.name) + ":" + std::to_string(r.token_line);
   KgenCall *actions = nullptr;
   if (r.kind == kArgSymbol && token_is(r, "IF")) {
-    for (KgenCall *c : chain_of(parse_call_list(r))) conditions.push_back(c);
+    KgenCall *chain = parse_call_list(r);
+    warn_node_calls(r, place, chain, "answers false");
+    for (KgenCall *c : chain_of(chain)) conditions.push_back(c);
     // The tree is walked recursively, one level per condition.
     if (conditions.size() > static_cast<std::size_t>(kMaxConditionPath)) load_error(r, 20);
     read_token(r);
@@ -436,6 +454,7 @@ void parse_rule_item(RuleReader &r, KgenRuleSet *root, const std::vector<KgenCal
   } else {
     load_error(r, 9);
   }
+  warn_node_calls(r, place, actions, "does nothing");
   merge_rule(root, conditions, actions, place);
 }
 
@@ -455,13 +474,16 @@ void parse_rule_group(RuleReader &r) {
   int code = r.kind == kArgSymbol ? symbol_code(r.token) : 0;
   // Only codes 100 to 127 name groups; any other symbol would index past the table.
   if (code < kRuleGroupFirst || code > kRuleGroupLast) load_error(r, 7);
+  r.group = code;
   KgenRuleSet *root = rule_set_table[code - kRuleGroupFirst];
   read_token(r);
   if (!(r.kind == kTokenPunct && token_is(r, ":"))) load_error(r, 0);
   std::vector<KgenCall *> when;
   read_token(r);
   if (r.kind == kArgSymbol && token_is(r, "WHEN")) {
-    when = chain_of(parse_call_list(r));
+    KgenCall *chain = parse_call_list(r);
+    warn_node_calls(r, std::string(r.name) + ":" + std::to_string(r.token_line), chain, "answers false");
+    when = chain_of(chain);
     read_token(r);
     if (!token_is(r, "DO")) load_error(r, 1);
   } else {

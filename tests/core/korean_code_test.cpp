@@ -316,3 +316,35 @@ TEST(LoadCodeTableTest, BuildsFromTheDataRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KoreanLetterPairsTest, CompoundVowelsAndDoubleFinals) {
+  namespace k = kletter;
+  // Of all ordered pairs of letters, exactly these make a compound, in this order.
+  const char vowels[][2] = {{k::O, k::A}, {k::O, k::AE}, {k::O, k::I}, {k::U, k::EO},
+                            {k::U, k::E}, {k::U, k::I},  {k::EU, k::I}};
+  const char finals[][2] = {{k::G, k::S}, {k::N, k::J}, {k::N, k::H}, {k::R, k::G}, {k::R, k::M}, {k::R, k::B},
+                            {k::R, k::S}, {k::R, k::T}, {k::R, k::P}, {k::R, k::H}, {k::B, k::S}};
+  int vowel_pairs = 0, final_pairs = 0;
+  for (char a = k::kFirstVowel; a <= k::kLastVowel; ++a)
+    for (char b = k::kFirstVowel; b <= k::kLastVowel; ++b) vowel_pairs += is_compound_vowel_pair(a, b);
+  for (char a = k::kFirstConsonant; a <= k::kLastConsonant; ++a)
+    for (char b = k::kFirstConsonant; b <= k::kLastConsonant; ++b) final_pairs += is_double_final_pair(a, b);
+  EXPECT_EQ(vowel_pairs, 7);
+  EXPECT_EQ(final_pairs, 11);
+  for (const auto &p : vowels) {
+    EXPECT_TRUE(is_compound_vowel_pair(p[0], p[1]));
+    EXPECT_TRUE(begins_compound_vowel(p[0]));
+  }
+  for (const auto &p : finals) {
+    EXPECT_TRUE(is_double_final_pair(p[0], p[1]));
+    EXPECT_TRUE(begins_double_final(p[0]));
+  }
+  EXPECT_FALSE(is_compound_vowel_pair(k::A, k::O));
+  EXPECT_FALSE(begins_compound_vowel(k::A));
+  EXPECT_FALSE(is_double_final_pair(k::G, k::R));
+  EXPECT_FALSE(begins_double_final(k::M));
+}
+
+}  // namespace

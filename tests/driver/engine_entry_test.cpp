@@ -134,6 +134,36 @@ TEST_F(EntryTest, KoreanDictionaryLookupsAcrossSentencesAndErrors) {
   EXPECT_EQ(GET_DIC_INFO("TV", sym::NOUN, kDicModePresence)->found, 1);
 }
 
+TEST_F(EntryTest, SynthesisTablesAreTheSameAfterTrappedErrors) {
+  // Recovery runs every load step again, the start-up conversions of the
+  // synthesis tables among them; the tables come out the same each time.
+  char a[8], b[8], stem[8];
+  kcode_ks(vorlam_test::ksc("이").c_str(), a);
+  kcode_ks(vorlam_test::ksc("도").c_str(), b);
+  kcode_ks(vorlam_test::ksc("없").c_str(), stem);
+  const char *combined = morph_pair_lookup(morph_pair_table, a, b);
+  ASSERT_NE(combined, nullptr);
+  std::string first_combined = combined;
+  EXPECT_EQ(static_morph_kind(sym::VERB, stem), sym::ADJ);
+  MorphPairRow pairs[kMorphPairRowCount + 1];
+  std::memcpy(pairs, morph_pair_table, sizeof pairs);
+  MorphRec stems[kStaticMorphCount];
+  std::memcpy(stems, static_morph_table, sizeof stems);
+  std::string literals(&synth_literals[0][0], sizeof synth_literals);
+  for (int i = 0; i < 2; ++i) {
+    raise_error_in_next_sentence = kErrorTimeOver;
+    translate("He came.");
+    ASSERT_EQ(error_code, kErrorTimeOver);
+  }
+  combined = morph_pair_lookup(morph_pair_table, a, b);
+  ASSERT_NE(combined, nullptr);
+  EXPECT_EQ(combined, first_combined);
+  EXPECT_EQ(static_morph_kind(sym::VERB, stem), sym::ADJ);
+  EXPECT_EQ(std::memcmp(pairs, morph_pair_table, sizeof pairs), 0);
+  EXPECT_EQ(std::memcmp(stems, static_morph_table, sizeof stems), 0);
+  EXPECT_EQ(literals, std::string(&synth_literals[0][0], sizeof synth_literals));
+}
+
 TEST_F(EntryTest, PoolExhaustionInsideASentenceIsTrapped) {
   // A sentence whose records cannot fit the pool comes back as it went in.
   char in[] = "One; two";

@@ -50,6 +50,9 @@ inline std::string W(const std::string &utf8) {
   return working;
 }
 
+// Working-form text in UTF-8.
+inline std::string U(const char *working) { return vorlam::korean_to_utf8(working, "-sk"); }
+
 inline std::string read_source(const std::string &rel) {
   std::ifstream in(std::string(VORLAM_SOURCE_DIR) + "/" + rel, std::ios::binary);
   std::stringstream s;

@@ -2,9 +2,12 @@
 // build makes from data/.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -61,6 +64,80 @@ TEST(GenerateCommandTest, RootsFromStandardInputAndBadLines) {
             "<stdin>:2: a node line begins with its relation and its part of speech\n");
   EXPECT_EQ(vorlam_test::run_program("generate -", code, "DECL VERB\\n  OBJ\\n"), "");
   EXPECT_EQ(code, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The conjugate command on fixture rules: the real templates and one rule
+// that picks the subject particle after a vowel.
+class ConjugateCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream in(VORLAM_SOURCE_DIR "/data/kgen/load/kg-prmtv.bnf", std::ios::binary);
+    dir_.write("kg-prmtv.bnf", std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    dir_.write("kgen.r1", "KR_PostAllomorph: IF form $ is \"이\", last-letter * is VOWEL THEN set-form $ \"가\" .\n");
+    for (const char *name : {"kgen.r2", "kgen.r3", "kgen.r4"}) dir_.write(name, "/* none */\n");
+  }
+  vorlam_test::ProgramRun conjugate(const std::string &args) {
+    return vorlam_test::run_program_on("conjugate --rules " + dir_.path() + " " + args, "");
+  }
+  vorlam_test::TempDir dir_;
+};
+
+TEST_F(ConjugateCommandTest, SurfaceForms) {
+  struct Case {
+    const char *id, *args, *out;
+    int code;
+  };
+  const Case cases[] = {
+      {"after-vowel", "나무/noun 이/post", "나무가\n", 0},
+      {"after-consonant", "책/NOUN 이/POST", "책이\n", 0},
+      // A stem without tag is a verb by the dictionaries; the bare endings after it are FE.
+      {"stem-from-dictionary", "먹 었 다", "먹었다\n", 0},
+      {"unknown-tag", "나무/nothing 이/post", "", 2},
+      {"stem-in-no-dictionary", "qqq 다", "", 2},
+      {"no-morphemes", "", "", 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    vorlam_test::ProgramRun run = conjugate(c.args);
+    EXPECT_EQ(run.out, c.out) << run.err;
+    EXPECT_EQ(run.code, c.code);
+  }
+}
+
+TEST_F(ConjugateCommandTest, TraceShowsThePassesAndTheChange) {
+  vorlam_test::ProgramRun run = conjugate("--trace 나무/noun 이/post");
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::size_t change = run.out.find("   KR_PostAllomorph changed $: '이'(POST) -> '가'(POST)\n");
+  std::size_t apriori = run.out.find("-------------- after apriori -----------------\n");
+  std::size_t premorp = run.out.find("-------------- after premorp -----------------\n");
+  std::size_t morp = run.out.find("-------------- after morp -----------------\n");
+  EXPECT_NE(change, std::string::npos) << run.out;
+  EXPECT_LT(change, apriori) << run.out;
+  EXPECT_LT(apriori, premorp) << run.out;
+  EXPECT_LT(premorp, morp) << run.out;
+  EXPECT_NE(morp, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(run.out.size() - 11), "\n나무가\n");
+}
+
+TEST_F(ConjugateCommandTest, RuleSourceThatDoesNotLoad) {
+  dir_.write("kgen.r1", "KR_PostAllomorph: IF form $ ends \"이\" THEN nothing .\n");
+  vorlam_test::ProgramRun run = conjugate("나무/noun 이/post");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err, dir_.path() + "/kgen.r1:1: cannot match by given identifier 'ends'\n");
+}
+
+TEST(SyllablesCommandTest, SyllablesAndClasses) {
+  int code = -1;
+  EXPECT_EQ(vorlam_test::run_program("syllables 괜찮아", code), "괜\t0\n찮\t0\n아\t0\n");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(vorlam_test::run_program("syllables ㄱ가x", code), "ㄱ\t1\n가\t0\nx\t0\n");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(vorlam_test::run_program("syllables", code), "");
+  EXPECT_EQ(code, 2);
 }
 
 }  // namespace

@@ -173,14 +173,10 @@ std::string letters_of_source(const std::string &path, std::string &letters) {
   return "";
 }
 
-// Loads the sources of dir as the image-making loaders would; the first
-// problem, as FILE:LINE: message, or "".
-std::string check_rule_sources(const std::string &dir) {
-  static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
+// Reads the templates and the four rule files of dir (UTF-8 sources) in place
+// of the image's groups. Returns "" or the first problem as FILE:LINE: message.
+std::string load_rule_sources(const std::string &dir) {
   std::string error, text;
-  if (!vorlam::read_code_table(dir + "/kg-code.tbl", table.data(), error)) return dir + "/kg-code.tbl: " + error;
-  vorlam::kg_code_table = table.data();
-  vorlam::init_static_pool();
   try {
     std::string path = dir + "/kg-prmtv.bnf";
     if (!(error = letters_of_source(path, text)).empty()) return error;
@@ -191,8 +187,24 @@ std::string check_rule_sources(const std::string &dir) {
       if (!(error = letters_of_source(path, text)).empty()) return error;
       vorlam::read_kgen_rule_text(path.c_str(), text);
     }
+  } catch (const vorlam::StartupFailure &failure) {
+    return failure.message.substr(0, failure.message.find('\n'));
+  }
+  return "";
+}
+
+// Loads the sources of dir as the image-making loaders would; the first
+// problem, as FILE:LINE: message, or "".
+std::string check_rule_sources(const std::string &dir) {
+  static std::vector<vorlam::KCodePair> table(vorlam::kCodePairCount);
+  std::string error, text;
+  if (!vorlam::read_code_table(dir + "/kg-code.tbl", table.data(), error)) return dir + "/kg-code.tbl: " + error;
+  vorlam::kg_code_table = table.data();
+  vorlam::init_static_pool();
+  if (!(error = load_rule_sources(dir)).empty()) return error;
+  try {
     for (const char *name : {"kgen.cxv", "kgen.cxn"}) {
-      path = dir + "/" + name;
+      std::string path = dir + "/" + name;
       if (!(error = letters_of_source(path, text)).empty()) return error;
       vorlam::read_exp_dic_text(path.c_str(), text);
     }
@@ -235,6 +247,115 @@ int run_krules(const std::vector<std::string> &args) {
     if (code != 0 && c != code) continue;
     std::printf("%s:\n%s", vorlam::symbol_name(c), vorlam::rule_tree_text(vorlam::rule_group_root(c)).c_str());
   }
+  return 0;
+}
+
+}  // namespace vorlam_cli
+
+namespace vorlam_cli {
+
+namespace {
+
+// The working form of a UTF-8 text; "" with `error` set when it has a
+// character without a KS C 5601 code.
+std::string working_form(const std::string &utf8, std::string &error) {
+  std::string ksc;
+  if (!vorlam::utf8_to_ksc(utf8, ksc, error)) return "";
+  std::vector<char> working(ksc.size() * 4 + 8);
+  vorlam::kcode_ks(ksc.c_str(), working.data(), working.size());
+  return working.data();
+}
+
+// The category of a stem written without a tag: the first dictionary, of
+// verbs, adjectives, nouns, pronouns, adverbs and particles, that holds it.
+int dictionary_category(const char *stem) {
+  for (int category : {vorlam::sym::VERB, vorlam::sym::ADJ, vorlam::sym::NOUN, vorlam::sym::PRON, vorlam::sym::ADV,
+                       vorlam::sym::POST})
+    if (vorlam::GET_DIC_INFO(stem, category, vorlam::kDicModePresence)->found) return category;
+  return 0;
+}
+
+}  // namespace
+
+int run_conjugate(const std::vector<std::string> &args) {
+  std::string root = default_data_root(), rules;
+  bool trace = false;
+  std::vector<std::string> morphemes;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data" || args[i] == "--rules") {
+      if (i + 1 >= args.size()) return argument_error(args[i] + " needs a value");
+      (args[i] == "--data" ? root : rules) = args[i + 1];
+      ++i;
+    } else if (args[i] == "--trace") {
+      trace = true;
+    } else if (args[i].rfind("--", 0) == 0) {
+      return argument_error("conjugate takes the options --data, --rules and --trace and MORPHEME...");
+    } else {
+      morphemes.push_back(args[i]);
+    }
+  }
+  if (morphemes.empty()) return argument_error("conjugate needs morphemes (form/tag, such as 먹/verb 었/pf 다/fe)");
+  int status = 0;
+  if (!started(root, status)) return status;
+  if (!rules.empty()) {
+    std::string problem = load_rule_sources(rules);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "%s\n", problem.c_str());
+      return 1;
+    }
+  }
+  vorlam::init_word_list();
+  for (std::size_t i = 0; i < morphemes.size(); ++i) {
+    const std::string &m = morphemes[i];
+    std::size_t slash = m.rfind('/');
+    std::string error, form = working_form(m.substr(0, slash), error);
+    if (!error.empty() || form.empty()) {
+      vorlam::release_sent_pool();
+      return argument_error("'" + m + "': " + (error.empty() ? "no form" : error));
+    }
+    int kind = vorlam::sym::FE;  // a bare ending after the stem
+    if (slash != std::string::npos) {
+      kind = vorlam::symbol_code(m.substr(slash + 1).c_str());
+      if (kind == 0) {
+        vorlam::release_sent_pool();
+        return argument_error("'" + m + "': '" + m.substr(slash + 1) + "' is no category (verb, adj, noun, post, pf, fe ...)");
+      }
+    } else if (i == 0 && (kind = dictionary_category(form.c_str())) == 0) {
+      vorlam::release_sent_pool();
+      return argument_error("'" + m + "' is in no dictionary: give its category (form/tag)");
+    }
+    vorlam::word_list_append(form.c_str(), kind, 0);
+  }
+  char *buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE *trace_stream = trace ? open_memstream(&buffer, &size) : nullptr;
+  if (trace_stream != nullptr) {
+    vorlam::generation_trace = trace_stream;
+    vorlam::gen_trace_on = 1;
+  }
+  vorlam::MorphRec *first = vorlam::morphological_synthesis(vorlam::word_list_head);
+  if (trace_stream != nullptr) {
+    vorlam::gen_trace_on = 0;
+    vorlam::generation_trace = nullptr;
+    std::fclose(trace_stream);
+    std::printf("%s", vorlam::ksc_to_utf8(std::string(buffer, size)).c_str());
+    std::free(buffer);
+  }
+  std::printf("%s\n", word_list_text(first).c_str());
+  vorlam::release_sent_pool();
+  return 0;
+}
+
+int run_syllables(const std::vector<std::string> &args) {
+  if (args.size() != 1 || args[0].rfind("--", 0) == 0) return argument_error("syllables takes one WORD");
+  // The code pair table and the per-sentence pool of a started engine.
+  int status = 0;
+  if (!started(default_data_root(), status)) return status;
+  std::string error, word = working_form(args[0], error);
+  if (!error.empty()) return argument_error("'" + args[0] + "': " + error);
+  for (const vorlam::SyllableRec *s = vorlam::classify_korean_syllables(word.c_str()); s != nullptr; s = s->next)
+    std::printf("%s\t%d\n", vorlam::korean_to_utf8(s->text, "-sk").c_str(), s->syllable_class);
+  vorlam::release_sent_pool();
   return 0;
 }
 

@@ -20,6 +20,8 @@
 //   vorlam parse [--data ROOT] SENTENCE...             parse a sentence in one chart and print its edges and best tree
 //   vorlam krules [--data ROOT] [GROUP]                 print the condition trees of the rule groups
 //   vorlam krules --check DIR                           check the rule-language sources of DIR
+//   vorlam conjugate [--data ROOT] [--rules DIR] [--trace] MORPHEME...  synthesise a Korean word list
+//   vorlam syllables WORD                               print the syllables of a Korean word and their classes
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
@@ -168,6 +170,19 @@ const char kUsage[] =
     "                      kgen.r1 to kgen.r4, kgen.cxv, kgen.cxn, in UTF-8, with\n"
     "                      DIR/kg-code.tbl) and report the first problem as\n"
     "                      FILE:LINE: message\n"
+    "  conjugate [--data ROOT] [--rules DIR] [--trace] MORPHEME...\n"
+    "                      run morphological synthesis on the word list of the\n"
+    "                      MORPHEMEs, each written form/tag (먹/verb 었/pf 다/fe,\n"
+    "                      책/noun 이/post); a first form without tag takes its\n"
+    "                      category from the generation dictionaries, a later one\n"
+    "                      is an ending (fe); prints the surface form. --rules\n"
+    "                      reads the rule sources of DIR (kg-prmtv.bnf, kgen.r1\n"
+    "                      to kgen.r4, UTF-8) instead of the image's; --trace\n"
+    "                      prints the list after each pass and every rule group\n"
+    "                      that changed a word\n"
+    "  syllables WORD      print each syllable of the Korean WORD and its class\n"
+    "                      (0 initial and vowel, 1 initial only, 2 vowel only,\n"
+    "                      4 vowel and final, 5 empty)\n"
     "\n"
     "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
     "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
@@ -1049,6 +1064,8 @@ int main(int argc, char **argv) {
       return vorlam::write_grammar_files(rest[0]) ? 0 : 1;
     }
     if (command == "krules") return vorlam_cli::run_krules(rest);
+    if (command == "conjugate") return vorlam_cli::run_conjugate(rest);
+    if (command == "syllables") return vorlam_cli::run_syllables(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());
