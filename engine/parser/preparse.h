@@ -83,7 +83,7 @@ extern int cut_point_count;
 struct RewriteLogEntry {
   char words[96];
   char result[96];
-  char reason[32];
+  char reason[48];
 };
 constexpr int kRewriteLogSlots = 160;
 extern RewriteLogEntry rewrite_log[kRewriteLogSlots];
