@@ -149,15 +149,17 @@ void join_place_names() {
       return 0;
     char name[kDictSize];
     if (!format_field(name, sizeof name, "%s, %s", a->DICT, b->DICT) || std::strlen(name) >= 30) return 0;
+    char words[96];
+    format_field(words, sizeof words, "%s , %s", a->DICT, b->DICT);
     char larger[kPredTextSize], smaller[kPredTextSize];
     first_meaning(larger, sizeof larger, b);
     first_meaning(smaller, sizeof smaller, a);
     copy_field(a->DICT, name);
     copy_field(a->EPRED, name);
     a->PRED = new_pred_cell(name);
+    log_rewrite(words, name, "place name");
     delete_lattice_word(q + 1, "place name");
     delete_lattice_word(q, "place name");
-    log_rewrite(name, name, "place name");
     a->user_mark = lookup_leaf_dictionary(q - 1, a);
     // A name the dictionaries do not know reads as its two places, the larger first.
     if (a->user_mark == kDicNotFound && larger[0] != '\0' && smaller[0] != '\0') {
