@@ -229,6 +229,24 @@ TEST_F(PreparseTest, DeletionMovesEveryHeldPosition) {
   EXPECT_EQ(delete_lattice_word(4, "outside"), 0);
 }
 
+TEST_F(PreparseTest, EveryCommaOfALongSentenceIsCollected) {
+  std::vector<Row> rows;
+  std::vector<std::string> names;
+  for (int i = 0; i < 30; i++) names.push_back("w" + std::to_string(i));
+  for (int i = 0; i < 30; i++) {
+    rows.push_back({names[i].c_str(), {{N, 0.7}}});
+    rows.push_back({",", {{U, 0.7}}});
+  }
+  rows.push_back({".", {{U, 0.7}}});
+  put(rows);
+  lattice_marks_pass();
+  collect_comma_points();
+  ASSERT_EQ(division_point_count, 30);
+  EXPECT_EQ(division_points[29].position, 59);
+  comma_as_and();  // every point is visited; none is written past its array
+  EXPECT_EQ(lattice_size, 61);
+}
+
 TEST_F(PreparseTest, InsertionRefusedOnAFullLattice) {
   std::vector<Row> rows(kLatticeSlots, Row{"w", {{N, 0.7}}});
   put(rows);

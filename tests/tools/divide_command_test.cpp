@@ -58,3 +58,38 @@ TEST(DivideCommandTest, RewritesWithTheRealLexicon) {
 }
 
 }  // namespace
+
+#include "engine/core/pool.h"
+#include "engine/driver/engine.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/parser/parser.h"
+#include "engine/parser/preparse.h"
+
+namespace {
+
+TEST(DivideCommandTest, ACommaReadAsAndGetsALeafOfItsOwn) {
+  using namespace vorlam;
+  ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message;
+  reset_sentence_caches();
+  reset_preparse_state();
+  reset_division_state();
+  const char *text = "Do you want a red, white and blue car?";
+  ASSERT_TRUE(build_word_lattice(tokenize(text), text));
+  lattice_marks_pass();
+  collect_comma_points();
+  ASSERT_EQ(division_point_count, 1);
+  int p = division_points[0].position;
+  ASSERT_EQ(comma_to_word(0, "and"), 1);
+  EXPECT_EQ(sentence_mark, '?');
+  const ParseNode *comma_and = word_lattice[p]->leaf;
+  const ParseNode *written_and = word_lattice[p + 2]->leaf;
+  EXPECT_STREQ(comma_and->DICT, "and");
+  EXPECT_NE(comma_and, written_and);
+  EXPECT_EQ(comma_and->DINDEX, p);
+  EXPECT_EQ(written_and->DINDEX, p + 2);
+  EXPECT_EQ(division_points[0].active, 0);
+  reset_preparse_state();
+  release_sent_pool();
+}
+
+}  // namespace
