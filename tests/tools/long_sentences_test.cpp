@@ -4,11 +4,11 @@
 // line in the rewrite log.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,14 +48,18 @@ std::string lower(std::string s) {
 // The words the output accounts for: each position's word and each word
 // named in the log, by count.
 std::map<std::string, int> accounted_words(const std::string &out) {
-  static const std::regex position(R"(^\d+ (.*) \S+ marks \S+)");
-  static const std::regex logged(R"(^  (.*) -> .* \(.*\)$)");
   std::map<std::string, int> words;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
-    std::smatch m;
     std::string text;
-    if (std::regex_search(line, m, position) || std::regex_match(line, m, logged)) text = m[1];
+    std::size_t marks = line.rfind(" marks ");
+    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) && marks != std::string::npos) {
+      // "P WORD CATEGORY marks ...": the word may hold blanks
+      std::size_t word = line.find(' ') + 1, category = line.rfind(' ', marks - 1);
+      if (category > word) text = line.substr(word, category - word);
+    } else if (line.rfind("  ", 0) == 0 && line.find(" -> ") != std::string::npos) {
+      text = line.substr(2, line.find(" -> ") - 2);  // "  WORDS -> RESULT (REASON)"
+    }
     std::istringstream parts(text);
     for (std::string w; parts >> w;) words[w.rfind("VOF_PRNOUN", 0) == 0 ? "vof_prnoun" : lower(w)]++;
   }
