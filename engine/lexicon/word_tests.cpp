@@ -8,8 +8,7 @@
 
 namespace vorlam {
 
-// The words of `word` as a clause of its own; the caller's final mark stays.
-static WordRec *tokenize_for_lookup(const char *word) {
+WordRec *tokenize_for_lookup(const char *word) {
   char saved_mark = sentence_mark;
   WordRec *words = tokenize(word);
   sentence_mark = saved_mark;

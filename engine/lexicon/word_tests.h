@@ -5,6 +5,11 @@
 namespace vorlam {
 
 struct ParseNode;
+struct WordRec;
+
+// The words of `word` tokenized as a clause of its own (per-sentence pool);
+// the sentence's final mark (sentence_mark) is kept as the caller had it.
+WordRec *tokenize_for_lookup(const char *word);
 
 // 1 when the node is a time word: it has the indicator TIME, or it is a Korean
 // number (KNUM) whose DICT is a decade ("80s", "1980s").

@@ -6,8 +6,10 @@
 // (pp_attachment.h), the adjunct node of an attached phrase (adjunct.h), the
 // parse step's loaders, and the two tables that live across sentences: the
 // meaning cache (the dictionary entry read for a word and category) and the
-// idiom-head table (the idioms listed under a head word), and the word
-// lattice with the dictionary step of its leaves (lattice.h). The tables'
+// idiom-head table (the idioms listed under a head word), the word
+// lattice with the dictionary step of its leaves (lattice.h), and the passes
+// over the lattice before the parse: word marks, rewrites, the comma read as
+// "and", clause tests and division patterns (preparse.h). The tables'
 // records point into the per-sentence pool,
 // so every record is marked free before each sentence; the counts of records
 // ever used only grow, and lookups scan records below them.

@@ -18,6 +18,7 @@
 //   vorlam number [--mode N | --clock] TEXT             print a number or a clock time in Korean
 //   vorlam lattice [--data ROOT] [--field F] [--user-dic FILE] TEXT...  print a clause's word lattice
 //   vorlam parse [--data ROOT] SENTENCE...             parse a sentence in one chart and print its edges and best tree
+//   vorlam divide [--data ROOT] [TEXT...]  the passes before the parse and the division they propose
 //   vorlam krules [--data ROOT] [GROUP]                 print the condition trees of the rule groups
 //   vorlam krules --check DIR                           check the rule-language sources of DIR
 //   vorlam conjugate [--data ROOT] [--rules DIR] [--trace] MORPHEME...  synthesise a Korean word list
@@ -49,6 +50,7 @@
 #include "tools/vorlam/arguments.h"
 #include "tools/vorlam/data_build.h"
 #include "tools/vorlam/data_root.h"
+#include "tools/vorlam/divide_command.h"
 #include "tools/vorlam/generation_commands.h"
 #include "tools/vorlam/line_guard.h"
 #include "tools/vorlam/line_io.h"
@@ -120,6 +122,12 @@ const char kUsage[] =
     "                      the grammar (no idioms) and print every complete edge\n"
     "                      (vertices, category, origin, rule or \"word\", SCORE)\n"
     "                      and the best tree\n"
+    "  divide [--data ROOT] [TEXT...]\n"
+    "                      run the passes before the parse on the sentence TEXT\n"
+    "                      (or each line of standard input) and print each word's\n"
+    "                      best category and marks, the final mark, the comma\n"
+    "                      points, the coordinator markers with the cuts they\n"
+    "                      propose, and the log of the lattice's rewrites\n"
     "  pp [--data ROOT] HEAD H PREP OBJ O\n"
     "                      score the attachment of the preposition PREP between\n"
     "                      HEAD (letter H: n, s or v) and OBJ (letter O: n, r or v):\n"
@@ -1053,6 +1061,7 @@ int main(int argc, char **argv) {
     if (command == "leaves") return run_leaves(rest);
     if (command == "lattice") return run_lattice(rest);
     if (command == "parse") return vorlam_cli::run_parse(rest);
+    if (command == "divide") return vorlam_cli::run_divide(rest);
     if (command == "pp") return run_pp(rest);
     if (command == "lookup") return run_lookup(rest);
     if (command == "kdic") return run_kdic(rest);

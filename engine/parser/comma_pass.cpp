@@ -1,0 +1,203 @@
+// The comma read as "and": a comma between two adjectives ("a red, white or
+// blue car") or before the last items of a list closed by a coordinator
+// joins words, not clauses, so it is rewritten as the conjunction and is no
+// longer a division point.
+#include <cstring>
+#include <initializer_list>
+#include <strings.h>
+
+#include "engine/core/text.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/parser/lattice_reading.h"
+#include "engine/parser/preparse.h"
+
+namespace vorlam {
+
+using namespace lat;
+
+namespace {
+
+int is_comma_at(int p) { return std::strcmp(word_at(p), ",") == 0; }
+
+// A repeated word around a comma ("very, very"): the same surface word, any
+// case, that is no number.
+int is_repeated_word(int l, int r) {
+  const ParseNode *a = first(l), *b = first(r);
+  if (a == nullptr || b == nullptr || a->DICT[0] == '\0') return 0;
+  if (is(a, sym::KNUM) || is(b, sym::KNUM) || (a->DICT[0] >= '0' && a->DICT[0] <= '9')) return 0;
+  return strcasecmp(a->DICT, b->DICT) == 0;
+}
+
+int both_or_neither(const ParseNode *a, const ParseNode *b, int code) { return is(a, code) == is(b, code); }
+
+int adj_list_three(int l, int r, int r2, int r3) {
+  if (!is_comma_at(r2)) return 0;  // only a comma goes
+  const ParseNode *conj = e(r3, sym::CONJ);
+  return cat(l) == sym::ADJ && cat(r) == sym::ADJ &&
+         (epred_is(conj, "and") || epred_is(conj, "but") || epred_is(conj, "or"));
+}
+
+int is_participle(const ParseNode *v) {
+  return is(v, sym::PRESPFORM) || (is(v, sym::PASTPFORM) && !is(v, sym::PASTFORM));
+}
+
+}  // namespace
+
+int is_comma_coordinator(int p, WordCandidate *) {
+  int l = p - 1, r = p + 1, r2 = p + 2, r3 = p + 3, r4 = p + 4, r5 = p + 5;
+  if (is_repeated_word(l, r)) {
+    delete_lattice_word(r, "repeated word");
+    delete_lattice_word(p, "repeated word");
+    return 0;  // the comma is gone: the point ends here
+  }
+  const ParseNode *ladj = e(l, sym::ADJ), *radj = e(r, sym::ADJ), *rnoun = e(r, sym::NOUN);
+  if (radj != nullptr && is_determiner_word(radj->EPRED)) return 0;
+  if (cat(l) == sym::ADJ && (is_determiner_word(epred(ladj)) || is(ladj, sym::KNUM))) return 0;
+  if (adj_list_three(l, r, r2, r3) && cat(r4) == sym::ADJ) {
+    delete_lattice_word(r2, "list comma before a coordinator");
+    return 1;
+  }
+  if (adj_list_three(l, r, r2, r3) && cat(r4) == sym::ADV && cat(r5) == sym::ADJ) {
+    delete_lattice_word(r2, "list comma before a coordinator");
+    return 1;
+  }
+  if (cat(l) == sym::ADJ && cat(r) == sym::ADJ) {
+    if (cat(r2) == sym::VERB) return 0;
+    if (pr(l, sym::ADJ) > 0.5 && is(radj, sym::COMPR)) return 1;
+    if (!both_or_neither(radj, ladj, sym::COMPR)) return 0;
+    if (pr(l, sym::ADJ) < pr(l, sym::NOUN) + 0.25) return 0;
+    return 1;
+  }
+  if (is(ladj, sym::COMPR) && is(radj, sym::COMPR)) return 1;
+  if (is(ladj, sym::HYPHEN) && is(rnoun, sym::HYPHEN)) return 1;
+  if (rnoun != nullptr) {
+    if (cat(l) == sym::ADJ && is(rnoun, sym::HYPHEN) && !is(rnoun, sym::QUOTED) && !has(r2, sym::PUNC)) return 1;
+    if (is(rnoun, sym::PRNOUN) && pr(l, sym::ADJ) >= 0.7 && cat(r2) == sym::NOUN) return 1;
+  }
+  const ParseNode *rverb = e(r, sym::VERB);
+  if (cat(l) == sym::ADJ && cat(r) == sym::VERB && cat(r2) != sym::PREP && cat(r2) != sym::ADV &&
+      is(rverb, sym::PASTPFORM) && !is(rverb, sym::INFFORM) && !has(r2, sym::PREP))
+    return 1;
+  if ((cat(l) == sym::ADJ || cat(l) == sym::ADV) && cat(r) == sym::ADV && !has(r, sym::PREP) &&
+      !is(e(r, sym::ADV), sym::ADV1)) {
+    if (cat(r2) == sym::ADJ) return 1;
+    const ParseNode *v2 = e(r2, sym::VERB);
+    if (v2 != nullptr && !has(r3, sym::PREP) && (is(v2, sym::PASTPFORM) || is(v2, sym::PRESPFORM))) return 1;
+    if (cat(r2) == sym::PUNC && cat(r3) == sym::ADJ && is_comma_at(r2)) {
+      delete_lattice_word(r2, "list comma between adverb and adjective");
+      return 1;
+    }
+  }
+  if (cat(l) == sym::ADJ && cat(r2) == sym::PUNC &&
+      (is(rverb, sym::PASTPFORM) || is(rverb, sym::PRESPFORM) || (rverb != nullptr && has(r, sym::ADJ))))
+    return 1;
+  if (cat(l) == sym::NOUN && is(e(l, sym::NOUN), sym::HYPHEN) && is(rnoun, sym::PRNOUN) && !is(rnoun, sym::CAPITAL))
+    return 1;
+  if (is(e(l, sym::VERB), sym::PASTPFORM) && cat(r) == sym::ADJ) return 1;
+  if (cat(p - 2) == sym::PUNC || cat(p - 2) == sym::CONJ) {
+    if (has(l, sym::ADJ) && cat(r) == sym::ADJ) return 1;
+    if (is_participle(e(l, sym::VERB)) && cat(r) == sym::ADJ) return 1;
+  }
+  if (cat(l) == sym::VERB && cat(r) == sym::VERB && mark(r2, 214)) return 1;
+  return 0;
+}
+
+int same_verb_form(int p, const ParseNode *v1, const ParseNode *v2) {
+  if (v1 == nullptr || v2 == nullptr) return 0;
+  int alike = 0;
+  for (int code : {sym::MODAL, sym::INFFORM, sym::SGPRES3, sym::PRESPFORM, sym::PASTFORM, sym::PASTPFORM})
+    if (is(v1, code) && is(v2, code)) alike = 1;
+  if (!alike) return 0;
+  if (p == 0) return 1;
+  const ParseNode *w = best(p - 1);
+  if (w != nullptr && w->POS == sym::VERB) {
+    return (is(w, sym::MODAL) && is(v1, sym::INFFORM)) ||
+           (is(w, sym::BEVERB) && (is(v1, sym::PASTPFORM) || is(v1, sym::PASSIV))) ||
+           (is(w, sym::HAVE) && is(v1, sym::PASTPFORM));
+  }
+  if (epred_is(w, "to") && !(is(v1, sym::INFFORM) && !is(v1, sym::MODAL))) return 0;
+  return !epred_is(v2, "have") || is(v1, sym::PASTPFORM) ? p : 0;
+}
+
+// One of the ways the items around a coordinator at k match the list's
+// first items.
+static int list_items_match(int i, int q, int prev, int k) {
+  int m = k + 2;
+  const ParseNode *x = best(k - 1);
+  const ParseNode *y = cat(m - 1) == sym::DET ? best(m) : best(m - 1);
+  const ParseNode *b = best(q - 1), *f = best(prev + 1);
+  auto verb = [](const ParseNode *n) { return n != nullptr && n->POS == sym::VERB; };
+  auto noun = [](const ParseNode *n) { return n != nullptr && n->POS == sym::NOUN; };
+  if (i == 0 && verb(x) && verb(y) && same_verb_form(k - 1, x, y)) return 1;
+  if (is(b, sym::PRNOUN) && is(x, sym::PRNOUN)) return 1;
+  if (i == 0 && noun(b) && noun(x) && noun(y) && both_or_neither(b, x, sym::PRNOUN) && both_or_neither(b, x, sym::HYPHEN))
+    return 1;
+  if (i > 0 && verb(f) && verb(x) && verb(y) && same_verb_form(prev + 1, f, x) && same_verb_form(k - 1, x, y)) return 1;
+  if (i > 0 && f != nullptr && f->POS != sym::PREP && f->POS != sym::VERB && noun(b) && noun(x) &&
+      both_or_neither(b, x, sym::PRNOUN))
+    return 1;
+  return 0;
+}
+
+int is_list_comma(int i) {
+  if (i < 0 || i >= division_point_count) return 0;
+  int prev = i > 0 ? division_points[i - 1].position : 0;
+  int q = division_points[i].position, end;
+  if (i + 1 < division_point_count) {
+    end = division_points[i + 1].position;
+    const WordCandidate *v = lattice_candidate(end + 1, sym::VERB);
+    if (v != nullptr && !is(v->leaf, sym::PRESPFORM) && v->prob > 0.3) return 0;
+  } else {
+    end = lattice_size - 2;
+  }
+  const ParseNode *end_verb = e(end, sym::VERB);
+  if (end_verb != nullptr && is_reporting_verb(end_verb->EPRED, 0)) return 0;
+  if (!((q - prev < 11 || end - q < 11) && end - prev < 13 && end - q > 4)) return 0;
+  if (cat(q + 1) == sym::CONJ || is(e(q + 1, sym::VERB), sym::PRESPFORM) || has(q + 1, sym::PREP)) return 0;
+  for (int k = q + 1; k < q + 4; k++) {
+    if (is_finite_verb_at(k) || mark(k, 229)) return 0;
+    if (mark(k, 214)) return list_items_match(i, q, prev, k);
+  }
+  return 0;
+}
+
+int comma_to_word(int i, const char *word) {
+  if (i < 0 || i >= division_point_count) return 0;
+  int p = division_points[i].position;
+  WordCandidate *c = first_candidate(p);
+  if (c == nullptr || !is_comma_at(p)) return 0;
+  const WordRec *w = tokenize_for_lookup(word);
+  const RootNode *reading = nullptr;
+  for (const RootNode *r = w != nullptr ? w->readings : nullptr; r != nullptr && reading == nullptr; r = r->next)
+    if (category_of_pos(r->pos) == sym::CONJ) reading = r;
+  if (reading == nullptr) return 0;  // no conjunction to write: the comma stays
+  ParseNode *leaf;
+  if (const ParseNode *existing = find_leaf_by_word(0, sym::CONJ, word)) {
+    leaf = copy_parse_tree(existing);  // a leaf of its own: two positions never share one
+  } else {
+    leaf = make_leaf_node(sym::CONJ, reading, w->text);
+    leaf->user_mark = lookup_leaf_dictionary(p, leaf);
+  }
+  leaf->DINDEX = p;
+  division_points[i].active = 0;
+  c->category = sym::CONJ;
+  c->mark = 200;
+  c->prob = smooth_tag_prob(sym::CONJ, reading->prob);
+  c->leaf = leaf;
+  log_rewrite(",", word, "comma read as a conjunction");
+  return 1;
+}
+
+void comma_as_and() {
+  for (int i = 0; i < division_point_count; i++) {
+    if (!division_points[i].active) continue;
+    int p = division_points[i].position;
+    if (!is_comma_at(p)) continue;
+    int coordinator = is_comma_coordinator(p, first_candidate(p));
+    // The tests may have deleted words: only a point that still holds its comma is rewritten.
+    if (!division_points[i].active || !is_comma_at(division_points[i].position)) continue;
+    if (coordinator || is_list_comma(i)) comma_to_word(i, "and");
+  }
+}
+
+}  // namespace vorlam

@@ -1,0 +1,546 @@
+// The passes before the parse on lattices made by hand: each position is a
+// row of the word and its candidates (category, probability, indicators,
+// optional EPRED), so a test shows exactly the readings a rule looks at.
+#include "engine/parser/preparse.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/config.h"
+#include "engine/core/pool.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/parser/parser.h"
+
+using namespace vorlam;
+
+namespace {
+
+struct Cand {
+  int category;
+  double prob;
+  std::vector<int> indic = {};
+  const char *epred = nullptr;  // the word itself when null
+};
+struct Row {
+  const char *word;
+  std::vector<Cand> cands;
+};
+
+constexpr int N = sym::NOUN, V = sym::VERB, A = sym::ADJ, D = sym::ADV, P = sym::PREP, R = sym::PRON,
+              C = sym::CONJ, T = sym::DET, U = sym::PUNC;
+
+class PreparseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    memory_size = 0;
+    init_sent_pool();
+    clear_sentence_caches();
+    idiom_head_last = -1;
+    reset_preparse_state();
+    reset_division_state();
+    sentence_mark = '.';
+  }
+  void TearDown() override {
+    reset_preparse_state();
+    reset_division_state();
+    clear_sentence_caches();
+    release_sent_pool();
+  }
+
+  static void put(const std::vector<Row> &rows) {
+    reset_preparse_state();
+    reset_division_state();
+    int p = 0;
+    for (const Row &row : rows) {
+      WordCandidate **at = &word_lattice[p];
+      for (const Cand &h : row.cands) {
+        WordCandidate *c = sent_new<WordCandidate>();
+        init_word_candidate(c);
+        c->category = h.category;
+        c->prob = h.prob;
+        c->leaf = new_parse_node();
+        c->leaf->POS = h.category;
+        c->leaf->PROB = h.prob;
+        c->leaf->DINDEX = p;
+        copy_field(c->leaf->DICT, row.word);
+        copy_field(c->leaf->EPRED, h.epred != nullptr ? h.epred : row.word);
+        for (int code : h.indic) set_indic(c->leaf, code, true);
+        *at = c;
+        at = &c->next;
+      }
+      p++;
+    }
+    lattice_size = p;
+  }
+
+  // The words of the lattice, blank-separated.
+  static std::string words() {
+    char out[1024];
+    span_text(0, lattice_size - 1, out, sizeof out);
+    return out;
+  }
+  static int has_mark(int p, int code) { return lattice_has_feature(p, code); }
+  static ParseNode *leaf(int p) { return word_lattice[p]->leaf; }
+};
+
+// ---- word marks ----
+
+TEST_F(PreparseTest, MarksOfTheFirstWalk) {
+  // "he said that she left": "that" after a subject and a verb opens a clause.
+  put({{"he", {{R, 0.7}}}, {"said", {{V, 0.7, {sym::PASTFORM}, "say"}}}, {"that", {{R, 0.6}}},
+       {"she", {{R, 0.7}}}, {"left", {{V, 0.6, {sym::PASTFORM}, "leave"}}}, {".", {{U, 0.7}}}});
+  lattice_marks_pass();
+  EXPECT_TRUE(has_mark(2, 203));
+  EXPECT_TRUE(has_mark(0, 201));
+
+  // "the book of which": "of" begins no phrase by itself, but before "which" it is the relative's preposition.
+  put({{"the", {{T, 0.7}}}, {"book", {{N, 0.7}}}, {"of", {{P, 0.7}}}, {"which", {{R, 0.7}}}, {".", {{U, 0.7}}}});
+  lattice_marks_pass();
+  EXPECT_FALSE(has_mark(2, 211));
+  EXPECT_TRUE(has_mark(2, 212));
+
+  // A comma is a division point unless its probability is below 0.3.
+  put({{"red", {{A, 0.7}}}, {",", {{U, 0.7}}}, {"blue", {{A, 0.7}}}, {",", {{U, 0.2}}}, {"x", {{N, 0.7}}}});
+  lattice_marks_pass();
+  EXPECT_TRUE(has_mark(1, 229));
+  EXPECT_FALSE(has_mark(3, 229));
+}
+
+TEST_F(PreparseTest, CoordinatorMarkedBetweenClausesNotBetweenAdjectives) {
+  put({{"red", {{A, 0.7}}}, {"and", {{C, 0.7, {sym::CCONJ}}}}, {"blue", {{A, 0.7}}}, {".", {{U, 0.7}}}});
+  lattice_marks_pass();
+  EXPECT_FALSE(has_mark(1, 214));
+  put({{"he", {{R, 0.7}}}, {"ran", {{V, 0.7, {sym::PASTFORM}, "run"}}}, {"and", {{C, 0.7, {sym::CCONJ}}}},
+       {"she", {{R, 0.7}}}, {"sat", {{V, 0.7, {sym::PASTFORM}, "sit"}}}, {".", {{U, 0.7}}}});
+  lattice_marks_pass();
+  EXPECT_TRUE(has_mark(2, 214));
+}
+
+TEST_F(PreparseTest, AuxiliaryBeAndHaveBeforeParticiples) {
+  put({{"he", {{R, 0.7}}}, {"has", {{V, 0.7, {}, "have"}}}, {"gone", {{V, 0.7, {sym::PASTPFORM}, "go"}}},
+       {"and", {{C, 0.7}}}, {"is", {{V, 0.7, {}, "be"}}}, {"still", {{D, 0.7}}},
+       {"going", {{V, 0.7, {sym::PRESPFORM}, "go"}}}, {".", {{U, 0.7}}}});
+  lattice_marks_pass();
+  EXPECT_TRUE(test_indic(leaf(1), sym::MODAL));
+  EXPECT_TRUE(test_indic(leaf(4), sym::MODAL));
+  EXPECT_TRUE(has_mark(6, 228));
+}
+
+TEST_F(PreparseTest, SoBeforeASubjectGetsADivisionComma) {
+  put({{"it", {{R, 0.7}}}, {"rained", {{V, 0.7, {sym::PASTFORM}, "rain"}}}, {"so", {{D, 0.7}}}, {"we", {{R, 0.7}}},
+       {"left", {{V, 0.7, {sym::PASTFORM}, "leave"}}}, {".", {{U, 0.7}}}});
+  lattice_marks_pass();
+  ASSERT_EQ(words(), "it rained , so we left .");
+  EXPECT_TRUE(has_mark(2, 229));  // the comma inserted is a division point
+  EXPECT_TRUE(has_mark(3, 229));
+  collect_comma_points();
+  ASSERT_EQ(division_point_count, 1);
+  EXPECT_EQ(division_points[0].position, 2);
+}
+
+TEST_F(PreparseTest, InfinitiveMarker) {
+  put({{"want", {{V, 0.7}}}, {"to", {{P, 0.7}}}, {"go", {{V, 0.7, {sym::INFFORM}}}}, {".", {{U, 0.7}}}});
+  lattice_marks_pass();
+  EXPECT_TRUE(has_mark(1, 221));
+  put({{"went", {{V, 0.7}}}, {"to", {{P, 0.7}}}, {"the", {{T, 0.7}}}, {"shop", {{N, 0.7}}}, {".", {{U, 0.7}}}});
+  lattice_marks_pass();
+  EXPECT_FALSE(has_mark(1, 221));
+}
+
+// ---- clause tests ----
+
+TEST_F(PreparseTest, FiniteVerbs) {
+  struct Case {
+    const char *id;
+    std::vector<Row> rows;
+    int at;
+    int finite;
+  };
+  const Case cases[] = {
+      {"did-not-go",
+       {{"he", {{R, 0.7}}}, {"did", {{V, 0.7, {sym::DOVERB, sym::PASTFORM}, "do"}}}, {"not", {{D, 0.7}}},
+        {"go", {{V, 0.7, {sym::INFFORM}}}}},
+       3, 1},
+      {"had-gone",
+       {{"he", {{R, 0.7}}}, {"had", {{V, 0.7, {sym::HAVE, sym::PASTFORM}, "have"}}},
+        {"gone", {{V, 0.7, {sym::PASTPFORM}, "go"}}}},
+       2, 0},
+      {"having-gone",
+       {{"having", {{V, 0.7, {sym::PRESPFORM}, "have"}}}, {"gone", {{V, 0.7, {sym::PASTPFORM, sym::PASTFORM}, "go"}}}},
+       1, 0},
+      {"present-participle", {{"he", {{R, 0.7}}}, {"going", {{V, 0.7, {sym::PRESPFORM}, "go"}}}}, 1, 0},
+      {"past", {{"he", {{R, 0.7}}}, {"went", {{V, 0.7, {sym::PASTFORM}, "go"}}}}, 1, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put(c.rows);
+    EXPECT_EQ(is_finite_verb_at(c.at), c.finite);
+  }
+}
+
+TEST_F(PreparseTest, AgreementAndVerbsAhead) {
+  put({{"they", {{R, 0.7, {sym::PLUR}}}}, {"runs", {{V, 0.7, {sym::SGPRES3}, "run"}}}});
+  EXPECT_EQ(verb_agrees_with_word_before(1), 0);
+  put({{"he", {{R, 0.7}}}, {"runs", {{V, 0.7, {sym::SGPRES3}, "run"}}}});
+  EXPECT_EQ(verb_agrees_with_word_before(1), 1);
+  put({{"he", {{R, 0.7}}}, {"ran", {{V, 0.7, {sym::PASTFORM, sym::PAST}, "run"}}}});
+  EXPECT_EQ(verb_agrees_with_word_before(1), 0);
+
+  // Each opener takes the next finite verb: none is left for "because".
+  put({{"because", {{C, 0.7}}}, {"he", {{R, 0.7}}}, {"said", {{V, 0.7, {sym::PASTFORM}, "say"}}},
+       {"that", {{C, 0.7}}}, {"it", {{R, 0.7}}}, {"rained", {{V, 0.7, {sym::PASTFORM}, "rain"}}}});
+  EXPECT_EQ(finite_verb_ahead(0), 0);
+  put({{"since", {{C, 0.7}}}, {"he", {{R, 0.7}}}, {"left", {{V, 0.7, {sym::PASTFORM}, "leave"}}}});
+  EXPECT_EQ(finite_verb_ahead(0), 1);
+}
+
+TEST_F(PreparseTest, ClauseVerbSkipsNestedClause) {
+  // "the man who came saw it": the verb of the relative clause closes it.
+  put({{"the", {{T, 0.7}}}, {"man", {{N, 0.7}}}, {"who", {{R, 0.7}}}, {"came", {{V, 0.7, {sym::PASTFORM}, "come"}}},
+       {"saw", {{V, 0.7, {sym::PASTFORM}, "see"}}}, {"it", {{R, 0.7}}}, {".", {{U, 0.7}}}});
+  add_mark(2, 203, word_lattice[2]);
+  EXPECT_EQ(clause_verb_position(1, 0, 5), 4);
+  EXPECT_EQ(clause_verb_position(4, 0, 5), 0);  // the start word is itself a finite verb
+}
+
+// ---- lattice edits ----
+
+TEST_F(PreparseTest, DeletionMovesEveryHeldPosition) {
+  put({{"a", {{N, 0.7}}}, {",", {{U, 0.7}}}, {"b", {{N, 0.7}}}, {",", {{U, 0.7}}}, {"c", {{N, 0.7}}}});
+  for (int p : {1, 3}) add_mark(p, 229, word_lattice[p]);
+  collect_comma_points();
+  cut_points[0] = 3;
+  cut_points[1] = 4;
+  cut_point_count = 2;
+  ASSERT_EQ(delete_lattice_word(1, "test"), 1);
+  EXPECT_EQ(words(), "a b , c");
+  EXPECT_EQ(division_points[0].active, 0);
+  EXPECT_EQ(division_points[1].position, 2);
+  EXPECT_EQ(division_points[1].active, 1);
+  EXPECT_EQ(cut_points[0], 2);
+  EXPECT_EQ(leaf(3)->DINDEX, 3);
+  ASSERT_EQ(rewrite_log_count, 1);
+  EXPECT_STREQ(rewrite_log[0].words, ",");
+  EXPECT_EQ(delete_lattice_word(4, "outside"), 0);
+}
+
+TEST_F(PreparseTest, EveryCommaOfALongSentenceIsCollected) {
+  std::vector<Row> rows;
+  std::vector<std::string> names;
+  for (int i = 0; i < 30; i++) names.push_back("w" + std::to_string(i));
+  for (int i = 0; i < 30; i++) {
+    rows.push_back({names[i].c_str(), {{N, 0.7}}});
+    rows.push_back({",", {{U, 0.7}}});
+  }
+  rows.push_back({".", {{U, 0.7}}});
+  put(rows);
+  lattice_marks_pass();
+  collect_comma_points();
+  ASSERT_EQ(division_point_count, 30);
+  EXPECT_EQ(division_points[29].position, 59);
+  comma_as_and();  // every point is visited; none is written past its array
+  EXPECT_EQ(lattice_size, 61);
+}
+
+TEST_F(PreparseTest, InsertionRefusedOnAFullLattice) {
+  std::vector<Row> rows(kLatticeSlots, Row{"w", {{N, 0.7}}});
+  put(rows);
+  EXPECT_EQ(insert_lattice_word(3, ",", U, "test"), 0);
+  EXPECT_EQ(lattice_size, kLatticeSlots);
+  put({{"a", {{N, 0.7}}}, {",", {{U, 0.7}}}, {"b", {{N, 0.7}}}});
+  add_mark(1, 229, word_lattice[1]);
+  collect_comma_points();
+  ASSERT_EQ(insert_lattice_word(0, "x", N, "test"), 1);
+  EXPECT_EQ(division_points[0].position, 2);
+  EXPECT_EQ(leaf(2)->DINDEX, 2);
+  EXPECT_EQ(word_lattice[0]->mark, 200);
+  EXPECT_EQ(leaf(0)->DINDEX, 0);
+}
+
+TEST_F(PreparseTest, SpanTextStaysInItsBuffer) {
+  std::vector<Row> rows(kLatticeSlots, Row{"abcdefghij", {{N, 0.7}}});
+  put(rows);
+  char out[512];
+  EXPECT_EQ(span_text(0, kLatticeSlots - 1, out, sizeof out), 0);
+  EXPECT_LT(std::strlen(out), sizeof out);
+  EXPECT_EQ(std::strlen(out) % 11, 10u);  // whole words only
+}
+
+// ---- rewrites ----
+
+TEST_F(PreparseTest, Dates) {
+  struct Case {
+    const char *id;
+    std::vector<Row> rows;
+    const char *words;
+    int date_at;  // -1: no date word
+    const char *english;
+  };
+  const Cand month{N, 0.7, {sym::TIME}};
+  const Cand number{N, 0.5, {sym::KNUM}};
+  const Cand comma{U, 0.7};
+  const Cand stop{U, 0.7};
+  const Case cases[] = {
+      {"month-day-comma-year",
+       {{"on", {{P, 0.7}}}, {"June", {month}}, {"5", {number}}, {",", {comma}}, {"1999", {number}}, {",", {comma}},
+        {"he", {{R, 0.7}}}, {".", {stop}}},
+       "on June , he .", 1, "June 5 1999"},
+      {"day-month-comma-year-loses-month",
+       {{"on", {{P, 0.7}}}, {"5", {number}}, {"June", {month}}, {",", {comma}}, {"1999", {number}}, {",", {comma}},
+        {"he", {{R, 0.7}}}, {".", {stop}}},
+       "on 5 , he .", 1, "5 June 1999"},
+      {"month-comma-year-loses-comma",
+       {{"in", {{P, 0.7}}}, {"June", {month}}, {",", {comma}}, {"1999", {number}}, {",", {comma}}, {"he", {{R, 0.7}}},
+        {".", {stop}}},
+       "in June , he .", 1, "June 1999"},
+      {"numbers-without-month-keep-comma",
+       {{"the", {{T, 0.7}}}, {"numbers", {{N, 0.7}}}, {"3", {number}}, {",", {comma}}, {"1999", {number}},
+        {",", {comma}}, {"and", {{C, 0.7}}}, {"12", {number}}, {".", {stop}}},
+       "the numbers 3 , 1999 , and 12 .", -1, ""},
+      {"month-first", {{"June", {month}}, {"first", {{N, 0.5, {sym::KNUM, sym::ORDNUM}}}}, {".", {stop}}}, "June .", 0,
+       "June first"},
+      {"march-as-verb", {{"they", {{R, 0.7}}}, {"march", {{V, 0.7}, {N, 0.3}}}, {"10", {number}}, {"miles", {{N, 0.7}}},
+        {".", {stop}}},
+       "they march 10 miles .", -1, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put(c.rows);
+    for (int p = 0; p < lattice_size; p++)
+      if (std::strcmp(leaf(p)->DICT, ",") == 0) add_mark(p, 229, word_lattice[p]);
+    collect_comma_points();
+    join_multiword_tokens(5);
+    EXPECT_EQ(words(), c.words);
+    if (c.date_at < 0) {
+      for (int p = 0; p < lattice_size; p++) EXPECT_EQ(leaf(p)->multiword, nullptr) << p;
+      continue;
+    }
+    const ParseNode *d = leaf(c.date_at);
+    ASSERT_NE(d->multiword, nullptr);
+    EXPECT_STREQ(d->multiword, c.english);
+    EXPECT_TRUE(test_indic(d, sym::TIME) && test_indic(d, sym::PSIMOD));
+    EXPECT_FALSE(test_indic(d, sym::KNUM));
+    ASSERT_NE(d->PRED, nullptr);
+    EXPECT_EQ(d->PRED->next, nullptr);
+    EXPECT_EQ(word_lattice[c.date_at]->next, nullptr);
+  }
+}
+
+TEST_F(PreparseTest, DateTextsWriteTheDayNumber) {
+  put({{"June", {{N, 0.7, {sym::TIME}}}}, {"5th", {{N, 0.5, {sym::KNUM}}}}, {".", {{U, 0.7}}}});
+  join_month_numbers();
+  std::string five = leaf(0)->PRED->text;
+  put({{"June", {{N, 0.7, {sym::TIME}}}}, {"fifth", {{N, 0.5, {sym::KNUM}}}}, {".", {{U, 0.7}}}});
+  join_month_numbers();
+  EXPECT_EQ(std::string(leaf(0)->PRED->text), five);
+  EXPECT_NE(five.find(" 5"), std::string::npos);
+  EXPECT_EQ(five.find("th"), std::string::npos);
+  EXPECT_EQ(five.rfind(month_text(6), 0), 0u);
+}
+
+TEST_F(PreparseTest, PlaceNamesJoinOnlyInLongSegmentsAndWhenTheyFit) {
+  auto place = [](const char *w) { return Row{w, {{N, 0.7, {sym::PRNOUN}}}}; };
+  std::vector<Row> rows = {place("Seoul"), {",", {{U, 0.7}}}, place("Korea"), {",", {{U, 0.7}}},
+                           {"is", {{V, 0.7}}}, {".", {{U, 0.7}}}};
+  put(rows);
+  for (int p : {1, 3}) add_mark(p, 229, word_lattice[p]);
+  collect_comma_points();
+  join_multiword_tokens(9);
+  EXPECT_EQ(words(), "Seoul , Korea , is .");
+  put(rows);
+  for (int p : {1, 3}) add_mark(p, 229, word_lattice[p]);
+  collect_comma_points();
+  join_multiword_tokens(10);
+  EXPECT_EQ(words(), "Seoul, Korea , is .");
+  rows[0] = place("Llanfairpwllgwyngyll");
+  rows[2] = place("Wales-United-Kingdom");
+  put(rows);
+  for (int p : {1, 3}) add_mark(p, 229, word_lattice[p]);
+  collect_comma_points();
+  join_multiword_tokens(10);
+  EXPECT_EQ(words(), "Llanfairpwllgwyngyll , Wales-United-Kingdom , is .");
+}
+
+TEST_F(PreparseTest, NotOnlyButAlso) {
+  put({{"not", {{D, 0.7}}}, {"only", {{D, 0.7}}}, {"he", {{R, 0.7}}}, {"but", {{C, 0.7}}}, {"also", {{D, 0.7}}},
+       {"she", {{R, 0.7}}}, {"came", {{V, 0.7, {sym::PASTFORM}, "come"}}}, {".", {{U, 0.7}}}});
+  mark_not_only_but_also();
+  EXPECT_EQ(words(), "he and she came .");
+  EXPECT_EQ(word_lattice[1]->category, C);
+  EXPECT_EQ(leaf(1)->DINDEX, 1);
+
+  // A modal is moved before its verb, never dropped.
+  put({{"not", {{D, 0.7}}}, {"only", {{D, 0.7}}}, {"can", {{V, 0.7, {sym::MODAL}}}}, {"he", {{R, 0.7}}},
+       {"sing", {{V, 0.7, {sym::INFFORM}}}}, {"but", {{C, 0.7}}}, {"also", {{D, 0.7}}}, {"he", {{R, 0.7}}},
+       {"dances", {{V, 0.7, {sym::SGPRES3}}}}, {".", {{U, 0.7}}}});
+  mark_not_only_but_also();
+  EXPECT_EQ(words(), "he can sing and he dances .");
+  EXPECT_EQ(leaf(1)->DINDEX, 1);
+
+  // "did" gives its tense to the verb.
+  put({{"not", {{D, 0.7}}}, {"only", {{D, 0.7}}}, {"did", {{V, 0.7, {sym::DOVERB, sym::PASTFORM}, "do"}}},
+       {"he", {{R, 0.7}}}, {"sing", {{V, 0.7, {sym::INFFORM}}}}, {"but", {{C, 0.7}}}, {"also", {{D, 0.7}}},
+       {"danced", {{V, 0.7, {sym::PASTFORM}}}}, {".", {{U, 0.7}}}});
+  mark_not_only_but_also();
+  EXPECT_EQ(words(), "he sing and danced .");
+  EXPECT_TRUE(test_indic(leaf(1), sym::PASTFORM));
+  EXPECT_FALSE(test_indic(leaf(1), sym::INFFORM));
+}
+
+TEST_F(PreparseTest, AsOfAComparisonOnlyWithinTheClause) {
+  put({{"as", {{P, 0.7}}}, {"good", {{A, 0.7}}}, {"students", {{N, 0.7}}}, {",", {{U, 0.7}}}, {"they", {{R, 0.7}}},
+       {"worked", {{V, 0.7}}}, {"as", {{P, 0.7}}}, {"a", {{T, 0.7}}}, {"team", {{N, 0.7}}}, {".", {{U, 0.7}}}});
+  drop_as_of_as_comparison();
+  EXPECT_EQ(words(), "as good students , they worked as a team .");
+  put({{"it", {{R, 0.7}}}, {"is", {{V, 0.7}}}, {"as", {{D, 0.7}}}, {"big", {{A, 0.7}}}, {"as", {{P, 0.7}}},
+       {"that", {{R, 0.7}}}, {".", {{U, 0.7}}}});
+  drop_as_of_as_comparison();
+  EXPECT_EQ(words(), "it is big as that .");
+}
+
+TEST_F(PreparseTest, ReportingVerbMovesAfterShortSubject) {
+  put({{"yes", {{D, 0.7}}}, {",", {{U, 0.7}}}, {"said", {{V, 0.7, {sym::PASTFORM}, "say"}}}, {"John", {{N, 0.7}}},
+       {",", {{U, 0.7}}}, {"it", {{R, 0.7}}}, {".", {{U, 0.7}}}});
+  for (int p : {1, 4}) add_mark(p, 229, word_lattice[p]);
+  collect_comma_points();
+  move_reporting_verbs();
+  EXPECT_EQ(words(), "yes , John said , it .");
+  EXPECT_EQ(leaf(2)->DINDEX, 2);  // a test reading position 2 finds the word there
+  EXPECT_EQ(leaf(3)->DINDEX, 3);
+  put({{"yes", {{D, 0.7}}}, {",", {{U, 0.7}}}, {"said", {{V, 0.7, {sym::PASTFORM}, "say"}}}, {"the", {{T, 0.7}}},
+       {"old", {{A, 0.7}}}, {"man", {{N, 0.7}}}, {",", {{U, 0.7}}}, {".", {{U, 0.7}}}});
+  for (int p : {1, 6}) add_mark(p, 229, word_lattice[p]);
+  collect_comma_points();
+  move_reporting_verbs();
+  EXPECT_EQ(words(), "yes , said the old man , .");
+}
+
+// ---- the comma pass ----
+
+TEST_F(PreparseTest, RepeatedWordsAroundAComma) {
+  struct Case {
+    const char *id;
+    std::vector<Row> rows;
+    const char *words;
+  };
+  const Case cases[] = {
+      {"same-word", {{"very", {{D, 0.7}}}, {",", {{U, 0.7}}}, {"Very", {{D, 0.7}}}, {"good", {{A, 0.7}}}},
+       "very good"},
+      {"same-lemma-kept",
+       {{"was", {{V, 0.7, {}, "be"}}}, {",", {{U, 0.7}}}, {"is", {{V, 0.7, {}, "be"}}}, {"and", {{C, 0.7}}}},
+       "was , is and"},
+      {"numbers-kept",
+       {{"1", {{N, 0.5, {sym::KNUM}}}}, {",", {{U, 0.7}}}, {"1", {{N, 0.5, {sym::KNUM}}}}, {",", {{U, 0.7}}},
+        {"2", {{N, 0.5, {sym::KNUM}}}}},
+       "1 , 1 , 2"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put(c.rows);
+    for (int p = 0; p < lattice_size; p++)
+      if (std::strcmp(leaf(p)->DICT, ",") == 0) add_mark(p, 229, word_lattice[p]);
+    collect_comma_points();
+    comma_as_and();
+    EXPECT_EQ(words(), c.words);
+  }
+}
+
+TEST_F(PreparseTest, CommaCoordinatorRules) {
+  // A comma beside a determiner word joins nothing.
+  put({{"big", {{A, 0.7}}}, {",", {{U, 0.7}}}, {"this", {{A, 0.7}}}, {"x", {{N, 0.7}}}});
+  EXPECT_EQ(is_comma_coordinator(1, word_lattice[1]), 0);
+  // Two clear adjectives.
+  put({{"red", {{A, 0.7}, {N, 0.1}}}, {",", {{U, 0.7}}}, {"white", {{A, 0.7}}}, {"car", {{N, 0.7}}}});
+  EXPECT_EQ(is_comma_coordinator(1, word_lattice[1]), 1);
+  // The list comma before the coordinator goes, but a stop is no comma.
+  put({{"red", {{A, 0.7}}}, {",", {{U, 0.7}}}, {"white", {{A, 0.7}}}, {",", {{U, 0.7}}}, {"and", {{C, 0.7}}},
+       {"blue", {{A, 0.7}}}});
+  EXPECT_EQ(is_comma_coordinator(1, word_lattice[1]), 1);
+  EXPECT_EQ(words(), "red , white and blue");
+  put({{"red", {{A, 0.7}}}, {",", {{U, 0.7}}}, {"white", {{A, 0.7}}}, {".", {{U, 0.7}}}, {"and", {{C, 0.7}}},
+       {"blue", {{A, 0.7}}}});
+  is_comma_coordinator(1, word_lattice[1]);
+  EXPECT_EQ(words(), "red , white . and blue");
+}
+
+TEST_F(PreparseTest, ACommaStaysWhenNoConjunctionCanBeWritten) {
+  // Without a data root "and" has no conjunction reading.
+  put({{"red", {{A, 0.7}}}, {",", {{U, 0.7}}}, {"white", {{A, 0.7}}}, {"car", {{N, 0.7}}}, {"?", {{U, 0.7}}}});
+  add_mark(1, 229, word_lattice[1]);
+  collect_comma_points();
+  sentence_mark = '?';
+  EXPECT_EQ(comma_to_word(0, "and"), 0);
+  EXPECT_EQ(sentence_mark, '?');
+  EXPECT_EQ(division_points[0].active, 1);
+  EXPECT_STREQ(leaf(1)->DICT, ",");
+}
+
+TEST_F(PreparseTest, SameVerbForm) {
+  put({{"will", {{V, 0.7, {sym::MODAL}}}}, {"go", {{V, 0.7, {sym::INFFORM}}}}, {"and", {{C, 0.7}}},
+       {"see", {{V, 0.7, {sym::INFFORM}}}}});
+  EXPECT_EQ(same_verb_form(1, leaf(1), leaf(3)), 1);
+  EXPECT_EQ(same_verb_form(0, leaf(1), leaf(3)), 1);
+  put({{"he", {{R, 0.7}}}, {"went", {{V, 0.7, {sym::PASTFORM}}}}, {"and", {{C, 0.7}}},
+       {"sees", {{V, 0.7, {sym::SGPRES3}}}}});
+  EXPECT_EQ(same_verb_form(1, leaf(1), leaf(3)), 0);
+}
+
+// ---- division patterns ----
+
+TEST_F(PreparseTest, CutPointsByMarkerType) {
+  struct Case {
+    const char *id;
+    int type, s, m, start, end;
+    std::vector<int> cuts;
+  };
+  const Case cases[] = {
+      {"noun-group", 1, 10, 5, 0, 20, {4, 5, 9, 11}},
+      {"noun-group-at-start", 1, 10, 0, 0, 20, {9, 11}},
+      {"verb-short", 3, 10, 7, 0, 14, {6, 7}},
+      {"verb-long", 3, 10, 3, 0, 20, {2, 3, 9, 11}},
+      {"participle-short", 4, 10, 7, 0, 14, {6, 7}},
+      {"participle-long", 4, 10, 3, 0, 20, {2, 3, 9, 11}},
+      {"preposition", 6, 10, 3, 0, 20, {10, 11}},
+      {"number-near", 7, 10, 6, 0, 20, {}},
+      {"number-far", 7, 10, 3, 0, 20, {2, 3, 9, 11}},
+  };
+  std::vector<Row> rows(22, Row{"w", {{N, 0.7}}});
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put(rows);
+    DivisionMarker marker{c.s, c.type, c.m, nullptr, nullptr};
+    make_cut_points(0, &marker, c.start, c.end);
+    EXPECT_EQ(std::vector<int>(cut_points, cut_points + cut_point_count), c.cuts);
+  }
+}
+
+TEST_F(PreparseTest, TwoClausesOfTheSameSubordinator) {
+  // "he left because he was tired and because it rained"
+  put({{"he", {{R, 0.7}}}, {"left", {{V, 0.7, {sym::PASTFORM}, "leave"}}}, {"because", {{C, 0.7}}},
+       {"he", {{R, 0.7}}}, {"was", {{V, 0.7, {sym::PASTFORM, sym::BEVERB}, "be"}}}, {"tired", {{A, 0.7}}},
+       {"and", {{C, 0.7, {sym::CCONJ}}}}, {"because", {{C, 0.7}}}, {"it", {{R, 0.7}}},
+       {"rained", {{V, 0.7, {sym::PASTFORM}, "rain"}}}, {".", {{U, 0.7}}}});
+  lattice_marks_pass();
+  ASSERT_TRUE(has_mark(2, 213) && has_mark(7, 213) && has_mark(6, 214));
+  collect_coordinator_markers();
+  ASSERT_NE(division_markers, nullptr);
+  classify_division_marker(division_markers, 0, 9);
+  EXPECT_EQ(division_markers->type, 2);
+  EXPECT_EQ(division_markers->marker_position, 2);
+  make_cut_points(0, division_markers, 0, 9);
+  EXPECT_EQ(std::vector<int>(cut_points, cut_points + cut_point_count), (std::vector<int>{1, 2, 5, 7}));
+}
+
+TEST_F(PreparseTest, EqualVerbLikenessTheLaterVerbWins) {
+  put({{"he", {{R, 0.7}}}, {"ran", {{V, 0.7, {sym::PASTFORM}}}}, {"x", {{N, 0.7}}}, {"sat", {{V, 0.7, {sym::PASTFORM}}}},
+       {"y", {{N, 0.7}}}, {"and", {{C, 0.7}}}, {"went", {{V, 0.7, {sym::PASTFORM}}}}});
+  EXPECT_DOUBLE_EQ(verb_likeness(1, leaf(6)), verb_likeness(3, leaf(6)));
+  EXPECT_EQ(find_parallel_verb(5, 0, leaf(6)), 3);
+}
+
+}  // namespace
