@@ -14,21 +14,12 @@
 #include "engine/core/text.h"
 #include "engine/grammar/grammar.h"
 #include "engine/grammar/grammar_checks.h"
+#include "tests/grammar/grammar_fixture.h"
 #include "support/node_support.h"
 
 namespace vorlam_test {
 
-class RuleTest : public NodeTest {
- protected:
-  void SetUp() override {
-    NodeTest::SetUp();
-    vorlam::install_grammar();
-  }
-  void TearDown() override {
-    vorlam::link_grammar(nullptr);
-    NodeTest::TearDown();
-  }
-};
+class RuleTest : public GrammarFixture {};
 
 // A leaf whose PRED, EPRED and DICT are the word, with the features set and,
 // for each role, a child (a word of its own) attached under it.

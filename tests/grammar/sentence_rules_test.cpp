@@ -10,6 +10,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
+#include "tests/grammar/grammar_fixture.h"
 #include "support/node_support.h"
 
 using namespace vorlam;
@@ -18,17 +19,7 @@ using vorlam_test::word;
 
 namespace {
 
-class SentenceRulesTest : public vorlam_test::NodeTest {
- protected:
-  void SetUp() override {
-    NodeTest::SetUp();
-    install_grammar();
-  }
-  void TearDown() override {
-    link_grammar(nullptr);
-    NodeTest::TearDown();
-  }
-};
+class SentenceRulesTest : public vorlam_test::GrammarFixture {};
 
 ParseNode *call(int code, std::initializer_list<ParseNode *> nodes) {
   RuleArgs args;

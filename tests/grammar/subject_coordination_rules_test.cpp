@@ -13,23 +13,14 @@
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
 #include "engine/grammar/grammar_checks.h"
+#include "tests/grammar/grammar_fixture.h"
 #include "support/node_support.h"
 
 using namespace vorlam;
 
 namespace {
 
-class SubjectCoordinationRulesTest : public vorlam_test::NodeTest {
- protected:
-  void SetUp() override {
-    NodeTest::SetUp();
-    install_grammar();
-  }
-  void TearDown() override {
-    link_grammar(nullptr);
-    NodeTest::TearDown();
-  }
-};
+class SubjectCoordinationRulesTest : public vorlam_test::GrammarFixture {};
 
 std::vector<std::string> tokens_of(const std::string &spec) {
   std::istringstream in(spec);
