@@ -18,39 +18,14 @@ using vorlam_test::child_roles;
 using vorlam_test::child_words;
 using vorlam_test::has;
 using vorlam_test::leaf;
+using vorlam_test::coordination;
 using vorlam_test::likeness_factor;
+using vorlam_test::run;
+using vorlam_test::scored;
 
 namespace {
 
 class ModifierRules : public vorlam_test::RuleTest {};
-
-ParseNode *scored(ParseNode *node, double score) {
-  node->SCORE = score;
-  return node;
-}
-
-// A coordination already made: CONJ with COORDED and its conjuncts under CMODS.
-ParseNode *coordination(const char *joiner, std::initializer_list<const char *> conjuncts,
-                        std::initializer_list<int> features = {}) {
-  ParseNode *node = leaf(joiner, features, {}, CONJ);
-  set_indic(node, COORDED, true);
-  for (const char *w : conjuncts) attach_child(node, CMODS, leaf(w));
-  return node;
-}
-
-struct TestCase {
-  const char *id;
-  const char *test;
-  std::function<ParseNode *()> tree;
-  bool accepted;
-};
-
-void run(const std::vector<TestCase> &cases) {
-  for (const TestCase &c : cases) {
-    SCOPED_TRACE(c.id);
-    EXPECT_EQ(accepts(c.test, c.tree()), c.accepted);
-  }
-}
 
 TEST_F(ModifierRules, DeterminerAndAdjectiveTests) {
   run({

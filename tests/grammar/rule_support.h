@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -117,6 +118,35 @@ inline void expect_builds_keep_trees(int file) {
     vorlam::ParseNode *result = nullptr;
     EXPECT_EQ(vorlam::check_build_keeps_trees(vorlam::grammar_build_code(file, r), trees, n, &result), 1);
     EXPECT_NE(result, nullptr);
+  }
+}
+
+inline vorlam::ParseNode *scored(vorlam::ParseNode *node, double score) {
+  node->SCORE = score;
+  return node;
+}
+
+// A coordination already made: CONJ with COORDED and its conjuncts under CMODS.
+inline vorlam::ParseNode *coordination(const char *joiner, std::initializer_list<const char *> conjuncts,
+                                       std::initializer_list<int> features = {}) {
+  vorlam::ParseNode *node = leaf(joiner, features, {}, vorlam::sym::CONJ);
+  vorlam::set_indic(node, vorlam::sym::COORDED, true);
+  for (const char *w : conjuncts) vorlam::attach_child(node, vorlam::sym::CMODS, leaf(w));
+  return node;
+}
+
+// One row of a test's table: the tree it is handed and whether it takes it.
+struct TestCase {
+  const char *id;
+  const char *test;
+  std::function<vorlam::ParseNode *()> tree;
+  bool accepted;
+};
+
+inline void run(const std::vector<TestCase> &cases) {
+  for (const TestCase &c : cases) {
+    SCOPED_TRACE(std::string(c.test) + ": " + c.id);
+    EXPECT_EQ(accepts(c.test, c.tree()), c.accepted);
   }
 }
 
