@@ -37,16 +37,9 @@ inline bool implies(const ParseNode *tree, int a, int b) { return !has(tree, a) 
 
 using rule_helpers::copy_head;
 
-// F set on r when a or b carries it, cleared otherwise.
-inline void from_either(ParseNode *r, int feature, const ParseNode *a, const ParseNode *b) {
-  set_indic(r, feature, has(a, feature) || has(b, feature));
-}
-// F set on r only when both carry it.
-inline void from_both(ParseNode *r, int feature, const ParseNode *a, const ParseNode *b) {
-  set_indic(r, feature, has(a, feature) && has(b, feature));
-}
-// F on r as the constituent carries it.
-inline void copy_feature(ParseNode *r, int feature, const ParseNode *c) { set_indic(r, feature, has(c, feature)); }
+using rule_helpers::copy_feature;
+using rule_helpers::from_both;
+using rule_helpers::from_either;
 
 // FWORD := a new cell with the text (EFWORD too unless the text is empty).
 inline void set_function_word(ParseNode *node, const char *text) {

@@ -380,15 +380,15 @@ ParseNode *noun_phrase_of(const char *name, ParseNode *const *c, double weight) 
 // and is not kept: the Korean has no article.
 ParseNode *determined_np(ParseNode *const *c) {
   ParseNode *r = copy_head(c[1]);
-  copy_feature(r, c[0], DEF);
-  copy_feature(r, c[0], INDEF);
+  copy_feature(r, DEF, c[0]);
+  copy_feature(r, INDEF, c[0]);
   return r;
 }
 
 // An adverb before the noun phrase, under MODS; np036 to np041.
 ParseNode *focused(const char *name, ParseNode *const *c, double weight, bool auxrule) {
   ParseNode *r = premodified(c);
-  copy_feature(r, c[0], QUESFLAG);
+  copy_feature(r, QUESFLAG, c[0]);
   if (auxrule) set_indic(r, AUXRULE, true);
   attach_child(r, MODS, c[0]);
   return finish_build(r, name, weight, c, 2, 1);
@@ -460,8 +460,8 @@ ParseNode *np033(ParseNode *const *c) {
   ParseNode *r = premodified(c);
   for (int f : {INDEF, SINGULAR, PLUR}) set_indic(r, f, true);
   set_indic(r, NEG, has(c[0], NEG) || has(c[1], NEG));
-  copy_feature(r, c[0], QUESFLAG);
-  copy_feature(r, c[0], AJPNEG);
+  copy_feature(r, QUESFLAG, c[0]);
+  copy_feature(r, AJPNEG, c[0]);
   attach_child(r, AMODS, c[0]);
   return finish_build(r, "np033", 6.63, c, 2, 1);
 }
@@ -469,7 +469,7 @@ ParseNode *np033(ParseNode *const *c) {
 ParseNode *np034(ParseNode *const *c) {
   ParseNode *r = premodified(c);
   set_indic(r, INDEF, true);
-  copy_feature(r, c[0], AJPNEG);
+  copy_feature(r, AJPNEG, c[0]);
   attach_child(r, AMODS, c[0]);
   return finish_build(r, "np034", 2.53, c, 2, 1);
 }
@@ -477,7 +477,7 @@ ParseNode *np034(ParseNode *const *c) {
 ParseNode *np035(ParseNode *const *c) {
   ParseNode *r = premodified(c);
   set_indic(r, INDEF, true);
-  copy_feature(r, c[0], QUESFLAG);
+  copy_feature(r, QUESFLAG, c[0]);
   attach_child(r, AMODS, c[0]);
   return finish_build(r, "np035", 1.53, c, 2, 1);
 }

@@ -15,19 +15,7 @@ using namespace rule_helpers;
 
 namespace {
 
-// f when constituent k carries the feature (want 1) or lacks it (want 0).
-void when_feature(ParseNode *r, const ParseNode *k, int feature, double f, int want = 1) {
-  prefer_by_feature(r, k, feature, want, f);
-}
-// f when constituent k has a child under the relation.
-void when_child(ParseNode *r, const ParseNode *k, int relation, double f) { prefer_by_role(r, k, relation, 1, f); }
 
-void set_from_either(ParseNode *r, const ParseNode *a, const ParseNode *b, int feature) {
-  set_indic(r, feature, has(a, feature) || has(b, feature));
-}
-void set_from_both(ParseNode *r, const ParseNode *a, const ParseNode *b, int feature) {
-  set_indic(r, feature, has(a, feature) && has(b, feature));
-}
 
 // A noun (constituent 1) before the noun phrase (2) under NMODS; np045 to np053.
 ParseNode *noun_before(ParseNode *const *c) {
@@ -45,91 +33,91 @@ ParseNode *np010(ParseNode *const *c) {
   set_cat(r, NP);
   set_indic(r, OBJP, true);
   set_indic(r, SUBJP, true);
-  when_feature(r, c[0], POSSESIVE, 0.5);
+  prefer_by_feature(r, c[0], POSSESIVE, 1, 0.5);
   return finish_build(r, "np010", 1.02, c, 1, 0);
 }
 
 ParseNode *np030(ParseNode *const *c) {
   ParseNode *r = premodified(c);
-  copy_feature(r, c[0], QUESFLAG);
-  copy_feature(r, c[0], AJPNEG);
-  set_from_either(r, c[0], c[1], NEG);
+  copy_feature(r, QUESFLAG, c[0]);
+  copy_feature(r, AJPNEG, c[0]);
+  from_either(r, NEG, c[0], c[1]);
   attach_child(r, AMODS, c[0]);
-  when_feature(r, c[0], PSIMOD, 0.02);
-  when_feature(r, c[1], PRVMOD, 0.3);
-  when_feature(r, c[1], RESTRIC, 0.1);
-  when_feature(r, c[0], COORDED, 0.3);
-  when_feature(r, c[1], TIME, 0.7);
+  prefer_by_feature(r, c[0], PSIMOD, 1, 0.02);
+  prefer_by_feature(r, c[1], PRVMOD, 1, 0.3);
+  prefer_by_feature(r, c[1], RESTRIC, 1, 0.1);
+  prefer_by_feature(r, c[0], COORDED, 1, 0.3);
+  prefer_by_feature(r, c[1], TIME, 1, 0.7);
   return finish_build(r, "np030", 0.93, c, 2, 1);
 }
 
 ParseNode *np031(ParseNode *const *c) {
   ParseNode *r = premodified(c);
   set_indic(r, RESTRIC, true);
-  set_from_either(r, c[0], c[1], NEG);
-  copy_feature(r, c[0], QUESFLAG);
-  copy_feature(r, c[0], AJPNEG);
+  from_either(r, NEG, c[0], c[1]);
+  copy_feature(r, QUESFLAG, c[0]);
+  copy_feature(r, AJPNEG, c[0]);
   attach_child(r, AMODS, c[0]);
-  when_feature(r, c[0], PSIMOD, 0.02);
-  when_feature(r, c[0], QUESFLAG, 2.0);  // its test refuses QUESFLAG: never applies
+  prefer_by_feature(r, c[0], PSIMOD, 1, 0.02);
+  prefer_by_feature(r, c[0], QUESFLAG, 1, 2.0);  // its test refuses QUESFLAG: never applies
   return finish_build(r, "np031", 0.83, c, 2, 1);
 }
 
 ParseNode *np045(ParseNode *const *c) {
   ParseNode *r = noun_before(c);
   set_indic(r, QUOTED, false);
-  when_feature(r, c[0], PLUR, 0.7);
-  when_feature(r, c[0], PSIMOD, 0.3);
-  when_feature(r, c[1], PRNOUN, 0.8);
-  when_feature(r, c[1], KNUM, 0.1);
-  when_feature(r, c[1], PSIMOD, 0.7);
-  when_feature(r, c[1], TIME, 0.7);
-  when_feature(r, c[1], QUOTED, 0.01);
-  when_child(r, c[1], NMODS, 0.45);
+  prefer_by_feature(r, c[0], PLUR, 1, 0.7);
+  prefer_by_feature(r, c[0], PSIMOD, 1, 0.3);
+  prefer_by_feature(r, c[1], PRNOUN, 1, 0.8);
+  prefer_by_feature(r, c[1], KNUM, 1, 0.1);
+  prefer_by_feature(r, c[1], PSIMOD, 1, 0.7);
+  prefer_by_feature(r, c[1], TIME, 1, 0.7);
+  prefer_by_feature(r, c[1], QUOTED, 1, 0.01);
+  prefer_by_role(r, c[1], NMODS, 1, 0.45);
   return finish_build(r, "np045", 1.0, c, 2, 1);
 }
 
 ParseNode *np046(ParseNode *const *c) {
   ParseNode *r = noun_before(c);
-  when_feature(r, c[1], PRNOUN, 1.9);
-  when_feature(r, c[1], TIME, 0.3);
-  when_feature(r, c[1], KNUM, 2.3);
-  when_child(r, c[1], NMODS, 0.75);
-  when_child(r, c[1], AMODS, 0.3);  // its test refuses an AMODS child: never applies
+  prefer_by_feature(r, c[1], PRNOUN, 1, 1.9);
+  prefer_by_feature(r, c[1], TIME, 1, 0.3);
+  prefer_by_feature(r, c[1], KNUM, 1, 2.3);
+  prefer_by_role(r, c[1], NMODS, 1, 0.75);
+  prefer_by_role(r, c[1], AMODS, 1, 0.3);  // its test refuses an AMODS child: never applies
   return finish_build(r, "np046", 0.18, c, 2, 1);
 }
 
 ParseNode *np047(ParseNode *const *c) {
   ParseNode *r = noun_before(c);
   set_indic(r, QUOTED, false);
-  when_feature(r, c[1], PRNOUN, 0.7);
-  when_feature(r, c[1], TIME, 0.6);
-  when_child(r, c[1], AMODS, 0.8);
+  prefer_by_feature(r, c[1], PRNOUN, 1, 0.7);
+  prefer_by_feature(r, c[1], TIME, 1, 0.6);
+  prefer_by_role(r, c[1], AMODS, 1, 0.8);
   return finish_build(r, "np047", 1.5, c, 2, 1);
 }
 
 ParseNode *np048(ParseNode *const *c) {
   ParseNode *r = noun_before(c);
-  when_feature(r, c[1], PSMOD, 0.3);  // its test refuses PSMOD: never applies
-  when_feature(r, c[1], KNUM, 3.9);
-  when_feature(r, c[0], TIME, 2.0);
-  when_feature(r, c[1], TIME, 0.6);
-  when_feature(r, c[1], PRNOUN, 1.9);
-  when_child(r, c[1], NMODS, 0.3);
-  when_child(r, c[1], AMODS, 0.5);
+  prefer_by_feature(r, c[1], PSMOD, 1, 0.3);  // its test refuses PSMOD: never applies
+  prefer_by_feature(r, c[1], KNUM, 1, 3.9);
+  prefer_by_feature(r, c[0], TIME, 1, 2.0);
+  prefer_by_feature(r, c[1], TIME, 1, 0.6);
+  prefer_by_feature(r, c[1], PRNOUN, 1, 1.9);
+  prefer_by_role(r, c[1], NMODS, 1, 0.3);
+  prefer_by_role(r, c[1], AMODS, 1, 0.5);
   return finish_build(r, "np048", 1.0, c, 2, 1);
 }
 
 ParseNode *np049(ParseNode *const *c) {
   ParseNode *r = noun_before(c);
-  when_child(r, c[1], AMODS, 0.3);
+  prefer_by_role(r, c[1], AMODS, 1, 0.3);
   return finish_build(r, "np049", 0.5, c, 2, 1);
 }
 
 ParseNode *np053(ParseNode *const *c) {
   ParseNode *r = noun_before(c);
-  when_feature(r, c[1], PSMOD, 0.3);  // its test refuses PSMOD: never applies
-  when_child(r, c[1], AMODS, 0.3);
+  prefer_by_feature(r, c[1], PSMOD, 1, 0.3);  // its test refuses PSMOD: never applies
+  prefer_by_role(r, c[1], AMODS, 1, 0.3);
   return finish_build(r, "np053", 1.0, c, 2, 1);
 }
 
@@ -140,9 +128,9 @@ static ParseNode *with_adjunct(const char *name, ParseNode *const *c, double wei
   if (!has_feature_or_num(c[0], OBJP)) return nullptr;
   set_indic(r, PSMOD, true);
   set_indic(r, XMOD, has(c[1], XMOD) || has(c[1], PPV));
-  if (human) set_from_either(r, c[0], c[1], HUMAN);
+  if (human) from_either(r, HUMAN, c[0], c[1]);
   attach_child(r, ADJUNCT, c[1]);
-  if (coorded) when_feature(r, c[1], COORDED, 0.8);
+  if (coorded) prefer_by_feature(r, c[1], COORDED, 1, 0.8);
   return finish_build(r, name, weight, c, 2, 0);
 }
 
@@ -154,22 +142,22 @@ ParseNode *np073(ParseNode *const *c) {
   ParseNode *r = copy_head(c[1]);
   set_indic(r, PRVMOD, true);
   attach_child(r, VMODS, c[0]);
-  when_child(r, c[1], NMODS, 0.3);
+  prefer_by_role(r, c[1], NMODS, 1, 0.3);
   return finish_build(r, "np073", 0.65, c, 2, 1);
 }
 
 ParseNode *np082(ParseNode *const *c) {
   ParseNode *r = post_modified_head(c);
   attach_child(r, PARTCL, c[1]);
-  when_feature(r, c[1], PSMOD, 0.4, 0);
+  prefer_by_feature(r, c[1], PSMOD, 0, 0.4);
   return finish_build(r, "np082", 5.1, c, 2, 0);
 }
 
 ParseNode *np106(ParseNode *const *c) {
   ParseNode *r = post_modified_head(c);
   attach_child(r, PARTCL, c[1]);
-  when_feature(r, c[0], HUMAN, 2.0);
-  when_feature(r, c[0], PRNOUN, 2.0);
+  prefer_by_feature(r, c[0], HUMAN, 1, 2.0);
+  prefer_by_feature(r, c[0], PRNOUN, 1, 2.0);
   return finish_build(r, "np106", 1.2, c, 2, 0);
 }
 
@@ -178,7 +166,7 @@ ParseNode *np106(ParseNode *const *c) {
 static ParseNode *relative_head(ParseNode *const *c) {
   ParseNode *r = post_modified_head(c);
   if (!subject_verb_agreement(c[0], c[1])) return nullptr;
-  set_from_either(r, c[0], c[1], COMMOD);
+  from_either(r, COMMOD, c[0], c[1]);
   return r;
 }
 
@@ -194,21 +182,21 @@ static ParseNode *with_relative(ParseNode *const *c, bool attach, bool stranded)
   set_complz(c[1], "");
   if (attach) set_indic(r, ATTACH, true);
   attach_child(r, RELCL, c[1]);
-  when_child(r, c[1], ADVCL, 2.9);
+  prefer_by_role(r, c[1], ADVCL, 1, 2.9);
   return r;
 }
 
 ParseNode *np090(ParseNode *const *c) {
   ParseNode *r = with_relative(c, false, false);
   if (r == nullptr) return nullptr;
-  when_feature(r, c[0], COORDED, 0.8);
+  prefer_by_feature(r, c[0], COORDED, 1, 0.8);
   return finish_build(r, "np090", 1.1, c, 2, 0);
 }
 
 ParseNode *np091(ParseNode *const *c) {
   ParseNode *r = with_relative(c, false, false);
   if (r == nullptr) return nullptr;
-  when_feature(r, c[1], BEVERB, 0.3);
+  prefer_by_feature(r, c[1], BEVERB, 1, 0.3);
   return finish_build(r, "np091", 75.1, c, 2, 0);
 }
 
@@ -255,13 +243,13 @@ ParseNode *end_coordination(ParseNode *r, const char *name, double weight, Parse
                             int flags) {
   ParseNode *a = c[0];
   ParseNode *b = c[n - 1];
-  set_from_either(r, a, b, PSMOD);
-  copy_feature(r, a, DEF);
-  copy_feature(r, a, INDEF);
-  for (int f : {QUESFLAG, NEG, AJPNEG}) set_from_both(r, a, b, f);
-  if (!(flags & kNoPrnoun)) set_from_both(r, a, b, PRNOUN);
-  set_from_either(r, a, b, XMOD);
-  set_from_both(r, a, b, KNUM);
+  from_either(r, PSMOD, a, b);
+  copy_feature(r, DEF, a);
+  copy_feature(r, INDEF, a);
+  for (int f : {QUESFLAG, NEG, AJPNEG}) from_both(r, f, a, b);
+  if (!(flags & kNoPrnoun)) from_both(r, PRNOUN, a, b);
+  from_either(r, XMOD, a, b);
+  from_both(r, KNUM, a, b);
   if (flags & kCommod) set_indic(r, COMMOD, true);
   if (flags & kLift) {
     attach_child(r, CMODS, collect_children_role(a, CMODS));
@@ -274,23 +262,20 @@ ParseNode *end_coordination(ParseNode *r, const char *name, double weight, Parse
   return finish_build(r, name, weight, c, n, joiner);
 }
 
-void set_all(ParseNode *r, std::initializer_list<int> features) {
-  for (int f : features) set_indic(r, f, true);
-}
 
 }  // namespace
 
 ParseNode *np110(ParseNode *const *c) {
   ParseNode *r = begin_coordination(c, 3, 1, kClearSingular);
   if (r == nullptr) return nullptr;
-  set_all(r, {COORDED, PLUR});
+  set_features(r, {COORDED, PLUR});
   return end_coordination(r, "np110", 2.4, c, 3, 1, 0);
 }
 
 ParseNode *np111(ParseNode *const *c) {
   ParseNode *r = begin_coordination(c, 3, 1, 0);
   if (r == nullptr) return nullptr;
-  set_all(r, {SINGULAR, PLUR, COORDED});
+  set_features(r, {SINGULAR, PLUR, COORDED});
   return end_coordination(r, "np111", 2.4, c, 3, 1, 0);
 }
 
@@ -299,35 +284,35 @@ ParseNode *np117(ParseNode *const *c) {
   if (!same_pred_text(c[0], c[1])) return nullptr;
   ParseNode *r = begin_coordination(c, 3, 1, 0);
   if (r == nullptr) return nullptr;
-  set_all(r, {PLUR, COORDED});
+  set_features(r, {PLUR, COORDED});
   return end_coordination(r, "np117", 1.32, c, 3, 1, kLift);
 }
 
 ParseNode *np118(ParseNode *const *c) {
   ParseNode *r = begin_coordination(c, 4, 2, 0);
   if (r == nullptr) return nullptr;
-  set_all(r, {PLUR, COORDED});
+  set_features(r, {PLUR, COORDED});
   return end_coordination(r, "np118", 0.6, c, 4, 2, kLift | kNoPrnoun);
 }
 
 ParseNode *np119(ParseNode *const *c) {
   ParseNode *r = begin_coordination(c, 3, 1, 0);
   if (r == nullptr) return nullptr;
-  set_all(r, {PLUR, COORDED, SUBJP});
+  set_features(r, {PLUR, COORDED, SUBJP});
   return end_coordination(r, "np119", 10.82, c, 3, 1, kLift | kCommod);
 }
 
 ParseNode *np130(ParseNode *const *c) {
   ParseNode *r = begin_coordination(c, 3, 1, 0);
   if (r == nullptr) return nullptr;
-  set_all(r, {PLUR, COORDED, MIXED});
+  set_features(r, {PLUR, COORDED, MIXED});
   return end_coordination(r, "np130", 1.52, c, 3, 1, 0);
 }
 
 ParseNode *np131(ParseNode *const *c) {
   ParseNode *r = begin_coordination(c, 3, 1, 0);
   if (r == nullptr) return nullptr;
-  set_all(r, {COORDED, MIXED});
+  set_features(r, {COORDED, MIXED});
   return end_coordination(r, "np131", 1.32, c, 3, 1, 0);
 }
 
@@ -337,14 +322,14 @@ ParseNode *np135(ParseNode *const *c) {
   ParseNode *r = begin_coordination(c, 3, 1, 0);
   if (r == nullptr) return nullptr;
   set_indic(r, SUBJP, false);
-  set_all(r, {PLUR, COORDED});
+  set_features(r, {PLUR, COORDED});
   return end_coordination(r, "np135", 0.31, c, 3, 1, kCommod);
 }
 
 ParseNode *np136(ParseNode *const *c) {
   ParseNode *r = begin_coordination(c, 4, 2, 0);
   if (r == nullptr) return nullptr;
-  set_all(r, {SUBJP, PLUR, COORDED});
+  set_features(r, {SUBJP, PLUR, COORDED});
   return end_coordination(r, "np136", 0.31, c, 4, 2, kCommod);
 }
 
@@ -352,14 +337,14 @@ ParseNode *np138(ParseNode *const *c) {
   ParseNode *r = begin_coordination(c, 3, 1, 0);
   if (r == nullptr) return nullptr;
   set_indic(r, SUBJP, false);
-  set_all(r, {PLUR, COORDED});
+  set_features(r, {PLUR, COORDED});
   return end_coordination(r, "np138", 1.92, c, 3, 1, kLift | kCommod);
 }
 
 ParseNode *np140(ParseNode *const *c) {
   ParseNode *r = begin_coordination(c, 4, 2, 0);
   if (r == nullptr) return nullptr;
-  set_all(r, {SUBJP, PLUR, COORDED});
+  set_features(r, {SUBJP, PLUR, COORDED});
   return end_coordination(r, "np140", 14.84, c, 4, 2, kLift | kCommod);
 }
 
@@ -369,7 +354,7 @@ ParseNode *np150(ParseNode *const *c) {
   ParseNode *r = copy_head(c[0]);
   set_indic(r, PSMOD, true);
   attach_child(r, AMODS, c[1]);
-  when_child(r, c[0], AMODS, 0.5);
+  prefer_by_role(r, c[0], AMODS, 1, 0.5);
   return finish_build(r, "np150", 2.5, c, 2, 0);
 }
 
@@ -378,7 +363,7 @@ ParseNode *np151(ParseNode *const *c) {
   set_indic(r, PSMOD, true);
   attach_child(r, AMODS, c[1]);
   set_indic(r, AUXRULE, true);
-  when_child(r, c[0], AMODS, 0.7);
+  prefer_by_role(r, c[0], AMODS, 1, 0.7);
   return finish_build(r, "np151", 0.5, c, 2, 0);
 }
 
@@ -386,7 +371,7 @@ ParseNode *np153(ParseNode *const *c) {
   ParseNode *r = copy_head(c[0]);
   set_indic(r, PSMOD, true);
   attach_child(r, AMODS, c[1]);
-  when_feature(r, c[1], PRMOD, 0.7);
+  prefer_by_feature(r, c[1], PRMOD, 1, 0.7);
   return finish_build(r, "np153", 0.721, c, 2, 0);
 }
 

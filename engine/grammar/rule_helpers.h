@@ -58,7 +58,19 @@ inline ParseNode *copy_head(const ParseNode *head) {
   return r;
 }
 
-inline void copy_feature(ParseNode *r, const ParseNode *from, int feature) { set_indic(r, feature, has(from, feature)); }
+// The feature on r as `from` carries it.
+inline void copy_feature(ParseNode *r, int feature, const ParseNode *from) { set_indic(r, feature, has(from, feature)); }
+// The feature set on r when a or b carries it, cleared otherwise.
+inline void from_either(ParseNode *r, int feature, const ParseNode *a, const ParseNode *b) {
+  set_indic(r, feature, has(a, feature) || has(b, feature));
+}
+// The feature set on r only when both carry it.
+inline void from_both(ParseNode *r, int feature, const ParseNode *a, const ParseNode *b) {
+  set_indic(r, feature, has(a, feature) && has(b, feature));
+}
+inline void set_features(ParseNode *r, std::initializer_list<int> features) {
+  for (int f : features) set_indic(r, f, true);
+}
 
 // The noun phrase (constituent 2) that a modifier before it marks PRMOD.
 inline ParseNode *premodified(ParseNode *const *c) {

@@ -207,9 +207,6 @@ ParseNode *sent284_rlcl(ParseNode *t) { return pass_if(fword_in(t, {"when"}) && 
 
 namespace {
 
-void set_features(ParseNode *node, std::initializer_list<int> features) {
-  for (int f : features) set_indic(node, f, true);
-}
 
 // Attaches `child` under `parent`, an earlier constituent: the parser hands
 // that over as a shallow copy sharing its child cells with the chart's tree,

@@ -19,9 +19,11 @@
 #include "engine/grammar/noun_phrase_rules.h"
 #include "support/node_support.h"
 #include "tests/grammar/grammar_fixture.h"
+#include "tests/grammar/rule_support.h"
 
 using namespace vorlam;
 using namespace vorlam::sym;
+using vorlam_test::code_of;
 using vorlam_test::word;
 
 namespace {
@@ -47,8 +49,6 @@ ParseNode *make(const Tree &t) {
   copy_field(n->DICT, t.dict);
   return n;
 }
-
-int code_of(const char *name) { return rule_code_of_name(1, name); }
 
 ParseNode *run_test(const char *name, ParseNode *tree) {
   RuleArgs args;

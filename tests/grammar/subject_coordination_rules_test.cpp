@@ -22,8 +22,8 @@ namespace {
 
 class SubjectCoordinationRulesTest : public vorlam_test::GrammarFixture {};
 
-std::vector<std::string> tokens_of(const std::string &spec) {
-  std::istringstream in(spec);
+std::vector<std::string> tokens_of(const std::string &description) {
+  std::istringstream in(description);
   std::vector<std::string> out;
   for (std::string t; in >> t;) out.push_back(t);
   return out;
@@ -40,9 +40,9 @@ int code_of(const std::string &name) {
 // give texts; "cat=", "pos=", "func=" symbols; "pattern=n", "vframe=n" bits;
 // "child=R" (or "child=R#d", at word position d) a child under R. "!item"
 // takes an earlier item back.
-ParseNode *node_of(const std::string &spec, int position) {
+ParseNode *node_of(const std::string &description, int position) {
   std::vector<std::string> items;
-  for (const std::string &t : tokens_of(spec)) {
+  for (const std::string &t : tokens_of(description)) {
     if (t[0] == '!') {
       std::string gone = t.substr(1);
       std::erase(items, gone);
