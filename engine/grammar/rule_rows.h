@@ -473,26 +473,26 @@ inline constexpr RuleRow kRuleFile5[] = {
     {"vp010", VP, {{VERB, "verb", vp010_verb}}, vp010},
     // VP: the build sets CAT VP
     {"vp012", VP, {{VERB, "verb", vp012_verb}}, vp012},
-    // VP: the build sets CAT VP
-    {"vp020", VP, {{VERB, "verb", vp020_verb}, {NP, "np", test_no_quesflag}}, vp020},
-    // VP: the build sets CAT VP; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
-    {"vp021", VP, {{VERB, "verb", vp020_verb}, {NP, nullptr, nullptr}}, vp021},
-    // VP: the build sets CAT VP
-    {"vp025", VP, {{VERB, "verb", vp025_verb}, {NP, "np", test_plain_subject}}, vp025},
-    // VP: the build sets CAT VP; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
-    {"vp026", VP, {{VERB, "verb", vp025_verb}, {NP, nullptr, nullptr}}, vp026},
-    // VP: the build sets CAT VP
-    {"vp027", VP, {{VERB, "verb", vp027_verb}, {NP, "np", test_no_quesflag}}, vp027},
-    // VP: the build sets CAT VP; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
-    {"vp028", VP, {{VERB, "verb", vp027_verb}, {NP, nullptr, nullptr}}, vp028},
-    // VP: the build sets CAT VP
-    {"vp030", VP, {{VERB, "verb", vp030_verb}, {NP, "np", test_plain_subject}}, vp030},
-    // VP: the build sets CAT VP; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
-    {"vp031", VP, {{VERB, "verb", vp030_verb}, {NP, nullptr, nullptr}}, vp031},
-    // VP: the build sets CAT VP
-    {"vp035", VP, {{VERB, "verb", vp035_verb}, {NP, "np", test_plain_subject}}, vp035},
-    // VP: the build sets CAT VP; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
-    {"vp036", VP, {{VERB, "verb", vp035_verb}, {NP, nullptr, nullptr}}, vp036},
+    // VERB: the verb with its subject, the auxiliary that the inverted rules (vp042 on) take first; its node has CAT VP
+    {"vp020", VERB, {{VERB, "verb", vp020_verb}, {NP, "np", test_no_quesflag}}, vp020},
+    // VERB: as vp020; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
+    {"vp021", VERB, {{VERB, "verb", vp020_verb}, {NP, nullptr, nullptr}}, vp021},
+    // VERB: as vp020
+    {"vp025", VERB, {{VERB, "verb", vp025_verb}, {NP, "np", test_plain_subject}}, vp025},
+    // VERB: as vp020; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
+    {"vp026", VERB, {{VERB, "verb", vp025_verb}, {NP, nullptr, nullptr}}, vp026},
+    // VERB: as vp020
+    {"vp027", VERB, {{VERB, "verb", vp027_verb}, {NP, "np", test_no_quesflag}}, vp027},
+    // VERB: as vp020; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
+    {"vp028", VERB, {{VERB, "verb", vp027_verb}, {NP, nullptr, nullptr}}, vp028},
+    // VERB: as vp020
+    {"vp030", VERB, {{VERB, "verb", vp030_verb}, {NP, "np", test_plain_subject}}, vp030},
+    // VERB: as vp020; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
+    {"vp031", VERB, {{VERB, "verb", vp030_verb}, {NP, nullptr, nullptr}}, vp031},
+    // VERB: as vp020
+    {"vp035", VERB, {{VERB, "verb", vp035_verb}, {NP, "np", test_plain_subject}}, vp035},
+    // VERB: as vp020; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
+    {"vp036", VERB, {{VERB, "verb", vp035_verb}, {NP, nullptr, nullptr}}, vp036},
     // VP: keeps the category of its VP constituent
     {"vp040", VP, {{VERB, "verb", vp040_verb}, {VP, "vp", vp040_vp}}, vp040},
     // VP: keeps the category of its VP constituent

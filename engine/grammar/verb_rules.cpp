@@ -56,11 +56,12 @@ enum class QuestionNeg {
   kAll,            // the subject's NEG or AJPNEG, or the verb's NEG
   kVerb,           // the verb's NEG alone
   kVerbOrSubject,  // the verb's NEG or the subject's NEG
-  kVerbOrAdjective // the verb's NEG or the subject's AJPNEG
+  kVerbOrAdjective,  // the verb's NEG or the subject's AJPNEG
 };
 
 // The verb of a question (constituent 1) as a verb phrase that has its
-// subject: null unless the sentence ends in "?" (checked before the copy),
+// subject (its chart edge stays a VERB, which the inverted auxiliary rules
+// take first): null unless the sentence ends in "?" (checked before the copy),
 // and with `agree` also null when the subject (constituent 2) does not agree
 // with the verb (checked after it; the check may lower the subject's SCORE).
 ParseNode *question_verb(ParseNode *const *c, bool agree) {

@@ -561,3 +561,36 @@ TEST_F(AuxiliaryRules, NameTableOfFileFive) {
 }
 
 }  // namespace
+
+namespace {
+
+const RuleRow *row_of(const char *name) {
+  int count = 0;
+  const RuleRow *rows = grammar_rows(5, &count);
+  for (int r = 0; r < count; ++r)
+    if (std::strcmp(rows[r].name, name) == 0) return &rows[r];
+  ADD_FAILURE() << name;
+  return nullptr;
+}
+
+// The verb that took its subject in a question is the first constituent of
+// the inverted auxiliary rules and of vp010 ("is it"): the chart edge the
+// question rules make must have the category those slots wait for, or the
+// inverted rules never apply.
+TEST_F(AuxiliaryRules, QuestionVerbsFeedTheInvertedAuxiliaries) {
+  const char *const questions[] = {"vp020", "vp021", "vp025", "vp026", "vp027",
+                                   "vp028", "vp030", "vp031", "vp035", "vp036"};
+  const char *const takers[] = {"vp010", "vp042", "vp047", "vp050", "vp055", "vp058",
+                                "vp063", "vp066", "vp071", "vp074", "vp079", "vp083", "vp086"};
+  for (const char *q : questions) {
+    const RuleRow *question = row_of(q);
+    ASSERT_NE(question, nullptr);
+    for (const char *t : takers) {
+      const RuleRow *taker = row_of(t);
+      ASSERT_NE(taker, nullptr);
+      EXPECT_EQ(question->left, taker->c[0].category) << q << " feeding " << t;
+    }
+  }
+}
+
+}  // namespace
