@@ -20,6 +20,8 @@
 #include "engine/grammar/phrase_clause_rules.h"
 #include "engine/grammar/sentence_rules.h"
 #include "engine/grammar/subject_question_rules.h"
+#include "engine/grammar/verb_rules.h"
+#include "engine/grammar/auxiliary_rules.h"
 
 namespace vorlam::rows {
 
@@ -468,125 +470,125 @@ inline constexpr RuleRow kRuleFile4[] = {
 
 inline constexpr RuleRow kRuleFile5[] = {
     // VP: the build sets CAT VP
-    {"vp010", VP, {{VERB, "verb", nullptr}}, nullptr},
+    {"vp010", VP, {{VERB, "verb", vp010_verb}}, vp010},
     // VP: the build sets CAT VP
-    {"vp012", VP, {{VERB, "verb", nullptr}}, nullptr},
+    {"vp012", VP, {{VERB, "verb", vp012_verb}}, vp012},
+    // VERB: the verb with its subject, the auxiliary that the inverted rules (vp042 on) take first; its node has CAT VP
+    {"vp020", VERB, {{VERB, "verb", vp020_verb}, {NP, "np", test_no_quesflag}}, vp020},
+    // VERB: as vp020; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
+    {"vp021", VERB, {{VERB, "verb", vp020_verb}, {NP, nullptr, nullptr}}, vp021},
+    // VERB: as vp020
+    {"vp025", VERB, {{VERB, "verb", vp025_verb}, {NP, "np", test_plain_subject}}, vp025},
+    // VERB: as vp020; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
+    {"vp026", VERB, {{VERB, "verb", vp025_verb}, {NP, nullptr, nullptr}}, vp026},
+    // VERB: as vp020
+    {"vp027", VERB, {{VERB, "verb", vp027_verb}, {NP, "np", test_no_quesflag}}, vp027},
+    // VERB: as vp020; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
+    {"vp028", VERB, {{VERB, "verb", vp027_verb}, {NP, nullptr, nullptr}}, vp028},
+    // VERB: as vp020
+    {"vp030", VERB, {{VERB, "verb", vp030_verb}, {NP, "np", test_plain_subject}}, vp030},
+    // VERB: as vp020; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
+    {"vp031", VERB, {{VERB, "verb", vp030_verb}, {NP, nullptr, nullptr}}, vp031},
+    // VERB: as vp020
+    {"vp035", VERB, {{VERB, "verb", vp035_verb}, {NP, "np", test_plain_subject}}, vp035},
+    // VERB: as vp020; 2 NP: the subject hung under SUBJ, a noun phrase as in the tested sister rule
+    {"vp036", VERB, {{VERB, "verb", vp035_verb}, {NP, nullptr, nullptr}}, vp036},
+    // VP: keeps the category of its VP constituent
+    {"vp040", VP, {{VERB, "verb", vp040_verb}, {VP, "vp", vp040_vp}}, vp040},
+    // VP: keeps the category of its VP constituent
+    {"vp041", VP, {{VERB, "verb", vp040_verb}, {VP, "vp", vp041_vp}}, vp041},
+    // VP: keeps the category of its VP constituent
+    {"vp042", VP, {{VERB, "verb", vp042_verb}, {VP, "vp", vp042_vp}}, vp042},
+    // VP: keeps the category of its VP constituent
+    {"vp043", VP, {{VERB, "verb", vp042_verb}, {VP, "vp", vp043_vp}}, vp043},
+    // VP: keeps the category of its VP constituent
+    {"vp044", VP, {{VERB, "verb", vp042_verb}, {VP, "vp", vp044_vp}}, vp044},
+    // VP: keeps the category of its VP constituent
+    {"vp045", VP, {{VERB, "verb", vp042_verb}, {VP, "vp", vp045_vp}}, vp045},
+    // VP: keeps the category of its VP constituent
+    {"vp046", VP, {{VERB, "verb", vp042_verb}, {VP, "vp", vp046_vp}}, vp046},
+    // VP: keeps the category of its VP constituent
+    {"vp047", VP, {{VERB, "verb", vp042_verb}, {VP, "vp", vp047_vp}}, vp047},
+    // VP: keeps the category of its VP constituent
+    {"vp048", VP, {{VERB, "verb", vp048_verb}, {VP, "vp", vp048_vp}}, vp048},
+    // VP: keeps the category of its VP constituent
+    {"vp049", VP, {{VERB, "verb", vp048_verb}, {VP, "vp", vp049_vp}}, vp049},
+    // VP: keeps the category of its VP constituent
+    {"vp050", VP, {{VERB, "verb", vp050_verb}, {VP, "vp", vp050_vp}}, vp050},
+    // VP: keeps the category of its VP constituent
+    {"vp051", VP, {{VERB, "verb", vp050_verb}, {VP, "vp", vp051_vp}}, vp051},
+    // VP: keeps the category of its VP constituent
+    {"vp052", VP, {{VERB, "verb", vp050_verb}, {VP, "vp", vp052_vp}}, vp052},
+    // VP: keeps the category of its VP constituent
+    {"vp053", VP, {{VERB, "verb", vp050_verb}, {VP, "vp", vp053_vp}}, vp053},
+    // VP: keeps the category of its VP constituent
+    {"vp054", VP, {{VERB, "verb", vp050_verb}, {VP, "vp", vp054_vp}}, vp054},
+    // VP: keeps the category of its VP constituent
+    {"vp055", VP, {{VERB, "verb", vp050_verb}, {VP, "vp", vp055_vp}}, vp055},
+    // VP: keeps the category of its VP constituent
+    {"vp056", VP, {{VERB, "verb", vp056_verb}, {VP, "vp", vp056_vp}}, vp056},
+    // VP: keeps the category of its VP constituent
+    {"vp057", VP, {{VERB, "verb", vp057_verb}, {VP, "vp", vp057_vp}}, vp057},
+    // VP: keeps the category of its VP constituent
+    {"vp058", VP, {{VERB, "verb", vp058_verb}, {VP, "vp", vp058_vp}}, vp058},
+    // VP: keeps the category of its VP constituent
+    {"vp059", VP, {{VERB, "verb", vp058_verb}, {VP, "vp", vp051_vp}}, vp059},
+    // VP: keeps the category of its VP constituent
+    {"vp060", VP, {{VERB, "verb", vp058_verb}, {VP, "vp", vp060_vp}}, vp060},
+    // VP: keeps the category of its VP constituent
+    {"vp061", VP, {{VERB, "verb", vp058_verb}, {VP, "vp", vp053_vp}}, vp061},
+    // VP: keeps the category of its VP constituent
+    {"vp062", VP, {{VERB, "verb", vp058_verb}, {VP, "vp", vp062_vp}}, vp062},
+    // VP: keeps the category of its VP constituent
+    {"vp063", VP, {{VERB, "verb", vp058_verb}, {VP, "vp", vp055_vp}}, vp063},
+    // VP: keeps the category of its VP constituent
+    {"vp064", VP, {{VERB, "verb", vp064_verb}, {VP, "vp", vp064_vp}}, vp064},
+    // VP: keeps the category of its VP constituent
+    {"vp065", VP, {{VERB, "verb", vp064_verb}, {VP, "vp", vp065_vp}}, vp065},
+    // VP: keeps the category of its VP constituent
+    {"vp066", VP, {{VERB, "verb", vp066_verb}, {VP, "vp", vp066_vp}}, vp066},
+    // VP: keeps the category of its VP constituent
+    {"vp067", VP, {{VERB, "verb", vp066_verb}, {VP, "vp", vp067_vp}}, vp067},
+    // VP: keeps the category of its VP constituent
+    {"vp068", VP, {{VERB, "verb", vp066_verb}, {VP, "vp", vp068_vp}}, vp068},
+    // VP: keeps the category of its VP constituent
+    {"vp069", VP, {{VERB, "verb", vp066_verb}, {VP, "vp", vp069_vp}}, vp069},
+    // VP: keeps the category of its VP constituent
+    {"vp070", VP, {{VERB, "verb", vp066_verb}, {VP, "vp", vp070_vp}}, vp070},
+    // VP: keeps the category of its VP constituent
+    {"vp071", VP, {{VERB, "verb", vp066_verb}, {VP, "vp", vp071_vp}}, vp071},
     // VP: the build sets CAT VP
-    {"vp020", VP, {{VERB, "verb", nullptr}, {NP, "np", test_no_quesflag}}, nullptr},
-    // VP: the build sets CAT VP; 2 NP: hangs under SUBJ
-    {"vp021", VP, {{VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"vp072", VP, {{VERB, "verb", vp072_verb}, {PRESP, "presp", vp072_presp}}, vp072},
     // VP: the build sets CAT VP
-    {"vp025", VP, {{VERB, "verb", nullptr}, {NP, "np", nullptr}}, nullptr},
-    // VP: the build sets CAT VP; 2 NP: hangs under SUBJ
-    {"vp026", VP, {{VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"vp073", VP, {{VERB, "verb", vp072_verb}, {PRESP, "presp", vp073_presp}}, vp073},
     // VP: the build sets CAT VP
-    {"vp027", VP, {{VERB, "verb", nullptr}, {NP, "np", test_no_quesflag}}, nullptr},
-    // VP: the build sets CAT VP; 2 NP: hangs under SUBJ
-    {"vp028", VP, {{VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"vp074", VP, {{VERB, "verb", vp074_verb}, {PRESP, "presp", vp074_presp}}, vp074},
     // VP: the build sets CAT VP
-    {"vp030", VP, {{VERB, "verb", nullptr}, {NP, "np", nullptr}}, nullptr},
-    // VP: the build sets CAT VP; 2 NP: hangs under SUBJ
-    {"vp031", VP, {{VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"vp075", VP, {{VERB, "verb", vp074_verb}, {PRESP, "presp", vp075_presp}}, vp075},
     // VP: the build sets CAT VP
-    {"vp035", VP, {{VERB, "verb", nullptr}, {NP, "np", nullptr}}, nullptr},
-    // VP: the build sets CAT VP; 2 NP: hangs under SUBJ
-    {"vp036", VP, {{VERB, "verb", nullptr}, {NP, nullptr, nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp040", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp041", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp042", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp043", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp044", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp045", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp046", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp047", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp048", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp049", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp050", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp051", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp052", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp053", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp054", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp055", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp056", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp057", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp058", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp059", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp060", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp061", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp062", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp063", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp064", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp065", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp066", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp067", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp068", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp069", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp070", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp071", VP, {{VERB, "verb", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp076", VP, {{VERB, "verb", vp074_verb}, {PRESP, "presp", vp076_presp}}, vp076},
     // VP: the build sets CAT VP
-    {"vp072", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp077", VP, {{VERB, "verb", vp074_verb}, {PRESP, "presp", vp077_presp}}, vp077},
     // VP: the build sets CAT VP
-    {"vp073", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp078", VP, {{VERB, "verb", vp074_verb}, {PRESP, "presp", vp078_presp}}, vp078},
     // VP: the build sets CAT VP
-    {"vp074", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp079", VP, {{VERB, "verb", vp074_verb}, {PRESP, "presp", vp079_presp}}, vp079},
     // VP: the build sets CAT VP
-    {"vp075", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp080", VP, {{VERB, "verb", vp072_verb}, {PASTP, "pastp", vp080_pastp}}, vp080},
     // VP: the build sets CAT VP
-    {"vp076", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp081", VP, {{VERB, "verb", vp081_verb}, {PASTP, "pastp", vp081_pastp}}, vp081},
     // VP: the build sets CAT VP
-    {"vp077", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp083", VP, {{VERB, "verb", vp074_verb}, {PASTP, "pastp", vp080_pastp}}, vp083},
     // VP: the build sets CAT VP
-    {"vp078", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
-    // VP: the build sets CAT VP
-    {"vp079", VP, {{VERB, "verb", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
-    // VP: the build sets CAT VP
-    {"vp080", VP, {{VERB, "verb", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
-    // VP: the build sets CAT VP
-    {"vp081", VP, {{VERB, "verb", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
-    // VP: the build sets CAT VP
-    {"vp083", VP, {{VERB, "verb", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
-    // VP: the build sets CAT VP
-    {"vp086", VP, {{VERB, "verb", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    {"vp086", VP, {{VERB, "verb", vp074_verb}, {PASTP, "pastp", vp081_pastp}}, vp086},
     // VERB: the negated auxiliary that vp040 to vp086 take as their verb
-    {"vp100", VERB, {{VERB, "verb", nullptr}, {AVP, "avp", test_negation_word}}, nullptr},
+    {"vp100", VERB, {{VERB, "verb", vp100_verb}, {AVP, "avp", test_negation_word}}, vp100},
     // VERB: the negated auxiliary that vp040 to vp086 take as their verb
-    {"vp101", VERB, {{VERB, "verb", nullptr}, {AVP, "avp", test_negation_word}}, nullptr},
+    {"vp101", VERB, {{VERB, "verb", vp101_verb}, {AVP, "avp", test_negation_word}}, vp101},
     // VERB: the negated auxiliary that vp040 to vp086 take as their verb
-    {"vp102", VERB, {{VERB, "verb", nullptr}, {AVP, "avp", test_negation_word}}, nullptr},
+    {"vp102", VERB, {{VERB, "verb", vp102_verb}, {AVP, "avp", test_negation_word}}, vp102},
     // VERB: the negated auxiliary that vp040 to vp086 take as their verb
-    {"vp103", VERB, {{VERB, "verb", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"vp103", VERB, {{VERB, "verb", vp102_verb}, {AVP, "avp", vp103_avp}}, vp103},
 };
 
 inline constexpr RuleRow kRuleFile6[] = {
