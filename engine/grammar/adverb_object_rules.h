@@ -44,7 +44,8 @@ inline constexpr const char *kPostverbFocusAdverbs[] = {"only", "also"};
 inline constexpr const char *kPostverbNearNegations[] = {"little", "hardly"};
 
 // Verbs whose object has rules of its own (PRED text): "have" (vp153) and the
-// game and vehicle verbs (vp154); the plain object rules leave them out.
+// game and vehicle verbs (vp154); the plain object rules (vp150-vp152) leave
+// them out.
 inline constexpr const char *kHaveVerbs[] = {"have"};
 inline constexpr const char *kGameVerbs[] = {"play", "ride"};
 inline constexpr const char *kOwnObjectVerbs[] = {"have", "play", "ride"};
@@ -99,9 +100,8 @@ ParseNode *vp149_vp(ParseNode *tree);
 
 // ---- tests: objects ----
 
-ParseNode *vp150_vp(ParseNode *tree);
+ParseNode *vp150_vp(ParseNode *tree);  // also vp151-vp, vp152-vp
 ParseNode *vp150_np(ParseNode *tree);
-ParseNode *vp151_vp(ParseNode *tree);  // also vp152-vp
 ParseNode *vp151_np(ParseNode *tree);
 ParseNode *vp152_np(ParseNode *tree);
 ParseNode *vp153_vp(ParseNode *tree);

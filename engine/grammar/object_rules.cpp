@@ -170,15 +170,14 @@ ParseNode *quotation_object(ParseNode *const *c, const char *name) {
 
 // ---- tests: noun-phrase objects ----
 
+// "play" and "ride" are refused with "have": their objects go only through
+// the rules made for them (vp154, or vp155 by PATTERN bit 0), as with the
+// bare and plural objects of vp151 and vp152.
 ParseNode *vp150_vp(ParseNode *tree) {
-  return pass_if(!text_is(pred_text(tree), "have") && object_base(tree) && !pattern(tree, 0), tree);
+  return pass_if(!in_list(pred_text(tree), kOwnObjectVerbs) && object_base(tree) && !pattern(tree, 0), tree);
 }
 
 ParseNode *vp150_np(ParseNode *tree) { return pass_if(has(tree, OBJP) && marked_object(tree), tree); }
-
-ParseNode *vp151_vp(ParseNode *tree) {
-  return pass_if(!in_list(pred_text(tree), kOwnObjectVerbs) && object_base(tree) && !pattern(tree, 0), tree);
-}
 
 ParseNode *vp151_np(ParseNode *tree) {
   return pass_if(has(tree, OBJP) && !marked_object(tree) && !has(tree, PLUR) && !has(tree, MATERIAL) &&

@@ -621,9 +621,9 @@ inline constexpr RuleRow kRuleFile6[] = {
     // VP: keeps the category of its VP constituent
     {"vp150", VP, {{VP, "vp", vp150_vp}, {NP, "np", vp150_np}}, vp150},
     // VP: keeps the category of its VP constituent
-    {"vp151", VP, {{VP, "vp", vp151_vp}, {NP, "np", vp151_np}}, vp151},
+    {"vp151", VP, {{VP, "vp", vp150_vp}, {NP, "np", vp151_np}}, vp151},
     // VP: keeps the category of its VP constituent
-    {"vp152", VP, {{VP, "vp", vp151_vp}, {NP, "np", vp152_np}}, vp152},
+    {"vp152", VP, {{VP, "vp", vp150_vp}, {NP, "np", vp152_np}}, vp152},
     // VP: keeps the category of its VP constituent
     {"vp153", VP, {{VP, "vp", vp153_vp}, {NP, "np", test_object_form}}, vp153},
     // VP: keeps the category of its VP constituent

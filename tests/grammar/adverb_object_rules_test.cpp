@@ -337,7 +337,8 @@ TEST_F(AdverbObjectRules, VerbTestsOfNounObjects) {
   run({
       {"read", "vp150-vp", [] { return transitive("read"); }, true},
       {"have", "vp150-vp", [] { return transitive("have"); }, false},
-      {"play", "vp150-vp", [] { return transitive("play"); }, true},
+      {"play", "vp150-vp", [] { return transitive("play"); }, false},
+      {"ride", "vp150-vp", [] { return transitive("ride"); }, false},
       {"play", "vp151-vp", [] { return transitive("play"); }, false},
       {"ride", "vp152-vp", [] { return transitive("ride"); }, false},
       {"have", "vp153-vp", [] { return transitive("have"); }, true},
@@ -390,6 +391,31 @@ TEST_F(AdverbObjectRules, AnObjectIsOfOneKindAtMost) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(accepted_by(tests, c.tree()), c.tests);
+  }
+}
+
+// "have money", "play tennis", "ride a horse": these verbs take their objects
+// only through the rules made for them.
+TEST_F(AdverbObjectRules, HavePlayAndRideHaveTheirOwnObjectRules) {
+  const std::initializer_list<const char *> tests = {"vp150-vp", "vp151-vp", "vp152-vp",
+                                                     "vp153-vp", "vp154-vp", "vp155-vp"};
+  struct Case {
+    const char *verb;
+    std::vector<int> patterns;
+    std::vector<std::string> tests;
+  };
+  const Case cases[] = {
+      {"have", {6}, {"vp153-vp"}},
+      {"play", {6}, {"vp154-vp"}},
+      {"ride", {6}, {"vp154-vp"}},
+      {"ride", {0, 6}, {"vp154-vp", "vp155-vp"}},
+      {"read", {6}, {"vp150-vp", "vp151-vp", "vp152-vp"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.verb);
+    ParseNode *v = transitive(c.verb, {}, {}, {});
+    for (int bit : c.patterns) set_pattern_bit(v, bit);
+    EXPECT_EQ(accepted_by(tests, v), c.tests);
   }
 }
 
