@@ -23,6 +23,8 @@ using vorlam_test::has;
 using vorlam_test::leaf;
 using vorlam_test::run;
 using vorlam_test::scored;
+using vorlam_test::with_fword;
+using vorlam_test::with_func;
 
 namespace {
 
@@ -60,16 +62,6 @@ ParseNode *with_epred(ParseNode *node, const char *text) {
 
 ParseNode *with_pred(ParseNode *node, const char *text) {
   node->PRED = new_pred_cell(text);
-  return node;
-}
-
-ParseNode *with_fword(ParseNode *node, const char *text) {
-  set_fword_and_efword(node, new_fword_cell(text));
-  return node;
-}
-
-ParseNode *with_func(ParseNode *node, int func) {
-  node->FUNC = func;
   return node;
 }
 
