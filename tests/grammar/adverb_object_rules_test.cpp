@@ -789,6 +789,44 @@ TEST_F(AdverbObjectRules, FirstObjectBuilds) {
   }
 }
 
+// "told me the truth", "gave the boy a ball": the first object's VVP takes
+// the second object and becomes the VP.
+TEST_F(AdverbObjectRules, TwoObjectsOneAfterTheOther) {
+  struct Case {
+    const char *id;
+    const char *first_rule;
+    const char *verb;
+    std::function<ParseNode *()> first;
+    const char *second;
+    double first_weight;
+  };
+  const std::vector<Case> cases = {
+      {"told me the truth", "vp171", "tell", [] { return pronoun("me", {HUMAN}); }, "truth", 6.85},
+      {"gave the boy a ball", "vp169", "give", [] { return leaf("boy", {OBJP}); }, "ball", 0.35},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = scored(verb(c.verb, {SIMPLE}, {}, {14}), 0.5);
+    ParseNode *first_object = scored(c.first(), 0.8);
+    ASSERT_TRUE(accepts((std::string(c.first_rule) + "-vp").c_str(), v));
+    ASSERT_TRUE(accepts((std::string(c.first_rule) + "-np").c_str(), first_object));
+    ParseNode *vvp = build(c.first_rule, {v, first_object});
+    ASSERT_NE(vvp, nullptr);
+    EXPECT_EQ(vvp->CAT, VVP);
+    EXPECT_TRUE(accepts("vp181-vvp", vvp));
+    EXPECT_FALSE(accepts("vp182-vvp", vvp));
+    EXPECT_FALSE(accepts("vp169-vp", vvp));  // its slot is filled
+    ParseNode *second_object = scored(last_word(leaf(c.second, {OBJP, DEF})), 0.9);
+    ParseNode *vp = build("vp181", {vvp, second_object});
+    ASSERT_NE(vp, nullptr);
+    EXPECT_EQ(vp->CAT, VP);
+    EXPECT_EQ(child_roles(vp), (std::vector<int>{OBJ2, OBJ}));
+    EXPECT_EQ(child_words(vp).back(), c.second);
+    EXPECT_FALSE(accepts("vp181-vvp", vp));  // no third object
+    EXPECT_DOUBLE_EQ(vp->SCORE, 1.8 * 0.45 * (c.first_weight * 0.5 * 0.8) * 0.9);
+  }
+}
+
 // ---- the object of a passive ----
 
 TEST_F(AdverbObjectRules, PassiveObjectTests) {
