@@ -112,8 +112,8 @@ ParseNode *vp141_avp(ParseNode *tree) {
                  tree);
 }
 
-// The comma is read by its EPRED: a comma that the word analysis gave another
-// first PRED text still separates the time adverb.
+// The comma is known by its EPRED text, not by the PRED text that the shared
+// comma test reads.
 ParseNode *vp143_punc(ParseNode *tree) { return pass_if(text_is(epred(tree), ","), tree); }
 ParseNode *vp143_avp(ParseNode *tree) { return pass_if(has(tree, TIME), tree); }
 

@@ -440,8 +440,7 @@ ParseNode *vp156(ParseNode *const *c) {
 
 ParseNode *vp157(ParseNode *const *c) { return finish_build(clause_object(c), "vp157", 0.5, c, 2, 0); }
 
-// "want to go": ATTACH as the verb alone cannot have it, whatever the
-// attachment weighing set.
+// "want to go": ATTACH cleared, whatever the attachment weighing set.
 ParseNode *vp158(ParseNode *const *c) {
   ParseNode *r = open_object(c);
   set_indic(r, ATTACH, false);
@@ -449,8 +448,8 @@ ParseNode *vp158(ParseNode *const *c) {
   return finish_build(r, "vp158", kNoRuleWeight, c, 2, 0);
 }
 
-// "likes and wants to go": the infinitive is the object of the whole
-// coordination, which ATTACH says.
+// "likes and wants to go": the infinitive after a coordination of such
+// verbs; ATTACH set, whatever the verb phrase had.
 ParseNode *vp159(ParseNode *const *c) {
   ParseNode *r = open_object(c);
   set_indic(r, ATTACH, true);
