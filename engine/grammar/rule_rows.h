@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/core/symbols.h"
+#include "engine/grammar/adverb_object_rules.h"
 #include "engine/grammar/coordination_rules.h"
 #include "engine/grammar/grammar.h"
 #include "engine/grammar/modifier_rules.h"
@@ -592,100 +593,105 @@ inline constexpr RuleRow kRuleFile5[] = {
 };
 
 inline constexpr RuleRow kRuleFile6[] = {
-    // VP: copy of constituent 1 (VERB), made a VP
-    {"vp111", VP, {{VERB, "verb", nullptr}, {NP, "np", nullptr}}, nullptr},
+    // VP: the participle with its object complement is a verb phrase (the build keeps the copied VERB's own CAT)
+    {"vp111", VP, {{VERB, "verb", vp111_verb}, {NP, "np", vp111_np}}, vp111},
     // VP: copy of its VP constituent 2
-    {"vp135", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp135", VP, {{AVP, "avp", vp135_avp}, {VP, "vp", vp135_vp}}, vp135},
     // VP: copy of its VP constituent 2
-    {"vp136", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp136", VP, {{AVP, "avp", vp136_avp}, {VP, "vp", vp136_vp}}, vp136},
     // VP: copy of its VP constituent 2
-    {"vp137", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp137", VP, {{AVP, "avp", vp137_avp}, {VP, "vp", vp136_vp}}, vp137},
     // VP: copy of its VP constituent 2
-    {"vp138", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp138", VP, {{AVP, "avp", vp138_avp}, {VP, "vp", vp138_vp}}, vp138},
     // VP: copy of its VP constituent 2
-    {"vp139", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp139", VP, {{AVP, "avp", vp139_avp}, {VP, "vp", vp136_vp}}, vp139},
     // VP: copy of its VP constituent 2
-    {"vp140", VP, {{AVP, "avp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp140", VP, {{AVP, "avp", vp140_avp}, {VP, "vp", vp136_vp}}, vp140},
     // VP: copy of its VP constituent 1
-    {"vp141", VP, {{VP, "vp", test_unextended}, {AVP, "avp", nullptr}}, nullptr},
-    // VP: copy of its VP constituent 1; 1 VP: the copied head, the adverb after the comma hangs under MODS
-    {"vp143", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"vp141", VP, {{VP, "vp", test_unextended}, {AVP, "avp", vp141_avp}}, vp141},
+    // VP: copy of its VP constituent 1; 1 VP: the verb phrase copied and marked PSMODS, as the
+    // constituent 1 of every other adverb-after rule (vp141-vp148)
+    {"vp143", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", vp143_punc}, {AVP, "avp", vp143_avp}}, vp143},
     // VP: copy of its VP constituent 1
-    {"vp145", VP, {{VP, "vp", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"vp145", VP, {{VP, "vp", vp145_vp}, {AVP, "avp", vp145_avp}}, vp145},
     // VP: copy of its VP constituent 1
-    {"vp147", VP, {{VP, "vp", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"vp147", VP, {{VP, "vp", vp145_vp}, {AVP, "avp", vp147_avp}}, vp147},
     // VVP: copy of its VVP head, which still waits for its object
-    {"vp148", VVP, {{VVP, "vvp", nullptr}, {AVP, "avp", nullptr}}, nullptr},
+    {"vp148", VVP, {{VVP, "vvp", vp148_vvp}, {AVP, "avp", vp148_avp}}, vp148},
     // VP: copy of its VP constituent 1
-    {"vp149", VP, {{VP, "vp", nullptr}, {PREP, "prep", test_to}}, nullptr},
+    {"vp149", VP, {{VP, "vp", vp149_vp}, {PREP, "prep", test_to}}, vp149},
     // VP: keeps the category of its VP constituent
-    {"vp150", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp150", VP, {{VP, "vp", vp150_vp}, {NP, "np", vp150_np}}, vp150},
     // VP: keeps the category of its VP constituent
-    {"vp151", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp151", VP, {{VP, "vp", vp150_vp}, {NP, "np", vp151_np}}, vp151},
     // VP: keeps the category of its VP constituent
-    {"vp152", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp152", VP, {{VP, "vp", vp150_vp}, {NP, "np", vp152_np}}, vp152},
     // VP: keeps the category of its VP constituent
-    {"vp153", VP, {{VP, "vp", nullptr}, {NP, "np", test_object_form}}, nullptr},
+    {"vp153", VP, {{VP, "vp", vp153_vp}, {NP, "np", test_object_form}}, vp153},
     // VP: keeps the category of its VP constituent
-    {"vp154", VP, {{VP, "vp", nullptr}, {NP, "np", test_object_form}}, nullptr},
+    {"vp154", VP, {{VP, "vp", vp154_vp}, {NP, "np", test_object_form}}, vp154},
     // VP: keeps the category of its VP constituent
-    {"vp155", VP, {{VP, "vp", nullptr}, {NP, "np", test_object_form}}, nullptr},
+    {"vp155", VP, {{VP, "vp", vp155_vp}, {NP, "np", test_object_form}}, vp155},
     // VP: keeps the category of its VP constituent
-    {"vp156", VP, {{VP, "vp", nullptr}, {NP, "np", test_plain_object}}, nullptr},
+    {"vp156", VP, {{VP, "vp", vp156_vp}, {NP, "np", test_plain_object}}, vp156},
     // VP: keeps the category of its VP constituent
-    {"vp157", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", test_object_clause}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 NP: hangs under OBJ
-    {"vp158", VP, {{VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 NP: hangs under OBJ
-    {"vp159", VP, {{VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 NP: hangs under OBJ
-    {"vp160", VP, {{VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 NP: hangs under OBJ
-    {"vp161", VP, {{VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 NP: hangs under OBJ
-    {"vp162", VP, {{VP, "vp", nullptr}, {NP, nullptr, nullptr}}, nullptr},
+    {"vp157", VP, {{VP, "vp", vp156_vp}, {RLCL, "rlcl", test_object_clause}}, vp157},
+    // VP: keeps the category of its VP constituent; 2 INFCL: the verb's test asks for VFRAME 28, "Somebody
+    // ----s to INFINITIVE": the to-infinitive under OBJ ("want to go")
+    {"vp158", VP, {{VP, "vp", vp158_vp}, {INFCL, nullptr, nullptr}}, vp158},
+    // VP: keeps the category of its VP constituent; 2 INFCL: as vp158, after a coordination of such verbs
+    {"vp159", VP, {{VP, "vp", vp159_vp}, {INFCL, nullptr, nullptr}}, vp159},
+    // VP: keeps the category of its VP constituent; 2 BINFCL: "help" is the verb that takes a bare
+    // infinitive alone as its object ("help carry"); its noun and to-infinitive objects have the other rules
+    {"vp160", VP, {{VP, "vp", vp160_vp}, {BINFCL, nullptr, nullptr}}, vp160},
+    // VP: keeps the category of its VP constituent; 2 NP: an object of any form under OBJ, whose NEG comes
+    // from AJPNEG and whose factor reads AMODS children, both marks of a noun phrase
+    {"vp161", VP, {{VP, "vp", vp161_vp}, {NP, nullptr, nullptr}}, vp161},
+    // VP: keeps the category of its VP constituent; 2 NP: as vp161
+    {"vp162", VP, {{VP, "vp", vp162_vp}, {NP, nullptr, nullptr}}, vp162},
     // VP: keeps the category of its VP constituent
-    {"vp163", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    {"vp163", VP, {{VP, "vp", vp163_vp}, {RLCL, "rlcl", vp163_rlcl}}, vp163},
     // VP: keeps the category of its VP constituent
-    {"vp164", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    {"vp164", VP, {{VP, "vp", vp164_vp}, {RLCL, "rlcl", vp164_rlcl}}, vp164},
     // VP: keeps the category of its VP constituent
-    {"vp165", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", test_object_clause}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp166", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp167", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", test_object_clause}}, nullptr},
+    {"vp165", VP, {{VP, "vp", vp165_vp}, {RLCL, "rlcl", test_object_clause}}, vp165},
+    // VP1: vp164's constituents and build with its own constant, made directly as the first conjunct of a
+    // verb-phrase coordination ("asked whether she stayed and left"); as a VP it would repeat vp164's edge
+    {"vp166", VP1, {{VP, "vp", vp164_vp}, {RLCL, "rlcl", vp164_rlcl}}, vp166},
+    // VP1: vp165's constituents and build, made directly as a first conjunct, as vp166 is of vp164
+    {"vp167", VP1, {{VP, "vp", vp165_vp}, {RLCL, "rlcl", test_object_clause}}, vp167},
     // VVP: the build sets CAT VVP
-    {"vp169", VVP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp169", VVP, {{VP, "vp", vp169_vp}, {NP, "np", vp169_np}}, vp169},
     // VVP: the build sets CAT VVP
-    {"vp170", VVP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp170", VVP, {{VP, "vp", vp170_vp}, {NP, "np", vp170_np}}, vp170},
     // VVP: the build sets CAT VVP
-    {"vp171", VVP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp171", VVP, {{VP, "vp", vp171_vp}, {NP, "np", vp171_np}}, vp171},
     // VVP: CAT VVP, as vp171
-    {"vp172", VVP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp172", VVP, {{VP, "vp", vp172_vp}, {NP, "np", vp172_np}}, vp172},
     // VP: the build sets CAT VP
-    {"vp173", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp173", VP, {{VP, "vp", vp173_vp}, {NP, "np", vp173_np}}, vp173},
     // VP: the build sets CAT VP
-    {"vp174", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp174", VP, {{VP, "vp", vp174_vp}, {NP, "np", vp174_np}}, vp174},
     // VP: keeps the category of its VP constituent
-    {"vp175", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp175", VP, {{VP, "vp", vp175_vp}, {NP, "np", vp175_np}}, vp175},
     // VP: keeps the category of its VP constituent
-    {"vp176", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp176", VP, {{VP, "vp", vp176_vp}, {NP, "np", vp176_np}}, vp176},
     // VP: keeps the category of its VP constituent
-    {"vp179", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    {"vp179", VP, {{VP, "vp", vp179_vp}, {RLCL, "rlcl", vp179_rlcl}}, vp179},
     // VP: keeps the category of its VP constituent
-    {"vp180", VP, {{VP, "vp", nullptr}, {PRESP, "presp", test_uncoordinated}}, nullptr},
+    {"vp180", VP, {{VP, "vp", vp180_vp}, {PRESP, "presp", test_uncoordinated}}, vp180},
     // VP: the build sets CAT VP
-    {"vp181", VP, {{VVP, "vvp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp181", VP, {{VVP, "vvp", vp181_vvp}, {NP, "np", vp181_np}}, vp181},
     // VP: the build sets CAT VP
-    {"vp182", VP, {{VVP, "vvp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp182", VP, {{VVP, "vvp", vp182_vvp}, {NP, "np", vp181_np}}, vp182},
     // VP: the build sets CAT VP
-    {"vp183", VP, {{VVP, "vvp", nullptr}, {RLCL, "rlcl", test_idwhcl}}, nullptr},
+    {"vp183", VP, {{VVP, "vvp", vp183_vvp}, {RLCL, "rlcl", test_idwhcl}}, vp183},
     // VP: the build sets CAT VP
-    {"vp184", VP, {{VVP, "vvp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    {"vp184", VP, {{VVP, "vvp", vp184_vvp}, {RLCL, "rlcl", vp163_rlcl}}, vp184},
     // VP: keeps the category of its VP constituent
-    {"vp185", VP, {{VP, "vp", nullptr}, {PUNC, "punc", test_comma}, {NP, "np", nullptr}}, nullptr},
+    {"vp185", VP, {{VP, "vp", vp185_vp}, {PUNC, "punc", test_comma}, {NP, "np", vp185_np}}, vp185},
     // VP: keeps the category of its VP constituent
-    {"vp186", VP, {{VP, "vp", nullptr}, {PUNC, "punc", test_comma}, {NP, "np", nullptr}}, nullptr},
+    {"vp186", VP, {{VP, "vp", vp186_vp}, {PUNC, "punc", test_comma}, {NP, "np", vp185_np}}, vp186},
 };
 
 inline constexpr RuleRow kRuleFile7[] = {

@@ -397,7 +397,9 @@ TEST_F(GrammarTest, SharedTestsServeTheirCodes) {
       ASSERT_GE(code, 0);
       EXPECT_EQ(grammar_entry(code)->test, c.test);
     }
-  EXPECT_EQ(grammar_entry(rule_code_of_name(1, "vp143-punc"))->test, nullptr);  // reads EPRED: not the comma test
+  const DispatchEntry *vp143_punc = grammar_entry(rule_code_of_name(1, "vp143-punc"));
+  EXPECT_NE(vp143_punc->test, nullptr);
+  EXPECT_NE(vp143_punc->test, test_comma);  // reads EPRED: not the comma test
 }
 
 TEST_F(GrammarTest, TheEpilogueMultipliesInItsOrder) {

@@ -150,4 +150,18 @@ inline void run(const std::vector<TestCase> &cases) {
   }
 }
 
+// ---- the verb phrase's adverbs and objects (vp111-vp186) ----
+
+// The node with a new FWORD cell holding the text.
+inline vorlam::ParseNode *with_fword(vorlam::ParseNode *node, const char *text) {
+  vorlam::set_fword_and_efword(node, vorlam::new_fword_cell(text));
+  return node;
+}
+
+// The node with the relation FUNC.
+inline vorlam::ParseNode *with_func(vorlam::ParseNode *node, int func) {
+  node->FUNC = func;
+  return node;
+}
+
 }  // namespace vorlam_test
