@@ -135,10 +135,16 @@ ParseNode *to_infinitive(ParseNode *const *c, double slot_factor, double psmod_f
   return r;
 }
 
-// NEG of a "be" verb phrase with a noun-phrase complement: the complement's
-// NEG or AJPNEG ("is no fool", "is nothing") or the verb phrase's own.
-void noun_complement_negation(ParseNode *r, ParseNode *const *c) {
-  set_indic(r, NEG, has(c[1], NEG) || has(c[1], AJPNEG) || has(c[0], NEG));
+// The complement of a "be" verb phrase under SCOMP: the complement's XMOD,
+// HAVESLOT, and NEG from the verb phrase or the complement, for a noun
+// phrase also from its AJPNEG ("is no fool", "is nothing").
+ParseNode *be_complement(ParseNode *const *c, bool noun) {
+  ParseNode *r = copy_head(c[0]);
+  copy_feature(r, XMOD, c[1]);
+  set_indic(r, HAVESLOT, true);
+  set_indic(r, NEG, has(c[0], NEG) || has(c[1], NEG) || (noun && has(c[1], AJPNEG)));
+  attach_child(r, SCOMP, c[1]);
+  return r;
 }
 
 }  // namespace
@@ -404,11 +410,7 @@ ParseNode *vp208(ParseNode *const *c) { return finish_build(closed_by(c, TOINF),
 // ---- builds: subject complements ----
 
 ParseNode *vp209(ParseNode *const *c) {
-  ParseNode *r = copy_head(c[0]);
-  copy_feature(r, XMOD, c[1]);
-  set_indic(r, HAVESLOT, true);
-  noun_complement_negation(r, c);
-  attach_child(r, SCOMP, c[1]);
+  ParseNode *r = be_complement(c, true);
   prefer_by_feature(r, c[1], PLUR, 1, 1.6);
   prefer_by_feature(r, c[1], TIME, 1, 1.9);
   prefer_by_feature(r, c[1], COMMOD, 1, 0.6);
@@ -416,11 +418,7 @@ ParseNode *vp209(ParseNode *const *c) {
 }
 
 ParseNode *vp210(ParseNode *const *c) {
-  ParseNode *r = copy_head(c[0]);
-  copy_feature(r, XMOD, c[1]);
-  set_indic(r, HAVESLOT, true);
-  noun_complement_negation(r, c);
-  attach_child(r, SCOMP, c[1]);
+  ParseNode *r = be_complement(c, true);
   prefer_by_feature(r, c[0], PSMOD, 1, 0.3);
   return finish_build(r, "vp210", 1.7, c, 2, 0);
 }
@@ -441,11 +439,7 @@ ParseNode *vp219(ParseNode *const *c) {
 ParseNode *vp220(ParseNode *const *c) { return finish_build(closed_by(c, SCOMP), "vp220", 1.3, c, 2, 0); }
 
 ParseNode *vp222(ParseNode *const *c) {
-  ParseNode *r = copy_head(c[0]);
-  copy_feature(r, XMOD, c[1]);
-  set_indic(r, HAVESLOT, true);
-  attach_child(r, SCOMP, c[1]);
-  set_indic(r, NEG, has(c[0], NEG) || has(c[1], NEG));
+  ParseNode *r = be_complement(c, false);
   prefer_by_feature(r, c[0], PSMOD, 1, 0.3);
   prefer_by_feature(r, c[0], PSMODS, 1, 0.4);
   return finish_build(r, "vp222", 2.51, c, 2, 0);

@@ -16,42 +16,26 @@ using namespace vorlam::sym;
 using vorlam_test::child_roles;
 using vorlam_test::has;
 using vorlam_test::run;
+using vorlam_test::run_builds;
 using vorlam_test::scored;
 
 namespace {
 
 class AdjunctRules : public vorlam_test::RuleTest {};
 
-// A word with the features set and, for each role, a child under it, at
-// ascending positions in the order they are made.
-ParseNode *leaf(const char *text, std::initializer_list<int> features = {}, std::initializer_list<int> roles = {},
-                int pos = NOUN) {
-  static int position = 0;
-  ParseNode *node = vorlam_test::word(text, ++position, pos);
-  copy_field(node->DICT, text);
-  for (int f : features) set_indic(node, f, true);
-  for (int role : roles) attach_child(node, role, vorlam_test::word("child", ++position));
-  return node;
-}
+using Tree = std::vector<ParseNode *>;
+using vorlam_test::ordered_leaf;
 
 ParseNode *verb(const char *text, std::initializer_list<int> features = {}, std::initializer_list<int> roles = {}) {
-  return leaf(text, features, roles, VERB);
+  return ordered_leaf(text, features, roles, VERB);
 }
 
 // A prepositional phrase: its object with the preposition as function word.
 ParseNode *phrase(const char *preposition, const char *object, std::initializer_list<int> features = {},
                   std::initializer_list<int> roles = {}) {
-  ParseNode *node = leaf(object, features, roles);
+  ParseNode *node = ordered_leaf(object, features, roles);
   set_fword_and_efword(node, new_fword_cell(preposition));
   return node;
-}
-
-ParseNode *build_over(const char *rule, const std::vector<ParseNode *> &trees) {
-  ParseNode *result = nullptr;
-  EXPECT_EQ(check_build_keeps_trees(vorlam_test::code_of(rule), trees.data(), static_cast<int>(trees.size()), &result),
-            1)
-      << rule << " changed a tree it was handed";
-  return result;
 }
 
 TEST_F(AdjunctRules, VerbPhraseTests) {
@@ -95,7 +79,7 @@ TEST_F(AdjunctRules, VerbPhraseTests) {
 TEST_F(AdjunctRules, PrepositionalPhraseTests) {
   run({
       {"in", "vp230-pp", [] { return phrase("in", "garden"); }, true},
-      {"no function word", "vp230-pp", [] { return leaf("garden"); }, true},
+      {"no function word", "vp230-pp", [] { return ordered_leaf("garden"); }, true},
       {"by", "vp230-pp", [] { return phrase("by", "wind"); }, false},
       {"to", "vp238-pp", [] { return phrase("to", "station"); }, false},
       {"of", "vp230-pp", [] { return phrase("of", "course"); }, false},
@@ -141,14 +125,14 @@ TEST_F(AdjunctRules, PhraseAfterTheVerbPhraseFactors) {
   for (const Row &row : rows) {
     SCOPED_TRACE(row.rule);
     ParseNode *vp = scored(verb("went", {INTRAN1, COORDED, COMMOD}, {ADJUNCT}), 0.5);
-    ParseNode *r = build_over(row.rule, {vp, scored(phrase(row.preposition, "place"), 0.8)});
+    ParseNode *r = vorlam_test::build_list(row.rule, {vp, scored(phrase(row.preposition, "place"), 0.8)});
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(child_roles(r), (std::vector<int>{ADJUNCT, row.role}));
     EXPECT_TRUE(has(r, PSMOD));
     EXPECT_FALSE(has(r, ATTACH));
     EXPECT_DOUBLE_EQ(r->SCORE, row.factors * row.constant * 0.5 * 0.8);
 
-    ParseNode *plain = build_over(row.rule, {verb("went"), phrase(row.preposition, "place")});
+    ParseNode *plain = vorlam_test::build_list(row.rule, {verb("went"), phrase(row.preposition, "place")});
     ASSERT_NE(plain, nullptr);
     EXPECT_DOUBLE_EQ(plain->SCORE, row.constant);
   }
@@ -158,44 +142,29 @@ TEST_F(AdjunctRules, PhraseAfterTheVerbPhraseFactors) {
 // from either side, an idiom verb phrase weighs 0.9 and an adjunct beside an
 // object marks ATTACH.
 TEST_F(AdjunctRules, PhraseAfterTheVerbPhraseSharedSteps) {
-  struct Case {
-    const char *id;
-    const char *rule;
-    std::function<std::vector<ParseNode *>()> trees;
-    std::vector<int> set;
-    std::vector<int> clear;
-    double score;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<vorlam_test::Built> cases = {
       {"coordinated extended, plain phrase", "vp230",
-       [] { return std::vector<ParseNode *>{verb("and", {XMOD, COORDED}), phrase("in", "garden")}; }, {}, {XMOD, NEG},
+       [] { return Tree{verb("and", {XMOD, COORDED}), phrase("in", "garden")}; }, {ADJUNCT}, {}, {XMOD, NEG},
        0.7 * 0.95},
       {"phrase of a clause", "vp230",
-       [] { return std::vector<ParseNode *>{verb("sang"), phrase("about", "said", {PPV})}; }, {XMOD}, {}, 0.95},
+       [] { return Tree{verb("sang"), phrase("about", "said", {PPV})}; }, {ADJUNCT}, {XMOD}, {}, 0.95},
       {"extended phrase", "vp237",
-       [] { return std::vector<ParseNode *>{verb("sang"), phrase("in", "garden", {XMOD}, {MODS})}; }, {XMOD}, {}, 1.1},
+       [] { return Tree{verb("sang"), phrase("in", "garden", {XMOD}, {MODS})}; }, {ADJUNCT}, {XMOD}, {}, 1.1},
       {"did not go to school", "vp232",
-       [] { return std::vector<ParseNode *>{verb("go", {NEG}), phrase("to", "school")}; }, {NEG}, {}, 0.75},
+       [] { return Tree{verb("go", {NEG}), phrase("to", "school")}; }, {ADJUNCT}, {NEG}, {}, 0.75},
       {"went in no way", "vp230",
-       [] { return std::vector<ParseNode *>{verb("went"), phrase("in", "way", {AJPNEG})}; }, {NEG}, {}, 0.95},
+       [] { return Tree{verb("went"), phrase("in", "way", {AJPNEG})}; }, {ADJUNCT}, {NEG}, {}, 0.95},
       {"went with no one", "vp231",
-       [] { return std::vector<ParseNode *>{verb("went"), phrase("with", "one", {NEG, COMMOD})}; }, {NEG}, {}, 0.75},
+       [] { return Tree{verb("went"), phrase("with", "one", {NEG, COMMOD})}; }, {ADJUNCT}, {NEG}, {}, 0.75},
       {"idiom verb phrase", "vp234",
-       [] { return std::vector<ParseNode *>{verb("took", {PSIMOD}), phrase("by", "surprise")}; }, {PSIMOD}, {}, 0.9 * 0.9},
+       [] { return Tree{verb("took", {PSIMOD}), phrase("by", "surprise")}; }, {ADJUNCT}, {PSIMOD}, {}, 0.9 * 0.9},
       {"object and adjunct", "vp230",
-       [] { return std::vector<ParseNode *>{verb("read", {}, {OBJ}), phrase("in", "garden")}; }, {ATTACH}, {}, 0.95},
+       [] { return Tree{verb("read", {}, {OBJ}), phrase("in", "garden")}; }, {OBJ, ADJUNCT}, {ATTACH}, {}, 0.95},
       {"subject, no adjunct", "vp235",
-       [] { return std::vector<ParseNode *>{verb("broken", {PASSIV}, {OBJ}), phrase("by", "wind")}; }, {}, {ATTACH},
+       [] { return Tree{verb("broken", {PASSIV}, {OBJ}), phrase("by", "wind")}; }, {OBJ, SUBJ}, {}, {ATTACH},
        2.5},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.rule) + ": " + c.id);
-    ParseNode *r = build_over(c.rule, c.trees());
-    ASSERT_NE(r, nullptr);
-    for (int f : c.set) EXPECT_TRUE(has(r, f)) << f;
-    for (int f : c.clear) EXPECT_FALSE(has(r, f)) << f;
-    EXPECT_DOUBLE_EQ(r->SCORE, c.score);
-  }
+  run_builds(cases);
 }
 
 // "was broken by the wind": the agent becomes the subject, its function word
@@ -206,7 +175,7 @@ TEST_F(AdjunctRules, PassiveAgentBecomesTheSubject) {
   ParseNode *wind = scored(phrase("by", "wind", {DEF}, {ARTMODS}), 0.8);
   ParseNode *before[] = {copy_parse_tree(broken), copy_parse_tree(wind)};
 
-  ParseNode *r = build_over("vp235", {broken, wind});
+  ParseNode *r = vorlam_test::build_list("vp235", {broken, wind});
   ASSERT_NE(r, nullptr);
   ASSERT_EQ(child_roles(r), std::vector<int>{SUBJ});
   const ParseNode *agent = r->ATTRS->child;
@@ -239,38 +208,22 @@ TEST_F(AdjunctRules, PassiveAgentBecomesTheSubject) {
 // the adjunct's AJPNEG or the verb phrase's own NEG, so "in fact did not
 // sign" stays negative; an idiom or comma adjunct weighs 9.0 each.
 TEST_F(AdjunctRules, AdjunctBeforeTheVerbPhrase) {
-  struct Case {
-    const char *id;
-    const char *rule;
-    std::function<std::vector<ParseNode *>()> trees;
-    std::vector<int> set;
-    std::vector<int> clear;
-    double score;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<vorlam_test::Built> cases = {
       {"in fact did not sign", "vp229",
-       [] { return std::vector<ParseNode *>{scored(leaf("in fact", {PSIMOD}, {}, ADV), 0.5), scored(verb("sign", {NEG}), 0.8)}; },
-       {NEG, PRMOD}, {XMOD}, 9.0 * 0.1 * 0.5 * 0.8},
+       [] { return Tree{scored(ordered_leaf("in fact", {PSIMOD}, {}, ADV), 0.5), scored(verb("sign", {NEG}), 0.8)}; },
+       {ADJUNCT}, {NEG, PRMOD}, {XMOD}, 9.0 * 0.1 * 0.5 * 0.8},
       {"in no way helped", "vp228",
-       [] { return std::vector<ParseNode *>{phrase("in", "way", {AJPNEG}), verb("helped")}; }, {NEG, PRMOD}, {}, 0.1},
+       [] { return Tree{phrase("in", "way", {AJPNEG}), verb("helped")}; }, {ADJUNCT}, {NEG, PRMOD}, {}, 0.1},
       {", in the end, left", "vp228",
-       [] { return std::vector<ParseNode *>{phrase("in", "end", {COMMOD, PSIMOD, XMOD}), verb("left")}; },
-       {PRMOD, XMOD}, {NEG}, 9.0 * 9.0 * 0.1},
+       [] { return Tree{phrase("in", "end", {COMMOD, PSIMOD, XMOD}), verb("left")}; },
+       {ADJUNCT}, {PRMOD, XMOD}, {NEG}, 9.0 * 9.0 * 0.1},
       {"in the end left", "vp228",
-       [] { return std::vector<ParseNode *>{phrase("in", "end"), verb("left", {XMOD})}; }, {PRMOD}, {NEG, XMOD}, 0.1},
+       [] { return Tree{phrase("in", "end"), verb("left", {XMOD})}; }, {ADJUNCT}, {PRMOD}, {NEG, XMOD}, 0.1},
       {"when asked, did not answer", "vp239",
-       [] { return std::vector<ParseNode *>{scored(leaf("asked", {AJPNEG, XMOD}), 0.5), scored(verb("answer", {NEG}), 0.8)}; },
-       {NEG, PRMOD}, {XMOD}, 0.5 * 0.8},
+       [] { return Tree{scored(ordered_leaf("asked", {AJPNEG, XMOD}), 0.5), scored(verb("answer", {NEG}), 0.8)}; },
+       {ADJUNCT}, {NEG, PRMOD}, {XMOD}, 0.5 * 0.8},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.rule) + ": " + c.id);
-    ParseNode *r = build_over(c.rule, c.trees());
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(child_roles(r), std::vector<int>{ADJUNCT});
-    for (int f : c.set) EXPECT_TRUE(has(r, f)) << f;
-    for (int f : c.clear) EXPECT_FALSE(has(r, f)) << f;
-    EXPECT_DOUBLE_EQ(r->SCORE, c.score);
-  }
+  run_builds(cases);
 }
 
 }  // namespace
