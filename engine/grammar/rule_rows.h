@@ -13,7 +13,10 @@
 #pragma once
 
 #include "engine/core/symbols.h"
+#include "engine/grammar/adjunct_rules.h"
 #include "engine/grammar/adverb_object_rules.h"
+#include "engine/grammar/auxiliary_rules.h"
+#include "engine/grammar/complement_rules.h"
 #include "engine/grammar/coordination_rules.h"
 #include "engine/grammar/grammar.h"
 #include "engine/grammar/modifier_rules.h"
@@ -22,7 +25,6 @@
 #include "engine/grammar/sentence_rules.h"
 #include "engine/grammar/subject_question_rules.h"
 #include "engine/grammar/verb_rules.h"
-#include "engine/grammar/auxiliary_rules.h"
 
 namespace vorlam::rows {
 
@@ -696,91 +698,104 @@ inline constexpr RuleRow kRuleFile6[] = {
 
 inline constexpr RuleRow kRuleFile7[] = {
     // VP: keeps the category of its VP constituent
-    {"vp187", VP, {{VP, "vp", nullptr}, {NP, "np", test_plain_object}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 AJP: hangs under OCOMP
-    {"vp188", VP, {{VP, "vp", nullptr}, {AJP, nullptr, nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 AJP: hangs under OCOMP
-    {"vp190", VP, {{VP, "vp", nullptr}, {AJP, nullptr, nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 AJP: hangs under OCOMP
-    {"vp191", VP, {{VP, "vp", nullptr}, {AJP, nullptr, nullptr}}, nullptr},
+    {"vp187", VP, {{VP, "vp", vp187_vp}, {NP, "np", test_plain_object}}, vp187},
+    // VP: keeps the category of its VP constituent; 2 PRESP: the passive's participle complement under OCOMP
+    // ("was seen leaving"): the build closes the phrase (XMOD) as vp200 does after a present participle, and
+    // the adjective phrase goes to vp190/vp191
+    {"vp188", VP, {{VP, "vp", vp187_vp}, {PRESP, nullptr, nullptr}}, vp188},
+    // VP: keeps the category of its VP constituent; 2 AJP: the passive's adjective complement under OCOMP
+    // ("was found dead"), set without XMOD as vp205/vp206 set it after an object
+    {"vp190", VP, {{VP, "vp", vp190_vp}, {AJP, nullptr, nullptr}}, vp190},
+    // VP: keeps the category of its VP constituent; 2 AJP: as vp190, for a verb that is no object-complement verb
+    {"vp191", VP, {{VP, "vp", vp191_vp}, {AJP, nullptr, nullptr}}, vp191},
     // VP: keeps the category of its VP constituent
-    {"vp195", VP, {{VP, "vp", nullptr}, {NP, "np", test_object_form}}, nullptr},
+    {"vp195", VP, {{VP, "vp", vp195_vp}, {NP, "np", test_object_form}}, vp195},
     // VP: keeps the category of its VP constituent
-    {"vp196", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp196", VP, {{VP, "vp", vp196_vp}, {NP, "np", vp196_np}}, vp196},
     // VP: keeps the category of its VP constituent
-    {"vp197", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp197", VP, {{VP, "vp", vp197_vp}, {NP, "np", vp197_np}}, vp197},
     // VP: keeps the category of its VP constituent
-    {"vp198", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp198", VP, {{VP, "vp", vp197_vp}, {NP, "np", vp198_np}}, vp198},
     // VP: copy of its VP constituent 2
-    {"vp199", VP, {{PASTP, "pastp", nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp199", VP, {{PASTP, "pastp", vp199_pastp}, {VP, "vp", vp199_vp}}, vp199},
     // VP: keeps the category of its VP constituent
-    {"vp200", VP, {{VP, "vp", nullptr}, {PRESP, "presp", test_uncoordinated}}, nullptr},
+    {"vp200", VP, {{VP, "vp", vp200_vp}, {PRESP, "presp", test_uncoordinated}}, vp200},
     // VP: keeps the category of its VP constituent
-    {"vp201", VP, {{VP, "vp", nullptr}, {PASTP, "pastp", test_uncoordinated}}, nullptr},
+    {"vp201", VP, {{VP, "vp", vp201_vp}, {PASTP, "pastp", test_uncoordinated}}, vp201},
     // VP: keeps the category of its VP constituent
-    {"vp202", VP, {{VP, "vp", nullptr}, {PASTP, "pastp", test_uncoordinated}}, nullptr},
+    {"vp202", VP, {{VP, "vp", vp202_vp}, {PASTP, "pastp", test_uncoordinated}}, vp202},
     // VP: keeps the category of its VP constituent
-    {"vp203", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}, {BINFCL, "binfcl", nullptr}}, nullptr},
+    {"vp203", VP, {{VP, "vp", vp203_vp}, {NP, "np", vp203_np}, {BINFCL, "binfcl", vp203_binfcl}}, vp203},
     // VP: keeps the category of its VP constituent
-    {"vp204", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}, {BINFCL, "binfcl", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 AJP: the adjective-phrase complement under OCOMP
-    {"vp205", VP, {{VP, "vp", nullptr}, {AJP, nullptr, nullptr}}, nullptr},
+    {"vp204", VP, {{VP, "vp", vp204_vp}, {NP, "np", vp204_np}, {BINFCL, "binfcl", vp203_binfcl}}, vp204},
+    // VP: keeps the category of its VP constituent; 2 AJP: the adjective after the object of "make", "find",
+    // "keep" under OCOMP ("made her happy"); vp206 takes it after every other verb
+    {"vp205", VP, {{VP, "vp", vp205_vp}, {AJP, nullptr, nullptr}}, vp205},
     // VP: keeps the category of its VP constituent
-    {"vp206", VP, {{VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"vp206", VP, {{VP, "vp", vp206_vp}, {AJP, "ajp", vp206_ajp}}, vp206},
+    // VP: keeps the category of its VP constituent; 2 RLCL as the test's name says, though it hangs under TOINF
+    {"vp207", VP, {{VP, "vp", vp207_vp}, {RLCL, "rlcl", test_object_form}}, vp207},
+    // VP: keeps the category of its VP constituent; 2 INFCL: hangs under TOINF, where the to-infinitives of
+    // vp225-vp227 hang
+    {"vp208", VP, {{VP, "vp", vp207_vp}, {INFCL, nullptr, nullptr}}, vp208},
     // VP: keeps the category of its VP constituent
-    {"vp207", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", test_object_form}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 INFCL: hangs under TOINF
-    {"vp208", VP, {{VP, "vp", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
+    {"vp209", VP, {{VP, "vp", vp209_vp}, {NP, "np", vp209_np}}, vp209},
     // VP: keeps the category of its VP constituent
-    {"vp209", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp210", VP, {{VP, "vp", vp210_vp}, {NP, "np", vp210_np}}, vp210},
+    // VP: keeps the category of its VP constituent; 2 PP: the place or state after "be" under SCOMP ("is in
+    // the garden"); the noun, adjective and clause complements have vp209/vp210, vp222, vp215/vp216
+    {"vp212", VP, {{VP, "vp", vp212_vp}, {PP, nullptr, nullptr}}, vp212},
+    // VP: keeps the category of its VP constituent; 2 PRESP: the gerund after "be" under SCOMP ("the problem
+    // is finding money"), which no other complement rule of "be" takes
+    {"vp214", VP, {{VP, "vp", vp212_vp}, {PRESP, nullptr, nullptr}}, vp214},
     // VP: keeps the category of its VP constituent
-    {"vp210", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 PP: a complement of the "be" verb phrase under SCOMP
-    {"vp212", VP, {{VP, "vp", nullptr}, {PP, nullptr, nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 PRESP: a complement of the "be" verb phrase under SCOMP
-    {"vp214", VP, {{VP, "vp", nullptr}, {PRESP, nullptr, nullptr}}, nullptr},
+    {"vp215", VP, {{VP, "vp", vp209_vp}, {RLCL, "rlcl", vp215_rlcl}}, vp215},
     // VP: keeps the category of its VP constituent
-    {"vp215", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", nullptr}}, nullptr},
+    {"vp216", VP, {{VP, "vp", vp209_vp}, {RLCL, "rlcl", test_object_clause}}, vp216},
     // VP: keeps the category of its VP constituent
-    {"vp216", VP, {{VP, "vp", nullptr}, {RLCL, "rlcl", test_object_clause}}, nullptr},
+    {"vp217", VP, {{VP, "vp", vp217_vp}, {AJP, "ajp", vp217_ajp}}, vp217},
     // VP: keeps the category of its VP constituent
-    {"vp217", VP, {{VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"vp218", VP, {{VP, "vp", vp218_vp}, {AJP, "ajp", vp217_ajp}}, vp218},
     // VP: keeps the category of its VP constituent
-    {"vp218", VP, {{VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
+    {"vp219", VP, {{VP, "vp", vp219_vp}, {AJP, "ajp", vp217_ajp}}, vp219},
+    // VP: keeps the category of its VP constituent; 2 NP: the noun complement of a linking verb under SCOMP
+    // ("became a teacher"): vp217-vp219 take its adjective phrase, and vp209/vp210 serve only "be"
+    {"vp220", VP, {{VP, "vp", vp220_vp}, {NP, nullptr, nullptr}}, vp220},
     // VP: keeps the category of its VP constituent
-    {"vp219", VP, {{VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 AJP: hangs under SCOMP
-    {"vp220", VP, {{VP, "vp", nullptr}, {AJP, nullptr, nullptr}}, nullptr},
+    {"vp222", VP, {{VP, "vp", vp222_vp}, {AJP, "ajp", vp217_ajp}}, vp222},
+    // VP: keeps the category of its VP constituent; 2 INFCL: the to-infinitive under TOINF
+    {"vp225", VP, {{VP, "vp", vp225_vp}, {INFCL, nullptr, nullptr}}, vp225},
+    // VP: keeps the category of its VP constituent; 2 INFCL: as vp225, after a coordination
+    {"vp226", VP, {{VP, "vp", vp226_vp}, {INFCL, nullptr, nullptr}}, vp226},
+    // VP: keeps the category of its VP constituent; 2 INFCL: as vp225, after "be" ("is happy to help")
+    {"vp227", VP, {{VP, "vp", vp227_vp}, {INFCL, nullptr, nullptr}}, vp227},
+    // VP: copy of its VP constituent 2; 1 PP: a prepositional phrase before the verb phrase under ADJUNCT,
+    // whose AJPNEG ("in no way") the build reads, like the phrases after it (vp230-vp238)
+    {"vp228", VP, {{PP, nullptr, nullptr}, {VP, "vp", vp228_vp}}, vp228},
+    // VP: copy of its VP constituent 2; 1 AVP: a multiword adverb before the verb phrase under ADJUNCT ("in
+    // fact"), whose PSIMOD the x9.0 rewards; the build is vp228's, so the two take different categories or
+    // would only duplicate edges
+    {"vp229", VP, {{AVP, nullptr, nullptr}, {VP, "vp", vp229_vp}}, vp229},
     // VP: keeps the category of its VP constituent
-    {"vp222", VP, {{VP, "vp", nullptr}, {AJP, "ajp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 INFCL: hangs under TOINF
-    {"vp225", VP, {{VP, "vp", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 INFCL: hangs under TOINF
-    {"vp226", VP, {{VP, "vp", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 2 INFCL: hangs under TOINF
-    {"vp227", VP, {{VP, "vp", nullptr}, {INFCL, nullptr, nullptr}}, nullptr},
-    // VP: copy of its VP constituent 2; 1 PP: hangs under ADJUNCT before the verb phrase
-    {"vp228", VP, {{PP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent; 1 PP: as vp228
-    {"vp229", VP, {{PP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp230", VP, {{VP, "vp", vp230_vp}, {PP, "pp", vp230_pp}}, vp230},
     // VP: keeps the category of its VP constituent
-    {"vp230", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    {"vp231", VP, {{VP, "vp", vp230_vp}, {PP, "pp", vp231_pp}}, vp231},
     // VP: keeps the category of its VP constituent
-    {"vp231", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    {"vp232", VP, {{VP, "vp", vp232_vp}, {PP, "pp", vp232_pp}}, vp232},
     // VP: keeps the category of its VP constituent
-    {"vp232", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    {"vp234", VP, {{VP, "vp", vp234_vp}, {PP, "pp", vp234_pp}}, vp234},
     // VP: keeps the category of its VP constituent
-    {"vp234", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    {"vp235", VP, {{VP, "vp", vp235_vp}, {PP, "pp", vp234_pp}}, vp235},
     // VP: keeps the category of its VP constituent
-    {"vp235", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
+    {"vp236", VP, {{VP, "vp", vp236_vp}, {PP, "pp", vp236_pp}}, vp236},
     // VP: keeps the category of its VP constituent
-    {"vp236", VP, {{VP, "vp", nullptr}, {PP, "pp", nullptr}}, nullptr},
-    // VP: keeps the category of its VP constituent
-    {"vp237", VP, {{VP, "vp", test_unextended}, {PP, "pp", nullptr}}, nullptr},
+    {"vp237", VP, {{VP, "vp", test_unextended}, {PP, "pp", vp237_pp}}, vp237},
     // VVP: copy of its VVP head, which still waits for its object
-    {"vp238", VVP, {{VVP, "vvp", nullptr}, {PP, "pp", nullptr}}, nullptr},
-    // VP: copy of its VP constituent 2; 1 AVP: a fronted adverbial under ADJUNCT
-    {"vp239", VP, {{AVP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp238", VVP, {{VVP, "vvp", vp230_vp}, {PP, "pp", vp230_pp}}, vp238},
+    // VP: copy of its VP constituent 2; 1 SUBCL: a subordinate clause between subject and verb phrase under
+    // ADJUNCT ("she, when asked, left"), taken without preference; the prepositional phrase and the adverb
+    // before a verb phrase have vp228 and vp229
+    {"vp239", VP, {{SUBCL, nullptr, nullptr}, {VP, "vp", vp239_vp}}, vp239},
     // VP: keeps the category of its VP constituent
     {"vp240", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
     // VP: keeps the category of its VP constituent

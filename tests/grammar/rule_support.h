@@ -164,4 +164,50 @@ inline vorlam::ParseNode *with_func(vorlam::ParseNode *node, int func) {
   return node;
 }
 
+// ---- for the complement and adjunct rules of rule file 7 (vp187-vp239) ----
+
+// A word as `leaf` makes it, but words and their children take ascending
+// positions in the order they are made, so a complement made after its
+// verb's object comes after it among the verb's children.
+inline vorlam::ParseNode *ordered_leaf(const char *text, std::initializer_list<int> features = {},
+                                       std::initializer_list<int> roles = {}, int pos = vorlam::sym::NOUN) {
+  static int position = 0;
+  vorlam::ParseNode *node = word(text, ++position, pos);
+  vorlam::copy_field(node->DICT, text);
+  for (int f : features) vorlam::set_indic(node, f, true);
+  for (int role : roles) vorlam::attach_child(node, role, word("child", ++position));
+  return node;
+}
+
+// `build` over a list made at run time.
+inline vorlam::ParseNode *build_list(const char *rule, const std::vector<vorlam::ParseNode *> &trees) {
+  vorlam::ParseNode *result = nullptr;
+  EXPECT_EQ(vorlam::check_build_keeps_trees(code_of(rule), trees.data(), static_cast<int>(trees.size()), &result), 1)
+      << rule << " changed a tree it was handed";
+  return result;
+}
+
+// One row of a build's table: the constituents, and what the new tree has.
+struct Built {
+  const char *id;
+  const char *rule;
+  std::function<std::vector<vorlam::ParseNode *>()> trees;
+  std::vector<int> roles;  // the new tree's children, in order
+  std::vector<int> set;    // features set on the new tree
+  std::vector<int> clear;  // features clear on it
+  double score;
+};
+
+inline void run_builds(const std::vector<Built> &cases) {
+  for (const Built &b : cases) {
+    SCOPED_TRACE(std::string(b.rule) + ": " + b.id);
+    vorlam::ParseNode *r = build_list(b.rule, b.trees());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(child_roles(r), b.roles);
+    for (int f : b.set) EXPECT_TRUE(has(r, f)) << f;
+    for (int f : b.clear) EXPECT_FALSE(has(r, f)) << f;
+    EXPECT_DOUBLE_EQ(r->SCORE, b.score);
+  }
+}
+
 }  // namespace vorlam_test
