@@ -6,7 +6,8 @@
 // joined by a conjunction, a comma, or both become one coordination (POS
 // CONJ, the conjuncts under CMODS), and a list of three or more is one flat
 // coordination; a subordinate clause before a verb phrase becomes its
-// ADJUNCT, and "call" takes a bare object complement ("call it Sunday").
+// ADJUNCT, and a "call" without its object takes a noun phrase as its
+// complement ("the place we call home").
 //
 // The coordination builds keep one order: the agreement of the first and the
 // last conjunct is checked before anything is copied, then the joining word

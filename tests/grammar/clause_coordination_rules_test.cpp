@@ -531,14 +531,10 @@ TEST_F(ClauseCoordinationRules, NameTables) {
                         {"coordinations", 1958, 1995, 10, 28, "vp270-vp1", "vp282"}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    int rules = 0, tests = 0;
-    for (int code = c.first; code <= c.last; ++code) {
-      const char *name = rule_name_of_code(code);
-      ASSERT_NE(name, nullptr) << code;
-      (std::strchr(name, '-') != nullptr ? tests : rules) += 1;
-    }
-    EXPECT_EQ(rules, c.rules);
-    EXPECT_EQ(tests, c.tests);
+    const vorlam_test::NameCount n = vorlam_test::count_names(c.first, c.last);
+    EXPECT_EQ(n.unnamed, 0);
+    EXPECT_EQ(n.rules, c.rules);
+    EXPECT_EQ(n.tests, c.tests);
     EXPECT_STREQ(rule_name_of_code(c.first), c.first_name);
     EXPECT_STREQ(rule_name_of_code(c.last), c.last_name);
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -148,6 +149,24 @@ inline void run(const std::vector<TestCase> &cases) {
     SCOPED_TRACE(std::string(c.test) + ": " + c.id);
     EXPECT_EQ(accepts(c.test, c.tree()), c.accepted);
   }
+}
+
+// ---- for the name-table checks of the verb-phrase rules (vp240-vp282) and the other rule files ----
+
+// The rules (names without a hyphen) and tests of the codes first..last; a
+// code without a name counts in `unnamed`.
+struct NameCount {
+  int rules = 0, tests = 0, unnamed = 0;
+};
+inline NameCount count_names(int first, int last) {
+  NameCount n;
+  for (int code = first; code <= last; ++code) {
+    const char *name = vorlam::rule_name_of_code(code);
+    if (name == nullptr) ++n.unnamed;
+    else if (std::strchr(name, '-') != nullptr) ++n.tests;
+    else ++n.rules;
+  }
+  return n;
 }
 
 }  // namespace vorlam_test
