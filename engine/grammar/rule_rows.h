@@ -16,6 +16,7 @@
 #include "engine/grammar/adjunct_rules.h"
 #include "engine/grammar/adverb_object_rules.h"
 #include "engine/grammar/auxiliary_rules.h"
+#include "engine/grammar/clause_coordination_rules.h"
 #include "engine/grammar/complement_rules.h"
 #include "engine/grammar/coordination_rules.h"
 #include "engine/grammar/grammar.h"
@@ -797,57 +798,65 @@ inline constexpr RuleRow kRuleFile7[] = {
     // before a verb phrase have vp228 and vp229
     {"vp239", VP, {{SUBCL, nullptr, nullptr}, {VP, "vp", vp239_vp}}, vp239},
     // VP: keeps the category of its VP constituent
-    {"vp240", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp240", VP, {{VP, "vp", vp240_vp}, {PRESP, "presp", vp240_presp}}, vp240},
     // VP: keeps the category of its VP constituent
-    {"vp241", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp241", VP, {{VP, "vp", vp240_vp}, {PRESP, "presp", vp241_presp}}, vp241},
     // VP: keeps the category of its VP constituent
-    {"vp243", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp243", VP, {{VP, "vp", vp240_vp}, {PRESP, "presp", vp243_presp}}, vp243},
     // VP: keeps the category of its VP constituent
-    {"vp245", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp245", VP, {{VP, "vp", vp245_vp}, {PRESP, "presp", vp240_presp}}, vp245},
     // VP: keeps the category of its VP constituent
-    {"vp246", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp246", VP, {{VP, "vp", vp245_vp}, {PRESP, "presp", vp241_presp}}, vp246},
     // VP: keeps the category of its VP constituent
-    {"vp247", VP, {{VP, "vp", nullptr}, {PRESP, "presp", nullptr}}, nullptr},
+    {"vp247", VP, {{VP, "vp", vp245_vp}, {PRESP, "presp", vp243_presp}}, vp247},
     // VP: keeps the category of its VP constituent
-    {"vp250", VP, {{VP, "vp", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
+    {"vp250", VP, {{VP, "vp", vp250_vp}, {PASTP, "pastp", vp250_pastp}}, vp250},
     // VP: keeps the category of its VP constituent
-    {"vp251", VP, {{VP, "vp", nullptr}, {PASTP, "pastp", nullptr}}, nullptr},
-    // VP1: passes its VP through as a conjunct; VP1 <- VP: first conjunct pass-through
-    {"vp254", VP1, {{VP, nullptr, nullptr}}, nullptr},
-    // VP2: passes its VP through as a conjunct; VP2 <- VP: second conjunct pass-through
-    {"vp255", VP2, {{VP, nullptr, nullptr}}, nullptr},
+    {"vp251", VP, {{VP, "vp", vp250_vp}, {PASTP, "pastp", vp251_pastp}}, vp251},
+    // VP1 <- VP: the first-conjunct category takes a verb phrase unchanged, as np108 does for noun phrases;
+    // the coordinations name their first conjunct VP1
+    {"vp254", VP1, {{VP, nullptr, nullptr}}, vp254},
+    // VP2 <- VP: the second-conjunct category, as np109; the coordinations name their last conjunct VP2
+    {"vp255", VP2, {{VP, nullptr, nullptr}}, vp255},
     // VP: keeps the category of its VP constituent; 1 VP: the copied head, the clause hangs under ADVCL
-    {"vp257", VP, {{VP, nullptr, nullptr}, {SUBCL, "subcl", nullptr}}, nullptr},
+    {"vp257", VP, {{VP, nullptr, nullptr}, {SUBCL, "subcl", vp257_subcl}}, vp257},
     // VP: keeps the category of its VP constituent; 1 VP: the copied head, the clause hangs under ADVCL
-    {"vp258", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SUBCL, "subcl", nullptr}}, nullptr},
+    {"vp258", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SUBCL, "subcl", vp258_subcl}}, vp258},
     // VP: keeps the category of its VP constituent; 1 VP: as vp257
-    {"vp259", VP, {{VP, nullptr, nullptr}, {SUBCL, "subcl", nullptr}}, nullptr},
+    {"vp259", VP, {{VP, nullptr, nullptr}, {SUBCL, "subcl", vp259_subcl}}, vp259},
     // VP: keeps the category of its VP constituent; 1 VP: as vp258
-    {"vp260", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SUBCL, "subcl", nullptr}}, nullptr},
+    {"vp260", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SUBCL, "subcl", vp260_subcl}}, vp260},
     // VP: keeps the category of its VP constituent; 1 VP: as vp257
-    {"vp261", VP, {{VP, nullptr, nullptr}, {SUBCL, "subcl", test_psimod}}, nullptr},
+    {"vp261", VP, {{VP, nullptr, nullptr}, {SUBCL, "subcl", test_psimod}}, vp261},
     // VP: keeps the category of its VP constituent; 1 VP: as vp258
-    {"vp262", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SUBCL, "subcl", test_psimod}}, nullptr},
+    {"vp262", VP, {{VP, nullptr, nullptr}, {PUNC, "punc", test_comma}, {SUBCL, "subcl", test_psimod}}, vp262},
     // VP: joins VP conjuncts
-    {"vp270", VP, {{VP1, "vp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {VP2, "vp2", nullptr}}, nullptr},
+    {"vp270", VP, {{VP1, "vp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {VP2, "vp2", vp270_vp2}}, vp270},
     // VP: joins VP conjuncts
-    {"vp271", VP, {{VP1, "vp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {VP2, "vp2", nullptr}}, nullptr},
+    {"vp271", VP, {{VP1, "vp1", test_uncoordinated}, {CONJ, "conj", test_cconj}, {VP2, "vp2", vp271_vp2}}, vp271},
     // VP: joins VP conjuncts
-    {"vp272", VP, {{VP1, "vp1", nullptr}, {CONJ, "conj", test_cconj}, {VP2, "vp2", nullptr}}, nullptr},
+    {"vp272", VP, {{VP1, "vp1", vp272_vp1}, {CONJ, "conj", test_cconj}, {VP2, "vp2", vp270_vp2}}, vp272},
     // VP: joins VP conjuncts
-    {"vp274", VP, {{VP1, "vp1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {VP2, "vp2", nullptr}}, nullptr},
+    {"vp274", VP,
+     {{VP1, "vp1", vp274_vp1}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {VP2, "vp2", vp270_vp2}},
+     vp274},
     // VP: joins VP conjuncts
-    {"vp275", VP, {{VP1, "vp1", nullptr}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {VP2, "vp2", nullptr}}, nullptr},
+    {"vp275", VP,
+     {{VP1, "vp1", vp275_vp1}, {PUNC, "punc", test_comma}, {CONJ, "conj", test_cconj}, {VP2, "vp2", vp275_vp2}},
+     vp275},
     // VP: joins VP conjuncts
-    {"vp276", VP, {{VP1, "vp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {VP2, "vp2", nullptr}}, nullptr},
+    {"vp276", VP, {{VP1, "vp1", test_uncoordinated}, {PUNC, "punc", test_comma}, {VP2, "vp2", vp270_vp2}}, vp276},
     // VP: joins VP conjuncts
-    {"vp278", VP, {{VP1, "vp1", nullptr}, {PUNC, "punc", test_comma}, {VP2, "vp2", nullptr}}, nullptr},
-    // VP: joins VP conjuncts; 3 VP2: the last conjunct under CMODS
-    {"vp280", VP, {{VP1, "vp1", nullptr}, {CONJ, "conj", test_cconj}, {VP2, nullptr, nullptr}}, nullptr},
-    // VP: copy of its VP constituent 2; 1 PP: hangs under ADJUNCT before the verb phrase
-    {"vp281", VP, {{PP, nullptr, nullptr}, {VP, "vp", nullptr}}, nullptr},
+    {"vp278", VP, {{VP1, "vp1", vp274_vp1}, {PUNC, "punc", test_comma}, {VP2, "vp2", vp270_vp2}}, vp278},
+    // VP: joins VP conjuncts; 3 VP2: the last conjunct under CMODS, the second-conjunct category like the
+    // tested last conjuncts of vp270-vp278
+    {"vp280", VP, {{VP1, "vp1", vp280_vp1}, {CONJ, "conj", test_cconj}, {VP2, nullptr, nullptr}}, vp280},
+    // VP: copy of its VP constituent 2; 1 SUBCL: a clause before the verb phrase under ADJUNCT; the factors weigh
+    // its PSIMOD and COMMOD, the marks of a subordinate clause (vp261, vp258), and a PP here would only twin the
+    // edges of vp228, whose build is the same
+    {"vp281", VP, {{SUBCL, nullptr, nullptr}, {VP, "vp", vp281_vp}}, vp281},
     // VP: copy of its VP constituent 1
-    {"vp282", VP, {{VP, "vp", nullptr}, {NP, "np", nullptr}}, nullptr},
+    {"vp282", VP, {{VP, "vp", vp282_vp}, {NP, "np", vp282_np}}, vp282},
 };
 
 inline constexpr RuleRow kRuleFile8[] = {

@@ -612,14 +612,10 @@ TEST_F(NounPhraseTest, TheNameTablesHoldTheNounPhraseRules) {
   const Range ranges[] = {{0, 89, 34, 56}, {90, 154, 22, 43}, {300, 379, 23, 57}};
   for (const Range &r : ranges) {
     SCOPED_TRACE(r.first);
-    int rules = 0, tests = 0;
-    for (int code = r.first; code <= r.last; ++code) {
-      const char *name = rule_name_of_code(code);
-      ASSERT_NE(name, nullptr) << code;
-      (std::strchr(name, '-') != nullptr ? tests : rules) += 1;
-    }
-    EXPECT_EQ(rules, r.rules);
-    EXPECT_EQ(tests, r.tests);
+    const vorlam_test::NameCount n = vorlam_test::count_names(r.first, r.last);
+    EXPECT_EQ(n.unnamed, 0);
+    EXPECT_EQ(n.rules, r.rules);
+    EXPECT_EQ(n.tests, r.tests);
   }
   struct File {
     int first, last, functions;

@@ -514,14 +514,10 @@ TEST_F(PhraseClauseRules, NameTablesOfFilesThreeAndFour) {
                         {"subordinate and relative clauses", 1044, 1116, 28, 45}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    int rules = 0, tests = 0;
-    for (int code = c.first; code <= c.last; ++code) {
-      const char *name = rule_name_of_code(code);
-      ASSERT_NE(name, nullptr) << code;
-      (std::strchr(name, '-') != nullptr ? tests : rules) += 1;
-    }
-    EXPECT_EQ(rules, c.rules);
-    EXPECT_EQ(tests, c.tests);
+    const vorlam_test::NameCount n = vorlam_test::count_names(c.first, c.last);
+    EXPECT_EQ(n.unnamed, 0);
+    EXPECT_EQ(n.rules, c.rules);
+    EXPECT_EQ(n.tests, c.tests);
   }
   EXPECT_EQ(rule_name_of_code(741), nullptr);
   EXPECT_EQ(rule_name_of_code(1117), nullptr);

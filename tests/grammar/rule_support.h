@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -208,6 +209,24 @@ inline void run_builds(const std::vector<Built> &cases) {
     for (int f : b.clear) EXPECT_FALSE(has(r, f)) << f;
     EXPECT_DOUBLE_EQ(r->SCORE, b.score);
   }
+}
+
+// ---- for the name-table checks of the verb-phrase rules (vp240-vp282) and the other rule files ----
+
+// The rules (names without a hyphen) and tests of the codes first..last; a
+// code without a name counts in `unnamed`.
+struct NameCount {
+  int rules = 0, tests = 0, unnamed = 0;
+};
+inline NameCount count_names(int first, int last) {
+  NameCount n;
+  for (int code = first; code <= last; ++code) {
+    const char *name = vorlam::rule_name_of_code(code);
+    if (name == nullptr) ++n.unnamed;
+    else if (std::strchr(name, '-') != nullptr) ++n.tests;
+    else ++n.rules;
+  }
+  return n;
 }
 
 }  // namespace vorlam_test
