@@ -37,9 +37,12 @@ std::string word_list_dump(const vorlam::MorphRec *list) {
 }
 
 // The text of the word list: its forms joined, without the blanks at either end.
+// The forms are joined before the conversion: synthesis may leave a letter of
+// a syllable in the word before it (사 + ㅂ니다 reads 삽니다).
 std::string word_list_text(const vorlam::MorphRec *list) {
-  std::string text;
-  for (const vorlam::MorphRec *m = list; m != nullptr; m = m->next) text += vorlam::korean_to_utf8(m->form, "-sk");
+  std::string letters;
+  for (const vorlam::MorphRec *m = list; m != nullptr; m = m->next) letters += m->form;
+  std::string text = vorlam::korean_to_utf8(letters.c_str(), "-sk");
   std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
   return first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
