@@ -20,12 +20,13 @@ KR_PuncMarkDeletion:
    or a Latin letter counts by the sound it is read with: 3이 (삼), 2가
    (이), 1로 (일), PC가 (피시), CD를 (시디), L로 (엘).
    The copula 이 before a tense or an ending contracts after a vowel:
-   학교였다, 학교예요, 학교야, 학교여서; it stays before the others
+   학교였다, 학교예요, 학교야, 학교여서, 학교라고; it stays before the others
    (학교입니다, 학교인, 학교이다). */
 KR_PostAllomorph: WHEN form $ kind POST DO
-  IF form $ is "이", form $$ kind PF, last-letter * is VOWEL THEN set-form $ "", replace-beginning $$ "었" by "였" ;
+  IF form $ is "이", form $$ kind PF, last-letter * is VOWEL, form $$ begins-with "었" THEN set-form $ "", replace-beginning $$ "었" by "였" ;
   IF form $ is "이", form $$ kind FE, last-letter * is VOWEL, form $$ is "어요" THEN set-form $ "", set-form $$ "예요" ;
   IF form $ is "이", form $$ kind FE, last-letter * is VOWEL, form $$ is "어" THEN set-form $ "", set-form $$ "야" ;
+  IF form $ is "이", form $$ kind FE, last-letter * is VOWEL, form $$ is "는다고" THEN set-form $ "", set-form $$ "라고" ;
   IF form $ is "이", form $$ kind FE, last-letter * is VOWEL, form $$ begins-with "어" THEN set-form $ "", replace-beginning $$ "어" by "여" ;
   IF form $ is "이", form $$ kind FE THEN nothing ;
   IF form $ is "이", form $$ kind PF THEN nothing ;
