@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -152,11 +153,13 @@ TEST_F(KoreanMorphologyTest, ClassByEndingAgreesWithTheDictionaries) {
 // A form of the sweep: the stem's citation form and the conjugated form.
 struct SweptForm {
   std::string citation, form;
+  bool judged = true;  // false: a function word that synthesis left as the data wrote it
 };
 
-// Every stem of the verb and adjective dictionaries with the common endings:
-// 어요, 었다, the adnominal 는 (verbs) or 은 (adjectives), 으면, 습니다 and,
-// for verbs, 으세요.
+// Every function word that the data can ask for (tools/extract_function_words.py)
+// after a noun or a stem, and every stem of the verb and adjective
+// dictionaries with the common endings: 어요, 었다, the adnominal 는 (verbs)
+// or 은 (adjectives), 으면, 습니다 and, for verbs, 으세요.
 const std::vector<SweptForm> &swept_forms() {
   static std::vector<SweptForm> forms;
   if (!forms.empty()) return forms;
@@ -167,6 +170,36 @@ const std::vector<SweptForm> &swept_forms() {
       {"kgen.vb", "/verb", {"어요", "었/pf 다", "는", "으면", "습니다", "으세요"}},
       {"kgen.adj", "/adj", {"어요", "었/pf 다", "은", "으면", "습니다"}},
   };
+  // The function words of the data, after a host that ends in a consonant
+  // and one that ends in a vowel; a tense ends its predicate with 다.
+  std::FILE *p = popen("python3 " VORLAM_SOURCE_DIR "/tools/extract_function_words.py", "r");
+  EXPECT_NE(p, nullptr);
+  char line[512];
+  int function_words = 0;
+  while (p != nullptr && std::fgets(line, sizeof line, p) != nullptr) {
+    Strings kind_text = split(std::string(line, std::strcspn(line, "\n")), '\t');
+    if (kind_text.size() != 2) continue;
+    ++function_words;
+    const std::string &kind = kind_text[0], &text = kind_text[1];
+    Strings hosts = kind == "post" ? Strings{"책/noun", "나무/noun"} : Strings{"먹/verb", "가/verb"};
+    for (const std::string &host : hosts) {
+      Strings m{host, text + "/" + kind};
+      if (kind == "pf") m.push_back("다/fe");
+      std::string problem, form = vorlam_cli::conjugated(m, problem);
+      vorlam::release_sent_pool();
+      // Only the forms that synthesis changed say something about it: a
+      // positional noun that the data writes attached (근처에) is the
+      // data's spelling, not a conjugation.
+      std::string host_text = host.substr(0, host.find('/'));
+      bool changed = form != host_text + text + (kind == "pf" ? "다" : "");
+      forms.push_back({host_text + (kind == "post" ? "" : "다"), problem.empty() ? form : "(" + problem + ")",
+                       changed});
+    }
+  }
+  if (p != nullptr) {
+    EXPECT_EQ(pclose(p), 0);
+  }
+  EXPECT_GT(function_words, 300);
   for (const auto &sweep : sweeps) {
     for (const DicStem &s : dictionary_stems(sweep.dictionary)) {
       for (const std::string &ending : sweep.endings) {
@@ -257,7 +290,7 @@ TEST_F(KoreanMorphologyTest, SweptFormsPassHunspell) {
   int checked = 0, faults = 0;
   std::set<std::string> used;
   for (const SweptForm &f : forms) {
-    if (!known(f.citation)) continue;
+    if (!f.judged || !known(f.citation)) continue;
     ++checked;
     for (const std::string &w : split(f.form, ' ')) {
       if (rejected.count(w) == 0) continue;
