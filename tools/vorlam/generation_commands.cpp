@@ -37,9 +37,12 @@ std::string word_list_dump(const vorlam::MorphRec *list) {
 }
 
 // The text of the word list: its forms joined, without the blanks at either end.
+// The forms are joined before the conversion: synthesis may leave a letter of
+// a syllable in the word before it (사 + ㅂ니다 reads 삽니다).
 std::string word_list_text(const vorlam::MorphRec *list) {
-  std::string text;
-  for (const vorlam::MorphRec *m = list; m != nullptr; m = m->next) text += vorlam::korean_to_utf8(m->form, "-sk");
+  std::string letters;
+  for (const vorlam::MorphRec *m = list; m != nullptr; m = m->next) letters += m->form;
+  std::string text = vorlam::korean_to_utf8(letters.c_str(), "-sk");
   std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
   return first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
@@ -277,6 +280,37 @@ int dictionary_category(const char *stem) {
 
 }  // namespace
 
+int build_morpheme_list(const std::vector<std::string> &morphemes, std::string &problem) {
+  vorlam::init_word_list();
+  for (std::size_t i = 0; i < morphemes.size(); ++i) {
+    const std::string &m = morphemes[i];
+    std::size_t slash = m.rfind('/');
+    std::string error, form = working_form(m.substr(0, slash), error);
+    if (!error.empty() || form.empty()) {
+      problem = "'" + m + "': " + (error.empty() ? "no form" : error);
+      return 0;
+    }
+    int kind = vorlam::sym::FE;  // a bare ending after the stem
+    if (slash != std::string::npos) {
+      kind = vorlam::symbol_code(m.substr(slash + 1).c_str());
+      if (kind == 0) {
+        problem = "'" + m + "': '" + m.substr(slash + 1) + "' is no category (verb, adj, noun, post, pf, fe ...)";
+        return 0;
+      }
+    } else if (i == 0 && (kind = dictionary_category(form.c_str())) == 0) {
+      problem = "'" + m + "' is in no dictionary: give its category (form/tag)";
+      return 0;
+    }
+    vorlam::word_list_append(form.c_str(), kind, 0);
+  }
+  return 1;
+}
+
+std::string conjugated(const std::vector<std::string> &morphemes, std::string &problem) {
+  if (!build_morpheme_list(morphemes, problem)) return "";
+  return word_list_text(vorlam::morphological_synthesis(vorlam::word_list_head));
+}
+
 int run_conjugate(const std::vector<std::string> &args) {
   std::string root = default_data_root(), rules;
   bool trace = false;
@@ -304,27 +338,10 @@ int run_conjugate(const std::vector<std::string> &args) {
       return 1;
     }
   }
-  vorlam::init_word_list();
-  for (std::size_t i = 0; i < morphemes.size(); ++i) {
-    const std::string &m = morphemes[i];
-    std::size_t slash = m.rfind('/');
-    std::string error, form = working_form(m.substr(0, slash), error);
-    if (!error.empty() || form.empty()) {
-      vorlam::release_sent_pool();
-      return argument_error("'" + m + "': " + (error.empty() ? "no form" : error));
-    }
-    int kind = vorlam::sym::FE;  // a bare ending after the stem
-    if (slash != std::string::npos) {
-      kind = vorlam::symbol_code(m.substr(slash + 1).c_str());
-      if (kind == 0) {
-        vorlam::release_sent_pool();
-        return argument_error("'" + m + "': '" + m.substr(slash + 1) + "' is no category (verb, adj, noun, post, pf, fe ...)");
-      }
-    } else if (i == 0 && (kind = dictionary_category(form.c_str())) == 0) {
-      vorlam::release_sent_pool();
-      return argument_error("'" + m + "' is in no dictionary: give its category (form/tag)");
-    }
-    vorlam::word_list_append(form.c_str(), kind, 0);
+  std::string problem;
+  if (!build_morpheme_list(morphemes, problem)) {
+    vorlam::release_sent_pool();
+    return argument_error(problem);
   }
   char *buffer = nullptr;
   std::size_t size = 0;
