@@ -83,6 +83,7 @@ TEST_F(RealParseFragmentTest, SentenceAndNounPhraseRules) {
        "sent163..sent168 vp010"},
       {"sent172", "There comes a time.", "SENT", nullptr, "FUNC DECL, -INV, +HAVESLOT, SUBJ time",
        "sent172..sent174 vp010"},
+      {"sent173", "More important is the question", "SENT", "=sent173", "FUNC DECL, SCOMP important, SUBJ question", ""},
       {"sent188", "She talked and he dozed.", "SENT", "=sent188",
        "FUNC DECL, +COORDED, +SCOORD, CMODS talked (SUBJ she), CMODS dozed (SUBJ he)", "sent000 sent186 sent187 vp010"},
       {"sent189", "The sun was shining, the birds were singing.", "SENT", "=sent189",
@@ -101,6 +102,7 @@ TEST_F(RealParseFragmentTest, SentenceAndNounPhraseRules) {
       {"np036", "only the children", "NP", "=np036", "+PRMOD, MODS only", ""},
       {"np037", "only children", "NP", "=np037", "+PRMOD, MODS only", ""},
       {"np050", "the man in the car", "NP", "=np050", "ADJUNCT car (FWORD in)", ""},
+      {"np052", "the man, in the car", "NP", "=np052", "ADJUNCT car (FWORD in, +COMMOD)", ""},
       {"np061", "something to eat", "NP", "=np061", "TOINF eat", "infcl010 infcl011 vp010"},
       {"np090", "the boy who runs", "NP", "=np090", "RELCL runs", "rlcl020 rlcl021 vp010"},
       {"np117", "bread and butter and cheese", "NP", "=np117", "PRED and, CMODS bread (no CMODS), CMODS butter, CMODS cheese (no CMODS)", ""},
@@ -132,6 +134,7 @@ TEST_F(RealParseFragmentTest, PhraseAndClauseRules) {
       {"avp017-alone", "Monday", "AVP", "=avp017", "EPRED Monday", ""},
       {"avp017-refuses-day", "last day", "AVP", "!avp017", "", ""},
       {"avp019", "what day", "AVP", "=avp019", "+QUESFLAG", ""},
+      {"avp019-refuses-time", "what time", "AVP", "!avp019", "", ""},
       {"avp015", ", then", "AVP", "=avp015", "+PRMOD", ""},
       {"avp021", "if necessary", "AJP", "=avp021", "FWORD if", ""},
       {"avp030", "quickly and correctly", "AVP", "=avp030", "PRED and, CMODS quickly, CMODS correctly", ""},
@@ -152,6 +155,49 @@ TEST_F(RealParseFragmentTest, PhraseAndClauseRules) {
       {"rlcl024", "what you want", "RLCL", nullptr, "-RESTRIC, +QUESFLAG, +OBJP, +SUBJP", "rlcl024 sent000 vp010"},
       {"rlcl040", "where I lived and what I did", "RLCL", nullptr, "CMODS lived, CMODS did",
        "rlcl09..rlcl045 sent000 vp010"},
+  };
+  run(rows, sizeof rows / sizeof rows[0]);
+}
+
+// The verb phrase: verbs, auxiliaries, adverbs, complements, adjuncts,
+// participles, subordinate clauses, coordination.
+TEST_F(RealParseFragmentTest, VerbPhraseRules) {
+  const Row rows[] = {
+      {"vp010", "runs", "VP", "=vp010", "EPRED run", ""},
+      {"vp012", "will", "VP", "=vp012", "", ""},
+      {"vp020-036", "can you?", "VP", nullptr, "+HAVESUBJ, SUBJ you", "vp020..vp036"},
+      {"vp040", "can swim", "VP", nullptr, "AUXVERB can", "vp010 vp040..vp063"},
+      {"vp040-did", "did go", "VP", nullptr, "AUXVERB did", "vp010 vp040..vp063"},
+      {"vp042", "can you swim?", "VP", nullptr, "+INV, SUBJ you", "vp010 vp020..vp036 vp040..vp063"},
+      {"vp064", "has gone", "VP", nullptr, "+PERFECT", "vp010 vp064..vp086"},
+      {"vp072", "is singing", "VP", nullptr, "+PROGRESS", "vp010 vp064..vp086"},
+      {"vp080", "was broken", "VP", nullptr, "+PASSIV, -BEVERB", "vp010 vp064..vp086"},
+      {"vp077", "are they singing and dancing?", "VP", nullptr, "+PROGRESS, CMODS singing, CMODS dancing",
+       "vp010 vp020..vp036 vp064..vp086 vp270..vp282"},
+      {"vp100", "have not", "VP", nullptr, "+NEG", "vp010 vp100..vp103"},
+      {"vp138", "seldom eats", "VP", nullptr, "+NEG, MODS seldom", "vp010 vp135..vp149"},
+      {"vp139", "never lies", "VP", nullptr, "+NEG", "vp010 vp135..vp149"},
+      {"vp141", "spoke slowly", "VP", nullptr, "MODS slowly", "vp010 vp135..vp149"},
+      {"vp149", "want to", "VP", nullptr, "+HAVESLOT, +AUXRULE", "vp010 vp135..vp149"},
+      {"vp150", "read books", "VP", nullptr, "OBJ books", "vp010 vp150..vp167"},
+      {"vp160", "think that he is right", "VP", nullptr, "OBJ is (FWORD that)", "vp010 vp150..vp167 sent000 vp209..vp239"},
+      {"vp181", "told me the truth", "VP", nullptr, "OBJ2 me, OBJ truth", "vp010 vp169..vp186"},
+      {"vp187", "elected him president", "VP", nullptr, "OBJ him, OCOMP president", "vp010 vp187..vp208"},
+      {"vp204", "made her happy", "VP", nullptr, "OBJ her, OCOMP happy", "vp010 vp187..vp208"},
+      {"vp203", "saw him leave", "VP", nullptr, "OBJ leave (SUBJ him)", "vp010 vp187..vp208 binfcl010"},
+      {"vp209", "is a doctor", "VP", nullptr, "SCOMP doctor", "vp010 vp209..vp239"},
+      {"vp217", "fell asleep", "VP", nullptr, "SCOMP asleep", "vp010 vp209..vp239"},
+      {"vp228", "in fact did not sign", "VP", nullptr, "+NEG", "vp010 vp040..vp103 vp209..vp239"},
+      {"vp235", "was broken by the wind", "VP", nullptr, "+PASSIV, SUBJ wind (FWORD -)",
+       "vp010 vp064..vp086 vp209..vp239"},
+      {"vp240", "sat reading", "VP", nullptr, "PARTCL reading", "vp010 vp240..vp262 presp010 presp011"},
+      {"vp258", "stayed while it rained", "VP", nullptr, "ADVCL rained (FWORD while)",
+       "vp010 vp240..vp262 subcl010..subcl013 sent000"},
+      {"vp270", "sang and danced", "VP", nullptr, "CMODS sang, CMODS danced", "vp010 vp270..vp282"},
+      {"vp272", "sang and danced and laughed", "VP", nullptr,
+       "CMODS sang (no CMODS), CMODS danced, CMODS laughed (no CMODS)", "vp010 vp270..vp282"},
+      {"vp274", "sings, dances, or plays", "VP", nullptr, "PRED or, CMODS sings, CMODS dances, CMODS plays",
+       "vp010 vp270..vp282"},
   };
   run(rows, sizeof rows / sizeof rows[0]);
 }
