@@ -224,7 +224,7 @@ TEST_F(RealParseRegressionTest, EveryLineHoldsOrWaitsForItsRules) {
   std::set<std::string> in_file;
   for (const Line &line : lines) in_file.insert(line.sentence);
   for (const Waiting &w : kWaiting)
-    for (const char *s : w.sentences) EXPECT_TRUE(in_file.count(s)) << "named as waiting, but not in " << kFile << ": " << s;
+    for (const char *s : w.sentences) EXPECT_TRUE(in_file.count(s)) << "waiting, but not in " << kFile << ": " << s;
   std::vector<std::string> holding;
   for (const Line &line : lines) {
     SCOPED_TRACE(std::string(kFile) + ":" + std::to_string(line.number) + ": " + line.sentence);
@@ -238,7 +238,8 @@ TEST_F(RealParseRegressionTest, EveryLineHoldsOrWaitsForItsRules) {
     int words = parse(line.sentence);
     if (words < 1) continue;
     const ParseNode *tree = sentence_tree(words);
-    std::string faults = tree == nullptr ? "no tree" : vorlam_test::check_tree(tree, "FUNC " + line.top + ", " + line.constituents);
+    std::string expect = "FUNC " + line.top + ", " + line.constituents;
+    std::string faults = tree == nullptr ? "no tree" : vorlam_test::check_tree(tree, expect);
     if (faults.empty()) holding.push_back(line.sentence);
     if (waits == nullptr || written) {
       EXPECT_EQ(faults, "") << vorlam_test::dump_tree(tree);
