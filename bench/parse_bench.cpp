@@ -25,7 +25,6 @@
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parse_loop.h"
 #include "engine/parser/parser.h"
-#include "tools/vorlam/parse_command.h"
 
 namespace {
 
@@ -98,7 +97,7 @@ int main(int argc, char **argv) {
       ++sentences;
       auto start = std::chrono::steady_clock::now();
       try {
-        vorlam::parse_span_timed(0, vorlam_cli::build_lattice_chart());
+        vorlam::parse_span_timed(0, vorlam::build_lattice_chart());
       } catch (const vorlam::EngineError &e) {
         if (e.code != vorlam::kErrorTimeOver) throw;
         ++timeouts;

@@ -77,3 +77,26 @@ ActiveEdge *make_active_edge(int start, int end, int left, const DaughterCell *d
                              const ActiveEdge *old);
 
 }  // namespace vorlam
+
+// ---- one sentence by itself, as the parse command shows it ----
+
+namespace vorlam {
+
+constexpr int kAnyCategory = 0;  // best_complete_edge: every category, a SENT first
+
+// Makes one chart over the word lattice built last: a word edge of origin 10
+// for every candidate, then the end marker's vertex and the closing vertex;
+// no idioms; the chart reset for the main parse. Returns its last vertex.
+int build_lattice_chart();
+// Resets the per-sentence state, builds the word lattice of `text` (one
+// sentence, KS C 5601), makes its chart and runs the main parse over the
+// whole of it: no segments, no idioms. Returns the number of word positions
+// (the final mark included), or -1 when the text has more positions than the
+// lattice holds (nothing parsed). Raises error 2 on the time or depth limit.
+int parse_sentence_chart(const char *text);
+// The complete edge with a tree from vertex `start` to `end` of `category`
+// (or of any, a SENT before any other, for kAnyCategory) with the highest
+// SCORE, the first in the list on a tie; null when there is none.
+const InActiveEdge *best_complete_edge(int start, int end, int category);
+
+}  // namespace vorlam

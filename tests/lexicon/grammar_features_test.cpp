@@ -211,10 +211,19 @@ TEST_F(GrammarFeaturesTest, DeterminersAndPronounsReadAsTheRulesExpect) {
     }
     EXPECT_TRUE(found);
   }
-  // The articles stay determiners only.
+  // The articles are no quantifiers: "the" and "an" are determiners only;
+  // "a" also reads as a plain adjective, which only the rule that makes it
+  // an indefinite determiner takes.
   for (const char *article : {"the", "a", "an"})
-    for (const RootNode *r = lookup_base_dic(article); r != nullptr; r = r->next)
-      EXPECT_EQ(category_of_pos(r->pos), sym::DET) << article;
+    for (const RootNode *r = lookup_base_dic(article); r != nullptr; r = r->next) {
+      const int category = category_of_pos(r->pos);
+      if (category == sym::ADJ && std::strcmp(article, "a") == 0) {
+        const ParseNode *leaf = make_leaf_node(category, r, article);
+        EXPECT_EQ(test_indic(leaf, sym::RESTRIC) + test_indic(leaf, sym::QUESFLAG), 0);
+        continue;
+      }
+      EXPECT_EQ(category, sym::DET) << article;
+    }
 }
 
 // Words that the verb-phrase rules pick by their surface text or by a bit of

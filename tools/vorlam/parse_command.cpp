@@ -34,62 +34,40 @@ void print_tree(std::FILE *out, const ParseNode *node, int depth) {
   for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) print_tree(out, c->child, depth + 1);
 }
 
-// The highest-scoring edge from vertex 0 to `end`, a SENT before any other.
-const InActiveEdge *best_edge(int end) {
-  const InActiveEdge *best = nullptr;
-  for (const InActiveEdge *e = vertex_edges(0, kOutgoingInActive); e != nullptr; e = e->next) {
-    if (e->end != end || e->tree == nullptr) continue;
-    if (best == nullptr) {
-      best = e;
-      continue;
-    }
-    const bool sent = e->category == sym::SENT, best_sent = best->category == sym::SENT;
-    if ((sent && !best_sent) || (sent == best_sent && e->tree->SCORE > best->tree->SCORE)) best = e;
-  }
-  return best;
-}
-
-}  // namespace
-
-int build_lattice_chart() {
-  const int words = lattice_size;
-  create_chart(words + 2);  // the words, the end marker's vertex, the closing vertex
-  for (int v = 0; v < words; ++v)
-    for (WordCandidate *c = word_lattice[v]; c != nullptr; c = c->next) {
-      if (c->leaf == nullptr) continue;
-      InActiveEdge *e = new_inactive_edge(v, v + 1, c->leaf->POS);
-      e->origin = kOriginWord;
-      e->tree = c->leaf;
-      add_inactive_edge(e, v, v + 1);
-    }
-  copy_psimod_trees();
-  reset_chart_for_parse();
-  return chart_last_vertex;
-}
-
-int parse_lattice(std::FILE *out) {
-  const int words = lattice_size;
-  build_lattice_chart();
-  try {
-    parse_span_timed(0, chart_last_vertex);
-  } catch (const EngineError &error) {
-    if (error.code != kErrorTimeOver) throw;
-    std::fprintf(stderr, "Runtime Error: Too Long Time.\n");
-    return 1;
-  }
+// Every complete edge of the chart and the best tree over the `words` words.
+void print_chart(std::FILE *out, int words) {
   for (int v = 0; v <= chart_last_vertex; ++v)
     for (const InActiveEdge *e = vertex_edges(v, kOutgoingInActive); e != nullptr; e = e->next) {
       const char *rule = e->rule_code >= 0 ? rule_name_of_code(e->rule_code) : "word";
       std::fprintf(out, "%d-%d %s origin %d %s SCORE %g\n", e->start, e->end, symbol_name(e->category), e->origin,
                    rule != nullptr ? rule : "?", e->tree != nullptr ? e->tree->SCORE : 0.0);
     }
-  const InActiveEdge *best = best_edge(words);
+  const InActiveEdge *best = best_complete_edge(0, words, kAnyCategory);
   if (best == nullptr) {
     std::fprintf(out, "no edge covers all %d words\n", words);
-    return 0;
+    return;
   }
   std::fprintf(out, "best tree:\n");
   print_tree(out, best->tree, 1);
+}
+
+// The parse ran out of time: error 2's message, exit code 1.
+int time_over() {
+  std::fprintf(stderr, "Runtime Error: Too Long Time.\n");
+  return 1;
+}
+
+}  // namespace
+
+int parse_lattice(std::FILE *out) {
+  const int words = lattice_size;
+  try {
+    parse_span_timed(0, build_lattice_chart());
+  } catch (const EngineError &error) {
+    if (error.code != kErrorTimeOver) throw;
+    return time_over();
+  }
+  print_chart(out, words);
   return 0;
 }
 
@@ -121,22 +99,21 @@ int run_parse(const std::vector<std::string> &args) {
   }
   int code = 0;
   try {
-    reset_sentence_caches();
-    idiom_head_last = -1;
-    refresh_user_dic();
-    prnoun_count = 0;
-    reset_parse_state();
     std::string sentence = prepare_line(text).text;
-    reset_preparse_state();
-    if (!build_word_lattice(tokenize(sentence.c_str()), sentence.c_str())) {
+    int words = parse_sentence_chart(sentence.c_str());
+    if (words < 0) {
       std::printf("more than %d word positions: no lattice\n", kLatticeSlots);
       code = 1;
     } else {
-      code = parse_lattice(stdout);
+      print_chart(stdout, words);
     }
   } catch (const EngineError &error) {
-    std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
-    code = 1;
+    if (error.code == kErrorTimeOver) {
+      code = time_over();
+    } else {
+      std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
+      code = 1;
+    }
   }
   release_sent_pool();
   return code;

@@ -13,11 +13,6 @@ namespace vorlam_cli {
 // The names of the node's indicator features, blank-separated; "-" for none.
 std::string indicator_names(const vorlam::ParseNode *node);
 
-// Makes one chart over the word lattice built last: a word edge of origin 10
-// for every candidate, then the end marker's vertex and the closing vertex;
-// no idioms; the chart reset for the main parse. Returns its last vertex.
-int build_lattice_chart();
-
 // Makes one chart over the word lattice built last (a word edge of origin 10
 // for every candidate, then the end marker's vertex and the closing vertex),
 // parses it with no idioms and writes to `out` every complete edge and the
