@@ -495,3 +495,34 @@ TEST_F(TreeChoiceTest, TheJoinSearchWalksALongChainOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A leading word stays in the chart unless a sub-span carries it; a short or
+// adverbial span drops a leading "and".
+TEST_F(AnalysisTest, TheChartStartsAtTheFirstWordNoSubSpanCarries) {
+  const char *text = "Quickly and then the boy reads a book.";
+  reset_preparse_state();
+  ASSERT_EQ(build_word_lattice(tokenize(text), text), 1);
+  struct Case {
+    const char *id;
+    int start, end, kind, sub_start, sub_end;  // sub_start -1: no sub-span
+    int first;
+  };
+  const Case cases[] = {
+      {"leading-adverb-kept", 0, 7, 0, -1, -1, 0},
+      {"sub-span-carries-it", 0, 7, 0, 0, 0, 1},
+      {"sub-span-later", 0, 7, 0, 3, 4, 0},
+      {"adverbial-and", 1, 7, 11, -1, -1, 2},
+      {"clause-and-kept", 1, 7, 0, -1, -1, 1},
+      {"one-word", 1, 1, 11, -1, -1, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    SpanRecord *span = new_span_record(c.start, c.end, c.kind);
+    if (c.sub_start >= 0) span->subspans = new_span_record(c.sub_start, c.sub_end, 11);
+    EXPECT_EQ(span_chart_start(span), c.first);
+  }
+}
+
+}  // namespace
