@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on a Debian machine, and only what is missing.
 set -euo pipefail
-packages=(cmake g++ make ninja-build libgtest-dev python3 hunspell hunspell-ko libcurl4-openssl-dev chromium fonts-noto-cjk)
+packages=(cmake g++ make ninja-build libgtest-dev python3 hunspell hunspell-ko libcurl4-openssl-dev chromium fonts-noto-cjk strace)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

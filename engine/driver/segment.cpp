@@ -21,7 +21,6 @@ const char kVofFound[] = "VOF-FOUND";
 char segment_input[kSegmentTextSize];
 char segment_text[kSegmentTextSize];
 int segment_word_count;
-int title_like_segment;
 int tag_count;
 char *tag_texts[kMaxTagPieces];
 char tag_words[kMaxTagPieces][kRecordedWordSize];

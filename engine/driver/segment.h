@@ -24,7 +24,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/lexicon/leaves.h"  // the long-word placeholders
+#include "engine/grammar/segments.h"  // title_like_segment
+#include "engine/lexicon/leaves.h"    // the long-word placeholders
 
 namespace vorlam {
 
@@ -56,7 +57,7 @@ extern const char kVofFound[];     // "VOF-FOUND": put around a table translatio
 extern char segment_input[kSegmentTextSize];  // the part after the tags went; explanations are searched in it
 extern char segment_text[kSegmentTextSize];   // the part as finally prepared: the clause pipeline's fallback
 extern int segment_word_count;                // blank-separated words less the ','s
-extern int title_like_segment;                // 1 for a short, title-like part
+// title_like_segment (engine/grammar/segments.h): 1 for a short, title-like part
 
 extern int tag_count;                                             // angle-bracket pieces taken out
 extern char *tag_texts[kMaxTagPieces];                            // text between '<' and '>' of each

@@ -23,6 +23,11 @@ void word_list_step(treenode *root) {
   print_word_list(word_list_head);
 }
 
+int generate_sentence(treenode *, char *out, std::size_t size) {
+  if (size > 0) out[0] = '\0';
+  return 0;
+}
+
 const GenerationStep generation_steps[] = {
     {"word list", word_list_step},
 };

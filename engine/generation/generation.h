@@ -15,6 +15,7 @@
 // per-sentence pool.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/generation/aux_data.h"
@@ -43,6 +44,11 @@ struct GenerationStep {
 };
 extern const GenerationStep generation_steps[];
 extern const int generation_step_count;
+
+// The Korean text of one transferred sentence root into `out` (`size`
+// bytes, KS C 5601). A stand-in until the generation driver lands: it writes
+// the empty text and returns 0.
+int generate_sentence(treenode *root, char *out, std::size_t size);
 
 // The word-list step: a new word list built from the whole tree.
 void word_list_step(treenode *root);

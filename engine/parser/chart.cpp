@@ -79,6 +79,7 @@ InActiveEdge *copy_inactive_edge(const InActiveEdge *edge) {
   c->origin = edge->origin;
   c->target = edge->target;
   c->number = edge->number;
+  c->factor = edge->factor;
   c->tree = edge->tree;
   return c;
 }

@@ -47,6 +47,7 @@ struct InActiveEdge {
   int rule_code;    // rule that built the tree; -1 for a word edge
   int category;     // 300..378
   int number;       // chart-local number shared by the two copies; 0 until stored
+  double factor;    // what the result selection multiplied into a span result's SCORE; 0 elsewhere
   InActiveEdge *next;
   InActiveEdge *prev;
   InActiveEdge *twin;

@@ -293,6 +293,8 @@ int verb_with_frames_at(int p) {
 void init_span(int start, int end, LatticeSpan *span) {
   span->start = start;
   span->end = end;
+  span->closing = 0;
+  span->subspans = nullptr;
   span->next = nullptr;
 }
 

@@ -104,15 +104,19 @@ TEST_F(ParseDriverTest, PrintsEveryEdgeAndTheSentenceTree) {
   EXPECT_NE(out.find("\n      VERB func MODS pos VERB {-} SCORE 1 reads\n"), std::string::npos) << out;
 }
 
-TEST(ParseCommandTest, PrintsTheWordEdgesOfTheBuiltDataRoot) {
+TEST(ParseCommandTest, PrintsTheSpanChartAndTheChoiceOfTheBuiltDataRoot) {
   int code = -1;
-  std::string out = vorlam_test::run_program("parse \"The boy reads a book.\"", code);
+  std::string out = vorlam_test::run_program("parse --chart \"The boy reads a book.\"", code);
   ASSERT_EQ(code, 0) << out;
+  // The span leaves the final mark to the chart's end marker.
   for (const char *edge : {"0-1 DET origin 10 word", "1-2 NOUN origin 10 word", "2-3 VERB origin 10 word",
-                           "3-4 DET origin 10 word", "4-5 NOUN origin 10 word", "5-6 PUNC origin 10 word"})
+                           "3-4 DET origin 10 word", "4-5 NOUN origin 10 word", "span 0-4 kind 0: "})
     EXPECT_NE(out.find(edge), std::string::npos) << edge << "\n" << out;
-  EXPECT_TRUE(out.find("best tree:\n") != std::string::npos || out.find("no edge covers all 6 words") != std::string::npos)
+  EXPECT_EQ(out.find("5-6 PUNC"), std::string::npos) << out;
+  EXPECT_TRUE(out.find("sentence tree:\n") != std::string::npos || out.find("no sentence tree\n") != std::string::npos)
       << out;
+  out = vorlam_test::run_program("parse \"The boy reads a book.\"", code);
+  EXPECT_EQ(out.find("origin 10 word"), std::string::npos) << out;
   EXPECT_EQ((vorlam_test::run_program("parse", code), code), 2);
 }
 

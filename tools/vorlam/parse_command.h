@@ -21,7 +21,15 @@ std::string indicator_names(const vorlam::ParseNode *node);
 // run-time errors are left to the caller.
 int parse_lattice(std::FILE *out);
 
-// vorlam parse [--data ROOT] SENTENCE...: the exit code.
+// Analyses the sentence (the engine started) and writes its spans with their
+// results (category, FUNC, SCORE, rescoring factor), the candidates of the
+// tree choice with their multipliers, the chosen tree or "no sentence tree",
+// and the unit trees; `chart` adds the edges of the last chart parsed first.
+// Returns 0; 1 on error 2 (its message on stderr) or a sentence too long for
+// the lattice.
+int analyse_and_print(const char *sentence, int chart, std::FILE *out);
+
+// vorlam parse [--data ROOT] [--chart] SENTENCE...: the exit code.
 int run_parse(const std::vector<std::string> &args);
 
 }  // namespace vorlam_cli

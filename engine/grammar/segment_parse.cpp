@@ -1,0 +1,728 @@
+// Segment parsing: a chart per span, its complete parses selected and
+// rescored into the span's results, and the driver that walks the segments
+// and chooses the sentence tree.
+#include <cstring>
+
+#include "engine/core/pool.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/grammar/segments.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/parser/lattice_reading.h"
+#include "engine/parser/parse_loop.h"
+#include "engine/parser/pattern.h"
+#include "engine/parser/preparse.h"
+
+namespace vorlam {
+
+SpanRecord *span_list = nullptr;
+SegmentRecord *segment_list = nullptr;
+int segment_join_mode = 0;
+SegmentRecord *join_start_segment = nullptr;
+SegmentRecord *join_target_segment = nullptr;
+int separator_join_allowed = 0;
+SegmentRecord *segments_to_join[kJoinSlots];
+int segments_to_join_count = 0;
+int join_positions[kJoinSlots];
+int split_end = 0;
+InActiveEdge *word_edge_lists[kWordEdgeSlots];
+int word_edge_lists_dropped = 0;
+ChartWord *chart_word_list = nullptr;
+int sentence_tree_count = 0;
+double sentence_tree_factors[kMaxSentenceTrees];
+int title_like_segment = 0;
+SegmentRecord *preceding_segments = nullptr;
+SegmentRecord *set_aside_segments = nullptr;
+SegmentRecord *leading_clause_segment = nullptr;
+int reparse_following = 0;
+int attaching_preceding = 0;
+ParseNode *object_clause_tree = nullptr;
+int of_which_position = 0;
+std::FILE *parse_trace = nullptr;
+
+namespace {
+
+using namespace lat;
+
+constexpr int kResultCategories[] = {sym::SENT, sym::NP,  sym::VP,   sym::PP,    sym::AVP,
+                                     sym::AJP,  sym::RLCL, sym::SUBCL, sym::PRESP, sym::INFCL};
+
+int is_result_category(int c) {
+  for (int r : kResultCategories)
+    if (r == c) return 1;
+  return 0;
+}
+
+int is_wh_word(const char *word) { return is_relative_word(word); }
+
+// What one chart vertex carries, decided before the chart is made so that its
+// size is what is put in.
+struct VertexPlan {
+  int position;           // a lattice word; -1 for results
+  InActiveEdge *results;  // the results put in as one-vertex edges
+};
+constexpr int kPlanSlots = kLatticeSlots + 2 * kJoinSlots + 4;
+
+struct ChartPlan {
+  VertexPlan vertices[kPlanSlots];
+  int count;
+  int dropped;  // vertices that did not fit the plan (none for a lattice in use)
+};
+
+void plan_word(ChartPlan &plan, int position) {
+  if (plan.count >= kPlanSlots) {
+    plan.dropped++;
+    return;
+  }
+  plan.vertices[plan.count++] = {position, nullptr};
+}
+
+void plan_results(ChartPlan &plan, InActiveEdge *results) {
+  if (results == nullptr) return;
+  if (plan.count >= kPlanSlots) {
+    plan.dropped++;
+    return;
+  }
+  plan.vertices[plan.count++] = {-1, results};
+}
+
+// The first position with mark 214 strictly between the two positions; -1 for none.
+int coordinator_between(int after, int before) {
+  for (int q = after + 1; q < before; ++q)
+    if (mark(q, 214)) return q;
+  return -1;
+}
+
+ChartWord *new_chart_word(int vertex, int position, const char *text) {
+  ChartWord *w = sent_new<ChartWord>();
+  w->vertex = vertex;
+  w->position = position;
+  copy_field(w->text, text);
+  ChartWord **slot = &chart_word_list;
+  while (*slot != nullptr) slot = &(*slot)->next;
+  *slot = w;
+  return w;
+}
+
+void add_chart_word_cell(ChartWord *w, int category, const char *epred) {
+  if (w->category_count < kChartWordCategories) w->categories[w->category_count++] = category;
+  ChartWordCell *cell = sent_new<ChartWordCell>();
+  cell->category = category;
+  copy_field(cell->epred, epred);
+  ChartWordCell **slot = &w->cells;
+  while (*slot != nullptr) slot = &(*slot)->next;
+  *slot = cell;
+}
+
+void set_tree_vertex(int vertex, ParseNode *tree) {
+  if (tree == nullptr) return;
+  tree->variant = vertex;
+  for (AttrsCell *c = tree->ATTRS; c != nullptr; c = c->next) set_tree_vertex(vertex, c->child);
+}
+
+void add_word_edges_at(int vertex, int position) {
+  ChartWord *w = new_chart_word(vertex, position, word_at(position));
+  for (WordCandidate *c = first_candidate(position); c != nullptr; c = c->next) {
+    if (c->leaf == nullptr) continue;
+    add_chart_word_cell(w, c->category, c->leaf->EPRED);
+    InActiveEdge *e = new_inactive_edge(vertex, vertex + 1, c->leaf->POS);
+    e->origin = kOriginWord;
+    e->tree = c->leaf;
+    c->leaf->variant = vertex;
+    if (add_inactive_edge(e, vertex, vertex + 1)) add_word_edge(position, e);
+  }
+}
+
+void add_result_edges(int vertex, InActiveEdge *results) {
+  ChartWord *w = new_chart_word(vertex, -1, "");
+  for (InActiveEdge *r = results; r != nullptr; r = r->next) {
+    if (r->tree == nullptr) continue;
+    add_chart_word_cell(w, r->category, r->tree->EPRED);
+    InActiveEdge *e = new_inactive_edge(vertex, vertex + 1, r->category);
+    e->origin = kOriginWord;
+    e->rule_code = r->rule_code;
+    e->tree = r->tree;
+    set_tree_vertex(vertex, r->tree);
+    add_inactive_edge(e, vertex, vertex + 1);
+  }
+}
+
+void add_end_marker(int vertex) {
+  ChartWord *w = new_chart_word(vertex, -1, ".");
+  add_chart_word_cell(w, sym::PUNC, ".");
+}
+
+void append_result(SpanRecord *span, InActiveEdge *edge) {
+  edge->next = edge->prev = nullptr;
+  if (span->results == nullptr) {
+    span->results = edge;
+    return;
+  }
+  InActiveEdge *last = span->results;
+  while (last->next != nullptr) last = last->next;
+  last->next = edge;
+  edge->prev = last;
+}
+
+// An edge copy whose tree is the node's own shallow copy: what a result
+// changes on its tree (features, SCORE, attached modifiers) stays off the
+// chart's tree, which the combining steps may rescore again.
+InActiveEdge *result_copy(const InActiveEdge *edge) {
+  InActiveEdge *copy = copy_inactive_edge(edge);
+  copy->next = copy->prev = nullptr;
+  if (copy->tree != nullptr) copy->tree = copy_parse_node(copy->tree);
+  return copy;
+}
+
+// Flags of the span's first word for the rescoring.
+struct RescoreFlags {
+  int subordinate, phrase, phrase_conj, relative, how, verb_phrase, imperative, sentence;
+  int restricted;
+};
+
+RescoreFlags rescore_flags(int mode, const SpanRecord *span) {
+  RescoreFlags f{};
+  if (mode != 0 || is_start_span(span)) return f;
+  const ParseNode *w = first(span->start);
+  if (w == nullptr) return f;
+  if (span->kind == 2 || span->kind == 20 || is_subordinator(w->DICT)) {
+    f.subordinate = 1;
+  } else if (!mark(span->start, 221) &&
+             (span->kind == 12 || span->kind == 6 || has(span->start, sym::PREP))) {
+    (has(span->start, sym::CONJ) ? f.phrase_conj : f.phrase) = 1;
+  } else if (is_wh_word(w->DICT) && std::strcmp(w->DICT, "that") != 0) {
+    f.relative = 1;
+  } else if (std::strcmp(w->DICT, "how") == 0) {
+    f.how = 1;
+  } else if (span->kind == 3) {
+    f.verb_phrase = 1;
+  } else if (span->kind == 22 && segment_list != nullptr && span == segment_list->spans[0]) {
+    f.imperative = 1;
+  } else if (mark(span->start, 222) || mark(span->start, 220)) {
+    f.sentence = 1;
+  }
+  f.restricted = f.subordinate || f.phrase || f.phrase_conj || f.relative || f.verb_phrase || f.imperative;
+  return f;
+}
+
+// 1 when the rescoring records x at once (steps e to k of the selection);
+// 0 to skip it.
+int select_result(int mode, const RescoreFlags &f, const SpanRecord *span, const InActiveEdge *x) {
+  const ParseNode *t = x->tree;
+  const int c = x->category;
+  if (f.sentence && c == sym::SENT) return 1;
+  if (f.relative && c == sym::RLCL && t->FWORD != nullptr && t->FUNC != sym::IDWHCL) return 1;
+  if (f.verb_phrase && c == sym::VP) return 1;
+  if (f.imperative && ((c == sym::VP && test_indic(t, sym::INFFORM)) || (c == sym::SENT && t->FUNC == sym::IMPR)))
+    return 1;
+  if (f.verb_phrase && t->POS == sym::CONJ) {
+    const ParseNode *m = get_child_role(t, sym::CMODS);
+    return m != nullptr && m->POS == sym::VERB;
+  }
+  if (f.subordinate) {
+    if (reparse_following) return c == sym::SUBCL;
+    return c == sym::SUBCL || c == sym::RLCL || (c == sym::SENT && has_child_role(t, sym::ADVCL));
+  }
+  if (f.phrase_conj && (t->CAT == sym::PP || t->CAT == sym::SUBCL)) return 1;
+  if (t->CAT == sym::PP)
+    return mode != 0 || is_start_span(span) || f.phrase || test_indic(t, sym::PSIMOD);
+  if (t->CAT == sym::SENT && t->FUNC != sym::IDWHCL && (span->kind == 15 || span->kind == 14 || span->kind == 0))
+    return 1;
+  return !f.restricted;
+}
+
+}  // namespace
+
+// ---- records ----
+
+SpanRecord *new_span_record(int start, int end, int kind) {
+  SpanRecord *s = sent_new<SpanRecord>();
+  s->start = start;
+  s->end = end;
+  s->kind = kind;
+  return s;
+}
+
+SegmentRecord *new_segment_record() { return sent_new<SegmentRecord>(); }
+
+int add_segment_span(SegmentRecord *segment, SpanRecord *span) {
+  if (segment->span_count >= kSegmentSpans) return 0;
+  segment->spans[segment->span_count++] = span;
+  span->segment = segment;
+  return 1;
+}
+
+int is_start_span(const SpanRecord *span) {
+  return segment_list != nullptr && segment_list->prev == nullptr && segment_list->span_count > 0 &&
+         span == segment_list->spans[0];
+}
+
+int count_results(const SpanRecord *span) {
+  int n = 0;
+  for (const InActiveEdge *r = span != nullptr ? span->results : nullptr; r != nullptr; r = r->next) ++n;
+  return n;
+}
+
+int is_content_category(int c) {
+  return c == sym::NOUN || c == sym::VERB || c == sym::PREP || c == sym::ADV || c == sym::ADJ || c == sym::PRON ||
+         c == sym::CONJ;
+}
+
+void reset_segment_parse_state() {
+  span_list = nullptr;
+  segment_list = nullptr;
+  segment_join_mode = 0;
+  segment_join_kind = 0;
+  join_start_segment = join_target_segment = nullptr;
+  separator_join_allowed = 0;
+  for (int i = 0; i < kJoinSlots; ++i) {
+    segments_to_join[i] = nullptr;
+    join_positions[i] = -1;
+  }
+  segments_to_join_count = 0;
+  split_end = 0;
+  for (InActiveEdge *&list : word_edge_lists) list = nullptr;
+  word_edge_lists_dropped = 0;
+  chart_word_list = nullptr;
+  sentence_tree_count = 0;
+  preceding_segments = set_aside_segments = leading_clause_segment = nullptr;
+  reparse_following = attaching_preceding = 0;
+  object_clause_tree = nullptr;
+  of_which_position = 0;
+  clear_clause_units();
+}
+
+// ---- the division's stand-ins ----
+
+void so_that_pass() {
+  if (lattice_size < 1) return;
+  const int end = lattice_size >= 2 ? lattice_size - 2 : 0;
+  span_list = new_span_record(0, end, 0);
+  segment_list = new_segment_record();
+  add_segment_span(segment_list, span_list);
+  segment_join_mode = 0;
+}
+void merge_segments() {}
+void trim_spans_at_det() {}
+void choose_first_segment() {}
+void set_segment_join_mode() {}
+void fill_span_results(int, SegmentRecord *, SegmentRecord *) {}
+void fill_segment_span_results(int, int, SegmentRecord *, SegmentRecord *) {}
+void prune_span_results(SpanRecord *) {}
+int span_joins_next(int, SpanRecord *, SpanRecord *) { return 0; }
+void attach_preceding_results(SegmentRecord *, SpanRecord *) {}
+void recognize_idioms(int, int, int) {}
+int parse_leading_segments(SegmentRecord *, SpanRecord **) { return 0; }
+ParseNode *chain_best_results(int, SpanRecord **) { return nullptr; }
+int attach_fronted_phrase(int, ParseNode *, SpanRecord *) { return 0; }
+
+// ---- the chart of a span ----
+
+int add_word_edge(int position, const InActiveEdge *edge) {
+  if (position < 0 || position >= kWordEdgeSlots) {
+    word_edge_lists_dropped++;
+    return 0;
+  }
+  for (const InActiveEdge *x = word_edge_lists[position]; x != nullptr; x = x->next)
+    if (x->category == edge->category && x->tree != nullptr && edge->tree != nullptr &&
+        std::strcmp(x->tree->EPRED, edge->tree->EPRED) == 0)
+      return 0;
+  InActiveEdge *copy = copy_inactive_edge(edge);
+  copy->prev = nullptr;
+  copy->next = word_edge_lists[position];
+  if (copy->next != nullptr) copy->next->prev = copy;
+  word_edge_lists[position] = copy;
+  return 1;
+}
+
+int span_chart_start(const SpanRecord *span) {
+  const int start = span->start;
+  if (span->end == start) return start;
+  if (span->kind == 11 || span->kind == 13 || span->kind >= 100 || span->end < start + 2) {
+    const ParseNode *w = first(start);
+    static const char *const kJoiners[] = {"and", "but", "or"};
+    if (w != nullptr && (word_in_table(w->EPRED, kJoiners, 3) || std::strcmp(w->DICT, "not") == 0 ||
+                         std::strcmp(w->DICT, "never") == 0))
+      return start + 1;
+    return start;
+  }
+  // A leading word stays in the chart unless a sub-span carries it: the
+  // sub-spans' trees are attached to every result, nothing else would bring
+  // the word back into the tree.
+  int f = start;
+  for (const SpanRecord *q = span->subspans; q != nullptr; q = q->next)
+    if (q->start <= f && q->end >= f) f = q->end + 1;
+  return f <= span->end ? f : span->end;
+}
+
+int build_span_chart(int index, SegmentRecord *segment, SpanRecord *next_first) {
+  SpanRecord *span = segment->spans[index];
+  for (InActiveEdge *&list : word_edge_lists) list = nullptr;
+  chart_word_list = nullptr;
+
+  ChartPlan plan{};
+  const int f = span_chart_start(span);
+  for (int q = f; q <= span->end; ++q) plan_word(plan, q);
+  SpanRecord *next_span = index + 1 < segment->span_count ? segment->spans[index + 1] : nullptr;
+  if (next_span != nullptr && next_span->results != nullptr) {
+    const int c = coordinator_between(span->end, next_span->start);
+    if (c >= 0) plan_word(plan, c);
+    plan_results(plan, next_span->results);
+  }
+  if (next_first != nullptr && next_first->results != nullptr && span_joins_next(index, span, next_first)) {
+    if (mark(next_first->start - 1, 229)) plan_word(plan, next_first->start - 1);
+    else if (mark(next_first->start, 214)) plan_word(plan, next_first->start);
+    plan_results(plan, next_first->results);
+  }
+
+  const int n = plan.count + 2;  // the end marker's vertex and the closing vertex
+  span->chart = create_chart(n);
+  chart_first_position = f;
+  for (int v = 0; v < plan.count; ++v) {
+    if (plan.vertices[v].position >= 0) add_word_edges_at(v, plan.vertices[v].position);
+    else add_result_edges(v, plan.vertices[v].results);
+  }
+  add_end_marker(plan.count);
+  return n;
+}
+
+// ---- selecting the parses ----
+
+int accept_leftover_edge(const InActiveEdge *edge) {
+  const int c = edge->category;
+  if (c == sym::NOUN && edge->tree != nullptr && test_indic(edge->tree, sym::QUOTED)) return 1;
+  if (is_content_category(c) || c == sym::BINFCL) return 0;
+  const char *name = symbol_name(c);
+  const std::size_t len = name != nullptr ? std::strlen(name) : 0;
+  return len > 0 && !(name[len - 1] >= '0' && name[len - 1] <= '9');
+}
+
+void record_span_result(int keep_all, SpanRecord *span, const InActiveEdge *edge) {
+  InActiveEdge *x = result_copy(edge);
+  ParseNode *t = x->tree;
+  if (t == nullptr) return;
+  if (t->CAT == sym::NP)
+    for (int code : {sym::PSMOD, sym::PSMODS, sym::XMOD}) set_indic(t, code, false);
+  if (x->category == sym::PP && span->prev != nullptr && span->prev->segment == span->segment) {
+    set_indic(t, sym::SENTBEGIN, false);
+    set_indic(t, sym::SBEGIN, false);
+  }
+  const SpanRecord *sub = span->subspans;
+  const ParseNode *sub_first = sub != nullptr ? first(sub->start) : nullptr;
+  if (sub_first != nullptr && (dict_is(sub_first, "not") || dict_is(sub_first, "never"))) {
+    int negated = 0;
+    for (AttrsCell *c = t->ATTRS; c != nullptr; c = c->next)
+      if (c->relation == sym::CMODS && c->child->DINDEX <= span->end) {
+        set_indic(c->child, sym::NEG, true);
+        negated = 1;
+      }
+    if (!negated) set_indic(t, sym::NEG, true);
+  }
+  if (span->results == nullptr || keep_all) {
+    append_result(span, x);
+    return;
+  }
+  for (InActiveEdge *r = span->results; r != nullptr; r = r->next) {
+    if (r->category != x->category || r->tree == nullptr || r->tree->FUNC != t->FUNC) continue;
+    if (t->SCORE > r->tree->SCORE) {
+      r->tree = t;
+      r->rule_code = x->rule_code;
+      r->factor = x->factor;
+    }
+    return;
+  }
+  append_result(span, x);
+}
+
+void rescore_full_parses(int mode, int first_vertex, int last, SpanRecord *span) {
+  RescoreFlags f = rescore_flags(mode, span);
+  const int keep_all = is_start_span(span);
+  span->results = nullptr;
+  for (InActiveEdge *x = inactive_edges_spanning(first_vertex, last); x != nullptr;) {
+    InActiveEdge *following = x->next;
+    const ParseNode *chart_tree = x->tree;
+    x->next = nullptr;
+    if (chart_tree == nullptr ||
+        !(is_result_category(x->category) || (span->start == span->end && chart_tree->POS == sym::CONJ))) {
+      x = following;
+      continue;
+    }
+    // The factors go on a copy: the chart's tree keeps its own SCORE, so a
+    // second rescoring of the same chart starts from it again.
+    ParseNode *t = copy_parse_node(chart_tree);
+    x->tree = t;
+    x->factor = 1.0;
+    if (t->CAT == sym::NP && f.how) {
+      mult_score(t, 15.0);
+      x->factor *= 15.0;
+    }
+    if (f.imperative && t->CAT == sym::VP && !test_indic(t, sym::INFFORM)) f.imperative = 0;
+    if (sentence_mark != '?' && t->FUNC == sym::QUES) {
+      x = following;
+      continue;
+    }
+    if (t->CAT == sym::SENT && t->FUNC != sym::IDWHCL && (span->kind == 15 || span->kind == 14 || span->kind == 0) &&
+        is_reporting_verb(t->EPRED, 0)) {
+      const ParseNode *obj = get_child_role(t, sym::OBJ);
+      if (obj != nullptr && obj->CAT == sym::RLCL) {
+        mult_score(t, 25.0);
+        x->factor *= 25.0;
+      }
+    }
+    if (select_result(mode, f, span, x)) record_span_result(keep_all, span, x);
+    x = following;
+  }
+  if (span->results != nullptr) return;
+  for (InActiveEdge *x = inactive_edges_spanning(first_vertex, last); x != nullptr; x = x->next)
+    if (accept_leftover_edge(x)) {
+      x->factor = 1.0;
+      record_span_result(keep_all, span, x);
+    }
+}
+
+void parse_embedded_spans(SpanRecord *span) {
+  for (SpanRecord *q = span->subspans; q != nullptr; q = q->next) {
+    SegmentRecord *own = new_segment_record();
+    SegmentRecord *holder = q->segment;
+    add_segment_span(own, q);
+    parse_segment(3, own, nullptr);
+    q->segment = holder != nullptr ? holder : span->segment;
+    const ParseNode *k = nullptr;
+    double b = 0.0;
+    for (const InActiveEdge *r = q->results; r != nullptr; r = r->next) {
+      const ParseNode *t = r->tree;
+      if (t == nullptr) continue;
+      if (t->CAT == sym::AVP || t->CAT == sym::PP) {
+        if (t->SCORE > b) {
+          k = t;
+          b = t->SCORE;
+        }
+      } else if (t->POS == sym::CONJ && (!is_start_span(span) || span->kind < 77)) {
+        k = t;
+      }
+    }
+    if (k == nullptr) continue;
+    for (InActiveEdge *r = span->results; r != nullptr; r = r->next) {
+      if (r->tree == nullptr) continue;
+      ParseNode *m = copy_parse_tree(k);
+      set_indic(m, sym::SBEGIN, true);
+      attach_tree(r->tree, sym::MODS, m);
+    }
+  }
+}
+
+// ---- spans and segments ----
+
+void parse_span(int mode, int index, SegmentRecord *segment, SpanRecord *next_first) {
+  SpanRecord *span = segment->spans[index];
+  const int n = build_span_chart(index, segment, next_first);
+  const int x_joins = next_first != nullptr && next_first->results != nullptr &&
+                      span_joins_next(index, span, next_first);
+  int window = x_joins ? n - 2 : n - 1;
+  if (mark(span->end + 1, 214)) window--;
+
+  LatticeSpan shape{};
+  init_span(span->start, span->end, &shape);
+  const int opener = category_run_end(&shape, sym::ADV, 0);
+  segment_allows_rlcl =
+      segment == segment_list || (!mark(opener, 203) && !is_wh_word(dict(first(opener)))) ? 0 : 1;
+  if (mode == 1) {
+    recognize_idioms(window, 0, 0);
+    copy_psimod_trees();
+    reset_chart_for_parse();
+  }
+  parse_span_timed(0, n - 1);
+  rescore_full_parses(0, 0, n - 2, span);
+
+  if (span->results == nullptr) {
+    span->chart = nullptr;
+    if (segment->span_count == 1)
+      fill_span_results(n, segment, next_first != nullptr ? next_first->segment : nullptr);
+    else
+      fill_segment_span_results(index, n, segment, next_first != nullptr ? next_first->segment : nullptr);
+  } else if (span->subspans != nullptr) {
+    parse_embedded_spans(span);
+  }
+  if (span->results != nullptr) prune_span_results(span);
+  if (index == 0) {
+    SegmentRecord *second = segment->earlier[1];
+    if (second != nullptr && second->span_count > 0 && second->spans[0]->results != nullptr)
+      attach_preceding_results(segment, second->spans[0]);
+    if (next_first != nullptr && next_first->results != nullptr && !span_joins_next(0, span, next_first))
+      attach_preceding_results(segment, next_first);
+  }
+}
+
+namespace {
+
+// 1 when the last span of a segment takes the next segment's first span.
+int last_span_takes_next(const SegmentRecord *segment, const SpanRecord *x) {
+  if (x == nullptr || segment->earlier[1] == nullptr) return 0;
+  const SpanRecord *last = segment->spans[segment->span_count - 1];
+  const int c = cat(last->end);
+  if (c == sym::VERB || c == sym::ADJ || mark(last->end, 214)) return 1;
+  for (int m : {213, 219, 203, 215})
+    if (mark(last->end, m)) return 1;
+  LatticeSpan shape{};
+  init_span(x->start, x->end, &shape);
+  return cat(category_run_end(&shape, sym::ADV, 0)) == sym::VERB;
+}
+
+void parse_earlier_lists(SegmentRecord *segment) {
+  if (segment->earlier[0] != nullptr) parse_segment(1, segment->earlier[0], nullptr);
+  if (segment->earlier[1] != nullptr) parse_segment(2, segment->earlier[1], nullptr);
+}
+
+SpanRecord *first_span(const SegmentRecord *segment) {
+  return segment != nullptr && segment->span_count > 0 ? segment->spans[0] : nullptr;
+}
+
+void collect_for_join(SegmentRecord *segment) {
+  if (segments_to_join_count < kJoinSlots) segments_to_join[segments_to_join_count++] = segment;
+}
+
+void join_collected(SegmentRecord *segment) {
+  if (segment == join_target_segment && segment_join_kind != 0 && segments_to_join_count > 0)
+    join_segment_trees(segment);
+}
+
+}  // namespace
+
+void parse_segment(int mode, SegmentRecord *segment, SegmentRecord *next) {
+  if (segment == nullptr || segment->span_count < 1) return;
+  if (mode == 1 || mode == 2) {
+    for (int i = segment->span_count - 1; i >= 0; --i) parse_span(1, i, segment, nullptr);
+    return;
+  }
+  SpanRecord *x = first_span(next);
+  const int last = segment->span_count - 1;
+  if (last == 0) {
+    parse_span(1, 0, segment, x);
+  } else {
+    const int used_up = last_span_takes_next(segment, x);
+    parse_span(1, last, segment, used_up ? x : nullptr);
+    for (int i = last - 1; i >= 1; --i) parse_span(1, i, segment, nullptr);
+    parse_span(1, 0, segment, used_up ? nullptr : x);
+    if (!used_up && x != nullptr) x->results = nullptr;
+  }
+  SpanRecord *earlier = first_span(segment->earlier[0]);
+  if (earlier != nullptr && earlier->results != nullptr) attach_preceding_results(segment, earlier);
+}
+
+void parse_segment_chart(int index, SegmentRecord *segment, SegmentRecord *next) {
+  SpanRecord *x = first_span(next);
+  parse_span(1, index, segment, x);
+  if (index == 0) return;
+  for (int i = index - 1; i >= 1; --i) parse_span(1, i, segment, nullptr);
+  parse_span(1, 0, segment, x);
+}
+
+int parse_segments() {
+  for (int &p : join_positions) p = -1;
+  object_clause_tree = nullptr;
+  reparse_following = 0;
+  segments_to_join_count = 0;
+  if (segment_list == nullptr) return 0;
+  if (leading_clause_segment != nullptr) parse_segment(3, leading_clause_segment, nullptr);
+
+  int pending = join_start_segment != nullptr;
+  SegmentRecord *last = segment_list;
+  while (last->next != nullptr) last = last->next;
+  for (SegmentRecord *s = last; s != nullptr && s != segment_list; s = s->prev) {
+    parse_earlier_lists(s);
+    if (segment_join_mode == 0 || pending) {
+      parse_segment(3, s, s->next);
+    } else if (s == join_target_segment) {
+      parse_segment_chart(s->span_count - 1, s, nullptr);
+      join_collected(s);
+    } else {
+      parse_segment(3, s, nullptr);
+    }
+    if (s == join_start_segment) {
+      pending = 0;
+      if (mark(first_span(s)->start, 214)) attach_join_start(s);
+    }
+    if (segment_join_mode == 1 && !pending && first_span(s)->results != nullptr) collect_for_join(s);
+  }
+
+  SegmentRecord *f = segment_list;
+  parse_earlier_lists(f);
+  if (segment_join_mode == 0) {
+    if (f->next == nullptr && f->prev == nullptr) parse_segment(3, f, nullptr);
+    else parse_segment_chart(f->span_count - 1, f, f->next);
+  } else {
+    parse_segment_chart(f->span_count - 1, f, nullptr);
+    join_collected(f);
+  }
+
+  int n;
+  if (title_like_segment == 1) check_title_like();
+  n = title_like_segment == 1 ? choose_title_tree() : choose_sentence_tree();
+  if (n < 2) {
+    sentence_tree_count = n - 1 > 0 ? n - 1 : 0;
+    return 0;
+  }
+  ParseNode *&root = sentence_trees[0];
+
+  if (f->prev != nullptr) {
+    SpanRecord *leading[kSegmentSpans] = {};
+    const int k = parse_leading_segments(f->prev, leading);
+    ParseNode *t = k > 0 ? chain_best_results(k, leading) : nullptr;
+    if (t != nullptr) attach_leading_tree(root, t);
+
+    reparse_following = 1;
+    segments_to_join_count = 0;
+    int index = 0;
+    for (SegmentRecord *p = f->prev; p != nullptr; p = p->prev, ++index) {
+      parse_earlier_lists(p);
+      parse_segment(3, p, nullptr);
+      join_collected(p);
+      SpanRecord *first_of_p = first_span(p);
+      if (first_of_p->results != nullptr && attach_fronted_phrase(index, root, first_of_p) == 0) collect_for_join(p);
+    }
+    reparse_following = 0;
+  }
+
+  if (preceding_segments != nullptr) {
+    attaching_preceding = 1;
+    SegmentRecord *tail = preceding_segments;
+    while (tail->next != nullptr) tail = tail->next;
+    for (SegmentRecord *p = tail; p != nullptr; p = p->prev) {
+      parse_segment(3, p, nullptr);
+      if (first_span(p)->results != nullptr) attach_preceding_results(p->prev, first_span(p));
+      if (p == preceding_segments) break;
+    }
+    attaching_preceding = 0;
+  }
+
+  if (object_clause_tree != nullptr) {
+    ParseNode *o = object_clause_tree;
+    ParseNode *obj = get_child_role(o, sym::OBJ);
+    if (obj != nullptr && !has_child_role(o, sym::SUBJ)) {
+      own_attrs(o);
+      unlink_child_role(o, obj, sym::OBJ);
+      attach_tree(o, sym::SUBJ, obj);
+    }
+    attach_tree(o, sym::OBJ, root);
+    o->FUNC = sym::DECL;
+    o->CAT = sym::SENT;
+    root = o;
+  }
+  if (leading_clause_segment != nullptr) {
+    if (ParseNode *t = best_span_result(first_span(leading_clause_segment))) {
+      ParseNode *host = copy_parse_node(t);
+      attach_tree(host, sym::OBJ, root);
+      root = host;
+    }
+  }
+  for (SegmentRecord *s = set_aside_segments; s != nullptr; s = s->next) {
+    parse_segment(3, s, nullptr);
+    if (ParseNode *t = best_span_result(first_span(s))) {
+      attach_tree(root, sym::MODS, copy_parse_tree(t));
+    }
+  }
+  sentence_tree_count = n - 1;
+  return n - 1;
+}
+
+}  // namespace vorlam

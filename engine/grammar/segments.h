@@ -1,0 +1,240 @@
+// Segment parsing and the choice of the sentence tree.
+//
+// Before the parse the word lattice is cut into segments, each holding up to
+// ten spans of word positions; the segments are chained from segment_list.
+// Every span gets a chart of its own words (and, where segments are joined,
+// one-vertex edges carrying a neighbour's parses); the chart parser fills it,
+// the complete parses are selected and rescored into the span's results, and
+// the results of the start segment's first span compete for the sentence
+// tree (sentence_trees[0]). Trees of segments outside the main clause are
+// then hung into that tree by their category.
+//
+// Invariants: every tree that a join cannot place is hung on a chain of its
+// host, so no parsed word is lost from the sentence tree; a tree's SCORE
+// takes each rescoring factor once however often the combining steps rescore
+// the same chart; sentence_trees never holds more than kMaxSentenceTrees
+// entries; no chart edge ends past the chart's last vertex.
+//
+// Every record here comes from the per-sentence pool and is gone after
+// release_sent_pool(); reset_segment_parse_state() clears the globals.
+#pragma once
+
+#include <cstdio>
+#include <type_traits>
+
+#include "engine/core/node_utils.h"
+#include "engine/core/parse_node.h"
+#include "engine/parser/chart.h"
+#include "engine/parser/lattice.h"
+#include "engine/parser/parse_loop.h"  // segment_join_kind, segment_allows_rlcl
+
+namespace vorlam {
+
+constexpr int kSegmentSpans = 10;        // spans of one segment
+constexpr int kWordEdgeSlots = 100;      // word positions with a distinct-edge list
+constexpr int kJoinSlots = 10;           // segments collected for one join
+constexpr int kChartWordCategories = 12; // categories one chart word record keeps
+
+struct SegmentRecord;
+
+// A stretch of word positions parsed in one chart.
+struct SpanRecord {
+  int start;            // first word position
+  int end;              // last word position (inclusive)
+  int kind;             // the construction the pre-parse passes saw; 0 for none
+  int marker_type;      // division marker type 1..7; 0 for none
+  int marker_position;  // that marker's word position; 0 for none
+  ChartVertex *chart;   // vertex 0 of its chart; null before or after its parse
+  InActiveEdge *results;  // the kept parses (edge copies), linked by next/prev
+  SegmentRecord *segment; // the segment holding it
+  SpanRecord *subspans;   // constructions inside it, by start; parsed apart
+  SpanRecord *prev;
+  SpanRecord *next;
+};
+static_assert(std::is_trivially_copyable_v<SpanRecord> && std::is_standard_layout_v<SpanRecord>);
+
+struct SegmentRecord {
+  int span_count;
+  int unused;
+  SpanRecord *spans[kSegmentSpans];
+  SegmentRecord *nested_under;  // the segment it is nested under; null for none
+  SegmentRecord *earlier[2];    // segment lists parsed before it (modes 1 and 2)
+  SegmentRecord *prev;
+  SegmentRecord *next;
+};
+static_assert(std::is_trivially_copyable_v<SegmentRecord> && std::is_standard_layout_v<SegmentRecord>);
+
+// One reading of a chart vertex: its category and English head.
+struct ChartWordCell {
+  int category;
+  char epred[kEpredSize];
+  ChartWordCell *next;
+};
+
+// What stands at one chart vertex.
+struct ChartWord {
+  int vertex;
+  int position;                                  // word position (-1 for a result or end-marker vertex)
+  int category_count;                            // categories kept (at most kChartWordCategories)
+  int categories[kChartWordCategories];
+  char text[kDictSize];                          // the word's DICT; "." for the end marker
+  ChartWordCell *cells;
+  ChartWord *next;
+};
+static_assert(std::is_trivially_copyable_v<ChartWord> && std::is_trivially_copyable_v<ChartWordCell>);
+
+// ---- globals (reset_segment_parse_state) ----
+
+extern SpanRecord *span_list;            // the spans of the sentence, in order
+extern SegmentRecord *segment_list;      // the start segment; the chain runs through next
+extern int segment_join_mode;            // 1: segments parsed one by one and joined afterwards
+extern SegmentRecord *join_start_segment;
+extern SegmentRecord *join_target_segment;
+extern int separator_join_allowed;
+extern SegmentRecord *segments_to_join[kJoinSlots];
+extern int segments_to_join_count;
+extern int join_positions[kJoinSlots];  // -1 where no segment is collected
+extern int split_end;
+extern InActiveEdge *word_edge_lists[kWordEdgeSlots];  // distinct word edges per position, newest first
+extern int word_edge_lists_dropped;     // edges offered for a position past the table
+extern ChartWord *chart_word_list;      // one record per vertex of the chart built last
+extern int sentence_tree_count;         // candidates of the last choice
+extern double sentence_tree_factors[kMaxSentenceTrees];  // the multiplier each entry of sentence_trees took
+extern int title_like_segment;          // 1 for a short, title-like part (set by the part's preparation)
+extern SegmentRecord *preceding_segments;
+extern SegmentRecord *set_aside_segments;
+extern SegmentRecord *leading_clause_segment;
+extern int reparse_following;           // 1 while the segments before the start segment are parsed again
+extern int attaching_preceding;         // 1 while preceding_segments are attached
+extern ParseNode *object_clause_tree;   // a tree that takes the sentence tree as its object
+extern int of_which_position;
+
+// Where the diagnostics of lost or dropped trees go (null: standard error).
+extern std::FILE *parse_trace;
+
+void reset_segment_parse_state();
+
+// ---- the division (stand-ins until the long-sentence division lands) ----
+
+// Cuts the lattice into segments: one segment of one span {0, lattice_size -
+// 2} of kind 0 (a lattice of one position gives the span {0, 0}); join mode 0.
+void so_that_pass();
+void merge_segments();
+void trim_spans_at_det();
+void choose_first_segment();
+void set_segment_join_mode();
+// Keeps the results as the chart left them.
+void fill_span_results(int n, SegmentRecord *segment, SegmentRecord *next);
+void fill_segment_span_results(int index, int n, SegmentRecord *segment, SegmentRecord *next);
+void prune_span_results(SpanRecord *span);
+int span_joins_next(int mode, SpanRecord *span, SpanRecord *next);
+void attach_preceding_results(SegmentRecord *segment, SpanRecord *span);
+// The idiom pass over a span's chart; recognises nothing yet.
+void recognize_idioms(int window_end, int start, int nested);
+// The segments before the start segment: none are parsed apart yet.
+int parse_leading_segments(SegmentRecord *segment, SpanRecord **spans);
+ParseNode *chain_best_results(int n, SpanRecord **spans);
+int attach_fronted_phrase(int flag, ParseNode *tree, SpanRecord *span);
+
+// ---- records ----
+
+SpanRecord *new_span_record(int start, int end, int kind);
+SegmentRecord *new_segment_record();
+// Appends the span to the segment; 0 (nothing done) when it holds ten.
+int add_segment_span(SegmentRecord *segment, SpanRecord *span);
+// 1 when the span is the first span of segment_list and segment_list has no
+// prev segment: the span whose results compete for the sentence tree.
+int is_start_span(const SpanRecord *span);
+int count_results(const SpanRecord *span);
+
+// ---- segment parsing ----
+
+// Parses every segment and chooses the sentence tree into sentence_trees[0].
+// Returns 0 when there is none, else the number of candidate trees.
+int parse_segments();
+void parse_segment(int mode, SegmentRecord *segment, SegmentRecord *next);
+void parse_span(int mode, int index, SegmentRecord *segment, SpanRecord *next_first);
+void parse_segment_chart(int index, SegmentRecord *segment, SegmentRecord *next);
+// Builds and stores the span's chart; returns its number of vertices (the
+// words from the first parsed position, the end marker's vertex, the closing
+// vertex, and one per result vertex put in).
+int build_span_chart(int index, SegmentRecord *segment, SpanRecord *next_first);
+// The first word position the span's chart starts at.
+int span_chart_start(const SpanRecord *span);
+// Offers a word edge to the distinct list of its position: 1 when a copy was
+// put in front, 0 for a duplicate (same category, same EPRED) or a position
+// outside the table (counted in word_edge_lists_dropped).
+int add_word_edge(int position, const InActiveEdge *edge);
+// Selects and rescores the complete parses from `first` to `last` into the
+// span's results. A factor is taken once per tree: a tree already rescored by
+// an earlier run over the same chart keeps its SCORE.
+void rescore_full_parses(int mode, int first, int last, SpanRecord *span);
+void record_span_result(int keep_all, SpanRecord *span, const InActiveEdge *edge);
+int accept_leftover_edge(const InActiveEdge *edge);
+void parse_embedded_spans(SpanRecord *span);
+// NOUN, VERB, PREP, ADV, ADJ, PRON, CONJ.
+int is_content_category(int category);
+
+// ---- the choice of the sentence tree ----
+
+// Rewrites the "which" of " of which" as a PRON "it" (or deletes a leading
+// preposition); sets of_which_position.
+void mark_of_which();
+int find_which_position(const SpanRecord *span);
+// Removes the PREP reading of a final "in"/"on" and the ADV reading of one
+// before a word; never the only reading of a position.
+void disambiguate_in_on();
+// Unlinks the first candidate of the category at p unless it is the position's
+// only one; 1 when one was removed.
+int remove_lattice_candidate(int p, int category);
+void check_title_like();
+int choose_title_tree();
+// Returns the number of candidates plus 1; entry 0 of sentence_trees is the
+// winner, entries 1.. the candidates (at most kMaxSentenceTrees - 1).
+int choose_sentence_tree();
+ParseNode *best_span_result(const SpanRecord *span);
+ParseNode *best_result_of_category(int category, const InActiveEdge *results);
+int kind_prefers_category(int kind, int category);
+
+// ---- joins ----
+
+// Follows the chain links to the last node and links t there (t's own chain
+// comes along). Null x or t: nothing.
+void hang_on_chain(ParseNode *x, ParseNode *t);
+// Attaches t under the parent with the relation (the parent's ATTRS cells
+// made its own first); when a child already stands at t's word position, t
+// is hung on the parent's chain instead and the trace says so. Returns 1
+// when attached.
+int attach_tree(ParseNode *parent, int relation, ParseNode *t);
+void join_segment_trees(SegmentRecord *segment);
+ParseNode *find_join_node(int category, const ParseNode *t, ParseNode *x);
+int node_accepts_join(int category, const ParseNode *t, const ParseNode *x);
+void attach_join_fallback(ParseNode *x, ParseNode *t);
+void attach_join_start(SegmentRecord *segment);
+// Attaches a deep copy of t to the host h (r when null) by t's category;
+// returns the new root when t became it, else null.
+ParseNode *join_segment_tree(int flag, ParseNode *h, ParseNode *r, ParseNode *t);
+void take_node_place(ParseNode *h, ParseNode *r, ParseNode *t);
+int is_short_address(const ParseNode *h, const ParseNode *r, const ParseNode *t);
+// Step 5 of the driver: attaches t, the tree of the segments before the
+// start segment, to root; t goes on root's chain when no relation takes it.
+void attach_leading_tree(ParseNode *root, ParseNode *t);
+int first_boundary_offset(const SpanRecord *span);
+void absorb_short_clause();
+
+// ---- clause units (the division into units is a stand-in) ----
+
+constexpr int kClauseUnits = 10;
+extern ParseNode *clause_units[kClauseUnits];
+extern int clause_unit_index;
+// Leaves the unit table empty.
+void divide_sentence(ParseNode *root);
+// 0: no link to classify.
+int classify_segment_link(ParseNode *x);
+int join_segments(int relation, ParseNode *x);
+void cut_chain_at(ParseNode *unit, int position);
+void clear_clause_units();
+int divide_clause_chains(ParseNode *x);
+ParseNode *cut_clause_chain(ParseNode *x);
+
+}  // namespace vorlam

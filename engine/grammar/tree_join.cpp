@@ -1,0 +1,428 @@
+// Hanging the trees of separately parsed segments into the tree of the
+// segment they belong to.
+//
+// Every join works on copies and never drops a tree: where no relation
+// takes it, it goes on a chain of its host, so that its words still reach
+// the output.
+#include <cstring>
+
+#include "engine/core/pool.h"
+#include "engine/core/symbols.h"
+#include "engine/grammar/grammar_checks.h"
+#include "engine/grammar/segments.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/word_tests.h"
+#include "engine/parser/lattice_reading.h"
+#include "engine/parser/preparse.h"
+
+namespace vorlam {
+
+namespace {
+
+using namespace lat;
+
+std::FILE *trace() { return parse_trace != nullptr ? parse_trace : stderr; }
+
+int is_np_like(const ParseNode *x) { return x->CAT == sym::NP || x->POS == sym::NOUN || x->POS == sym::PRON; }
+
+// 1 when some child of the node sits at the position.
+int has_child_at(const ParseNode *node, int position) {
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child->DINDEX == position) return 1;
+  return 0;
+}
+
+// Cuts t's chain at the first node whose category differs from its
+// predecessor's; returns the cut-off part (null when none).
+ParseNode *cut_chain_at_category_change(ParseNode *t) {
+  for (ParseNode *x = t; x != nullptr && x->next != nullptr; x = x->next)
+    if (x->next->CAT != x->CAT) {
+      ParseNode *rest = x->next;
+      x->next = nullptr;
+      return rest;
+    }
+  return nullptr;
+}
+
+// The tree that a join refuses goes on the host's chain, and the trace says so.
+void keep_refused_tree(ParseNode *h, ParseNode *t, const char *why) {
+  std::fprintf(trace(), "join: %s tree \"%s\" kept on the chain of \"%s\" (%s)\n", symbol_name(t->CAT), t->EPRED,
+               h->EPRED, why);
+  hang_on_chain(h, t);
+}
+
+}  // namespace
+
+void hang_on_chain(ParseNode *x, ParseNode *t) {
+  if (x == nullptr || t == nullptr) return;
+  for (const ParseNode *y = t; y != nullptr; y = y->next)
+    if (y == x) return;  // x follows t already: linking would make a ring
+  while (x->next != nullptr) {
+    if (x->next == t) return;  // already there
+    x = x->next;
+  }
+  x->next = t;
+}
+
+// Attaches t under the parent; where a child already holds t's word position
+// (a child list keeps one child per position), t goes on the parent's chain.
+int attach_tree(ParseNode *parent, int relation, ParseNode *t) {
+  if (parent == nullptr || t == nullptr) return 0;
+  if (has_child_at(parent, t->DINDEX)) {
+    keep_refused_tree(parent, t, "its word position is taken");
+    return 0;
+  }
+  own_attrs(parent);
+  attach_child(parent, relation, t);
+  return 1;
+}
+
+// Unlinks the child from the node, sharing no cell with a copy.
+void detach_child(ParseNode *node, ParseNode *child) {
+  own_attrs(node);
+  unlink_child_role(node, child, child->FUNC);
+  child->PARENT = nullptr;
+}
+
+void attach_leading_tree(ParseNode *root, ParseNode *t) {
+  if (root == nullptr || t == nullptr) return;
+  if (t->CAT == sym::AVP || t->CAT == sym::PP) {
+    join_segment_tree(0, root, root, t);
+    return;
+  }
+  if (!test_indic(root, sym::PASSIV)) {
+    if (ParseNode *s = get_child_role(root, sym::SUBJ)) {
+      detach_child(root, s);
+      hang_on_chain(t, s);
+      attach_tree(root, sym::SUBJ, t);
+      return;
+    }
+    static const char *const kSubjectPronouns[] = {"i", "he", "she", "we", "they"};
+    int pronoun = 0;
+    for (const char *w : kSubjectPronouns) pronoun |= std::strcmp(t->EPRED, w) == 0;
+    const int call = (root->CAT == sym::SENT && root->FUNC == sym::IMPR) ||
+                     (!pronoun && root->CAT == sym::VP && test_indic(root, sym::INFFORM)) ||
+                     (root->CAT == sym::SENT && root->POS == sym::CONJ);
+    attach_tree(root, call ? sym::CALL : sym::SUBJ, t);
+    return;
+  }
+  if (ParseNode *o = get_child_role(root, sym::OBJ)) {
+    detach_child(root, o);
+    hang_on_chain(t, o);
+    attach_tree(root, sym::OBJ, t);
+    return;
+  }
+  // A passive root without an object takes no leading tree as argument.
+  keep_refused_tree(root, t, "passive without an object");
+}
+
+int node_accepts_join(int category, const ParseNode *t, const ParseNode *x) {
+  switch (category) {
+    case sym::NP: return is_np_like(x);
+    case sym::VP:
+      return x->POS == sym::VERB &&
+             (same_verb_form(t->DINDEX, x, t) || (test_indic(t, sym::PASSIV) && test_indic(x, sym::PASSIV)));
+    case sym::AVP: return x->CAT == sym::AVP || (x->CAT == sym::PP && test_indic(x, sym::PSIMOD));
+    case sym::SENT:
+      return x->CAT == sym::SENT || (t->FWORD != nullptr && x->FWORD != nullptr && x->CAT == sym::RLCL &&
+                                     std::strcmp(t->FWORD->text, x->FWORD->text) == 0);
+    case sym::INFCL: return x->CAT == sym::INFCL;
+    case sym::SUBCL:
+      return x->FUNC == sym::ADVCL || (x->POS == sym::VERB && x->FWORD != nullptr && x->CAT != sym::PP);
+    case sym::PP: return x->CAT == sym::PP && !test_indic(x, sym::PSIMOD);
+    default: return 0;
+  }
+}
+
+namespace {
+
+ParseNode *find_in_children(int category, const ParseNode *t, const ParseNode *x, const AttrsCell *cell) {
+  if (cell == nullptr) return nullptr;
+  if (ParseNode *later = find_in_children(category, t, x, cell->next)) return later;
+  return cell->child->DINDEX > x->DINDEX ? find_join_node(category, t, cell->child) : nullptr;
+}
+
+}  // namespace
+
+ParseNode *find_join_node(int category, const ParseNode *t, ParseNode *x) {
+  if (x == nullptr) return nullptr;
+  if (ParseNode *n = find_in_children(category, t, x, x->ATTRS)) return n;
+  ParseNode *succ = x->next;
+  // The successor is searched once: a second search of the same chain would
+  // make the walk exponential in the chain's length.
+  const int succ_first = succ != nullptr && succ->DINDEX > x->DINDEX;
+  if (succ_first)
+    if (ParseNode *n = find_join_node(category, t, succ)) return n;
+  if (node_accepts_join(category, t, x)) return x;
+  return succ_first ? nullptr : find_join_node(category, t, succ);
+}
+
+void attach_join_fallback(ParseNode *x, ParseNode *t) {
+  if (t->CAT == sym::RLCL && x->POS == sym::VERB && verb_with_frames_at(x->DINDEX)) {
+    ParseNode *copy = copy_parse_tree(t);
+    if (ParseNode *obj = get_child_role(x, sym::OBJ)) hang_on_chain(obj, copy);
+    else attach_tree(x, sym::OBJ, copy);
+    return;
+  }
+  if (t->CAT == sym::NP && test_indic(t, sym::QUOTED)) {
+    ParseNode *host = x;
+    if (x->POS == sym::CONJ) {
+      const AttrsCell *last = x->ATTRS;
+      while (last != nullptr && last->next != nullptr) last = last->next;
+      host = last != nullptr && last->child->POS == sym::VERB ? last->child : nullptr;
+    }
+    if (host != nullptr && !has_child_role(host, sym::OBJ)) {
+      attach_tree(host, sym::OBJ, copy_parse_tree(t));
+      return;
+    }
+  }
+  hang_on_chain(x, copy_parse_tree(t));
+}
+
+void join_segment_trees(SegmentRecord *segment) {
+  static const int kWanted[] = {0, sym::PP, sym::VP, sym::SUBCL, sym::INFCL, sym::AVP, sym::NP, sym::SENT, 77};
+  const int want = segment_join_kind >= 1 && segment_join_kind <= 8 ? kWanted[segment_join_kind] : 77;
+  SpanRecord *host_span = segment != nullptr && segment->span_count > 0 ? segment->spans[0] : nullptr;
+  for (int i = segments_to_join_count - 1; i >= 0 && host_span != nullptr; --i) {
+    const SegmentRecord *j = segments_to_join[i];
+    const SpanRecord *js = j != nullptr && j->span_count > 0 ? j->spans[0] : nullptr;
+    if (js == nullptr || js->results == nullptr) continue;
+    ParseNode *t;
+    int c;
+    if (want == 77) {
+      t = best_span_result(js);
+      c = t != nullptr ? t->CAT : 0;
+      if (t != nullptr && t->CAT == sym::NP && js->end > js->start + 10)
+        if (ParseNode *s = best_result_of_category(sym::SENT, js->results)) {
+          t = s;
+          c = sym::SENT;
+        }
+    } else {
+      t = best_result_of_category(want, js->results);
+      c = want;
+    }
+    if (t == nullptr) {
+      t = js->results->tree;
+      if (want == 77) c = t != nullptr ? t->CAT : 0;
+    }
+    if (t == nullptr) continue;
+    for (InActiveEdge *r = host_span->results; r != nullptr; r = r->next) {
+      if (r->tree == nullptr) continue;
+      ParseNode *n = find_join_node(c, t, r->tree);
+      if (n == nullptr) {
+        attach_join_fallback(r->tree, t);
+        continue;
+      }
+      ParseNode *m = n;
+      while (m->next != nullptr) m = m->next;
+      ParseNode *copy = copy_parse_tree(t);
+      if (copy->CAT == sym::VP && m->CAT == sym::SENT) copy->FUNC = m->FUNC;
+      m->next = copy;
+    }
+  }
+  segments_to_join_count = 0;
+  segment_join_kind = 0;
+}
+
+void attach_join_start(SegmentRecord *segment) {
+  SpanRecord *span = segment != nullptr && segment->span_count > 0 ? segment->spans[0] : nullptr;
+  if (span == nullptr) return;
+  ParseNode *leaf = first(span->start);
+  if (leaf == nullptr) return;
+  leaf->POS = sym::ADV;
+  leaf->user_mark = lookup_leaf_dictionary(leaf->DINDEX, leaf);
+  set_indic(leaf, sym::SENTBEGIN, true);
+  for (InActiveEdge *r = span->results; r != nullptr; r = r->next)
+    if (r->tree != nullptr) attach_tree(r->tree, sym::MODS, copy_parse_tree(leaf));
+}
+
+int is_short_address(const ParseNode *h, const ParseNode *r, const ParseNode *t) {
+  if (segment_join_kind == 6 || r->PARENT != h || test_indic(t, sym::PRNOUN) || has_child_role(t, sym::RELCL))
+    return 0;
+  const ParseNode *mods = get_child_role(t, sym::MODS);
+  return mods == nullptr || !mark(mods->DINDEX, 214);
+}
+
+void take_node_place(ParseNode *h, ParseNode *r, ParseNode *t) {
+  (void)h;
+  ParseNode *parent = r->PARENT;
+  if (parent == nullptr) {  // nowhere to take r's place: t follows r instead
+    hang_on_chain(r, t);
+    return;
+  }
+  const int func = r->FUNC;
+  if (r->FWORD != nullptr) {
+    t->FWORD = r->FWORD;
+    t->EFWORD = r->EFWORD;
+    r->FWORD = r->EFWORD = nullptr;
+  }
+  detach_child(parent, r);
+  r->FUNC = func;
+  hang_on_chain(t, r);
+  if (attach_tree(parent, func, t) == 0) hang_on_chain(parent, t);
+  t->FUNC = func;
+}
+
+namespace {
+
+// A VP or SENT that reads as a reduced relative clause or participle.
+int reclassify(ParseNode *t) {
+  if (t->CAT != sym::VP && t->CAT != sym::SENT) return t->CAT;
+  const int reporting = is_reporting_verb(t->EPRED, 0);
+  const int pastp = test_indic(t, sym::PASTPFORM);
+  const int frames = test_pattern_bit(t, 11) &&
+                     (test_vframe_bit(t, 26) || test_vframe_bit(t, 28) || test_vframe_bit(t, 29));
+  auto to_rlcl = [t] {
+    t->CAT = sym::RLCL;
+    set_indic(t, sym::COMMOD, true);
+    t->FWORD = new_fword_cell("which");
+  };
+  if (t->CAT == sym::VP) {
+    if (!reporting && !frames) {
+      if (pastp) to_rlcl();
+    } else if (pastp && !test_indic(t, sym::PASTFORM) && !test_indic(t, sym::INFFORM)) {
+      to_rlcl();
+    } else if (test_indic(t, sym::PRESPFORM)) {
+      t->CAT = sym::PRESP;
+    }
+  }
+  if (pastp && t->CAT == sym::SENT && !reporting) return 0;
+  return t->CAT;
+}
+
+ParseNode *join_np(int flag, ParseNode *h, ParseNode *r, ParseNode *t, ParseNode *copy) {
+  if (h->POS == sym::VERB && test_indic(t, sym::QUOTED) && !test_indic(h, sym::PSIMOD) &&
+      is_reporting_verb(h->EPRED, 0)) {
+    if (ParseNode *obj = get_child_role(h, sym::OBJ)) {
+      detach_child(h, obj);
+      attach_tree(h, sym::OBJ2, obj);
+    }
+    attach_tree(h, sym::OBJ, copy);
+    return nullptr;
+  }
+  const int human_gap = test_indic(copy, sym::HUMAN) && !test_indic(r, sym::HUMAN);
+  const int name_gap = test_indic(copy, sym::PRNOUN) && !test_indic(r, sym::PRNOUN);
+  if (!human_gap && !name_gap) {
+    if (r->POS == sym::VERB && !test_indic(r, sym::PSIMOD) && !has_child_role(r, sym::OBJ)) {
+      attach_tree(r, sym::OBJ, copy);
+    } else if (t->LENGTH < 3 && is_short_address(h, r, t)) {
+      take_node_place(h, r, copy);
+    } else if (flag && h->CAT == sym::SENT && test_indic(copy, sym::COMMOD) && !test_indic(copy, sym::COORDED)) {
+      hang_on_chain(h, copy);
+    } else {
+      hang_on_chain(r, copy);
+      hang_on_chain(h, cut_chain_at_category_change(copy));
+    }
+    return nullptr;
+  }
+  if (test_indic(copy, sym::HUMAN) && test_indic(r, sym::PRNOUN)) take_node_place(h, r, copy);
+  else if (h->CAT == sym::NP) hang_on_chain(r, copy);
+  else attach_tree(h, sym::CALL, copy);
+  return nullptr;
+}
+
+ParseNode *join_vp(ParseNode *h, ParseNode *t, ParseNode *copy) {
+  if (object_clause_tree != nullptr) {
+    keep_refused_tree(h, copy, "a second object clause");
+    return nullptr;
+  }
+  const ParseNode *obj = get_child_role(t, sym::OBJ);
+  if (is_reporting_verb(t->EPRED, 0) && obj != nullptr && obj->POS != sym::VERB) {
+    object_clause_tree = t;
+    return nullptr;
+  }
+  if (h->CAT == sym::NP && subject_verb_agreement(h, t) == 0) {
+    attach_tree(copy, sym::SUBJ, copy_parse_tree(h));
+    copy->FUNC = sym::DECL;
+    copy->CAT = sym::SENT;
+    return copy;
+  }
+  hang_on_chain(h, copy);
+  return nullptr;
+}
+
+void join_sent(ParseNode *h, ParseNode *t, ParseNode *copy) {
+  if (object_clause_tree != nullptr) {
+    keep_refused_tree(h, copy, "a second object clause");
+    return;
+  }
+  if (!has_child_role(t, sym::OBJ) && is_reporting_verb(t->EPRED, 0)) {
+    object_clause_tree = copy;
+  } else if (test_indic(h, sym::QUOTED)) {
+    object_clause_tree = copy;
+    if (ParseNode *obj = get_child_role(copy, sym::OBJ)) {
+      detach_child(copy, obj);
+      obj->next = nullptr;
+      hang_on_chain(h, obj);
+    }
+    attach_tree(copy, sym::OBJ, h);
+  } else {
+    hang_on_chain(h, copy);
+  }
+}
+
+void join_rlcl(int flag, ParseNode *h, ParseNode *r, ParseNode *copy) {
+  if (flag && test_indic(copy, sym::COMMOD) && copy->FWORD != nullptr) {
+    hang_on_chain(h, copy);
+  } else if (copy->FWORD != nullptr && std::strcmp(copy->FWORD->text, "that") != 0 && r->POS != sym::NOUN &&
+             r->POS != sym::PRON) {
+    attach_tree(h, sym::RELCL, copy);
+  } else if (r->FUNC == sym::CMODS && r->PARENT != nullptr) {
+    attach_tree(r->PARENT, sym::RELCL, copy);
+  } else {
+    attach_tree(r, sym::RELCL, copy);
+  }
+}
+
+}  // namespace
+
+ParseNode *join_segment_tree(int flag, ParseNode *h, ParseNode *r, ParseNode *t) {
+  if (r == nullptr || t == nullptr) return nullptr;
+  if (h == nullptr) h = r;
+  ParseNode *copy = copy_parse_tree(t);
+  const int c = reclassify(copy);
+  ParseNode *new_root = nullptr;
+  switch (c) {
+    case sym::NP: new_root = join_np(flag, h, r, t, copy); break;
+    case sym::VP: new_root = join_vp(h, t, copy); break;
+    case sym::AJP:
+      if (r->CAT == sym::AJP) r->next = copy;
+      else if (h->CAT == sym::AJP) h->next = copy;
+      else attach_tree(h, sym::AMODS, copy);
+      break;
+    case sym::AVP: attach_tree(h, sym::MODS, copy); break;
+    case sym::SENT: join_sent(h, t, copy); break;
+    case sym::INFCL: attach_tree(h, sym::TOINF, copy); break;
+    case sym::SUBCL: {
+      static const char *const kTimeConjunctions[] = {"when", "while", "before", "after"};
+      int time = 0;
+      for (const char *w : kTimeConjunctions) time |= copy->FWORD != nullptr && std::strcmp(copy->FWORD->text, w) == 0;
+      if (is_time_word(r) && time) attach_tree(r, sym::RELCL, copy);
+      else attach_tree(h, sym::ADVCL, copy);
+      break;
+    }
+    case sym::PP:
+      set_indic(copy, sym::COMMOD, true);
+      attach_tree(r, sym::ADJUNCT, copy);
+      break;
+    case sym::PRESP:
+      if (std::strcmp(t->EPRED, "include") != 0) {
+        set_indic(copy, sym::COMMOD, true);
+        attach_tree(h, sym::PARTCL, copy);
+      } else {
+        attach_tree(r->FUNC == sym::CMODS && r->PARENT != nullptr ? r->PARENT : r, sym::PARTCL, copy);
+      }
+      break;
+    case sym::PASTP: attach_tree(r, sym::VMODS, copy); break;
+    case sym::RLCL: join_rlcl(flag, h, r, copy); break;
+    default: hang_on_chain(r, copy); break;
+  }
+  if (copy->next != nullptr &&
+      (c == sym::PRESP || c == sym::PP || c == sym::INFCL || c == sym::AVP || c == sym::SUBCL))
+    hang_on_chain(h, cut_chain_at_category_change(copy));
+  return new_root;
+}
+
+void absorb_short_clause() {}
+
+}  // namespace vorlam
