@@ -32,6 +32,7 @@ std::vector<std::string> corpus() {
 // with its SCORE, the candidates, and the chosen tree.
 std::string analysis_of(const std::string &sentence) {
   copy_field(segment_text, sentence.c_str());
+  prnoun_count = 0;  // as the driver starts each segment: proper nouns are numbered per segment
   std::string out;
   try {
     out = "found " + std::to_string(analyse_sentence(sentence.c_str(), tokenize(sentence.c_str()))) + "\n";

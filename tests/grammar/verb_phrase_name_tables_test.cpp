@@ -117,11 +117,14 @@ TEST(VerbPhraseNameTablesTest, GroupsHoldTheirRulesAndTestCodes) {
 }
 
 // Each file's test codes are served by so many distinct functions once its
-// rules are written; before that the count cannot be read.
+// rules are written; before that the count cannot be read. File 6 has one
+// function fewer than its 91 codes had names for: once "have", "play" and
+// "ride" are kept out of all three plain-object rules, the verb tests of
+// vp150 and vp151 are the same test, and one function serves both.
 TEST(VerbPhraseNameTablesTest, TestCodesShareTheirFunctions) {
   const struct {
     int file, codes, functions;
-  } files[] = {{5, 113, 65}, {6, 91, 74}, {7, 127, 82}};
+  } files[] = {{5, 113, 65}, {6, 91, 73}, {7, 127, 82}};
   for (const auto &f : files) {
     SCOPED_TRACE(f.file);
     int count = 0, codes = 0;
