@@ -12,6 +12,7 @@
 namespace vorlam {
 
 using namespace sym;
+using steps::epred;
 using steps::copy_head;
 using steps::from_either;
 using steps::has;
@@ -25,7 +26,6 @@ namespace {
 // Conjunctions that are never an adverb phrase after a verb phrase.
 constexpr const char *kPostverbConjunctions[] = {"and", "but"};
 
-const char *epred(const ParseNode *tree) { return tree->EPRED; }
 
 // What every adverb phrase before a verb phrase is not: a degree word, a
 // noun used as an adverb, a question word.

@@ -35,6 +35,9 @@ template <std::size_t N> bool in_list(const char *text, const char *const (&list
 // "if it has A, it also has B".
 inline bool implies(const ParseNode *tree, int a, int b) { return !has(tree, a) || has(tree, b); }
 
+// The head word or lemma, which the word lists are compared with.
+inline const char *epred(const ParseNode *tree) { return tree->EPRED; }
+
 using rule_helpers::copy_head;
 
 using rule_helpers::copy_feature;

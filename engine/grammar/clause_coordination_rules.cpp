@@ -21,6 +21,7 @@ using rule_helpers::any_child;
 using rule_helpers::any_of;
 using rule_helpers::child;
 using rule_helpers::pred_in;
+using steps::epred;
 using steps::copy_feature;
 using steps::copy_head;
 using steps::from_both;
@@ -54,7 +55,6 @@ constexpr int kVoiceAndAspect[] = {ACTIVE, PASSIV, PROGRESS, PERFECT};
 // What either conjunct gives the coordination.
 constexpr int kFromEitherConjunct[] = {HAVESLOT, HAVEAUX, PSIMOD};
 
-const char *epred(const ParseNode *tree) { return tree->EPRED; }
 
 // "XMOD only if coordinated": a verb phrase already extended takes no more
 // unless it is a coordination.

@@ -10,6 +10,7 @@
 namespace vorlam {
 
 using namespace sym;
+using steps::epred;
 using steps::copy_feature;
 using steps::copy_head;
 using steps::has;
@@ -43,7 +44,6 @@ constexpr const char *kCausativeVerbs[] = {"have", "let", "make"};
 // her happy", "kept it warm").
 constexpr const char *kAdjectiveComplementVerbs[] = {"make", "find", "keep"};
 
-const char *epred(const ParseNode *tree) { return tree->EPRED; }
 
 // A verb phrase that no post-modifier, idiom, "be" or modal has closed; an
 // extended one only as a coordination.

@@ -11,6 +11,7 @@
 namespace vorlam {
 
 using namespace sym;
+using steps::epred;
 using steps::from_both;
 using steps::from_either;
 using steps::has;
@@ -62,7 +63,6 @@ const char *const kTimeWordsNotAdverb[] = {"day", "time", "today", "present", "p
 // Words that never begin a coordinated adverb phrase as its modifier.
 const char *const kAndBut[] = {"and", "but"};
 
-const char *epred(const ParseNode *tree) { return tree->EPRED; }
 bool no_degree_target(const ParseNode *tree) { return !in_list(pred_text(tree), kPossessiveWords); }
 
 // An adverb (constituent 1) before an adjective phrase (constituent 2):

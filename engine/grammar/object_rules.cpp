@@ -12,6 +12,7 @@
 namespace vorlam {
 
 using namespace sym;
+using steps::epred;
 using steps::copy_feature;
 using steps::copy_head;
 using steps::has;
@@ -22,7 +23,6 @@ using steps::text_is;
 
 namespace {
 
-const char *epred(const ParseNode *tree) { return tree->EPRED; }
 bool pattern(const ParseNode *tree, int bit) { return test_pattern_bit(tree, bit) != 0; }
 bool vframe(const ParseNode *tree, int bit) { return test_vframe_bit(tree, bit) != 0; }
 

@@ -13,6 +13,7 @@
 namespace vorlam {
 
 using namespace sym;
+using steps::epred;
 using steps::copy_feature;
 using steps::copy_head;
 using steps::has;
@@ -55,7 +56,6 @@ const char *const kParticipleDegree[] = {"very", "most"};
 // What a present participle of presp016 may not have before its adjective.
 const int kParticipleComplements[] = {ADJUNCT, A_NODE, TO_INF_NODE, OBJ, SCOMP, MODS};
 
-const char *epred(const ParseNode *tree) { return tree->EPRED; }
 const char *dict(const ParseNode *tree) { return dict_text(tree); }
 
 // A sentence that is a plain statement: FUNC DECL and none of QUESFLAG, INV,
