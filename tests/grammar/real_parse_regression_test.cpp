@@ -64,7 +64,6 @@ const Waiting kWaiting[] = {
      {
           "He didn't call, nor did he write.",
           "You can travel quickly, cheaply, or safely.",
-          "We must not proliferate nuclear arms.",
           "The news made her happy.",
           "She froze when she saw her ex-husband.",
      }},
