@@ -84,6 +84,11 @@ namespace vorlam {
 
 constexpr int kAnyCategory = 0;  // best_complete_edge: every category, a SENT first
 
+// Clears what the word lookup keeps from the sentence before: the sentence
+// caches, the idiom head, the user dictionary's refresh and the proper-noun
+// numbering. Every command that analyses a sentence by itself starts here.
+void start_sentence();
+
 // Makes one chart over the word lattice built last: a word edge of origin 10
 // for every candidate, then the end marker's vertex and the closing vertex;
 // no idioms; the chart reset for the main parse. Returns its last vertex.

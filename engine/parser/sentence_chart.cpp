@@ -26,11 +26,15 @@ int build_lattice_chart() {
   return chart_last_vertex;
 }
 
-int parse_sentence_chart(const char *text) {
+void start_sentence() {
   reset_sentence_caches();
   idiom_head_last = -1;
   refresh_user_dic();
   prnoun_count = 0;
+}
+
+int parse_sentence_chart(const char *text) {
+  start_sentence();
   reset_parse_state();
   reset_preparse_state();
   if (!build_word_lattice(tokenize(text), text)) return -1;

@@ -10,6 +10,7 @@
 #include "engine/driver/engine.h"
 #include "engine/driver/segment.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/parser/parse_loop.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/preparse.h"
 #include "tools/vorlam/data_root.h"
@@ -77,10 +78,7 @@ void print_division(std::FILE *out) {
 int divide_line(const std::string &line, std::FILE *out) {
   int code = 0;
   try {
-    vorlam::reset_sentence_caches();
-    vorlam::idiom_head_last = -1;
-    vorlam::refresh_user_dic();
-    vorlam::prnoun_count = 0;
+    vorlam::start_sentence();
     std::string clause = vorlam::prepare_line(line).text;
     vorlam::reset_preparse_state();
     vorlam::reset_division_state();

@@ -45,6 +45,7 @@
 #include "engine/grammar/grammar.h"
 #include "engine/lexicon/hierarchy.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/parser/parse_loop.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pattern.h"
 #include "tools/vorlam/arguments.h"
@@ -846,10 +847,7 @@ int run_lattice(const std::vector<std::string> &args) {
   if (vorlam::init_engine(o.root.c_str()) != 0) return report(vorlam::init_failure);
   apply_translate_options(o);
   try {
-    vorlam::reset_sentence_caches();
-    vorlam::idiom_head_last = -1;
-    vorlam::refresh_user_dic();
-    vorlam::prnoun_count = 0;
+    vorlam::start_sentence();
     std::string clause = vorlam::prepare_line(text).text;
     vorlam::reset_preparse_state();
     if (!vorlam::build_word_lattice(vorlam::tokenize(clause.c_str()), clause.c_str())) {

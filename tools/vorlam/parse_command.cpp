@@ -36,7 +36,14 @@ void print_tree(std::FILE *out, const ParseNode *node, int depth) {
   for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) print_tree(out, c->child, depth + 1);
 }
 
-void print_edges(std::FILE *out);
+void print_edges(std::FILE *out) {
+  for (int v = 0; v <= chart_last_vertex; ++v)
+    for (const InActiveEdge *e = vertex_edges(v, kOutgoingInActive); e != nullptr; e = e->next) {
+      const char *rule = e->rule_code >= 0 ? rule_name_of_code(e->rule_code) : "word";
+      std::fprintf(out, "%d-%d %s origin %d %s SCORE %g\n", e->start, e->end, symbol_name(e->category), e->origin,
+                   rule != nullptr ? rule : "?", e->tree != nullptr ? e->tree->SCORE : 0.0);
+    }
+}
 
 }  // namespace
 
@@ -61,15 +68,6 @@ int parse_lattice(std::FILE *out) {
 }
 
 namespace {
-
-void print_edges(std::FILE *out) {
-  for (int v = 0; v <= chart_last_vertex; ++v)
-    for (const InActiveEdge *e = vertex_edges(v, kOutgoingInActive); e != nullptr; e = e->next) {
-      const char *rule = e->rule_code >= 0 ? rule_name_of_code(e->rule_code) : "word";
-      std::fprintf(out, "%d-%d %s origin %d %s SCORE %g\n", e->start, e->end, symbol_name(e->category), e->origin,
-                   rule != nullptr ? rule : "?", e->tree != nullptr ? e->tree->SCORE : 0.0);
-    }
-}
 
 void print_span(std::FILE *out, const SpanRecord *span, int depth) {
   std::fprintf(out, "%*sspan %d-%d kind %d: %d results\n", 2 * depth, "", span->start, span->end, span->kind,
@@ -159,10 +157,7 @@ int run_parse(const std::vector<std::string> &args) {
   }
   int code = 0;
   try {
-    reset_sentence_caches();
-    idiom_head_last = -1;
-    refresh_user_dic();
-    prnoun_count = 0;
+    start_sentence();
     std::string sentence = prepare_line(text).text;
     code = analyse_and_print(sentence.c_str(), chart, stdout);
   } catch (const EngineError &error) {
