@@ -2,13 +2,12 @@
 // orders the constituents, marks case, runs the generation passes, builds the
 // Korean word list and synthesises each word under the morphology rule
 // language read from the data. So far it holds the tables of modal meanings
-// and word classes (aux_data.h), the kgen step's loaders (most of them
-// stand-ins that keep their roots of the memory image), the Korean generation
-// dictionaries (kgen_dic.h), the RPOS word classes (rpos.h), the tree
-// accessors and queries (gen_tree.h), the Korean word list (word_list.h), the
-// numerals and times (numerals.h), the text notation of transferred trees
-// (tree_text.h), the syllables of a Korean word (syllables.h), and the
-// tables and string operations of morphological synthesis (morph_strings.h).
+// and word classes (aux_data.h) and the Korean word list (word_list.h). The
+// Korean services that transfer calls as well -- the generation dictionaries,
+// the RPOS word classes, the tree accessors and queries, the numerals and
+// times, the tree notation, the syllables of a Korean word and the string
+// operations of morphological synthesis -- stand on the transfer floor below
+// (engine/transfer/), and this header brings them in for generation.
 //
 // Generation works on one sentence root at a time (`sentence_list`) and
 // changes its tree in place; every record it makes comes from the
@@ -19,20 +18,16 @@
 #include <string>
 
 #include "engine/generation/aux_data.h"
-#include "engine/generation/gen_tree.h"
-#include "engine/generation/kgen_dic.h"
-#include "engine/generation/morph_strings.h"
-#include "engine/generation/numerals.h"
-#include "engine/generation/rpos.h"
-#include "engine/generation/syllables.h"
-#include "engine/generation/tree_text.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/kgen_dic.h"
+#include "engine/transfer/morph_strings.h"
+#include "engine/transfer/numerals.h"
+#include "engine/transfer/rpos.h"
+#include "engine/transfer/syllables.h"
+#include "engine/transfer/tree_text.h"
 #include "engine/generation/word_list.h"
 
 namespace vorlam {
-
-extern int gen_trace_on;  // generation traces: debug switch 26, set by the kgen step
-// A working-form text as the generation trace writes it: in KS C 5601.
-std::string trace_text(const char *working);
 
 // ---- the steps of one sentence root ----
 
@@ -52,12 +47,5 @@ int generate_sentence(treenode *root, char *out, std::size_t size);
 
 // The word-list step: a new word list built from the whole tree.
 void word_list_step(treenode *root);
-
-// ---- the kgen step's loaders (those of the rule language are in
-// generation_rules.h) ----
-// (init_morph_pair_table and init_static_morph_table, which keep no root,
-// are in morph_strings.h.)
-void build_dict_cache();         // 1 root
-void load_kgen_dic_indexes();    // 6 roots
 
 }  // namespace vorlam

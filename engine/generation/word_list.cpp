@@ -7,7 +7,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
-#include "engine/generation/gen_tree.h"
+#include "engine/transfer/gen_tree.h"
 #include "engine/generation/generation.h"
 
 namespace vorlam {

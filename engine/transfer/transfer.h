@@ -2,6 +2,9 @@
 // trees into trees marked for Korean. So far it holds its trace switch, the
 // parent links of a parsed tree, and named stand-ins for the post-parse
 // adjustments and the transfer driver, which leave the trees as they are.
+// The Korean services that transfer shares with generation (gen_tree.h,
+// kgen_dic.h, rpos.h, numerals.h, tree_text.h, syllables.h, morph_strings.h)
+// stand on this floor, the lowest that calls them.
 #pragma once
 
 #include "engine/core/parse_node.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "gen_support.h"
+#include "support/gen_support.h"
 #include "support/node_support.h"
 
 using namespace vorlam;

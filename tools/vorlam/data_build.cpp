@@ -18,7 +18,7 @@
 #include "engine/core/config.h"
 #include "engine/core/korean_code.h"
 #include "engine/core/xfile.h"
-#include "engine/generation/kgen_dic.h"
+#include "engine/transfer/kgen_dic.h"
 #include "tools/vorlam/dict_build.h"
 
 namespace fs = std::filesystem;

@@ -1,15 +1,24 @@
-#include "engine/generation/gen_tree.h"
+#include "engine/transfer/gen_tree.h"
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "engine/core/korean_code.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
-#include "engine/generation/generation.h"
 
 namespace vorlam {
 
 treenode *sentence_list = nullptr;
+int gen_trace_on = 0;
+
+std::string trace_text(const char *working) {
+  // KS C 5601 takes at most two bytes for each letter of the working form.
+  std::vector<char> ksc(std::strlen(working) * 2 + 8);
+  convert_korean_code(ksc.data(), ksc.size(), "-sk", working);
+  return ksc.data();
+}
 
 namespace {
 

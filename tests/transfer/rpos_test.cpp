@@ -1,4 +1,4 @@
-#include "engine/generation/rpos.h"
+#include "engine/transfer/rpos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/generation/kgen_dic.h"
+#include "engine/transfer/kgen_dic.h"
 
 #include <cassert>
 #include <cstdarg>
@@ -15,8 +15,8 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/core/xfile.h"
-#include "engine/generation/generation.h"
-#include "engine/generation/rpos.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/rpos.h"
 
 namespace vorlam {
 

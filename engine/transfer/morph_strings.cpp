@@ -1,4 +1,4 @@
-#include "engine/generation/morph_strings.h"
+#include "engine/transfer/morph_strings.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,8 +9,8 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
-#include "engine/generation/gen_tree.h"
-#include "engine/generation/generation.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/gen_tree.h"
 
 namespace vorlam {
 

@@ -1,10 +1,10 @@
-#include "engine/generation/gen_tree.h"
+#include "engine/transfer/gen_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "gen_support.h"
+#include "support/gen_support.h"
 #include "support/node_support.h"
 
 using namespace vorlam;

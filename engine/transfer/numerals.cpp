@@ -1,4 +1,4 @@
-#include "engine/generation/numerals.h"
+#include "engine/transfer/numerals.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
-#include "engine/generation/gen_tree.h"
+#include "engine/transfer/gen_tree.h"
 
 namespace vorlam {
 

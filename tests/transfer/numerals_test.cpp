@@ -1,10 +1,10 @@
-#include "engine/generation/numerals.h"
+#include "engine/transfer/numerals.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "gen_support.h"
+#include "support/gen_support.h"
 
 using namespace vorlam;
 using vorlam_test::U;

@@ -1,11 +1,11 @@
-#include "engine/generation/tree_text.h"
+#include "engine/transfer/tree_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "gen_support.h"
+#include "support/gen_support.h"
 
 using namespace vorlam;
 using vorlam_test::W;

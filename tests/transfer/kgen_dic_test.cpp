@@ -1,4 +1,4 @@
-#include "engine/generation/kgen_dic.h"
+#include "engine/transfer/kgen_dic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/generation/syllables.h"
+#include "engine/transfer/syllables.h"
 
 #include <cstring>
 

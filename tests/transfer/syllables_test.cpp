@@ -1,7 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "generation/gen_support.h"
+#include "engine/transfer/syllables.h"
+#include "support/gen_support.h"
 
 namespace vorlam_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/generation/tree_text.h"
+#include "engine/transfer/tree_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/core/utf8_text.h"
-#include "engine/generation/gen_tree.h"
+#include "engine/transfer/gen_tree.h"
 
 namespace vorlam {
 

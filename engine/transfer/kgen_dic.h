@@ -190,6 +190,10 @@ int build_kgen_index(const char *dic_path, const char *index_path);
 // cells read); null when it cannot be read or would not fit a static area.
 KgenIndexCell *read_kgen_index(const char *index_path);
 
+// ---- the kgen step's loaders of the dictionaries ----
+void build_dict_cache();         // 1 root
+void load_kgen_dic_indexes();    // 6 roots
+
 // ---- dumps ----
 void print_kgen_entry(std::FILE *out, const KgenDicEntry *entry);
 void print_frame(std::FILE *out, const FrameElement *frame);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/kstruct.h"
 #include "engine/core/treenode.h"
@@ -16,6 +17,10 @@ namespace vorlam {
 // The sentence root being generated; the roots of one input are chained
 // through `next`.
 extern treenode *sentence_list;
+
+extern int gen_trace_on;  // generation traces: debug switch 26, set by the kgen step
+// A working-form text as the generation trace writes it: in KS C 5601.
+std::string trace_text(const char *working);
 
 // Stream of the generation trace (the core's stream, else standard error).
 inline std::FILE *gen_trace_file() { return generation_trace != nullptr ? generation_trace : stderr; }

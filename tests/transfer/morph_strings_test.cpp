@@ -5,7 +5,8 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
-#include "generation/gen_support.h"
+#include "engine/transfer/morph_strings.h"
+#include "support/gen_support.h"
 
 namespace vorlam_test {
 namespace {

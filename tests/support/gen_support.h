@@ -1,4 +1,4 @@
-// Fixture of the generation tests: the code pair table of the sources, a
+// Fixture of the tests of transferred trees (transfer and generation): the code pair table of the sources, a
 // per-sentence pool for each test, trees read from the tree notation.
 #pragma once
 
@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/core/core.h"
-#include "engine/generation/generation.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/tree_text.h"
 #include "support/code_table.h"
 
 namespace vorlam_test {
