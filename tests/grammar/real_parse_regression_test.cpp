@@ -55,22 +55,34 @@ struct Waiting {
 };
 
 const Waiting kWaiting[] = {
-    {"declarative inversion: sent170, sent171, sent175, sent176 and sent179 need a verb phrase with HAVESUBJ, "
-     "which vp020-vp036 make only under a final '?'",
+    {"vp010-verb refuses HAVESUBJ except on \"be\", and vp020-vp036 make a verb phrase with HAVESUBJ only under a "
+     "final '?': no inverted clause for sent170-sent179 or sent193",
      {},
-     {"Never have I seen such a mess."}},
+     {"Never have I seen such a mess.", "He didn't call, nor did he write."}},
+    {"vp152's x0.5 for a singular object lets vp220's SCOMP reading dominate the object edge, so vp205 has no "
+     "object to build on",
+     {},
+     {"The news made her happy."}},
+    {"vp150's OBJ reading outscores vp220's SCOMP reading of \"a teacher\"",
+     {},
+     {"She became a teacher."}},
+    {"sent059's IDWHCL clause scores more than twice sent006's QUES and dominates it",
+     {},
+     {"Who will perform the wedding?"}},
+    {"every verb reading of a word gets the one probability of its tags, and on a tie the active edge keeps the child "
+     "it has: past \"let\" builds vp204 before the base form (sent160 then refuses it), the verb \"saw\" extends "
+     "before the past of \"see\" (the common lemma's form stays the first verb reading, which the phrasal-verb "
+     "join takes)",
+     {},
+     {"Let him go.", "She froze when she saw her ex-husband."}},
     {"no sentence tree over the whole sentence",
      {},
      {
-          "He didn't call, nor did he write.",
           "You can travel quickly, cheaply, or safely.",
-          "The news made her happy.",
-          "She froze when she saw her ex-husband.",
      }},
-    {"the top node has another relation: IDWHCL for the subject question and for \"How kind\", DECL for \"How I love\"",
+    {"the top node has another relation: IDWHCL for \"How kind\", DECL for \"How I love\"",
      {},
      {
-          "Who will perform the wedding?",
           "How kind you are!",
           "How I love this place!",
      }},
@@ -98,8 +110,6 @@ const Waiting kWaiting[] = {
      {
           "How close are we to town?",
           "The film that we saw was boring.",
-          "She became a teacher.",
-          "Let him go.",
      }},
     {"the inverted \"Here comes\" sentence takes \"Here\" as its subject",
      {},
