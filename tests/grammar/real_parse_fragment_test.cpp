@@ -28,8 +28,8 @@ struct Row {
   const char *needs;   // rules beside `rule` that the fragment needs
 };
 
-// Rows whose rules are all written but that the grammar still gets wrong,
-// with what the parser gives instead. Such a row must fail; one that holds
+// Rows whose rules are all written but that the grammar still refuses, with
+// the rule that refuses them or whose reading outscores the row's. Such a row must fail; one that holds
 // comes off this list.
 const std::map<std::string, const char *> kGaps = {
     {"sent006", "sent059's IDWHCL clause scores more than twice sent006's QUES and dominates it"},
