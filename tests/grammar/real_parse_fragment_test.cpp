@@ -37,7 +37,7 @@ const std::map<std::string, const char *> kGaps = {
     {"pp016", "np110's gerund coordination outscores the PRESP coordination pp016 takes"},
     {"pp019", "pp019-prep takes only about, at, in, of, by, for, to and over: not \"on\""},
     {"rlcl012", "an RLCL may not start at vertex 0 of the first segment unless IDWHCL"},
-    {"vp020-036", "vp010-verb refuses HAVESUBJ except on \"be\", so \"can\" has no verb phrase for vp020-vp036"},
+    {"vp020-036", "vp020 makes \"can you\" a VERB with HAVESUBJ, which vp010-verb refuses except on \"be\""},
     {"vp204", "vp152's x0.5 for a singular object lets vp220's SCOMP reading dominate the object edge vp204 needs"},
 };
 // What the fragment gives against what the row wants; "" when it holds.
