@@ -4,16 +4,21 @@
 //
 //   bench_analysis [CORPUS [ROOT]]
 //
-// CORPUS has one sentence a line, '#' lines skipped (default: the regression
-// corpus tests/corpus/sentences.txt). ROOT is the data root (default: the
-// one the build makes). Prints the sentences, the share with a full sentence
-// tree, the share with any tree, and words per second. Nothing is asserted.
+// CORPUS has one text a line, '#' lines skipped (default: the regression
+// corpus tests/corpus/sentences.txt); a line of several sentences is divided
+// by the sentence splitter, as the page translator divides its text, and each
+// sentence is analysed alone. ROOT is the data root (default: the one the
+// build makes). Prints the sentences, the share with a full sentence tree,
+// the share with any tree, the analyses that ended in an engine error (a
+// pool run out, a parse too long), and words per second. Nothing is asserted.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/config.h"
 #include "engine/core/error.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
@@ -22,6 +27,7 @@
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
+#include "shell/page.h"
 
 namespace {
 
@@ -35,6 +41,21 @@ int words_in(const std::string &s) {
   return n;
 }
 
+// The sentences of one corpus line, divided by the splitter that the page
+// translator runs before it hands each sentence to the engine.
+std::vector<std::string> sentences_of(const std::string &line, const vorlam::WordTest &is_word) {
+  std::vector<std::string> out;
+  std::string lines = vorlam::split_sentences(line, is_word);
+  for (std::size_t start = 0; start < lines.size();) {
+    std::size_t nl = lines.find('\n', start);
+    std::string text = lines.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    start = nl == std::string::npos ? lines.size() : nl + 1;
+    std::size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+    if (b != std::string::npos) out.push_back(text.substr(b, e - b + 1));
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -45,13 +66,21 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "bench_analysis: cannot read '%s'\n", path.c_str());
     return 1;
   }
-  std::vector<std::string> sentences;
+  std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') sentences.push_back(line);
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
   if (int status = vorlam::init_engine(root.c_str()); status != 0) {
     std::fputs(vorlam::init_failure.message.c_str(), stderr);
     return status;
   }
+  vorlam::BaseWords base_words;
+  std::string error;
+  if (!base_words.open(vorlam::path_base_dic, vorlam::path_base_idx, error))
+    std::fprintf(stderr, "bench_analysis: %s; the splitter knows no English words\n", error.c_str());
+  const vorlam::WordTest is_word = [&base_words](const std::string &w) { return base_words.contains(w); };
+  std::vector<std::string> sentences;
+  for (const std::string &line : lines)
+    for (std::string &s : sentences_of(line, is_word)) sentences.push_back(std::move(s));
   long words = 0, full = 0, any = 0, errors = 0;
   double seconds = 0.0;
   for (const std::string &s : sentences) {
@@ -76,9 +105,9 @@ int main(int argc, char **argv) {
     vorlam::release_sent_pool();
   }
   const double n = sentences.empty() ? 1.0 : static_cast<double>(sentences.size());
-  std::printf("%zu sentences, %ld words from %s: full sentence tree %.1f%%, any tree %.1f%%, errors %ld; "
+  std::printf("%zu sentences of %zu lines, %ld words from %s: full sentence tree %.1f%%, any tree %.1f%%, errors %ld; "
               "%.3f s, %.0f words per second\n",
-              sentences.size(), words, path.c_str(), 100.0 * full / n, 100.0 * any / n, errors, seconds,
+              sentences.size(), lines.size(), words, path.c_str(), 100.0 * full / n, 100.0 * any / n, errors, seconds,
               seconds > 0 ? words / seconds : 0.0);
   return 0;
 }

@@ -58,6 +58,12 @@ VERB_PREFIXES = {"out", "over", "under", "up", "re", "mis", "fore", "with", "un"
 OBJECT_FRAMES = {5, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 30, 31}
 CLAUSE_FRAMES = {26, 28, 29}
 
+# Units of time whose plurals WordNet also lists as lemmas of their own
+# ("hours" as working hours, "days" as an era). Counted ("three hours") they
+# are the unit's plural, which carries its number and its time sense; the own
+# lemma, equally likely to the tagger, would hide both.
+TIME_UNITS = ("second", "minute", "hour", "day", "week", "month", "year", "decade", "century")
+
 
 def fail(msg):
     sys.exit("gen_base_dic: " + msg)
@@ -357,6 +363,15 @@ class Builder:
                 if r["pos"] in extra and r["pos"] not in own:
                     merged.append(r)
             self.lines[key] = merged
+        for unit in TIME_UNITS:
+            plural = unit[:-1] + "ies" if morph.ends_consonant_y(unit) else unit + "s"
+            own = [r for r in self.lines.get(plural, []) if not (r["pos"] == 1 and not r["lemma"])]
+            if plural not in self.lines or plural in self.closed:
+                continue
+            if own:
+                self.lines[plural] = own
+            else:
+                del self.lines[plural]  # the inflection rules read it as the unit's plural
         # joined units of the word lists that the closed classes do not give
         for unit, pos in read_multiword_units().items():
             if unit not in self.closed and len(unit) <= 63:
@@ -584,6 +599,13 @@ class Builder:
             if self.derived(analyser, form, lemma, pos, code):
                 continue
             r = morph.new_reading(pos, lemma if lemma != form else "")
+            if pos == 2 and lemma == form:
+                # a past spelled like its base ("let", "cut", "put"): the
+                # engine copies patterns and frames only from a lemma spelled
+                # otherwise, so the reading carries the base's own
+                base = next((b for b in self.lines.get(form, []) if b["pos"] == 2 and not b["lemma"]), None)
+                if base is not None:
+                    r["others"], r["subcat"] = base["others"], base["subcat"]
             r["form"], r["number"] = code, number
             self.lines.setdefault(form, []).append(r)
             added += 1

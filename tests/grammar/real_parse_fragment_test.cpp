@@ -28,17 +28,17 @@ struct Row {
   const char *needs;   // rules beside `rule` that the fragment needs
 };
 
-// Rows whose rules are all written but that the grammar still gets wrong,
-// with what the parser gives instead. Such a row must fail; one that holds
+// Rows whose rules are all written but that the grammar still refuses, with
+// the rule that refuses them or whose reading outscores the row's. Such a row must fail; one that holds
 // comes off this list.
 const std::map<std::string, const char *> kGaps = {
-    {"sent006", "the best SENT is an IDWHCL clause, not sent006's QUES"},
-    {"sent193", "no SENT over the whole sentence"},
-    {"pp016", "pp013's PP outscores pp016's"},
-    {"pp019", "no PP over the fragment"},
-    {"rlcl012", "no RLCL over the fragment"},
-    {"vp020-036", "no VP over the fragment"},
-    {"vp204", "no VP over the fragment"},
+    {"sent006", "sent059's IDWHCL clause scores more than twice sent006's QUES and dominates it"},
+    {"sent193", "vp010-verb refuses HAVESUBJ except on \"be\"; vp020-vp036 make it only under a final '?'"},
+    {"pp016", "np110's gerund coordination outscores the PRESP coordination pp016 takes"},
+    {"pp019", "pp019-prep takes only about, at, in, of, by, for, to and over: not \"on\""},
+    {"rlcl012", "an RLCL may not start at vertex 0 of the first segment unless IDWHCL"},
+    {"vp020-036", "vp020 makes \"can you\" a VERB with HAVESUBJ, which vp010-verb refuses except on \"be\""},
+    {"vp204", "vp152's x0.5 for a singular object lets vp220's SCOMP reading dominate the object edge vp204 needs"},
 };
 // What the fragment gives against what the row wants; "" when it holds.
 std::string outcome(int words, const Row &row, const std::vector<const InActiveEdge *> &all) {

@@ -47,7 +47,8 @@ std::vector<Line> read_lines() {
 
 // Lines that wait for rules, the reason, and the rule files whose functions
 // they need (none: every rule the line needs is written, and the grammar
-// still refuses the line: what it does instead).
+// still refuses the line: the rule that refuses it, or the rule whose
+// reading outscores the line's).
 struct Waiting {
   const char *why;
   std::vector<int> files;
@@ -55,57 +56,81 @@ struct Waiting {
 };
 
 const Waiting kWaiting[] = {
-    {"declarative inversion: sent170, sent171, sent175, sent176 and sent179 need a verb phrase with HAVESUBJ, "
-     "which vp020-vp036 make only under a final '?'",
+    {"vp010-verb refuses HAVESUBJ except on \"be\", and vp020-vp036 make a verb phrase with HAVESUBJ only under a "
+     "final '?': no inverted clause for sent170-sent179 or sent193",
      {},
-     {"Never have I seen such a mess."}},
-    {"no sentence tree over the whole sentence",
+     {"Never have I seen such a mess.", "He didn't call, nor did he write."}},
+    {"vp152's x0.5 for a singular object lets vp220's SCOMP reading dominate the object edge, so vp205 has no "
+     "object to build on",
      {},
-     {
-          "He didn't call, nor did he write.",
-          "You can travel quickly, cheaply, or safely.",
-          "The news made her happy.",
-          "She froze when she saw her ex-husband.",
-     }},
-    {"the top node has another relation: IDWHCL for the subject question and for \"How kind\", DECL for \"How I love\"",
+     {"The news made her happy."}},
+    {"vp150's OBJ reading outscores vp220's SCOMP reading of \"a teacher\"",
      {},
-     {
-          "Who will perform the wedding?",
-          "How kind you are!",
-          "How I love this place!",
-     }},
-    {"a prepositional phrase, clause or time phrase is not attached where the line wants it",
+     {"She became a teacher."}},
+    {"sent059's IDWHCL clause scores more than twice sent006's QUES and dominates it",
      {},
-     {
-          "All the clues led the police into blind alleys.",
-          "Something strange happened last night.",
-          "Take a right at the corner.",
-          "He thought about what she said.",
-          "It depends on whether they agree.",
-          "It is important for him to go.",
-     }},
-    {"a participle or gerund is not attached as the line wants it",
+     {"Who will perform the wedding?"}},
+    {"every verb reading of a word gets the one probability of its tags, and on a tie the active edge keeps the child "
+     "it has: past \"let\" builds vp204 before the base form (sent160 then refuses it), the verb \"saw\" extends "
+     "before the past of \"see\" (the common lemma's form stays the first verb reading, which the phrasal-verb "
+     "join takes)",
      {},
-     {
-          "The man standing at the door is my uncle.",
-          "The sleeping child smiled.",
-          "Mary's singing surprised everyone.",
-          "He has a daughter named Mary.",
-          "I heard her singing.",
-     }},
-    {"a subject or object complement, or a relative clause, is missing",
+     {"Let him go.", "She froze when she saw her ex-husband."}},
+    {"vp141-avp refuses an adverb phrase whose PRED is \"or\", and avp035's coordination has that PRED",
      {},
-     {
-          "How close are we to town?",
-          "The film that we saw was boring.",
-          "She became a teacher.",
-          "Let him go.",
-     }},
-    {"the inverted \"Here comes\" sentence takes \"Here\" as its subject",
+     {"You can travel quickly, cheaply, or safely."}},
+    {"sent065's IDWHCL sentence on rlcl024 (0.34) outscores sent167's EXCL (0.06)",
      {},
-     {
-          "Here comes the bus.",
-     }},
+     {"How kind you are!"}},
+    {"sent168-sent requires HAVESLOT, which \"I love this place\" lacks; no other exclamation rule takes \"how\" "
+     "before a clause",
+     {},
+     {"How I love this place!"}},
+    {"vp150 with the prepositional phrase inside its noun-phrase object outscores vp230's ADJUNCT",
+     {},
+     {"All the clues led the police into blind alleys.", "Take a right at the corner."}},
+    {"vp161 takes \"last night\" as the object of \"happen\" (WordNet's frame 8 gives it an object), and that "
+     "sentence outscores the one on vp141 with avp017's time phrase",
+     {},
+     {"Something strange happened last night."}},
+    {"the phrasal-verb join makes \"thought about\" one verb, think_about, whose OBJ the clause is",
+     {},
+     {"He thought about what she said."}},
+    {"pp019-prep takes only about, at, in, of, by, for, to and over: not \"on\"",
+     {},
+     {"It depends on whether they agree."}},
+    {"ajp020 gives the adjective the to-infinitive as TOINF, and vp222 makes that phrase the SCOMP (11.8)",
+     {},
+     {"It is important for him to go."}},
+    {"\"standing\" is likelier a noun (0.53) than a verb (0.44): np045's \"man standing\" under np050 makes a "
+     "sentence (0.31) above the one on np070's PARTCL (0.26)",
+     {},
+     {"The man standing at the door is my uncle."}},
+    {"the lattice drops a verb reading after a determiner, so \"sleeping\" is only a noun or adjective and never a "
+     "participle for VMODS",
+     {},
+     {"The sleeping child smiled."}},
+    {"a clause of at most 8 words gets \"is\" after a word in 's before an -ing form: \"Mary is singing\"",
+     {},
+     {"Mary's singing surprised everyone."}},
+    {"vp201 (\"have\" with an object and its past participle, 2.80) outscores vp153 on the noun phrase with its "
+     "PARTCL (2.10)",
+     {},
+     {"He has a daughter named Mary."}},
+    {"vp161 on the noun phrase \"her singing\" (0.38) outscores vp200's OBJ and OCOMP (0.14)",
+     {},
+     {"I heard her singing."}},
+    {"sent030 on the adverb phrase \"how close\" (avp013, 0.53) outscores sent032 on the adjective phrase (0.02)",
+     {},
+     {"How close are we to town?"}},
+    {"vp072's progressive \"was boring\" (2.90) outscores vp222's SCOMP (0.15), and sent002 takes \"that we saw\" "
+     "as subcl010's clause",
+     {},
+     {"The film that we saw was boring."}},
+    {"the grammar makes \"Here\" the subject and \"the bus\" its complement; only for \"be\" does the "
+     "transfer's there/here inversion turn them round",
+     {},
+     {"Here comes the bus."}},
 };
 
 class RealParseRegressionTest : public vorlam_test::RealParseTest {

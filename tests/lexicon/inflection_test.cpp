@@ -293,6 +293,42 @@ TEST_F(RealDictionaryTest, RegularFormsTakeTheLemmaThatSpellsThem) {
   }
 }
 
+// A unit of time that WordNet also lists in the plural as a lemma of its own
+// ("hours" as working hours) reads as the unit's plural only, so a count
+// before it finds the unit's number and time sense.
+TEST_F(RealDictionaryTest, CountedTimeUnitsAreTheUnitsPlural) {
+  const char *const cases[][2] = {
+      {"hours", "hour/1:n2"}, {"days", "day/1:n2"}, {"minutes", "minute/1:n2"}, {"years", "year/1:n2"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c[0]);
+    EXPECT_EQ(readings_of_pos(analyse_inflections(c[0]), "1"), c[1]);
+  }
+}
+
+// A past spelled like its base ("let", "cut") takes the verb's patterns and
+// frames like any other past: "He let her go" needs them as much as "Let her
+// go" does.
+TEST_F(RealDictionaryTest, PastsSpelledLikeTheirBaseKeepTheVerbsFrames) {
+  for (const char *word : {"let", "cut", "put", "hit"}) {
+    SCOPED_TRACE(word);
+    const RootNode *base = nullptr;
+    int pasts = 0;
+    for (const RootNode *r = analyse_inflections(word); r != nullptr; r = r->next) {
+      if (r->pos != 2) continue;
+      if (base == nullptr) {
+        base = r;
+        ASSERT_STRNE(r->subcat, "");
+        continue;
+      }
+      ++pasts;
+      EXPECT_STREQ(r->others, base->others);
+      EXPECT_STREQ(r->subcat, base->subcat);
+    }
+    EXPECT_GT(pasts, 0);
+  }
+}
+
 TEST_F(RealDictionaryTest, LetUsGoIsOneVerbGroup) {
   std::string flags;
   for (WordRec *w = tokenize("let us go."); w; w = w->next) flags += static_cast<char>('0' + w->VP);
