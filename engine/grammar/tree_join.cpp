@@ -423,6 +423,4 @@ ParseNode *join_segment_tree(int flag, ParseNode *h, ParseNode *r, ParseNode *t)
   return new_root;
 }
 
-void absorb_short_clause() {}
-
 }  // namespace vorlam
