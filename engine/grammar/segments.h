@@ -171,6 +171,13 @@ int is_short_address(const ParseNode *h, const ParseNode *r, const ParseNode *t)
 // start segment, to root; t goes on root's chain when no relation takes it.
 void attach_leading_tree(ParseNode *root, ParseNode *t);
 int first_boundary_offset(const SpanRecord *span);
+// The node of the tree (itself, a child depth first, then its chain) standing
+// at the word position; null for none.
+ParseNode *find_word_node(int position, const char *word, ParseNode *tree);
+// The last noun phrase among the tree's children (or below a child) before
+// the position: its DICT into `word` and its DINDEX; the tree's own DINDEX
+// when there is none.
+int last_np_before(int position, char *word, int size, ParseNode *tree);
 
 // ---- clause units (the division into units is a stand-in) ----
 
