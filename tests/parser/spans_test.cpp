@@ -1,6 +1,5 @@
-// Spans and segments on lattices made by hand: each position is a row of the
-// word and its candidates, so a test shows exactly the readings the division
-// looks at. Every case that changes spans also passes the word accounting.
+// Spans and segments on lattices made by hand (hand_lattice.h). Every case
+// that changes spans also passes the word accounting.
 #include "engine/parser/spans.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +17,14 @@
 #include "engine/parser/parse_loop.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/preparse.h"
+#include "parser/hand_lattice.h"
 
 using namespace vorlam;
 
 namespace {
 
-struct Cand {
-  int category;
-  double prob;
-  std::vector<int> indic = {};
-  const char *epred = nullptr;  // the word itself when null
-  std::vector<int> marks = {};
-};
-struct Row {
-  const char *word;
-  std::vector<Cand> cands;
-};
+using vorlam_test::Cand;
+using vorlam_test::Row;
 
 constexpr int N = sym::NOUN, V = sym::VERB, A = sym::ADJ, D = sym::ADV, R = sym::PRON, C = sym::CONJ, T = sym::DET,
               U = sym::PUNC;
@@ -61,37 +52,11 @@ class SpansTest : public ::testing::Test {
     reset_division_state();
     reset_span_state();
     segment_join_kind = 0;
+    vorlam_test::put_lattice(rows);
     text_ = "";
-    int p = 0;
-    for (const Row &row : rows) {
-      WordCandidate **at = &word_lattice[p];
-      for (const Cand &h : row.cands) {
-        WordCandidate *c = sent_new<WordCandidate>();
-        init_word_candidate(c);
-        c->category = h.category;
-        c->prob = h.prob;
-        c->leaf = new_parse_node();
-        c->leaf->POS = h.category;
-        c->leaf->PROB = h.prob;
-        c->leaf->DINDEX = p;
-        copy_field(c->leaf->DICT, row.word);
-        copy_field(c->leaf->EPRED, h.epred != nullptr ? h.epred : row.word);
-        for (int code : h.indic) set_indic(c->leaf, code, true);
-        *at = c;
-        at = &c->next;
-      }
-      p++;
-      text_ += std::string(text_.empty() ? "" : " ") + row.word;
-    }
-    lattice_size = p;
-    for (int i = 0; i < p; i++) {
+    for (const Row &row : rows) text_ += std::string(text_.empty() ? "" : " ") + row.word;
+    for (int i = 0; i < lattice_size; i++)
       if (std::strcmp(rows[i].word, ",") == 0) add_mark(i, 229, word_lattice[i]);
-      WordCandidate *c = word_lattice[i];
-      for (const Cand &h : rows[i].cands) {
-        for (int code : h.marks) add_mark(i, code, c);
-        c = c->next;
-      }
-    }
     lattice_segment_text = text_.c_str();
   }
 
