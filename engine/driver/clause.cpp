@@ -80,7 +80,7 @@ void make_unit_trees(ParseNode *root) {
 
 }  // namespace
 
-int analyse_sentence(const char *text, WordRec *words) {
+int divide_into_segments(const char *text, WordRec *words) {
   reset_parse_state(text, words);
   reset_preparse_state();
   reset_division_state();
@@ -98,7 +98,11 @@ int analyse_sentence(const char *text, WordRec *words) {
   set_segment_join_mode();
   mark_of_which();
   merge_segments();
+  return 1;
+}
 
+int analyse_sentence(const char *text, WordRec *words) {
+  if (!divide_into_segments(text, words)) return 0;
   const int n = parse_segments();
   if (n == 0 || sentence_trees[0] == nullptr) return 0;
   ParseNode *root = sentence_trees[0];

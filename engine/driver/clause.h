@@ -40,6 +40,9 @@ int translate_clause(const char *text, char *out, std::size_t out_size);
 // The analysis of one segment: 0 when no sentence tree was found; else 1 with
 // unit_tree_list filled.
 int analyse_sentence(const char *text, WordRec *words);
+// The lattice of one segment, its pre-parse passes and its division into
+// spans and segments; 0 when the words make no lattice.
+int divide_into_segments(const char *text, WordRec *words);
 // The per-analysis reset of the parser's state.
 void reset_parse_state(const char *text, WordRec *words);
 // The post-parse adjustments of the chosen tree.

@@ -15,12 +15,6 @@
 
 namespace vorlam {
 
-SpanRecord *span_list = nullptr;
-SegmentRecord *segment_list = nullptr;
-int segment_join_mode = 0;
-SegmentRecord *join_start_segment = nullptr;
-SegmentRecord *join_target_segment = nullptr;
-int separator_join_allowed = 0;
 SegmentRecord *segments_to_join[kJoinSlots];
 int segments_to_join_count = 0;
 int join_positions[kJoinSlots];
@@ -31,9 +25,6 @@ ChartWord *chart_word_list = nullptr;
 int sentence_tree_count = 0;
 double sentence_tree_factors[kMaxSentenceTrees];
 int title_like_segment = 0;
-SegmentRecord *preceding_segments = nullptr;
-SegmentRecord *set_aside_segments = nullptr;
-SegmentRecord *leading_clause_segment = nullptr;
 int reparse_following = 0;
 int attaching_preceding = 0;
 ParseNode *object_clause_tree = nullptr;
@@ -235,23 +226,6 @@ int select_result(int mode, const RescoreFlags &f, const SpanRecord *span, const
 
 // ---- records ----
 
-SpanRecord *new_span_record(int start, int end, int kind) {
-  SpanRecord *s = sent_new<SpanRecord>();
-  s->start = start;
-  s->end = end;
-  s->kind = kind;
-  return s;
-}
-
-SegmentRecord *new_segment_record() { return sent_new<SegmentRecord>(); }
-
-int add_segment_span(SegmentRecord *segment, SpanRecord *span) {
-  if (segment->span_count >= kSegmentSpans) return 0;
-  segment->spans[segment->span_count++] = span;
-  span->segment = segment;
-  return 1;
-}
-
 int is_start_span(const SpanRecord *span) {
   return segment_list != nullptr && segment_list->prev == nullptr && segment_list->span_count > 0 &&
          span == segment_list->spans[0];
@@ -269,12 +243,8 @@ int is_content_category(int c) {
 }
 
 void reset_segment_parse_state() {
-  span_list = nullptr;
-  segment_list = nullptr;
-  segment_join_mode = 0;
+  reset_span_state();
   segment_join_kind = 0;
-  join_start_segment = join_target_segment = nullptr;
-  separator_join_allowed = 0;
   for (int i = 0; i < kJoinSlots; ++i) {
     segments_to_join[i] = nullptr;
     join_positions[i] = -1;
@@ -285,27 +255,14 @@ void reset_segment_parse_state() {
   word_edge_lists_dropped = 0;
   chart_word_list = nullptr;
   sentence_tree_count = 0;
-  preceding_segments = set_aside_segments = leading_clause_segment = nullptr;
   reparse_following = attaching_preceding = 0;
   object_clause_tree = nullptr;
   of_which_position = 0;
   clear_clause_units();
 }
 
-// ---- the division's stand-ins ----
+// ---- the parts of a segment's parse ----
 
-void so_that_pass() {
-  if (lattice_size < 1) return;
-  const int end = lattice_size >= 2 ? lattice_size - 2 : 0;
-  span_list = new_span_record(0, end, 0);
-  segment_list = new_segment_record();
-  add_segment_span(segment_list, span_list);
-  segment_join_mode = 0;
-}
-void merge_segments() {}
-void trim_spans_at_det() {}
-void choose_first_segment() {}
-void set_segment_join_mode() {}
 void fill_span_results(int, SegmentRecord *, SegmentRecord *) {}
 void fill_segment_span_results(int, int, SegmentRecord *, SegmentRecord *) {}
 void prune_span_results(SpanRecord *) {}
@@ -683,14 +640,12 @@ int parse_segments() {
     reparse_following = 0;
   }
 
-  if (preceding_segments != nullptr) {
+  if (preceding_segment_count > 0) {
     attaching_preceding = 1;
-    SegmentRecord *tail = preceding_segments;
-    while (tail->next != nullptr) tail = tail->next;
-    for (SegmentRecord *p = tail; p != nullptr; p = p->prev) {
+    for (int i = preceding_segment_count - 1; i >= 0; --i) {
+      SegmentRecord *p = preceding_segments[i];
       parse_segment(3, p, nullptr);
-      if (first_span(p)->results != nullptr) attach_preceding_results(p->prev, first_span(p));
-      if (p == preceding_segments) break;
+      if (first_span(p)->results != nullptr) attach_preceding_results(p->nested_under, first_span(p));
     }
     attaching_preceding = 0;
   }
@@ -715,7 +670,8 @@ int parse_segments() {
       root = host;
     }
   }
-  for (SegmentRecord *s = set_aside_segments; s != nullptr; s = s->next) {
+  for (int i = 0; i < set_aside_segment_count; ++i) {
+    SegmentRecord *s = set_aside_segments[i];
     parse_segment(3, s, nullptr);
     if (ParseNode *t = best_span_result(first_span(s))) {
       attach_tree(root, sym::MODS, copy_parse_tree(t));

@@ -27,42 +27,13 @@
 #include "engine/parser/chart.h"
 #include "engine/parser/lattice.h"
 #include "engine/parser/parse_loop.h"  // segment_join_kind, segment_allows_rlcl
+#include "engine/parser/spans.h"
 
 namespace vorlam {
 
-constexpr int kSegmentSpans = 10;        // spans of one segment
 constexpr int kWordEdgeSlots = 100;      // word positions with a distinct-edge list
 constexpr int kJoinSlots = 10;           // segments collected for one join
 constexpr int kChartWordCategories = 12; // categories one chart word record keeps
-
-struct SegmentRecord;
-
-// A stretch of word positions parsed in one chart.
-struct SpanRecord {
-  int start;            // first word position
-  int end;              // last word position (inclusive)
-  int kind;             // the construction the pre-parse passes saw; 0 for none
-  int marker_type;      // division marker type 1..7; 0 for none
-  int marker_position;  // that marker's word position; 0 for none
-  ChartVertex *chart;   // vertex 0 of its chart; null before or after its parse
-  InActiveEdge *results;  // the kept parses (edge copies), linked by next/prev
-  SegmentRecord *segment; // the segment holding it
-  SpanRecord *subspans;   // constructions inside it, by start; parsed apart
-  SpanRecord *prev;
-  SpanRecord *next;
-};
-static_assert(std::is_trivially_copyable_v<SpanRecord> && std::is_standard_layout_v<SpanRecord>);
-
-struct SegmentRecord {
-  int span_count;
-  int unused;
-  SpanRecord *spans[kSegmentSpans];
-  SegmentRecord *nested_under;  // the segment it is nested under; null for none
-  SegmentRecord *earlier[2];    // segment lists parsed before it (modes 1 and 2)
-  SegmentRecord *prev;
-  SegmentRecord *next;
-};
-static_assert(std::is_trivially_copyable_v<SegmentRecord> && std::is_standard_layout_v<SegmentRecord>);
 
 // One reading of a chart vertex: its category and English head.
 struct ChartWordCell {
@@ -85,12 +56,6 @@ static_assert(std::is_trivially_copyable_v<ChartWord> && std::is_trivially_copya
 
 // ---- globals (reset_segment_parse_state) ----
 
-extern SpanRecord *span_list;            // the spans of the sentence, in order
-extern SegmentRecord *segment_list;      // the start segment; the chain runs through next
-extern int segment_join_mode;            // 1: segments parsed one by one and joined afterwards
-extern SegmentRecord *join_start_segment;
-extern SegmentRecord *join_target_segment;
-extern int separator_join_allowed;
 extern SegmentRecord *segments_to_join[kJoinSlots];
 extern int segments_to_join_count;
 extern int join_positions[kJoinSlots];  // -1 where no segment is collected
@@ -101,9 +66,6 @@ extern ChartWord *chart_word_list;      // one record per vertex of the chart bu
 extern int sentence_tree_count;         // candidates of the last choice
 extern double sentence_tree_factors[kMaxSentenceTrees];  // the multiplier each entry of sentence_trees took
 extern int title_like_segment;          // 1 for a short, title-like part (set by the part's preparation)
-extern SegmentRecord *preceding_segments;
-extern SegmentRecord *set_aside_segments;
-extern SegmentRecord *leading_clause_segment;
 extern int reparse_following;           // 1 while the segments before the start segment are parsed again
 extern int attaching_preceding;         // 1 while preceding_segments are attached
 extern ParseNode *object_clause_tree;   // a tree that takes the sentence tree as its object
@@ -114,15 +76,8 @@ extern std::FILE *parse_trace;
 
 void reset_segment_parse_state();
 
-// ---- the division (stand-ins until the long-sentence division lands) ----
+// ---- the parts of a segment's parse ----
 
-// Cuts the lattice into segments: one segment of one span {0, lattice_size -
-// 2} of kind 0 (a lattice of one position gives the span {0, 0}); join mode 0.
-void so_that_pass();
-void merge_segments();
-void trim_spans_at_det();
-void choose_first_segment();
-void set_segment_join_mode();
 // Keeps the results as the chart left them.
 void fill_span_results(int n, SegmentRecord *segment, SegmentRecord *next);
 void fill_segment_span_results(int index, int n, SegmentRecord *segment, SegmentRecord *next);
@@ -138,10 +93,6 @@ int attach_fronted_phrase(int flag, ParseNode *tree, SpanRecord *span);
 
 // ---- records ----
 
-SpanRecord *new_span_record(int start, int end, int kind);
-SegmentRecord *new_segment_record();
-// Appends the span to the segment; 0 (nothing done) when it holds ten.
-int add_segment_span(SegmentRecord *segment, SpanRecord *span);
 // 1 when the span is the first span of segment_list and segment_list has no
 // prev segment: the span whose results compete for the sentence tree.
 int is_start_span(const SpanRecord *span);
@@ -220,7 +171,13 @@ int is_short_address(const ParseNode *h, const ParseNode *r, const ParseNode *t)
 // start segment, to root; t goes on root's chain when no relation takes it.
 void attach_leading_tree(ParseNode *root, ParseNode *t);
 int first_boundary_offset(const SpanRecord *span);
-void absorb_short_clause();
+// The node of the tree (itself, a child depth first, then its chain) standing
+// at the word position; null for none.
+ParseNode *find_word_node(int position, const char *word, ParseNode *tree);
+// The last noun phrase among the tree's children (or below a child) before
+// the position: its DICT into `word` and its DINDEX; the tree's own DINDEX
+// when there is none.
+int last_np_before(int position, char *word, int size, ParseNode *tree);
 
 // ---- clause units (the division into units is a stand-in) ----
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
+#include "engine/core/text.h"
 #include "engine/grammar/grammar_checks.h"
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/lexicon.h"
@@ -361,6 +362,25 @@ void join_sent(ParseNode *h, ParseNode *t, ParseNode *copy) {
   }
 }
 
+// The first NP at or below the node, depth first; null for none.
+ParseNode *first_np_below(ParseNode *node, int depth) {
+  if (node == nullptr || depth > 64) return nullptr;
+  if (node->CAT == sym::NP) return node;
+  for (AttrsCell *a = node->ATTRS; a != nullptr; a = a->next)
+    if (ParseNode *n = first_np_below(a->child, depth + 1)) return n;
+  return nullptr;
+}
+
+ParseNode *find_word_node_at(int position, const char *word, ParseNode *tree, int depth) {
+  if (tree == nullptr || depth > 64) return nullptr;
+  if (tree->DINDEX == position) return tree;
+  for (AttrsCell *a = tree->ATTRS; a != nullptr; a = a->next)
+    if (ParseNode *n = find_word_node_at(position, word, a->child, depth + 1)) return n;
+  for (ParseNode *m = tree->next; m != nullptr; m = m->next)
+    if (ParseNode *n = find_word_node_at(position, word, m, depth + 1)) return n;
+  return nullptr;
+}
+
 void join_rlcl(int flag, ParseNode *h, ParseNode *r, ParseNode *copy) {
   if (flag && test_indic(copy, sym::COMMOD) && copy->FWORD != nullptr) {
     hang_on_chain(h, copy);
@@ -370,7 +390,11 @@ void join_rlcl(int flag, ParseNode *h, ParseNode *r, ParseNode *copy) {
   } else if (r->FUNC == sym::CMODS && r->PARENT != nullptr) {
     attach_tree(r->PARENT, sym::RELCL, copy);
   } else {
-    attach_tree(r, sym::RELCL, copy);
+    // The relative clause goes to the last noun phrase before it.
+    char word[kDictSize] = "";
+    const int at = last_np_before(copy->DINDEX, word, sizeof word, r);
+    ParseNode *n = at != r->DINDEX ? find_word_node(at, word, r) : nullptr;
+    attach_tree(n != nullptr ? n : r, sym::RELCL, copy);
   }
 }
 
@@ -423,6 +447,24 @@ ParseNode *join_segment_tree(int flag, ParseNode *h, ParseNode *r, ParseNode *t)
   return new_root;
 }
 
-void absorb_short_clause() {}
+ParseNode *find_word_node(int position, const char *word, ParseNode *tree) {
+  return find_word_node_at(position, word, tree, 0);
+}
+
+int last_np_before(int position, char *word, int size, ParseNode *tree) {
+  const ParseNode *best = nullptr;
+  for (AttrsCell *a = tree != nullptr ? tree->ATTRS : nullptr; a != nullptr; a = a->next) {
+    ParseNode *c = a->child;
+    if (c == nullptr) continue;
+    if (c->CAT == sym::NP) {
+      if (c->DINDEX < position) best = c;
+    } else if (const ParseNode *n = first_np_below(c, 0)) {
+      if (n->DINDEX < position && (best == nullptr || n->DINDEX > best->DINDEX)) best = n;
+    }
+  }
+  if (best == nullptr) return tree != nullptr ? tree->DINDEX : 0;
+  copy_field(word, size, best->DICT);
+  return best->DINDEX;
+}
 
 }  // namespace vorlam

@@ -542,3 +542,7 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
 }
 
 }  // namespace vorlam
+
+namespace vorlam {
+int is_leading_word(const char *word) { return word_in_table(word, kRunAdverbs, kCount(kRunAdverbs)); }
+}  // namespace vorlam

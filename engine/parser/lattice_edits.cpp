@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/preparse.h"
+#include "engine/parser/spans.h"
 
 namespace vorlam {
 
@@ -104,6 +105,7 @@ int delete_lattice_word(int p, const char *reason) {
     if (m->next != nullptr) m->next->prev = m->prev;
   }
   shift_held_positions(p + 1, -1);
+  spans_follow_deletion(p);
   return 1;
 }
 
@@ -145,6 +147,7 @@ int insert_lattice_word(int p, const char *word, int category, const char *reaso
   word_lattice[p] = c;
   lattice_size++;
   shift_held_positions(p, +1);
+  spans_follow_insertion(p);
   log_rewrite("(inserted)", c->leaf->DICT, reason);
   return 1;
 }
@@ -163,7 +166,7 @@ void collect_coordinator_markers() {
   for (int p = 0; p < lattice_size; p++) {
     if (!lattice_has_feature(p, 214)) continue;
     DivisionMarker *m = sent_new<DivisionMarker>();
-    *m = {p, kMarkerUnset, -1, last, nullptr};
+    *m = {p, kMarkerUnset, -1, last, nullptr, 1};
     (last != nullptr ? last->next : division_markers) = m;
     last = m;
   }

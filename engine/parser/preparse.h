@@ -62,6 +62,7 @@ struct DivisionMarker {
   int marker_position;  // start of the parallel element before it; -1 until set
   DivisionMarker *prev;
   DivisionMarker *next;
+  int state = 1;        // 1 new, 2 classified, 3 type counted, 0 used by a cut
 };
 static_assert(std::is_trivially_copyable_v<DivisionMarker>);
 

@@ -482,6 +482,34 @@ TEST_F(TreeChoiceTest, TreesThatFindNoPlaceGoOnAChain) {
   EXPECT_STREQ(orphan->next->EPRED, "sir");
 }
 
+TEST_F(TreeChoiceTest, ARelativeClauseGoesToTheLastNounPhraseBeforeIt) {
+  struct Case {
+    const char *id;
+    int subject, object;  // word positions of the noun phrases; -1 for none
+    const char *host;     // EPRED of the node that takes the clause at position 4
+  };
+  const Case cases[] = {
+      {"object-before", 0, 3, "man"},
+      {"only-subject-before", 0, 6, "I"},
+      {"none-before", -1, 6, "see"},  // the root takes it
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *root = phrase("see", 1, sym::VP, sym::VERB);
+    ParseNode *subject = c.subject >= 0 ? phrase("I", c.subject, sym::NP) : nullptr;
+    ParseNode *object = phrase("man", c.object, sym::NP);
+    if (subject != nullptr) attach_child(root, sym::SUBJ, subject);
+    attach_child(root, sym::OBJ, object);
+    join_segment_tree(0, root, root, phrase("run", 4, sym::RLCL, sym::VERB));
+    const ParseNode *host = nullptr;
+    for (const ParseNode *n : {static_cast<const ParseNode *>(root), static_cast<const ParseNode *>(subject),
+                               static_cast<const ParseNode *>(object)})
+      if (n != nullptr && get_child_role(n, sym::RELCL) != nullptr) host = n;
+    ASSERT_NE(host, nullptr);
+    EXPECT_STREQ(host->EPRED, c.host);
+  }
+}
+
 TEST_F(TreeChoiceTest, TheJoinSearchWalksALongChainOnce) {
   ParseNode *head = phrase("n0", 0, NP);
   ParseNode *last = head;

@@ -15,21 +15,14 @@
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
+#include "parser/hand_lattice.h"
 
 using namespace vorlam;
 
 namespace {
 
-struct Cand {
-  int category;
-  double prob;
-  std::vector<int> indic = {};
-  const char *epred = nullptr;  // the word itself when null
-};
-struct Row {
-  const char *word;
-  std::vector<Cand> cands;
-};
+using vorlam_test::Cand;
+using vorlam_test::Row;
 
 constexpr int N = sym::NOUN, V = sym::VERB, A = sym::ADJ, D = sym::ADV, P = sym::PREP, R = sym::PRON,
               C = sym::CONJ, T = sym::DET, U = sym::PUNC;
@@ -55,27 +48,7 @@ class PreparseTest : public ::testing::Test {
   static void put(const std::vector<Row> &rows) {
     reset_preparse_state();
     reset_division_state();
-    int p = 0;
-    for (const Row &row : rows) {
-      WordCandidate **at = &word_lattice[p];
-      for (const Cand &h : row.cands) {
-        WordCandidate *c = sent_new<WordCandidate>();
-        init_word_candidate(c);
-        c->category = h.category;
-        c->prob = h.prob;
-        c->leaf = new_parse_node();
-        c->leaf->POS = h.category;
-        c->leaf->PROB = h.prob;
-        c->leaf->DINDEX = p;
-        copy_field(c->leaf->DICT, row.word);
-        copy_field(c->leaf->EPRED, h.epred != nullptr ? h.epred : row.word);
-        for (int code : h.indic) set_indic(c->leaf, code, true);
-        *at = c;
-        at = &c->next;
-      }
-      p++;
-    }
-    lattice_size = p;
+    vorlam_test::put_lattice(rows);
   }
 
   // The words of the lattice, blank-separated.

@@ -57,6 +57,86 @@ TEST(DivideCommandTest, RewritesWithTheRealLexicon) {
   }
 }
 
+TEST(DivideCommandTest, SpansSegmentsAndJoinsOfRealSentences) {
+  // Checked by hand: the "that" of "so ... that" is read as "so" and ends the
+  // first part; "it is said that" leaves its "that" between two spans of one
+  // segment; a lone "however" joins its neighbours; after a comma, "and" and
+  // "so" start the segments that are joined afterwards.
+  struct Case {
+    const char *id, *sentence, *expect;
+  };
+  const Case cases[] = {
+      {"so-that", "He was so tired that he slept at once.",
+         "spans:\n"
+         "  0..4 \"he was so tired so\" kind 0 marker 0\n"
+         "  5..8 \"he slept at once\" kind 0 marker 0\n"
+         "segments:\n"
+         "  start [0..4]\n"
+         "  [5..8]\n"
+         "join: kind 0 mode 0 start - target -\n"
+         "divided: 0..8 (4,5)\n"
+         "accounting: ok\n"},
+      {"it-is-said-that", "The bridge is old, and it is said that it will be closed next year.",
+         "spans:\n"
+         "  0..3 \"the bridge is old\" kind 0 marker 0\n"
+         "  5..8 \"and it is said\" kind 0 marker 0 sub 5..5\n"
+         "  10..15 \"it will be closed next year\" kind 0 marker 0\n"
+         "segments:\n"
+         "  start [0..3]\n"
+         "  [5..8 10..15]\n"
+         "join: kind 0 mode 1 start [5..8 10..15] target -\n"
+         "divided: 5..15 (8,10)\n"
+         "accounting: ok\n"},
+      {"participle-first", "Walking down the street, he saw his friend and waved to him.",
+         "spans:\n"
+         "  0..3 \"walking down the street\" kind 0 marker 0\n"
+         "  5..12 \"he saw his friend and waved to him\" kind 0 marker 0\n"
+         "segments:\n"
+         "  start [0..3]\n"
+         "  [5..12]\n"
+         "join: kind 0 mode 0 start - target -\n"
+         "accounting: ok\n"},
+      {"adjective-phrase", "The house, old and empty, stood on the hill.",
+         "spans:\n"
+         "  0..1 \"the house\" kind 0 marker 0\n"
+         "  3..5 \"old and empty\" kind 0 marker 0\n"
+         "  7..10 \"stood on the hill\" kind 0 marker 0\n"
+         "segments:\n"
+         "  start [0..1]\n"
+         "  [3..5]\n"
+         "  [7..10]\n"
+         "join: kind 0 mode 0 start - target -\n"
+         "accounting: ok\n"},
+      {"lone-adverb", "The results were, however, disappointing.",
+         "spans:\n"
+         "  0..4 \"the results were however disappointing\" kind 0 marker 0\n"
+         "segments:\n"
+         "  start [0..4]\n"
+         "join: kind 0 mode 0 start - target -\n"
+         "accounting: ok\n"},
+      {"three-clauses", "When she arrived at the station, the train had already left, so she took a taxi.",
+         "spans:\n"
+         "  0..4 \"when she arrived_at the station\" kind 0 marker 0\n"
+         "  6..10 \"the train had already left\" kind 0 marker 0\n"
+         "  12..16 \"so she took a taxi\" kind 0 marker 0 sub 12..12\n"
+         "segments:\n"
+         "  start [0..4]\n"
+         "  [6..10]\n"
+         "  [12..16]\n"
+         "join: kind 0 mode 1 start [12..16] target -\n"
+         "accounting: ok\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    int code = -1;
+    std::string out = divide(c.sentence, code);
+    ASSERT_EQ(code, 0) << out;
+    const std::size_t at = out.find("spans:\n");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.substr(at), c.expect);
+  }
+}
+
 }  // namespace
 
 #include "engine/core/pool.h"

@@ -79,6 +79,7 @@ TEST(LongSentencesTest, EveryLineDividesTheSameTwiceAndKeepsEveryWord) {
     ASSERT_LE(tokens.size(), 70u) << "the corpus holds only sentences that fit the lattice";
     std::string first = divided(sentence);
     EXPECT_EQ(divided(sentence), first);
+    EXPECT_NE(first.find("\naccounting: ok\n"), std::string::npos) << first;
     std::map<std::string, int> words = accounted_words(first);
     for (const std::string &token : tokens) {
       // A name too long for a leaf's word stands in the lattice as a placeholder.

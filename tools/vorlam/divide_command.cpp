@@ -7,12 +7,14 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/core/utf8_text.h"
+#include "engine/driver/clause.h"
 #include "engine/driver/engine.h"
 #include "engine/driver/segment.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parse_loop.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/preparse.h"
+#include "engine/parser/spans.h"
 #include "tools/vorlam/data_root.h"
 #include "tools/vorlam/line_guard.h"
 
@@ -73,6 +75,65 @@ void print_division(std::FILE *out) {
   if (vorlam::rewrite_log_dropped > 0) std::fprintf(out, "  (%d more not kept)\n", vorlam::rewrite_log_dropped);
 }
 
+std::string span_name(const vorlam::SpanRecord *s) { return std::to_string(s->start) + ".." + std::to_string(s->end); }
+
+// A segment by its spans: "[0..4 6..9]".
+std::string segment_name(const vorlam::SegmentRecord *g) {
+  if (g == nullptr) return "-";
+  std::string out = "[";
+  for (int i = 0; i < g->span_count; i++) out += (i ? " " : "") + span_name(g->spans[i]);
+  return out + "]";
+}
+
+void print_segment(std::FILE *out, const char *indent, const vorlam::SegmentRecord *g, int depth) {
+  std::fprintf(out, "%s%s%s\n", indent, segment_name(g).c_str(), g->long_span_cut ? " cut" : "");
+  if (depth > 8) return;
+  for (int k = 0; k < 2; k++) {
+    int guard = 0;
+    for (const vorlam::SegmentRecord *e = g->earlier[k]; e != nullptr && guard < 64; e = e->next, guard++) {
+      std::fprintf(out, "%s  earlier %d:", indent, k + 1);
+      print_segment(out, " ", e, depth + 1);
+    }
+  }
+}
+
+void print_spans(std::FILE *out) {
+  std::fprintf(out, "spans:\n");
+  for (const vorlam::SpanRecord *s = vorlam::span_list; s != nullptr; s = s->next) {
+    char text[512];
+    vorlam::span_text(s->start, s->end, text, sizeof text);
+    std::fprintf(out, "  %s \"%s\" kind %d marker %d", span_name(s).c_str(), vorlam::ksc_to_utf8(text).c_str(), s->kind,
+                 s->marker_type);
+    for (const vorlam::SpanRecord *u = s->subspans; u != nullptr; u = u->next)
+      std::fprintf(out, " sub %s", span_name(u).c_str());
+    std::fprintf(out, "\n");
+  }
+  std::fprintf(out, "segments:\n");
+  const vorlam::SegmentRecord *head = vorlam::segment_list;
+  while (head != nullptr && head->prev != nullptr) head = head->prev;
+  for (const vorlam::SegmentRecord *g = head; g != nullptr; g = g->next)
+    print_segment(out, g == vorlam::segment_list ? "  start " : "  ", g, 0);
+  for (int i = 0; i < vorlam::preceding_segment_count; i++)
+    std::fprintf(out, "preceding: %s to %s\n", segment_name(vorlam::preceding_segments[i]).c_str(),
+                 segment_name(vorlam::preceding_segments[i]->nested_under).c_str());
+  for (int i = 0; i < vorlam::set_aside_segment_count; i++)
+    std::fprintf(out, "set aside: %s\n", segment_name(vorlam::set_aside_segments[i]).c_str());
+  if (vorlam::leading_clause_segment != nullptr)
+    std::fprintf(out, "leading clause: %s\n", segment_name(vorlam::leading_clause_segment).c_str());
+  std::fprintf(out, "join: kind %d mode %d start %s target %s\n", vorlam::segment_join_kind, vorlam::segment_join_mode,
+               segment_name(vorlam::join_start_segment).c_str(), segment_name(vorlam::join_target_segment).c_str());
+  for (int i = 0; i < vorlam::division_record_count; i++) {
+    const vorlam::DivisionRecord &r = vorlam::division_records[i];
+    std::fprintf(out, "divided: %d..%d", r.start, r.end);
+    if (r.stage > 0) std::fprintf(out, " stage %d", r.stage);
+    for (int k = 0; k + 1 < r.pair_count; k += 2) std::fprintf(out, " (%d,%d)", r.pairs[k], r.pairs[k + 1]);
+    std::fprintf(out, "\n");
+  }
+  std::string fault;
+  if (vorlam::check_word_accounting(&fault)) std::fprintf(out, "accounting: ok\n");
+  else std::fprintf(out, "accounting: %s\n", fault.c_str());
+}
+
 }  // namespace
 
 int divide_line(const std::string &line, std::FILE *out) {
@@ -80,27 +141,13 @@ int divide_line(const std::string &line, std::FILE *out) {
   try {
     vorlam::start_sentence();
     std::string clause = vorlam::prepare_line(line).text;
-    vorlam::reset_preparse_state();
-    vorlam::reset_division_state();
-    if (!vorlam::build_word_lattice(vorlam::tokenize(clause.c_str()), clause.c_str())) {
+    if (!vorlam::divide_into_segments(clause.c_str(), vorlam::tokenize(clause.c_str()))) {
       std::fprintf(out, "more than %d word positions: no lattice\n", vorlam::kLatticeSlots);
       code = 1;
     } else {
-      vorlam::mark_not_only_but_also();
-      vorlam::lattice_marks_pass();
-      vorlam::and_to_pass(clause.c_str());
-      vorlam::merge_no_matter_wh(clause.c_str());
-      vorlam::collect_comma_points();
-      vorlam::comma_as_and();
-      vorlam::join_multiword_tokens(vorlam::word_count(clause.c_str()) - vorlam::count_commas(clause.c_str()));
-      vorlam::collect_coordinator_markers();
-      int end = vorlam::lattice_size - 2;  // the final mark stays outside the span
-      for (vorlam::DivisionMarker *m = vorlam::division_markers; m != nullptr; m = m->next) {
-        vorlam::classify_division_marker(m, 0, end);
-        vorlam::make_cut_points(0, m, 0, end);
-      }
       print_positions(out);
       print_division(out);
+      print_spans(out);
     }
   } catch (const vorlam::EngineError &error) {
     std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
