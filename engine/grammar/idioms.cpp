@@ -459,7 +459,8 @@ ParseNode *make_idiom_tree(int start, int end, int k, PatternElement *target, co
     std::fprintf(out, "idiom word = %s\n", node->multiword);
     std::fprintf(out, "-----------------------------------------\n");
   }
-  idiom_state.made_here = 1;
+  // A literal idiom keeps the ordinary parses of its words, its word edges too.
+  if (record->literal == 0) idiom_state.made_here = 1;
   return node;
 }
 
@@ -572,8 +573,8 @@ void make_plain_idiom_edges(PlainMatch *m, const int categories[kIdiomRunCategor
     if (m->end - m->start + 1 < 2 && run == 1) {
       if (one) add_inactive_edge(e, e->start, e->end);
     } else {
-      if (node->CAT != sym::NP && node->CAT != sym::PP && node->CAT != sym::SENT)
-        e->category = node->POS == sym::FRZ ? sym::SENT : node->POS;
+      if (node->CAT != sym::NP && node->CAT != sym::PP && node->CAT != sym::SENT) e->category = node->POS;
+      if (e->category == sym::FRZ) e->category = sym::SENT;  // a fixed sentence stands as one
       if (add_inactive_edge(e, e->start, e->end)) remove_overlapped_idiom_edges(e);
     }
   }
