@@ -357,8 +357,11 @@ TEST_F(IdiomTest, IdiomTreeScoresExactly) {
     const char *id, *pattern;
     int category;
     double base_score, expect;
+    int func = sym::EMPTY_RELATION;
   };
   const Case cases[] = {
+      // a fixed sentence x 30
+      {"frozen", "thank you", sym::FRZ, 1.0, 1.55 * 1.704 * 1.4 * 30.0 * 1.25, sym::FRZ},
       // s := 1.0 above 1.0; (1 + 0.55) x 1.0 x 0.97 for one element; x 1.25
       {"one-element", "presently", sym::VERB, 2.0, 1.55 * 0.97 * 1.25},
       // s := 0.5 x 1.704, raised to 1.0 by the point score; x (1 + 0.2 x 3); x 1.25
@@ -373,6 +376,7 @@ TEST_F(IdiomTest, IdiomTreeScoresExactly) {
     IdiomRecord record{};
     ParseNode *base = vorlam_test::word("x", 0, c.category);
     base->SCORE = c.base_score;
+    base->FUNC = c.func;
     PatternElement *target = compile_pattern(kAtOnce, 1);
     ParseNode *node = make_idiom_tree(0, 0, c.category, target, compile_pattern(c.pattern, 2), base, 1, &record);
     EXPECT_NEAR(node->SCORE, c.expect, 1e-9);
