@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/driver/segment.h"
 #include "engine/generation/generation.h"
+#include "engine/grammar/idioms.h"
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parse_loop.h"
@@ -21,6 +22,7 @@ char fallback_sentence[1024];
 
 void reset_parse_state(const char *text, WordRec *words) {
   reset_parse_state();
+  span_idiom_pass = recognize_idioms;  // a span re-parse of mode 100 runs the idiom pass first
   reset_segment_parse_state();
   clear_parse_results();
   copy_field(fallback_sentence, text);

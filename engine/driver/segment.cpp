@@ -7,6 +7,7 @@
 #include "engine/driver/clause.h"
 #include "engine/driver/pretran.h"
 #include "engine/driver/sentence.h"
+#include "engine/grammar/idioms.h"
 
 namespace vorlam {
 
@@ -211,6 +212,7 @@ std::string translate_prepared(const std::string &kept, std::string &part) {
   if (contains(part, "@")) take_out_at_words(part);
 
   segment_word_count = word_count(part.c_str()) - count_commas(part.c_str());
+  idiom_segment_words = segment_word_count;
   if (segment_word_count < 1) return kept;
   title_like_segment = title_like(part.c_str());
   if (segment_word_count <= kLookupMaxWords && count_nonblank(part.c_str()) <= kLookupMaxNonblank) {
@@ -239,6 +241,7 @@ std::string translate_prepared(const std::string &kept, std::string &part) {
 void reset_segment_state() {
   segment_input[0] = segment_text[0] = '\0';
   segment_word_count = title_like_segment = 0;
+  idiom_segment_words = 100;  // no segment: idiom words match with their case
   tag_count = note_count = note_bracket = note_done = at_word_count = column_mode = prnoun_count = 0;
   for (int k = 0; k < kMaxTagPieces; ++k) {
     tag_texts[k] = nullptr;

@@ -268,7 +268,6 @@ void fill_segment_span_results(int, int, SegmentRecord *, SegmentRecord *) {}
 void prune_span_results(SpanRecord *) {}
 int span_joins_next(int, SpanRecord *, SpanRecord *) { return 0; }
 void attach_preceding_results(SegmentRecord *, SpanRecord *) {}
-void recognize_idioms(int, int, int) {}
 int parse_leading_segments(SegmentRecord *, SpanRecord **) { return 0; }
 ParseNode *chain_best_results(int, SpanRecord **) { return nullptr; }
 int attach_fronted_phrase(int, ParseNode *, SpanRecord *) { return 0; }

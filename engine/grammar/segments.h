@@ -84,7 +84,7 @@ void fill_segment_span_results(int index, int n, SegmentRecord *segment, Segment
 void prune_span_results(SpanRecord *span);
 int span_joins_next(int mode, SpanRecord *span, SpanRecord *next);
 void attach_preceding_results(SegmentRecord *segment, SpanRecord *span);
-// The idiom pass over a span's chart; recognises nothing yet.
+// The idiom pass over a span's chart (idioms.h).
 void recognize_idioms(int window_end, int start, int nested);
 // The segments before the start segment: none are parsed apart yet.
 int parse_leading_segments(SegmentRecord *segment, SpanRecord **spans);

@@ -52,6 +52,7 @@
 #include "tools/vorlam/data_build.h"
 #include "tools/vorlam/data_root.h"
 #include "tools/vorlam/divide_command.h"
+#include "tools/vorlam/idioms_command.h"  // idiom recognition
 #include "tools/vorlam/generation_commands.h"
 #include "tools/vorlam/line_guard.h"
 #include "tools/vorlam/line_io.h"
@@ -129,6 +130,12 @@ const char kUsage[] =
     "                      best category and marks, the final mark, the comma\n"
     "                      points, the coordinator markers with the cuts they\n"
     "                      propose, and the log of the lattice's rewrites\n"
+    "  idioms [--data ROOT] [--field F] TEXT...\n"
+    "                      run the idiom pass over the chart of the sentence TEXT\n"
+    "                      and print each idiom edge (vertices, words, category,\n"
+    "                      English pattern, Korean predicate with each slot's\n"
+    "                      filler, SCORE) and the ordinary edges it removed;\n"
+    "                      --debug 13 adds the traces of the idiom trees\n"
     "  pp [--data ROOT] HEAD H PREP OBJ O\n"
     "                      score the attachment of the preposition PREP between\n"
     "                      HEAD (letter H: n, s or v) and OBJ (letter O: n, r or v):\n"
@@ -835,6 +842,31 @@ std::string leaf_meanings(vorlam::ParseNode *leaf) {
   return out.empty() ? "(no text)" : out;
 }
 
+// ---- idiom recognition ----
+
+// vorlam idioms [--data ROOT] [--field F] TEXT...: the idiom edges the pass
+// makes over the sentence's chart and the edges it removed.
+int run_idioms(const std::vector<std::string> &args) {
+  TranslateOptions o;
+  if (int code = read_translate_options(args, "idioms", o)) return code;
+  std::string text;
+  for (const std::string &w : o.words) text += (text.empty() ? "" : " ") + w;
+  if (text.empty()) return usage_error("idioms needs a sentence");
+  if (vorlam::init_engine(o.root.c_str()) != 0) return report(vorlam::init_failure);
+  apply_translate_options(o);
+  int code = 0;
+  try {
+    vorlam::start_sentence();
+    std::string sentence = vorlam::prepare_line(text).text;
+    code = vorlam_cli::print_idioms(sentence.c_str(), stdout);
+  } catch (const vorlam::EngineError &error) {
+    std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
+    code = 1;
+  }
+  vorlam::release_sent_pool();
+  return code;
+}
+
 // Builds the lattice of one clause as a sentence's analysis does and prints
 // each position's candidates, the best category with its rule, and the idiom
 // heads registered.
@@ -1060,6 +1092,7 @@ int main(int argc, char **argv) {
     if (command == "lattice") return run_lattice(rest);
     if (command == "parse") return vorlam_cli::run_parse(rest);
     if (command == "divide") return vorlam_cli::run_divide(rest);
+    if (command == "idioms") return run_idioms(rest);  // idiom recognition
     if (command == "pp") return run_pp(rest);
     if (command == "lookup") return run_lookup(rest);
     if (command == "kdic") return run_kdic(rest);
