@@ -219,11 +219,11 @@ void translate_noun_by_words(ParseNode *node) {
     if (comma) word[n - 1] = '\0';
     if (!human && has_prop_class(word, kPropHuman)) human = 1;
     char output[kTitleWordSize];
-    if (long_name) copy_field(output, prnoun_texts[d]);
+    if (long_name) output[0] = '\0';
     else if (k >= kTitleWords || !std::isalpha(static_cast<unsigned char>(word[0])) || human || keep_english)
       copy_field(output, word);
     else translate_title_word(word, &digit, output, sizeof output);
-    std::string out_text = output;
+    std::string out_text = long_name ? prnoun_texts[d] : output;  // a long name is never cut
     if (comma) out_text += ",";
     if (k == 0) {
       result = pieces && !single ? place_pieces(word, out_text, node->DICT, e, 0, &placed) : out_text;
