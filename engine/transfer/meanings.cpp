@@ -22,6 +22,14 @@ static const char kAdjectiveEnding[] = "SaC";  // 한, in the letter code
 
 int is_split_determiner_word(const char *) { return 0; }
 
+const TextPair *last_chosen_meaning = nullptr;
+
+// out := the match's meaning, remembered as the one chosen last.
+static void take_meaning(const TextPair *m, char *out, std::size_t size) {
+  copy_field(out, size, m->meaning);
+  last_chosen_meaning = m;
+}
+
 // ---- small readers ----
 
 static ParseNode *child_of(const ParseNode *node, int relation) {
@@ -199,10 +207,12 @@ static int features_hold(const char *notation, const ParseNode *node) {
 
 static TextPair *make_text_pair(int category, const DictFrame *r, int k) {
   TextPair *pair = sent_new<TextPair>();
-  pair->meaning[0] = pair->member[0] = '\0';
+  *pair = TextPair{};
   copy_field(pair->meaning, r->head != nullptr ? r->head : "");
   const char *member = category == sym::ADV ? r->first[k] : r->second[k];
   copy_field(pair->member, member != nullptr ? member : "");
+  pair->record = r;
+  pair->condition = k;
   return pair;
 }
 
@@ -315,7 +325,7 @@ static void examine_candidates(const Candidates *list, const DictFrame *frames, 
     }
     if (m == nullptr) continue;
     int features = m->member[0] == '{';
-    if (out[0] == '\0' && !(second_pass && features)) copy_field(out, size, m->meaning);
+    if (out[0] == '\0' && !(second_pass && features)) take_meaning(m, out, size);
     if (features) continue;
     if (!test_indic(c, sym::PSIMOD)) {
       set_node_meaning(c, m->member, 1);
@@ -397,7 +407,7 @@ int choose_pronoun_meaning(const ParseNode *node, int, char *out, std::size_t si
   if (c != nullptr && c->POS == sym::CONJ) c = child_of(c, sym::CMODS);
   if (c == nullptr) return 1;
   DictFrame *frames = cached_frame_list(node->EPRED, sym::PRON, 0);
-  if (TextPair *m = match_conditional_meaning(sym::PRON, frames, c->EPRED, c, node)) copy_field(out, size, m->meaning);
+  if (TextPair *m = match_conditional_meaning(sym::PRON, frames, c->EPRED, c, node)) take_meaning(m, out, size);
   return 1;
 }
 
@@ -417,7 +427,7 @@ static void match_described(ParseNode *t, const DictFrame *frames, ParseNode *ad
     else copy_field(word, x->EPRED);
     TextPair *m = match_conditional_meaning(sym::ADJ, frames, word, x, adjective);
     if (m == nullptr) continue;
-    copy_field(out, size, m->meaning);
+    take_meaning(m, out, size);
     if (x->IDIOM != 1 && m->member[0] != '{') {
       x->meaning_mark = 0;
       set_node_meaning(x, m->member, 1);
@@ -477,7 +487,7 @@ int choose_adverb_meaning(const ParseNode *node, int, char *out, std::size_t siz
   if (frames == nullptr) return 1;
   for (const ParseNode *x = t; x != nullptr; x = x->next) {
     TextPair *m = match_conditional_meaning(sym::ADV, frames, x->EPRED, x, node);
-    if (m != nullptr && (out[0] == '\0' || m->member[0] != '~')) copy_field(out, size, m->meaning);
+    if (m != nullptr && (out[0] == '\0' || m->member[0] != '~')) take_meaning(m, out, size);
   }
   return 1;
 }

@@ -28,6 +28,8 @@ constexpr std::size_t kTextPairSize = 128;  // bytes of each text of a match
 struct TextPair {
   char meaning[kTextPairSize];
   char member[kTextPairSize];
+  const DictFrame *record;  // the frame record that matched
+  int condition;            // the index of the matched condition in it
 };
 static_assert(std::is_trivially_copyable_v<TextPair>);
 
@@ -75,6 +77,10 @@ int choose_pronoun_meaning(const ParseNode *node, int flag, char *out, std::size
 int choose_adjective_meaning(ParseNode *node, int flag, char *out, std::size_t size);
 // out := the adverb's meaning by the word it modifies, or "". Returns 1.
 int choose_adverb_meaning(const ParseNode *node, int flag, char *out, std::size_t size);
+// The match that last set the out text of a choose_ function (null once
+// reset by the caller): for showing which record and condition chose it.
+extern const TextPair *last_chosen_meaning;
+
 // 1 when the name of the node's relation contains "NODE" (A_NODE, ADJ_NODE...).
 int is_node_type_role(const ParseNode *node);
 
