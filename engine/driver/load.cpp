@@ -7,11 +7,13 @@
 #include "engine/core/korean_code.h"
 #include "engine/core/pool.h"
 #include "engine/driver/pretran.h"
+#include "engine/driver/segment.h"
 #include "engine/generation/generation.h"
 #include "engine/generation_rules/generation_rules.h"
 #include "engine/grammar/grammar.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
+#include "engine/transfer/node_patterns.h"
 #include "engine/transfer/transfer.h"
 
 namespace vorlam {
@@ -65,6 +67,8 @@ void load_kgen_compiled() {
 
 void load_parse() {
   install_grammar();  // the rule files' names resolve through the compiled grammar
+  install_node_patterns();
+  connect_segment_pieces();
   load_rule_files();
   load_nonterm_table();
   reserve_marker_area();

@@ -8,6 +8,7 @@
 #include "engine/driver/pretran.h"
 #include "engine/driver/sentence.h"
 #include "engine/grammar/idioms.h"
+#include "engine/transfer/noun_words.h"
 
 namespace vorlam {
 
@@ -453,6 +454,14 @@ int count_commas(const char *part) {
   for (const char *p = part; *p; ++p)
     if (*p == ',') ++n;
   return n;
+}
+
+// The word-by-word translation of title nouns reads and marks these tables
+// through its view, from the floor below.
+void connect_segment_pieces() {
+  static_assert(kPieceWordSize == static_cast<int>(kRecordedWordSize));
+  segment_pieces = {&tag_count, tag_texts,   tag_words,    kMaxTagPieces,   &note_count,
+                    note_words, kMaxExplanations, note_outputs, kNoteOutputSlots};
 }
 
 }  // namespace vorlam

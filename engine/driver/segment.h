@@ -91,6 +91,8 @@ void translate_segment(const char *part, char *out, std::size_t out_size);
 
 // Empties every table above.
 void reset_segment_state();
+// Points the transfer's view of the tag pieces and explanations at the tables above.
+void connect_segment_pieces();
 
 // ---- preparation steps, each editing the part in place ----
 

@@ -58,6 +58,7 @@
 #include "tools/vorlam/line_io.h"
 #include "tools/vorlam/page_bridge.h"
 #include "tools/vorlam/parse_command.h"
+#include "tools/vorlam/meanings_command.h"
 
 #ifndef VORLAM_VERSION
 #define VORLAM_VERSION "unknown"
@@ -199,6 +200,12 @@ const char kUsage[] =
     "  syllables WORD      print each syllable of the Korean WORD and its class\n"
     "                      (0 initial and vowel, 1 initial only, 2 vowel only,\n"
     "                      4 vowel and final, 5 empty)\n"
+    "  meanings [--data ROOT] (--tree FILE | --title TEXT)\n"
+    "                      look up every word of the English tree in FILE (one\n"
+    "                      node a line: RELATION POS WORD [FEATURE]..., two blanks\n"
+    "                      of indentation a level) and print each node's meaning\n"
+    "                      with the frame record and condition that chose it; or\n"
+    "                      translate the title TEXT word by word\n"
     "\n"
     "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
     "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
@@ -1106,6 +1113,7 @@ int main(int argc, char **argv) {
     if (command == "krules") return vorlam_cli::run_krules(rest);
     if (command == "conjugate") return vorlam_cli::run_conjugate(rest);
     if (command == "syllables") return vorlam_cli::run_syllables(rest);
+    if (command == "meanings") return vorlam_cli::run_meanings(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());

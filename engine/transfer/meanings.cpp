@@ -1,0 +1,499 @@
+#include "engine/transfer/meanings.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/node_utils.h"
+#include "engine/core/pool.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/parser/parser.h"
+#include "engine/parser/pattern.h"
+#include "engine/parser/rules.h"
+#include "engine/transfer/node_patterns.h"
+#include "engine/transfer/noun_words.h"
+
+namespace vorlam {
+
+// The ending that marks an adjective meaning already in its modifying form
+// (중요한, 필요한): such a first meaning is used as it stands.
+static const char kAdjectiveEnding[] = "SaC";  // 한, in the letter code
+
+int is_split_determiner_word(const char *) { return 0; }
+
+const TextPair *last_chosen_meaning = nullptr;
+
+// out := the match's meaning, remembered as the one chosen last.
+static void take_meaning(const TextPair *m, char *out, std::size_t size) {
+  copy_field(out, size, m->meaning);
+  last_chosen_meaning = m;
+}
+
+// ---- small readers ----
+
+static ParseNode *child_of(const ParseNode *node, int relation) {
+  return node != nullptr ? get_child_role(node, relation) : nullptr;
+}
+static const char *pred_text(const ParseNode *node) { return node->PRED != nullptr ? node->PRED->text : ""; }
+static int is_empty_or_nil(const char *s) { return s[0] == '\0' || std::strcmp(s, "NIL") == 0; }
+static int has_degree(const ParseNode *node) {
+  return test_indic(node, sym::COMPR) || test_indic(node, sym::SUPER);
+}
+// The relation an adjective stands in: a CMODS conjunct stands in its parent's.
+static int adjective_relation(const ParseNode *node) {
+  return node->FUNC == sym::CMODS && node->PARENT != nullptr ? node->PARENT->FUNC : node->FUNC;
+}
+// Cuts the last four characters of the text, where a closing run byte counts
+// as one: "큰 것" loses 것 and its closing byte. A run the cut leaves open is
+// closed again (or dropped when nothing of it is left), and trailing blanks
+// go; a text of four characters or fewer becomes empty.
+static void cut_last_four(char *s) {
+  int n = static_cast<int>(std::strlen(s));
+  if (n <= 4) {
+    s[0] = '\0';
+    return;
+  }
+  int letters = s[n - 1] == kRunClose ? 3 : 4, i = s[n - 1] == kRunClose ? n - 1 : n;
+  while (i > 0 && letters > 0)
+    if (s[--i] != kRunOpen && s[i] != kRunClose) --letters;
+  int open = 0;
+  for (int j = 0; j < i; ++j) open = s[j] == kRunOpen ? 1 : s[j] == kRunClose ? 0 : open;
+  if (open && s[i - 1] == kRunOpen) {  // nothing of the run is left?
+    s[i - 1] = '\0';
+  } else if (open) {
+    s[i] = kRunClose;  // a cut letter made room
+    s[i + 1] = '\0';
+  } else {
+    s[i] = '\0';
+  }
+  rtrim_blanks(s);
+  if (s[0] == ' ') s[0] = '\0';
+}
+
+// ---- meanings from the cache ----
+
+void cached_meaning_text(const char *word, int category, char *out, std::size_t size) {
+  if (size == 0) return;
+  out[0] = '\0';
+  DictEntry *e = find_cached_meaning(word, category, 0);
+  if (e == nullptr && category == sym::NOUN) e = find_cached_meaning(word, sym::PRON, 0);
+  if (e != nullptr) copy_before_angle(out, size, e->text1);
+  else copy_field(out, size, word != nullptr ? word : "");
+}
+
+int cached_verb_meaning(const ParseNode *node, char *out, std::size_t size) {
+  if (size == 0) return 1;
+  DictEntry *e = find_cached_meaning(node->EPRED, sym::VERB, 0);
+  if (e == nullptr) {
+    copy_field(out, size, node->DICT);
+    return 1;
+  }
+  char first[kTextPairSize] = "", second[kTextPairSize] = "";
+  copy_before_angle(first, sizeof first, e->text1);
+  copy_before_angle(second, sizeof second, e->text2);
+  int use = verb_use_class(node);
+  const char *chosen = use == 10 ? first : second;
+  if (is_empty_or_nil(chosen)) chosen = use == 10 ? second : first;
+  if (is_empty_or_nil(chosen)) chosen = node->DICT;
+  copy_field(out, size, chosen);
+  return 1;
+}
+
+// 1 when the node's word carries one of the part's tag pieces.
+static int is_tag_word(const ParseNode *node) {
+  int count = segment_tag_count();
+  for (int i = 0; i < count; ++i) {
+    const char *w = segment_pieces.tag_words[i];
+    if (std::strcmp(node->DICT, w) == 0 || (node->DINDEX == 0 && std::strcmp(node->EPRED, w) == 0)) return 1;
+  }
+  return 0;
+}
+
+int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
+  if (size == 0) return 1;
+  out[0] = '\0';
+  int r = 1, rel = adjective_relation(node), degree = has_degree(node);
+  DictEntry *e = find_cached_meaning(degree ? node->DICT : pred_text(node), sym::ADJ, 0);
+  if (e != nullptr && degree && std::strcmp(node->EPRED, node->DICT) != 0) r = 0;
+  if (e == nullptr && degree) e = find_cached_meaning(node->EPRED, sym::ADJ, 0);
+  if (e == nullptr) {
+    copy_field(out, size, node->DICT);
+    return r;
+  }
+  char a[kTextPairSize] = "", b[kTextPairSize] = "";
+  copy_before_angle(a, sizeof a, e->text1);
+  copy_before_angle(b, sizeof b, e->text2 != nullptr ? e->text2 : e->text1);
+  char ending[4] = "";
+  std::size_t len = std::strlen(a);
+  if (rel != sym::SCOMP && rel != sym::OCOMP && len > 4) copy_field(ending, a + len - 4);  // 3 before the last
+  if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0')) {
+    copy_field(out, size, a);
+  } else if (is_split_determiner_word(a) || b[0] == '\0') {
+    copy_field(out, size, a);
+    node->POS = sym::DET;
+  } else {
+    copy_field(out, size, b);
+  }
+  if (node->FUNC == sym::ONE_NODE) {
+    cut_last_four(out);
+    node->POS = sym::PRON;
+  }
+  return r;
+}
+
+DictFrame *cached_adjective_frames(const ParseNode *node) {
+  int rel = adjective_relation(node), degree = has_degree(node);
+  DictEntry *e = find_cached_meaning(degree ? node->DICT : pred_text(node), sym::ADJ, 0);
+  if (e == nullptr) {
+    const char *key = pred_text(node);
+    if (std::strcmp(key, "any") == 0) key = "no";
+    e = find_cached_meaning(key, sym::ADJ, 0);
+  }
+  if (e == nullptr) return nullptr;
+  return rel == sym::AMODS ? e->frames1 : e->frames2;
+}
+
+DictFrame *cached_frame_list(const char *word, int category, int selector) {
+  if (word == nullptr) return nullptr;
+  DictEntry *e = find_cached_meaning(word, category, 0);
+  if (e == nullptr && category == sym::ADV) {
+    char ly[kCacheKeySize + 2];
+    if (format_field(ly, sizeof ly, "%sly", word)) e = find_cached_meaning(ly, sym::ADV, 0);
+  } else if (e == nullptr && category == sym::ADJ && std::strcmp(word, "any") == 0) {
+    e = find_cached_meaning("no", sym::ADJ, 0);
+  }
+  if (e == nullptr) return nullptr;
+  return selector == 20 ? e->frames2 : e->frames1;
+}
+
+// ---- conditional meanings ----
+
+// The condition a member states: a word in lower case with its first '_' read
+// as a blank (take_off matches "take off"); any other text as it is.
+static void condition_text(const char *member, char *out, std::size_t size) {
+  if (!std::isalpha(static_cast<unsigned char>(member[0]))) {
+    copy_field(out, size, member);
+    return;
+  }
+  to_lower_copy(out, size, member);
+  if (char *bar = std::strchr(out, '_')) *bar = ' ';
+}
+
+// 1 when the condition names the argument: its word, or, for a Korean
+// condition, its Korean meaning.
+static int condition_matches(const char *condition, const char *member, const char *word_lower, const ParseNode *node,
+                             const ParseNode *other) {
+  const char *value = word_lower;
+  if (member[0] == kRunOpen) {
+    if (node == nullptr) return 0;  // a Korean condition needs the argument's meaning
+    value = other != nullptr && other->IDIOM == 1 ? node->CONJ : pred_text(node);
+  }
+  if (std::strcmp(condition, value) == 0) return 1;
+  if (node == nullptr) return 0;
+  if (test_indic(node, sym::PSIMOD) && std::strcmp(condition, node->EPRED) == 0) return 1;
+  std::size_t n = std::strlen(value);
+  return test_indic(node, sym::PRNOUN) && n > 0 && value[n - 1] == 's' && std::strlen(condition) == n - 1 &&
+         std::strncmp(condition, value, n - 1) == 0;
+}
+
+// 1 when the feature notation holds on the node; a notation that cannot be
+// read holds nowhere (read as empty, it would hold everywhere).
+static int features_hold(const char *notation, const ParseNode *node) {
+  int codes[kNotationItems], signs[kNotationItems];
+  if (notation == nullptr || !parse_feature_list(notation, codes, signs)) return 0;
+  return check_conditions(node, codes, signs);
+}
+
+static TextPair *make_text_pair(int category, const DictFrame *r, int k) {
+  TextPair *pair = sent_new<TextPair>();
+  *pair = TextPair{};
+  copy_field(pair->meaning, r->head != nullptr ? r->head : "");
+  const char *member = category == sym::ADV ? r->first[k] : r->second[k];
+  copy_field(pair->member, member != nullptr ? member : "");
+  pair->record = r;
+  pair->condition = k;
+  return pair;
+}
+
+TextPair *match_conditional_meaning(int category, const DictFrame *list, const char *word, const ParseNode *node,
+                                    const ParseNode *other) {
+  char word_lower[kTextPairSize];
+  to_lower_copy(word_lower, sizeof word_lower, word != nullptr ? word : "");
+  const DictFrame *fallback = nullptr;
+  int fallback_k = 0;
+  for (const DictFrame *r = list; r != nullptr; r = r->next) {
+    int count = r->pair_count < kFrameGroups ? r->pair_count : kFrameGroups;
+    for (int k = 0; k < count; ++k) {
+      const char *t = r->first[k];
+      if (t == nullptr) continue;
+      char condition[kTextPairSize];
+      condition_text(t, condition, sizeof condition);
+      if (condition_matches(condition, t, word_lower, node, other)) return make_text_pair(category, r, k);
+      if (std::strcmp(condition, "~") != 0) continue;
+      // An adverb's notation is the next word of its group: none past the group.
+      const char *notation = category != sym::ADV ? r->second[k] : k + 1 < count ? r->first[k + 1] : nullptr;
+      if (features_hold(notation, node) || (category == sym::ADV && features_hold(notation, other))) {
+        fallback = r;
+        fallback_k = k;
+        break;  // the next record may still match exactly
+      }
+    }
+  }
+  return fallback != nullptr ? make_text_pair(category, fallback, fallback_k) : nullptr;
+}
+
+// ---- verbs ----
+
+static int is_predicate_name(const char *s) { return s[0] == '\0' || std::strcmp(s, "A") == 0; }
+
+// The word a candidate argument is matched by.
+static void argument_word(const ParseNode *c, char *out, std::size_t size) {
+  if (test_indic(c, sym::PSIMOD)) {
+    out[0] = '\0';
+    if (c->multiword != nullptr) last_pattern_word(out, size, c->multiword);
+    if (is_predicate_name(out)) copy_field(out, size, c->EPRED);
+  } else if (test_indic(c, sym::PRNOUN)) {
+    last_pattern_word(out, size, c->DICT);
+  } else {
+    copy_field(out, size, c->EPRED);
+  }
+}
+
+// The argument of a verb and the frame list it is matched against.
+struct VerbArgument {
+  ParseNode *argument;
+  DictFrame *frames;
+};
+
+static ParseNode *first_of(std::initializer_list<ParseNode *> nodes) {
+  for (ParseNode *n : nodes)
+    if (n != nullptr) return n;
+  return nullptr;
+}
+
+// The argument of a verb used without an object: the subject, in its many
+// places.
+static ParseNode *intransitive_argument(const ParseNode *node, ParseNode *p, ParseNode *s, int idiom) {
+  ParseNode *a = node->FUNC == sym::CMODS ? first_of({child_of(node, sym::SUBJ), child_of(p, sym::SUBJ)}) : s;
+  if (a == nullptr && idiom) a = first_of({child_of(p, sym::A_NODE), child_of(p->PARENT, sym::SUBJ)});
+  if (a == nullptr && node->FUNC == sym::RELCL) a = p;
+  if (a == nullptr && p != nullptr)
+    a = test_indic(p, sym::PASSIV) ? child_of(p, sym::OBJ) : child_of(p, sym::SUBJ);
+  return a;
+}
+
+constexpr int kMaxCandidates = 64;  // arguments examined for one verb; a coordination of more keeps the first
+
+struct Candidates {
+  ParseNode *nodes[kMaxCandidates];
+  int count;
+};
+
+// Adds the argument (a coordination: its conjuncts); 0 when it is no noun.
+static int add_candidates(Candidates *list, ParseNode *a) {
+  if (a->POS == sym::CONJ) {
+    for (AttrsCell *cell = a->ATTRS; cell != nullptr; cell = cell->next)
+      if (cell->relation == sym::CMODS && cell->child != nullptr && list->count < kMaxCandidates)
+        list->nodes[list->count++] = cell->child;
+    return 1;
+  }
+  if (a->POS != sym::NOUN && a->POS != sym::PRON) return 0;
+  if (list->count < kMaxCandidates) list->nodes[list->count++] = a;
+  return 1;
+}
+
+// Matches every candidate; the first match gives out, and each matched
+// argument takes its Korean word.
+static void examine_candidates(const Candidates *list, const DictFrame *frames, ParseNode *verb, int second_pass,
+                               char *out, std::size_t size) {
+  int found_inner = 0;  // a compound's head matched for this pass
+  for (int i = 0; i < list->count; ++i) {
+    ParseNode *c = list->nodes[i];
+    char word[kTextPairSize];
+    argument_word(c, word, sizeof word);
+    TextPair *m = match_conditional_meaning(sym::VERB, frames, word, c, verb);
+    if (m == nullptr && test_indic(c, sym::PSIMOD)) {
+      if (ParseNode *d = first_of({child_of(c, sym::A_NODE), child_of(c, sym::NOUN_NODE)})) {
+        if (d->IDIOM != 1) copy_field(word, d->EPRED);
+        else if (test_indic(d, sym::PRNOUN)) copy_field(word, d->multiword != nullptr ? d->multiword : "");
+        else last_pattern_word(word, sizeof word, d->multiword != nullptr ? d->multiword : "");
+        m = match_conditional_meaning(sym::VERB, frames, word, d, verb);
+        c = d;
+        found_inner = 1;
+      }
+    }
+    if (m == nullptr) continue;
+    int features = m->member[0] == '{';
+    if (out[0] == '\0' && !(second_pass && features)) take_meaning(m, out, size);
+    if (features) continue;
+    if (!test_indic(c, sym::PSIMOD)) {
+      set_node_meaning(c, m->member, 1);
+    } else if (c->IDIOM == 1 && found_inner) {
+      if (ParseNode *head = first_of({child_of(c, sym::A_NODE), child_of(c, sym::NOUN_NODE)}))
+        set_node_meaning(head, m->member, 1);
+    }
+  }
+}
+
+int choose_verb_meaning(ParseNode *node, char *out, std::size_t size) {
+  if (size == 0) return 1;
+  out[0] = '\0';
+  if (has_child_role(node, sym::OCOMP)) return 1;
+  int use = verb_use_class(node), func = node->FUNC;
+  ParseNode *p = node->PARENT, *s = child_of(node, sym::SUBJ), *o = child_of(node, sym::OBJ);
+  if (s == nullptr && o == nullptr && func > sym::FRZ) {
+    s = child_of(p, sym::SUBJ);
+    o = child_of(p, sym::OBJ);
+  }
+  if (o == nullptr && func == sym::CMODS) o = child_of(p, sym::OBJ);
+  if (s == nullptr) {
+    if (o == nullptr && func != sym::RELCL && func != sym::CMODS && func != sym::TOINF && !is_node_type_role(node))
+      return 1;
+    if (o == nullptr && func == sym::RELCL) o = s = p;
+  } else if (o == nullptr && func == sym::RELCL) {
+    o = p;
+  }
+  int idiom = p != nullptr && p->IDIOM == 1;
+  ParseNode *a = nullptr;
+  DictFrame *frames;
+  if (use == 10) {
+    a = idiom ? preceding_slot_node(p->PRED, node) : o;
+    if (a == nullptr) a = func == sym::CMODS ? child_of(p, sym::OBJ) : o;
+    if (a == nullptr) a = p;
+    frames = cached_frame_list(node->EPRED, sym::VERB, 10);
+  } else {
+    frames = cached_frame_list(node->EPRED, sym::VERB, 20);
+    ParseNode *x = idiom ? preceding_slot_node(p->PRED, node) : nullptr;
+    if (x == nullptr && p != nullptr && (func == sym::TOINF || func == sym::TO_INF_NODE))
+      a = p->POS == sym::NOUN ? p : p->POS == sym::VERB ? child_of(p, sym::SUBJ) : nullptr;
+    else if (func == sym::OCOMP && child_of(p, sym::OBJ) != nullptr)
+      a = child_of(p, sym::OBJ);
+    else
+      a = intransitive_argument(node, p, s, idiom);
+  }
+  Candidates list{};
+  if (frames != nullptr && a != nullptr) {
+    if (!add_candidates(&list, a)) return out[0] != '\0' ? 1 : 0;
+    examine_candidates(&list, frames, node, 0, out, size);
+  }
+  if (use == 10 && frames != nullptr) {  // the subject may choose the verb too
+    ParseNode *subject = child_of(node, sym::SUBJ);
+    DictFrame *second = cached_frame_list(node->EPRED, sym::VERB, 20);
+    if (subject != nullptr && second != nullptr) {
+      if (!add_candidates(&list, subject)) return out[0] != '\0' ? 1 : 0;
+      examine_candidates(&list, second, node, 1, out, size);
+    }
+  }
+  return out[0] != '\0' ? 1 : 0;
+}
+
+int choose_word_verb_meaning(const char *verb, const char *argument, char *out, std::size_t size) {
+  if (size == 0) return 1;
+  out[0] = '\0';
+  DictFrame *frames = cached_frame_list(verb, sym::VERB, 10);
+  TextPair *m = frames != nullptr ? match_conditional_meaning(sym::VERB, frames, argument, nullptr, nullptr) : nullptr;
+  if (m != nullptr) copy_field(out, size, m->member);
+  return 1;
+}
+
+// ---- pronouns, adjectives, adverbs ----
+
+int choose_pronoun_meaning(const ParseNode *node, int, char *out, std::size_t size) {
+  if (size == 0) return 1;
+  out[0] = '\0';
+  ParseNode *p = node->PARENT;
+  ParseNode *c = first_of({child_of(p, sym::SCOMP), child_of(p, sym::AJP_NODE)});
+  if (c != nullptr && c->POS == sym::CONJ) c = child_of(c, sym::CMODS);
+  if (c == nullptr) return 1;
+  DictFrame *frames = cached_frame_list(node->EPRED, sym::PRON, 0);
+  if (TextPair *m = match_conditional_meaning(sym::PRON, frames, c->EPRED, c, node)) take_meaning(m, out, size);
+  return 1;
+}
+
+// 1 when no PRED cell of the node binds a slot node.
+static int no_pred_slot_bound(const ParseNode *node) {
+  for (const PredCell *cell = node->PRED; cell != nullptr; cell = cell->next)
+    if (cell->slot != nullptr) return 0;
+  return 1;
+}
+
+// Matches the described noun and the nodes of its chain; a matched noun that
+// is no idiom takes the paired Korean word.
+static void match_described(ParseNode *t, const DictFrame *frames, ParseNode *adjective, char *out, std::size_t size) {
+  for (ParseNode *x = t; x != nullptr; x = x->next) {
+    char word[kTextPairSize];
+    if (x->IDIOM == 1 && no_pred_slot_bound(x)) last_pattern_word(word, sizeof word, x->multiword != nullptr ? x->multiword : "");
+    else copy_field(word, x->EPRED);
+    TextPair *m = match_conditional_meaning(sym::ADJ, frames, word, x, adjective);
+    if (m == nullptr) continue;
+    take_meaning(m, out, size);
+    if (x->IDIOM != 1 && m->member[0] != '{') {
+      x->meaning_mark = 0;
+      set_node_meaning(x, m->member, 1);
+    }
+  }
+}
+
+static int is_predicative_relation(int rel) {
+  return rel == sym::SCOMP || rel == sym::AJP_NODE || rel == sym::AJP1_NODE || rel == sym::ADJ_NODE ||
+         rel == sym::ADJ1_NODE;
+}
+
+int choose_adjective_meaning(ParseNode *node, int, char *out, std::size_t size) {
+  if (size == 0) return 1;
+  if (test_indic(node, sym::KNUM) && !test_indic(node, sym::ORDNUM)) return 1;  // a cardinal keeps its number
+  out[0] = '\0';
+  ParseNode *t = node->PARENT;
+  if (is_predicative_relation(adjective_relation(node))) {
+    ParseNode *p = node->PARENT;
+    if (p == nullptr) return 1;
+    t = p->FUNC == sym::AMODS ? p->PARENT : child_of(p, sym::SUBJ);
+    if (t == nullptr) t = child_of(p->PARENT, sym::SUBJ);
+  }
+  DictFrame *frames = cached_adjective_frames(node);
+  if (t == nullptr || frames == nullptr) return 1;
+  int runs = 0;
+  if (t->POS == sym::CONJ) {
+    ParseNode *c = child_of(t, sym::CMODS);
+    t = c == nullptr ? nullptr : c->POS == sym::NOUN ? c : t->PARENT;
+  }
+  if (t != nullptr) {
+    match_described(t, frames, node, out, size);
+    ++runs;
+  }
+  if (out[0] == '\0' && runs == 1)
+    if (ParseNode *nmods = child_of(node->PARENT, sym::NMODS)) match_described(nmods, frames, node, out, size);
+  return 1;
+}
+
+int choose_adverb_meaning(const ParseNode *node, int, char *out, std::size_t size) {
+  if (size == 0) return 1;
+  out[0] = '\0';
+  const ParseNode *h = node->PARENT;
+  if (h == nullptr && !test_indic(node, sym::SBEGIN)) return 1;
+  if (h == nullptr) h = node;
+  if (h->POS == sym::CONJ && (h = collect_children_role(h, sym::CMODS)) == nullptr) return 1;
+  const ParseNode *t = h;
+  if (h->POS != sym::VERB && h->POS != sym::ADJ && h->POS != sym::DET && h->POS != sym::ADV) {
+    t = find_ancestor_pos(h, sym::VERB);
+    if (t == nullptr) t = find_ancestor_pos(h, sym::ADJ);
+    if (t == nullptr) t = find_ancestor_pos(h, sym::ADV);
+    if (t == nullptr) t = node;
+  }
+  if (test_indic(t, sym::PSIMOD) && t->POS == sym::ADV && t->PARENT != nullptr) t = t->PARENT;
+  DictFrame *frames = cached_frame_list(node->EPRED, sym::ADV, 0);
+  if (frames == nullptr) frames = cached_frame_list(node->DICT, sym::ADV, 0);
+  if (frames == nullptr) return 1;
+  for (const ParseNode *x = t; x != nullptr; x = x->next) {
+    TextPair *m = match_conditional_meaning(sym::ADV, frames, x->EPRED, x, node);
+    if (m != nullptr && (out[0] == '\0' || m->member[0] != '~')) take_meaning(m, out, size);
+  }
+  return 1;
+}
+
+int is_node_type_role(const ParseNode *node) {
+  return node != nullptr && std::strstr(symbol_name(node->FUNC), "NODE") != nullptr;
+}
+
+}  // namespace vorlam
