@@ -47,6 +47,16 @@ class TransferDriverTest : public vorlam_test::GenerationTest {
     return parse_fword(buffer);
   }
 
+  // The tree with the parsed target as its root's k_struct; null (and a
+  // failure) when either does not read.
+  treenode *with_target(const char *tree_text, const char *target_text) {
+    treenode *root = tree(tree_text);
+    if (root == nullptr) return nullptr;
+    root->kstruct = target(target_text);
+    EXPECT_NE(root->kstruct, nullptr) << target_text;
+    return root->kstruct != nullptr ? root : nullptr;
+  }
+
   static MetaCell *meta(const char *name, treenode *bound, MetaCell *next = nullptr) {
     MetaCell *cell = sent_new<MetaCell>();
     *cell = MetaCell{};
@@ -280,10 +290,8 @@ TEST_F(TransferDriverTest, RestructuringCases) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    treenode *root = tree(c.tree);
+    treenode *root = with_target(c.tree, c.target);
     ASSERT_NE(root, nullptr);
-    root->kstruct = target(c.target);
-    ASSERT_NE(root->kstruct, nullptr);
     root->meta = meta(c.meta, c.bound[0] != '\0' ? child_named(root, c.bound) : nullptr);
     if (c.bound[0] == '\0') root->meta->bound = nullptr;
     transfer_root = root;
@@ -397,10 +405,8 @@ TEST_F(TransferDriverTest, BadIdiomDataRaisesError6) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    treenode *root = tree(c.tree);
+    treenode *root = with_target(c.tree, c.target);
     ASSERT_NE(root, nullptr);
-    root->kstruct = target(c.target);
-    ASSERT_NE(root->kstruct, nullptr);
     treenode *bound = child_named(root, c.bound);
     if (bound == nullptr) bound = child_named(root->child, c.bound);
     root->meta = meta(c.meta, bound);
