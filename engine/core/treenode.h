@@ -81,6 +81,7 @@ struct treenode {
   MorphRec *morphs[3];   // morpheme lists; the first is the node's Korean word list
   int extra_int;
   treenode *follow;      // a node that this one follows
+  MetaCell *metalink;    // the meta cell that binds this node (set by transfer); null when none
 };
 static_assert(std::is_trivially_copyable_v<treenode> && std::is_standard_layout_v<treenode>);
 

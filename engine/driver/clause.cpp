@@ -16,7 +16,6 @@
 
 namespace vorlam {
 
-UnitTreeCell *unit_tree_list = nullptr;
 WordRec *analysis_words = nullptr;
 char fallback_sentence[1024];
 

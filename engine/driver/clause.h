@@ -13,6 +13,7 @@
 
 #include "engine/core/parse_node.h"
 #include "engine/core/treenode.h"
+#include "engine/transfer/transfer.h"
 
 namespace vorlam {
 
@@ -20,14 +21,6 @@ struct WordRec;
 
 constexpr std::size_t kGenerationSize = 4096;  // bytes of one sentence root's generated text
 
-// One unit tree handed to transfer.
-struct UnitTreeCell {
-  treenode *tree;
-  UnitTreeCell *next;
-};
-static_assert(std::is_trivially_copyable_v<UnitTreeCell>);
-
-extern UnitTreeCell *unit_tree_list;      // the unit trees of the last analysis, in order
 extern WordRec *analysis_words;           // the word list of the running analysis
 extern char fallback_sentence[1024];      // the text of the running analysis
 

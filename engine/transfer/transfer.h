@@ -1,11 +1,14 @@
 // Transfer: word choice on the English tree and the steps that turn the unit
-// trees into trees marked for Korean. So far it holds its trace switch, the
-// parent links of a parsed tree, and named stand-ins for the post-parse
-// adjustments and the transfer driver, which leave the trees as they are.
+// trees into trees marked for Korean. It holds its trace switches, the parent
+// links of a parsed tree, named stand-ins for the post-parse adjustments
+// (which leave the trees as they are), and the transfer driver.
 // The Korean services that transfer shares with generation (gen_tree.h,
 // kgen_dic.h, rpos.h, numerals.h, tree_text.h, syllables.h, morph_strings.h)
 // stand on this floor, the lowest that calls them.
 #pragma once
+
+#include <cstdio>
+#include <type_traits>
 
 #include "engine/core/parse_node.h"
 #include "engine/core/treenode.h"
@@ -25,9 +28,25 @@ void adjust_sentence_tree(ParseNode *root);
 void adjust_argument_relations(ParseNode *sentence);
 void resolve_prepositions(ParseNode *sentence);
 
-// Transfers the unit trees into the chain of sentence roots that generation
-// reads (sentence_list); a stand-in that transfers nothing yet, so the chain
-// stays empty.
+// One unit tree handed to transfer.
+struct UnitTreeCell {
+  treenode *tree;
+  UnitTreeCell *next;
+};
+static_assert(std::is_trivially_copyable_v<UnitTreeCell>);
+
+extern UnitTreeCell *unit_tree_list;  // the unit trees of the last analysis, in order
+extern treenode *transfer_root;       // the sentence root now being transferred
+// Stream of the steps' own trace lines and of the final dump (standard error
+// when null), and stream of the step names and the tree after each step
+// (standard output when null); both written only while transfer_trace_on.
+extern std::FILE *transfer_trace_file;
+extern std::FILE *transfer_step_file;
+
+// Runs the transfer steps on every sentence root of every unit tree, in
+// order, and chains the finished roots through next and prev into
+// sentence_list (null when no unit holds a tree). Bad idiom data raises
+// error 6 and a full pool error 1; the sentence is then abandoned.
 void transfer_sentences();
 
 }  // namespace vorlam

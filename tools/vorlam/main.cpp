@@ -23,6 +23,7 @@
 //   vorlam krules --check DIR                           check the rule-language sources of DIR
 //   vorlam conjugate [--data ROOT] [--rules DIR] [--trace] MORPHEME...  synthesise a Korean word list
 //   vorlam syllables WORD                               print the syllables of a Korean word and their classes
+//   vorlam transfer [--data ROOT] [--tree FILE] [--full] [SENTENCE...]  the transfer steps and the tree after each
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
@@ -59,6 +60,7 @@
 #include "tools/vorlam/page_bridge.h"
 #include "tools/vorlam/parse_command.h"
 #include "tools/vorlam/meanings_command.h"
+#include "tools/vorlam/transfer_command.h"
 
 #ifndef VORLAM_VERSION
 #define VORLAM_VERSION "unknown"
@@ -206,6 +208,11 @@ const char kUsage[] =
     "                      of indentation a level) and print each node's meaning\n"
     "                      with the frame record and condition that chose it; or\n"
     "                      translate the title TEXT word by word\n"
+    "  transfer [--data ROOT] [--tree FILE] [--full] [SENTENCE...]\n"
+    "                      run the transfer steps on the SENTENCE's unit trees or\n"
+    "                      on the trees of FILE (tree notation) and print each\n"
+    "                      step's name and the tree after it, then the result in\n"
+    "                      the tree notation; --full adds the steps' own traces\n"
     "\n"
     "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
     "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
@@ -1114,6 +1121,7 @@ int main(int argc, char **argv) {
     if (command == "conjugate") return vorlam_cli::run_conjugate(rest);
     if (command == "syllables") return vorlam_cli::run_syllables(rest);
     if (command == "meanings") return vorlam_cli::run_meanings(rest);
+    if (command == "transfer") return vorlam_cli::run_transfer(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());

@@ -1,0 +1,493 @@
+// Idiom structures: a node whose Korean target is a structure with metas is
+// wrapped (step 2) and later rebuilt in the shape of the structure (steps 10
+// and 11). The wrapper binds the meta "COMP" to the wrapped node; the
+// matcher walks the inode tree depth first and either merges a bound
+// treenode into place (metas) or makes a new one (literal inodes).
+#include <cstring>
+
+#include "engine/core/error.h"
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/pool.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/lexicon/fword.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/syllables.h"
+#include "engine/transfer/transfer.h"
+#include "engine/transfer/transfer_steps.h"
+
+namespace vorlam {
+
+namespace {
+
+constexpr int kLiteralSize = 64;  // a stored literal in the working form
+
+struct Literal {
+  char text[kLiteralSize];
+  explicit Literal(const char *letters) { kcode_ns(letters, text); }
+};
+
+MetaCell *new_meta_cell(const char *name, treenode *bound) {
+  MetaCell *cell = sent_new<MetaCell>();
+  *cell = MetaCell{};
+  copy_field(cell->text, name);
+  cell->bound = bound;
+  return cell;
+}
+
+const char *relation_name(int code) {
+  const char *name = code != 0 ? symbol_name(code) : nullptr;
+  return name != nullptr ? name : "NULL";
+}
+
+// ---- the purpose structure ----
+
+// The purpose template in the letter code, as the fword reader takes it.
+void purpose_template(char (&out)[kFwordTextSize]) {
+  format_field(out, sizeof out, "(ADJUNCT [(COMP VP/%s) %s<VERB>]/%s)", kPurposeEnding, kPurposeVerb, kPurposeParticle);
+}
+
+// The first inode with a meta name, depth first; null when none.
+k_struct *first_meta_inode(k_struct *inode) {
+  for (k_struct *i = inode; i != nullptr; i = i->next) {
+    if (i->name != nullptr) return i;
+    if (k_struct *found = first_meta_inode(i->children)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- step 2 ----
+
+int is_bound_by_relation(treenode *node, treenode *parent) {
+  if (node == nullptr || parent == nullptr || node->parent == nullptr) return 0;
+  const char *name = symbol_name(node->relation);
+  if (name == nullptr) return 0;
+  for (MetaCell *m = node->parent->meta; m != nullptr; m = m->next)
+    if (m->bound == node && std::strcmp(m->text, name) == 0) return 1;
+  return 0;
+}
+
+void add_purpose_fword(treenode *node) {
+  if (node->relation != sym::TOINF || node->FWORD != nullptr || !match_category(node->POS, sym::VP)) return;
+  treenode *parent = node->parent;
+  if (parent != nullptr && match_category(parent->POS, sym::NP)) return;  // a relative infinitive
+  if (is_bound_by_relation(node, parent)) return;
+  FwordCell *cell = sent_new<FwordCell>();
+  *cell = FwordCell{};
+  purpose_template(cell->text);
+  node->FWORD = cell;
+}
+
+const char *rename_first_meta(k_struct *inode) {
+  k_struct *meta = first_meta_inode(inode);
+  if (meta == nullptr) return nullptr;
+  meta->name = sent_copy_text("COMP");
+  return meta->name;
+}
+
+treenode *make_fword_idiom(treenode *node) {
+  transfer_trace("TEST FWORD->IDM: node '%s'\n", node->name);
+  if (node->FWORD == nullptr) return node;
+  // The reader writes its normalised text back: parse a copy, so that a
+  // target that is left alone keeps its text.
+  char text[kFwordTextSize];
+  copy_field(text, node->FWORD->text);
+  k_struct *top = parse_fword(text);
+  if (top == nullptr) return node;
+  const char *meta = rename_first_meta(top);
+  if (meta == nullptr) return node;
+  transfer_trace("meta = '%s'\n", meta);
+  treenode *wrapper = make_treenode("COMP", node->relation, 0, 0);
+  if (node->parent != nullptr) {
+    insert_children_after(node->parent, node->prev, node->relation, wrapper);
+    MOVE_CHILD(wrapper, sym::COMP, node->relation, node);
+  } else {
+    // A sentence root: the wrapper takes its place in the chain of roots.
+    wrapper->prev = node->prev;
+    wrapper->next = node->next;
+    if (node->prev != nullptr) node->prev->next = wrapper;
+    if (node->next != nullptr) node->next->prev = wrapper;
+    node->prev = nullptr;
+    node->next = nullptr;
+    add_child(wrapper, sym::COMP, node);
+  }
+  wrapper->meta = new_meta_cell("COMP", node);
+  wrapper->kstruct = top;
+  node->FWORD = nullptr;
+  return wrapper;
+}
+
+treenode *make_idm_structure(treenode *node) {
+  transfer_trace("traverse '%s'\n", node->name);
+  add_purpose_fword(node);
+  treenode *stands = make_fword_idiom(node);
+  for (treenode *c = stands->child; c != nullptr;) {
+    treenode *follower = c->next;
+    if (c != stands) {
+      transfer_trace("  at '%s', go into '%s'\n", stands->name, c->name);
+      make_idm_structure(c);
+    }
+    c = follower;
+  }
+  return stands;
+}
+
+// ---- steps 10 and 11 ----
+
+treenode *transfer_idiom_structure(treenode *node) {
+  transfer_trace("**** normalize at %s(%p), k_struct=%p *******\n", node->name, static_cast<void *>(node),
+                 static_cast<void *>(node->kstruct));
+  restructure_idiom(&transfer_root, node);
+  transfer_trace("**** 2. normalize at %s(%p), k_struct=%p *******\n", node->name, static_cast<void *>(node),
+                 static_cast<void *>(node->kstruct));
+  for (treenode *c = node->child; c != nullptr;) {
+    treenode *follower = c->next;
+    if (c != node) {
+      transfer_trace("---- normalize %p ---\n", static_cast<void *>(c));
+      transfer_idiom_structure(c);
+    }
+    c = follower;
+  }
+  node->metalink = nullptr;
+  return node;
+}
+
+treenode *apply_fword_structure(treenode *node, const char *fword_text) {
+  FwordCell *cell = sent_new<FwordCell>();
+  *cell = FwordCell{};
+  copy_field(cell->text, fword_text);
+  node->FWORD = cell;
+  treenode *wrapper = make_fword_idiom(node);
+  transfer_root = sentence_list;
+  restructure_idiom(&transfer_root, wrapper);
+  return wrapper;
+}
+
+// ---- restructuring ----
+
+namespace {
+
+const char *const kNominalMetas[] = {"PRON", "A", "B", "C", "NOUN", "NOUN1", "NP", "NP1", "NP2", "POSS", ""};
+const char *const kAdverbialMetas[] = {"ADV", "ADV1", "ADV2", "AVP", "AVP1", "AVP2", ""};
+const char *const kVerbalMetas[] = {"VERB",  "VMODS",  "VP",     "VP1",    "VP2",   "TOINF",  "TO_INF", "TO_INF1",
+                                    "THAT_CLAUSE", "BARE_INF", "SENT", "SENT1", "SENT2", "PASTP", "PASTP1", "PASTP2",
+                                    "PRESP", "PRESP1", "PRESP2", "ADVCL", "DECL", "EXCL", "IMPR", "MAND", "QUES",
+                                    "ADJ",   "ADJ1",   "AJP",    "AJP1",   "AJP2",  ""};
+
+void set_plus(treenode *node, int code) {
+  node->plus.set(code - kIndicFirst, true);
+  node->minus.set(code - kIndicFirst, false);
+}
+
+void clear_feature(treenode *node, int code) {
+  node->plus.set(code - kIndicFirst, false);
+  node->minus.set(code - kIndicFirst, false);
+}
+
+// The node's function word becomes `word`; a function word it had moves to F1.
+void replace_particle(treenode *node, const char *word) {
+  if (node->particle[0] != '\0') copy_field(node->f1, node->particle);
+  copy_cut_at_blank(node->particle, word);
+}
+
+int code_of(const char *name) { return name != nullptr ? symbol_code(name) : 0; }
+
+// 1 when `node` is `top` or lies above it.
+int is_at_or_above(const treenode *node, const treenode *top) {
+  for (const treenode *p = top; p != nullptr; p = p->parent)
+    if (p == node) return 1;
+  return 0;
+}
+
+void match_top_meta(MetaCell *metas, treenode **root, treenode *node, k_struct *inode) {
+  transfer_trace("------------- inode == top_inode ----------------\n");
+  transfer_trace(" ***** CASE 1. inode %p == META(%s) *****\n", static_cast<void *>(inode), inode->name);
+  transfer_trace(".... before processing CASE 1.\n\n");
+  transfer_trace_tree(*root);
+  treenode *bound = FIND_META(metas, inode->name);
+  Meta_test(inode->name, bound);
+  if (bound == node) raise_error(kErrorIdiomData);  // a node cannot stand in for itself
+  int relation = inode->func != nullptr ? code_of(inode->func) : node->relation;
+  transfer_trace("meta=(%s)%p\n", inode->name, static_cast<void *>(bound));
+  bound->CAT = node->CAT;
+  transfer_trace("replace %p(%s) <- %p(%s) as <%s>\n", static_cast<void *>(node), relation_name(node->relation),
+                 static_cast<void *>(bound), relation_name(bound->relation), relation_name(relation));
+  inode_info_copy(bound, inode);
+  treenode_info_copy(bound, node, inode);
+  ASSUME_NODE(bound, node, relation);
+  inode->matched = node;
+  if (node->parent == nullptr) *root = node;
+  if (node->metalink != nullptr) {
+    node->metalink->bound = node;
+    node->metalink = nullptr;
+  }
+  transfer_trace(".....  after processing CASE 1\n\n");
+  transfer_trace_tree(*root);
+  transfer_trace("    1. matched treenode = '%s'\n", node->name);
+}
+
+void match_top_literal(treenode *node, k_struct *inode) {
+  transfer_trace("------------- inode == top_inode ----------------\n");
+  transfer_trace("**** CASE 2. inode %p == string '%s' ****\n", static_cast<void *>(inode),
+                 inode->word != nullptr ? inode->word : "");
+  copy_cut_at_blank(node->key, inode->word != nullptr ? inode->word : "");
+  char old_particle[sizeof node->particle];
+  copy_field(old_particle, node->particle);
+  node->particle[0] = '\0';
+  inode_info_copy(node, inode);
+  if (old_particle[0] != '\0') {
+    if (std::strcmp(old_particle, "_") == 0) {
+      if (node->particle[0] == '\0') copy_field(node->particle, "_");
+    } else if (std::strlen(node->particle) + std::strlen(old_particle) < sizeof node->particle) {
+      str_append(node->particle, old_particle);
+    } else {
+      transfer_trace("   function word '%s' does not fit after '%s'; left off\n", old_particle, node->particle);
+    }
+  }
+  inode->matched = node;
+  if (inode->func != nullptr) {
+    int relation = code_of(inode->func);
+    transfer_trace("    inode->func='%s'\n", inode->func);
+    if (node->parent != nullptr) MOVE_CHILD(node->parent, relation, node->relation, node);
+    else node->relation = relation;
+  } else if (node->parent != nullptr && code_of(inode->pos) == sym::ADJ && node->relation == sym::AMODS) {
+    node->relation = sym::RELCL;
+  }
+  transfer_trace("    2. matched treenode = '%s'\n", node->name);
+}
+
+// Case 3: 0 when the meta is not bound (its inodes below are skipped).
+int match_inner_meta(MetaCell *metas, k_struct *inode) {
+  transfer_trace("**** CASE 3. inode %p == meta (%s) ****\n", static_cast<void *>(inode), inode->name);
+  treenode *bound = FIND_META(metas, inode->name);
+  if (bound == nullptr) return 0;
+  Meta_test(inode->name, bound);
+  inode->matched = bound;
+  treenode *parent = inode->parent != nullptr ? inode->parent->matched : nullptr;
+  int relation = code_of(inode->func);
+  // No place to go, no relation, or a move under itself (a meta named twice,
+  // or bound above its new parent) that would close a cycle: bad data.
+  if (parent == nullptr || relation == 0 || is_at_or_above(bound, parent)) raise_error(kErrorIdiomData);
+  treenode *before = nullptr, *after_match = nullptr;
+  previous_child_in(parent, &before, bound);
+  previous_inode_match(inode, &after_match, bound);
+  transfer_trace("CASE 3. inode->func='%s'  new_func='%s'\n", inode->func, relation_name(relation));
+  bool swapped = false;
+  if (relation == sym::SUBJ && tree_feature(parent, sym::PASSIV) != 0) {
+    relation = sym::OBJ;
+    swapped = true;
+  }
+  treenode *grand = parent->parent;
+  if (grand != nullptr && bound->parent == grand && parent->CAT == 0) {
+    treenode *b1 = bound->prev;
+    MOVE_CHILD(parent, relation, bound->relation, bound);
+    place_child_after(grand, b1, parent);
+    place_child_after(grand, after_match, parent);
+  } else {
+    MOVE_CHILD(parent, relation, bound->relation, bound);
+  }
+  if (swapped && tree_feature(parent, sym::PASSIV) != 0) {
+    Literal object_particle(kPassiveObjectParticle);
+    inode->fword = sent_copy_text(object_particle.text);
+  }
+  place_child_after(parent, before, bound);
+  place_child_after(parent, after_match, bound);
+  inode_info_copy(bound, inode);
+  transfer_trace("CASE 3.  3. matched treenode = '%s'\n", bound->name);
+  return 1;
+}
+
+void match_inner_literal(k_struct *inode) {
+  transfer_trace("**** CASE 4. inode %p != meta ****\n", static_cast<void *>(inode));
+  treenode *parent = inode->parent != nullptr ? inode->parent->matched : nullptr;
+  if (parent == nullptr) raise_error(kErrorIdiomData);
+  int pos = code_of(inode->pos), relation = code_of(inode->func);
+  treenode *fresh = make_treenode("", relation, pos, 0);
+  copy_cut_at_blank(fresh->key, inode->word != nullptr ? inode->word : "");
+  add_child(parent, relation, fresh);
+  inode_info_copy(fresh, inode);
+  transfer_trace("make new node %p (%s) under %p\n", static_cast<void *>(fresh), fresh->key,
+                 static_cast<void *>(parent));
+  inode->matched = fresh;
+}
+
+}  // namespace
+
+treenode *FIND_META(MetaCell *metas, const char *name) {
+  for (MetaCell *m = metas; m != nullptr; m = m->next) {
+    transfer_trace("FIND_META: meta = '%s'   searching '%s'\n", m->text, name);
+    if (m->bound != nullptr && std::strcmp(m->text, name) == 0) return m->bound;
+  }
+  return nullptr;
+}
+
+int is_in_meta_class(const char *const *list, const char *name) {
+  for (; (*list)[0] != '\0'; ++list)
+    if (std::strcmp(*list, name) == 0) return 1;
+  return 0;
+}
+
+int Meta_test(const char *name, treenode *node) {
+  transfer_trace("Meta_test: meta=%s   node=%p\n", name, static_cast<void *>(node));
+  if (node == nullptr) raise_error(kErrorIdiomData);
+  struct MetaClass {
+    const char *const *names;
+    const char *what;
+    int pos1, pos2, pos3;
+  };
+  static const MetaClass kClasses[] = {
+      {kNominalMetas, "nominal", sym::NOUN, sym::PRON, sym::CONJ},
+      {kAdverbialMetas, "adverbial", sym::ADV, sym::CONJ, sym::CONJ},
+      {kVerbalMetas, "verbal", sym::VERB, sym::ADJ, sym::CONJ},
+  };
+  for (const MetaClass &c : kClasses) {
+    if (!is_in_meta_class(c.names, name)) continue;
+    if (is_one_of_codes(node->POS, c.pos1, c.pos2, c.pos3)) return 1;
+    transfer_trace("ABORT: meta '%s' is not %s meta\n", name, relation_name(node->POS));
+    raise_error(kErrorIdiomData);
+  }
+  return 1;
+}
+
+void inode_info_copy(treenode *target, k_struct *inode) {
+  if (inode->word != nullptr) copy_cut_at_blank(target->key, inode->word);
+  if (inode->pos != nullptr) target->POS = code_of(inode->pos);
+  if (inode->modals != nullptr) target->morphs[0] = inode->modals;
+  if (inode->copula != nullptr) copy_cut_at_blank(target->cp, inode->copula);
+  if (inode->fword != nullptr) {
+    set_plus(target, sym::AFFIXED);
+    transfer_trace("   Inode->fword = '%s'\n", inode->fword);
+    Literal copula_ending(kIdiomCopulaEnding);
+    char word[kFwordTextSize];
+    copy_field(word, inode->fword);
+    if (copula_ending.text[0] != '\0' && has_suffix(word, copula_ending.text)) {
+      if (target->particle[0] != '\0') {
+        copy_field(target->f1, target->particle);
+        target->particle[0] = '\0';
+      }
+      copy_cut_at_blank(target->cp, word);
+      transfer_trace("node '%s'(%p)'s copula = '%s'\n", target->name, static_cast<void *>(target), target->cp);
+    } else {
+      Literal from(kAdjectiveEndingFrom), to(kAdjectiveEndingTo);
+      if (inode->pos != nullptr && std::strcmp(inode->pos, "ADJ") == 0 && from.text[0] != '\0' &&
+          std::strcmp(classify_korean_syllables(word)->text, from.text) == 0)
+        replace_prefix(word, from.text, to.text);
+      if (word[0] != '\0') replace_particle(target, word);
+    }
+  } else if (inode->func != nullptr) {
+    copy_field(target->particle, "_");
+  }
+  for (FwordCell *c = inode->indicators; c != nullptr; c = c->next) {
+    int code = symbol_code(c->text + (c->text[0] != '\0' ? 1 : 0));
+    if (!is_indic_code(code)) continue;
+    if (c->text[0] == '+') set_plus(target, code);
+    else clear_feature(target, code);
+  }
+}
+
+void treenode_info_copy(treenode *target, treenode *source, k_struct *inode) {
+  for (int i = 0; i < static_cast<int>(sizeof target->plus.bytes); ++i) target->plus.bytes[i] |= source->plus.bytes[i];
+  transfer_trace(inode->fword_flag == 1 ? "MERGE: no tense node\n" : "MERGE: tense node\n");
+  if (source->particle[0] != '\0') {
+    transfer_trace("aTreenode->fword='%s'  node->fword='%s'\n", source->particle, target->particle);
+    replace_particle(target, source->particle);
+  }
+  if (source->cp[0] != '\0') copy_field(target->cp, source->cp);
+  copy_field(target->auxverb, source->auxverb);
+  copy_field(target->conj, source->conj);
+  copy_field(target->complz, source->complz);
+  target->EFWORD = source->EFWORD;
+}
+
+void fix_meta_order(treenode *node) {
+  transfer_trace("##### fix meta order ########\n");
+  for (treenode *c = node->child; c != nullptr && c != node; c = c->next)
+    transfer_trace("node = %p, ", static_cast<void *>(c));
+}
+
+static int is_child_of(const treenode *p, const treenode *c) {
+  for (const treenode *x = p->child; x != nullptr; x = x->next)
+    if (x == c) return 1;
+  return 0;
+}
+
+void place_child_after(treenode *p, treenode *a, treenode *c) {
+  if (p == nullptr || c == nullptr || a == c || !is_child_of(p, c)) return;
+  if (a != nullptr && !is_child_of(p, a)) return;
+  int relation = c->relation;
+  delete_child(p, c);
+  insert_children_after(p, a, relation, c);
+}
+
+void previous_child_in(treenode *p, treenode **out, treenode *c) {
+  *out = nullptr;
+  if (p == nullptr) return;
+  for (treenode *x = p->child; x != nullptr; x = x->next)
+    if (x->next == c) {
+      *out = x;
+      return;
+    }
+}
+
+void previous_inode_match(k_struct *inode, treenode **out, treenode *c) {
+  *out = c;
+  if (inode->prev != nullptr) *out = inode->prev->matched;
+}
+
+treenode *match_k_struct(MetaCell *metas, treenode **root, treenode *node, k_struct *top, k_struct *inode) {
+  transfer_trace("###################### current inode == %p ########################\n", static_cast<void *>(inode));
+  if (inode == top) {
+    if (inode->name != nullptr) match_top_meta(metas, root, node, inode);
+    else match_top_literal(node, inode);
+  } else if (inode->name != nullptr) {
+    if (!match_inner_meta(metas, inode)) return inode->matched;
+  } else {
+    match_inner_literal(inode);
+  }
+  for (k_struct *c = inode->children; c != nullptr; c = c->next) match_k_struct(metas, root, node, top, c);
+  return inode->matched;
+}
+
+int restructure_idiom(treenode **root, treenode *node) {
+  transfer_trace("node (%s)[%p]'s k_struct=%p \n", node->name, static_cast<void *>(node),
+                 static_cast<void *>(node->kstruct));
+  k_struct *top = node->kstruct;
+  if (top == nullptr) {
+    transfer_trace("    t1 return 1, node '%s'(%p) pred = %p\n", node->name, static_cast<void *>(node),
+                   static_cast<void *>(node->meta));
+    if (node->meta != nullptr) {
+      copy_cut_at_blank(node->key, node->meta->text);
+      node->meta = nullptr;
+    }
+    return 1;
+  }
+  if (top->name == nullptr && top->next == nullptr && top->children == nullptr) {
+    if (top->word != nullptr) {
+      copy_cut_at_blank(node->key, top->word);
+      node->POS = code_of(top->pos);
+      node->meta = nullptr;
+    }
+    return 1;
+  }
+  node->kstruct = nullptr;
+  if (node->meta == nullptr) {
+    transfer_trace("    t2 return 1\n");
+    return 1;
+  }
+  MetaCell *metas = node->meta;
+  node->meta = nullptr;
+  if (transfer_trace_on) {
+    transfer_trace("--- kstruct ---\n");
+    print_k_struct(transfer_trace_file != nullptr ? transfer_trace_file : stderr, top);
+  }
+  fix_meta_order(node);
+  transfer_trace("after fix_meta_order\n");
+  match_k_struct(metas, root, node, top, top);
+  transfer_trace("    t3 return 1\n");
+  return 1;
+}
+
+}  // namespace vorlam

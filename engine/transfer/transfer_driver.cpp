@@ -1,0 +1,285 @@
+// The transfer driver: the order of the steps, the current root while steps
+// replace it, and the chain of finished sentence roots.
+#include <cstdarg>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/pool.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/transfer/fword_marking.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/kgen_dic.h"
+#include "engine/transfer/pending_steps.h"
+#include "engine/transfer/transfer.h"
+#include "engine/transfer/transfer_steps.h"
+
+namespace vorlam {
+
+UnitTreeCell *unit_tree_list = nullptr;
+treenode *transfer_root = nullptr;
+std::FILE *transfer_trace_file = nullptr;
+std::FILE *transfer_step_file = nullptr;
+
+// ---- traces ----
+
+static std::FILE *trace_stream() { return transfer_trace_file != nullptr ? transfer_trace_file : stderr; }
+
+void transfer_trace(const char *format, ...) {
+  if (!transfer_trace_on) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(trace_stream(), format, args);
+  va_end(args);
+}
+
+void transfer_trace_tree(const treenode *node) {
+  if (transfer_trace_on) print_treenode(trace_stream(), node);
+}
+
+int copy_cut_at_blank(char *dst, std::size_t size, const char *src) {
+  if (size == 0) return 0;
+  if (src == nullptr) src = "";
+  std::size_t length = std::strlen(src);
+  if (length < size) {
+    std::memmove(dst, src, length + 1);
+    return 1;
+  }
+  // A cut inside a word would spell another word: keep only whole words.
+  std::size_t keep = 0;
+  for (std::size_t i = size - 1; i > 0; --i)
+    if (src[i] == ' ') {
+      keep = i;
+      break;
+    }
+  while (keep > 0 && src[keep - 1] == ' ') --keep;
+  std::memmove(dst, src, keep);
+  dst[keep] = '\0';
+  transfer_trace("   text of %zu bytes cut to %zu for a field of %zu\n", length, keep, size);
+  return 0;
+}
+
+// ---- mark_child ----
+
+void rebind_metas_to_parent(treenode *node, treenode *group) {
+  if (node == nullptr || group == nullptr) return;
+  for (MetaCell *m = node->meta; m != nullptr; m = m->next)
+    for (treenode *c = group->child; c != nullptr; c = c->next)
+      if (m->bound == c) {
+        m->bound = group;
+        break;
+      }
+}
+
+// The group node over a pending chain of several nodes.
+static treenode *make_chain_group(treenode *node, treenode *first) {
+  treenode *group = new_treenode();
+  group->POS = sym::CONJ;
+  group->CAT = first->CAT;
+  group->DINDEX = -1;
+  group->index = -1;
+  group->parent = first->parent;
+  group->meta = sent_new<MetaCell>();
+  *group->meta = MetaCell{};
+  copy_field(group->meta->text, "_");
+  if (first->FWORD != nullptr) {
+    group->FWORD = first->FWORD;
+    first->FWORD = nullptr;
+  }
+  int relation = first->relation;
+  for (treenode *c = first; c != nullptr;) {
+    treenode *follower = c->next;
+    c->next = nullptr;
+    c->prev = nullptr;
+    add_child(group, sym::CMODS, c);
+    c = follower;
+  }
+  add_child(node, relation, group);
+  rebind_metas_to_parent(node, group);
+  return group;
+}
+
+void mark_child(treenode *node) {
+  if (node == nullptr) return;
+  for (TchildCell *cell = node->tchildren; cell != nullptr; cell = cell->next) {
+    treenode *c = cell->node;
+    if (c == nullptr || c == node) continue;  // a node never becomes its own child
+    c->prev = nullptr;
+    if (c->next == nullptr) {
+      add_child(node, c->relation, c);
+    } else {
+      make_chain_group(node, c);
+    }
+  }
+  node->tchildren = nullptr;
+  for (treenode *c = node->child; c != nullptr; c = c->next) mark_child(c);
+}
+
+// ---- raising adverbial modifiers ----
+
+// n ends with the literal (letter code), compared in the working form.
+static int ends_with_stored(const char *text, const char *letters) {
+  char working[64];
+  kcode_ns(letters, working);
+  return working[0] != '\0' && has_suffix(text, working) ? 1 : 0;
+}
+
+int is_adverbial_particle(const char *fword, const char *parent_fword, treenode *node) {
+  if (ends_with_stored(fword, kAdverbialParticle1) || ends_with_stored(fword, kAdverbialParticle2) ||
+      ends_with_stored(fword, kAdverbialParticle3) || ends_with_stored(fword, kAdverbialParticle4))
+    return 1;
+  if (ends_with_stored(fword, kAdverbialParticle5) || ends_with_stored(fword, kAdverbialParticle6))
+    return ends_with_stored(parent_fword, kAdverbialParticle4) ? 0 : 1;
+  if (node->POS == sym::ADV && node->relation == sym::MODS) return ends_with_stored(node->key, kAdverbialParticle7);
+  return 0;
+}
+
+treenode *raise_adverbial_modifier(treenode *node) {
+  treenode *parent = node->parent;
+  if (parent == nullptr || (parent->POS != sym::NOUN && parent->POS != sym::VERB)) return node;
+  if (node->relation == sym::CMODS || node->CAT == sym::NOCAT) return node;
+  if (node->POS != sym::ADV && node->relation == sym::MODS &&
+      (node->particle[0] == '\0' || std::strcmp(node->particle, "_") == 0))
+    return node;
+  if (!is_adverbial_particle(node->particle, parent->particle, node)) return node;
+  treenode *predicate = get_main_predicate(node, 1);
+  if (predicate == nullptr) return node;
+  MOVE_CHILD(predicate, node->relation, node->relation, node);
+  return predicate;
+}
+
+void raise_adverbial_modifiers(treenode *node) {
+  if (node == nullptr) return;
+  raise_adverbial_modifier(node);
+  // A child that moved away leads on to its new siblings (and the children
+  // that followed it here wait for the second pass).
+  for (treenode *c = node->child; c != nullptr; c = c->next) {
+    if (c == node) break;
+    raise_adverbial_modifiers(c);
+  }
+}
+
+// ---- the last walk ----
+
+static int has_dummy_kword(const treenode *node) { return std::strcmp(node->key, "__") == 0 ? 1 : 0; }
+
+void add_dummy_passive_subject(treenode *node) {
+  if (node->POS != sym::VERB || tree_feature(node, sym::PASSIV) != 1) return;
+  if (node->child == nullptr || find_child_relation(node, sym::SUBJ) != nullptr) return;
+  treenode *subject = make_treenode("__", sym::SUBJ, sym::NOUN, sym::NP);
+  add_child(node, sym::SUBJ, subject);
+}
+
+void drop_lone_dummy_subject(treenode *node) {
+  if (node->POS != sym::VERB || tree_feature(node, sym::PASSIV) != 1 || node->child == nullptr) return;
+  treenode *subject = find_child_relation(node, sym::SUBJ);
+  if (subject != nullptr && has_dummy_kword(subject) && node->child->next == nullptr) delete_child(node, subject);
+}
+
+void finish_sentence_tree(treenode *node) {
+  if (node == nullptr) return;
+  if (gen_trace_on)
+    std::fprintf(gen_trace_file(), "s1, node '%s' : %s=%d\n", node->name, symbol_name(sym::M_SUGST),
+                 tree_feature(node, sym::M_SUGST) == 1 ? 1 : 0);
+  strip_fword(node);
+  set_plural_marking(node);
+  add_dummy_passive_subject(node);
+  drop_lone_dummy_subject(node);
+  if (node == transfer_root && node->next != nullptr && !match_category(node->POS, sym::VP)) node->comma = 1;
+  for (treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node) finish_sentence_tree(c);
+}
+
+void reset_parent_links(treenode *node) {
+  if (node == nullptr) return;
+  for (treenode *c = node->child; c != nullptr; c = c->next) {
+    if (c == node) continue;
+    c->parent = node;
+    reset_parent_links(c);
+  }
+}
+
+// ---- the driver ----
+
+// The step name and the tree after a traced step.
+static void trace_step(const char *line) {
+  if (!transfer_trace_on || line == nullptr) return;
+  std::FILE *out = transfer_step_file != nullptr ? transfer_step_file : stdout;
+  std::fputs(line, out);
+  print_treenode(out, transfer_root);
+}
+
+const TransferStep transfer_steps[kTransferStepCount] = {
+    {"mark_child", "*** mark_child\n", [] { mark_child(transfer_root); }},
+    {"make_idm_structure", "*** make_idm_structure\n", [] { transfer_root = make_idm_structure(transfer_root); }},
+    {"setup_post_transfer", "*** setup_post_transfer\n", [] { setup_post_transfer(transfer_root); }},
+    {"transfer_complz", "*** transfer_complz\n", [] { transfer_root = transfer_complz(transfer_root); }},
+    {"transfer_coord_structure", "*** transfer_coord_structure\n", [] { transfer_coord_structure(transfer_root); }},
+    {"transfer_obj_ocomp_structure", "*** transfer_obj_ocomp_structure\n",
+     [] { transfer_obj_ocomp_structure(transfer_root); }},
+    {"factor_coordinated_predicates", nullptr, [] { factor_coordinated_predicates(transfer_root); }},
+    {"raise_adverbial_modifiers", nullptr, [] { raise_adverbial_modifiers(transfer_root); }},
+    {"transfer_copula_structure", "*** transfer_copula_structure\n", [] { transfer_copula_structure(transfer_root); }},
+    {"transfer_idiom_structure", "*** transfer_idiom_structure\n",
+     [] { transfer_root = transfer_idiom_structure(transfer_root); }},
+    {"transfer_idiom_structure", "*** transfer_idiom_structure\n",
+     [] { transfer_root = transfer_idiom_structure(transfer_root); }},
+    {"reset_parent_links", nullptr, [] { reset_parent_links(transfer_root); }},
+    {"transfer_copula_negation", "*** transfer_copula_negation\n", [] { transfer_copula_negation(transfer_root); }},
+    {"translate_determiner", "*** translate_determiner\n", [] { translate_determiner(transfer_root); }},
+    {"transfer_number_exp", "*** transfer_number_exp\n", [] { transfer_number_exp(transfer_root); }},
+    {"transfer_anaphora", "*** transfer_anaphora\n", [] { transfer_anaphora(transfer_root); }},
+    {"repair_multi_sentence", "*** repair_multi_sentence\n", [] { repair_multi_sentence(transfer_root); }},
+    {"repair_illformed_structure", "*** repair_illformed_structure\nbefore test_and_set_complementizing\n",
+     [] { repair_illformed_structure(transfer_root); }},
+    {"test_and_set_complementizing", nullptr, [] { test_and_set_complementizing(transfer_root); }},
+    {"transfer_complz", nullptr, [] { transfer_root = transfer_complz(transfer_root); }},
+    {"raise_adverbial_modifiers", nullptr, [] { raise_adverbial_modifiers(transfer_root); }},
+    {"reset_dict_cache", nullptr, [] { reset_dict_cache(); }},
+    {"finish_sentence_tree", nullptr,
+     [] {
+       sentence_list = transfer_root;
+       finish_sentence_tree(transfer_root);
+     }},
+};
+
+void run_transfer_steps(int first, int last) {
+  if (first < 1) first = 1;
+  if (last > kTransferStepCount) last = kTransferStepCount;
+  for (int k = first; k <= last; ++k) {
+    transfer_steps[k - 1].run();
+    trace_step(transfer_steps[k - 1].trace);
+  }
+}
+
+void transfer_sentences() {
+  treenode *head = nullptr, *last = nullptr;
+  for (UnitTreeCell *cell = unit_tree_list; cell != nullptr; cell = cell->next) {
+    if (cell->tree == nullptr) continue;
+    transfer_root = cell->tree;
+    while (transfer_root != nullptr) {
+      run_transfer_steps(1, kTransferStepCount);
+      treenode *done = transfer_root;
+      if (head == nullptr) {
+        head = done;
+      } else if (last != done) {  // a step that handed back a finished root must not link it to itself
+        done->prev = last;
+        last->next = done;
+      }
+      last = done;
+      transfer_root = done->next;
+    }
+  }
+  sentence_list = head;
+  if (!transfer_trace_on) return;
+  std::FILE *out = trace_stream();
+  std::fputs("######## final transfer structure ############\n", out);
+  for (treenode *r = sentence_list; r != nullptr; r = r->next) {
+    std::fprintf(out, "%lX\n", static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(r->morphs[0])));
+    print_treenode(out, r);
+  }
+}
+
+}  // namespace vorlam

@@ -1,0 +1,65 @@
+// The transfer command end to end: the program, on the data root that the
+// build makes from data/.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/run_program.h"
+
+namespace {
+
+TEST(TransferCommandTest, EveryTracedStepInOrderThenTheTreeInTheNotation) {
+  int code = -1;
+  std::string out =
+      vorlam_test::run_program("transfer --tree " VORLAM_SOURCE_DIR "/tests/fixtures/trees/went_to_buy_milk.tree", code);
+  EXPECT_EQ(code, 0);
+  const char *expected[] = {
+      "*** mark_child\n", "*** make_idm_structure\n", "   +--TOINF->[COMP|", "*** setup_post_transfer\n",
+      "*** transfer_complz\n", "*** transfer_coord_structure\n", "*** transfer_obj_ocomp_structure\n",
+      "*** transfer_copula_structure\n", "*** transfer_idiom_structure\n", "   +--ADJUNCT->위하다./0.",
+      "*** transfer_idiom_structure\n", "*** transfer_copula_negation\n", "*** translate_determiner\n",
+      "*** transfer_number_exp\n", "*** transfer_anaphora\n", "*** repair_multi_sentence\n",
+      "*** repair_illformed_structure\nbefore test_and_set_complementizing\n",
+      "== transferred\n"
+      "DECL VERB kword=가다 name=go\n"
+      "  SUBJ PRON kword=그 name=he\n"
+      "  ADJUNCT NOUN kword=가게 fword=에 name=store\n"
+      "  ADJUNCT VERB kword=위하다 fword=여 +AFFIXED\n"
+      "    COMP VERB kword=사다 fword=기 name=buy +AFFIXED\n"
+      "      OBJ NOUN kword=우유 name=milk\n",
+  };
+  std::size_t at = 0;
+  for (const char *piece : expected) {
+    std::size_t found = out.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << piece << "\n" << out;
+    at = found + 1;
+  }
+  // Without --full the steps' own traces stay out; with it they come in.
+  EXPECT_EQ(out.find("CASE 2."), std::string::npos);
+  out = vorlam_test::run_program(
+      "transfer --full --tree " VORLAM_SOURCE_DIR "/tests/fixtures/trees/went_to_buy_milk.tree", code);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(out.find("CASE 2."), std::string::npos);
+  EXPECT_NE(out.find("######## final transfer structure ############\n"), std::string::npos);
+}
+
+TEST(TransferCommandTest, WrongCalls) {
+  struct Case {
+    const char *id, *args;
+    int code;
+  };
+  const Case cases[] = {
+      {"nothing-to-transfer", "transfer", 2},
+      {"sentence-and-tree", "transfer --tree x.tree He left.", 2},
+      {"unknown-option", "transfer --steps He left.", 2},
+      {"unreadable-file", "transfer --tree /nonexistent/x.tree", 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(c.args, code), "");
+    EXPECT_EQ(code, c.code);
+  }
+}
+
+}  // namespace
