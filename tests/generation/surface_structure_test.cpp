@@ -18,6 +18,7 @@
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/morph_strings.h"
 #include "support/gen_support.h"
+#include "support/node_support.h"
 #include "support/ksc.h"
 #include "support/scrambled_file.h"
 #include "support/temp_dir.h"
@@ -382,16 +383,12 @@ TEST_F(SurfaceTest, TracesNameTheSteps) {
   treenode *root = tree("DECL VERB kword=사용하 name=use +PASSIV\n");
   ASSERT_NE(root, nullptr);
   sentence_list = root;
-  char *text = nullptr;
-  std::size_t size = 0;
-  std::FILE *f = open_memstream(&text, &size);
-  generation_trace = f;
-  gen_trace_on = 1;
-  assign_tense(root);
-  make_surface_structure(root);
-  std::fclose(f);
-  std::string trace(text, size);
-  std::free(text);
+  std::string trace = vorlam_test::captured([&](std::FILE *f) {
+    generation_trace = f;
+    gen_trace_on = 1;
+    assign_tense(root);
+    make_surface_structure(root);
+  });
   for (const char *line : {"----------- tense 'use'(", "----- start of make_surface_structure: aTreenode = 'use'(",
                            "----------- passive at 'use'(", "Passive? 1\n", " final passive pred = '",
                            "* passive pred = ", "----- end of make_surface_structure: aTreenode = 'use'("}) {

@@ -10,6 +10,7 @@
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/morph_strings.h"
 #include "support/gen_support.h"
+#include "support/node_support.h"
 
 using namespace vorlam;
 using vorlam_test::U;
@@ -336,16 +337,12 @@ TEST_F(TreePreparationTest, FixedChildWordsMerge) {
 TEST_F(TreePreparationTest, TracesNameTheSteps) {
   treenode *root = sentence("DECL VERB kword=가 name=go\n  SUBJ PRON kword=그 name=he\n");
   ASSERT_NE(root, nullptr);
-  char *text = nullptr;
-  std::size_t size = 0;
-  std::FILE *f = open_memstream(&text, &size);
-  generation_trace = f;
-  gen_trace_on = 1;
-  prewk(root, 0);
-  transform();
-  std::fclose(f);
-  std::string trace(text, size);
-  std::free(text);
+  std::string trace = vorlam_test::captured([&](std::FILE *f) {
+    generation_trace = f;
+    gen_trace_on = 1;
+    prewk(root, 0);
+    transform();
+  });
   EXPECT_EQ(trace.rfind("set level of 'go'(", 0), 0u) << trace;
   EXPECT_NE(trace.find("   repair the parent of 'he'("), std::string::npos) << trace;
   EXPECT_NE(trace.find("----- start of transformation1: aTreenode = 'go'("), std::string::npos) << trace;
