@@ -246,6 +246,28 @@ int equals_kword(const char *s, const char *word) {
   return std::strcmp(s, working) == 0 ? 1 : 0;
 }
 
+int begins_with_kword(const char *s, const char *word) {
+  if (s == nullptr || word == nullptr) return 0;
+  char working[kKoreanWorkSize];
+  convert_korean_code(working, "-ns", word);
+  return working[0] != '\0' && has_prefix(s, working) ? 1 : 0;
+}
+
+int ends_with_kword(const char *s, const char *word) {
+  if (s == nullptr || word == nullptr) return 0;
+  char working[kKoreanWorkSize];
+  convert_korean_code(working, "-ns", word);
+  return working[0] != '\0' && has_suffix(s, working) ? 1 : 0;
+}
+
+int copy_kword(char *dst, std::size_t size, const char *word) {
+  char working[kKoreanWorkSize];
+  convert_korean_code(working, "-ns", word != nullptr ? word : "");
+  if (std::strlen(working) >= size) return 0;
+  copy_field(dst, size, working);
+  return 1;
+}
+
 // Keeps the text strictly between positions `open` and `close`, trimmed.
 static void keep_between(char *s, const char *open, const char *close) {
   if (close == nullptr || close < open) {

@@ -105,6 +105,14 @@ int equals_kword(const char *s, const char *word);
 template <class... Words> int is_one_of_kwords(const char *s, Words... words) {
   return (equals_kword(s, words) || ...) ? 1 : 0;
 }
+// 1 when s begins (ends) with the literal in the working form; never for an
+// empty or null literal.
+int begins_with_kword(const char *s, const char *word);
+int ends_with_kword(const char *s, const char *word);
+// dst := the literal in the working form. Returns 1; 0 when it does not fit,
+// and then dst is left as it was.
+int copy_kword(char *dst, std::size_t size, const char *word);
+template <std::size_t N> int copy_kword(char (&dst)[N], const char *word) { return copy_kword(dst, N, word); }
 
 // s := the text between its first '(' (or its start) and its last ')',
 // trimmed; "" without a ')'. 0 for a null or empty s, else 1.

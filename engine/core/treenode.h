@@ -107,6 +107,11 @@ inline int tree_feature(const treenode *node, int code) {
   if (node->plus.test(code - kIndicFirst)) return 1;
   return node->minus.test(code - kIndicFirst) ? 2 : 0;
 }
+// Makes the feature '+' (value 1), '-' (2) or unset (0), as tree_feature reads it.
+inline void set_tree_feature(treenode *node, int code, int value) {
+  node->plus.set(code - kIndicFirst, value == 1);
+  node->minus.set(code - kIndicFirst, value == 2);
+}
 
 // ---- structure ----
 

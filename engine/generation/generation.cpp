@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "engine/generation/surface_structure.h"
+#include "engine/generation/tree_preparation.h"
+
 namespace vorlam {
 
 void word_list_step(treenode *root) {
@@ -16,6 +19,11 @@ int generate_sentence(treenode *, char *out, std::size_t size) {
 }
 
 const GenerationStep generation_steps[] = {
+    // preparation, tense and surface structure (each on the root then held in sentence_list)
+    {"prewk", [](treenode *root) { prewk(root, 0); }},
+    {"transform", [](treenode *) { transform(); }},
+    {"tense", [](treenode *) { assign_tense(sentence_list); }},
+    {"surface", [](treenode *) { make_surface_structure(sentence_list); }},
     {"word list", word_list_step},
 };
 const int generation_step_count = static_cast<int>(std::size(generation_steps));

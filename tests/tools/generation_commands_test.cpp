@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -42,8 +43,9 @@ TEST(GenerateCommandTest, StepsShowTheTreeAndItsWordList) {
   EXPECT_EQ(code, 0);
   const char *expected[] = {
       "== after word list\n",
-      "DECL VERB kword=가 fword=다 pref=었 name=go punct=. +PAST\n  SUBJ PRON kword=나 fword=은 name=I +HUMAN\n",
-      "   +--ADJUNCT->학교./0.",
+      "DECL VERB kword=가 fword=다 pref=었 name=go punct=. +PAST -INFIN -QUOTED\n"
+      "  SUBJ PRON kword=나 fword=은 name=I level=1 +HUMAN +ANIMAL -QUOTED\n",
+      "   +--ADJUNCT->학교./1.",  // prewk gives the child its level
       "------------- word list ------------------\n",
       ":학교:NOUN:",
       ":었:PF:",
@@ -52,6 +54,38 @@ TEST(GenerateCommandTest, StepsShowTheTreeAndItsWordList) {
   const std::string text = "나은 학교에 가었다.\n";
   ASSERT_GE(out.size(), text.size());
   EXPECT_EQ(out.substr(out.size() - text.size()), text);
+}
+
+// Preparation, tense and surface structure show their trees in the order
+// they run; the passive becomes Korean with its agent, and the "so" clause
+// becomes the sentence with the old root as its reason.
+TEST(GenerateCommandTest, StepsOfPreparationTenseAndSurface) {
+  struct Case {
+    const char *id, *file;
+    std::vector<std::string> pieces;  // in this order in the output
+  };
+  const Case cases[] = {
+      {"passive", "passive.tree",
+       {"== after prewk\n", "DECL VERB kword=먹 ", "== after transform\n", "== after tense\n", "== after surface\n",
+        "DECL VERB kword=먹히 ", "  OBLAG NOUN kword=고양이 fword=에게 name=cat", "  SUBJ NOUN kword=쥐 name=mouse",
+        "== after word list\n"}},
+      {"so-clause", "so_clause.tree",
+       {"== after prewk\n", "DECL VERB kword=자 fword=다 name=sleep eword=so", "  ADVCL ADJ kword=피곤하 fword=어서 name=tired",
+        "== after transform\n", "== after tense\n", "== after surface\n", "== after word list\n"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    int code = -1;
+    std::string out =
+        vorlam_test::run_program("generate --steps " VORLAM_SOURCE_DIR "/tests/fixtures/trees/" + std::string(c.file), code);
+    EXPECT_EQ(code, 0);
+    std::size_t at = 0;
+    for (const std::string &piece : c.pieces) {
+      std::size_t found = out.find(piece, at);
+      EXPECT_NE(found, std::string::npos) << piece << "\n" << out;
+      if (found != std::string::npos) at = found + piece.size();
+    }
+  }
 }
 
 TEST(GenerateCommandTest, RootsFromStandardInputAndBadLines) {

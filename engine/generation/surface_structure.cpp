@@ -1,0 +1,384 @@
+#include "engine/generation/surface_structure.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "engine/core/korean_literals.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/generation/fword_structure_standin.h"
+#include "engine/transfer/fword_marking.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/morph_strings.h"
+#include "engine/transfer/syllables.h"
+
+namespace vorlam {
+
+using namespace sym;
+
+FwordStructureFn passive_agent_structure = apply_fword_structure_standin;
+
+namespace {
+
+constexpr int kSwapRelation = 413;  // the relation a child holds while two children trade theirs
+constexpr int kPlus = 1, kMinus = 2;  // feature values as tree_feature gives them
+
+unsigned long addr(const void *p) { return static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(p)); }
+
+FILE *trace() { return gen_trace_file(); }
+
+bool is_plus(const treenode *n, int code) { return tree_feature(n, code) == kPlus; }
+
+void make_past(treenode *n) {
+  set_tree_feature(n, PRES, kMinus);
+  set_tree_feature(n, PAST, kPlus);
+}
+
+void make_present(treenode *n) {
+  set_tree_feature(n, PAST, kMinus);
+  set_tree_feature(n, PRES, kPlus);
+}
+
+// Sets the feature on the node and on its CMODS children of the VP class.
+void set_with_clause_modifiers(treenode *n, int code, int value) {
+  set_tree_feature(n, code, value);
+  for (treenode *c = first_child(n); c != nullptr; c = c->next)
+    if (c != n && c->relation == CMODS && match_category(pos(c), VP)) set_tree_feature(c, code, value);
+}
+
+bool parent_kword_is(const treenode *n, const char *stored) {
+  return n->parent != nullptr && equals_kword(kword(n->parent), stored);
+}
+
+// A clause whose connective leaves no room for a tense of its own.
+bool is_tense_neutral(const treenode *n) {
+  const char *e = eword(n);
+  if (std::strcmp(e, "until") == 0 || std::strcmp(e, "before") == 0) return true;
+  if (std::strcmp(e, "while") == 0 && parent_kword_is(n, kWhileWord)) return true;
+  return (std::strcmp(e, "as") == 0 || equals_kword(fword(n), kAsEnding)) && parent_kword_is(n, kAsWord);
+}
+
+// "If I were rich, I would ...": the first clause after the node that is no
+// adverbial clause.
+treenode *main_clause_after(treenode *n) {
+  for (treenode *s = n->next; s != nullptr; s = s->next)
+    if (match_category(pos(s), VP) && s->relation != ADVCL) return s;
+  return nullptr;
+}
+
+treenode *first_sentence_after(treenode *n) {
+  for (treenode *s = n->next; s != nullptr; s = s->next)
+    if (cat(s) == SENT) return s;
+  return nullptr;
+}
+
+// Steps before the governing verb is known; true when the tense is decided.
+bool tense_by_own_form(treenode *n) {
+  if (equals_kword(fword(n), kRelEnding)) {
+    for (const char *v : kPastRelativeVerbs)
+      if (equals_kword(kword(n), v)) {
+        make_past(n);
+        return true;
+      }
+    if (n->parent != nullptr && (begins_with_kword(kword(n->parent), kPastParentPrefix1) ||
+                                 begins_with_kword(kword(n->parent), kPastParentPrefix2))) {
+      make_past(n);
+      return true;
+    }
+  }
+  if (std::strcmp(eword(n), "if") == 0 && tree_feature(n, PAST) != 0 && tree_feature(n, PLUR) != 0 &&
+      !equals_kword(kword(n), kIfWord)) {
+    treenode *main = main_clause_after(n);
+    if (main != nullptr && main->auxverb[0] != '\0') set_tree_feature(n, PAST, kMinus);
+  }
+  treenode *subj = find_child_relation(n, SUBJ);
+  if (n->relation == ADVCL && subj != nullptr && std::strcmp(eword(subj), "without") == 0) {
+    treenode *s = first_sentence_after(n);
+    if (s != nullptr && is_plus(s, PAST) && is_plus(s, PERFECT)) {
+      set_tree_feature(n, PAST, kPlus);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The sequence of tenses against the governing verb gv.
+void follow_governing_tense(treenode *n, treenode *gv) {
+  if (is_plus(n, PRES) && is_plus(gv, PRES)) set_tree_feature(n, PRES, kMinus);
+  if (is_plus(n, PAST) && is_plus(gv, PAST)) set_tree_feature(n->relation == CMODS ? gv : n, PAST, kMinus);
+  for (int code : {FUTURE, PROGRESS, PERFECT})
+    if (is_plus(n, code) && is_plus(gv, code)) set_tree_feature(n, code, kMinus);
+}
+
+}  // namespace
+
+void assign_tense(treenode *node) {
+  if (node == nullptr) return;
+  assign_node_tense(node);
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node) assign_tense(c);
+}
+
+void assign_node_tense(treenode *node) {
+  if (gen_trace_on) std::fprintf(trace(), "----------- tense '%s'(%lx) -----------\n", node->name, addr(node));
+  if (!match_category(pos(node), VP)) return;
+  if (tense_by_own_form(node)) return;
+  treenode *gv = find_governing_verb(node, 0);
+  if (is_plus(node, INFIN)) return;
+  if (tree_feature(node, PRES) == 0 && tree_feature(node, PAST) == 0 && tree_feature(node, FUTURE) == 0) {
+    for (int code : {PRES, PAST, FUTURE})
+      set_tree_feature(node, code, gv != nullptr ? tree_feature(gv, code) : code == PRES ? kPlus : kMinus);
+  }
+  if (gv != nullptr && is_one_of_codes(node->relation, RELCL, COMPCL, COMP) && node->parent != nullptr &&
+      is_one_of_codes(node->parent->relation, ADJUNCT, ADVCL)) {
+    if (is_tense_neutral(node)) {
+      set_with_clause_modifiers(node, PAST, kMinus);
+      set_with_clause_modifiers(node, PERFECT, kMinus);
+    }
+    return;
+  }
+  if (particle_keeps_tense(node)) {
+    set_tree_feature(node, INFIN, kPlus);
+    set_tree_feature(node, PRES, kMinus);
+    set_tree_feature(node, FUTURE, kMinus);
+    set_with_clause_modifiers(node, PAST, kMinus);
+    return;
+  }
+  set_tree_feature(node, INFIN, kMinus);
+  if (begins_with_kword(fword(node), kPastEnding1) || begins_with_kword(fword(node), kPastEnding2)) make_past(node);
+  if (gv == nullptr) return;
+  if (std::strcmp(gv->name, "wish") == 0 && cat(node) == SENT && is_plus(node, PAST) && is_plus(gv, PRES))
+    make_present(node);
+  if ((std::strcmp(eword(node), "as_if") == 0 || std::strcmp(eword(node), "as_though") == 0) &&
+      is_plus(node, PAST) && node->parent != nullptr &&
+      (is_plus(node->parent, PRES) || match_category(pos(node->parent), NP))) {
+    make_present(node);
+    return;
+  }
+  if ((cat(node) == SENT && node->relation != OBJ) || node->relation == RELCL) return;
+  if (gen_trace_on) {
+    std::fprintf(trace(), "    test 1\n");
+    print_treenode(trace(), node);
+  }
+  if (node->relation == COORD && find_child_relation(node, SUBJ) != nullptr) return;
+  follow_governing_tense(node, gv);
+  if (node->relation == PARTCL && is_plus(node, PASTPFORM)) make_past(node);
+  if (tree_feature(node, PRES) == kMinus && tree_feature(node, PAST) == kMinus &&
+      tree_feature(node, FUTURE) == kMinus)
+    set_tree_feature(node, PRES, kPlus);
+}
+
+void make_surface_structure(treenode *node) {
+  if (node == nullptr) return;
+  if (gen_trace_on)
+    std::fprintf(trace(), "----- start of make_surface_structure: aTreenode = '%s'(%lX)\n", node->name, addr(node));
+  treenode *next = nullptr;
+  for (treenode *c = first_child(node); c != nullptr; c = next) {
+    next = c->next;
+    if (c == node) continue;  // listed among its own children
+    if (std::strcmp(kword(c), "__") == 0) delete_child(node, c);
+    make_surface_structure(c);
+  }
+  passive_transformation(node);
+  node->relation = relation_from_node_particle(node);
+  if (node->relation == DECL && equals_kword(fword(node), kRelEnding)) fword(node)[0] = '\0';
+  if (gen_trace_on)
+    std::fprintf(trace(), "----- end of make_surface_structure: aTreenode = '%s'(%lX)\n", node->name, addr(node));
+}
+
+namespace {
+
+// Copies a text into a node's field, or traces that it does not fit and
+// leaves the field as it was.
+template <std::size_t N> void set_field_fitting(char (&field)[N], const char *text, const char *what) {
+  if (std::strlen(text) < N) {
+    copy_field(field, text);
+    return;
+  }
+  if (gen_trace_on) std::fprintf(trace(), "no room for the %s '%s'\n", what, trace_text(text).c_str());
+}
+
+// The passive predicate and the agent's function word of the node's verb.
+void find_passive_predicate(treenode *node, int r, char (&pfword)[kKgenFormSize], char (&pred)[kKgenFormSize]) {
+  pfword[0] = pred[0] = '\0';
+  if (tree_feature(node, IRRINF) == kMinus &&
+      (ends_with_kword(kword(node), kIrregularPassive1) || ends_with_kword(kword(node), kIrregularPassive2))) {
+    copy_field(pred, kword(node));
+    char add[kKgenFormSize] = "";
+    copy_kword(add, kIrregularPassiveAdd);
+    str_append(pred, add);  // a 31-byte word and a short ending always fit the 64-byte text
+    copy_kword(pfword, kPassiveAgentFword);
+    return;
+  }
+  int mode = r == OBJ2 ? kDicModePassive2 : kDicModePassive;
+  const KgenDicEntry *e = GET_DIC_INFO(kword(node), pos(node), mode);
+  copy_field(pfword, mode == kDicModePassive2 ? e->passive2_fword : e->passive_fword);
+  copy_field(pred, mode == kDicModePassive2 ? e->passive2_pred : e->passive_pred);
+  if (is_blank(pred)) derive_compound_passive(node, kword(node), pos(node), pfword, pred);
+}
+
+// The former subject as the agent: the passive's particle, or the agent
+// structure for the particle that the structure spells out.
+treenode *mark_agent(treenode *s, char (&pfword)[kKgenFormSize]) {
+  char trimmed[kKgenFormSize];
+  copy_field(trimmed, pfword);
+  trim_blanks(trimmed);
+  if (!equals_kword(trimmed, kPassiveAgentFword)) {
+    set_field_fitting(fword(s), trimmed, "agent's function word");
+  } else {
+    fword(s)[0] = '\0';
+    s = passive_agent_structure(s, kPassiveAgentStructure);
+  }
+  if (gen_trace_on) std::fprintf(trace(), "  now, set agent's fword to '%s'\n", trace_text(fword(s)).c_str());
+  return s;
+}
+
+}  // namespace
+
+void passive_transformation(treenode *node) {
+  if (gen_trace_on) {
+    std::fprintf(trace(), "----------- passive at '%s'(%lx) -----------\n", node->name, addr(node));
+    std::fprintf(trace(), "pred = '%s'\n", trace_text(kword(node)).c_str());
+    std::fprintf(trace(), "Passive? %d\n", is_plus(node, PASSIV) ? 1 : 0);
+  }
+  if (!match_category(pos(node), VP) || !is_plus(node, PASSIV)) return;
+  treenode *s = find_child_relation(node, SUBJ);
+  int r = find_child_relation(node, OBJ2) != nullptr ? OBJ2 : OBJ;
+  treenode *o = find_child_relation(node, r);
+  bool move = o != nullptr || (s != nullptr && eword(s)[0] != '\0') ||
+              (s != nullptr && node->parent != nullptr && node->parent->relation == RELCL);
+  // An animate subject does not give way to an agent that is not animate,
+  // nor to none at all: the clause stays as it is.
+  if (move && s != nullptr && is_plus(s, ANIM) && (o == nullptr || !is_plus(o, ANIM))) return;
+  if (move) {
+    if (gen_trace_on) std::fprintf(trace(), "* do passive transformation\n");
+    set_tree_feature(node, PASSIV, kMinus);
+    if (s != nullptr) {
+      MOVE_CHILD(node, kSwapRelation, SUBJ, s);
+      if (gen_trace_on) std::fprintf(trace(), " move child SUBJ to DUMMY\n");
+    }
+    if (o != nullptr) {
+      MOVE_CHILD(node, SUBJ, r, o);
+      if (gen_trace_on) std::fprintf(trace(), " move child %s to DUMMY\n", symbol_name(r));
+    }
+    if (s != nullptr) {
+      MOVE_CHILD(node, OBLAG, kSwapRelation, s);
+      if (gen_trace_on) std::fprintf(trace(), " move child DUMMY to OBLAG\n");
+    }
+  }
+  if (is_plus(node, COORDED)) return;
+  char pfword[kKgenFormSize], pred[kKgenFormSize];
+  find_passive_predicate(node, r, pfword, pred);
+  if (gen_trace_on) {
+    std::fprintf(trace(), " final passive pred = '%s'\n", trace_text(pred).c_str());
+    std::fprintf(trace(), " final passive fword = '%s'\n", trace_text(pfword).c_str());
+    if (s != nullptr) std::fprintf(trace(), "  %s test with NP = %d\n", symbol_name(pos(s)), match_category(pos(s), NP));
+  }
+  if (move && s != nullptr) s = mark_agent(s, pfword);
+  if (o != nullptr) fword(o)[0] = '\0';
+  trim_blanks(pred);
+  adjust_predicate(pred, pos(node));
+  set_field_fitting(kword(node), pred, "passive predicate");
+  if (gen_trace_on) {
+    std::fprintf(trace(), "* passive pred = %s\n", trace_text(kword(node)).c_str());
+    std::fprintf(trace(), "* agent's prefword = %s\n", s != nullptr ? trace_text(s->prefword).c_str() : "");
+    std::fprintf(trace(), "* agent's fword = %s\n", s != nullptr ? trace_text(fword(s)).c_str() : "");
+  }
+  for (treenode *c = first_child(node); c != nullptr; c = c->next) c->follow = nullptr;
+}
+
+namespace {
+
+enum SuffixAction { kReplace, kReplaceLong, kSkip };
+// What each row of kPassiveSuffixRows does: the first replaces only in words
+// of more than two syllables, a row without replacement skips to the last.
+constexpr SuffixAction kSuffixActions[] = {kReplaceLong, kReplace, kReplace, kReplace, kReplace,
+                                           kSkip,        kSkip,    kSkip,    kReplace, kReplace};
+static_assert(std::size(kSuffixActions) == std::size(kPassiveSuffixRows), "one action per suffix row");
+
+// Does the row's suffix end the word, which is longer than the suffix?
+bool suffix_row_matches(int row, const char *word) {
+  char suffix[kKgenFormSize];
+  if (!copy_kword(suffix, kPassiveSuffixRows[row][0]) || suffix[0] == '\0') return false;
+  if (std::strlen(word) <= std::strlen(suffix) || !has_suffix(word, suffix)) return false;
+  return kSuffixActions[row] != kReplaceLong || count_syllables(word) > 2;
+}
+
+// The row of the suffix table that decides the word's passive; -1 for none.
+int passive_suffix_row(const char *word) {
+  constexpr int last = static_cast<int>(std::size(kPassiveSuffixRows)) - 1;
+  for (int row = 0; row <= last; ++row) {
+    if (!suffix_row_matches(row, word)) continue;
+    if (kSuffixActions[row] != kSkip) return row;
+    return suffix_row_matches(last, word) ? last : -1;
+  }
+  return -1;
+}
+
+// out := rest, a blank and last (only last when rest is empty); 0 when it
+// does not fit, and then out is left as it was.
+int join_predicate(char (&out)[kKgenFormSize], const char *rest, const char *last) {
+  char joined[kKgenFormSize];
+  int fits = rest[0] == '\0' ? format_field(joined, sizeof joined, "%s", last)
+                             : format_field(joined, sizeof joined, "%s %s", rest, last);
+  if (!fits) {
+    if (gen_trace_on) std::fprintf(trace(), "no room for the passive of '%s'\n", trace_text(rest).c_str());
+    return 0;
+  }
+  copy_field(out, joined);
+  return 1;
+}
+
+}  // namespace
+
+void derive_compound_passive(treenode *node, const char *word, int pos, char (&fword_out)[kKgenFormSize],
+                             char (&pred_out)[kKgenFormSize]) {
+  char rest[kKgenFormSize], last[kKgenFormSize];
+  copy_field(rest, word);
+  last_word(last, rest);
+  drop_last_word(rest);
+  if (gen_trace_on)
+    std::fprintf(trace(), "  pred = '%s' + '%s'\n", trace_text(rest).c_str(), trace_text(last).c_str());
+  const KgenDicEntry *e = GET_DIC_INFO(last, pos, kDicModePassive);
+  if (!is_blank(e->passive_pred)) {
+    char passive[kKgenFormSize], to[kKgenFormSize];
+    copy_field(passive, e->passive_pred);
+    trim_blanks(passive);
+    copy_field(fword_out, e->passive_fword);
+    trim_blanks(rest);
+    char from[kKgenFormSize];
+    if (copy_kword(from, kPassivePred1) && copy_kword(to, kPassivePred2)) replace_suffix_fitting(rest, sizeof rest, from, to);
+    if (copy_kword(from, kObjParticle) && copy_kword(to, kSubjParticle)) replace_suffix_fitting(rest, sizeof rest, from, to);
+    if (!join_predicate(pred_out, rest, passive)) copy_field(pred_out, word);
+  } else {
+    copy_kword(fword_out, kPassiveAgentFword);
+    int row = passive_suffix_row(last);
+    if (row < 0) {
+      copy_field(pred_out, word);
+      copy_kword(node->modality, kPassiveModality);
+    } else {
+      char suffix[kKgenFormSize], replacement[kKgenFormSize];
+      copy_kword(suffix, kPassiveSuffixRows[row][0]);
+      copy_kword(replacement, kPassiveSuffixRows[row][1]);
+      replace_suffix_fitting(last, sizeof last, suffix, replacement);
+      if (!join_predicate(pred_out, rest, last)) copy_field(pred_out, word);
+    }
+  }
+  if (gen_trace_on)
+    std::fprintf(trace(), "   assummed passive on '%s' =  '%s' '%s'\n", trace_text(word).c_str(),
+                 trace_text(fword_out).c_str(), trace_text(pred_out).c_str());
+}
+
+int relation_from_node_particle(treenode *node) {
+  int rel = node->relation;
+  bool no_relation = rel == EMPTY_RELATION || rel == 0;
+  if (rel == CMODS || pos(node) == ADV || !equals_kword(fword(node), kRelEnding))
+    return relation_from_particle(pos(node), rel, fword(node));
+  if (node->parent == nullptr) return no_relation ? DECL : RELCL;
+  if (pos(node->parent) == CS) return no_relation ? DECL : rel;
+  return RELCL;
+}
+
+}  // namespace vorlam
