@@ -16,6 +16,11 @@ int generate_sentence(treenode *, char *out, std::size_t size) {
 }
 
 const GenerationStep generation_steps[] = {
+    // Constituent order (first and second call), the past of clauses, commas.
+    {"order", order_first_step},
+    {"clause-past", clause_past_step},
+    {"order", order_second_step},
+    {"commas", commas_step},
     {"word list", word_list_step},
 };
 const int generation_step_count = static_cast<int>(std::size(generation_steps));
