@@ -246,6 +246,20 @@ int equals_kword(const char *s, const char *word) {
   return std::strcmp(s, working) == 0 ? 1 : 0;
 }
 
+int begins_with_kword(const char *s, const char *word) {
+  if (s == nullptr || word == nullptr || word[0] == '\0') return 0;
+  char working[kKoreanWorkSize];
+  convert_korean_code(working, "-ns", word);
+  return has_prefix(s, working);
+}
+
+int ends_with_kword(const char *s, const char *word) {
+  if (s == nullptr || word == nullptr || word[0] == '\0') return 0;
+  char working[kKoreanWorkSize];
+  convert_korean_code(working, "-ns", word);
+  return has_suffix(s, working);
+}
+
 // Keeps the text strictly between positions `open` and `close`, trimmed.
 static void keep_between(char *s, const char *open, const char *close) {
   if (close == nullptr || close < open) {

@@ -105,6 +105,11 @@ int equals_kword(const char *s, const char *word);
 template <class... Words> int is_one_of_kwords(const char *s, Words... words) {
   return (equals_kword(s, words) || ...) ? 1 : 0;
 }
+// 1 when s (working form) begins (ends) with the Korean literal `word`
+// (letter code) converted to the working form; 0 for a null or empty word,
+// a literal that the data has not given yet.
+int begins_with_kword(const char *s, const char *word);
+int ends_with_kword(const char *s, const char *word);
 
 // s := the text between its first '(' (or its start) and its last ')',
 // trimmed; "" without a ')'. 0 for a null or empty s, else 1.

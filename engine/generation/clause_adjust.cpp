@@ -23,13 +23,6 @@ void set_past(treenode *n, bool plus) {
   set_feature_bit(n->minus, kPastBit, !plus);
 }
 
-int begins_with_literal(const char *text, const char *literal) {
-  if (literal[0] == '\0') return 0;
-  char working[kKoreanWorkSize];
-  convert_korean_code(working, "-ns", literal);
-  return has_prefix(text, working);
-}
-
 // The morpheme list's last record, or null for an empty list.
 MorphRec *last_morph(MorphRec *m) {
   while (m != nullptr && m->next != nullptr) m = m->next;
@@ -60,7 +53,7 @@ void adjust_clause_past(treenode *node) {
         set_past(node, false);
         set_past(parent, true);
       }
-    } else if (begins_with_literal(fword(node), kClausePastDropped)) {
+    } else if (begins_with_kword(fword(node), kClausePastDropped)) {
       set_past(node, false);
     }
   }

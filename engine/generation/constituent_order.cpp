@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
@@ -75,13 +74,7 @@ treenode *last_child_of(treenode *n, int relation) {
 treenode *child_of(treenode *n, int relation) { return n == nullptr ? nullptr : find_child_relation(n, relation); }
 
 // A literal the data has not given yet is empty and matches no text.
-int is_literal(const char *text, const char *literal) { return literal[0] != '\0' && equals_kword(text, literal); }
-int ends_with_literal(const char *text, const char *literal) {
-  if (literal[0] == '\0') return 0;
-  char working[kKoreanWorkSize];
-  convert_korean_code(working, "-ns", literal);
-  return has_suffix(text, working);
-}
+int matches_kword(const char *text, const char *literal) { return literal[0] != '\0' && equals_kword(text, literal); }
 
 int rank_of(const treenode *c) { return get_rank(c->relation, c); }
 int rank_of_subject(const treenode *s_head) { return s_head != nullptr ? rank_of(s_head) : get_rank(sym::SUBJ, nullptr); }
@@ -89,7 +82,7 @@ int rank_of_subject(const treenode *s_head) { return s_head != nullptr ? rank_of
 // The head is an inverted sentence: no object, +INV, and the inverted verb.
 int is_inverted(const treenode *head) {
   return head != nullptr && find_child_relation(const_cast<treenode *>(head), sym::OBJ) == nullptr &&
-         is_plus(head, sym::INV) && is_literal(kword(head), kInvertedVerb);
+         is_plus(head, sym::INV) && matches_kword(kword(head), kInvertedVerb);
 }
 
 // A question's adjunct that English puts first stays first.
@@ -114,15 +107,15 @@ int offset_of(const treenode *head, const treenode *c) {
 int has_fixed_connective(treenode *c) {
   treenode *first = first_child(c);
   if (first == nullptr || first == c) return 0;
-  if (child_count(c) >= 2 && !is_literal(fword(c), kConnectiveEnd)) return 0;
+  if (child_count(c) >= 2 && !matches_kword(fword(c), kConnectiveEnd)) return 0;
   if (!has_subj_or_obj(first) && !has_subj_or_obj(c)) return 0;
   const char *f = fword(first), *k = kword(c), *e = fword(c);
-  return (is_literal(f, kOrderComplementParticle) && is_literal(k, kOrderTransparentVerb) &&
-          is_literal(e, kOrderAdjunctParticle3)) ||
-         (is_literal(f, kConnectiveChildFword) && is_literal(k, kConnectiveVerb) &&
+  return (matches_kword(f, kOrderComplementParticle) && matches_kword(k, kOrderTransparentVerb) &&
+          matches_kword(e, kOrderAdjunctParticle3)) ||
+         (matches_kword(f, kConnectiveChildFword) && matches_kword(k, kConnectiveVerb) &&
           (e[0] == '\0' || std::strcmp(e, "_") == 0)) ||
-         is_literal(e, kConnectiveEnd) ||
-         (is_literal(f, kOrderAsEnding) && is_literal(k, kOrderAsVerb) && is_literal(e, kConnectiveEnd2));
+         matches_kword(e, kConnectiveEnd) ||
+         (matches_kword(f, kOrderAsEnding) && matches_kword(k, kOrderAsVerb) && matches_kword(e, kConnectiveEnd2));
 }
 
 // An adverb or adjunct that English puts before every core argument after it.
@@ -208,7 +201,7 @@ int adjunct_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
     r = kFrontedRank;
   } else if (precedes_core_arguments(c)) {
     if (order_flag) r = place_between_neighbours(c, r);
-  } else if (pos(head) == sym::NOUN && !has_children(c) && is_literal(fword(c), kNounModifierParticle)) {
+  } else if (pos(head) == sym::NOUN && !has_children(c) && matches_kword(fword(c), kNounModifierParticle)) {
     r = get_rank(sym::NMODS, nullptr) - 50;
   }
   treenode *only = first_child(c);
@@ -224,7 +217,7 @@ int adverb_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   else if (has_copula(head)) r = 700;
   else if (precedes_core_arguments(c)) r = place_between_neighbours(c, r);
   else if (treenode *comp = child_of(head, sym::COMP)) r = rank_of(comp) - 40;
-  else if (is_literal(kword(c), kNearAdverb1) || is_literal(kword(c), kNearAdverb2)) r = get_rank(sym::PRED, nullptr) - 20;
+  else if (matches_kword(kword(c), kNearAdverb1) || matches_kword(kword(c), kNearAdverb2)) r = get_rank(sym::PRED, nullptr) - 20;
   else r = get_rank(sym::PRED, nullptr) - 40;
   return r + offset_of(head, c) - 1;
 }
@@ -238,9 +231,9 @@ int mods_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
     r = adverb_rank(head, c, s_head, r);
   }
   if (child_of(head, sym::CMODS) != nullptr &&
-      (is_literal(kword(c), kClauseAdverb1) || is_literal(kword(c), kClauseAdverb2) ||
-       is_literal(kword(c), kClauseAdverb3) || is_literal(kword(c), kClauseAdverb4) ||
-       is_literal(kword(c), kClauseAdverb5)))
+      (matches_kword(kword(c), kClauseAdverb1) || matches_kword(kword(c), kClauseAdverb2) ||
+       matches_kword(kword(c), kClauseAdverb3) || matches_kword(kword(c), kClauseAdverb4) ||
+       matches_kword(kword(c), kClauseAdverb5)))
     r = rank_of(last_child_of(head, sym::CMODS)) - 1;
   if (is_plus(c, sym::SENTBEGIN)) r = kFrontedRank;
   if (pos(c) == sym::ADV && c->parent != nullptr) {
@@ -290,7 +283,7 @@ void adjust_rank_by_relation(treenode *head, treenode *c) {
       break;
     case sym::COMP:
     case sym::COORD:
-      if (c->relation == sym::COMP && is_literal(fword(c), kQuotativeParticle) && s_head != nullptr &&
+      if (c->relation == sym::COMP && matches_kword(fword(c), kQuotativeParticle) && s_head != nullptr &&
           position(c) != -1 && position(c) < position(s_head))
         r = get_rank(sym::SUBJ, nullptr) - 100;
       if (cat(c) == sym::SENT) r = 0;
@@ -340,8 +333,8 @@ void adjust_rank_by_category(treenode *head, treenode *c) {
 void place_advcl_endings(treenode *head) {
   const treenode *s_head = child_of(head, sym::SUBJ);
   for (treenode *c = first_child(head); c != nullptr; c = c->next)
-    if (c != head && (ends_with_literal(fword(c), kOrderAdvclEnding) ||
-                      (c->relation == sym::MODS && ends_with_literal(kword(c), kOrderAdvclEnding))))
+    if (c != head && (ends_with_kword(fword(c), kOrderAdvclEnding) ||
+                      (c->relation == sym::MODS && ends_with_kword(kword(c), kOrderAdvclEnding))))
       set_rank(c->relation, c, rank_of_subject(s_head) - 300);
 }
 
@@ -354,8 +347,8 @@ void spread_equal_ranks(treenode *head, int relation) {
 // From ... to: a pair of adjuncts that English orders as Korean does.
 int pair_keeps_order(const treenode *c1, const treenode *c2) {
   if (c1->relation != sym::ADJUNCT || fword(c1)[0] == '\0' || fword(c2)[0] == '\0') return 0;
-  return (ends_with_literal(fword(c1), kPairFromParticle) && ends_with_literal(fword(c2), kPairToParticle)) ||
-         (ends_with_literal(fword(c2), kOrderAdjunctParticle1) && std::strcmp(eword(c2), "to") == 0);
+  return (ends_with_kword(fword(c1), kPairFromParticle) && ends_with_kword(fword(c2), kPairToParticle)) ||
+         (ends_with_kword(fword(c2), kOrderAdjunctParticle1) && std::strcmp(eword(c2), "to") == 0);
 }
 
 void heavier_first(treenode *head, int relation) {
@@ -396,7 +389,7 @@ void place_last_cmods_before_head(treenode *head) {
 void place_fixed_adverb(treenode *head) {
   treenode *adverb = nullptr;
   for (treenode *c = first_child(head); c != nullptr && adverb == nullptr; c = c->next)
-    if (c != head && pos(c) == sym::ADV && is_literal(kword(c), kListAdverb)) adverb = c;
+    if (c != head && pos(c) == sym::ADV && matches_kword(kword(c), kListAdverb)) adverb = c;
   treenode *last = adverb != nullptr ? last_child_of(head, sym::CMODS) : nullptr;
   if (last == nullptr) return;  // no clause list to join
   for (treenode *c = first_child(head); c != nullptr; c = c->next)
@@ -509,8 +502,8 @@ void mark_commas() {
     for (treenode *c = first_child(r); c != nullptr; c = c->next) {
       if (c == r) continue;
       if (is_one_of_codes(c->relation, sym::ADVCL, sym::ADJUNCT, sym::PARTCL) ||
-          (c->relation == sym::MODS && r->prev == nullptr && !is_literal(kword(c), kClauseAdverb1) &&
-           !is_literal(kword(c), kClauseAdverb5)))
+          (c->relation == sym::MODS && r->prev == nullptr && !matches_kword(kword(c), kClauseAdverb1) &&
+           !matches_kword(kword(c), kClauseAdverb5)))
         c->comma = 1;
     }
     return;

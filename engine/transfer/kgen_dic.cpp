@@ -42,13 +42,6 @@ const KgenDic kDics[kKgenDicCount] = {
     {sym::ADJ, &path_kgen_adj, &path_kg_index_adj}, {sym::ADV, &path_kgen_adv, &path_kg_index_adv},
 };
 
-// s ends with the Korean literal (letter code).
-int ends_with_kword(const char *s, const char *literal) {
-  char word[64];
-  kcode_ns(literal, word);
-  return has_suffix(s, word);
-}
-
 char last_byte(const char *s) {
   std::size_t n = std::strlen(s);
   return n == 0 ? '\0' : s[n - 1];
