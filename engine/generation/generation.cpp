@@ -24,6 +24,11 @@ const GenerationStep generation_steps[] = {
     {"transform", [](treenode *) { transform(); }},
     {"tense", [](treenode *) { assign_tense(sentence_list); }},
     {"surface", [](treenode *) { make_surface_structure(sentence_list); }},
+    // Constituent order (first and second call), the past of clauses, commas.
+    {"order", order_first_step},
+    {"clause-past", clause_past_step},
+    {"order", order_second_step},
+    {"commas", commas_step},
     {"word list", word_list_step},
 };
 const int generation_step_count = static_cast<int>(std::size(generation_steps));

@@ -26,6 +26,8 @@
 #include "engine/transfer/syllables.h"
 #include "engine/transfer/tree_text.h"
 #include "engine/generation/word_list.h"
+#include "engine/generation/constituent_order.h"
+#include "engine/generation/clause_adjust.h"
 
 namespace vorlam {
 

@@ -3,52 +3,78 @@
 #include <cstring>
 
 #include "engine/core/symbols.h"
-#include "engine/core/text.h"
+#include "engine/transfer/gen_tree.h"
 
 namespace vorlam {
 
-int has_subj_or_obj(treenode *node) {
-  if (node == nullptr) return 0;
-  for (treenode *c = node->child; c != nullptr; c = c->next) {
-    if (c == node) continue;
-    if (c->relation == sym::SUBJ || c->relation == sym::OBJ) return 1;
-    if (c->relation == sym::CMODS && has_subj_or_obj(c)) return 1;
-  }
+namespace {
+
+// The reference of the outside call of is_before_subject now running.
+treenode *before_subject_reference = nullptr;  // the subject (object), else the parent
+int before_subject_position = -1;              // its English word position
+int before_subject_depth = 0;                  // 0 for a call from outside
+
+// These verbs take a quotation as their object (he said "..."; she promised
+// "..."). The parser's list of reporting verbs serves another question --
+// which verbs may end a sentence after a reported clause -- and differs in
+// both directions (it has "believe" and "warn", not "speak" or "promise"), so
+// neither list can stand for the other.
+const char *const kQuotingVerbs[] = {"say",  "ask",    "answer", "reply", "speak", "write",
+                                     "think", "report", "add",    "tell",  "accuse", "promise"};
+
+int has_child_of(const treenode *node, int relation) {
+  for (const treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node && c->relation == relation) return 1;
   return 0;
 }
 
-// 1 when the node, or for a node without a position the first descendant
-// that has one, stands before the reference.
-static int before_reference(const treenode *node, const treenode *reference) {
-  if (node->DINDEX != -1) return node->DINDEX < reference->DINDEX ? 1 : 0;
-  for (const treenode *c = node->child; c != nullptr; c = c->next)
-    if (c != node && before_reference(c, reference)) return 1;
+// The node that the clause's subject is compared with: the first node from
+// the parent on along next links with the subject's relation (the object's
+// for a passive node); the parent when there is none.
+void find_subject_reference(treenode *node) {
+  const bool passive = node->plus.test(sym::PASSIV - kIndicFirst);
+  before_subject_reference = node->parent;
+  for (treenode *n = node->parent; n != nullptr; n = n->next) {
+    bool hit = passive ? (n->relation == sym::OBJ2 || n->relation == sym::OBJ) : n->relation == sym::SUBJ;
+    if (hit) {
+      before_subject_reference = n;
+      break;
+    }
+  }
+  before_subject_position = position(before_subject_reference);
+}
+
+}  // namespace
+
+int has_subj_or_obj(treenode *node) {
+  if (node == nullptr) return 0;
+  if (has_child_of(node, sym::SUBJ) || has_child_of(node, sym::OBJ)) return 1;
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node && c->relation == sym::CMODS && (has_child_of(c, sym::SUBJ) || has_child_of(c, sym::OBJ))) return 1;
   return 0;
 }
 
 int is_before_subject(treenode *node) {
   if (node == nullptr) return 0;
-  if (tree_feature(node, sym::SENTBEGIN) == 1 || tree_feature(node, sym::SBEGIN) == 1) return 1;
-  treenode *parent = node->parent;
-  if (parent == nullptr) return 0;
-  bool passive = tree_feature(node, sym::PASSIV) == 1;
-  const treenode *reference = parent;
-  for (treenode *c = parent->child; c != nullptr; c = c->next) {
-    bool subject = passive ? (c->relation == sym::OBJ2 || c->relation == sym::OBJ) : c->relation == sym::SUBJ;
-    if (subject) {
-      reference = c;
-      break;
-    }
+  if (node->plus.test(sym::SENTBEGIN - kIndicFirst) || node->plus.test(sym::SBEGIN - kIndicFirst)) return 1;
+  if (before_subject_depth == 0) {
+    if (node->parent == nullptr) return 0;  // a root has no clause to compare with
+    find_subject_reference(node);
   }
-  return before_reference(node, reference);
+  if (position(node) != -1) return position(node) < before_subject_position ? 1 : 0;
+  // No word of its own: the node stands where its words stand.
+  int answer = 0;
+  ++before_subject_depth;
+  for (treenode *c = first_child(node); c != nullptr && answer == 0; c = c->next)
+    if (c != node) answer = is_before_subject(c);
+  --before_subject_depth;
+  return answer;
 }
 
 int is_reporting_verb(treenode *node) {
-  static const char *const kReporting[] = {"say",    "ask",    "answer", "reply", "speak", "write",
-                                           "think",  "report", "add",    "tell",  "accuse", "promise"};
-  if (node == nullptr || node->POS != sym::VERB) return 0;
-  for (const char *word : kReporting)
-    if (std::strcmp(node->name, word) == 0) return 1;
+  if (node == nullptr || pos(node) != sym::VERB) return 0;
+  for (const char *verb : kQuotingVerbs)
+    if (std::strcmp(node->name, verb) == 0) return 1;
   return 0;
 }
 

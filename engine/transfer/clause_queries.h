@@ -1,23 +1,30 @@
-// Queries about a clause's constituents that transfer and the ordering of
-// constituents in generation ask.
+// Three questions about a clause of the transferred tree that transfer asks
+// while it builds the tree and generation asks again while it orders it:
+// whether a clause has a core argument, whether a node stands before the
+// subject in the English sentence, and whether a verb reports speech.
 #pragma once
 
 #include "engine/core/treenode.h"
 
 namespace vorlam {
 
-// 1 when the node has a SUBJ or OBJ child, directly or inside a CMODS child,
-// else 0 (0 for a null node).
+// 1 when the node has a SUBJ or OBJ child, or a CMODS child that has one;
+// 0 otherwise and for a null node.
 int has_subj_or_obj(treenode *node);
-// 1 when the node stands before the subject of its clause: it begins the
-// sentence (SENTBEGIN or SBEGIN '+'), or its word position is below that of
-// the first SUBJ among its parent's children (OBJ2 or OBJ for a passive
-// node), or of the parent when no child has that relation. A node without a
-// position answers for the first of its children that has one. 0 for a node
-// without a parent.
+
+// 1 when the node stands before the subject of its clause in the English
+// word order: a node marked +SENTBEGIN or +SBEGIN always does; a node with a
+// word position compares it with the subject's (with the object's when the
+// node is +PASSIV); a node without one answers for its first child that
+// does. The subject is looked for from the node's parent along its next
+// links; without one the parent itself is the reference. 0 for a null node
+// or a node without parent. Not re-entrant: the reference lives in globals
+// during one outside call.
 int is_before_subject(treenode *node);
-// 1 for a VERB node whose English word reports speech or thought ("say",
-// "tell", "think" ...), else 0 (0 for a null node).
+
+// 1 when the node is a VERB whose English head word reports speech or
+// thought ("say", "tell", "promise" ...), the verbs whose quoted object
+// becomes a quotation; 0 otherwise and for a null node.
 int is_reporting_verb(treenode *node);
 
 }  // namespace vorlam

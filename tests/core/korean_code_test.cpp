@@ -195,6 +195,27 @@ TEST_F(KoreanCodeTest, IsOneOfKwords) {
   EXPECT_EQ(is_one_of_kwords("", "", nullptr), 1);
 }
 
+TEST_F(KoreanCodeTest, BeginsAndEndsWithKword) {
+  // "SaDa" followed by "Aa"; the literals are in the letter code.
+  std::string s = convert("-ns", run("SaDaAa"));
+  struct Case {
+    const char *id, *word;
+    int begins, ends;
+  };
+  const Case cases[] = {
+      {"first-syllable", "\x0E" "SaDa\x0F", 1, 0},
+      {"last-syllable", "\x0E" "Aa\x0F", 0, 1},
+      {"whole", "\x0E" "SaDaAa\x0F", 1, 1},
+      {"empty-literal-matches-nothing", "", 0, 0},
+      {"null", nullptr, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(begins_with_kword(s.c_str(), c.word), c.begins);
+    EXPECT_EQ(ends_with_kword(s.c_str(), c.word), c.ends);
+  }
+}
+
 // Every prefix size: nothing is written past the buffer (the buffer is exactly
 // that size, so the sanitizer sees any overrun), the result is terminated, and
 // it is a prefix of the whole result that ends on a character boundary with

@@ -88,6 +88,18 @@ TEST(GenerateCommandTest, StepsOfPreparationTenseAndSurface) {
   }
 }
 
+TEST(GenerateCommandTest, StepsShowTheRankedOrder) {
+  int code = -1;
+  std::string out =
+      vorlam_test::run_program("generate --steps " VORLAM_SOURCE_DIR "/tests/fixtures/trees/ranked_clause.tree", code);
+  EXPECT_EQ(code, 0);
+  const std::string ranks =
+      "ranks:\nDECL read\n  ADVCL come -200\n    SUBJ he 100\n    ADJUNCT home 210\n  SUBJ she 100\n"
+      "  MODS sometimes 140\n  OBJ book 500\n  MODS quietly 9962\n";
+  EXPECT_NE(out.find("== after order\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(ranks), std::string::npos) << out;
+}
+
 TEST(GenerateCommandTest, RootsFromStandardInputAndBadLines) {
   int code = -1;
   EXPECT_EQ(vorlam_test::run_program("generate -", code, "DECL VERB kword=가 fword=다\\nDECL VERB kword=오 fword=다\\n"),

@@ -112,6 +112,8 @@ int run_generate(const std::vector<std::string> &args) {
       std::printf("%s%s", vorlam::tree_text(vorlam::sentence_list).c_str(),
                   vorlam::treenode_dump_utf8(vorlam::sentence_list).c_str());
       vorlam::sentence_list->next = next;
+      if (step.run == vorlam::order_first_step || step.run == vorlam::order_second_step)
+        std::printf("ranks:\n%s", vorlam::ranked_order_text(vorlam::sentence_list).c_str());
       std::printf("%s", word_list_dump(vorlam::word_list_head).c_str());
     }
     // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string&& at -O3.

@@ -1,0 +1,97 @@
+#include "engine/generation/clause_adjust.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/kstruct.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/transfer/clause_queries.h"
+#include "engine/transfer/gen_tree.h"
+
+namespace vorlam {
+
+namespace {
+
+constexpr int kPastBit = sym::PAST - kIndicFirst;
+
+void set_past(treenode *n, bool plus) {
+  set_feature_bit(n->plus, kPastBit, plus);
+  set_feature_bit(n->minus, kPastBit, !plus);
+}
+
+// The morpheme list's last record, or null for an empty list.
+MorphRec *last_morph(MorphRec *m) {
+  while (m != nullptr && m->next != nullptr) m = m->next;
+  return m;
+}
+
+MorphRec *append_morph(treenode *node, const char *form, int kind) {
+  MorphRec *m = new_morph(form, kind, last_morph(morphs(node)));
+  if (morphs(node) == nullptr) morphs(node) = m;
+  return m;
+}
+
+}  // namespace
+
+int is_and_of_modifiers(const treenode *node) {
+  if (node == nullptr || std::strcmp(node->name, "and") != 0) return 0;
+  for (const treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node && c->relation != sym::MODS && c->relation != sym::ADJUNCT) return 0;
+  return 1;
+}
+
+void adjust_clause_past(treenode *node) {
+  if (node == nullptr) return;
+  if (match_category(pos(node), sym::VP) && test_feature_bit(node->plus, kPastBit)) {
+    if (node->relation == sym::CMODS) {
+      treenode *parent = node->parent;
+      if (parent != nullptr && test_feature_bit(parent->plus, sym::PROGRESS - kIndicFirst)) {
+        set_past(node, false);
+        set_past(parent, true);
+      }
+    } else if (begins_with_kword(fword(node), kClausePastDropped)) {
+      set_past(node, false);
+    }
+  }
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node) adjust_clause_past(c);
+}
+
+void quoted_object_to_comp(treenode *node) {
+  if (node == nullptr || node->relation != sym::OBJ || !is_reporting_verb(node->parent) ||
+      !test_feature_bit(node->plus, sym::QUOTED - kIndicFirst))
+    return;
+  node->relation = sym::COMP;
+  char working[kKoreanWorkSize];
+  copy_field(fword(node), convert_korean_code(working, "-ns", kQuotativeParticle));
+}
+
+void drop_amods_particle(treenode *node) {
+  if (node == nullptr || fword(node)[0] == '\0' || std::strcmp(fword(node), "_") == 0) return;
+  if (pos(node) == sym::ADJ && node->relation == sym::AMODS && equals_kword(kword(node), kAmodsWithoutEnding))
+    fword(node)[0] = '\0';
+}
+
+void attach_maybe_morphs(treenode *node) {
+  if (node == nullptr) return;
+  if (node->relation == sym::MODS && (std::strcmp(node->name, "maybe") == 0 || std::strcmp(node->name, "perhaps") == 0) &&
+      equals_kword(kword(node), kMaybeAdverb)) {
+    treenode *verb = find_governing_verb(node, 1);
+    if (verb != nullptr && verb->auxverb[0] == '\0') {
+      char working[kKoreanWorkSize];
+      append_morph(verb, convert_korean_code(working, "-ns", kMaybeEnding), sym::FE);
+      append_morph(verb, " ", sym::BLANK);
+      append_morph(verb, convert_korean_code(working, "-ns", kMaybeAdjective), sym::ADJ);
+    }
+  }
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node) attach_maybe_morphs(c);
+}
+
+void clause_past_step(treenode *root) { adjust_clause_past(root); }
+
+}  // namespace vorlam
