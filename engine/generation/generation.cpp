@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "engine/generation/modal.h"
+
 namespace vorlam {
 
 void word_list_step(treenode *root) {
@@ -16,6 +18,8 @@ int generate_sentence(treenode *, char *out, std::size_t size) {
 }
 
 const GenerationStep generation_steps[] = {
+    // Modal meanings and verb-group expressions.
+    {"modal", modal_step},
     {"word list", word_list_step},
 };
 const int generation_step_count = static_cast<int>(std::size(generation_steps));
