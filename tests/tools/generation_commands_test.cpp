@@ -42,7 +42,9 @@ TEST(GenerateCommandTest, StepsShowTheTreeAndItsWordList) {
   EXPECT_EQ(code, 0);
   const char *expected[] = {
       "== after word list\n",
-      "DECL VERB kword=가 fword=다 pref=었 name=go punct=. +PAST\n  SUBJ PRON kword=나 fword=은 name=I +HUMAN\n",
+      "DECL VERB kword=가 fword=다 name=go punct=. morph=었/PF +PAST\n  SUBJ PRON kword=나 fword=은 name=I +HUMAN\n",
+      "== after modal\n",
+      "go: 'do' no pattern; verb group 'did' 었\n",
       "   +--ADJUNCT->학교./0.",
       "------------- word list ------------------\n",
       ":학교:NOUN:",
