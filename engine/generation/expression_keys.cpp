@@ -138,7 +138,7 @@ void make_np_exp(char *key, treenode *node) {
     quantifier = "some ";
   } else if (std::strcmp(node->name, "all") == 0) {
     quantifier = "all ";
-  } else if (one_of(kAny) || equals_kword(kword(node), kAnyWord)) {
+  } else if (one_of(kAny)) {
     quantifier = "any ";
   } else if (one_of(kEvery)) {
     quantifier = "every ";
@@ -149,6 +149,10 @@ void make_np_exp(char *key, treenode *node) {
       set_feature_bit(node->plus, NEG - kIndicFirst, true);
       set_feature_bit(node->minus, NEG - kIndicFirst, false);
     }
+  } else if (equals_kword(kword(node), kAnyWord)) {
+    // Tested after the English words: "nobody" is often 아무 in Korean too,
+    // and must keep its negation.
+    quantifier = "any ";
   }
   format_field(key, kVpKeySize, "%sthing", quantifier);
   if (gen_trace_on)

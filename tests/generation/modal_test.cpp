@@ -463,6 +463,12 @@ TEST_F(ModalTest, QuantifierKeys) {
   make_np_exp(key, root->child->next);
   EXPECT_STREQ(key, "thing");
   EXPECT_EQ(tree_feature(root->child->next, sym::NEG), 0);
+  // The Korean word of "any" marks a quantifier only when the English word is none of them.
+  treenode *any = tree("DECL VERB name=come\n  SUBJ PRON kword=아무 name=nobody\n  OBJ NOUN kword=아무 name=one\n");
+  make_np_exp(key, any->child);
+  EXPECT_STREQ(key, "no thing");
+  make_np_exp(key, any->child->next);
+  EXPECT_STREQ(key, "any thing");
   treenode *alone = tree("DECL PRON name=nobody\n");
   make_np_exp(key, alone);
   EXPECT_STREQ(key, "no thing");

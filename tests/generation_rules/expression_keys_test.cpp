@@ -8,6 +8,8 @@
 
 #include "engine/core/core.h"
 #include "engine/generation/modal.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/tree_text.h"
 #include "generation_rules/rule_support.h"
 
 namespace {
@@ -30,6 +32,8 @@ class ExpressionKeysTest : public vorlam_test::RuleTest {
     return dic;
   }
   void TearDown() override {
+    vorlam::exp_rule_runner = nullptr;
+    vorlam::exp_dic_vp = vorlam::exp_dic_np = nullptr;
     vorlam::release_sent_pool();
     RuleTest::TearDown();
   }
@@ -84,6 +88,47 @@ TEST_F(ExpressionKeysTest, QuantifierKeysHaveTheirEntries) {
     make_np_exp(key, n);
     EXPECT_NE(find_exp_rule(cxn, key), nullptr) << key;
   }
+}
+
+// The entries run on the node: the Korean of the tense, aspect and negation
+// follows the verb, and a negative quantifier takes 도.
+TEST_F(ExpressionKeysTest, EntriesGiveTheKoreanOfTheVerbGroup) {
+  using namespace vorlam;
+  exp_dic_vp = dictionary("kgen.cxv");
+  exp_dic_np = dictionary("kgen.cxn");
+  exp_rule_runner = run_exp_rule;
+  struct Case {
+    const char *id, *tree, *morphs;
+  };
+  const Case cases[] = {
+      {"did", "DECL VERB kword=가 name=go +PAST\n", "었/PF"},
+      {"didnt-do", "DECL VERB kword=가 name=go +PAST +NEG\n", "지/FE  /BLANK 않/VERB 었/PF"},
+      {"be-doing", "DECL VERB kword=가 name=go +PROGRESS\n", "고/FE  /BLANK 있/ADJ"},
+      {"will-do", "DECL VERB kword=가 name=go +FUTURE\n", "을/FE  /BLANK 것/NOUN 이/POST"},
+      {"used-to", "DECL VERB kword=가 name=go auxverb=\"used to\" +HAVEAUX\n", "곤/FE  /BLANK 하/VERB 었/PF"},
+      {"plain", "DECL VERB kword=가 name=go\n", ""},
+      // A modal meaning covers the verb group: no entry runs.
+      {"modal", "DECL VERB kword=가 name=go auxverb=must +HAVEAUX\n  SUBJ PRON name=I +FIRST\n", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    int line = 0;
+    std::string error;
+    treenode *n = read_tree_text(c.tree, line, error);
+    ASSERT_NE(n, nullptr) << error;
+    lookup_vp_exp(n);
+    std::string got;
+    for (const MorphRec *m = morphs(n); m != nullptr; m = m->next)
+      got += (got.empty() ? "" : " ") + vorlam_test::U(m->form) + "/" + symbol_name(m->kind);
+    EXPECT_EQ(got, c.morphs);
+  }
+  int line = 0;
+  std::string error;
+  treenode *root = read_tree_text("DECL VERB kword=오 name=come\n  SUBJ PRON kword=아무 fword=가 name=nobody\n", line, error);
+  ASSERT_NE(root, nullptr) << error;
+  apply_np_quant_rule(root->child);
+  EXPECT_EQ(vorlam_test::U(fword(root->child)), "도");
+  EXPECT_EQ(tree_feature(root->child, sym::NEG), 1);
 }
 
 }  // namespace
