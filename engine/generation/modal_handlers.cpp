@@ -2,7 +2,9 @@
 // list of (condition, meaning); the first condition that holds gives the
 // meaning and the last line is the default. Names of the clause:
 // S, O, O2, A, AC, M, C, SC the first SUBJ, OBJ, OBJ2, ADJUNCT, ADVCL, MODS,
-// COMP and SCOMP child; P the parent, GP the grandparent.
+// COMP and SCOMP child; P the parent, GP the grandparent. Tense, aspect and
+// voice count when they are '+': the tense step marks a present clause PAST
+// '-', which is no past.
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -45,8 +47,8 @@ struct Clause {
   bool iftense(int t) const { return aux_if_tense(n, t); }
   bool crel(int t) const { return aux_clause_relation(n, t); }
   bool stative() const { return is_stative_verb(n); }
-  bool passive() const { return aux_has_feature(n, PASSIV) != 0; }
-  bool progress() const { return aux_has_feature(n, PROGRESS) != 0; }
+  bool passive() const { return aux_has_feature(n, PASSIV) == 1; }
+  bool progress() const { return aux_has_feature(n, PROGRESS) == 1; }
   bool has_morphs() const { return morphs(n) != nullptr; }
   bool relctx() const { return aux_relative_context(n); }
   bool condctx() const { return aux_condition_context(n); }
@@ -197,7 +199,7 @@ AuxMeaning aux_could_not_do(treenode *node) {
   Clause c(node);
   if (!c.iftense(1) && !c.neg_front()) {
     if (c.without() || c.but_clause()) return M(0, 2, 4);
-    if (c.crel(2) && aux_has_feature(c.P(), PAST) != 0) return M(2, 3, 2);
+    if (c.crel(2) && aux_has_feature(c.P(), PAST) == 1) return M(2, 3, 2);
     return M(2, 3, 3);
   }
   if (c.emphatic_negative()) return M(0, 2, 6);
@@ -392,7 +394,7 @@ AuxMeaning aux_should_not_do(treenode *node) {
   if (c.report_chain()) return M(3, 3, 1);
   if (c.progress() && !c.in(19)) return M(0, 2, 8);
   if (c.question() && c.in(15, SUBJ) && c.child_in(16)) return M(2, 3, 8);
-  if (c.crel(2) && aux_has_feature(c.P(), HAVEAUX) != 0) return M(3, 3, 1);
+  if (c.crel(2) && aux_has_feature(c.P(), HAVEAUX) == 1) return M(3, 3, 1);
   if (c.stative()) return M(0, 2, 7);
   return M(1, 1, 2);
 }

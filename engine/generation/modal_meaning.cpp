@@ -23,7 +23,6 @@ namespace {
 const char *first_efword(const treenode *n) { return n != nullptr && n->EFWORD != nullptr ? n->EFWORD->text : ""; }
 bool efword_is(const treenode *n, const char *word) { return n != nullptr && std::strcmp(first_efword(n), word) == 0; }
 bool named(const treenode *n, const char *word) { return n != nullptr && std::strcmp(n->name, word) == 0; }
-bool feature_set(const treenode *n, int code) { return n != nullptr && tree_feature(n, code) != 0; }
 bool feature_plus(const treenode *n, int code) { return n != nullptr && tree_feature(n, code) == 1; }
 void unset_feature(treenode *n, int code) {
   set_feature_bit(n->plus, code - kIndicFirst, false);
@@ -242,8 +241,8 @@ int clause_type(treenode *node) {
 int if_tense(treenode *node) {
   treenode *clause = find_child_relation(node, ADVCL);
   if (!efword_is(clause, "if")) return 0;
-  if (!feature_set(clause, PAST)) return -1;
-  return feature_set(clause, PERFECT) ? 2 : 1;
+  if (!feature_plus(clause, PAST)) return -1;
+  return feature_plus(clause, PERFECT) ? 2 : 1;
 }
 
 int clause_relation(treenode *node) {
@@ -289,7 +288,7 @@ int aux_relative_context(treenode *node) {
   if (in_class(find_child_relation(find_child_relation(adjunct, COMP), RELCL), 9)) return 1;
   if (in_class(advcl, 9) || in_class(adjunct, 9) || in_class(find_child_relation(adjunct, RELCL), 9)) return 1;
   if (in_class(find_child_relation(find_child_relation(advcl, COMP), COMPCL), 9)) return 1;
-  return advcl != nullptr && std::strcmp(advcl->auxverb, "will") == 0 && feature_set(advcl, PAST);
+  return advcl != nullptr && std::strcmp(advcl->auxverb, "will") == 0 && feature_plus(advcl, PAST);
 }
 
 int aux_condition_context(treenode *node) {
@@ -324,12 +323,12 @@ int verb_table_stative(treenode *node) {
     bool holds = true;
     if (flags & 32)
       holds = holds && (std::strcmp(node->auxverb, "may") == 0 ||
-                        (std::strcmp(node->auxverb, "shall") == 0 && !feature_set(node, PAST)));
+                        (std::strcmp(node->auxverb, "shall") == 0 && !feature_plus(node, PAST)));
     if (flags & 16) holds = holds && !feature_plus(find_child_relation(node, SUBJ), HUMAN);
     if (flags & 8) holds = holds && find_child_relation(node, OBJ) == nullptr;
     if (flags & 4) holds = holds && (find_child_relation(node, SCOMP) != nullptr || find_child_relation(node, COMP) != nullptr);
-    if (flags & 2) holds = holds && feature_set(node, PASSIV);
-    if (flags & 1) holds = holds && feature_set(node, PROGRESS);
+    if (flags & 2) holds = holds && feature_plus(node, PASSIV);
+    if (flags & 1) holds = holds && feature_plus(node, PROGRESS);
     return holds;
   }
   return -1;

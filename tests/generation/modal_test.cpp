@@ -194,6 +194,8 @@ TEST_F(ModalTest, HandlerMeanings) {
       {"could-be-but", "DECL VERB name=be auxverb=can +HAVEAUX +PAST\n" S3 "  ADVCL VERB name=but\n", "be", "", "", "(0,2,2)"},
       {"could-be-in-if-clause", "DECL VERB name=go\n  ADVCL VERB name=be auxverb=can +HAVEAUX +PAST\n", "be", "be", "if", "(2,3,0)"},
       {"could-be", "DECL VERB name=be auxverb=can +HAVEAUX +PAST\n" S3, "be", "", "", "(2,3,1)"},
+      // The tense step marks a present clause PAST '-': no past if clause.
+      {"could-be-if-present", "DECL VERB name=be auxverb=can +HAVEAUX +PAST\n" S3 "  ADVCL VERB name=rain -PAST\n", "be", "rain", "if", "(2,3,1)"},
       {"could-you", "QUES VERB name=write auxverb=can +HAVEAUX +PAST\n" S2, "write", "", "", "(2,3,1)"},
       {"could-you-lend-me", "QUES VERB name=lend auxverb=can +HAVEAUX +PAST\n" S2 "  OBJ PRON name=me +FIRST\n", "lend", "", "", "(2,3,5)"},
       {"could-do-if", "DECL VERB name=write auxverb=can +HAVEAUX +PAST\n" S3 "  ADVCL VERB name=rain +PAST\n", "write", "rain", "if", "(0,2,2)"},
@@ -272,6 +274,7 @@ TEST_F(ModalTest, HandlerMeanings) {
       {"should-do-progressive", "DECL VERB name=write auxverb=should +HAVEAUX +PROGRESS\n" S3, "write", "", "", "(0,2,0)"},
       {"should-who-else", "QUES VERB name=write auxverb=should +HAVEAUX\n  SUBJ PRON name=who\n  MODS ADV name=else\n", "write", "", "", "(2,3,8)"},
       {"should-do", "DECL VERB name=write auxverb=should +HAVEAUX\n" S3, "write", "", "", "(1,1,0)"},
+      {"should-do-progressive-minus", "DECL VERB name=write auxverb=should +HAVEAUX -PROGRESS\n" S3, "write", "", "", "(1,1,0)"},
       {"should-not-be-under-whatever", "DECL VERB name=whatever\n  OBJ ADJ name=late auxverb=should +HAVEAUX +NEG\n", "late", "", "", "(3,3,0)"},
       {"should-not-be", "DECL ADJ name=late auxverb=should +HAVEAUX +NEG\n" S3, "late", "", "", "(0,2,7)"},
       {"should-not-do-certainly", "DECL VERB name=write auxverb=should +HAVEAUX +NEG\n" S3 "  MODS ADV name=certainly\n", "write", "", "", "(1,1,8)"},
