@@ -35,6 +35,9 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HANGUL = re.compile("[\uac00-\ud7a3]")
 KINDS = {"finalending": "fe", "prefinal": "pf", "post": "post", "fe": "fe", "pf": "pf"}
+# Tags of the words and blanks that an expression writes beside its endings
+# (것 NOUN, 있 ADJ, 하 VERB): no function words, so not extracted.
+CONTENT_TAGS = {"blank", "noun", "pron", "verb", "adj", "adv"}
 
 
 class Extraction:
@@ -119,6 +122,8 @@ def read_expressions(path, out):
                     out.add("post", text)
                 elif m.group(2).lower() in KINDS:
                     out.add(KINDS[m.group(2).lower()], m.group(1))
+                elif m.group(2).lower() in CONTENT_TAGS:
+                    continue
                 else:
                     out.fault(path, number, "unknown tag '%s'" % m.group(2))
 

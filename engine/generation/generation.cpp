@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/generation/modal.h"
 #include "engine/generation/surface_structure.h"
 #include "engine/generation/tree_preparation.h"
 
@@ -19,16 +20,18 @@ int generate_sentence(treenode *, char *out, std::size_t size) {
 }
 
 const GenerationStep generation_steps[] = {
-    // preparation, tense and surface structure (each on the root then held in sentence_list)
+    // Stage 1: preparation, the first constituent order.
     {"prewk", [](treenode *root) { prewk(root, 0); }},
     {"transform", [](treenode *) { transform(); }},
-    {"tense", [](treenode *) { assign_tense(sentence_list); }},
-    {"surface", [](treenode *) { make_surface_structure(sentence_list); }},
-    // Constituent order (first and second call), the past of clauses, commas.
     {"order", order_first_step},
+    // Stage 2: tense, the past of clauses, surface relations, the second
+    // order, commas, then the modal meanings and verb-group expressions.
+    {"tense", [](treenode *) { assign_tense(sentence_list); }},
     {"clause-past", clause_past_step},
+    {"surface", [](treenode *) { make_surface_structure(sentence_list); }},
     {"order", order_second_step},
     {"commas", commas_step},
+    {"modal", modal_step},
     {"word list", word_list_step},
 };
 const int generation_step_count = static_cast<int>(std::size(generation_steps));

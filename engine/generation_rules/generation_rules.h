@@ -129,6 +129,11 @@ ExpEntry **read_exp_dic_text(const char *name, const std::string &text);
 // an equal key; null when none, or when the dictionary is null.
 KgenRuleSet *find_exp_rule(ExpEntry **dictionary, const char *key);
 
+// Runs the rule body of `key` in the verb-phrase (kExpVerbPhrase) or
+// noun-phrase (kExpNounPhrase) dictionary on the node; 1 when the key has
+// one. load_exp_dics installs it as the modal step's exp_rule_runner.
+int run_exp_rule(int dictionary, const char *key, treenode *node);
+
 // The root of group `code`; null for a code outside 100 to 127 or before the
 // table exists.
 KgenRuleSet *rule_group_root(int code);

@@ -7,6 +7,7 @@
 #include "engine/core/error.h"
 #include "engine/core/image.h"
 #include "engine/core/xfile.h"
+#include "engine/generation/modal.h"
 #include "engine/generation_rules/generation_rules.h"
 
 namespace vorlam {
@@ -60,6 +61,7 @@ void load_kgen_bnf() {
 void load_exp_dics() {
   exp_dic_vp = load_exp_dic(path_kgen_cxv);
   exp_dic_np = load_exp_dic(path_kgen_cxn);
+  exp_rule_runner = run_exp_rule;
 }
 
 void load_kgen_rules() {

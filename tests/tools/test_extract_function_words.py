@@ -19,7 +19,7 @@ DATA = {
     "mirvo-data/kgen.adv": "그리고\n",
     "auxverb/data/auxmean.dic": "#epistemic\n$possibility\n0. (었/prefinal)(을지/finalending)(도/post)( /blank)(모르/verb);\n",
     "kgen/load/kgen.cxv": '"돕"\nALWAYS set-particle "을(POST)" * .\n',
-    "kgen/load/kgen.cxn": "",
+    "kgen/load/kgen.cxn": '"no thing"\nALWAYS add-morphemes "지(FE)" " (BLANK)" "않(VERB)" "겠(PF)" to * .\n',
 }
 
 
@@ -49,12 +49,14 @@ class ExtractFunctionWordsTest(unittest.TestCase):
             ("modal-ending", "fe\t을지"),
             ("modal-particle", "post\t도"),
             ("expression-particle", "post\t을"),
+            ("expression-ending", "fe\t지"),
+            ("expression-prefinal", "pf\t겠"),
         ]
         for case_id, line in cases:
             with self.subTest(case_id):
                 self.assertIn(line, lines)
         # An adverb is a word of its own; a stem and a blank are no function words.
-        for line in ("fe\t그리고", "fe\t모르", "post\t "):
+        for line in ("fe\t그리고", "fe\t모르", "post\t ", "post\t않", "fe\t않"):
             self.assertNotIn(line, lines)
         self.assertEqual(lines, sorted(set(lines)))
 

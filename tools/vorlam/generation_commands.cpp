@@ -10,6 +10,7 @@
 #include "engine/core/core.h"
 #include "engine/driver/driver.h"
 #include "engine/generation/generation.h"
+#include "engine/generation/modal.h"
 #include "engine/generation_rules/generation_rules.h"
 #include "tools/vorlam/data_build.h"
 #include "tools/vorlam/arguments.h"
@@ -115,6 +116,8 @@ int run_generate(const std::vector<std::string> &args) {
       if (step.run == vorlam::order_first_step || step.run == vorlam::order_second_step)
         std::printf("ranks:\n%s", vorlam::ranked_order_text(vorlam::sentence_list).c_str());
       std::printf("%s", word_list_dump(vorlam::word_list_head).c_str());
+      // What the modal step chose for each predicate: key, pattern, handler, meaning, Korean.
+      if (step.run == vorlam::modal_step) std::printf("%s", vorlam::ksc_to_utf8(vorlam::modal_report).c_str());
     }
     // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string&& at -O3.
     if (!out.empty()) out += ' ';
