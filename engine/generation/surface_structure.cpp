@@ -8,17 +8,17 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
-#include "engine/generation/fword_structure_standin.h"
 #include "engine/transfer/fword_marking.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/morph_strings.h"
 #include "engine/transfer/syllables.h"
+#include "engine/transfer/transfer_steps.h"
 
 namespace vorlam {
 
 using namespace sym;
 
-FwordStructureFn passive_agent_structure = apply_fword_structure_standin;
+FwordStructureFn passive_agent_structure = apply_fword_structure;
 
 namespace {
 

@@ -46,9 +46,8 @@ void derive_compound_passive(treenode *node, const char *word, int pos, char (&f
 // it gives RELCL; in both cases a node without relation gets DECL.
 int relation_from_node_particle(treenode *node);
 
-// What gives the agent of a passive its structure (transfer's
-// apply_fword_structure; a stand-in until it is provided). Tests may put a
-// double here.
+// What gives the agent of a passive its structure: transfer's
+// apply_fword_structure. Tests may put a double here.
 using FwordStructureFn = treenode *(*)(treenode *node, const char *structured_fword);
 extern FwordStructureFn passive_agent_structure;
 

@@ -813,7 +813,13 @@ int build_idiom_chart(const char *text) {
   reset_preparse_state();
   reset_segment_parse_state();
   if (!build_word_lattice(tokenize(text), text)) return -1;
-  so_that_pass();
+  // One span over the whole sentence, undivided: the command and the tests
+  // show every idiom of the sentence, wherever the division would cut it.
+  if (lattice_size < 1) return -1;
+  span_list = new_span_record(0, lattice_size >= 2 ? lattice_size - 2 : 0, 0);
+  segment_list = new_segment_record();
+  add_segment_span(segment_list, span_list);
+  segment_join_mode = 0;
   const int n = build_span_chart(0, segment_list, nullptr);
   return n - 1;
 }

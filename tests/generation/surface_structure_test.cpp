@@ -13,7 +13,7 @@
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
-#include "engine/generation/fword_structure_standin.h"
+#include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/morph_strings.h"
@@ -193,7 +193,7 @@ class SurfaceTest : public vorlam_test::GenerationTest {
     passive_agent_structure = recording_agent_structure;
   }
   void TearDown() override {
-    passive_agent_structure = apply_fword_structure_standin;
+    passive_agent_structure = apply_fword_structure;
     kgen_cache = nullptr;
     for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
     set_debug_flag(kDebugMakeImage, false);

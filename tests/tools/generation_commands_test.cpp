@@ -43,8 +43,10 @@ TEST(GenerateCommandTest, StepsShowTheTreeAndItsWordList) {
   EXPECT_EQ(code, 0);
   const char *expected[] = {
       "== after word list\n",
-      "DECL VERB kword=가 fword=다 pref=었 name=go punct=. +PAST -INFIN -QUOTED\n"
+      "DECL VERB kword=가 fword=다 name=go punct=. morph=었/PF +PAST -INFIN -QUOTED\n"
       "  SUBJ PRON kword=나 fword=은 name=I level=1 +HUMAN +ANIMAL -QUOTED\n",
+      "== after modal\n",
+      "go: 'do' no pattern; verb group 'did' 었\n",
       "   +--ADJUNCT->학교./1.",  // prewk gives the child its level
       "------------- word list ------------------\n",
       ":학교:NOUN:",

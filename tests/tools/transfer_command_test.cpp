@@ -21,12 +21,13 @@ TEST(TransferCommandTest, EveryTracedStepInOrderThenTheTreeInTheNotation) {
       "*** transfer_number_exp\n", "*** transfer_anaphora\n", "*** repair_multi_sentence\n",
       "*** repair_illformed_structure\nbefore test_and_set_complementizing\n",
       "== transferred\n"
-      "DECL VERB kword=가다 name=go\n"
-      "  SUBJ PRON kword=그 name=he\n"
-      "  ADJUNCT NOUN kword=가게 fword=에 name=store\n"
-      "  ADJUNCT VERB kword=위하다 fword=여 +AFFIXED\n"
-      "    COMP VERB kword=사다 fword=기 name=buy +AFFIXED\n"
-      "      OBJ NOUN kword=우유 name=milk\n",
+      // the last step leaves predicates as stems and marks the nouns singular
+      "DECL VERB kword=가 name=go\n"
+      "  SUBJ PRON kword=그 name=he -PLUR\n"
+      "  ADJUNCT NOUN kword=가게 fword=에 name=store -PLUR\n"
+      "  ADJUNCT VERB kword=위하 fword=여 +AFFIXED\n"
+      "    COMP VERB kword=사 fword=기 name=buy +AFFIXED\n"
+      "      OBJ NOUN kword=우유 name=milk -PLUR\n",
   };
   std::size_t at = 0;
   for (const char *piece : expected) {

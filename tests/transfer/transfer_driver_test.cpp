@@ -121,7 +121,7 @@ TEST_F(TransferDriverTest, HandBuiltSentencesAfterTheirStep) {
       {"passive",
        "DECL VERB kword=깨다 name=break +PASSIV\n"
        "  OBJ NOUN kword=창문 name=window\n",
-       23, "깨다 +PASSIV [OBJ 창문] [SUBJ __]"},
+       23, "깨 +PASSIV [OBJ 창문] [SUBJ __]"},
       {"relative-infinitive-keeps-its-place",
        "DECL VERB kword=가지다 name=have\n"
        "  OBJ NOUN kword=돈 name=money\n"
@@ -202,16 +202,18 @@ TEST_F(TransferDriverTest, RaisingSkipsTheFollowersOfAMovedChildUntilTheSecondPa
   EXPECT_EQ(brackets(root), "만나다 [OBJ 친구 [MODS 매우]] [MODS 빨리/_] [ADJUNCT 공원/에서] [ADJUNCT 비/때문에]");
 }
 
+// The last step's clean-up of each node leaves a predicate's stem (깨다 -> 깨),
+// which is what synthesis conjugates.
 TEST_F(TransferDriverTest, PassiveDummySubject) {
   struct Case {
     const char *id, *tree, *expect;
   };
   const Case cases[] = {
-      {"object-gets-dummy", "DECL VERB kword=깨다 +PASSIV\n  OBJ NOUN kword=창문\n", "깨다 +PASSIV [OBJ 창문] [SUBJ __]"},
-      {"no-children", "DECL VERB kword=깨다 +PASSIV\n", "깨다 +PASSIV"},
-      {"lone-dummy-goes", "DECL VERB kword=깨다 +PASSIV\n  SUBJ NOUN kword=__\n", "깨다 +PASSIV"},
-      {"real-subject-stays", "DECL VERB kword=깨다 +PASSIV\n  SUBJ NOUN kword=창문\n", "깨다 +PASSIV [SUBJ 창문]"},
-      {"active-verb", "DECL VERB kword=깨다\n  OBJ NOUN kword=창문\n", "깨다 [OBJ 창문]"},
+      {"object-gets-dummy", "DECL VERB kword=깨다 +PASSIV\n  OBJ NOUN kword=창문\n", "깨 +PASSIV [OBJ 창문] [SUBJ __]"},
+      {"no-children", "DECL VERB kword=깨다 +PASSIV\n", "깨 +PASSIV"},
+      {"lone-dummy-goes", "DECL VERB kword=깨다 +PASSIV\n  SUBJ NOUN kword=__\n", "깨 +PASSIV"},
+      {"real-subject-stays", "DECL VERB kword=깨다 +PASSIV\n  SUBJ NOUN kword=창문\n", "깨 +PASSIV [SUBJ 창문]"},
+      {"active-verb", "DECL VERB kword=깨다\n  OBJ NOUN kword=창문\n", "깨 [OBJ 창문]"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
@@ -431,10 +433,10 @@ TEST_F(TransferDriverTest, DriverLinksTheRootsOfEveryUnit) {
   const std::vector<Case> cases = {
       {"no-unit", {}, ""},
       {"cells-without-trees", {nullptr, nullptr}, ""},
-      {"two-units", {"DECL VERB kword=가다\n", "DECL VERB kword=오다\n"}, "가다 | 오다"},
+      {"two-units", {"DECL VERB kword=가다\n", "DECL VERB kword=오다\n"}, "가 | 오"},
       {"chain-inside-a-unit",
        {nullptr, "DECL VERB kword=가다\nDECL VERB kword=자다\n", "DECL VERB kword=오다\n"},
-       "가다 | 자다 | 오다"},
+       "가 | 자 | 오"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
@@ -486,7 +488,7 @@ TEST_F(TransferDriverTest, TrappedSentenceLeavesTheNextOneWhole) {
   unit_tree_list = &next;
   transfer_sentences();
   ASSERT_EQ(sentence_list, good);
-  EXPECT_EQ(brackets(sentence_list), "깨다 +PASSIV [OBJ 창문] [SUBJ __]");
+  EXPECT_EQ(brackets(sentence_list), "깨 +PASSIV [OBJ 창문] [SUBJ __]");
 }
 
 TEST_F(TransferDriverTest, SetupMovesTheTargetTexts) {
