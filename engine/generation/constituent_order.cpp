@@ -545,7 +545,10 @@ void append_ranked(std::string &out, const treenode *node, int depth) {
   out += ' ';
   out += node->name[0] != '\0' ? node->name : "-";
   int rank = ordered_rank(node);
-  if (rank != kNoRank) out += " " + std::to_string(rank);
+  if (rank != kNoRank) {
+    out += ' ';
+    out += std::to_string(rank);
+  }
   out += '\n';
   for (const treenode *c = first_child(node); c != nullptr; c = c->next)
     if (c != node) append_ranked(out, c, depth + 1);
