@@ -2,6 +2,7 @@
 // to the node, and the condition tests that the pattern handlers read.
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
@@ -35,7 +36,7 @@ bool word_in_class(const char *word, int k) {
   return false;
 }
 bool is_copular(const treenode *n) {
-  return std::strcmp(n->name, "be") == 0 || n->POS == ADJ || n->ALTPOS == ADJ;
+  return std::string_view(n->name) == "be" || n->POS == ADJ || n->ALTPOS == ADJ;
 }
 
 // Sequence of tenses: may a past modal of a reported clause lose its PAST?

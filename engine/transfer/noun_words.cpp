@@ -106,7 +106,20 @@ static void translate_title_word(const char *written, int *digit, char *out, std
 // The output texts around a tag piece: "<b> word", or "word </b>" for a
 // closing piece.
 static std::string with_tag(const char *tag, const std::string &text) {
-  return tag[0] == '/' ? text + " <" + tag + ">" : "<" + std::string(tag) + "> " + text;
+  // Appended piece by piece: GCC 12 at -O3 warns falsely on string sums here.
+  std::string out;
+  if (tag[0] == '/') {
+    out = text;
+    out += " <";
+    out += tag;
+    out += '>';
+  } else {
+    out = "<";
+    out += tag;
+    out += "> ";
+    out += text;
+  }
+  return out;
 }
 
 // The recorded word that this word of the name stands for: the same word, or

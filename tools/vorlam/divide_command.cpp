@@ -81,7 +81,10 @@ std::string span_name(const vorlam::SpanRecord *s) { return std::to_string(s->st
 std::string segment_name(const vorlam::SegmentRecord *g) {
   if (g == nullptr) return "-";
   std::string out = "[";
-  for (int i = 0; i < g->span_count; i++) out += (i ? " " : "") + span_name(g->spans[i]);
+  for (int i = 0; i < g->span_count; i++) {
+    if (i) out += ' ';
+    out += span_name(g->spans[i]);
+  }
   return out + "]";
 }
 

@@ -88,12 +88,19 @@ void print_node(const ParseNode *node, int depth, const std::vector<std::string>
 std::string chosen_by(const TextPair *m) {
   if (m == nullptr || m->record == nullptr) return "";
   const char *condition = m->record->first[m->condition];
-  std::string text = "  [record " + utf8(m->record->head) + ", condition " + utf8(condition);
-  if (condition != nullptr && std::strcmp(condition, "~") == 0)
-    text += " " + utf8(m->record->second[m->condition] != nullptr && m->record->second[m->condition][0] != '\0'
-                           ? m->record->second[m->condition]
-                           : m->condition + 1 < kFrameGroups ? m->record->first[m->condition + 1] : "");
-  return text + "]";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely on string sums here.
+  std::string text = "  [record ";
+  text += utf8(m->record->head);
+  text += ", condition ";
+  text += utf8(condition);
+  if (condition != nullptr && std::strcmp(condition, "~") == 0) {
+    text += ' ';
+    text += utf8(m->record->second[m->condition] != nullptr && m->record->second[m->condition][0] != '\0'
+                     ? m->record->second[m->condition]
+                     : m->condition + 1 < kFrameGroups ? m->record->first[m->condition + 1] : "");
+  }
+  text += ']';
+  return text;
 }
 
 int run_title(const std::string &title) {
