@@ -104,23 +104,18 @@ static void translate_title_word(const char *written, int *digit, char *out, std
 // ---- placing pieces ----
 
 // The output texts around a tag piece: "<b> word", or "word </b>" for a
-// closing piece.
+// closing piece. GCC 12 reports a false -Wrestrict inside std::string's
+// copies once this is inlined (the same false report the tests switch off).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 static std::string with_tag(const char *tag, const std::string &text) {
-  // Appended piece by piece: GCC 12 at -O3 warns falsely on string sums here.
-  std::string out;
-  if (tag[0] == '/') {
-    out = text;
-    out += " <";
-    out += tag;
-    out += '>';
-  } else {
-    out = "<";
-    out += tag;
-    out += "> ";
-    out += text;
-  }
-  return out;
+  return tag[0] == '/' ? text + " <" + tag + ">" : "<" + std::string(tag) + "> " + text;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // The recorded word that this word of the name stands for: the same word, or
 // the last word of a text cut inside it.
