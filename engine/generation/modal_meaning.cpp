@@ -155,7 +155,7 @@ void attach_aux_morphs(treenode *node, AuxMeaning meaning) {
     char form[kMorphFormSize];
     MorphRec *ending = new_morph(convert_korean_code(form, "-ns", kProgEnding), FE, nullptr);
     MorphRec *blank = new_morph(" ", BLANK, ending);
-    MorphRec *exist = new_morph(convert_korean_code(form, "-ns", kExistVerb), ADJ, blank);
+    MorphRec *exist = new_morph(convert_korean_code(form, "-ns", kInvertedVerb), ADJ, blank);
     exist->next = chain;
     if (chain != nullptr) chain->prev = exist;
     chain = ending;
@@ -307,7 +307,7 @@ int aux_by_until_context(treenode *node) {
   treenode *adjunct = find_child_relation(node, ADJUNCT);
   if (adjunct == nullptr) return 0;
   bool by_until = efword_is(adjunct, "by") || efword_is(find_child_relation(adjunct, COMPCL), "until");
-  return by_until && equals_kword(fword(adjunct), kPair2);
+  return by_until && equals_kword(fword(adjunct), kPairToParticle);
 }
 
 // ---- stativity ----
@@ -361,23 +361,10 @@ struct SmallestThree {
   double mean() const { return (v[0] + v[1] + v[2]) / 3.0; }
 };
 
-// The hierarchy codes of a stative-verb line as the distance measure takes them.
-HierCell *codes_of(const StativeCell *cell) {
-  HierCell *first = nullptr, **tail = &first;
-  for (; cell != nullptr; cell = cell->next) {
-    HierCell *h = sent_new<HierCell>();
-    h->code = cell->word;
-    h->next = nullptr;
-    *tail = h;
-    tail = &h->next;
-  }
-  return first;
-}
-
 bool hierarchy_vote(treenode *node) {
   SmallestThree near_state, near_act;
   if (verb_hierarchy != nullptr)
-    for (int i = 0; i < kStativeListCount; ++i) near_state.add(semantic_distance(node->name, "", codes_of(verb_hierarchy[i])));
+    for (int i = 0; i < kStativeListCount; ++i) near_state.add(semantic_distance(node->name, "", verb_hierarchy[i]));
   if (stative_verbs != nullptr)
     for (int j = 0; j < kStativeVerbCount && stative_verbs[j] != nullptr; ++j) {
       char verb[kStativeLineMax + 2];

@@ -17,7 +17,7 @@ namespace vorlam {
 
 int prnoun_count;
 char prnoun_texts[kPrnounSlots][kPrnounTextSize];
-StativeCell **verb_hierarchy = nullptr;
+HierCell **verb_hierarchy = nullptr;
 
 namespace {
 
@@ -243,7 +243,7 @@ void load_verb_stative_data() {
   std::string path = join_path(dir_aux_data, "s_hier.vb");
   OpenFile f(path.c_str(), "r");
   if (f.file == nullptr) fail_startup(1, "verb stative data file not exist\n", true);
-  verb_hierarchy = static_pointers<StativeCell *>(kStativeListCount);
+  verb_hierarchy = static_pointers<HierCell *>(kStativeListCount);
   LineReader in(path.c_str(), f.file, kStativeHierLineMax);
   for (int n = 0; in.next(); ++n) {
     if (n == kStativeListCount)
@@ -254,8 +254,8 @@ void load_verb_stative_data() {
     while (at != std::string::npos && (at = line.find_first_not_of(" \t", at)) != std::string::npos) {
       std::size_t end = line.find_first_of(" \t", at);
       std::size_t length = (end == std::string::npos ? line.size() : end) - at;
-      StativeCell *cell = static_new<StativeCell>(&StativeCell::word, &StativeCell::next);
-      cell->word = static_copy_text(line.c_str() + at, length);
+      HierCell *cell = static_new<HierCell>(&HierCell::code, &HierCell::next);
+      cell->code = static_copy_text(line.c_str() + at, length);
       cell->next = verb_hierarchy[n];
       verb_hierarchy[n] = cell;
       at = end;

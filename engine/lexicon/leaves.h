@@ -18,6 +18,8 @@
 
 #include <cstddef>
 
+#include "engine/lexicon/hierarchy.h"
+
 namespace vorlam {
 
 struct ParseNode;
@@ -68,13 +70,9 @@ int is_small_number_word(const char *word);
 constexpr int kStativeListCount = 45;   // lines of "s_hier.vb"
 constexpr int kStativeHierLineMax = 1023;  // longest line, in characters
 
-// One word of a stative-verb line.
-struct StativeCell {
-  char *word;
-  StativeCell *next;
-};
-
-// List n holds the words of line n after its first word, in reverse order.
-extern StativeCell **verb_hierarchy;
+// List n holds the words of line n after its first word, in reverse order:
+// hierarchy codes, kept as the cells the distance measure of hierarchy.h
+// reads, so that a lookup walks them as they are.
+extern HierCell **verb_hierarchy;
 
 }  // namespace vorlam

@@ -210,7 +210,7 @@ class StativeDataTest : public vorlam_test::TableTest {
   }
   static std::string words(int n) {
     std::string s;
-    for (const StativeCell *c = verb_hierarchy[n]; c != nullptr; c = c->next) s += (s.empty() ? "" : " ") + std::string(c->word);
+    for (const HierCell *c = verb_hierarchy[n]; c != nullptr; c = c->next) s += (s.empty() ? "" : " ") + std::string(c->code);
     return s;
   }
 };
