@@ -110,12 +110,12 @@ int has_fixed_connective(treenode *c) {
   if (child_count(c) >= 2 && !matches_kword(fword(c), kConnectiveEnd)) return 0;
   if (!has_subj_or_obj(first) && !has_subj_or_obj(c)) return 0;
   const char *f = fword(first), *k = kword(c), *e = fword(c);
-  return (matches_kword(f, kOrderComplementParticle) && matches_kword(k, kOrderTransparentVerb) &&
-          matches_kword(e, kOrderAdjunctParticle3)) ||
+  return (matches_kword(f, kCompEnding) && matches_kword(k, kTransparentWord) &&
+          matches_kword(e, kAdjunctParticle3)) ||
          (matches_kword(f, kConnectiveChildFword) && matches_kword(k, kConnectiveVerb) &&
           (e[0] == '\0' || std::strcmp(e, "_") == 0)) ||
          matches_kword(e, kConnectiveEnd) ||
-         (matches_kword(f, kOrderAsEnding) && matches_kword(k, kOrderAsVerb) && matches_kword(e, kConnectiveEnd2));
+         (matches_kword(f, kAsEnding) && matches_kword(k, kAsWord) && matches_kword(e, kConnectiveEnd2));
 }
 
 // An adverb or adjunct that English puts before every core argument after it.
@@ -333,8 +333,8 @@ void adjust_rank_by_category(treenode *head, treenode *c) {
 void place_advcl_endings(treenode *head) {
   const treenode *s_head = child_of(head, sym::SUBJ);
   for (treenode *c = first_child(head); c != nullptr; c = c->next)
-    if (c != head && (ends_with_kword(fword(c), kOrderAdvclEnding) ||
-                      (c->relation == sym::MODS && ends_with_kword(kword(c), kOrderAdvclEnding))))
+    if (c != head && (ends_with_kword(fword(c), kAdvclEnding1) ||
+                      (c->relation == sym::MODS && ends_with_kword(kword(c), kAdvclEnding1))))
       set_rank(c->relation, c, rank_of_subject(s_head) - 300);
 }
 
@@ -348,7 +348,7 @@ void spread_equal_ranks(treenode *head, int relation) {
 int pair_keeps_order(const treenode *c1, const treenode *c2) {
   if (c1->relation != sym::ADJUNCT || fword(c1)[0] == '\0' || fword(c2)[0] == '\0') return 0;
   return (ends_with_kword(fword(c1), kPairFromParticle) && ends_with_kword(fword(c2), kPairToParticle)) ||
-         (ends_with_kword(fword(c2), kOrderAdjunctParticle1) && std::strcmp(eword(c2), "to") == 0);
+         (ends_with_kword(fword(c2), kAdjunctParticle1) && std::strcmp(eword(c2), "to") == 0);
 }
 
 void heavier_first(treenode *head, int relation) {

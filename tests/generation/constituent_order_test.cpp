@@ -71,6 +71,32 @@ TEST_F(OrderTest, RanksAndOrderOfAClause) {
        "DECL VERB name=go\n  SUBJ PRON name=he\n  ADJUNCT NOUN name=today\n"
        "  ADJUNCT NOUN name=park\n    AMODS ADJ name=big\n    MODS DET name=the\n",
        "he 100 | park 210 | today 214"},
+      // A conditional clause (으면) and an adverb that ends like one go before
+      // the subject, whatever their own subject.
+      {"conditional-clause-before-the-subject",
+       "DECL VERB name=leave\n  OBJ NOUN name=room\n  SUBJ PRON name=he\n  ADVCL VERB name=finish fword=으면\n",
+       "finish -200 | he 100 | room 500"},
+      {"other-clause-ending-keeps-the-subjects-rank",
+       "DECL VERB name=leave\n  OBJ NOUN name=room\n  SUBJ PRON name=he\n  ADVCL VERB name=finish fword=고\n",
+       "he 100 | finish 100 | room 500"},
+      {"adverb-ending-in-the-conditional-ending",
+       "DECL VERB name=leave\n  SUBJ PRON name=he\n  MODS ADV name=otherwise kword=\"그렇지 않으면\"\n",
+       "otherwise -200 | he 100"},
+      // "to" in 으로 after another adjunct keeps the English order, though
+      // the later adjunct is heavier.
+      {"adjunct-of-direction-keeps-its-order",
+       "DECL VERB name=go\n  SUBJ PRON name=he\n  ADJUNCT NOUN name=today fword=에\n"
+       "  ADJUNCT NOUN name=park fword=으로 eword=to\n    AMODS ADJ name=big\n    MODS DET name=the\n",
+       "he 100 | today 210 | park 214"},
+      {"adjunct-of-means-after-another-is-ordered-by-weight",
+       "DECL VERB name=go\n  SUBJ PRON name=he\n  ADJUNCT NOUN name=today fword=에\n"
+       "  ADJUNCT NOUN name=park fword=으로 eword=by\n    AMODS ADJ name=big\n    MODS DET name=the\n",
+       "he 100 | park 210 | today 214"},
+      // A clause of 게 under 되 in 에게서 opens the sentence.
+      {"fixed-connective-clause-opens-the-sentence",
+       "DECL VERB name=hear\n  SUBJ PRON name=I\n  ADJUNCT VERB name=know kword=되 fword=에게서\n"
+       "    COMP VERB name=come fword=게\n      SUBJ PRON name=she\n",
+       "know -200 | I 100"},
       {"children-of-cs-keep-their-order", "DECL CS name=x\n  OBJ NOUN name=a\n  SUBJ PRON name=b\n", "a 0 | b 0"},
       {"and-of-modifiers-keeps-its-order", "DECL ADV name=and\n  MODS ADV name=b\n  ADJUNCT NOUN name=a\n", "b 0 | a 0"},
       {"or-of-modifiers-is-ranked", "DECL ADV name=or\n  MODS ADV name=b\n  ADJUNCT NOUN name=a\n", "a 300 | b 9960"},
