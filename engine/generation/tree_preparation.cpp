@@ -94,6 +94,10 @@ treenode *reroot_so_clause(treenode *node) {
   delete_child(node, clause);
   copy_field(fword(clause), fword(node));
   clause->relation = node->relation;
+  // The sentence's closing mark belongs to the root: left on the old root,
+  // now a clause inside, it would close the sentence in the middle.
+  clause->punct = node->punct;
+  node->punct = 0;
   copy_kword(fword(node), kSoMainEnding);
   put_clause_in_root_place(node, clause);
   sentence_list = clause;

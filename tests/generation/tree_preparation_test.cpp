@@ -67,7 +67,7 @@ TEST_F(TreePreparationTest, RootWithoutRelationIsDeclarative) {
 TEST_F(TreePreparationTest, SoClauseTakesTheRootsPlaceInTheChain) {
   treenode *first = tree(
       "DECL VERB kword=오 fword=었다 name=come\n"
-      "DECL ADJ kword=피곤하 fword=었다 name=tired level=0\n"
+      "DECL ADJ kword=피곤하 fword=었다 name=tired level=0 punct=.\n"
       "  SUBJ PRON kword=그 fword=은 name=he\n"
       "  ADVCL VERB kword=자 fword=어서 name=sleep eword=so level=4\n"
       "    SUBJ PRON kword=그 fword=은 name=he\n"
@@ -84,6 +84,8 @@ TEST_F(TreePreparationTest, SoClauseTakesTheRootsPlaceInTheChain) {
   EXPECT_EQ(clause->relation, sym::DECL);
   EXPECT_EQ(U(fword(clause)), "었다");
   EXPECT_EQ(clause->level, 4);  // the clause keeps the level it had
+  EXPECT_EQ(clause->punct, '.');  // the sentence's mark moves with the root
+  EXPECT_EQ(root->punct, 0);
   // The old root is the clause's last child, alone.
   EXPECT_EQ(at(clause, "1"), root);
   EXPECT_EQ(root->parent, clause);
