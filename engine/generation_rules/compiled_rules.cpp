@@ -160,6 +160,8 @@ void set_text_field(char *field, std::size_t size, const std::string &list, bool
     joined += '/';
     from = slash + 1;
   }
+  // A result function word is also copied into a rule frame's element.
+  if (function_word && r.tree == 1 && size > static_cast<std::size_t>(kFrameFwordSize)) size = kFrameFwordSize;
   if (joined.size() >= size)
     r.fault(std::string("the ") + name + " \"" + list + "\" needs " + std::to_string(joined.size() + 1) +
             " bytes, its field holds " + std::to_string(size));

@@ -382,9 +382,10 @@ int frame_element_test(FrameElement *e, FrameElement *d) {
     if (entry->plus.test(i)) t->plus.set(i, true), t->minus.set(i, false);
     else if (entry->minus.test(i)) t->minus.set(i, true), t->plus.set(i, false);
   }
+  // A feature in both sets of a node reads as '+'.
   for (int code = kIndicFirst; code <= kKgenFeatureLast; ++code) {
     int i = code - kIndicFirst;
-    if (d->plus.test(i) && t->minus.test(i)) return 0;
+    if (d->plus.test(i) && t->minus.test(i) && !t->plus.test(i)) return 0;
     if (d->minus.test(i) && t->plus.test(i)) return 0;
   }
   return unify_string(e->fword, d->fword) != nullptr ? 1 : 0;

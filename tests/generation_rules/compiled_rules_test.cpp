@@ -197,6 +197,22 @@ TEST_F(CompiledRulesTest, TextsThatDoNotFitTheirFieldsAreRefused) {
     EXPECT_EQ(failure.message.rfind("rules.txt:7: ", 0), 0u) << failure.message;
     EXPECT_NE(failure.message.find(c.message), std::string::npos) << failure.message;
   }
+  // A result function word goes into a frame element of 16 bytes as well:
+  // four particles fit the node's field but not the element.
+  {
+    auto failure = vorlam_test::failure_of([&] { build_rule_trees("X0", 7, "X0[fw K27/K27/K27/K27]", 8); });
+    EXPECT_EQ(failure.message.rfind("rules.txt:8: ", 0), 0u) << failure.message;
+    EXPECT_NE(failure.message.find("its field holds 16"), std::string::npos) << failure.message;
+    failure = vorlam_test::failure_of([&] { build_rule_trees("X0[fw K27/K27/K27/K27]", 7, "X0", 8); });
+    EXPECT_EQ(failure.exit_code, 0) << failure.message;
+  }
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    auto failure = vorlam_test::failure_of([&] { build_rule_trees("X0", 7, c.pattern, 7); });
+    EXPECT_EQ(failure.exit_code, 1);
+    EXPECT_EQ(failure.message.rfind("rules.txt:7: ", 0), 0u) << failure.message;
+    EXPECT_NE(failure.message.find(c.message), std::string::npos) << failure.message;
+  }
   // The longest lists of the rules fit whole.
   build_rule_block(75);
   EXPECT_EQ(std::string(rv_slots[RV_X0]->fw[0]).size(),
@@ -228,7 +244,7 @@ class QualifierTest : public CompiledRulesTest {
                               &path_kg_index_pst, &path_kg_index_adj, &path_kg_index_adv};
     const char *names[] = {"nn", "pn", "vb", "pst", "adj", "adv"};
     const char *lines[] = {
-        "사랑 D:{사랑하/VERB}\n",
+        "사랑 D:{사랑하/VERB}\n학생 F:{+HUMAN}\n",
         "",
         "닫 D:{닫히/VERB}\n닫히 F:{+ERGATIVE}\n먹 FR:{[NP/에게 NP/을 =]}\n보\n"
         "씻 D:{씻기/NOUN}\n열 D:{열리/VERB} FR:{[(NP/이) NP/으로 NP/을 =]}\n열리\n",
@@ -340,6 +356,40 @@ TEST_F(QualifierTest, FrameTestOfRule29) {
   X(2)->bound = bound_tree(1, "문", sym::NOUN);
   EXPECT_EQ(run_qualifier(29), 0);
   expect_in_order(trace(), {"\nstart of qualifier 29..\n", "frame test: 0\n"});
+}
+
+TEST_F(QualifierTest, FrameElementTestTakesTheFeaturesOfTheBoundWordFirst) {
+  struct Case {
+    const char *id, *dic_fword;
+    int dic_plus_human, dic_minus_human, expect;
+  };
+  const Case cases[] = {
+      {"function-words-unify", "에게", 1, 0, 1},
+      {"other-function-word", "을", 0, 0, 0},
+      {"feature-of-the-other-value", "에게", 0, 1, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *student = bound_tree(1, "학생", sym::NOUN);
+    FrameElement e{}, d{};
+    copy_field(e.fword, WU("에게").c_str());
+    e.node = student;
+    copy_field(d.fword, WU(c.dic_fword).c_str());
+    d.rpos = RPOS_NOUN | RPOS_PRON;
+    d.plus.set(sym::HUMAN - kIndicFirst, c.dic_plus_human == 1);
+    d.minus.set(sym::HUMAN - kIndicFirst, c.dic_minus_human == 1);
+    EXPECT_EQ(frame_element_test(&e, &d), c.expect);
+    // The dictionary's +HUMAN of 학생 is on the node, whatever the answer.
+    EXPECT_EQ(student->plus.test(sym::HUMAN - kIndicFirst), 1);
+  }
+  FrameElement unbound{}, d{};
+  EXPECT_EQ(frame_element_test(&unbound, &d), 0);
+  EXPECT_EQ(frame_element_test(nullptr, &d), 0);
+  // An empty rule frame uses up a dictionary frame of optional elements only.
+  FrameElement optional{};
+  optional.optional = 1;
+  EXPECT_EQ(frame_test(nullptr, &optional), 1);
+  EXPECT_EQ(frame_test(nullptr, &d), 0);
 }
 
 TEST_F(QualifierTest, Rule53FailsAfterCopyingTheFunctionWordOfS0) {
