@@ -45,7 +45,7 @@
 
 namespace vorlam {
 
-constexpr std::uint32_t kImageFormatVersion = 3;  // raised whenever a record layout or the file layout changes
+constexpr std::uint32_t kImageFormatVersion = 4;  // raised whenever a record layout or the file layout changes
 constexpr int kImageWritten = -1;                 // load_system's status after writing a new image
 
 // A place inside the static pool: the reference through which every image

@@ -24,6 +24,7 @@
 //   vorlam conjugate [--data ROOT] [--rules DIR] [--trace] MORPHEME...  synthesise a Korean word list
 //   vorlam syllables WORD                               print the syllables of a Korean word and their classes
 //   vorlam transfer [--data ROOT] [--tree FILE] [--full] [SENTENCE...]  the transfer steps and the tree after each
+//   vorlam compiled-rules [--data ROOT] [N]           print the compiled generation rules from the memory image
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
@@ -61,6 +62,7 @@
 #include "tools/vorlam/parse_command.h"
 #include "tools/vorlam/meanings_command.h"
 #include "tools/vorlam/transfer_command.h"
+#include "tools/vorlam/compiled_rules_command.h"  // the compiled generation rules
 
 #ifndef VORLAM_VERSION
 #define VORLAM_VERSION "unknown"
@@ -213,6 +215,9 @@ const char kUsage[] =
     "                      on the trees of FILE (tree notation) and print each\n"
     "                      step's name and the tree after it, then the result in\n"
     "                      the tree notation; --full adds the steps' own traces\n"
+    "  compiled-rules [--data ROOT] [N]\n"
+    "                      print compiled generation rule N (0 to 121), or every\n"
+    "                      rule, from the memory image in the rule notation\n"
     "\n"
     "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
     "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
@@ -1122,6 +1127,7 @@ int main(int argc, char **argv) {
     if (command == "syllables") return vorlam_cli::run_syllables(rest);
     if (command == "meanings") return vorlam_cli::run_meanings(rest);
     if (command == "transfer") return vorlam_cli::run_transfer(rest);
+    if (command == "compiled-rules") return vorlam_cli::run_compiled_rules(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());
