@@ -279,6 +279,13 @@ TEST_F(NodeRulesTest, EndingsOfClausesInsideTheSentence) {
       {"clause-under-verb-past", "DECL VERB kword=잊 name=forget +PAST\n  COMP VERB kword=저장하 level=1 +PAST\n",
        "저장한 것을 잊었습니다."},
       {"object-clause", "DECL VERB kword=좋아하 name=like\n  OBJ VERB kword=읽 level=1\n", "읽는 것을 좋아합니다."},
+      {"to-infinitive-wanted", "DECL VERB kword=원하 name=want\n  TOINF VERB kword=설치하 level=1\n",
+       "설치하기를 원합니다."},
+      {"to-infinitive-begun", "DECL VERB kword=시작하 name=start +PAST\n  TOINF VERB kword=내리 level=1\n",
+       "내리기 시작했습니다."},
+      {"to-infinitive-of-going", "DECL VERB kword=가 name=go\n  TOINF VERB kword=사 level=1\n", "사러 갑니다."},
+      {"to-infinitive-of-purpose", "IMPR VERB kword=닫 name=close\n  TOINF VERB kword=저장하 level=1\n",
+       "저장하기 위해 닫으십시오."},
       {"subject-infinitive", "DECL ADJ kword=어렵 name=hard\n  SUBJ VERB cat=INFCL kword=고치 level=1\n",
        "고치기가 어렵습니다."},
   });
