@@ -13,7 +13,9 @@
 #include "engine/generation/word_list.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/tree_text.h"
+#include "engine/transfer/kgen_dic.h"
 #include "generation_rules/rule_support.h"
+#include "support/temp_dir.h"
 
 namespace vorlam_test {
 namespace {
@@ -35,8 +37,30 @@ class NodeRulesTest : public RuleTest {
     new_rule_set_table();
     for (const char *name : kRuleFiles)
       read_kgen_rule_text(name, N(read_source(std::string("data/kgen/load/") + name)));
+    // The irregular stems (돕다, 듣다) are known from the generation
+    // dictionaries of the built data root; their indexes go to a scratch folder.
+    for (std::string *path : dictionary_paths()) saved_paths_.push_back(*path);
+    const std::string dics = VORLAM_BINARY_DIR "/data-root/mirvo-data/";
+    path_kgen_nn = dics + "kgen.nn";
+    path_kgen_pn = dics + "kgen.pn";
+    path_kgen_vb = dics + "kgen.vb";
+    path_kgen_pst = dics + "kgen.pst";
+    path_kgen_adv = dics + "kgen.adv";
+    path_kgen_adj = dics + "kgen.adj";
+    path_kg_index_nn = index_dir_.path() + "/kg-index.nn";
+    path_kg_index_pn = index_dir_.path() + "/kg-index.pn";
+    path_kg_index_vb = index_dir_.path() + "/kg-index.vb";
+    path_kg_index_pst = index_dir_.path() + "/kg-index.pst";
+    path_kg_index_adv = index_dir_.path() + "/kg-index.adv";
+    path_kg_index_adj = index_dir_.path() + "/kg-index.adj";
+    build_dict_cache();
+    load_kgen_dic_indexes();
   }
   void TearDown() override {
+    // The cache and the indexes live in the static pool that the next test makes anew.
+    kgen_cache = nullptr;
+    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
+    for (std::size_t i = 0; i < saved_paths_.size(); ++i) *dictionary_paths()[i] = saved_paths_[i];
     for (KgenVar &v : kgen_vars) v = KgenVar{};
     morph_category = 0;
     release_sent_pool();
@@ -110,6 +134,12 @@ class NodeRulesTest : public RuleTest {
     first_pass(root);
     return U(fword(first_child(root)));
   }
+  static std::vector<std::string *> dictionary_paths() {
+    return {&path_kgen_nn,     &path_kgen_pn,     &path_kgen_vb,     &path_kgen_pst,     &path_kgen_adv,     &path_kgen_adj,
+            &path_kg_index_nn, &path_kg_index_pn, &path_kg_index_vb, &path_kg_index_pst, &path_kg_index_adv, &path_kg_index_adj};
+  }
+  TempDir index_dir_;
+  std::vector<std::string> saved_paths_;
 
   struct Case {
     const char *id, *tree, *expect;
@@ -194,6 +224,8 @@ TEST_F(NodeRulesTest, SentenceEndingsTenseAspectNegationHonorific) {
       {"present-l-stem", "DECL VERB kword=만들\n", "만듭니다."},
       {"past-bright-stem", "DECL VERB kword=잡 +PAST\n", "잡았습니다."},
       {"past-ha", "DECL VERB kword=저장하 +PAST\n", "저장했습니다."},
+      {"past-b-irregular", "DECL VERB kword=돕 +PAST\n", "도왔습니다."},
+      {"past-d-irregular", "DECL VERB kword=듣 +PAST\n", "들었습니다."},
       {"perfect-is-past", "DECL VERB kword=끝나 +PERFECT\n", "끝났습니다."},
       {"progress", "DECL VERB kword=읽 +PROGRESS\n", "읽고 있습니다."},
       {"past-progress", "DECL VERB kword=읽 +PAST +PROGRESS\n", "읽고 있었습니다."},
