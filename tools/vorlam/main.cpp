@@ -24,6 +24,7 @@
 //   vorlam conjugate [--data ROOT] [--rules DIR] [--trace] MORPHEME...  synthesise a Korean word list
 //   vorlam syllables WORD                               print the syllables of a Korean word and their classes
 //   vorlam transfer [--data ROOT] [--tree FILE] [--full] [SENTENCE...]  the transfer steps and the tree after each
+//   vorlam units [--data ROOT] TEXT...                  the chosen tree and the translation units it is divided into
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
@@ -59,6 +60,7 @@
 #include "tools/vorlam/line_io.h"
 #include "tools/vorlam/page_bridge.h"
 #include "tools/vorlam/parse_command.h"
+#include "tools/vorlam/units_command.h"
 #include "tools/vorlam/meanings_command.h"
 #include "tools/vorlam/transfer_command.h"
 
@@ -213,6 +215,10 @@ const char kUsage[] =
     "                      on the trees of FILE (tree notation) and print each\n"
     "                      step's name and the tree after it, then the result in\n"
     "                      the tree notation; --full adds the steps' own traces\n"
+    "  units [--data ROOT] TEXT...\n"
+    "                      analyse the sentence TEXT and print the chosen tree,\n"
+    "                      each translation unit (made nodes marked \"*\"), the\n"
+    "                      division records and each chained node's link code\n"
     "\n"
     "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
     "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
@@ -1122,6 +1128,7 @@ int main(int argc, char **argv) {
     if (command == "syllables") return vorlam_cli::run_syllables(rest);
     if (command == "meanings") return vorlam_cli::run_meanings(rest);
     if (command == "transfer") return vorlam_cli::run_transfer(rest);
+    if (command == "units") return vorlam_cli::run_units(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());
