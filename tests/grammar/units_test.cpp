@@ -205,6 +205,11 @@ const Case kCases[] = {
      "(PP PREP ADJUNCT 4 by (NP NOUN OBJ 6 journey (DET DET MODS 5 the)))) (PP PREP ADJUNCT 7 to "
      "(NP NOUN OBJ 9 home (DET DET MODS 8 his))))",
      "He returned to his home | [it] exhausted by the journey"},
+    // the rest of the sentence before the first unit becomes a unit of its own
+    {"rest-before-first-unit",
+     "(SENT VERB DECL 1 said (NP NOUN SUBJ 0 He) (SENT VERB OBJ 3 smiled (NP NOUN SUBJ 2 he) (SUBCL VERB ADVCL 5 "
+     "came ef=when +COMMOD (NP NOUN SUBJ 4 she) (AVP ADV MODS 6 in))))",
+     "He said | he smiled | [when] she came in"},
     // questions are never divided
     {"question-whole",
      "(SENT VERB QUES 1 smiled +QUESFLAG (NP NOUN SUBJ 0 he) (SUBCL VERB ADVCL 3 came ef=when +COMMOD "
@@ -231,6 +236,12 @@ const Case kCases[] = {
     {"link-5-adjunct",
      "(SENT VERB DECL 1 slept (NP NOUN SUBJ 0 He)) > (PP PREP - 2 in (NP NOUN OBJ 4 room (DET DET MODS 3 the)))",
      "He slept | [be] [and] [it] in the room"},
+    // two chained phrases: the second "be" clause goes after the first, whose
+    // made root shares its position with no word
+    {"link-5-twice",
+     "(SENT VERB DECL 1 slept (NP NOUN SUBJ 0 He)) > (PP PREP - 2 in (NP NOUN OBJ 3 bed)) "
+     "> (PP PREP - 4 at (NP NOUN OBJ 5 night))",
+     "He slept | [be] [and] [it] in bed | [be] [and] [it] at night"},
     // link code 6: an adverbial clause followed by a clause with its own subject
     {"link-6-and",
      "(SENT VERB DECL 4 left (SUBCL VERB ADVCL 1 arrived ef=when (NP NOUN SUBJ 0 she)) "
