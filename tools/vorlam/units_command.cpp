@@ -8,8 +8,6 @@
 #include "engine/grammar/segments.h"
 #include "engine/grammar/units.h"
 #include "engine/lexicon/lexicon.h"
-#include "tools/vorlam/data_root.h"
-#include "tools/vorlam/line_guard.h"
 #include "tools/vorlam/parse_command.h"
 
 namespace vorlam_cli {
@@ -85,42 +83,7 @@ int units_of_sentence(const char *sentence, std::FILE *out) {
 }
 
 int run_units(const std::vector<std::string> &args) {
-  std::string root = default_data_root(), text;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--data") {
-      if (i + 1 >= args.size()) {
-        std::fprintf(stderr, "vorlam: --data needs a value (see vorlam --help)\n");
-        return 2;
-      }
-      root = args[++i];
-    } else if (args[i].rfind("--", 0) == 0 && text.empty()) {
-      std::fprintf(stderr, "vorlam: unknown option '%s' of units (see vorlam --help)\n", args[i].c_str());
-      return 2;
-    } else {
-      if (!text.empty()) text += ' ';
-      text += args[i];
-    }
-  }
-  if (text.empty()) {
-    std::fprintf(stderr, "vorlam: units needs a sentence (see vorlam --help)\n");
-    return 2;
-  }
-  int status = init_engine(root.c_str());
-  if (status > 0) {
-    std::fputs(init_failure.message.c_str(), init_failure.to_stderr ? stderr : stdout);
-    return status;
-  }
-  int code = 0;
-  try {
-    start_sentence();
-    std::string sentence = prepare_line(text).text;
-    code = units_of_sentence(sentence.c_str(), stdout);
-  } catch (const EngineError &error) {
-    std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
-    code = 1;
-  }
-  release_sent_pool();
-  return code;
+  return run_sentence_command(args, "units", [](const char *sentence) { return units_of_sentence(sentence, stdout); });
 }
 
 }  // namespace vorlam_cli
