@@ -58,15 +58,7 @@ UnitTreeCell *new_unit_cell(const ParseNode *tree, UnitTreeCell *after) {
 
 // Divides the sentence into units (questions never) and converts them.
 void make_unit_trees(ParseNode *root) {
-  clear_clause_units();
-  if (!test_indic(root, sym::QUESFLAG)) {
-    divide_sentence(root);
-    if (clause_units[0] == nullptr) clause_units[0] = copy_parse_tree(root);
-    for (int i = 0; i < kClauseUnits && clause_units[i] != nullptr; ++i) {
-      clause_unit_index = i;
-      divide_clause_chains(clause_units[i]);
-    }
-  }
+  make_clause_units(root);
   if (clause_units[0] != nullptr && clause_units[1] != nullptr) {
     UnitTreeCell *last = nullptr;
     for (int i = 0; i < kClauseUnits && clause_units[i] != nullptr; ++i) {

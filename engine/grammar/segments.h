@@ -28,6 +28,7 @@
 #include "engine/parser/lattice.h"
 #include "engine/parser/parse_loop.h"  // segment_join_kind, segment_allows_rlcl
 #include "engine/parser/spans.h"
+#include "engine/grammar/units.h"
 
 namespace vorlam {
 
@@ -179,18 +180,8 @@ ParseNode *find_word_node(int position, const char *word, ParseNode *tree);
 // when there is none.
 int last_np_before(int position, char *word, int size, ParseNode *tree);
 
-// ---- clause units (the division into units is a stand-in) ----
+// ---- clause units (units.h) ----
 
-constexpr int kClauseUnits = 10;
-extern ParseNode *clause_units[kClauseUnits];
-extern int clause_unit_index;
-// Leaves the unit table empty.
-void divide_sentence(ParseNode *root);
-// 0: no link to classify.
-int classify_segment_link(ParseNode *x);
-int join_segments(int relation, ParseNode *x);
-void cut_chain_at(ParseNode *unit, int position);
-void clear_clause_units();
 int divide_clause_chains(ParseNode *x);
 ParseNode *cut_clause_chain(ParseNode *x);
 

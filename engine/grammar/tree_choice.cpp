@@ -315,18 +315,6 @@ int first_boundary_offset(const SpanRecord *span) {
 
 // ---- clause units ----
 
-ParseNode *clause_units[kClauseUnits];
-int clause_unit_index = 0;
-
-void clear_clause_units() {
-  for (ParseNode *&u : clause_units) u = nullptr;
-  clause_unit_index = 0;
-}
-void divide_sentence(ParseNode *) {}
-int classify_segment_link(ParseNode *) { return 0; }
-int join_segments(int, ParseNode *) { return 0; }
-void cut_chain_at(ParseNode *, int) {}
-
 ParseNode *cut_clause_chain(ParseNode *x) {
   const int r = classify_segment_link(x);
   if (r == 0) return x;

@@ -25,6 +25,7 @@
 //   vorlam syllables WORD                               print the syllables of a Korean word and their classes
 //   vorlam transfer [--data ROOT] [--tree FILE] [--full] [SENTENCE...]  the transfer steps and the tree after each
 //   vorlam compiled-rules [--data ROOT] [N]           print the compiled generation rules from the memory image
+//   vorlam units [--data ROOT] TEXT...                  the chosen tree and the translation units it is divided into
 //
 // ROOT defaults to $VORLAM_DATA, else to the data root beside this program
 // (see data_root.h).
@@ -60,6 +61,7 @@
 #include "tools/vorlam/line_io.h"
 #include "tools/vorlam/page_bridge.h"
 #include "tools/vorlam/parse_command.h"
+#include "tools/vorlam/units_command.h"
 #include "tools/vorlam/meanings_command.h"
 #include "tools/vorlam/transfer_command.h"
 #include "tools/vorlam/compiled_rules_command.h"  // the compiled generation rules
@@ -218,6 +220,10 @@ const char kUsage[] =
     "  compiled-rules [--data ROOT] [N]\n"
     "                      print compiled generation rule N (0 to 121), or every\n"
     "                      rule, from the memory image in the rule notation\n"
+    "  units [--data ROOT] TEXT...\n"
+    "                      analyse the sentence TEXT and print the chosen tree,\n"
+    "                      each translation unit (made nodes marked \"*\"), the\n"
+    "                      division records and each chained node's link code\n"
     "\n"
     "ROOT defaults to $VORLAM_DATA, else to the data root beside this program\n"
     "(\"data-root\" in its folder, or \"../share/vorlam/data-root\" once installed);\n"
@@ -1128,6 +1134,7 @@ int main(int argc, char **argv) {
     if (command == "meanings") return vorlam_cli::run_meanings(rest);
     if (command == "transfer") return vorlam_cli::run_transfer(rest);
     if (command == "compiled-rules") return vorlam_cli::run_compiled_rules(rest);
+    if (command == "units") return vorlam_cli::run_units(rest);
     if (command == "convert") {
       if (rest.empty() || rest.size() > 2) return usage_error("convert takes a mode and an optional data root");
       return run_convert(rest[0], rest.size() > 1 ? rest[1] : vorlam_cli::default_data_root());

@@ -126,9 +126,9 @@ int analyse_and_print(const char *sentence, int chart, std::FILE *out) {
   return 0;
 }
 
-int run_parse(const std::vector<std::string> &args) {
+int run_sentence_command(const std::vector<std::string> &args, const char *name,
+                         const std::function<int(const char *)> &body, const char *flag, int *flag_set) {
   std::string root = default_data_root(), text;
-  int chart = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data") {
       if (i + 1 >= args.size()) {
@@ -136,10 +136,10 @@ int run_parse(const std::vector<std::string> &args) {
         return 2;
       }
       root = args[++i];
-    } else if (args[i] == "--chart" && text.empty()) {
-      chart = 1;
+    } else if (flag != nullptr && args[i] == flag && text.empty()) {
+      *flag_set = 1;
     } else if (args[i].rfind("--", 0) == 0 && text.empty()) {
-      std::fprintf(stderr, "vorlam: unknown option '%s' of parse (see vorlam --help)\n", args[i].c_str());
+      std::fprintf(stderr, "vorlam: unknown option '%s' of %s (see vorlam --help)\n", args[i].c_str(), name);
       return 2;
     } else {
       if (!text.empty()) text += ' ';
@@ -147,7 +147,7 @@ int run_parse(const std::vector<std::string> &args) {
     }
   }
   if (text.empty()) {
-    std::fprintf(stderr, "vorlam: parse needs a sentence (see vorlam --help)\n");
+    std::fprintf(stderr, "vorlam: %s needs a sentence (see vorlam --help)\n", name);
     return 2;
   }
   int status = init_engine(root.c_str());
@@ -159,13 +159,20 @@ int run_parse(const std::vector<std::string> &args) {
   try {
     start_sentence();
     std::string sentence = prepare_line(text).text;
-    code = analyse_and_print(sentence.c_str(), chart, stdout);
+    code = body(sentence.c_str());
   } catch (const EngineError &error) {
     std::fprintf(stderr, "vorlam: run-time error %d\n", error.code);
     code = 1;
   }
   release_sent_pool();
   return code;
+}
+
+int run_parse(const std::vector<std::string> &args) {
+  int chart = 0;
+  return run_sentence_command(
+      args, "parse", [&chart](const char *sentence) { return analyse_and_print(sentence, chart, stdout); }, "--chart",
+      &chart);
 }
 
 }  // namespace vorlam_cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,14 @@ int parse_lattice(std::FILE *out);
 // Returns 0; 1 on error 2 (its message on stderr) or a sentence too long for
 // the lattice.
 int analyse_and_print(const char *sentence, int chart, std::FILE *out);
+
+// The frame of a command on one sentence: reads [--data ROOT] [FLAG]
+// SENTENCE... (FLAG, when given, sets *flag_set), starts the engine, and runs
+// `body` on the prepared sentence. The exit code: body's, 2 for a usage
+// error, the start's failure code, or 1 for a run-time error.
+int run_sentence_command(const std::vector<std::string> &args, const char *name,
+                         const std::function<int(const char *)> &body, const char *flag = nullptr,
+                         int *flag_set = nullptr);
 
 // vorlam parse [--data ROOT] [--chart] SENTENCE...: the exit code.
 int run_parse(const std::vector<std::string> &args);

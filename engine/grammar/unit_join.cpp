@@ -1,0 +1,236 @@
+// Joins of chained clauses: a node of a unit whose chain link leads to the
+// parse of a following segment. The link code names how the two relate; the
+// join action makes the chained clause the unit after the current one
+// (usually with a connective and a pronoun subject), or the object of a
+// reporting verb in place.
+#include <cstring>
+
+#include "engine/core/korean_literals.h"
+#include "engine/core/node_utils.h"
+#include "engine/core/pattern_element.h"
+#include "engine/core/pool.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/grammar/units.h"
+#include "engine/lexicon/fword.h"
+#include "engine/parser/adjunct.h"
+#include "engine/parser/lattice.h"
+#include "engine/parser/preparse.h"
+
+namespace vorlam {
+
+namespace {
+
+constexpr int kFirstReportingVerbs = 19;  // the reporting verbs that take a quoted clause as their object
+
+int has_subject_cell(const ParseNode *n) { return has_child_role(n, sym::SUBJ); }
+
+// The clause's MODS word is itself a clause coordinator: no second "and".
+int coordinator_opens(const ParseNode *y) {
+  for (const AttrsCell *c = y->ATTRS; c != nullptr; c = c->next)
+    if (c->child->FUNC == sym::MODS && !is_made_node(c->child) && lattice_has_feature(c->child->DINDEX, 214))
+      return 1;
+  return 0;
+}
+
+ParseNode *subject_pronoun(ParseNode *clause) {
+  ParseNode *p = make_pronoun_node(sym::SUBJ, 0, 0);
+  p->PARENT = clause;
+  return p;
+}
+
+// A made "be" clause with a pronoun subject.
+ParseNode *new_be_clause(int person) {
+  ParseNode *s = new_made_node(sym::SENT, sym::VERB, sym::DECL, sym::EMPTY_RELATION);
+  set_epred(s, "be");
+  ParseNode *subject = make_pronoun_node(sym::SUBJ, person, 0);
+  subject->PARENT = s;
+  put_first_child(s, subject, 0);
+  return s;
+}
+
+void append_child(ParseNode *parent, ParseNode *child) {
+  AttrsCell *cell = sent_new<AttrsCell>();
+  cell->child = child;
+  AttrsCell **link = &parent->ATTRS;
+  while (*link != nullptr) link = &(*link)->next;
+  *link = cell;
+  child->PARENT = parent;
+}
+
+ParseNode *new_clause(ParseNode *y) {
+  ParseNode *e = copy_parse_tree(y);
+  put_first_child(e, subject_pronoun(e), 0);
+  if (!coordinator_opens(y)) prepend_connective(e, "and");
+  e->CAT = sym::SENT;
+  e->FUNC = sym::DECL;
+  return e;
+}
+
+ParseNode *wh_clause(ParseNode *y) {
+  ParseNode *e = copy_parse_tree(y);
+  if (!is_adverbial_wh_clause(e) && !has_subject_cell(e)) put_first_child(e, subject_pronoun(e), 0);
+  char word[kFwordTextSize];
+  copy_field(word, first_efword_text(e));
+  prepend_connective(e, word);
+  e->FUNC = sym::DECL;
+  e->CAT = sym::SENT;
+  e->FWORD = e->EFWORD = nullptr;
+  set_complz(e, "");
+  return e;
+}
+
+ParseNode *copula_clause(ParseNode *y) {
+  const ParseNode *r = get_child_role(y, sym::RELCL);
+  const int person = test_indic(y, sym::HUMAN) || (r != nullptr && std::strcmp(first_efword_text(r), "who") == 0);
+  ParseNode *s = new_be_clause(person);
+  if (test_indic(y, sym::NEG)) set_indic(s, sym::NEG, true);
+  ParseNode *complement = copy_parse_tree(y);
+  s->next = complement->next;  // later chained clauses stay chained, to the new clause
+  complement->next = nullptr;
+  complement->FUNC = sym::SCOMP;
+  append_child(s, complement);
+  char text[kFwordWorkSize];
+  format_field(text, sizeof text, "[(COMP SCOMP) _<ADJ>]<%s>/%s", kUnitLinkCopula, kFwordEmpty);
+  char pattern[kFwordWorkSize];
+  copy_field(pattern, text);
+  k_struct *k = parse_fword(text);
+  if (PatternElement *m = match_node_pattern(pattern, s)) {
+    s->PRED = make_pred_list(m, s);
+    s->kstruct = k;
+    s->meaning_mark = -1;
+  } else {
+    s->PRED = new_pred_cell(kUnitCopula);  // no pattern: the copula alone, never no predicate
+  }
+  prepend_connective(s, "and1");
+  return s;
+}
+
+ParseNode *adjunct_clause(ParseNode *y) {
+  ParseNode *s = new_be_clause(0);
+  s->PRED = new_pred_cell(kUnitCopula);
+  ParseNode *adjunct = copy_parse_tree(y);
+  s->next = adjunct->next;
+  adjunct->next = nullptr;
+  adjunct->FUNC = sym::ADJUNCT;
+  append_child(s, adjunct);
+  prepend_connective(s, "and");
+  resolve_prepositions_hook(s);
+  return s;
+}
+
+ParseNode *and_clause(ParseNode *y) {
+  ParseNode *e = copy_parse_tree(y);
+  if (!coordinator_opens(y)) prepend_connective(e, "and");
+  e->CAT = sym::SENT;
+  e->FUNC = sym::DECL;
+  return e;
+}
+
+int join_as_quoted_object(ParseNode *x) {
+  ParseNode *c = copy_parse_tree(x->next);
+  c->next = nullptr;
+  c->FUNC = sym::OBJ;
+  c->PARENT = x;
+  AttrsCell *cell = sent_new<AttrsCell>();
+  cell->relation = sym::OBJ;
+  cell->child = c;
+  own_attrs(x);
+  AttrsCell *obj = nullptr;
+  for (AttrsCell *a = x->ATTRS; a != nullptr; a = a->next)
+    if (a->child->FUNC == sym::OBJ) {
+      obj = a;
+      break;
+    }
+  if (obj != nullptr) {
+    obj->relation = sym::OBJ2;
+    obj->child->FUNC = sym::OBJ2;
+    cell->next = obj->next;
+    obj->next = cell;
+  } else {
+    AttrsCell **link = &x->ATTRS;
+    while (*link != nullptr) link = &(*link)->next;
+    *link = cell;
+  }
+  x->next = nullptr;
+  return 0;
+}
+
+}  // namespace
+
+int classify_segment_link(ParseNode *x) {
+  ParseNode *y = x->next;
+  if (y == nullptr || y == x) return 0;
+  if (x->POS != sym::NOUN) {
+    const ParseNode *z = y;
+    if (y->POS == sym::CONJ) z = y->ATTRS != nullptr ? y->ATTRS->child : nullptr;
+    if (z != nullptr && z->POS == sym::VERB && z->CAT != sym::INFCL && z->EFWORD == nullptr && !has_subject_cell(z))
+      return 1;
+  }
+  if (y->POS == sym::VERB && y->EFWORD != nullptr && std::strcmp(y->EFWORD->text, "whether") != 0 && is_wh_head(y))
+    return 2;
+  if (y->POS == sym::NOUN && has_child_role(y, sym::RELCL) && !test_indic(y, sym::QUOTED)) return 3;
+  const int x_sentence = (x->POS == sym::CONJ || x->POS == sym::VERB) && x->CAT == sym::SENT && x->FUNC == sym::DECL;
+  if (x_sentence) {
+    int p = y->POS;
+    if (y->POS == sym::CONJ)
+      if (const ParseNode *m = get_child_role(y, sym::CMODS)) p = m->POS;
+    if ((p == sym::NOUN || p == sym::PRON) && y->EFWORD == nullptr && !test_indic(y, sym::QUOTED)) return 3;
+    if (y->CAT == sym::PP) return 5;
+  }
+  if (x->CAT != sym::NP && x->FUNC == sym::ADVCL && y->POS == sym::VERB && y->CAT == sym::SENT && has_subject_cell(y))
+    return 6;
+  if (x->POS == sym::NOUN && x->CAT == sym::NP && y->POS == sym::VERB && (y->CAT == sym::VP || y->CAT == sym::SENT))
+    return 1;
+  if (x->POS == sym::VERB && x->CAT == sym::SENT && y->POS == sym::VERB && y->CAT == sym::NP) return 3;
+  if (test_indic(y, sym::QUOTED) && x->POS == sym::VERB && x->CAT == sym::SENT && x->FUNC == sym::DECL &&
+      is_reporting_verb(x->EPRED, kFirstReportingVerbs))
+    return 9;
+  if (y->POS == sym::VERB && y->EFWORD != nullptr && std::strcmp(y->EFWORD->text, "whether") == 0) return 3;
+  return 0;
+}
+
+int join_segments(int code, ParseNode *x) {
+  if (x == nullptr || x->next == nullptr) return 0;
+  if (code == 9) return join_as_quoted_object(x);
+  if (clause_unit_index < 0 || clause_unit_index >= kClauseUnits) return 0;
+  ParseNode *u = clause_units[clause_unit_index];
+  if (u == nullptr) return 0;
+  ParseNode *y = x->next;
+  ParseNode *entry1 = nullptr;
+  switch (code) {
+    case 1: entry1 = new_clause(y); break;
+    case 2: entry1 = wh_clause(y); break;
+    case 3: entry1 = copula_clause(y); break;
+    case 5: entry1 = adjunct_clause(y); break;
+    case 6: entry1 = and_clause(y); break;
+    default: return 0;
+  }
+  ParseNode *entries[3] = {copy_parse_tree(u), entry1, nullptr};
+  ClauseRelation *record = new_clause_relation();
+  record->clause_class = 100 + code;
+  // The link goes only once the clause has its unit: a full table keeps it
+  // where it was.
+  if (!store_division_units(entries, u->DINDEX, record)) return 0;
+  x->next = nullptr;
+  return clause_unit_index + 1;
+}
+
+namespace {
+int clear_first_link(ParseNode *n, int position, int depth) {
+  if (depth > 200) return 0;
+  if (n->DINDEX == position && n->next != nullptr) {
+    n->next = nullptr;
+    return 1;
+  }
+  for (AttrsCell *c = n->ATTRS; c != nullptr; c = c->next)
+    if (clear_first_link(c->child, position, depth + 1)) return 1;
+  return 0;
+}
+}  // namespace
+
+void cut_chain_at(ParseNode *unit, int position) {
+  if (unit != nullptr) clear_first_link(unit, position, 0);
+}
+
+}  // namespace vorlam

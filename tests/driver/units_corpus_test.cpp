@@ -1,0 +1,78 @@
+// The regression corpus of the grammar (tests/data/grammar_regression.txt)
+// through the division into translation units: no crash, the same units both
+// times, and every word of the chosen tree in exactly one unit.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/error.h"
+#include "engine/core/pool.h"
+#include "engine/core/text.h"
+#include "engine/driver/driver.h"
+#include "engine/grammar/units.h"
+#include "engine/lexicon/leaves.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/parser/parser.h"
+#include "support/node_support.h"
+
+using namespace vorlam;
+
+namespace {
+
+std::vector<std::string> regression_sentences() {
+  std::ifstream in(VORLAM_SOURCE_DIR "/tests/data/grammar_regression.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::string s = line.substr(0, line.find(" | "));
+    if (!s.empty() && s.back() == '*') s.pop_back();
+    lines.push_back(s);
+  }
+  return lines;
+}
+
+struct UnitsOutcome {
+  std::string text;  // the units as printed trees
+  int held = 1;      // the words-exactly-once check
+};
+
+UnitsOutcome units_of(const std::string &sentence) {
+  copy_field(segment_text, sentence.c_str());
+  prnoun_count = 0;
+  UnitsOutcome o;
+  try {
+    if (!analyse_sentence(sentence.c_str(), tokenize(sentence.c_str())) || sentence_trees[0] == nullptr) {
+      o.text = "no tree";
+      return o;
+    }
+  } catch (const EngineError &e) {
+    o.text = "error " + std::to_string(e.code);
+    return o;
+  }
+  o.held = check_units_hold_words(sentence_trees[0]);
+  for (int i = 0; i < kClauseUnits && clause_units[i] != nullptr; ++i)
+    o.text += "unit\n" + vorlam_test::captured([i](std::FILE *f) { print_parse_tree(clause_units[i], f); });
+  return o;
+}
+
+TEST(UnitsCorpusTest, EverySentenceKeepsEachWordOnceAndDividesTheSameTwice) {
+  ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message;
+  const std::vector<std::string> sentences = regression_sentences();
+  ASSERT_GE(sentences.size(), 100u);
+  for (const std::string &s : sentences) {
+    SCOPED_TRACE(s);
+    reset_sentence_caches();
+    const UnitsOutcome first = units_of(s);
+    release_sent_pool();
+    reset_sentence_caches();
+    const UnitsOutcome second = units_of(s);
+    release_sent_pool();
+    EXPECT_EQ(first.text.rfind("error 2", 0), std::string::npos);
+    EXPECT_EQ(first.text, second.text);
+    EXPECT_TRUE(first.held);
+  }
+}
+
+}  // namespace
