@@ -201,7 +201,7 @@ void restructure_object_complement(treenode *v) {
   delete_child(v, object);
   if (think) {
     complement->relation = sym::COMP;
-    copy_kword(complement->particle, kThinkComplementEnding);
+    copy_kword(complement->particle, kQuotativeEnding);
   } else {
     complement->relation = sym::OBJ;
   }

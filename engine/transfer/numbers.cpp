@@ -67,7 +67,7 @@ int head_word_numeral_mode(const treenode *head, int *native_forms) {
   if (head == nullptr) return 1;
   const char *word = head->key;
   int mode = 1;
-  if (is_in_table(word, kCounterDigits)) {
+  if (is_one_of_kwords(word, kNumberYear, kCounterMonths)) {
     mode = 4;
   } else if (equals_kword(word, kCounterDay)) {
     mode = 5;
@@ -75,11 +75,13 @@ int head_word_numeral_mode(const treenode *head, int *native_forms) {
       *native_forms = 0;
       mode = 2;
     }
-  } else if (is_in_table(word, kCounterDigitsUnit)) {
+  } else if (is_in_table(word, kCounterDigitsUnit) || equals_kword(word, kClockMinute)) {
     mode = 4;
   } else if (equals_kword(word, kCounterSino)) {
     *native_forms = 0;
     mode = 2;
+  } else if (is_in_table(word, kCounterNative) || is_one_of_kwords(word, kClockHour, kNumberOnePerson)) {
+    mode = 1;
   } else if (equals_kword(word, kCounterFullNative)) {
     mode = 0;
   }
@@ -140,7 +142,7 @@ static void word_numeral(treenode *n, const char *w, char (&t)[kNumberTextSize])
   if (n->relation == sym::CMODS && n->POS == sym::ADJ) {
     numeral(t, w, 0);
     char particle[32];
-    copy_kword(particle, kNumberAdjectiveParticle);
+    copy_kword(particle, kGenitive);
     str_append(t, particle);
     return;
   }

@@ -233,7 +233,7 @@ void repair_clause_particles(treenode *n) {
   if (n->particle[0] == '\0') {
     if (predicate && n->relation == sym::ADVCL) copy_kword(n->particle, kAdverbialClauseEnding);
   } else if (predicate && n->relation == sym::OBJ && tree_feature(n, sym::QUESFLAG) == 1 &&
-             equals_kword(n->particle, kThinkComplementEnding)) {
+             equals_kword(n->particle, kQuotativeEnding)) {
     copy_kword(n->particle, kAskedClauseEnding);
   }
   if (n->relation == sym::CMODS && n->particle[0] == '\0') n->comma = 1;

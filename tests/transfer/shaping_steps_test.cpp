@@ -529,7 +529,7 @@ TEST_F(ShapingTest, HeadWordModes) {
     int mode, forms;
   };
   const Case cases[] = {
-      {"년", "", 4, 1},  {"개월", "", 4, 1}, {"일", "", 5, 1},   {"일", " +UNIT", 2, 0}, {"분", "", 4, 1},
+      {"년", "", 4, 1},  {"개월", "", 4, 1}, {"시", "", 1, 1}, {"사람", "", 1, 1}, {"도", "", 4, 1}, {"일", "", 5, 1},   {"일", " +UNIT", 2, 0}, {"분", "", 4, 1},
       {"세기", "", 2, 0}, {"권", "", 1, 1},   {"중", "", 0, 1},   {"책", "", 1, 1},
   };
   for (const Case &c : cases) {
@@ -966,7 +966,7 @@ TEST_F(ShapingTest, LiteralsFitTheirFields) {
       {"kComplzWhClause", kComplzWhClause, fword},
       {"kComplzAdverbialParticle", kComplzAdverbialParticle, fword},
       {"kCommaConnective", kCommaConnective, fword},
-      {"kThinkComplementEnding", kThinkComplementEnding, fword},
+      {"kQuotativeEnding", kQuotativeEnding, fword},
       {"kCopulaPatternWord", kCopulaPatternWord, kMetaTextSize},
       {"kCopulaForm", kCopulaForm, cp},
       {"kNegativeCopula", kNegativeCopula, key},
@@ -975,7 +975,7 @@ TEST_F(ShapingTest, LiteralsFitTheirFields) {
       {"kVerbAnaphorAdverb", kVerbAnaphorAdverb, key},
       {"kNumberYear", kNumberYear, key},
       {"kNumberDecade", kNumberDecade, key},
-      {"kNumberAdjectiveParticle", kNumberAdjectiveParticle, key},
+      {"kCounterMonths", kCounterMonths, key},
       {"kNumberOnePerson", kNumberOnePerson, key},
       {"kNumberDay", kNumberDay, key},
       {"kNumberDollar", kNumberDollar, key},
@@ -1008,7 +1008,6 @@ TEST_F(ShapingTest, LiteralsFitTheirFields) {
       {"kNounAsVerbEnding", kNounAsVerbEnding, key},
       {"kGerundAsVerbEnding", kGerundAsVerbEnding, key},
   };
-  for (const char *w : kCounterDigits) cases.push_back({"kCounterDigits", w, key});
   for (const char *w : kCounterDigitsUnit) cases.push_back({"kCounterDigitsUnit", w, key});
   for (const char *w : kCounterNative) cases.push_back({"kCounterNative", w, key});
   for (const char *w : kUntensedVerbs) cases.push_back({"kUntensedVerbs", w, key});
