@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
@@ -20,7 +21,7 @@ namespace vorlam {
 // (중요한, 필요한): such a first meaning is used as it stands.
 static const char kAdjectiveEnding[] = "SaC";  // 한, in the letter code
 
-int is_split_determiner_word(const char *) { return 0; }
+int is_split_determiner_word(const char *text) { return std::strcmp(text, kSplitDeterminer) == 0 ? 1 : 0; }
 
 const TextPair *last_chosen_meaning = nullptr;
 

@@ -86,9 +86,9 @@ int is_node_type_role(const ParseNode *node);
 
 // ---- stand-ins ----
 
-// 1 when the text is the Korean determiner that the repair of ill-formed
-// structures splits off a noun's meaning. A stand-in that knows no such word
-// yet (always 0) until that repair lands with its literal.
+// 1 when the text (letter code) is the Korean determiner that the repairs
+// split off the head of a noun's meaning (모든 사람): as an adjective's whole
+// meaning it is a determiner.
 int is_split_determiner_word(const char *text);
 
 }  // namespace vorlam

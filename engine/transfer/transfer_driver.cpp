@@ -12,7 +12,7 @@
 #include "engine/transfer/fword_marking.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/kgen_dic.h"
-#include "engine/transfer/pending_steps.h"
+#include "engine/transfer/shaping_steps.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/transfer_steps.h"
 

@@ -21,13 +21,15 @@ TEST(TransferCommandTest, EveryTracedStepInOrderThenTheTreeInTheNotation) {
       "*** transfer_number_exp\n", "*** transfer_anaphora\n", "*** repair_multi_sentence\n",
       "*** repair_illformed_structure\nbefore test_and_set_complementizing\n",
       "== transferred\n"
-      // the last step leaves predicates as stems and marks the nouns singular
-      "DECL VERB kword=가 name=go\n"
-      "  SUBJ PRON kword=그 name=he -PLUR\n"
-      "  ADJUNCT NOUN kword=가게 fword=에 name=store -PLUR\n"
-      "  ADJUNCT VERB kword=위하 fword=여 +AFFIXED\n"
-      "    COMP VERB kword=사 fword=기 name=buy +AFFIXED\n"
-      "      OBJ NOUN kword=우유 name=milk -PLUR\n",
+      // the last step leaves predicates as stems and marks the nouns singular;
+      // the repairs give every node the default features and the predicates
+      // without a tense the infinitive
+      "DECL VERB kword=가 name=go +INFIN -PASSIV -NEG -QUOTED -CAUSATIVE -ERGATIVE\n"
+      "  SUBJ PRON kword=그 name=he -PLUR -PASSIV -NEG -QUOTED -CAUSATIVE -ERGATIVE\n"
+      "  ADJUNCT NOUN kword=가게 fword=에 name=store -PLUR -PASSIV -NEG -QUOTED -CAUSATIVE -ERGATIVE\n"
+      "  ADJUNCT VERB kword=위하 fword=여 +INFIN -PASSIV -NEG -QUOTED +AFFIXED -CAUSATIVE -ERGATIVE\n"
+      "    COMP VERB kword=사 fword=기 name=buy +INFIN -PASSIV -NEG -QUOTED +AFFIXED -CAUSATIVE -ERGATIVE\n"
+      "      OBJ NOUN kword=우유 name=milk -PLUR -PASSIV -NEG -QUOTED -CAUSATIVE -ERGATIVE\n",
   };
   std::size_t at = 0;
   for (const char *piece : expected) {

@@ -1,0 +1,218 @@
+// Coordination and object complements. Korean joins conjuncts with an
+// ending or particle on each conjunct but the last (노래하고 춤춘다, 사과와
+// 배), so the connective moves from the conjunction onto the conjuncts; a
+// connective that is an adverb of its own (그러나) stays a word, and between
+// two sentences it splits them. "find it useful" becomes an embedded
+// predication whose subject is the English object.
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/core/korean_literals.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/kgen_dic.h"
+#include "engine/transfer/morph_strings.h"
+#include "engine/transfer/shaping_steps.h"
+#include "engine/transfer/transfer.h"
+#include "engine/transfer/transfer_steps.h"
+
+namespace vorlam {
+
+static treenode *first_cmods_child(treenode *n) { return find_child_relation(n, sym::CMODS); }
+
+// The last node of the run of CMODS siblings that starts at `first`.
+static treenode *end_of_cmods_run(treenode *first) {
+  treenode *last = first;
+  while (last->next != nullptr && last->next->relation == sym::CMODS) last = last->next;
+  return last;
+}
+
+static int has_english_fword(const treenode *n) { return n->EFWORD != nullptr && n->EFWORD->text[0] != '\0'; }
+
+static int is_real_particle(const char *fword) { return fword[0] != '\0' && std::strcmp(fword, "_") != 0; }
+
+int coord_kind(treenode *n) {
+  if (n == nullptr || first_cmods_child(n) == nullptr) return 0;
+  if (n->DINDEX == -1) return 2;
+  copy_field(n->name, "and");
+  if (n->meta == nullptr) return 2;
+  KgenDicEntry *entry = GET_DIC_INFO(n->meta->text, sym::ADV, kDicModeM);
+  transfer_trace("COORD test: pred = '%s'   modstype = '%s'\n", n->meta->text, entry->m);
+  return is_blank(entry->m) ? 1 : 2;
+}
+
+void nor_negation(treenode *n) {
+  treenode *c = first_cmods_child(n);
+  if (c == nullptr || std::strcmp(n->dict, "nor") != 0 || !match_category(c->POS, sym::VP)) return;
+  for (treenode *d = c; d != nullptr && d->relation == sym::CMODS; d = d->next)
+    if (tree_feature(d, sym::NEG) != 1) set_tree_feature(d, sym::NEG, 1);
+  set_tree_feature(n, sym::NEG, 2);
+}
+
+// The Korean connective of the conjunction for conjuncts like `last`.
+static void connective_of(char *out, std::size_t size, const treenode *n, const treenode *last) {
+  const char *m = n->meta != nullptr ? n->meta->text : "";
+  int comma = std::strcmp(m, ",") == 0;
+  if (match_category(last->POS, sym::VP)) {
+    if (comma) {
+      copy_kword(out, size, kCommaConnective);
+    } else {
+      copy_field(out, size, m);
+      strip_fword_prefix(out, size);
+    }
+  } else {
+    copy_field(out, size, m);
+    if (!comma) normalize_noun_particle(out, size);
+  }
+}
+
+// Two sentences joined by a connective adverb become two sentence roots; the
+// conjunction, now an adverb, fronts the second. The conjuncts take the
+// conjunction's place in the chain of roots, so the roots that followed it
+// still follow the last conjunct.
+static void split_root_coordination(treenode *n, treenode *s2) {
+  treenode *s1 = n->child;
+  int relation = n->relation;
+  treenode *last = s1;
+  for (treenode *c = s1; c != nullptr; c = c->next) {
+    c->parent = nullptr;
+    c->relation = relation;
+    last = c;
+  }
+  n->child = nullptr;
+  s1->prev = n->prev;
+  if (n->prev != nullptr) n->prev->next = s1;
+  last->next = n->next;
+  if (n->next != nullptr) n->next->prev = last;
+  n->prev = nullptr;
+  n->next = nullptr;
+  n->POS = sym::ADV;
+  insert_children_after(s2, nullptr, sym::MODS, n);
+  transfer_root = s1;
+}
+
+void coord_transfer(treenode *n) {
+  transfer_trace("COORD TRANS at '%s'(%p).\n", n->name, static_cast<void *>(n));
+  int kind = coord_kind(n);
+  if (kind == 0) return;
+  if (std::strcmp(n->dict, "rather_than") == 0 || std::strcmp(n->dict, "than") == 0) {
+    treenode *first = first_cmods_child(n);
+    reverse_children(n, first, end_of_cmods_run(first));
+  }
+  nor_negation(n);
+  treenode *last = nullptr;
+  for (treenode *c = n->child; c != nullptr; c = c->next)
+    if (c->relation == sym::CMODS) last = c;
+  if (last == nullptr) return;
+  char connective[kMetaTextSize];
+  connective_of(connective, sizeof connective, n, last);
+  if (kind == 1) {
+    treenode *s2 = n->child->next;
+    if (n == transfer_root && n->child->CAT == sym::SENT && s2 != nullptr) {
+      split_root_coordination(n, s2);
+      return;
+    }
+    treenode *adverb = make_treenode("", sym::MODS, sym::ADV, sym::AVP);
+    copy_cut_at_blank(adverb->key, n->meta != nullptr ? n->meta->text : "");
+    insert_children_after(n, last->prev != nullptr ? last->prev : last, sym::CMODS, adverb);
+    copy_field(n->particle, "_");
+  } else {
+    for (treenode *c = n->child; c != nullptr; c = c->next) {
+      if (c->relation != sym::CMODS || c == last) continue;
+      if (n->DINDEX == -1 && !match_category(c->POS, sym::VP)) {
+        c->comma = 1;
+        continue;
+      }
+      // A particle that came from a preposition stays, beside the connective.
+      if (is_real_particle(c->particle) && has_english_fword(c)) copy_field(c->f1, c->particle);
+      copy_cut_at_blank(c->particle, connective);
+    }
+    if (is_real_particle(last->particle) && has_english_fword(last) &&
+        (!is_real_particle(n->particle) || std::strcmp(n->particle, ",") == 0))
+      copy_field(n->particle, last->particle);
+    copy_field(last->particle, "_");
+  }
+  if (n->meta != nullptr) {
+    copy_field(n->meta->text, "_");
+    n->meta->bound = last;
+  }
+  n->POS = last->POS;
+  set_tree_feature(n, sym::DEF, 0);
+}
+
+void transfer_coord_structure(treenode *node) {
+  if (node == nullptr) return;
+  for (treenode *c = node->child; c != nullptr;) {
+    treenode *following = c->next;
+    if (c != node) transfer_coord_structure(c);
+    c = following;
+  }
+  coord_transfer(node);
+}
+
+int conjuncts_agree(treenode *first) {
+  for (treenode *d = first->next; d != nullptr && d->relation == first->relation; d = d->next) {
+    if (std::strcmp(d->auxverb, first->auxverb) != 0) return 0;
+    for (int code : {sym::NEG, sym::PAST, sym::PERFECT})
+      if (tree_feature(d, code) != tree_feature(first, code)) return 0;
+  }
+  return 1;
+}
+
+void factor_coordinated_predicates(treenode *n) {
+  if (n == nullptr) return;
+  int kind = coord_kind(n);
+  if (kind == 0) return;
+  int negated = tree_feature(n, sym::NEG) == 1;
+  treenode *c = first_cmods_child(n);
+  treenode *run_end = end_of_cmods_run(c);
+  int last_negated = tree_feature(run_end, sym::NEG) == 1;
+  if (kind != 1 && std::strcmp(n->dict, "or") == 0) {
+    if (last_negated && negated) set_tree_feature(n, sym::NEG, 2);
+    if (match_category(c->POS, sym::NP)) {
+      if (!last_negated) return;
+      for (treenode *d = c; d != run_end->next; d = d->next) set_tree_feature(d, sym::NEG, 2);
+      set_tree_feature(n, sym::NEG, 1);
+    } else if (match_category(c->POS, sym::VP) && conjuncts_agree(c)) {
+      // "will sing or dance": the tense and auxiliary belong to the whole.
+      copy_field(n->auxverb, c->auxverb);
+      set_tree_feature(n, sym::PAST, tree_feature(c, sym::PAST));
+      set_tree_feature(n, sym::PERFECT, tree_feature(c, sym::PERFECT));
+      for (treenode *d = c; d != run_end->next; d = d->next) {
+        d->auxverb[0] = '\0';
+        for (int code : {sym::HAVEAUX, sym::NEG, sym::PAST, sym::PERFECT}) set_tree_feature(d, code, 2);
+      }
+    }
+  }
+  for (treenode *d = n->child; d != nullptr; d = d->next)
+    if (d != n) factor_coordinated_predicates(d);
+}
+
+// ---- object complements ----
+
+void restructure_object_complement(treenode *v) {
+  if (v == nullptr || v->POS != sym::VERB || v->kstruct != nullptr) return;
+  int think = std::strcmp(v->name, "think") == 0;
+  if (!think && std::strcmp(v->name, "find") != 0 && std::strcmp(v->name, "see") != 0) return;
+  treenode *object = find_child_relation(v, sym::OBJ);
+  treenode *complement = find_child_relation(v, sym::OCOMP);
+  if (object == nullptr || complement == nullptr || match_category(complement->POS, sym::NP)) return;
+  delete_child(v, object);
+  if (think) {
+    complement->relation = sym::COMP;
+    copy_kword(complement->particle, kQuotativeEnding);
+  } else {
+    complement->relation = sym::OBJ;
+  }
+  insert_children_after(complement, nullptr, sym::SUBJ, object);
+}
+
+void transfer_obj_ocomp_structure(treenode *node) {
+  if (node == nullptr) return;
+  restructure_object_complement(node);
+  for (treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node) transfer_obj_ocomp_structure(c);
+}
+
+}  // namespace vorlam

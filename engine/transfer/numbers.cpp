@@ -1,0 +1,266 @@
+// Number expressions: digits stay digits (with 년 where a number looks like a
+// year), number words become Korean numerals of the series the counted noun
+// takes (세 권, 삼 세기, 3분), clock times and fractions get their own forms
+// and a dollar amount the Korean currency word.
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/korean_literals.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/transfer/numerals.h"
+#include "engine/transfer/shaping_steps.h"
+#include "engine/transfer/transfer.h"
+#include "engine/transfer/transfer_steps.h"
+
+namespace vorlam {
+
+constexpr int kNumberTextSize = 128;  // bytes of a numeral while it is built
+
+int is_empty_particle(const char *fword) { return fword[0] == '\0' || std::strcmp(fword, "_") == 0 ? 1 : 0; }
+
+int has_comma(const char *text) { return std::strchr(text, ',') != nullptr ? 1 : 0; }
+
+int classify_number_word(const char *word) {
+  int digits = 0, point = 0;
+  for (const char *p = word; *p != '\0'; ++p) {
+    if (std::isdigit(static_cast<unsigned char>(*p))) {
+      digits = 1;
+    } else if (*p == '.') {
+      point = 1;
+    } else if (*p != ',') {
+      digits = 0;
+      break;
+    }
+  }
+  if (digits) return point ? 2 : 1;
+  if (lookup_number_word(english_units, word) >= 0 || lookup_number_word(english_multipliers, word) >= 0) return 4;
+  return 0;
+}
+
+int classify_number_text(const char *text) {
+  int classes = 0;
+  const char *p = text;
+  while (*(p = skip_blanks(p)) != '\0') {
+    char word[kNumberTextSize];
+    first_word(word, p);
+    while (*p != '\0' && !is_blank_char(static_cast<unsigned char>(*p))) ++p;
+    int c = classify_number_word(word);
+    if (c == 0) return 0;
+    classes |= c;
+  }
+  if (((classes & 1) && (classes & 4)) || ((classes & 2) && (classes & 4))) return 8;
+  if (classes & 1) return 1;
+  return (classes & 4) ? 4 : 0;
+}
+
+// 1 when the word is one of the rows of a one-text literal table.
+template <std::size_t N> static int is_in_table(const char *word, const char *const (&table)[N]) {
+  for (const char *row : table)
+    if (equals_kword(word, row)) return 1;
+  return 0;
+}
+
+int head_word_numeral_mode(const treenode *head, int *native_forms) {
+  *native_forms = 1;
+  if (head == nullptr) return 1;
+  const char *word = head->key;
+  int mode = 1;
+  if (is_one_of_kwords(word, kNumberYear, kCounterMonths)) {
+    mode = 4;
+  } else if (equals_kword(word, kCounterDay)) {
+    mode = 5;
+    if (tree_feature(head, sym::UNIT) != 0) {
+      *native_forms = 0;
+      mode = 2;
+    }
+  } else if (is_in_table(word, kCounterDigitsUnit) || equals_kword(word, kClockMinute)) {
+    mode = 4;
+  } else if (equals_kword(word, kCounterSino)) {
+    *native_forms = 0;
+    mode = 2;
+  } else if (is_in_table(word, kCounterNative) || is_one_of_kwords(word, kClockHour, kNumberOnePerson)) {
+    mode = 1;
+  } else if (equals_kword(word, kCounterFullNative)) {
+    mode = 0;
+  }
+  transfer_trace("head word = '%s' -> type = %s\n", word, mode == 1 ? "NUM_HAN" : mode == 2 ? "NUM_IL" : "UNKNOWN");
+  return mode;
+}
+
+void native_numeral_forms(char *text, std::size_t size) {
+  char s[kNumberTextSize];
+  copy_field(s, text);
+  if (equals_kword(s, kOrdinalOne) || equals_kword(s, kOrdinalOneAttributive)) copy_kword(s, kOrdinalFirst);
+  for (const auto &row : kOrdinalEndings) {
+    char from[32], to[32];
+    copy_kword(from, row[0]);
+    copy_kword(to, row[1]);
+    if (from[0] != '\0' && has_suffix(s, from)) replace_suffix(s, from, to);
+  }
+  char suffix[32];
+  copy_kword(suffix, kOrdinalSuffix);
+  str_append(s, suffix);
+  if (std::strlen(s) < size) copy_field(text, size, s);
+}
+
+// out := the numeral of `word` in the mode.
+static char *numeral(char (&out)[kNumberTextSize], const char *word, int mode) {
+  return korean_number_text(out, word, mode);
+}
+
+// The numeral of a digit string.
+static void digit_numeral(treenode *n, const char *w, char (&t)[kNumberTextSize]) {
+  double value = english_number_value(w);
+  transfer_trace("NUM: %s = digit exp (%.2f)\n", w, value);
+  treenode *head = n->parent;
+  copy_field(t, w);
+  if (tree_feature(n, sym::ORDNUM) != 0) {
+    int forms = 1;
+    head_word_numeral_mode(head, &forms);
+    if (forms) native_numeral_forms(t);
+  } else if (value >= 1000.0 && value <= 2500.0 && !has_comma(w)) {
+    // A number that may be a year: 1999년, the 1990s 1990년대.
+    int bare = (head != nullptr && begins_with_kword(head->key, kNumberYear)) ||
+               (n->parent != nullptr && is_empty_particle(n->particle));
+    if (!bare) {
+      int decade = has_suffix(n->dict, "'s") ||
+                   (tree_feature(n, sym::PLUR) == 1 && tree_feature(n, sym::SINGULAR) != 1);
+      char suffix[32];
+      copy_kword(suffix, decade ? kNumberDecade : kNumberYear);
+      str_append(t, suffix);
+      set_tree_feature(n, sym::DEF, 0);
+    }
+  }
+  n->POS = sym::NOUN;
+}
+
+// The numeral of number words that are no ordinal.
+static void word_numeral(treenode *n, const char *w, char (&t)[kNumberTextSize]) {
+  treenode *head = n->parent;
+  if (n->relation == sym::CMODS && n->POS == sym::ADJ) {
+    numeral(t, w, 0);
+    char particle[32];
+    copy_kword(particle, kGenitive);
+    str_append(t, particle);
+    return;
+  }
+  if (n->relation == sym::CMODS && head != nullptr && head->relation == sym::ADJUNCT && head->CAT == sym::PP) {
+    if (!korean_hour_knum(n, t, sizeof t, w)) numeral(t, w, 0);
+    n->POS = sym::NOUN;
+    return;
+  }
+  if (n->cp[0] == '\0' && is_empty_particle(n->particle)) {
+    if (std::strcmp(w, "one") == 0 && n->relation == sym::SUBJ && tree_feature(n, sym::DEF) != 1) {
+      int be = head == nullptr || std::strcmp(head->name, "be") == 0;
+      copy_kword(t, be ? kOrdinalOne : kNumberOnePerson);
+      return;
+    }
+    if (head != nullptr && head->cp[0] == '\0' && !is_empty_particle(head->key) &&
+        (head->POS == sym::NOUN || head->POS == sym::PRON)) {
+      int forms = 1;
+      numeral(t, w, head_word_numeral_mode(head, &forms));
+      n->POS = sym::DET;
+      return;
+    }
+    if (head != nullptr && std::strcmp(head->name, "day") == 0) {
+      numeral(t, w, 3);
+      if (equals_kword(head->key, kNumberDay)) copy_kword(head->key, kCounterDay);
+      return;
+    }
+    if (!korean_clock_time(t, sizeof t, w)) numeral(t, w, 0);
+    n->POS = sym::NOUN;
+    return;
+  }
+  if (!korean_clock_time(t, sizeof t, w) && !korean_hour_pp(n, t, sizeof t, w)) numeral(t, w, 0);
+  n->POS = sym::NOUN;
+}
+
+// The Korean word of the node := t, with the currency word of a dollar
+// amount. A numeral too long for the field is written in digits instead.
+static void store_numeral(treenode *n, const char *w, const char *t) {
+  char dollar[32] = "";
+  if (n->dict[0] == '$' && w[0] != '$') copy_kword(dollar, kNumberDollar);
+  char text[kNumberTextSize];
+  copy_field(text, t);
+  str_append(text, dollar);
+  if (std::strlen(text) >= sizeof n->key) {
+    korean_number_text(text, w, 3);
+    str_append(text, dollar);
+  }
+  copy_cut_at_blank(n->key, text);
+}
+
+void build_number_expression(treenode *n) {
+  if (tree_feature(n, sym::KNUM) == 0) return;
+  char w[kEpredSize];
+  copy_field(w, n->name);
+  w[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(w[0])));
+  if (std::strcmp(w, "second") == 0) {
+    copy_field(w, "two");
+    copy_field(n->key, "two");
+  }
+  char t[kNumberTextSize] = "";
+  if (n->POS == sym::ADV && tree_feature(n, sym::ORDNUM) == 1) {
+    numeral(t, w, 0);
+    native_numeral_forms(t);
+    store_numeral(n, w, t);
+    return;
+  }
+  if (!is_one_of_codes(n->POS, sym::NOUN, sym::PRON, sym::ADJ)) return;
+  int kind = classify_number_text(w);
+  if (kind != 1 && tree_feature(n, sym::DGTNUM) == 1) {
+    // Digits of the value; a text that is no number keeps its word.
+    double value = english_number_value(n->key);
+    if (value >= 0) format_field(n->key, sizeof n->key, "%.0f", std::trunc(value));
+    return;
+  }
+  treenode *head = n->parent;
+  int ordinal = tree_feature(n, sym::ORDNUM) != 0;
+  int forms = 1;
+  switch (kind) {
+    case 1:
+      digit_numeral(n, w, t);
+      break;
+    case 8:
+      transfer_trace("NUM: %s = digit alpha exp\n", w);
+      numeral(t, w, 4);
+      if (ordinal) {
+        head_word_numeral_mode(head, &forms);
+        if (forms) native_numeral_forms(t);
+      }
+      break;
+    case 4:
+      transfer_trace("NUM: %s = alpha exp\n", w);
+      if (!ordinal) {
+        word_numeral(n, w, t);
+      } else if (head != nullptr && (head->POS == sym::NOUN || head->POS == sym::PRON)) {
+        numeral(t, w, head_word_numeral_mode(head, &forms));
+        if (forms) native_numeral_forms(t);
+        n->POS = sym::DET;
+      } else {
+        if (!korean_fraction(n, t, sizeof t, w)) {
+          numeral(t, w, 0);
+          native_numeral_forms(t);
+        }
+        n->POS = sym::NOUN;
+      }
+      break;
+    default:
+      transfer_trace("  unknown type '%s'\n", w);
+      return;
+  }
+  store_numeral(n, w, t);
+}
+
+int transfer_number_exp(treenode *node) {
+  if (node == nullptr) return 0;
+  strip_dollar_sign(node);
+  build_number_expression(node);
+  for (treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node) transfer_number_exp(c);
+  return 1;
+}
+
+}  // namespace vorlam

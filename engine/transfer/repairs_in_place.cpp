@@ -1,0 +1,271 @@
+// The repairs that change one node in place: its part of speech, relation,
+// features, function word, copula or Korean word. They run in the order of
+// repair_illformed_structure.
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/kgen_dic.h"
+#include "engine/transfer/numerals.h"
+#include "engine/transfer/shaping_steps.h"
+#include "engine/transfer/transfer.h"
+#include "engine/transfer/transfer_steps.h"
+
+namespace vorlam {
+
+void repair_copula_adjective(treenode *n) {
+  if (n->POS != sym::ADJ || !equals_kword(n->key, kCopulaForm)) return;
+  if (std::strcmp(n->name, "this") == 0) {
+    n->POS = sym::DET;
+    return;
+  }
+  copy_kword(n->cp, kCopulaForm);
+  copy_field(n->key, "_");
+}
+
+void swap_cmods_particle(treenode *n) {
+  if (n->relation != sym::CMODS || n->particle[0] == '\0') return;
+  if (match_category(n->POS, sym::NP)) {
+    if (equals_kword(n->particle, kCommaConnective)) copy_kword(n->particle, kNounAnd);
+  } else if (match_category(n->POS, sym::VP) && equals_kword(n->particle, kNounAnd)) {
+    copy_kword(n->particle, kCommaConnective);
+  }
+}
+
+void possessive_pronoun_base(char *out, std::size_t size, const char *kword) {
+  out[0] = '\0';
+  for (const auto &row : kPossessiveBases)
+    if (equals_kword(kword, row[0])) {
+      copy_kword(out, size, row[1]);
+      return;
+    }
+}
+
+// 1 when the KS C 5601 text from `s` is a sequence of number words.
+static int is_number_word_run(const char *s) {
+  if (*s == '\0') return 1;
+  for (const NumberWord *w = korean_numbers; w->value >= 0; ++w) {
+    std::size_t n = std::strlen(w->word);
+    if (n > 0 && std::strncmp(s, w->word, n) == 0 && is_number_word_run(s + n)) return 1;
+  }
+  std::size_t n = std::strlen(kNative50Variant);
+  return std::strncmp(s, kNative50Variant, n) == 0 && is_number_word_run(s + n);
+}
+
+int is_korean_number_stem(const char *stem) {
+  if (stem[0] == '\0') return 0;
+  char ksc[128];
+  convert_korean_code(ksc, "-sk", stem);
+  return is_number_word_run(ksc);
+}
+
+// 1 when the generation dictionary knows the word in the category.
+static int is_in_kgen_dic(const char *word, int category) {
+  return GET_DIC_INFO(word, category, kDicModePresence)->found;
+}
+
+// An adjective meaning that ends in an adverbial particle: the word becomes
+// a noun that takes the particle.
+static int repair_adjunct_ending(treenode *n, const char *ending) {
+  char e[32];
+  copy_kword(e, ending);
+  if (e[0] == '\0' || !has_suffix(n->key, e)) return 0;
+  n->POS = sym::NOUN;
+  n->relation = sym::ADJUNCT;
+  replace_suffix(n->key, e, "");
+  copy_kword(n->particle, kAdjunctEnding);
+  return 1;
+}
+
+void repair_possessive(treenode *n) {
+  if (gen_trace_on)
+    transfer_trace("repair_possessive '%s'(%s)\n", trace_text(n->key).c_str(), symbol_name(n->POS));
+  if (repair_adjunct_ending(n, kAdjunctEndingLong) || repair_adjunct_ending(n, kAdjunctEnding)) return;
+  if (n->POS != sym::ADJ) return;
+  char genitive[32], copula[32];
+  copy_kword(genitive, kGenitive);
+  copy_kword(copula, kCopulaForm);
+  if (n->particle[0] != '\0') {
+    replace_suffix(n->key, genitive, copula);
+    return;
+  }
+  char base[32];
+  possessive_pronoun_base(base, sizeof base, n->key);
+  if (base[0] != '\0' && n->parent != nullptr) {
+    n->POS = sym::PRON;
+    copy_field(n->key, base);
+    copy_field(n->particle, genitive);
+    n->relation = sym::POSS;
+    return;
+  }
+  if (!has_suffix(n->key, genitive)) return;
+  char stem[32];
+  copy_field(stem, n->key);
+  replace_suffix(stem, genitive, "");
+  if (is_korean_number_stem(stem)) return;
+  if (n->parent == nullptr || equals_kword(n->parent->key, kClauseHeadNoun)) return;
+  if (is_in_kgen_dic(stem, sym::NOUN)) {
+    n->POS = sym::NOUN;
+    copy_field(n->key, stem);
+    if (n->next == nullptr && n->prev != nullptr && n->prev->POS == sym::DET) {
+      n->relation = sym::NMODS;
+    } else {
+      copy_field(n->particle, genitive);
+      n->relation = sym::NPOSS;
+    }
+  } else if (is_in_kgen_dic(stem, sym::PRON)) {
+    n->POS = sym::PRON;
+    copy_field(n->key, stem);
+    copy_field(n->particle, genitive);
+    n->relation = sym::NPOSS;
+  }
+}
+
+void set_default_features(treenode *n) {
+  set_tree_feature(n, sym::WH, tree_feature(n, sym::QUESFLAG));
+  for (int code : {sym::NEG, sym::PASSIV, sym::CAUSATIVE, sym::ERGATIVE, sym::QUOTED})
+    if (tree_feature(n, code) == 0) set_tree_feature(n, code, 2);
+}
+
+void repair_word_class(treenode *n) {
+  const char *first_base = kPossessiveBases[0][1], *fifth_base = kPossessiveBases[4][1];
+  if (n->POS == sym::ADJ && std::strcmp(n->name, "that") == 0 && equals_kword(n->key, fifth_base)) {
+    n->POS = sym::DET;
+    return;
+  }
+  if (n->POS == sym::PRON && n->relation == sym::NMODS && is_one_of_kwords(n->key, first_base, fifth_base) &&
+      n->parent != nullptr && match_category(n->parent->POS, sym::NP)) {
+    n->relation = sym::POSS;
+    copy_kword(n->particle, kGenitive);
+    return;
+  }
+  if (n->POS == sym::NOUN && (ends_with_kword(n->key, kNounAsVerbEnding) ||
+                              (tree_feature(n, sym::PRESPFORM) == 1 && ends_with_kword(n->key, kGerundAsVerbEnding)))) {
+    n->POS = sym::VERB;
+    n->CAT = sym::VP;
+    copy_kword(n->complz, kComplzWithoutSubject);
+  }
+}
+
+void pass_any_negation(treenode *n) {
+  if (tree_feature(n, sym::NEG) != 1 || std::strcmp(n->name, "any") != 0) return;
+  treenode *verb = get_main_verb(n);
+  if (verb != nullptr) set_tree_feature(verb, sym::NEG, 1);
+}
+
+int parent_is_predicate(const treenode *n) {
+  return n->parent == nullptr || is_one_of_codes(n->parent->POS, sym::VERB, sym::ADJ, sym::CS) ? 1 : 0;
+}
+
+// The relation and, for an empty function word, the ending of a clause.
+static void set_clause(treenode *n, int relation, const char *ending) {
+  n->relation = relation;
+  if (n->particle[0] == '\0') copy_kword(n->particle, ending);
+}
+
+static void make_past(treenode *n) {
+  set_tree_feature(n, sym::PRES, 0);
+  set_tree_feature(n, sym::PAST, 1);
+}
+
+void repair_relation(treenode *n) {
+  treenode *parent = n->parent;
+  switch (n->relation) {
+    case sym::PASTP:
+      n->relation = parent_is_predicate(n) ? sym::ADVCL : sym::RELCL;
+      make_past(n);
+      break;
+    case sym::ADJUNCT:
+      if (n->POS == sym::ADV) {
+        n->relation = sym::MODS;
+      } else if (n->POS == sym::VERB || n->POS == sym::ADJ) {
+        if (n->particle[0] == '\0' && parent != nullptr && (parent->POS == sym::NOUN || parent->POS == sym::PRON))
+          n->relation = sym::RELCL;
+      } else if (equals_kword(n->particle, kGenitive)) {
+        n->relation = sym::POSS;
+      }
+      break;
+    case sym::SCOMP:
+      n->relation = sym::COMP;
+      break;
+    case sym::TOINF:
+      if (!match_category(n->POS, sym::VP) || parent == nullptr) break;
+      if (match_category(parent->POS, sym::VP))
+        set_clause(n, sym::ADJUNCT, kPurposeInfinitiveEnding);
+      else
+        set_clause(n, sym::RELCL, kRelativeInfinitiveEnding);
+      break;
+    case sym::PARTCL:
+      if (parent_is_predicate(n))
+        set_clause(n, sym::ADVCL, kParticipleClauseEnding);
+      else
+        set_clause(n, sym::RELCL, kRelativeInfinitiveEnding);
+      if (tree_feature(n, sym::PASTPFORM) != 0) {
+        make_past(n);
+      } else {
+        set_tree_feature(n, sym::PRES, 1);
+        set_tree_feature(n, sym::PAST, 0);
+      }
+      break;
+    case sym::RELCL:
+      if (parent == nullptr) break;
+      if (equals_kword(parent->key, kClauseHeadNoun) && parent->name[0] == '\0') {
+        n->relation = sym::COMPCL;
+      } else if (n->EFWORD != nullptr && std::strcmp(n->EFWORD->text, "that") == 0 &&
+                 (std::strcmp(parent->name, "fact") == 0 || std::strcmp(parent->name, "news") == 0)) {
+        n->relation = sym::COMPCL;
+      }
+      break;
+    case sym::VMODS:
+      if ((n->POS == sym::ADJ || n->POS == sym::VERB) && tree_feature(n, sym::PASTPFORM) != 0) make_past(n);
+      break;
+    default:
+      break;
+  }
+}
+
+void repair_clause_particles(treenode *n) {
+  int predicate = n->POS == sym::VERB || n->POS == sym::ADJ;
+  if (n->particle[0] == '\0') {
+    if (predicate && n->relation == sym::ADVCL) copy_kword(n->particle, kAdverbialClauseEnding);
+  } else if (predicate && n->relation == sym::OBJ && tree_feature(n, sym::QUESFLAG) == 1 &&
+             equals_kword(n->particle, kQuotativeEnding)) {
+    copy_kword(n->particle, kAskedClauseEnding);
+  }
+  if (n->relation == sym::CMODS && n->particle[0] == '\0') n->comma = 1;
+}
+
+int is_infinitive_verb_word(const char *kword) {
+  for (const char *verb : kUntensedVerbs)
+    if (equals_kword(kword, verb)) return 1;
+  return 0;
+}
+
+void set_default_tense(treenode *n) {
+  if (n->POS != sym::VERB && n->POS != sym::ADJ) return;
+  if (n->POS == sym::VERB && n->child != nullptr && n->child->next == nullptr && is_infinitive_verb_word(n->key))
+    set_tree_feature(n, sym::INFIN, 1);
+  if (n->relation == sym::CMODS && n->parent != nullptr && tree_feature(n, sym::PRES) == 1 &&
+      tree_feature(n, sym::PAST) == 1 && tree_feature(n->parent, sym::PRES) == 1)
+    set_tree_feature(n, sym::PAST, 2);
+  if (tree_feature(n, sym::PRES) == 0 && tree_feature(n, sym::PAST) == 0 && tree_feature(n, sym::FUTURE) == 0)
+    set_tree_feature(n, sym::INFIN, 1);
+}
+
+void repair_genitive_adjective(treenode *n) {
+  if (n->POS != sym::ADJ || !ends_with_kword(n->key, kGenitive)) return;
+  if (n->particle[0] == '\0' && tree_feature(n, sym::AFFIXED) != 1) {
+    n->POS = sym::DET;
+    return;
+  }
+  char genitive[32], copula[32];
+  copy_kword(genitive, kGenitive);
+  copy_kword(copula, kCopulaForm);
+  replace_suffix(n->key, genitive, copula);
+}
+
+}  // namespace vorlam

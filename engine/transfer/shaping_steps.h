@@ -1,0 +1,135 @@
+// The transfer steps that give a unit tree its Korean shape: clauses that
+// stand as nouns get their ending and dependent noun (complementizers),
+// coordinations spread their connective over the conjuncts, object
+// complements become embedded predications, linking verbs become copula
+// predicates, definite nouns get a demonstrative, numbers get their Korean
+// numerals, anaphoric verbs an adverb; then the repairs rework what the word
+// choice leaves behind, node by node from the root down.
+//
+// Every step changes the tree in place and takes new nodes from the
+// per-sentence pool; nothing is freed. A step that may put a new node in the
+// root's place gives that node the root's links in the chain of sentence
+// roots (previous and next) and makes it transfer_root, so no root that
+// follows is lost. Korean texts are in the working form.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/treenode.h"
+
+namespace vorlam {
+
+// ---- complementizers ----
+
+// Gives every verb or adjective clause below (and including) the node the
+// complementizer its relation calls for.
+void test_and_set_complementizing(treenode *node);
+void set_complementizer(treenode *node);
+// Breaks every complementizer below the node into the clause's ending and a
+// noun-phrase node over the clause; returns the node the walk went on from
+// (the new noun-phrase node when the node itself was a root clause).
+treenode *transfer_complz(treenode *node);
+// The new noun-phrase node over the clause, or the node when it has no
+// complementizer.
+treenode *break_complementizer(treenode *node);
+// The clause with the one-ending complementizer hung under a new "_" noun
+// phrase as COMP; returns that node.
+treenode *wrap_complementizer_clause(treenode *node);
+// Puts `fresh` in the place of the node in the chain of sentence roots when
+// the node is a root without parent (previous and next links move), and makes
+// it transfer_root when the node was that.
+void take_root_place(treenode *node, treenode *fresh);
+
+// ---- coordination ----
+
+void transfer_coord_structure(treenode *node);
+// 0 not a coordination; 1 its connective has no modifier type in the
+// generation dictionary (it becomes an adverb of its own); 2 it has one, or
+// the node is a group without a word (the connective goes onto the conjuncts).
+int coord_kind(treenode *node);
+void coord_transfer(treenode *node);
+void nor_negation(treenode *node);
+void factor_coordinated_predicates(treenode *node);
+// 1 when the conjuncts from `first` on (while they keep its relation) agree in
+// auxiliary, NEG, PAST and PERFECT.
+int conjuncts_agree(treenode *first);
+
+// ---- object complements ----
+
+void transfer_obj_ocomp_structure(treenode *node);
+void restructure_object_complement(treenode *verb);
+
+// ---- copula ----
+
+void transfer_copula_structure(treenode *node);
+void make_copula_adjective(treenode *node);
+void transfer_copula_negation(treenode *node);
+int is_negated_copula(treenode *node);
+void copula_negation(treenode *node);
+
+// ---- determiners and verb anaphora ----
+
+void translate_determiner(treenode *node);
+void add_determiner(treenode *node);
+// 1 when the English noun is unique by itself or its Korean word is.
+int is_unique_noun(const char *english, const char *korean);
+int has_proper_noun(const treenode *node);
+void transfer_anaphora(treenode *node);
+void add_anaphoric_adverb(treenode *verb);
+
+// ---- numbers ----
+
+// Number classes: 1 digits, 2 digits with a decimal point, 4 number words,
+// 8 digits mixed with words (texts only), 0 anything else.
+int classify_number_word(const char *word);
+int classify_number_text(const char *text);
+int has_comma(const char *text);
+// The numeral mode the counted noun `head` asks for (1 native attributive,
+// 2 Sino-Korean, 4 digits with units, 5 native with the genitive, 0 native);
+// *native_forms := 1 when an ordinal may take the native ordinal forms.
+int head_word_numeral_mode(const treenode *head, int *native_forms);
+// The ordinal of a native numeral, in place: 하나 -> 첫 번째, 둘 -> 두 번째.
+// A text that would not fit is left as it is.
+void native_numeral_forms(char *text, std::size_t size);
+template <std::size_t N> void native_numeral_forms(char (&text)[N]) { native_numeral_forms(text, N); }
+int is_empty_particle(const char *fword);
+void build_number_expression(treenode *node);
+// Returns 1; 0 for a null node.
+int transfer_number_exp(treenode *node);
+
+// ---- repairs ----
+
+void repair_multi_sentence(treenode *node);
+// The whole sequence of repairs on the node, then on its children.
+void repair_illformed_structure(treenode *node);
+void wrap_copula_predicate(treenode *node);
+void repair_anyone(treenode *node);
+void drop_and_before_then(treenode *node);
+void raise_passive_agent(treenode *node);
+void split_adverb_word(treenode *node);
+void split_determiner_word(treenode *node);
+void repair_clock_time(treenode *node);
+// The new CS root over the fronted and trailing adverbials of transfer_root,
+// or the node unchanged.
+treenode *front_sentence_adverbials(treenode *node);
+
+// The repairs in place.
+void repair_copula_adjective(treenode *node);
+void swap_cmods_particle(treenode *node);
+void repair_possessive(treenode *node);
+void set_default_features(treenode *node);
+void repair_word_class(treenode *node);
+void pass_any_negation(treenode *node);
+void repair_relation(treenode *node);
+void repair_clause_particles(treenode *node);
+void set_default_tense(treenode *node);
+void repair_genitive_adjective(treenode *node);
+// out := the pronoun a possessive form is built on; "" when none.
+void possessive_pronoun_base(char *out, std::size_t size, const char *kword);
+// 1 when the word, without the genitive ending, is made of Korean number words
+// only (하나, 스물다섯); a word that merely begins with one (열쇠) is not.
+int is_korean_number_stem(const char *stem);
+int parent_is_predicate(const treenode *node);
+int is_infinitive_verb_word(const char *kword);
+
+}  // namespace vorlam
