@@ -135,6 +135,7 @@ void make_output(char *out, std::size_t size) {
     if (generated[0] == '\0') continue;
     if ((out[0] != '\0' && !append_whole_chars(out, size, " ")) || !append_whole_chars(out, size, generated)) {
       if (gen_trace_on) std::fprintf(gen_trace_file(), "output cut: the sentence is longer than its %zu bytes\n", size);
+      trim_right(out);  // no blank left hanging at the cut
       break;
     }
   }
