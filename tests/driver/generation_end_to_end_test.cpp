@@ -139,6 +139,19 @@ TEST_F(EndToEndTest, KnownGapsOfTheRuleData) {
   }
 }
 
+// Leaves every root without a word list, as if its generation gave nothing.
+void drop_word_list(const DriverStep &step, treenode *) {
+  if (std::string(step.name) == "synthesis") word_list_head = nullptr;
+}
+
+TEST_F(EndToEndTest, ClauseComesBackInEnglishWhenNoRootGivesText) {
+  driver_step_observer = drop_word_list;
+  const std::string out = translate("He reads a book.");
+  driver_step_observer = nullptr;
+  EXPECT_EQ(out, "He reads a book.");
+  EXPECT_NE(translate("He reads a book."), out);  // the clause itself does give text
+}
+
 int raising_runner(int, const char *, treenode *) { raise_error(kErrorLackOfMemory); }
 
 TEST_F(EndToEndTest, MemoryErrorInsideGenerationGivesTheSentenceBack) {

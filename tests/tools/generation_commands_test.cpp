@@ -105,8 +105,9 @@ TEST(GenerateCommandTest, StepsShowTheRankedOrder) {
 
 TEST(GenerateCommandTest, RootsFromStandardInputAndBadLines) {
   int code = -1;
+  // Each root is a sentence of its own, with its final mark.
   EXPECT_EQ(vorlam_test::run_program("generate -", code, "DECL VERB kword=가 fword=다\\nDECL VERB kword=오 fword=다\\n"),
-            "가다 오다\n");
+            "가다. 오다.\n");
   EXPECT_EQ(code, 0);
   // The reason goes to standard error as FILE:LINE: reason.
   EXPECT_EQ(vorlam_test::run_program("generate - 2>&1 | cat", code, "DECL VERB\\n  OBJ\\n"),
