@@ -19,9 +19,9 @@ shape after a consonant), as the data writes them; a text may hold blanks
   adverb of kgen.adv (그리고, 또한) is a word of its own and is left out;
 - auxverb/data/auxmean.dic: every morpheme tagged finalending, prefinal or
   post;
-- kgen/load/kgen.cxv and kgen.cxn: the function words that their rules
-  attach ("set-particle" and "add-morphemes" strings, a tag in parentheses
-  giving the kind).
+- kgen/load/kgen.cxv and kgen.cxn, and the node rule groups of kgen.r3 and
+  kgen.r4: the function words that their rules attach ("set-particle" and
+  "add-morphemes" strings, a tag in parentheses giving the kind).
 
 A source line that cannot be read is reported as FILE:LINE: reason on
 standard error, and the exit status is 1.
@@ -36,8 +36,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HANGUL = re.compile("[\uac00-\ud7a3]")
 KINDS = {"finalending": "fe", "prefinal": "pf", "post": "post", "fe": "fe", "pf": "pf"}
 # Tags of the words and blanks that an expression writes beside its endings
-# (것 NOUN, 있 ADJ, 하 VERB): no function words, so not extracted.
-CONTENT_TAGS = {"blank", "noun", "pron", "verb", "adj", "adv"}
+# (것 NOUN, 있 ADJ, 하 VERB, the auxiliary 않 of -지 않-, the copula 이 of
+# -(으)ㄹ 것이-): no function words, so not extracted.
+CONTENT_TAGS = {"blank", "noun", "pron", "verb", "adj", "adv", "auxverb", "copula"}
 
 
 class Extraction:
@@ -136,7 +137,7 @@ def extract(data):
         read_usage(path, out)
     read_conjunctions(os.path.join(data, "mirvo-data", "dic.cnj"), out, adverbs(data))
     read_modal_meanings(os.path.join(data, "auxverb", "data", "auxmean.dic"), out)
-    for name in ("kgen.cxv", "kgen.cxn"):
+    for name in ("kgen.cxv", "kgen.cxn", "kgen.r3", "kgen.r4"):
         read_expressions(os.path.join(data, "kgen", "load", name), out)
     return out
 

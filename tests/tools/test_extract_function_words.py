@@ -20,6 +20,9 @@ DATA = {
     "auxverb/data/auxmean.dic": "#epistemic\n$possibility\n0. (었/prefinal)(을지/finalending)(도/post)( /blank)(모르/verb);\n",
     "kgen/load/kgen.cxv": '"돕"\nALWAYS set-particle "을(POST)" * .\n',
     "kgen/load/kgen.cxn": '"no thing"\nALWAYS add-morphemes "지(FE)" " (BLANK)" "않(VERB)" "겠(PF)" to * .\n',
+    "kgen/load/kgen.r3": 'KR_Postposition:\n  IF node * relation POSS THEN set-particle "의(POST)" * .\n',
+    "kgen/load/kgen.r4": 'KR_Modality:\n  IF node * has FUTURE THEN add-morphemes "을(FE)" " (BLANK)" "것(NOUN)" "이(COPULA)" to * ;\n'
+    '  IF node * has NEG THEN add-morphemes "지(FE)" " (BLANK)" "말(AUXVERB)" "으시(PF)" to * .\n',
 }
 
 
@@ -51,12 +54,16 @@ class ExtractFunctionWordsTest(unittest.TestCase):
             ("expression-particle", "post\t을"),
             ("expression-ending", "fe\t지"),
             ("expression-prefinal", "pf\t겠"),
+            ("node-rule-particle", "post\t의"),
+            ("node-rule-ending", "fe\t을"),
+            ("node-rule-prefinal", "pf\t으시"),
         ]
         for case_id, line in cases:
             with self.subTest(case_id):
                 self.assertIn(line, lines)
         # An adverb is a word of its own; a stem and a blank are no function words.
-        for line in ("fe\t그리고", "fe\t모르", "post\t ", "post\t않", "fe\t않"):
+        # So are the auxiliary and the copula that a node rule adds.
+        for line in ("fe\t그리고", "fe\t모르", "post\t ", "post\t않", "fe\t않", "fe\t말", "fe\t이", "post\t이"):
             self.assertNotIn(line, lines)
         self.assertEqual(lines, sorted(set(lines)))
 
