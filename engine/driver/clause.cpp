@@ -1,11 +1,14 @@
 #include "engine/driver/clause.h"
 
+#include <cstdio>
+
 #include "engine/core/node_utils.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/driver/segment.h"
 #include "engine/generation/generation.h"
+#include "engine/generation_rules/generation_driver.h"
 #include "engine/grammar/idioms.h"
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/lexicon.h"
@@ -15,6 +18,8 @@
 #include "engine/transfer/transfer.h"
 
 namespace vorlam {
+
+static_assert(kGenerationSize == kGenerationResultSize, "a root's text is generated into a buffer of the driver's size");
 
 WordRec *analysis_words = nullptr;
 char fallback_sentence[1024];
@@ -115,12 +120,16 @@ void make_output(char *out, std::size_t size) {
   if (size == 0) return;
   out[0] = '\0';
   static char generated[kGenerationSize];
-  for (treenode *s = sentence_list; s != nullptr; s = s->next) {
-    generated[0] = '\0';
-    generate_sentence(s, generated, sizeof generated);
+  // Generation may put another root in the chain (a "so" clause made the
+  // sentence); the chain goes on from the root it leaves in sentence_list.
+  for (; sentence_list != nullptr; sentence_list = sentence_list->next) {
+    generate_sentence(generated, sizeof generated);
     if (generated[0] == '\0') continue;
-    if (out[0] != '\0') append_whole_chars(out, size, " ");
-    append_whole_chars(out, size, generated);
+    if ((out[0] != '\0' && !append_whole_chars(out, size, " ")) || !append_whole_chars(out, size, generated)) {
+      if (gen_trace_on) std::fprintf(gen_trace_file(), "output cut: the sentence is longer than its %zu bytes\n", size);
+      trim_right(out);  // no blank left hanging at the cut
+      break;
+    }
   }
   sentence_list = nullptr;
 }

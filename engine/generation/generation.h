@@ -32,20 +32,9 @@
 namespace vorlam {
 
 // ---- the steps of one sentence root ----
-
-// A step of the generation of a sentence root, in the order they run. Each
-// works on the tree of `root` (held in sentence_list while it runs).
-struct GenerationStep {
-  const char *name;
-  void (*run)(treenode *root);
-};
-extern const GenerationStep generation_steps[];
-extern const int generation_step_count;
-
-// The Korean text of one transferred sentence root into `out` (`size`
-// bytes, KS C 5601). A stand-in until the generation driver lands: it writes
-// the empty text and returns 0.
-int generate_sentence(treenode *root, char *out, std::size_t size);
+// The generation driver that runs them in order stands on the rule-language
+// floor (engine/generation_rules/generation_driver.h): its passes apply the
+// rule groups.
 
 // The word-list step: a new word list built from the whole tree.
 void word_list_step(treenode *root);

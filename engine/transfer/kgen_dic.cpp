@@ -661,6 +661,8 @@ KgenIndexCell *read_kgen_index(const char *index_path) {
 
 void load_kgen_dic_indexes() {
   for (int i = 0; i < kKgenDicCount; ++i) {
+    // Mapped at the start for the lookups of generation: no sentence opens a file.
+    open_data_file(kDics[i].path->c_str(), 1);
     if (restore_root(&kgen_dic_roots[i])) continue;
     build_kgen_index(kDics[i].path->c_str(), kDics[i].index_path->c_str());
     kgen_dic_roots[i] = read_kgen_index(kDics[i].index_path->c_str());

@@ -15,7 +15,9 @@
 namespace vorlam {
 
 constexpr int kSyllableTextSize = 192;      // text of one syllable, with its terminator
-constexpr int kSyllableWorkSize = 1024;     // bytes of the split's copy of a word (the sentence buffer's size)
+// Bytes of the split's copy of a word: the generation's sentence buffer,
+// which holds a 4,096-byte KS C 5601 result at up to five bytes a syllable.
+constexpr int kSyllableWorkSize = 4096 / 2 * 5 + 8;
 
 // Classes of a syllable, by which of its parts it has.
 constexpr int kSyllableFull = 0;            // initial and vowel (final or not), or any byte that is no letter
@@ -36,7 +38,7 @@ extern SyllableRec *syllable_list_tail;  // its last record
 
 // The syllables of `word` (working form; not changed): returns the first
 // record of a new list; an empty word gives one empty syllable. A word longer
-// than 1,023 bytes is split as far as that.
+// than kSyllableWorkSize - 1 bytes is split as far as that.
 SyllableRec *classify_korean_syllables(const char *word);
 // The number of syllables of `word` (at least 1).
 int count_syllables(const char *word);

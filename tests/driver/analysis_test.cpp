@@ -16,6 +16,7 @@
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/preparse.h"
+#include "support/ksc.h"
 #include "support/node_support.h"
 
 using namespace vorlam;
@@ -168,8 +169,6 @@ TEST_F(AnalysisTest, TranslateClauseGivesBackWhatItCannotTranslate) {
   const Case cases[] = {
       {"empty", "", "", 1},
       {"no-parse", "Book a the boy reads.", "Book a the boy reads.", 0},
-      // A tree, but no generation yet: the part as prepared, never empty.
-      {"parsed", "The boy reads a book.", "The boy reads a book.", 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
@@ -178,6 +177,12 @@ TEST_F(AnalysisTest, TranslateClauseGivesBackWhatItCannotTranslate) {
     EXPECT_EQ(translate_clause(c.text, out, sizeof out), c.result);
     EXPECT_STREQ(out, c.out);
   }
+  // A tree: the generated text, with Korean particles and endings.
+  char out[kPartSize] = "stale";
+  copy_field(segment_text, "The boy reads a book.");
+  EXPECT_EQ(translate_clause("The boy reads a book.", out, sizeof out), 1);
+  EXPECT_STRNE(out, "The boy reads a book.");
+  EXPECT_NE(std::string(out).find(vorlam_test::ksc("합니다.")), std::string::npos) << out;
 }
 
 TEST_F(AnalysisTest, AnEmptySegmentRunsNoTokenizer) {

@@ -71,7 +71,7 @@ TEST_F(EntryTest, TextWithoutLettersOrDigitsPassesUntouched) {
 
 TEST_F(EntryTest, SentenceGoesThroughTheFrame) {
   error_code = 42;
-  EXPECT_EQ(translate("10:30 - 45%"), "10:30  --  45%");  // digits: the whole frame runs and divides
+  EXPECT_EQ(translate("10:30 - 45%"), "10:30 -- 45%");  // digits: the whole frame runs and divides
   EXPECT_EQ(error_code, 0);
   EXPECT_STREQ(error_message, "");
 
@@ -168,6 +168,7 @@ TEST_F(EntryTest, PoolExhaustionInsideASentenceIsTrapped) {
   // A sentence whose records cannot fit the pool comes back as it went in.
   char in[] = "One; two";
   char out[kOutputSize];
+  const std::string normal = translate(in);
   memory_size = 0;
   init_sent_pool();
   sent_alloc(kSentBlockSize);  // both blocks of the pool taken before the sentence
@@ -175,7 +176,7 @@ TEST_F(EntryTest, PoolExhaustionInsideASentenceIsTrapped) {
   translate_sentence(in, out);
   EXPECT_STREQ(out, "One; two");
   EXPECT_EQ(error_code, kErrorLackOfMemory);
-  EXPECT_EQ(translate("One; two"), "One;  two");
+  EXPECT_EQ(translate("One; two"), normal);
 }
 
 TEST_F(EntryTest, FailedRestoreMarksTheEngineBroken) {

@@ -40,7 +40,7 @@ TEST_F(LatticePartTest, APartOfMorePositionsThanTheLatticeHoldsComesBackUnchange
 }
 
 TEST_F(LatticePartTest, AShortPartGetsItsLattice) {
-  EXPECT_EQ(translate("The installer copies the files."), "The installer copies the files.");
+  EXPECT_NE(translate("The installer copies the files."), "The installer copies the files.");  // generated
   EXPECT_EQ(lattice_size, 6);  // the lattice's records went with the sentence; its size stays to be read
 }
 

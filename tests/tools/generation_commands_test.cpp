@@ -45,7 +45,7 @@ TEST(GenerateCommandTest, StepsShowTheTreeAndItsWordList) {
       "== after word list\n",
       "DECL VERB kword=가 fword=다 name=go punct=. morph=었/PF +PAST -INFIN -QUOTED\n"
       "  SUBJ PRON kword=나 fword=은 name=I level=1 +HUMAN +ANIMAL -QUOTED\n",
-      "== after modal\n",
+      "== after generate 2\n",
       "go: 'do' no pattern; verb group 'did' 었\n",
       "   +--ADJUNCT->학교./1.",  // prewk gives the child its level
       "------------- word list ------------------\n",
@@ -53,7 +53,8 @@ TEST(GenerateCommandTest, StepsShowTheTreeAndItsWordList) {
       ":었:PF:",
   };
   for (const char *piece : expected) EXPECT_NE(out.find(piece), std::string::npos) << piece << "\n" << out;
-  const std::string text = "나은 학교에 가었다.\n";
+  // Synthesis gives each particle and ending its shape.
+  const std::string text = "나는 학교에 갔다.\n";
   ASSERT_GE(out.size(), text.size());
   EXPECT_EQ(out.substr(out.size() - text.size()), text);
 }
@@ -104,8 +105,9 @@ TEST(GenerateCommandTest, StepsShowTheRankedOrder) {
 
 TEST(GenerateCommandTest, RootsFromStandardInputAndBadLines) {
   int code = -1;
+  // Each root is a sentence of its own, with its final mark.
   EXPECT_EQ(vorlam_test::run_program("generate -", code, "DECL VERB kword=가 fword=다\\nDECL VERB kword=오 fword=다\\n"),
-            "가다 오다\n");
+            "가다. 오다.\n");
   EXPECT_EQ(code, 0);
   // The reason goes to standard error as FILE:LINE: reason.
   EXPECT_EQ(vorlam_test::run_program("generate - 2>&1 | cat", code, "DECL VERB\\n  OBJ\\n"),

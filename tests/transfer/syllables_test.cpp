@@ -79,9 +79,10 @@ TEST_F(SyllableTest, EachSplitStartsANewList) {
 }
 
 TEST_F(SyllableTest, LongWordIsSplitWithinTheWorkBuffer) {
-  // 1,500 syllables (3,000 bytes): the split reads the first 1,023 bytes.
+  // 6,000 syllables (12,000 bytes): the split reads what its buffer holds.
   std::string word;
-  for (int i = 0; i < 1500; ++i) word += W("가");
+  for (int i = 0; i < 6000; ++i) word += W("가");
+  ASSERT_GT(word.size(), static_cast<std::size_t>(vorlam::kSyllableWorkSize));
   std::string joined;
   for (SyllableRec *s = vorlam::classify_korean_syllables(word.c_str()); s != nullptr; s = s->next) joined += s->text;
   EXPECT_EQ(joined, word.substr(0, vorlam::kSyllableWorkSize - 1));

@@ -11,6 +11,7 @@
 #include "engine/driver/driver.h"
 #include "engine/generation/generation.h"
 #include "engine/generation/modal.h"
+#include "engine/generation_rules/generation_driver.h"
 #include "engine/generation_rules/generation_rules.h"
 #include "tools/vorlam/data_build.h"
 #include "tools/vorlam/arguments.h"
@@ -46,6 +47,23 @@ std::string word_list_text(const vorlam::MorphRec *list) {
   std::string text = vorlam::korean_to_utf8(letters.c_str(), "-sk");
   std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
   return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+// What a step of the driver left: the tree of the sentence root, its ranks
+// after an order, the word list, and after the second pass what the modal
+// meanings chose for each predicate (key, pattern, handler, meaning, Korean).
+void show_step(const vorlam::DriverStep &step, vorlam::treenode *) {
+  std::printf("== after %s\n", step.name);
+  // Only this root: the notation of the chain would print the roots after it too.
+  vorlam::treenode *next = vorlam::sentence_list->next;
+  vorlam::sentence_list->next = nullptr;
+  std::printf("%s%s", vorlam::tree_text(vorlam::sentence_list).c_str(),
+              vorlam::treenode_dump_utf8(vorlam::sentence_list).c_str());
+  vorlam::sentence_list->next = next;
+  if (step.run == vorlam::order_first_step || step.run == vorlam::order_second_step)
+    std::printf("ranks:\n%s", vorlam::ranked_order_text(vorlam::sentence_list).c_str());
+  std::printf("%s", word_list_dump(vorlam::word_list_head).c_str());
+  if (step.run == vorlam::generate_pass2) std::printf("%s", vorlam::ksc_to_utf8(vorlam::modal_report).c_str());
 }
 
 // Starts the engine from the memory image of root; a failure prints its
@@ -99,31 +117,14 @@ int run_generate(const std::vector<std::string> &args) {
     vorlam::release_sent_pool();
     return 1;
   }
-  std::string out;
-  for (vorlam::sentence_list = first; vorlam::sentence_list != nullptr;
-       vorlam::sentence_list = vorlam::sentence_list->next) {
-    for (int k = 0; k < vorlam::generation_step_count; ++k) {
-      const vorlam::GenerationStep &step = vorlam::generation_steps[k];
-      step.run(vorlam::sentence_list);
-      if (!steps) continue;
-      std::printf("== after %s\n", step.name);
-      // Only this root: the notation of the chain would print the roots after it too.
-      vorlam::treenode *next = vorlam::sentence_list->next;
-      vorlam::sentence_list->next = nullptr;
-      std::printf("%s%s", vorlam::tree_text(vorlam::sentence_list).c_str(),
-                  vorlam::treenode_dump_utf8(vorlam::sentence_list).c_str());
-      vorlam::sentence_list->next = next;
-      if (step.run == vorlam::order_first_step || step.run == vorlam::order_second_step)
-        std::printf("ranks:\n%s", vorlam::ranked_order_text(vorlam::sentence_list).c_str());
-      std::printf("%s", word_list_dump(vorlam::word_list_head).c_str());
-      // What the modal step chose for each predicate: key, pattern, handler, meaning, Korean.
-      if (step.run == vorlam::modal_step) std::printf("%s", vorlam::ksc_to_utf8(vorlam::modal_report).c_str());
-    }
-    // Appended piece by piece: GCC 12 warns falsely on "literal" + std::string&& at -O3.
-    if (!out.empty()) out += ' ';
-    out += word_list_text(vorlam::word_list_head);
-  }
-  std::printf("%s\n", out.c_str());
+  // The Korean of the chain, as the clause pipeline outputs it; with --steps
+  // every step of the driver shows its tree first.
+  if (steps) vorlam::driver_step_observer = show_step;
+  static char out[4 * vorlam::kGenerationSize];
+  vorlam::sentence_list = first;
+  vorlam::make_output(out, sizeof out);
+  vorlam::driver_step_observer = nullptr;
+  std::printf("%s\n", vorlam::ksc_to_utf8(out).c_str());
   vorlam::release_sent_pool();
   return 0;
 }

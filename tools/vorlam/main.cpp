@@ -14,7 +14,7 @@
 //   vorlam [--debug N]... tokens [--data ROOT] TEXT...  print the word table of a clause
 //   vorlam lookup [--data ROOT] [--category C] WORD     print a word's English-Korean dictionary entry
 //   vorlam kdic [--data ROOT] [--category C] [--mode N] WORD  print a word's Korean generation dictionary entry
-//   vorlam generate [--data ROOT] [--steps] FILE|-      run the generation steps on trees in the tree notation
+//   vorlam generate [--data ROOT] [--steps] FILE|-      generate the Korean of trees in the tree notation
 //   vorlam number [--mode N | --clock] TEXT             print a number or a clock time in Korean
 //   vorlam lattice [--data ROOT] [--field F] [--user-dic FILE] TEXT...  print a clause's word lattice
 //   vorlam parse [--data ROOT] SENTENCE...             parse a sentence in one chart and print its edges and best tree
@@ -176,8 +176,8 @@ const char kUsage[] =
     "                      200 may answer from the stem's ending alone)\n"
     "  generate [--data ROOT] [--steps] FILE|-\n"
     "                      read transferred trees in the tree notation from FILE\n"
-    "                      (- for standard input), run the generation steps built\n"
-    "                      so far on each sentence root and print the Korean; with\n"
+    "                      (- for standard input), generate the Korean sentence of\n"
+    "                      each root of the chain and print them on one line; with\n"
     "                      --steps also the tree and the word list after each step\n"
     "  number [--mode N] TEXT\n"
     "  number --clock TEXT print the number TEXT (digits or English number words)\n"

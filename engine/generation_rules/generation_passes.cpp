@@ -1,0 +1,266 @@
+// The two generation passes: which rule group is applied to which node, in
+// which order, and the few changes made in code (copulas, the negative
+// copula, the marker particles).
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/korean_literals.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/generation/clause_adjust.h"
+#include "engine/generation/modal.h"
+#include "engine/generation_rules/generation_driver.h"
+#include "engine/generation_rules/generation_rules.h"
+#include "engine/transfer/gen_tree.h"
+
+namespace vorlam {
+
+using namespace sym;
+
+namespace {
+
+bool is_plus(const treenode *node, int code) { return tree_feature(node, code) == 1; }
+bool is_underscore(const char *text) { return std::strcmp(text, "_") == 0; }
+bool is_clause_relation(int relation) { return is_one_of_codes(relation, DECL, QUES, IMPR, EXCL) != 0; }
+
+void trace_unchanged(const treenode *node, const char *field, const char *wanted) {
+  if (gen_trace_on)
+    std::fprintf(gen_trace_file(), "the %s of '%s' stays '%s': '%s' does not fit\n", field, node->name,
+                 trace_text(field[0] == 'f' ? fword(node) : kword(node)).c_str(), trace_text(wanted).c_str());
+}
+
+// fword := the literal `form` (working form of it); a form that does not fit
+// leaves the field as it was.
+void set_fword_form(treenode *node, const char *form) {
+  if (form[0] == '\0') return;  // the row has no such form: the word stays
+  if (std::strlen(form) >= sizeof node->particle) {
+    trace_unchanged(node, "fword", form);
+    return;
+  }
+  copy_field(fword(node), form);
+}
+
+// The rows of the marker table: the function word found and, by literal, its
+// topic, only- and any-forms (null where it has none). The object's any-form
+// in a question is the extra column.
+struct MarkerRow {
+  const char *found, *topic, *only, *any, *any_question;
+};
+const MarkerRow kMarkerRows[] = {
+    {kSubjParticle, kTopicParticle, kOnlyParticle, kAnyParticle, nullptr},
+    {kTopicParticle, nullptr, nullptr, kAnyParticle, nullptr},
+    {kObjParticle, kTopicParticle, kOnlyParticle, kAnyParticle, kAnyQuestionObject},
+    {kAdjunctParticle3, kTopicAdjunct3, kOnlyAdjunct3, kAnyAdjunct3, nullptr},
+    {kAdjunctParticle1, kTopicAdjunct1, kOnlyAdjunct1, kAnyAdjunct1, nullptr},
+    {kAdjunctParticle4, kTopicAdjunct4, kOnlyAdjunct4, kAnyAdjunct4, nullptr},
+    {kSoMainEnding, kTopicSoMain, kOnlySoMain, kAnySoMain, nullptr},
+    // "any from" has no natural particle form (아무 데부터도 is not said):
+    // the word stays.
+    {kFromParticle, nullptr, kOnlyFrom, nullptr, nullptr},
+};
+
+void working_literal(char (&dst)[32], const char *literal) {
+  dst[0] = '\0';
+  if (literal != nullptr) copy_kword(dst, literal);
+}
+
+// The subject that a clause may make its topic: a SUBJ child at level 0 or
+// 1 that is no "wh" word; null when none.
+treenode *topic_subject(treenode *node) {
+  treenode *s = find_child_relation(node, SUBJ);
+  if (s == nullptr || s->level > 1 || is_plus(s, WH)) return nullptr;
+  return s;
+}
+
+// Is the node a clause whose subject may not be a topic?
+bool keeps_subject(treenode *node, treenode *s) {
+  if (equals_kword(kword(node), kInvertedVerb) && position(node) < position(s) && is_plus(node, INV)) return true;
+  if (cat(node) == SUBCL || node->relation == ADJUNCT) return true;
+  if (node->relation == COMP && equals_kword(fword(node), kCompAdjEnding)) return true;
+  return equals_kword(fword(node), kAdvclEnding3) != 0;
+}
+
+void append_pf_morph(treenode *node, const char *form) {
+  MorphRec *last = morphs(node);
+  while (last != nullptr && last->next != nullptr) last = last->next;
+  MorphRec *m = new_morph(form, PF, last);
+  if (last == nullptr) morphs(node) = m;
+}
+
+}  // namespace
+
+int marker_forms(const char *fword_text, MarkerForms &forms) {
+  for (const MarkerRow &row : kMarkerRows) {
+    if (!equals_kword(fword_text, row.found)) continue;
+    working_literal(forms.topic, row.topic);
+    working_literal(forms.only, row.only);
+    working_literal(forms.any, row.any);
+    working_literal(forms.any_question, row.any_question != nullptr ? row.any_question : row.any);
+    return 1;
+  }
+  return 0;
+}
+
+// ---- pass 1 ----
+
+void generate_pass1(treenode *node) {
+  if (node == nullptr) return;
+  merge_copula(node);
+  if (match_category(pos(node), NP)) {
+    if (fword(node)[0] == '\0') {
+      apply_rule_set(KR_Postposition, node);
+      apply_rule_set(KR_AuxPost, node);
+    }
+    quoted_object_to_comp(node);
+  } else if (match_category(pos(node), VP)) {
+    if (fword(node)[0] == '\0' || is_underscore(fword(node))) apply_rule_set(KR_FinalEnding, node);
+    drop_amods_particle(node);
+  }
+  if (fword(node)[0] == '\0') copy_field(fword(node), "_");
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node) generate_pass1(c);
+}
+
+void merge_copula(treenode *node) {
+  if (!ends_with_kword(copula(node), kCopulaMergeEnd)) return;
+  // Built apart and written only when it all fits: a cut word would be a
+  // different word.
+  char word[2 * sizeof node->key];
+  copy_field(word, kword(node));
+  if (node->f1[0] != '\0') {
+    const int kind = match_category(pos(node), VP) ? FE : POST;
+    synthesize_pair(word, sizeof word, kword(node), pos(node), node->f1, kind);
+  }
+  char cut[16];
+  copy_kword(cut, kPredicateEnding);
+  const bool fits = std::strlen(word) + std::strlen(copula(node)) < sizeof word &&
+                    has_suffix(str_append(word, copula(node)), cut);
+  if (fits) word[std::strlen(word) - std::strlen(cut)] = '\0';
+  if (!fits || std::strlen(word) >= sizeof node->key) {
+    trace_unchanged(node, "kword", word);
+    return;
+  }
+  copy_field(kword(node), word);
+  node->f1[0] = '\0';
+  copula(node)[0] = '\0';
+  pos(node) = ADJ;
+  cat(node) = VP;
+}
+
+// ---- pass 2 ----
+
+void generate_pass2(treenode *root) {
+  modal_report.clear();
+  pass2_node(root);
+  adjust_clause_past(root);
+  mark_particles(root);
+  attach_maybe_morphs(root);
+}
+
+void pass2_node(treenode *node) {
+  if (node == nullptr) return;
+  collapse_negative_copula(node);
+  if (match_category(pos(node), VP)) {
+    lookup_vp_exp(node);
+    modality_rules(node);
+  } else if (match_category(pos(node), NP)) {
+    apply_np_quant_rule(node);
+  }
+  apply_rule_set(KR_PuncMark, node);
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node) pass2_node(c);
+}
+
+void collapse_negative_copula(treenode *node) {
+  if (copula(node)[0] == '\0' || !is_plus(node, NEG) || !is_underscore(kword(node))) return;
+  treenode *comp = find_child_relation(node, COMP);
+  if (comp == nullptr || comp->next != nullptr || !is_underscore(fword(comp))) return;
+  if (!copy_kword(fword(comp), kSubjParticle) || !copy_kword(kword(node), kNegativeCopulaVerb)) return;
+  copula(node)[0] = '\0';
+  pos(node) = VERB;
+  set_tree_feature(node, NEG, 2);
+}
+
+void modality_rules(treenode *node) {
+  if (morphs(node) != nullptr) return;  // a modal meaning says it all
+  apply_rule_set(KR_Modality, node);
+  apply_rule_set(KR_NegationMarker, node);
+  if (node->pref[0] == '\0') {
+    apply_rule_set(KR_HonorPrefinal, node);
+    return;
+  }
+  // Moved, not copied: the word list writes the morphemes and then the
+  // prefinal text, which would say it twice.
+  append_pf_morph(node, node->pref);
+  node->pref[0] = '\0';
+}
+
+void mark_particles(treenode *node) {
+  if (node == nullptr) return;
+  lift_marker_features(node);
+  mark_only(node);
+  mark_topic(node);
+  mark_any(node);
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node) mark_particles(c);
+}
+
+void lift_marker_features(treenode *node) {
+  treenode *child = first_child(node);
+  if (!equals_kword(kword(node), kChildWordMerges[0][1]) || child == nullptr || child->next != nullptr) return;
+  if (!is_one_of_codes(pos(child), VERB, ADJ)) return;
+  for (int code : {M_TOPIC, M_ALSO, M_ONLY, M_ANY}) {
+    if (tree_feature(node, code) != 0) continue;
+    set_tree_feature(node, code, tree_feature(child, code));
+    set_tree_feature(child, code, 2);
+  }
+}
+
+void mark_only(treenode *node) {
+  MarkerForms forms;
+  if (is_plus(node, M_ONLY) && marker_forms(fword(node), forms)) set_fword_form(node, forms.only);
+}
+
+int mark_topic(treenode *node) {
+  MarkerForms forms;
+  treenode *first = first_child(node);
+  if (is_clause_relation(node->relation) && first != nullptr && is_one_of_codes(pos(first), NOUN, PRON) &&
+      !equals_kword(kword(first), kTransparentWord) &&
+      is_one_of_kwords(fword(first), kAdjunctParticle4, kAdjunctParticle3) &&
+      (position(first) == -1 || position(first) < position(node))) {
+    // The topic particle after 에서 and 에게서, in the shape after a vowel
+    // (에서는): the row's topic form.
+    marker_forms(fword(first), forms);
+    set_fword_form(first, forms.topic);
+    return 1;
+  }
+  if (is_plus(node, M_TOPIC)) {
+    if (!marker_forms(fword(node), forms) || forms.topic[0] == '\0') return 0;
+    set_fword_form(node, forms.topic);
+    return 1;
+  }
+  treenode *s = topic_subject(node);
+  if (s == nullptr || keeps_subject(node, s) || !equals_kword(fword(s), kSubjParticle)) return 0;
+  // "Only the students came": the subject's own marker (학생들만) comes
+  // after this, and the topic particle would leave it no form.
+  if (is_plus(s, M_ONLY) || is_plus(s, AJPNEG)) return 0;
+  copy_kword(fword(s), kTopicParticle);
+  return 1;
+}
+
+void mark_any(treenode *node) {
+  bool any = is_plus(node, AJPNEG);
+  for (treenode *c = first_child(node); c != nullptr && !any; c = c->next)
+    any = c != node && c->relation == RELCL && std::strcmp(c->name, "any") == 0;
+  MarkerForms forms;
+  if (!any || !marker_forms(fword(node), forms)) return;
+  if (!equals_kword(fword(node), kObjParticle)) {
+    set_fword_form(node, forms.any);
+    return;
+  }
+  treenode *verb = get_main_verb(node);
+  if (verb == nullptr) return;
+  set_fword_form(node, verb->relation == QUES ? forms.any_question : forms.any);
+}
+
+}  // namespace vorlam

@@ -1,0 +1,229 @@
+// The generation passes on small fixture rule groups: which group reaches
+// which node, and the changes made in code (copulas, the negative copula,
+// the marker particles).
+#include <string>
+#include <vector>
+
+#include "engine/core/pool.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/generation/generation.h"
+#include "engine/generation_rules/generation_driver.h"
+#include "generation_rules/rule_support.h"
+
+namespace vorlam_test {
+namespace {
+
+using namespace vorlam;
+
+// Every group that ran "nothing".
+std::vector<std::string> applied;
+
+void record(RuleResult *, KgenArgSlot *) {
+  applied.push_back(symbol_name(kgen_vars[0].group));
+}
+
+const char kFixtureRules[] =
+    "KR_Postposition: IF node * relation SUBJ THEN set-particle \"이\" * ;\n"
+    "  IF node * relation OBJ THEN set-particle \"을\" * .\n"
+    "KR_AuxPost: ALWAYS nothing .\n"
+    "KR_FinalEnding: ALWAYS set-particle \"습니다\" * .\n"
+    "KR_Modality: ALWAYS nothing .\n"
+    "KR_NegationMarker: ALWAYS nothing .\n"
+    "KR_HonorPrefinal: ALWAYS nothing .\n"
+    "KR_PuncMark: ALWAYS nothing .\n";
+
+class PassTest : public RuleTest {
+ protected:
+  void SetUp() override {
+    RuleTest::SetUp();
+    memory_size = 8 << 20;
+    init_sent_pool();
+    gen_trace_on = 0;
+    sentence_list = nullptr;
+    real_templates();
+    rules(kFixtureRules);
+    kgen_primitives[4] = record;
+    applied.clear();
+  }
+  void TearDown() override {
+    for (KgenVar &v : kgen_vars) v = KgenVar{};
+    sentence_list = nullptr;
+    release_sent_pool();
+    RuleTest::TearDown();
+  }
+  treenode *tree(const std::string &text) {
+    int line = 0;
+    std::string error;
+    treenode *root = read_tree_text(text, line, error);
+    EXPECT_NE(root, nullptr) << "line " << line << ": " << error;
+    // Levels as the preparation gives them: the root 0, each child one more.
+    set_levels(root, 0);
+    return root;
+  }
+  static void set_levels(treenode *node, int level) {
+    for (treenode *n = node; n != nullptr; n = n->next) {
+      n->level = level;
+      set_levels(n->child, level + 1);
+    }
+  }
+  static std::string fw(treenode *node) { return U(fword(node)); }
+  static treenode *child(treenode *node, int relation) { return find_child_relation(node, relation); }
+};
+
+TEST_F(PassTest, Pass1GivesParticlesAndEndingsOnlyWhereNoneIs) {
+  treenode *root = tree(
+      "DECL VERB kword=먹 name=eat\n"
+      "  SUBJ NOUN kword=철수 name=Chulsoo\n"
+      "  OBJ NOUN kword=밥 fword=만 name=rice\n"
+      "  ADJUNCT NOUN kword=어제 name=yesterday\n");
+  generate_pass1(root);
+  EXPECT_EQ(fw(root), "습니다");
+  EXPECT_EQ(fw(child(root, sym::SUBJ)), "이");
+  EXPECT_EQ(fw(child(root, sym::OBJ)), "만");       // a function word of its own is kept
+  EXPECT_EQ(fw(child(root, sym::ADJUNCT)), "_");    // no rule gave one: "_", which the word list skips
+  // The auxiliary particles follow the postpositions, for the noun phrases without a function word.
+  EXPECT_EQ(applied, (std::vector<std::string>{"KR_AuxPost", "KR_AuxPost"}));
+}
+
+TEST_F(PassTest, MergeCopulaMakesThePredicate) {
+  treenode *root = tree(
+      "DECL NOUN kword=학생 copula=이다 name=student\n"
+      "DECL NOUN kword=학생 copula=이 name=student\n"
+      "DECL NOUN kword=가나다라마바사아자차카타파하가 copula=이다 name=long\n");
+  merge_copula(root);
+  EXPECT_EQ(U(kword(root)), "학생이");
+  EXPECT_EQ(pos(root), sym::ADJ);
+  EXPECT_EQ(cat(root), sym::VP);
+  EXPECT_EQ(copula(root)[0], '\0');
+  // A copula without the citation ending stays the copula of a noun.
+  merge_copula(root->next);
+  EXPECT_EQ(U(kword(root->next)), "학생");
+  EXPECT_EQ(U(copula(root->next)), "이");
+  EXPECT_EQ(pos(root->next), sym::NOUN);
+  // A merged word longer than the field leaves the node as it was.
+  treenode *longer = root->next->next;
+  const std::string before = kword(longer);
+  merge_copula(longer);
+  EXPECT_EQ(kword(longer), before);
+  EXPECT_EQ(U(copula(longer)), "이다");
+  EXPECT_EQ(pos(longer), sym::NOUN);
+}
+
+TEST_F(PassTest, ModalityRulesSkipModalMorphemesAndTakeThePrefinal) {
+  treenode *root = tree(
+      "DECL VERB kword=가 name=modal morph=었/PF\n"
+      "DECL VERB kword=가 pref=시 name=honoured\n"
+      "DECL VERB kword=가 name=plain\n");
+  modality_rules(root);
+  EXPECT_TRUE(applied.empty());
+  modality_rules(root->next);
+  EXPECT_EQ(applied, (std::vector<std::string>{"KR_Modality", "KR_NegationMarker"}));
+  ASSERT_NE(morphs(root->next), nullptr);
+  EXPECT_EQ(U(morphs(root->next)->form), "시");
+  EXPECT_EQ(morphs(root->next)->kind, sym::PF);
+  EXPECT_EQ(root->next->pref[0], '\0');  // written once, as the morpheme
+  applied.clear();
+  modality_rules(root->next->next);
+  EXPECT_EQ(applied, (std::vector<std::string>{"KR_Modality", "KR_NegationMarker", "KR_HonorPrefinal"}));
+}
+
+TEST_F(PassTest, NegatedBeWithABareComplementBecomesTheNegativeVerb) {
+  treenode *root = tree(
+      "DECL VERB kword=_ copula=이 name=be +NEG\n"
+      "  SUBJ PRON kword=그것 fword=은 name=it\n"
+      "  COMP NOUN kword=책 fword=_ name=book\n"
+      "DECL VERB kword=_ copula=이 name=be +NEG\n"
+      "  COMP NOUN kword=책 fword=이 name=book\n");
+  collapse_negative_copula(root);
+  EXPECT_EQ(U(kword(root)), "아니");
+  EXPECT_EQ(pos(root), sym::VERB);
+  EXPECT_EQ(copula(root)[0], '\0');
+  EXPECT_EQ(tree_feature(root, sym::NEG), 2);
+  EXPECT_EQ(fw(child(root, sym::COMP)), "이");
+  // A complement with a particle of its own: the copula stays.
+  collapse_negative_copula(root->next);
+  EXPECT_EQ(kword(root->next), std::string("_"));
+  EXPECT_EQ(tree_feature(root->next, sym::NEG), 1);
+}
+
+TEST_F(PassTest, MarkerFeaturesAreLiftedFromASingleChild) {
+  treenode *root = tree(
+      "DECL VERB kword=알 name=know -M_ALSO\n"
+      "  COMP VERB kword=가 name=go +M_ONLY +M_ALSO +M_TOPIC\n");
+  lift_marker_features(root);
+  treenode *c = first_child(root);
+  EXPECT_EQ(tree_feature(root, sym::M_ONLY), 1);
+  EXPECT_EQ(tree_feature(root, sym::M_TOPIC), 1);
+  EXPECT_EQ(tree_feature(root, sym::M_ALSO), 2);  // set on the node: kept
+  EXPECT_EQ(tree_feature(root, sym::M_ANY), 0);   // unset on both: the node takes "unset", the child '-'
+  EXPECT_EQ(tree_feature(c, sym::M_ANY), 2);
+  EXPECT_EQ(tree_feature(c, sym::M_ONLY), 2);
+  EXPECT_EQ(tree_feature(c, sym::M_TOPIC), 2);
+  EXPECT_EQ(tree_feature(c, sym::M_ALSO), 1);
+}
+
+TEST_F(PassTest, MainClauseSubjectBecomesTopic) {
+  struct Case {
+    const char *id, *tree, *subject;
+  };
+  const Case cases[] = {
+      {"main-clause", "DECL VERB kword=가 name=go\n  SUBJ NOUN kword=철수 fword=이 name=Chulsoo\n", "은"},
+      {"wh-subject", "QUES VERB kword=오 name=come\n  SUBJ PRON kword=누구 fword=이 name=who +WH\n", "이"},
+      {"adjunct-clause", "ADJUNCT VERB kword=가 name=go\n  SUBJ NOUN kword=철수 fword=이 name=Chulsoo\n", "이"},
+      {"subordinate-clause", "DECL VERB kword=가 cat=SUBCL name=go\n  SUBJ NOUN kword=철수 fword=이 name=C\n", "이"},
+      {"reported-adjective", "COMP ADJ kword=쉽 fword=는다고 name=easy\n  SUBJ NOUN kword=일 fword=이 name=work\n", "이"},
+      {"but-clause", "DECL VERB kword=가 fword=지만 name=go\n  SUBJ NOUN kword=철수 fword=이 name=C\n", "이"},
+      {"object-particle", "DECL VERB kword=가 name=go\n  SUBJ NOUN kword=철수 fword=을 name=Chulsoo\n", "을"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *root = tree(c.tree);
+    mark_particles(root);
+    EXPECT_EQ(fw(child(root, sym::SUBJ)), c.subject);
+  }
+  // The subject of an adverbial clause stands two levels down: it stays.
+  treenode *root = tree(
+      "DECL VERB kword=자 name=sleep\n"
+      "  ADVCL ADJ kword=피곤하 fword=어서 name=tired\n"
+      "    SUBJ PRON kword=그 fword=이 name=he\n");
+  mark_particles(root);
+  EXPECT_EQ(fw(first_child(first_child(root))), "이");
+}
+
+TEST_F(PassTest, FrontedAdjunctAndMarkerForms) {
+  struct Case {
+    const char *id, *tree, *expect;  // expect: the function word of the root's first child
+  };
+  const Case cases[] = {
+      {"fronted-place", "DECL VERB kword=놀 position=3 name=play\n  ADJUNCT NOUN kword=집 fword=에서 position=0 name=home\n",
+       "에서는"},
+      {"place-after-verb", "DECL VERB kword=놀 position=1 name=play\n  ADJUNCT NOUN kword=집 fword=에서 position=3 name=h\n",
+       "에서"},
+      {"topic-object", "DECL VERB kword=읽 name=read\n  OBJ NOUN kword=책 fword=을 name=book +M_TOPIC\n", "은"},
+      {"only-subject", "DECL VERB kword=오 name=come\n  SUBJ NOUN kword=학생 fword=이 name=student +M_ONLY\n", "만"},
+      {"only-from", "DECL VERB kword=시작하 name=start\n  ADJUNCT NOUN kword=월요일 fword=부터 name=Monday +M_ONLY\n",
+       "부터만"},
+      {"only-unknown-particle", "DECL VERB kword=가 name=go\n  ADJUNCT NOUN kword=학교 fword=에 name=school +M_ONLY\n",
+       "에"},
+      {"any-statement", "DECL VERB kword=읽 name=read +NEG\n  OBJ NOUN kword=책 fword=을 name=book +AJPNEG\n", "도"},
+      {"any-question", "QUES VERB kword=있 name=have\n  OBJ NOUN kword=질문 fword=을 name=question +AJPNEG\n",
+       "이라도"},
+      {"any-adjunct", "DECL VERB kword=받 name=get\n  ADJUNCT NOUN kword=누구 fword=에게서 name=anyone +AJPNEG\n",
+       "에게서도"},
+      {"any-from-stays", "DECL VERB kword=시작하 name=s\n  ADJUNCT NOUN kword=월요일 fword=부터 name=M +AJPNEG\n", "부터"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *root = tree(c.tree);
+    mark_particles(root);
+    EXPECT_EQ(fw(first_child(root)), c.expect);
+  }
+  // An object of "any" without a main verb over it keeps its particle.
+  treenode *alone = tree("DECL NOUN kword=책 fword=을 name=book +AJPNEG\n");
+  mark_any(alone);
+  EXPECT_EQ(fw(alone), "을");
+}
+
+}  // namespace
+}  // namespace vorlam_test
