@@ -1,0 +1,40 @@
+// Word-specific translation choices on the English tree: the Korean
+// constructions of linking and perception verbs.
+//
+// A linking verb ("seem", "get" + adjective) or a verb with an object and an
+// object complement ("see him go", "find it easy to ...") needs a Korean
+// construction that its dictionary meaning alone cannot give. The choices
+// below recognise such a verb in its tree context and give it a stored
+// expression (apply_expression), sometimes after moving a child: the
+// infinitive takes the place of a dummy "it" subject, or the dummy subject
+// is dropped. Words are compared exactly, case and all.
+//
+// Every choice writes one transfer trace line (debug switch 26) naming the
+// rule and the expression it applied. New nodes and cells come from the
+// per-sentence pool.
+#pragma once
+
+#include "engine/core/parse_node.h"
+
+namespace vorlam {
+
+// Applies the stored expression (letter code) to the node and traces
+// "<who>: <label>". An empty expression changes nothing.
+void apply_choice(ParseNode *node, const char *who, const char *label, const char *expression);
+// Moves the child from one relation of the node to another (FUNC and the
+// ATTRS cell both change); nothing when the child is null.
+void move_child_role(ParseNode *node, ParseNode *child, int from, int to);
+
+// "seem", "appear", "look" with a complement, "get", "turn", "come" with an
+// adjective phrase, "feel" with a participle, "get" with a past participle.
+// Returns 1 when an expression was applied, else 0 (the node unchanged).
+int choose_linking_verb(ParseNode *node);
+// The node's first TOINF child, else its complement's, takes the place of
+// the SUBJ child (which is removed). Nothing when there is no infinitive.
+void it_seem_toinf(ParseNode *node);
+// Causative and perception verbs with an object and an object complement.
+// Returns 0 when the verb is none of the words handled in this situation
+// (the node unchanged), else 1, also when the rule found no expression.
+int choose_object_complement(ParseNode *node);
+
+}  // namespace vorlam
