@@ -38,3 +38,32 @@ void it_seem_toinf(ParseNode *node);
 int choose_object_complement(ParseNode *node);
 
 }  // namespace vorlam
+
+namespace vorlam {
+
+// ---- impersonal "it", the copula with a phrase, wh-words ----
+
+// An "it" subject that stands for nothing (weather, time, distance, an
+// extraposed infinitive or clause) is dropped, or the real subject takes
+// its place.
+void choose_it_subject(ParseNode *node);
+// "it takes (somebody) (time) to ...": 1 when an expression was applied.
+int choose_it_take(ParseNode *node);
+// "it rains", "it began to snow", "it is cold", "it is fine weather": 1 when
+// the subject was dropped.
+int drop_weather_it(ParseNode *node);
+// "it is a long walk": 1 when the subject was dropped.
+int drop_distance_it(ParseNode *node);
+// "it is ... since ...": drops the subject.
+void drop_since_it(ParseNode *node);
+// "it is easy to ...": 1 when the subject was dropped and the expression applied.
+int choose_it_adj_to(ParseNode *node);
+// "it is the man that ...": the "that" clause becomes the subject.
+void it_that_cleft(ParseNode *node);
+// "be" with a phrase of "about", "for", "like" or none, "have been to".
+void choose_be_adjunct(ParseNode *node);
+// "what", "when", "why" of an embedded question or relative clause become
+// the clause's complementizer and leave the tree.
+void choose_wh_word(ParseNode *node);
+
+}  // namespace vorlam
