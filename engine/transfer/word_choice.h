@@ -67,3 +67,38 @@ void choose_be_adjunct(ParseNode *node);
 void choose_wh_word(ParseNode *node);
 
 }  // namespace vorlam
+
+namespace vorlam {
+
+// ---- the choice for one verb ----
+
+// Runs the word-specific choices on a VERB node of the English tree, in a
+// fixed order; some end the choice when they apply. Changes only the node's
+// subtree (and the node's PRED, frame and features).
+void choose_word_translation(ParseNode *node);
+
+// The steps' own rules (each on the verb node).
+void choose_amount_shift(ParseNode *node);
+void object_to_from_phrase(int flag, ParseNode *node);
+void object_to_amount_modifier(int flag, ParseNode *node);
+void make_object_clause(ParseNode *node);
+void choose_want_to(ParseNode *node);
+void choose_have_to(ParseNode *node);
+void choose_going_to(ParseNode *node);
+void choose_able_to(int flag, ParseNode *node);
+void choose_adj_to(ParseNode *node);
+// 1 when the infinitive moved to OCOMP.
+int toinf_to_ocomp(ParseNode *node);
+// 1 when "come" with a time subject and an infinitive ends the choice.
+int come_time_to(ParseNode *node);
+void it_object_toinf(ParseNode *node);
+void split_have_little(ParseNode *node);
+// A new word node (one PRED cell holding the text) attached to the parent
+// with the role, at the parent's own position. Returns it.
+ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos, int cat);
+void choose_find_ocomp(ParseNode *node);
+void choose_remain_object(ParseNode *node);
+void choose_listed_object_verb(ParseNode *node);
+void choose_in_adjunct(ParseNode *node);
+
+}  // namespace vorlam
