@@ -8,23 +8,14 @@
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
 namespace {
 
-int is(const char *word, const char *text) { return word != nullptr && std::strcmp(word, text) == 0; }
-int epred_is(const ParseNode *node, const char *text) { return node != nullptr && is(node->EPRED, text); }
-int efword_is(const ParseNode *node, const char *text) {
-  return node != nullptr && node->EFWORD != nullptr && is(node->EFWORD->text, text);
-}
 int human_or_animal(const ParseNode *node) {
   return node != nullptr && (test_indic(node, sym::HUMAN) || test_indic(node, sym::ANIMAL));
-}
-int in_list(const char *word, const char *const *list, int count) {
-  for (int k = 0; k < count; ++k)
-    if (is(word, list[k])) return 1;
-  return 0;
 }
 int weather_verb(const char *w) {
   static const char *const kVerbs[] = {"freeze", "rain", "snow"};
@@ -62,12 +53,12 @@ void and_what_parent(ParseNode *node) {
 void choose_it_subject(ParseNode *node) {
   const char *w = node->EPRED;
   ParseNode *complement = get_child_role(node, sym::SCOMP);
-  if (is(w, "take") && choose_it_take(node)) return;
+  if (word_is(w, "take") && choose_it_take(node)) return;
   if (drop_weather_it(node)) return;
-  if (complement != nullptr && is(w, "be") && drop_distance_it(node)) return;
-  if (is(w, "be") || is(w, "take")) {
+  if (complement != nullptr && word_is(w, "be") && drop_distance_it(node)) return;
+  if (word_is(w, "be") || word_is(w, "take")) {
     // Without a complement the number and o'clock rules below find nothing.
-    if (!choose_it_adj_to(node) && complement != nullptr && is(w, "be")) {
+    if (!choose_it_adj_to(node) && complement != nullptr && word_is(w, "be")) {
       drop_since_it(node);
       it_that_cleft(node);
     }
@@ -125,10 +116,10 @@ int drop_weather_it(ParseNode *node) {
   if (weather_verb(w)) return drop_it(node, "a weather verb"), 1;
   if (v != nullptr && weather_verb(v->EPRED)) return drop_it(node, "an infinitive weather verb"), 1;
   if (complement == nullptr) return 0;
-  if (complement->POS == sym::ADJ && is(w, "be") && weather_adjective(complement->EPRED))
+  if (complement->POS == sym::ADJ && word_is(w, "be") && weather_adjective(complement->EPRED))
     return drop_it(node, "a weather adjective"), 1;
   ParseNode *amods = get_child_role(complement, sym::AMODS);
-  if (epred_is(complement, "weather") && is(w, "be") && amods != nullptr) {
+  if (epred_is(complement, "weather") && word_is(w, "be") && amods != nullptr) {
     drop_it(node, "weather");
     unlink_child_role(complement, amods, sym::AMODS);
     move_child_role(node, complement, sym::SCOMP, sym::SUBJ);
@@ -186,13 +177,13 @@ void choose_be_adjunct(ParseNode *node) {
   int ppv = test_indic(adjunct, sym::PPV);
   int no_mods = !has_child_role(node, sym::MODS);
   const char *e = nullptr, *label = nullptr;
-  if (free && is(p, "about")) {
+  if (free && word_is(p, "about")) {
     e = ppv ? kExprBeAboutPpv : kExprBeAbout, label = ppv ? "be about + verbal" : "be about";
-  } else if (free && no_mods && is(p, "for")) {
+  } else if (free && no_mods && word_is(p, "for")) {
     e = ppv ? kExprBeForPpv : kExprBeFor, label = ppv ? "be for + verbal" : "be for";
-  } else if (free && no_mods && is(p, "like")) {
+  } else if (free && no_mods && word_is(p, "like")) {
     e = ppv ? kExprBeLikePpv : kExprBeLike, label = ppv ? "be like + verbal" : "be like";
-  } else if (test_indic(node, sym::PERFECT) && free && is(p, "to")) {
+  } else if (test_indic(node, sym::PERFECT) && free && word_is(p, "to")) {
     e = kExprHaveBeenTo, label = "have been to";
   }
   if (e == nullptr) return;
@@ -209,7 +200,7 @@ void choose_wh_word(ParseNode *node) {
   ParseNode *object = get_child_role(node, sym::OBJ);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   ParseNode *complement = get_child_role(node, sym::SCOMP);
-  int be = is(node->EPRED, "be");
+  int be = word_is(node->EPRED, "be");
   if (qualifies(object, "what")) {
     set_wh_complementizer(node, be ? kWhBe : kWhOther, "what as object");
     and_what_parent(node);

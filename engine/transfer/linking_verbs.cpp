@@ -6,24 +6,13 @@
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
 namespace {
 
-int is(const char *word, const char *text) { return std::strcmp(word, text) == 0; }
-
-int epred_is(const ParseNode *node, const char *text) { return node != nullptr && is(node->EPRED, text); }
-
 int cat_is(const ParseNode *node, int cat) { return node != nullptr && node->CAT == cat; }
-
-// The node's first child with the relation; null for a null node.
-ParseNode *child_of(const ParseNode *node, int relation) {
-  return node != nullptr ? get_child_role(node, relation) : nullptr;
-}
-
-// The first TOINF child after the head.
-ParseNode *toinf_after_head(const ParseNode *node) { return get_child_role_after(node->DINDEX, node, sym::TOINF); }
 
 // The preposition of the "to" phrase of "read": the second object's, else
 // that of the object's ADJUNCT child, else that of the ADJUNCT child of the
@@ -56,22 +45,22 @@ int choose_linking_verb(ParseNode *node) {
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   ParseNode *complement = get_child_role(node, sym::SCOMP);
   ParseNode *participle = get_child_role(node, sym::PARTCL);
-  if (complement != nullptr && (is(w, "seem") || is(w, "appear") || is(w, "look"))) {
+  if (complement != nullptr && (word_is(w, "seem") || word_is(w, "appear") || word_is(w, "look"))) {
     if (epred_is(subject, "it")) it_seem_toinf(node);
     if (complement->CAT == sym::RLCL) apply_choice(node, kWho, "seem with a relative clause", kExprSeemRelcl);
     else apply_choice(node, kWho, "seem", kExprSeem);
     return 1;
   }
-  if (cat_is(complement, sym::AJP) && (is(w, "get") || is(w, "turn") || is(w, "come"))) {
+  if (cat_is(complement, sym::AJP) && (word_is(w, "get") || word_is(w, "turn") || word_is(w, "come"))) {
     if (epred_is(subject, "it")) unlink_child_role(node, subject, sym::SUBJ);
     apply_choice(node, kWho, "become with an adjective", kExprBecome);
     return 1;
   }
-  if (subject != nullptr && participle != nullptr && !test_indic(node, sym::HAVESLOT) && is(w, "feel")) {
+  if (subject != nullptr && participle != nullptr && !test_indic(node, sym::HAVESLOT) && word_is(w, "feel")) {
     apply_choice(node, kWho, "feel with a participle", kExprFeelPartcl);
     return 1;
   }
-  if (is(w, "get") && complement != nullptr && test_indic(complement, sym::PASTPFORM)) {
+  if (word_is(w, "get") && complement != nullptr && test_indic(complement, sym::PASTPFORM)) {
     apply_choice(node, kWho, "become with a past participle", kExprBecome);
     return 1;
   }
@@ -101,7 +90,7 @@ int choose_object_complement(ParseNode *node) {
   int top = node->PARENT == nullptr;
   int complement_pos = complement != nullptr ? complement->POS : 0;
   const char *label = "no expression", *e = "";
-  if (is(w, "find")) {
+  if (word_is(w, "find")) {
     if (toinf_after_head(node) != nullptr && epred_is(object, "it")) {
       unlink_child_role(node, object, sym::OBJ);
       if (complement_pos == sym::NOUN) label = "find it + noun + infinitive", e = kExprFindItNoun;
@@ -111,18 +100,18 @@ int choose_object_complement(ParseNode *node) {
     } else {
       label = "find + complement", e = kExprFindClause;
     }
-  } else if (is(w, "help") && cat_is(complement, sym::BINFCL)) {
+  } else if (word_is(w, "help") && cat_is(complement, sym::BINFCL)) {
     label = "help + bare infinitive", e = kExprHelp;
-  } else if (is(w, "have") && cat_is(complement, sym::BINFCL)) {
+  } else if (word_is(w, "have") && cat_is(complement, sym::BINFCL)) {
     if (top) label = "have + bare infinitive, top verb", e = kExprHaveDo;
     else label = "have + bare infinitive, embedded", e = kExprCauseObj;
-  } else if (is(w, "watch") || is(w, "see") || is(w, "look")) {
+  } else if (word_is(w, "watch") || word_is(w, "see") || word_is(w, "look")) {
     if (participle != nullptr && test_indic(participle, sym::PRESPFORM)) label = "see + present participle", e = kExprSeeDoing;
     else if (cat_is(complement, sym::BINFCL)) label = "see + bare infinitive", e = kExprSeeDo;
-  } else if (is(w, "notice")) {
+  } else if (word_is(w, "notice")) {
     if (participle != nullptr && test_indic(participle, sym::PASTPFORM)) label = "notice + past participle", e = kExprNoticeDone;
     else if (cat_is(complement, sym::BINFCL)) label = "notice + bare infinitive", e = kExprNoticeDo;
-  } else if ((is(w, "get") || is(w, "make") || is(w, "have")) && cat_is(complement, sym::PASTP)) {
+  } else if ((word_is(w, "get") || word_is(w, "make") || word_is(w, "have")) && cat_is(complement, sym::PASTP)) {
     if (test_indic(complement, sym::PASSIV)) {
       // No stored Korean verb joins a bare passive participle: the shape of
       // these expressions gives the participle no ending, so they are empty.
@@ -132,11 +121,11 @@ int choose_object_complement(ParseNode *node) {
     } else {
       label = "causative + past participle, embedded", e = kExprCauseObj;
     }
-  } else if (is(w, "read") && (object2 != nullptr || child_of(object, sym::ADJUNCT) != nullptr ||
+  } else if (word_is(w, "read") && (object2 != nullptr || child_of(object, sym::ADJUNCT) != nullptr ||
                                child_of(object, sym::A_NODE) != nullptr)) {
     const char *preposition = read_preposition(object, object2);
-    if (preposition != nullptr && is(preposition, "to")) label = "read + to phrase", e = kReadTo;
-  } else if (is(w, "hear") && cat_is(complement, sym::BINFCL)) {
+    if (preposition != nullptr && word_is(preposition, "to")) label = "read + to phrase", e = kReadTo;
+  } else if (word_is(w, "hear") && cat_is(complement, sym::BINFCL)) {
     label = "hear + bare infinitive", e = kExprHearDo;
   } else {
     return 0;

@@ -9,27 +9,13 @@
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
 namespace {
 
 constexpr char kWho[] = "choose_word_translation";
-
-int is(const char *word, const char *text) { return word != nullptr && std::strcmp(word, text) == 0; }
-int epred_is(const ParseNode *node, const char *text) { return node != nullptr && is(node->EPRED, text); }
-int efword_is(const ParseNode *node, const char *text) {
-  return node != nullptr && node->EFWORD != nullptr && is(node->EFWORD->text, text);
-}
-int in_list(const char *word, const char *const *list, int count) {
-  for (int k = 0; k < count; ++k)
-    if (is(word, list[k])) return 1;
-  return 0;
-}
-ParseNode *toinf_after_head(const ParseNode *node) { return get_child_role_after(node->DINDEX, node, sym::TOINF); }
-ParseNode *child_of(const ParseNode *node, int relation) {
-  return node != nullptr ? get_child_role(node, relation) : nullptr;
-}
 
 int linking_verb(const char *w) {
   static const char *const kWords[] = {"look", "appear", "get", "turn", "come", "seem", "feel"};
@@ -70,7 +56,7 @@ void little_modifier(ParseNode *node) {
 
 // Step 7. Returns 1 when the choice ends.
 int remind_rule(ParseNode *node) {
-  if (!is(node->EPRED, "remind") || has_child_role(node, sym::OBJ2)) return 0;
+  if (!word_is(node->EPRED, "remind") || has_child_role(node, sym::OBJ2)) return 0;
   ParseNode *object = get_child_role(node, sym::OBJ);
   ParseNode *relcl = object != nullptr && object->CAT == sym::NP ? get_child_role(object, sym::RELCL) : nullptr;
   if (relcl != nullptr) {
@@ -194,7 +180,7 @@ void choose_word_translation(ParseNode *node) {
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
-  if (is(w, "come") && come_time_to(node)) return;
+  if (word_is(w, "come") && come_time_to(node)) return;
   if (linking_verb(w) && choose_linking_verb(node)) return;
   if (!test_indic(node, sym::PASSIV) && !test_indic(node, sym::PSIMOD) && has_child_role(node, sym::OBJ) &&
       has_child_role(node, sym::OCOMP) && object_complement_verb(w) && choose_object_complement(node))
@@ -204,7 +190,7 @@ void choose_word_translation(ParseNode *node) {
       toinf_to_ocomp(node))
     return;
   if (remind_rule(node)) return;
-  if (is(w, "find") && has_child_role(node, sym::OBJ) && has_child_role(node, sym::OCOMP)) choose_find_ocomp(node);
+  if (word_is(w, "find") && has_child_role(node, sym::OBJ) && has_child_role(node, sym::OCOMP)) choose_find_ocomp(node);
   if (epred_is(get_child_role(node, sym::SUBJ), "it")) choose_it_subject(node);
   // Step 10: the children as the rules above left them.
   subject = get_child_role(node, sym::SUBJ);
@@ -213,7 +199,7 @@ void choose_word_translation(ParseNode *node) {
   ParseNode *toinf = toinf_after_head(node);
   ParseNode *adjunct = get_child_role(node, sym::ADJUNCT);
   if (for_adjective_subject(node, subject, complement, adjunct)) {
-    if (epred_is(subject, "it") && is(w, "take") && object != nullptr && test_indic(object, sym::TIME)) {
+    if (epred_is(subject, "it") && word_is(w, "take") && object != nullptr && test_indic(object, sym::TIME)) {
       toinf = get_child_role(object, sym::TOINF);
       if (toinf != nullptr) {
         unlink_child_role(node, subject, sym::SUBJ);
@@ -224,7 +210,7 @@ void choose_word_translation(ParseNode *node) {
       }
     }
   }
-  if (is(w, "be")) toinf = be_rules(node, subject, complement, toinf);
+  if (word_is(w, "be")) toinf = be_rules(node, subject, complement, toinf);
   complement = get_child_role(node, sym::SCOMP);
   if (complement != nullptr) {
     if (epred_is(complement, "able") || epred_is(complement, "unable")) {
@@ -237,21 +223,21 @@ void choose_word_translation(ParseNode *node) {
   object = get_child_role(node, sym::OBJ);
   if (epred_is(object, "it") && !has_child_role(node, sym::SUBJ) && has_child_role(node, sym::THAT_CLAUSE_NODE))
     unlink_child_role(node, object, sym::OBJ);
-  if (is(w, "remain")) choose_remain_object(node);
+  if (word_is(w, "remain")) choose_remain_object(node);
   if (!test_indic(node, sym::PASSIV) && listed_object_verb(node)) choose_listed_object_verb(node);
   it_object(node);
   if (node->CAT == sym::RLCL || node->CAT == sym::PP) choose_wh_word(node);
-  if (is(w, "have")) {
+  if (word_is(w, "have")) {
     ParseNode *amods = child_of(get_child_role(node, sym::OBJ), sym::AMODS);
     if (amods != nullptr && !test_indic(amods, sym::PSIMOD)) split_have_little(node);
   }
   if (amount_shift_verb(w) && has_child_role(node, sym::OBJ)) choose_amount_shift(node);
   quotation_swap(node);
-  if ((is(w, "notify") || is(w, "determine")) && !has_child_role(node, sym::OBJ) && has_child_role(node, sym::ADVCL))
+  if ((word_is(w, "notify") || word_is(w, "determine")) && !has_child_role(node, sym::OBJ) && has_child_role(node, sym::ADVCL))
     make_object_clause(node);
-  if (toinf_after_head(node) != nullptr && test_indic(node, sym::PROGRESS) && is(w, "go")) choose_going_to(node);
-  if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && is(w, "have")) choose_have_to(node);
-  if (toinf_after_head(node) != nullptr && is(w, "want") && has_child_role(node, sym::OBJ)) choose_want_to(node);
+  if (toinf_after_head(node) != nullptr && test_indic(node, sym::PROGRESS) && word_is(w, "go")) choose_going_to(node);
+  if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "have")) choose_have_to(node);
+  if (toinf_after_head(node) != nullptr && word_is(w, "want") && has_child_role(node, sym::OBJ)) choose_want_to(node);
   adjunct = get_child_role(node, sym::ADJUNCT);
   if (adjunct != nullptr && adjunct->EFWORD != nullptr && adjunct->DINDEX > node->DINDEX &&
       in_adjunct_pair(w, adjunct->EFWORD->text))
@@ -286,7 +272,7 @@ void choose_able_to(int flag, ParseNode *node) {
     unlink_child_role(complement, toinf, sym::TOINF);
     attach_child(node, sym::TOINF, toinf);
   }
-  if (is(complement->EPRED, "able")) {
+  if (word_is(complement->EPRED, "able")) {
     if (test_indic(node, sym::NEG)) {
       set_indic(node, sym::NEG, false);  // the negation is in the expression's 없다
       apply_choice(node, kWho, "not able to", kExprAbleToNeg);
@@ -332,7 +318,7 @@ void choose_listed_object_verb(ParseNode *node) {
       {"highlight", kExprHighlight},
   };
   for (const Listed &l : kListed)
-    if (is(node->EPRED, l.word)) return apply_listed(node, l.word, l.expression);
+    if (word_is(node->EPRED, l.word)) return apply_listed(node, l.word, l.expression);
 }
 
 void split_have_little(ParseNode *node) {

@@ -14,41 +14,23 @@
 #include "engine/transfer/word_choice.h"
 #include "tests/support/ksc.h"
 #include "tests/support/node_support.h"
+#include "tests/transfer/word_choice_support.h"
 
 using namespace vorlam;
 using vorlam_test::ksc;
+using vorlam_test::child;
+using vorlam_test::children;
 using vorlam_test::word;
 
 namespace {
 
-class ItSubjectTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message; }
-  void TearDown() override { release_sent_pool(); }
-};
-
-std::string children(const ParseNode *n) {
-  std::string s;
-  for (const AttrsCell *c = n->ATTRS; c != nullptr; c = c->next) {
-    if (!s.empty()) s += " ";
-    s += std::string(symbol_name(c->relation)) + ":" + c->child->EPRED;
-    if (c->child->ATTRS != nullptr) s += "(" + children(c->child) + ")";
-  }
-  return s;
-}
+using ItSubjectTest = vorlam_test::WordChoiceTest;
 
 ParseNode *verb(const char *w, const char *subject = "it") {
   ParseNode *v = word(w, 2, sym::VERB);
   v->CAT = sym::VP;
   if (subject != nullptr) attach_child(v, sym::SUBJ, word(subject, 1, sym::PRON));
   return v;
-}
-
-ParseNode *child(ParseNode *parent, int relation, const char *w, int position, int pos = sym::NOUN, int cat = 0) {
-  ParseNode *c = word(w, position, pos);
-  if (cat != 0) c->CAT = cat;
-  attach_child(parent, relation, c);
-  return c;
 }
 
 // The label of the expression whose frame the node now has, "-" for none.

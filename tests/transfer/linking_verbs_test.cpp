@@ -15,9 +15,12 @@
 #include "engine/transfer/word_choice.h"
 #include "tests/support/ksc.h"
 #include "tests/support/node_support.h"
+#include "tests/transfer/word_choice_support.h"
 
 using namespace vorlam;
 using vorlam_test::ksc;
+using vorlam_test::child;
+using vorlam_test::children;
 using vorlam_test::word;
 
 namespace {
@@ -26,17 +29,6 @@ std::string korean(const char *letters) {
   char k[1024];
   convert_korean_code(k, "-nk", letters);
   return k;
-}
-
-// "REL:EPRED" of every child in order, "REL:EPRED(...)" with its own children.
-std::string children(const ParseNode *n) {
-  std::string s;
-  for (const AttrsCell *c = n->ATTRS; c != nullptr; c = c->next) {
-    if (!s.empty()) s += " ";
-    s += std::string(symbol_name(c->relation)) + ":" + c->child->EPRED;
-    if (c->child->ATTRS != nullptr) s += "(" + children(c->child) + ")";
-  }
-  return s;
 }
 
 // The predicate frame (the reader joins each function word to the word
@@ -86,12 +78,7 @@ void collect_words(const k_struct *k, std::string &out) {
   }
 }
 
-// The conversions between the Korean codes need the engine's code table.
-class LinkingVerbTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message; }
-  void TearDown() override { release_sent_pool(); }
-};
+using LinkingVerbTest = vorlam_test::WordChoiceTest;
 
 TEST_F(LinkingVerbTest, StoredExpressionsParse) {
   for (const Expression &e : kExpressions) {
@@ -116,13 +103,6 @@ ParseNode *verb(const char *w, const char *subject = "he") {
   v->CAT = sym::VP;
   if (subject != nullptr) attach_child(v, sym::SUBJ, word(subject, 1, sym::PRON));
   return v;
-}
-
-ParseNode *child(ParseNode *parent, int relation, const char *w, int position, int pos = sym::NOUN, int cat = 0) {
-  ParseNode *c = word(w, position, pos);
-  if (cat != 0) c->CAT = cat;
-  attach_child(parent, relation, c);
-  return c;
 }
 
 TEST_F(LinkingVerbTest, LinkingVerbs) {
