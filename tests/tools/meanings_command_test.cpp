@@ -76,4 +76,31 @@ TEST(MeaningsCommandTest, BadTreesAreReportedByLine) {
   EXPECT_EQ(code, 2);  // neither a tree nor a title
 }
 
+// The word-specific choices made before the meanings: the trace line names
+// the rule, the tree shows the frame or connective the choice gave.
+TEST(MeaningsCommandTest, ShowsTheWordChoices) {
+  vorlam_test::TempDir dir;
+  struct Case { const char *id, *tree, *trace, *expect; };
+  const Case cases[] = {
+      {"want-to", "- VERB want\n  SUBJ PRON I\n  OBJ PRON him\n  TOINF VERB go INFCL\n",
+       "choose_word_translation want: want to\n", "- VERB want: OBJ  [frame OBJ=him 이 TOINF=go 는것 을원하다]\n"},
+      {"seem", "- VERB seem\n  SUBJ PRON he\n  SCOMP ADJ happy AJP\n", "choose_linking_verb seem: seem\n",
+       "  [frame SCOMP=happy 어보이다]\n"},
+      {"it-rains", "- VERB rain\n  SUBJ PRON it\n", "drops \"it\"", "- VERB rain: "},
+      {"when-clause", "DECL VERB be PAST\n  ADVCL VERB come PAST fw:when\n  SUBJ PRON I\n", "conj when: default",
+       "  ADVCL VERB come: 오다 /을 때\n"},
+      {"and-nouns", "- CONJ and\n  CMODS NOUN apple NP\n  CMODS NOUN pear NP\n", "conj and: condition 2",
+       "- CONJ and: 과  [frame 과]\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    std::string file = dir.write(std::string(c.id) + ".tree", c.tree);
+    int code = -1;
+    std::string out = meanings("--tree " + file, code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find(c.trace), std::string::npos) << out;
+    EXPECT_NE(out.find(c.expect), std::string::npos) << out;
+  }
+}
+
 }  // namespace

@@ -15,6 +15,9 @@
 #include "engine/parser/parser.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/noun_words.h"
+#include "engine/transfer/conj_translation.h"
+#include "engine/transfer/transfer.h"
+#include "engine/transfer/word_choice.h"
 #include "tools/vorlam/data_root.h"
 
 namespace vorlam_cli {
@@ -77,9 +80,14 @@ void print_node(const ParseNode *node, int depth, const std::vector<std::string>
                 std::FILE *out) {
   std::size_t at = 0;
   while (at < order.size() && order[at] != node) ++at;
-  std::fprintf(out, "%*s%s %s %s: %s%s\n", depth * 2, "", node->FUNC == sym::EMPTY_RELATION ? "-" : symbol_name(node->FUNC),
+  std::string fword;  // a clause's connective or a phrase's preposition
+  if (node->FWORD != nullptr) {
+    fword = " /";
+    fword += utf8(node->FWORD->text);
+  }
+  std::fprintf(out, "%*s%s %s %s: %s%s%s\n", depth * 2, "", node->FUNC == sym::EMPTY_RELATION ? "-" : symbol_name(node->FUNC),
                symbol_name(node->POS), node->EPRED, utf8(node->PRED != nullptr ? node->PRED->text : "").c_str(),
-               at < by.size() ? by[at].c_str() : "");
+               fword.c_str(), at < by.size() ? by[at].c_str() : "");
   for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
     if (c->child != nullptr) print_node(c->child, depth + 1, by, order, out);
 }
@@ -152,7 +160,15 @@ ParseNode *read_english_tree(std::FILE *in, std::string &error) {
     node->DINDEX = position++;
     node->PRED = new_pred_cell(word.c_str());
     while (fields >> feature) {
+      if (feature.rfind("fw:", 0) == 0) {  // the English function word (a preposition or conjunction)
+        node->FWORD = node->EFWORD = new_fword_cell(feature.c_str() + 3);
+        continue;
+      }
       int code = symbol_code(feature.c_str());
+      if (is_category_code(code)) {  // a phrase category after the part of speech
+        node->CAT = code;
+        continue;
+      }
       if (!is_indic_code(code)) return error = "line " + std::to_string(number) + ": unknown feature " + feature, nullptr;
       node->INDIC.set(code - kIndicFirst, true);
     }
@@ -173,9 +189,45 @@ ParseNode *read_english_tree(std::FILE *in, std::string &error) {
   return root;
 }
 
-void print_tree_meanings(ParseNode *root, std::FILE *out) {
+// The word-specific choices, as the post-parse adjustment makes them: every
+// verb without PSIMOD, every coordination, every clause with a conjunction;
+// their trace lines go to `out`.
+void make_word_choices(ParseNode *root, std::FILE *out) {
   std::vector<ParseNode *> nodes;
   collect(root, nodes);
+  int saved_on = transfer_trace_on;
+  std::FILE *saved_file = transfer_trace_file;
+  transfer_trace_on = 1;
+  transfer_trace_file = out;
+  for (ParseNode *n : nodes) {
+    if (n->POS == sym::VERB && !test_indic(n, sym::PSIMOD)) choose_word_translation(n);
+    if (n->POS == sym::CONJ) choose_conj_translation(n, 0);
+    else if (n->FWORD != nullptr && (n->FUNC == sym::ADVCL || n->CAT == sym::SUBCL)) choose_conj_translation(n, 1);
+  }
+  transfer_trace_on = saved_on;
+  transfer_trace_file = saved_file;
+}
+
+// The frame a choice gave the node: its cells, a slot as NAME=word.
+std::string frame_text(const ParseNode *node) {
+  std::string text;
+  for (const PredCell *c = node->PRED; c != nullptr; c = c->next) {
+    if (!text.empty()) text += ' ';
+    text += utf8(c->text);
+    if (c->slot != nullptr) {
+      text += '=';
+      text += c->slot->EPRED;
+    }
+  }
+  return text;
+}
+
+void print_tree_meanings(ParseNode *root, std::FILE *out) {
+  make_word_choices(root, out);
+  std::vector<ParseNode *> nodes;
+  collect(root, nodes);
+  std::vector<bool> framed(nodes.size());  // given a frame by a choice, before any lookup
+  for (std::size_t i = 0; i < nodes.size(); ++i) framed[i] = nodes[i]->meaning_mark == -1;
   for (ParseNode *n : nodes) look_up(n);
   std::vector<std::string> by(nodes.size());
   for (ParseNode *n : nodes) {
@@ -185,6 +237,10 @@ void print_tree_meanings(ParseNode *root, std::FILE *out) {
     set_meaning(n, text);
   }
   for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (framed[i]) {  // a choice gave it a frame: shown as it is
+      by[i] = "  [frame " + frame_text(nodes[i]) + "]";
+      continue;
+    }
     last_chosen_meaning = nullptr;
     std::string meaning = choose(nodes[i]);
     if (nodes[i]->POS == sym::NOUN) continue;

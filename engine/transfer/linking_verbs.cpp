@@ -1,0 +1,137 @@
+// The Korean constructions of linking, causative and perception verbs.
+#include <cstring>
+
+#include "engine/core/korean_literals.h"
+#include "engine/core/node_utils.h"
+#include "engine/transfer/node_patterns.h"
+#include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice.h"
+#include "engine/transfer/word_choice_internal.h"
+
+namespace vorlam {
+
+namespace {
+
+int cat_is(const ParseNode *node, int cat) { return node != nullptr && node->CAT == cat; }
+
+// The preposition of the "to" phrase of "read": the second object's, else
+// that of the object's ADJUNCT child, else that of the ADJUNCT child of the
+// object's A_NODE child. Null when there is none.
+const char *read_preposition(const ParseNode *object, const ParseNode *object2) {
+  const ParseNode *holder = object2;
+  if (holder == nullptr) {
+    holder = child_of(object, sym::ADJUNCT);
+    if (holder == nullptr) holder = child_of(child_of(object, sym::A_NODE), sym::ADJUNCT);
+  }
+  return holder != nullptr && holder->EFWORD != nullptr ? holder->EFWORD->text : nullptr;
+}
+
+}  // namespace
+
+void apply_choice(ParseNode *node, const char *who, const char *label, const char *expression) {
+  transfer_trace("%s %s: %s\n", who, node->EPRED, label);
+  apply_expression(expression, node);
+}
+
+void move_child_role(ParseNode *node, ParseNode *child, int from, int to) {
+  if (child == nullptr) return;
+  unlink_child_role(node, child, from);
+  attach_child(node, to, child);
+}
+
+int choose_linking_verb(ParseNode *node) {
+  static const char kWho[] = "choose_linking_verb";
+  const char *w = node->EPRED;
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  ParseNode *participle = get_child_role(node, sym::PARTCL);
+  if (complement != nullptr && (word_is(w, "seem") || word_is(w, "appear") || word_is(w, "look"))) {
+    if (epred_is(subject, "it")) it_seem_toinf(node);
+    if (complement->CAT == sym::RLCL) apply_choice(node, kWho, "seem with a relative clause", kExprSeemRelcl);
+    else apply_choice(node, kWho, "seem", kExprSeem);
+    return 1;
+  }
+  if (cat_is(complement, sym::AJP) && (word_is(w, "get") || word_is(w, "turn") || word_is(w, "come"))) {
+    if (epred_is(subject, "it")) unlink_child_role(node, subject, sym::SUBJ);
+    apply_choice(node, kWho, "become with an adjective", kExprBecome);
+    return 1;
+  }
+  if (subject != nullptr && participle != nullptr && !test_indic(node, sym::HAVESLOT) && word_is(w, "feel")) {
+    apply_choice(node, kWho, "feel with a participle", kExprFeelPartcl);
+    return 1;
+  }
+  if (word_is(w, "get") && complement != nullptr && test_indic(complement, sym::PASTPFORM)) {
+    apply_choice(node, kWho, "become with a past participle", kExprBecome);
+    return 1;
+  }
+  return 0;
+}
+
+void it_seem_toinf(ParseNode *node) {
+  ParseNode *holder = node;
+  ParseNode *toinf = get_child_role(node, sym::TOINF);
+  if (toinf == nullptr) {
+    holder = get_child_role(node, sym::SCOMP);
+    toinf = child_of(holder, sym::TOINF);
+  }
+  if (toinf == nullptr) return;
+  unlink_child_role(holder, toinf, sym::TOINF);
+  unlink_child_role(node, get_child_role(node, sym::SUBJ), sym::SUBJ);
+  attach_child(node, sym::SUBJ, toinf);
+}
+
+int choose_object_complement(ParseNode *node) {
+  static const char kWho[] = "choose_object_complement";
+  const char *w = node->EPRED;
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  ParseNode *object2 = get_child_role(node, sym::OBJ2);
+  ParseNode *complement = get_child_role(node, sym::OCOMP);
+  ParseNode *participle = get_child_role(node, sym::PARTCL);
+  int top = node->PARENT == nullptr;
+  int complement_pos = complement != nullptr ? complement->POS : 0;
+  const char *label = "no expression", *e = "";
+  if (word_is(w, "find")) {
+    if (toinf_after_head(node) != nullptr && epred_is(object, "it")) {
+      unlink_child_role(node, object, sym::OBJ);
+      if (complement_pos == sym::NOUN) label = "find it + noun + infinitive", e = kExprFindItNoun;
+      else label = "find it + complement + infinitive", e = kExprFindItOther;
+    } else if (complement_pos == sym::NOUN) {
+      label = "find + noun complement", e = kExprFindNoun;
+    } else {
+      label = "find + complement", e = kExprFindClause;
+    }
+  } else if (word_is(w, "help") && cat_is(complement, sym::BINFCL)) {
+    label = "help + bare infinitive", e = kExprHelp;
+  } else if (word_is(w, "have") && cat_is(complement, sym::BINFCL)) {
+    if (top) label = "have + bare infinitive, top verb", e = kExprHaveDo;
+    else label = "have + bare infinitive, embedded", e = kExprCauseObj;
+  } else if (word_is(w, "watch") || word_is(w, "see") || word_is(w, "look")) {
+    if (participle != nullptr && test_indic(participle, sym::PRESPFORM)) label = "see + present participle", e = kExprSeeDoing;
+    else if (cat_is(complement, sym::BINFCL)) label = "see + bare infinitive", e = kExprSeeDo;
+  } else if (word_is(w, "notice")) {
+    if (participle != nullptr && test_indic(participle, sym::PASTPFORM)) label = "notice + past participle", e = kExprNoticeDone;
+    else if (cat_is(complement, sym::BINFCL)) label = "notice + bare infinitive", e = kExprNoticeDo;
+  } else if ((word_is(w, "get") || word_is(w, "make") || word_is(w, "have")) && cat_is(complement, sym::PASTP)) {
+    if (test_indic(complement, sym::PASSIV)) {
+      // No stored Korean verb joins a bare passive participle: the shape of
+      // these expressions gives the participle no ending, so they are empty.
+      label = top ? "causative + passive participle, top verb" : "causative + passive participle, embedded";
+    } else if (top) {
+      label = "causative + past participle, top verb", e = kExprGetDone;
+    } else {
+      label = "causative + past participle, embedded", e = kExprCauseObj;
+    }
+  } else if (word_is(w, "read") && (object2 != nullptr || child_of(object, sym::ADJUNCT) != nullptr ||
+                               child_of(object, sym::A_NODE) != nullptr)) {
+    const char *preposition = read_preposition(object, object2);
+    if (preposition != nullptr && word_is(preposition, "to")) label = "read + to phrase", e = kReadTo;
+  } else if (word_is(w, "hear") && cat_is(complement, sym::BINFCL)) {
+    label = "hear + bare infinitive", e = kExprHearDo;
+  } else {
+    return 0;
+  }
+  apply_choice(node, kWho, label, e);
+  return 1;
+}
+
+}  // namespace vorlam

@@ -1,0 +1,104 @@
+// Word-specific translation choices on the English tree: the Korean
+// constructions of linking and perception verbs.
+//
+// A linking verb ("seem", "get" + adjective) or a verb with an object and an
+// object complement ("see him go", "find it easy to ...") needs a Korean
+// construction that its dictionary meaning alone cannot give. The choices
+// below recognise such a verb in its tree context and give it a stored
+// expression (apply_expression), sometimes after moving a child: the
+// infinitive takes the place of a dummy "it" subject, or the dummy subject
+// is dropped. Words are compared exactly, case and all.
+//
+// Every choice writes one transfer trace line (debug switch 26) naming the
+// rule and the expression it applied. New nodes and cells come from the
+// per-sentence pool.
+#pragma once
+
+#include "engine/core/parse_node.h"
+
+namespace vorlam {
+
+// Applies the stored expression (letter code) to the node and traces
+// "<who>: <label>". An empty expression changes nothing.
+void apply_choice(ParseNode *node, const char *who, const char *label, const char *expression);
+// Moves the child from one relation of the node to another (FUNC and the
+// ATTRS cell both change); nothing when the child is null.
+void move_child_role(ParseNode *node, ParseNode *child, int from, int to);
+
+// "seem", "appear", "look" with a complement, "get", "turn", "come" with an
+// adjective phrase, "feel" with a participle, "get" with a past participle.
+// Returns 1 when an expression was applied, else 0 (the node unchanged).
+int choose_linking_verb(ParseNode *node);
+// The node's first TOINF child, else its complement's, takes the place of
+// the SUBJ child (which is removed). Nothing when there is no infinitive.
+void it_seem_toinf(ParseNode *node);
+// Causative and perception verbs with an object and an object complement.
+// Returns 0 when the verb is none of the words handled in this situation
+// (the node unchanged), else 1, also when the rule found no expression.
+int choose_object_complement(ParseNode *node);
+
+}  // namespace vorlam
+
+namespace vorlam {
+
+// ---- impersonal "it", the copula with a phrase, wh-words ----
+
+// An "it" subject that stands for nothing (weather, time, distance, an
+// extraposed infinitive or clause) is dropped, or the real subject takes
+// its place.
+void choose_it_subject(ParseNode *node);
+// "it takes (somebody) (time) to ...": 1 when an expression was applied.
+int choose_it_take(ParseNode *node);
+// "it rains", "it began to snow", "it is cold", "it is fine weather": 1 when
+// the subject was dropped.
+int drop_weather_it(ParseNode *node);
+// "it is a long walk": 1 when the subject was dropped.
+int drop_distance_it(ParseNode *node);
+// "it is ... since ...": drops the subject.
+void drop_since_it(ParseNode *node);
+// "it is easy to ...": 1 when the subject was dropped and the expression applied.
+int choose_it_adj_to(ParseNode *node);
+// "it is the man that ...": the "that" clause becomes the subject.
+void it_that_cleft(ParseNode *node);
+// "be" with a phrase of "about", "for", "like" or none, "have been to".
+void choose_be_adjunct(ParseNode *node);
+// "what", "when", "why" of an embedded question or relative clause become
+// the clause's complementizer and leave the tree.
+void choose_wh_word(ParseNode *node);
+
+}  // namespace vorlam
+
+namespace vorlam {
+
+// ---- the choice for one verb ----
+
+// Runs the word-specific choices on a VERB node of the English tree, in a
+// fixed order; some end the choice when they apply. Changes only the node's
+// subtree (and the node's PRED, frame and features).
+void choose_word_translation(ParseNode *node);
+
+// The steps' own rules (each on the verb node).
+void choose_amount_shift(ParseNode *node);
+void object_to_from_phrase(int flag, ParseNode *node);
+void object_to_amount_modifier(int flag, ParseNode *node);
+void make_object_clause(ParseNode *node);
+void choose_want_to(ParseNode *node);
+void choose_have_to(ParseNode *node);
+void choose_going_to(ParseNode *node);
+void choose_able_to(int flag, ParseNode *node);
+void choose_adj_to(ParseNode *node);
+// 1 when the infinitive moved to OCOMP.
+int toinf_to_ocomp(ParseNode *node);
+// 1 when "come" with a time subject and an infinitive ends the choice.
+int come_time_to(ParseNode *node);
+void it_object_toinf(ParseNode *node);
+void split_have_little(ParseNode *node);
+// A new word node (one PRED cell holding the text) attached to the parent
+// with the role, at the parent's own position. Returns it.
+ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos, int cat);
+void choose_find_ocomp(ParseNode *node);
+void choose_remain_object(ParseNode *node);
+void choose_listed_object_verb(ParseNode *node);
+void choose_in_adjunct(ParseNode *node);
+
+}  // namespace vorlam

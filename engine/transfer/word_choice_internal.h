@@ -1,0 +1,32 @@
+// Small tree tests shared by the word-specific choices (linking verbs, the
+// it subject, the verb's choice). Words are compared exactly.
+#pragma once
+
+#include <cstring>
+
+#include "engine/core/node_utils.h"
+#include "engine/core/parse_node.h"
+
+namespace vorlam {
+
+inline int word_is(const char *word, const char *text) { return word != nullptr && std::strcmp(word, text) == 0; }
+inline int epred_is(const ParseNode *node, const char *text) { return node != nullptr && word_is(node->EPRED, text); }
+// 1 when the node's English function word is the text (a missing one never is).
+inline int efword_is(const ParseNode *node, const char *text) {
+  return node != nullptr && node->EFWORD != nullptr && word_is(node->EFWORD->text, text);
+}
+inline int in_list(const char *word, const char *const *list, int count) {
+  for (int k = 0; k < count; ++k)
+    if (word_is(word, list[k])) return 1;
+  return 0;
+}
+// The node's first child with the relation; null for a null node.
+inline ParseNode *child_of(const ParseNode *node, int relation) {
+  return node != nullptr ? get_child_role(node, relation) : nullptr;
+}
+// The first TOINF child after the head.
+inline ParseNode *toinf_after_head(const ParseNode *node) {
+  return get_child_role_after(node->DINDEX, node, sym::TOINF);
+}
+
+}  // namespace vorlam

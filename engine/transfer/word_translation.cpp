@@ -1,0 +1,409 @@
+// The word-specific translation choice of a verb: the fixed order of rules
+// that gives particular verbs and adjectives their Korean constructions.
+#include <cstring>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/node_utils.h"
+#include "engine/core/text.h"
+#include "engine/transfer/node_patterns.h"
+#include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice.h"
+#include "engine/transfer/word_choice_internal.h"
+
+namespace vorlam {
+
+namespace {
+
+constexpr char kWho[] = "choose_word_translation";
+
+int linking_verb(const char *w) {
+  static const char *const kWords[] = {"look", "appear", "get", "turn", "come", "seem", "feel"};
+  return in_list(w, kWords, 7);
+}
+int object_complement_verb(const char *w) {
+  static const char *const kWords[] = {"have", "make", "help",  "bid",   "let",  "get",   "hear",
+                                       "see",  "watch", "read", "look", "feel", "smell", "notice"};
+  return in_list(w, kWords, 14);
+}
+// "plummete" is the form the list was first written with; no lemma is
+// spelled so ("plummeted" has the lemma "plummet"), so both stand here.
+int amount_shift_verb(const char *w) {
+  static const char *const kWords[] = {"rise",  "decrease", "fall", "sag",     "dip",      "slide",   "skid", "surge",
+                                       "climb", "jump",     "drop", "retreat", "plummete", "decline", "plummet"};
+  return in_list(w, kWords, 15);
+}
+int reporting_verb(const char *w) {
+  static const char *const kWords[] = {"acknowledge", "add",      "agree",   "announce", "answer",  "argue",
+                                       "ask",         "believe",  "boom",    "conclude", "declare", "estimate",
+                                       "explain",     "learn",    "nod",     "observe",  "presume", "reply",
+                                       "report",      "say",      "suppose"};
+  return in_list(w, kWords, 21);
+}
+
+// Step 1: the first "little" along the MODS chain becomes the adverb 거의 and
+// the verb is negated (거의 ... 않다).
+void little_modifier(ParseNode *node) {
+  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next) {
+    if (!epred_is(m, "little") || test_indic(m, sym::PSIMOD)) continue;
+    set_pred(m, new_pred_cell(kLittleAdverb));
+    m->meaning_mark = -1;
+    set_indic(node, sym::NEG, true);
+    transfer_trace("%s %s: little as an adverb\n", kWho, node->EPRED);
+    return;
+  }
+}
+
+// Step 7. Returns 1 when the choice ends.
+int remind_rule(ParseNode *node) {
+  if (!word_is(node->EPRED, "remind") || has_child_role(node, sym::OBJ2)) return 0;
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  ParseNode *relcl = object != nullptr && object->CAT == sym::NP ? get_child_role(object, sym::RELCL) : nullptr;
+  if (relcl != nullptr) {
+    unlink_child_role(object, relcl, sym::RELCL);
+    move_child_role(node, object, sym::OBJ, sym::OBJ2);
+    attach_child(node, sym::OBJ, relcl);
+    transfer_trace("%s %s: the relative clause of the object is the object\n", kWho, node->EPRED);
+  }
+  return 1;
+}
+
+// Step 11: "for him" before an infinitive subject is that infinitive's subject.
+// Returns 0 when step 12 is to be skipped (no subject).
+int for_adjective_subject(ParseNode *node, ParseNode *subject, ParseNode *complement, ParseNode *adjunct) {
+  if (complement == nullptr || complement->POS != sym::ADJ || !efword_is(adjunct, "for")) return 1;
+  if (subject == nullptr) return 0;
+  if (subject->CAT == sym::INFCL) {
+    unlink_child_role(node, adjunct, sym::ADJUNCT);
+    adjunct->EFWORD = adjunct->FWORD = nullptr;
+    attach_child(subject, sym::SUBJ, adjunct);
+    transfer_trace("%s %s: the for phrase is the subject of the infinitive\n", kWho, node->EPRED);
+  }
+  return 1;
+}
+
+// Step 13 on "be"; returns the infinitive the later steps read.
+ParseNode *be_rules(ParseNode *node, ParseNode *subject, ParseNode *complement, ParseNode *toinf) {
+  if (test_indic(node, sym::QUESFLAG)) choose_wh_word(node);
+  ParseNode *clause = get_child_role(node, sym::ADVCL);
+  if (epred_is(subject, "it") && clause != nullptr && !efword_is(clause, "if")) {
+    unlink_child_role(node, subject, sym::SUBJ);
+    clause->EFWORD = clause->FWORD = nullptr;
+    move_child_role(node, clause, sym::ADVCL, sym::SUBJ);
+    transfer_trace("%s %s: the clause takes the place of it\n", kWho, node->EPRED);
+  }
+  int adjective = complement != nullptr && complement->POS == sym::ADJ;
+  if (!adjective) {
+    if (toinf != nullptr && complement != nullptr) {
+      unlink_child_role(node, toinf, sym::TOINF);
+      attach_child(complement, sym::TOINF, toinf);
+    } else {
+      choose_be_adjunct(node);
+    }
+    return toinf;
+  }
+  ParseNode *inner = get_child_role(complement, sym::TOINF);
+  ParseNode *current = get_child_role(node, sym::SUBJ);
+  if (inner != nullptr && epred_is(current, "it")) {
+    unlink_child_role(node, current, sym::SUBJ);
+    unlink_child_role(complement, inner, sym::TOINF);
+    attach_child(node, sym::SUBJ, inner);
+  }
+  return get_child_role(node, sym::TOINF);
+}
+
+// Step 18: an "it" object that stands for an infinitive.
+void it_object(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (test_indic(node, sym::PASSIV) || !epred_is(object, "it")) return;
+  ParseNode *ocomp = get_child_role(node, sym::OCOMP);
+  if (ocomp != nullptr && ocomp->CAT == sym::AJP) {
+    ParseNode *toinf = get_child_role(node, sym::TOINF);
+    if (toinf != nullptr) {
+      unlink_child_role(node, object, sym::OBJ);
+      move_child_role(node, toinf, sym::TOINF, sym::OBJ);
+    } else if ((toinf = get_child_role(ocomp, sym::TOINF)) != nullptr) {
+      unlink_child_role(node, object, sym::OBJ);
+      unlink_child_role(ocomp, toinf, sym::TOINF);
+      attach_child(node, sym::OBJ, toinf);
+    }
+    return;
+  }
+  it_object_toinf(node);
+}
+
+// Step 22: a quotation parsed as the subject of a reporting verb is its object.
+void quotation_swap(ParseNode *node) {
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (!reporting_verb(node->EPRED) || subject == nullptr || object == nullptr || !test_indic(subject, sym::QUOTED))
+    return;
+  unlink_child_role(node, subject, sym::SUBJ);
+  unlink_child_role(node, object, sym::OBJ);
+  attach_child(node, sym::SUBJ, object);
+  attach_child(node, sym::OBJ, subject);
+  transfer_trace("%s %s: the quotation and the object exchange places\n", kWho, node->EPRED);
+}
+
+// The last conjunct of a coordination: the child of the cell reached from
+// the first one while the next cell is a CMODS cell.
+ParseNode *last_conjunct(ParseNode *coordination) {
+  const AttrsCell *cell = coordination->ATTRS;
+  if (cell == nullptr) return nullptr;
+  while (cell->next != nullptr && cell->next->relation == sym::CMODS) cell = cell->next;
+  return cell->child;
+}
+
+// The amount node of the object: the object, or its last conjunct.
+ParseNode *amount_node(ParseNode *object, int flag) { return flag ? last_conjunct(object) : object; }
+
+void object_to(int flag, ParseNode *node, int relation, int from_phrase) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr) return;
+  ParseNode *amount = amount_node(object, flag);
+  ParseNode *to = child_of(amount, sym::ADJUNCT);
+  move_child_role(node, object, sym::OBJ, relation);
+  if (from_phrase) set_fword_and_efword(object, new_fword_cell("from"));
+  if (to != nullptr) {
+    unlink_child_role(amount, to, sym::ADJUNCT);
+    attach_child(node, sym::ADJUNCT, to);
+  }
+}
+
+void apply_listed(ParseNode *node, const char *label, const char *e) { apply_choice(node, kWho, label, e); }
+
+}  // namespace
+
+void choose_word_translation(ParseNode *node) {
+  if (node == nullptr) return;
+  const char *w = node->EPRED;
+  little_modifier(node);
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
+  if (word_is(w, "come") && come_time_to(node)) return;
+  if (linking_verb(w) && choose_linking_verb(node)) return;
+  if (!test_indic(node, sym::PASSIV) && !test_indic(node, sym::PSIMOD) && has_child_role(node, sym::OBJ) &&
+      has_child_role(node, sym::OCOMP) && object_complement_verb(w) && choose_object_complement(node))
+    return;
+  if (test_pattern_bit(node, 19) && test_indic(node, sym::PASSIV) && has_child_role(node, sym::OBJ) &&
+      has_child_role(node, sym::TOINF) && !has_child_role(node, sym::OCOMP) && !has_child_role(node, sym::OBJ2) &&
+      toinf_to_ocomp(node))
+    return;
+  if (remind_rule(node)) return;
+  if (word_is(w, "find") && has_child_role(node, sym::OBJ) && has_child_role(node, sym::OCOMP)) choose_find_ocomp(node);
+  if (epred_is(get_child_role(node, sym::SUBJ), "it")) choose_it_subject(node);
+  // Step 10: the children as the rules above left them.
+  subject = get_child_role(node, sym::SUBJ);
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  ParseNode *toinf = toinf_after_head(node);
+  ParseNode *adjunct = get_child_role(node, sym::ADJUNCT);
+  if (for_adjective_subject(node, subject, complement, adjunct)) {
+    if (epred_is(subject, "it") && word_is(w, "take") && object != nullptr && test_indic(object, sym::TIME)) {
+      toinf = get_child_role(object, sym::TOINF);
+      if (toinf != nullptr) {
+        unlink_child_role(node, subject, sym::SUBJ);
+        unlink_child_role(object, toinf, sym::TOINF);
+        attach_child(node, sym::SUBJ, toinf);
+        subject = toinf;
+        transfer_trace("%s %s: the infinitive under the time takes the place of it\n", kWho, w);
+      }
+    }
+  }
+  if (word_is(w, "be")) toinf = be_rules(node, subject, complement, toinf);
+  complement = get_child_role(node, sym::SCOMP);
+  if (complement != nullptr) {
+    if (epred_is(complement, "able") || epred_is(complement, "unable")) {
+      if (toinf != nullptr) choose_able_to(0, node);
+      else if (has_child_role(complement, sym::TOINF)) choose_able_to(1, node);
+    } else if (complement->POS == sym::ADJ && toinf != nullptr && has_child_role(node, sym::SUBJ)) {
+      choose_adj_to(node);
+    }
+  }
+  object = get_child_role(node, sym::OBJ);
+  if (epred_is(object, "it") && !has_child_role(node, sym::SUBJ) && has_child_role(node, sym::THAT_CLAUSE_NODE))
+    unlink_child_role(node, object, sym::OBJ);
+  if (word_is(w, "remain")) choose_remain_object(node);
+  if (!test_indic(node, sym::PASSIV) && listed_object_verb(node)) choose_listed_object_verb(node);
+  it_object(node);
+  if (node->CAT == sym::RLCL || node->CAT == sym::PP) choose_wh_word(node);
+  if (word_is(w, "have")) {
+    ParseNode *amods = child_of(get_child_role(node, sym::OBJ), sym::AMODS);
+    if (amods != nullptr && !test_indic(amods, sym::PSIMOD)) split_have_little(node);
+  }
+  if (amount_shift_verb(w) && has_child_role(node, sym::OBJ)) choose_amount_shift(node);
+  quotation_swap(node);
+  if ((word_is(w, "notify") || word_is(w, "determine")) && !has_child_role(node, sym::OBJ) && has_child_role(node, sym::ADVCL))
+    make_object_clause(node);
+  if (toinf_after_head(node) != nullptr && test_indic(node, sym::PROGRESS) && word_is(w, "go")) choose_going_to(node);
+  if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "have")) choose_have_to(node);
+  if (toinf_after_head(node) != nullptr && word_is(w, "want") && has_child_role(node, sym::OBJ)) choose_want_to(node);
+  adjunct = get_child_role(node, sym::ADJUNCT);
+  if (adjunct != nullptr && adjunct->EFWORD != nullptr && adjunct->DINDEX > node->DINDEX &&
+      in_adjunct_pair(w, adjunct->EFWORD->text))
+    choose_in_adjunct(node);
+}
+
+int come_time_to(ParseNode *node) {
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  return subject != nullptr && test_indic(subject, sym::TIME) && has_child_role(node, sym::TOINF);
+}
+
+int toinf_to_ocomp(ParseNode *node) {
+  ParseNode *toinf = toinf_after_head(node);
+  if (toinf == nullptr || toinf->DINDEX > node->DINDEX + 3) return 0;
+  move_child_role(node, toinf, sym::TOINF, sym::OCOMP);
+  transfer_trace("%s %s: the passive's infinitive is its object complement\n", kWho, node->EPRED);
+  return 1;
+}
+
+void choose_find_ocomp(ParseNode *node) {
+  ParseNode *ocomp = get_child_role(node, sym::OCOMP);
+  if (ocomp != nullptr && ocomp->CAT == sym::NP) apply_choice(node, kWho, "find + noun phrase", kExprFindNp);
+  else apply_choice(node, kWho, "find + complement", kExprFindOther);
+}
+
+void choose_able_to(int flag, ParseNode *node) {
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (complement == nullptr) return;
+  unlink_child_role(node, complement, sym::SCOMP);
+  if (flag == 1) {
+    ParseNode *toinf = get_child_role(complement, sym::TOINF);
+    unlink_child_role(complement, toinf, sym::TOINF);
+    attach_child(node, sym::TOINF, toinf);
+  }
+  if (word_is(complement->EPRED, "able")) {
+    if (test_indic(node, sym::NEG)) {
+      set_indic(node, sym::NEG, false);  // the negation is in the expression's 없다
+      apply_choice(node, kWho, "not able to", kExprAbleToNeg);
+    } else {
+      apply_choice(node, kWho, "able to", kExprAbleTo);
+    }
+  } else {
+    apply_choice(node, kWho, "unable to", kExprUnableTo);
+  }
+}
+
+void choose_adj_to(ParseNode *node) {
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (feeling_adjective(complement->EPRED)) apply_choice(node, kWho, "feeling adjective + to", kExprFeelingAdjTo);
+  else apply_choice(node, kWho, "adjective + to", kExprAdjTo);
+}
+
+void it_object_toinf(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  ParseNode *toinf = get_child_role(node, sym::TOINF);
+  // The parse node has no sequence number of its own; the word position
+  // orders the two the same way.
+  if (object == nullptr || toinf == nullptr || object->DINDEX > toinf->DINDEX) return;
+  unlink_child_role(node, toinf, sym::TOINF);
+  unlink_child_role(node, object, sym::OBJ);
+  toinf->FWORD = nullptr;
+  attach_child(node, sym::OBJ, toinf);
+  transfer_trace("%s %s: the infinitive takes the place of the it object\n", kWho, node->EPRED);
+}
+
+void choose_remain_object(ParseNode *node) {
+  if (node->ATTRS != nullptr && has_child_role(node, sym::OBJ))
+    apply_choice(node, kWho, "remain + object", kExprRemainObj);
+}
+
+void choose_listed_object_verb(ParseNode *node) {
+  if (!has_child_role(node, sym::OBJ)) return;
+  struct Listed { const char *word, *expression; };
+  static const Listed kListed[] = {
+      {"overtax", kExprOvertax}, {"overcommit", kExprOvercommit}, {"fund", kExprFund},
+      {"proposition", kExprProposition}, {"tax", kExprTax}, {"affect", kExprAffect},
+      {"reach", kExprReach}, {"outweigh", kExprOutweigh}, {"underlie", kExprUnderlie},
+      {"highlight", kExprHighlight},
+  };
+  for (const Listed &l : kListed)
+    if (word_is(node->EPRED, l.word)) return apply_listed(node, l.word, l.expression);
+}
+
+void split_have_little(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  ParseNode *amods = child_of(object, sym::AMODS);
+  if (!epred_is(amods, "little") || object->POS != sym::NOUN || test_indic(object, sym::DEF) ||
+      test_indic(object, sym::INDEF))
+    return;
+  unlink_child_role(object, amods, sym::AMODS);
+  add_word_child(node, kLittleAdverb, sym::MODS, sym::ADV, sym::AVP);
+  set_indic(node, sym::NEG, true);
+  transfer_trace("%s %s: have little\n", kWho, node->EPRED);
+}
+
+ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos, int cat) {
+  ParseNode *child = new_parse_node();
+  child->PRED = new_pred_cell(text);
+  child->CAT = cat;
+  child->POS = pos;
+  child->DINDEX = parent->DINDEX;
+  attach_child(parent, role, child);
+  return child;
+}
+
+void choose_amount_shift(ParseNode *node) {
+  // The tree's own object, never a copy: the moves below must move the
+  // child the tree holds, or the tree keeps it beside a moved twin.
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr) return;
+  int flag = object->POS == sym::CONJ;
+  ParseNode *amount = amount_node(object, flag);
+  if (amount == nullptr) return;
+  if (!test_indic(object, sym::KNUM) && !test_indic(amount, sym::KNUM)) return;
+  ParseNode *to = get_child_role(amount, sym::ADJUNCT);
+  if (to == nullptr || !test_indic(to, sym::KNUM) || !efword_is(to, "to")) return;
+  char a[kEpredSize], b[kEpredSize];
+  copy_field(a, amount->EPRED);
+  copy_field(b, to->EPRED);
+  if (amount_comparison(a, b)) {
+    transfer_trace("%s %s: the amount is a from phrase\n", kWho, node->EPRED);
+    object_to_from_phrase(flag, node);
+  } else {
+    transfer_trace("%s %s: the amount modifies the verb\n", kWho, node->EPRED);
+    object_to_amount_modifier(flag, node);
+  }
+}
+
+void object_to_from_phrase(int flag, ParseNode *node) { object_to(flag, node, sym::ADJUNCT, 1); }
+
+void object_to_amount_modifier(int flag, ParseNode *node) { object_to(flag, node, sym::MODS, 0); }
+
+void make_object_clause(ParseNode *node) {
+  for (AttrsCell *cell = node->ATTRS; cell != nullptr; cell = cell->next) {
+    ParseNode *c = cell->child;
+    if (c == nullptr || c->FUNC != sym::ADVCL || c->DINDEX != node->DINDEX + 1) continue;
+    cell->relation = c->FUNC = sym::OBJ;
+    char working[kComplzSize * 2];
+    convert_korean_code(working, "-ns", kObjectClause);
+    set_complz(c, working);
+    c->CAT = sym::RLCL;
+    c->FWORD = nullptr;
+    transfer_trace("%s %s: the clause is the object\n", kWho, node->EPRED);
+    return;
+  }
+}
+
+void choose_going_to(ParseNode *node) {
+  apply_choice(node, kWho, "going to", kExprGoingTo);
+  if (node->meaning_mark == -1) set_indic(node, sym::PROGRESS, false);
+}
+
+void choose_have_to(ParseNode *node) { apply_choice(node, kWho, "have to", kExprHaveTo); }
+
+void choose_want_to(ParseNode *node) { apply_choice(node, kWho, "want to", kExprWantTo); }
+
+void choose_in_adjunct(ParseNode *node) {
+  ParseNode *adjunct = get_child_role(node, sym::ADJUNCT);
+  if (adjunct == nullptr || adjunct->EFWORD == nullptr || !in_adjunct_pair(node->EPRED, adjunct->EFWORD->text)) return;
+  for (AttrsCell *cell = node->ATTRS; cell != nullptr; cell = cell->next) {
+    if (cell->child == nullptr || cell->child->DINDEX != adjunct->DINDEX) continue;
+    cell->relation = cell->child->FUNC = sym::A_NODE;
+    cell->child->EFWORD = cell->child->FWORD = nullptr;
+    break;
+  }
+  apply_choice(node, kWho, "change in", kExprInAdjunct);
+}
+
+}  // namespace vorlam

@@ -1,0 +1,363 @@
+// Conjunction translation: the index, the clause features, the condition
+// masks, both modes on a small table, and the connectives of dic.cnj.
+#include "engine/transfer/conj_translation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/driver/engine.h"
+#include "tests/support/ksc.h"
+#include "tests/support/node_support.h"
+
+using namespace vorlam;
+using vorlam_test::ksc;
+using vorlam_test::NodeTest;
+using vorlam_test::word;
+
+namespace {
+
+// A clause node: category (also its POS when it is VERB), indicators, FUNC
+// and auxiliary verb.
+ParseNode *clause(int cat, std::initializer_list<int> indics = {}, const char *aux = "") {
+  ParseNode *n = word("go", 1, sym::VERB);
+  n->CAT = cat;
+  n->POS = cat == sym::NP || cat == sym::AJP ? sym::NOUN : sym::VERB;
+  for (int code : indics) set_indic(n, code, true);
+  copy_field(n->AUXVERB, aux);
+  return n;
+}
+
+TEST(ConjIndexTest, NumbersEveryNameByItsPlaceInTheTable) {
+  for (int k = 0; k < kConjEntryCount; ++k) {
+    SCOPED_TRACE(kConjEntryNames[k]);
+    EXPECT_EQ(conj_index(kConjEntryNames[k]), k);
+  }
+  struct Case { const char *word; int expect; };
+  const Case cases[] = {
+      {",", 0},         {"whilst", 66}, {"while", 67},          {"whiles", 68},  {"in_case", 70},
+      {"which", kConjNotListed}, {"And", kConjNotListed}, {"", kConjNotListed}, {"and ", kConjNotListed},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(conj_index(c.word), c.expect);
+  }
+  EXPECT_EQ(conj_index(nullptr), kConjNotListed);
+  EXPECT_LT(kConjNotListed, 0) << "the not-listed value must index no entry";
+}
+
+using ConjFeatureTest = NodeTest;
+
+TEST_F(ConjFeatureTest, ClauseFeatures) {
+  struct Case { const char *id; ParseNode *node; std::uint32_t expect; };
+  ParseNode *impr = clause(sym::VP, {sym::PAST});
+  impr->FUNC = sym::IMPR;
+  ParseNode *decl = clause(sym::SENT, {sym::PRES});
+  decl->FUNC = sym::DECL;
+  ParseNode *complz = clause(sym::SENT1);
+  copy_field(complz->complz, "x");
+  ParseNode *noun_leaf = word("book", 1);
+  noun_leaf->CAT = sym::NOCAT;
+  const Case cases[] = {
+      {"null", nullptr, 0},
+      {"np-is-final", clause(sym::NP, {sym::PAST, sym::KNUM}), kClauseNP},
+      {"ajp-is-final", clause(sym::AJP, {sym::PRES}), kClauseAJP},
+      {"plain-noun", noun_leaf, 0},
+      {"past", clause(sym::VP, {sym::PAST}), kClauseVerbal | kClausePast},
+      {"present-hides-past", clause(sym::VP, {sym::PAST, sym::PRES}), kClauseVerbal | kClausePresent},
+      {"will-hides-tense", clause(sym::VP, {sym::HAVEAUX, sym::PRES, sym::PAST}, "will"), kClauseVerbal | kClauseFuture},
+      {"shall", clause(sym::VP, {sym::HAVEAUX}, "shall"), kClauseVerbal | kClauseFuture},
+      {"can-is-no-future", clause(sym::VP, {sym::HAVEAUX, sym::PAST}, "can"), kClauseVerbal | kClausePast},
+      {"will-without-haveaux", clause(sym::VP, {sym::PAST}, "will"), kClauseVerbal | kClausePast},
+      {"imperative-keeps-tense", impr, kClauseVerbal | kClauseImperative | kClausePast},
+      {"declarative", decl, kClauseVerbal | kClauseDeclarative | kClausePresent},
+      {"relative-not-verbal", clause(sym::RLCL, {sym::PAST}), kClauseRelative | kClausePast},
+      {"marks", clause(sym::VP, {sym::PERFECT, sym::PASSIV, sym::QUESFLAG, sym::SENTBEGIN, sym::KNUM}),
+       kClauseVerbal | kClausePerfect | kClausePassive | kClauseQuestion | kClauseSentenceBegin | kClauseNumber},
+      {"complementizer", complz, kClauseVerbal | kClauseComplementizer},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    std::uint32_t f = 99;
+    clause_features(c.node, &f);
+    EXPECT_EQ(f, c.expect);
+  }
+}
+
+TEST_F(ConjFeatureTest, ConjunctFeaturesReadTheFirstCmodsChildAndTheNextCell) {
+  ParseNode *conj = word("and", 5, sym::CONJ);
+  std::uint32_t f1 = 7, f2 = 7;
+  EXPECT_EQ(conjunct_features(conj, &f1, &f2), 0);
+  EXPECT_EQ(f1, 7u);  // nothing written
+  attach_child(conj, sym::MODS, clause(sym::AJP));
+  conj->ATTRS->child->DINDEX = 1;
+  ParseNode *a = clause(sym::VP, {sym::PAST});
+  a->DINDEX = 3;
+  attach_child(conj, sym::CMODS, a);
+  EXPECT_EQ(conjunct_features(conj, &f1, &f2), 1);
+  EXPECT_EQ(f1, kClauseVerbal | kClausePast);
+  EXPECT_EQ(f2, 0u);  // one conjunct: the second reads 0
+  ParseNode *b = clause(sym::NP);
+  b->DINDEX = 7;
+  attach_child(conj, sym::OBJ, b);  // not a CMODS child, but the next cell all the same
+  EXPECT_EQ(conjunct_features(conj, &f1, &f2), 1);
+  EXPECT_EQ(f2, kClauseNP);
+  std::uint32_t g = 7;
+  parent_clause_features(b, &g);
+  EXPECT_EQ(g, 0u);  // "and" is no clause
+  own_clause_features(b, &g);
+  EXPECT_EQ(g, kClauseNP);
+}
+
+TEST(ConjMaskTest, SubsetAndConditionReaders) {
+  struct Case { std::uint32_t features, mask; int expect; };
+  const Case cases[] = {{0, 0, 1}, {96, 0, 1}, {96, 32, 1}, {32, 96, 0}, {0, 64, 0}, {1056, 1056, 1}};
+  for (const Case &c : cases) EXPECT_EQ(mask_subset(c.features, c.mask), c.expect) << c.features << " " << c.mask;
+  ConjMask second{64, nullptr}, first{32, &second}, parent{512, nullptr};
+  ConjCondition two{&first, &parent, nullptr, nullptr}, one{&second, &parent, nullptr, nullptr};
+  std::uint32_t a = 0, b = 0;
+  cond_conjunct_masks(&two, &a, &b);
+  EXPECT_EQ(a, 32u);
+  EXPECT_EQ(b, 64u);
+  cond_conjunct_masks(&one, &a, &b);
+  EXPECT_EQ(a, 64u);
+  EXPECT_EQ(b, 0u);
+  cond_clause_mask(&two, &a);
+  cond_parent_mask(&two, &b);
+  EXPECT_EQ(a, 32u);
+  EXPECT_EQ(b, 512u);
+}
+
+// A table of plain texts in place of the loaded one: "and" with conditions,
+// "but" without, "or" with only slots, "so" with no default, "when" for mode 1.
+class ConjChoiceTest : public NodeTest {
+ protected:
+  void SetUp() override {
+    NodeTest::SetUp();
+    saved_ = conj_table;
+    entries_.assign(kConjEntryCount, ConjEntry{nullptr, nullptr});
+    conj_table = entries_.data();
+    entry("and", "dflt", {{{kClauseVerbal, kClauseVerbal}, 0, "vv"}, {{kClauseNP, kClauseNP}, 0, "nn"}, {{0, 0}, 0, "any"}});
+    entry("but", "koo OBJ", {});
+    entry("or", "OBJ", {});
+    entry("so", nullptr, {{{kClauseNP, kClauseNP}, 0, "nn"}});
+    entry("when", "wdef", {{{kClausePresent}, kClauseFuture, "wfut"}, {{kClauseQuestion}, kClauseDeclarative, "wq"}});
+    entry("until", nullptr, {{{kClauseNP}, 0, "kkaji"}});
+  }
+  void TearDown() override {
+    conj_table = saved_;
+    NodeTest::TearDown();
+  }
+  struct Cond { std::vector<std::uint32_t> clause; std::uint32_t parent; const char *text; };
+  void entry(const char *name, const char *dflt, std::vector<Cond> conds) {
+    ConjEntry &e = entries_[conj_index(name)];
+    e.default_text = const_cast<char *>(dflt);
+    ConjCondition **tail = &e.conditions;
+    for (const Cond &c : conds) {
+      ConjMask **m = &cells_.emplace_back().clause_masks;
+      ConjCondition &cell = cells_.back();
+      for (std::uint32_t mask : c.clause) m = &(*m = &masks_.emplace_back(ConjMask{mask, nullptr}))->next;
+      cell.parent_masks = &masks_.emplace_back(ConjMask{c.parent, nullptr});
+      cell.text = const_cast<char *>(c.text);
+      *tail = &cell;
+      tail = &cell.next;
+    }
+  }
+  // A coordination "word" of conjuncts at positions 1, 3, ...
+  ParseNode *coordination(const char *conj, std::initializer_list<ParseNode *> conjuncts) {
+    ParseNode *c = word(conj, 2, sym::CONJ);
+    int position = 1;
+    for (ParseNode *k : conjuncts) {
+      k->DINDEX = position;
+      position += 2;
+      attach_child(c, sym::CMODS, k);
+    }
+    return c;
+  }
+  ConjEntry *saved_ = nullptr;
+  std::vector<ConjEntry> entries_;
+  std::deque<ConjCondition> cells_;
+  std::deque<ConjMask> masks_;
+};
+
+TEST_F(ConjChoiceTest, CoordinationTakesTheFirstConditionThatHolds) {
+  ParseNode *featureless1 = word("x", 1), *featureless2 = word("y", 3);
+  featureless1->CAT = featureless2->CAT = sym::NOCAT;
+  struct Case { const char *id; ParseNode *node; const char *expect; };
+  const Case cases[] = {
+      {"two-clauses", coordination("and", {clause(sym::VP, {sym::PAST}), clause(sym::SENT)}), "vv"},
+      {"two-noun-phrases", coordination("and", {clause(sym::NP), clause(sym::NP)}), "nn"},
+      {"mixed-takes-the-zero-masks", coordination("and", {clause(sym::VP), clause(sym::AJP)}), "any"},
+      {"one-conjunct-tests-the-second-mask-against-0", coordination("and", {clause(sym::VP)}), "any"},
+      {"featureless-conjuncts-take-the-default", coordination("and", {featureless1, featureless2}), "dflt"},
+      {"no-cmods-child-takes-the-default", word("and", 2, sym::CONJ), "dflt"},
+      {"no-conditions-first-plain-word", coordination("but", {clause(sym::VP)}), "koo"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(choose_conj_translation(c.node, 0), 1);
+    ASSERT_NE(c.node->PRED, nullptr);
+    EXPECT_STREQ(c.node->PRED->text, c.expect);
+  }
+}
+
+TEST_F(ConjChoiceTest, CoordinationLeavesTheNodeWhenNothingCanBeApplied) {
+  struct Case { const char *id, *conj; ParseNode *first; };
+  const Case cases[] = {
+      {"capitalised-is-not-listed", "And", clause(sym::VP)},
+      {"unlisted", "which", clause(sym::VP)},
+      {"default-only-slots", "or", clause(sym::VP)},
+      {"no-default-and-no-condition-holds", "so", clause(sym::VP)},
+      {"no-default-no-conditions", "yet", clause(sym::VP)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *node = coordination(c.conj, {c.first, clause(sym::VP)});
+    PredCell *before = node->PRED;
+    EXPECT_EQ(choose_conj_translation(node, 0), 0);
+    EXPECT_EQ(node->PRED, before);
+    EXPECT_STREQ(node->PRED->text, c.conj);
+  }
+}
+
+TEST_F(ConjChoiceTest, SubordinateClauseTestsItselfAndItsParent) {
+  struct Case { const char *id; ParseNode *sub, *parent; int result; const char *expect; };
+  ParseNode *declarative = clause(sym::VP, {sym::PAST});
+  declarative->FUNC = sym::DECL;
+  const Case cases[] = {
+      {"present-under-future", clause(sym::VP, {sym::PRES}), clause(sym::VP, {sym::HAVEAUX}, "will"), 1, "wfut"},
+      {"present-under-past", clause(sym::VP, {sym::PRES}), clause(sym::VP, {sym::PAST}), 1, "wdef"},
+      {"question-under-declarative", clause(sym::VP, {sym::QUESFLAG}), declarative, 1, "wq"},
+      {"no-parent", clause(sym::VP, {sym::PRES}), nullptr, 1, "wdef"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    c.sub->FWORD = c.sub->EFWORD = new_fword_cell("when");
+    if (c.parent != nullptr) attach_child(c.parent, sym::ADVCL, c.sub);
+    EXPECT_EQ(choose_conj_translation(c.sub, 1), c.result);
+    EXPECT_STREQ(c.sub->FWORD->text, c.expect);
+    EXPECT_STREQ(c.sub->EFWORD->text, "when");  // the English word stays
+  }
+  ParseNode *bare = clause(sym::VP);
+  EXPECT_EQ(choose_conj_translation(bare, 1), 0);  // no FWORD
+  EXPECT_EQ(bare->FWORD, nullptr);
+  struct Kept { const char *id, *fword; ParseNode *sub; };
+  const Kept kept[] = {
+      {"unlisted", "which", clause(sym::VP)},
+      {"no-default-and-no-condition-holds", "until", clause(sym::VP)},
+  };
+  for (const Kept &k : kept) {
+    SCOPED_TRACE(k.id);
+    FwordCell *cell = k.sub->FWORD = new_fword_cell(k.fword);
+    EXPECT_EQ(choose_conj_translation(k.sub, 1), 0);
+    EXPECT_EQ(k.sub->FWORD, cell);
+  }
+}
+
+// The connectives of the real dictionary, each condition with a sentence
+// that shows it.
+class ConjDictionaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message; }
+  void TearDown() override { release_sent_pool(); }
+  static std::string korean(const char *letters) {
+    char k[512];
+    convert_korean_code(k, "-nk", letters);
+    return k;
+  }
+};
+
+TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
+  struct Case {
+    const char *sentence, *conj;
+    int cat;
+    std::vector<int> indics;
+    int parent_func;
+    std::vector<int> parent_indics;
+    const char *aux, *expect;
+  };
+  const int VP = sym::VP, NP = sym::NP;
+  const Case cases[] = {
+      {"He left after the war.", "after", NP, {}, sym::DECL, {sym::PAST}, "", "후에"},
+      {"He left after she came.", "after", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "은 후에"},
+      {"Take an umbrella because it is raining.", "because", VP, {sym::PRES}, sym::IMPR, {}, "", "으니까"},
+      {"He stayed because it was raining.", "because", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "기 때문에"},
+      {"Come home before noon.", "before", NP, {}, sym::IMPR, {}, "", "전에"},
+      {"He left before she came.", "before", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "기 전에"},
+      {"As a teacher, he knew it.", "as", NP, {}, sym::DECL, {sym::PAST}, "", "으로서"},
+      {"I asked if he came.", "if", VP, {sym::PAST, sym::QUESFLAG}, sym::DECL, {sym::PAST}, "", "는지"},
+      {"If it rains, we stay home.", "if", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "", "으면"},
+      {"Once he arrived, we started.", "once", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "자"},
+      {"Once he arrives, we will start.", "once", VP, {sym::PRES}, sym::DECL, {sym::HAVEAUX}, "will", "으면"},
+      {"I have lived here since I came.", "since", VP, {sym::PAST}, sym::DECL, {sym::PRES, sym::PERFECT}, "",
+       "은 이후로"},
+      {"He has worked since 1990.", "since", NP, {}, sym::DECL, {sym::PRES, sym::PERFECT}, "", "이후로"},
+      {"Since it is late, go home.", "since", VP, {sym::PRES}, sym::IMPR, {}, "", "으니까"},
+      {"Since it was late, he went home.", "since", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "기 때문에"},
+      {"Wait till noon.", "till", NP, {}, sym::IMPR, {}, "", "까지"},
+      {"Wait until noon.", "until", NP, {}, sym::IMPR, {}, "", "까지"},
+      {"Wait until he comes.", "until", VP, {sym::PRES}, sym::IMPR, {}, "", "을 때까지"},
+      {"When he comes, I will tell him.", "when", VP, {sym::PRES}, sym::DECL, {sym::HAVEAUX}, "will", "으면"},
+      {"When you arrive, call me.", "when", VP, {sym::PRES}, sym::IMPR, {}, "", "으면"},
+      {"When he came, I was asleep.", "when", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "을 때"},
+      {"Come whenever you want.", "whenever", VP, {sym::PRES}, sym::IMPR, {}, "", "을 때 언제든지"},
+      {"He smiles whenever he sees her.", "whenever", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "", "을 때마다"},
+      {"He slept while she read.", "while", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "는 동안"},
+      {"He slept whilst she read.", "whilst", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "는 동안"},
+      {"Take it in case it rains.", "in_case", VP, {sym::PRES}, sym::IMPR, {}, "", "을 경우에 대비하여"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *parent = clause(VP, {});
+    parent->FUNC = c.parent_func;
+    for (int code : c.parent_indics) set_indic(parent, code, true);
+    copy_field(parent->AUXVERB, c.aux);
+    ParseNode *sub = clause(c.cat, {});
+    for (int code : c.indics) set_indic(sub, code, true);
+    sub->DINDEX = 3;
+    sub->FWORD = sub->EFWORD = new_fword_cell(c.conj);
+    attach_child(parent, sym::ADVCL, sub);
+    EXPECT_EQ(choose_conj_translation(sub, 1), 1);
+    EXPECT_EQ(korean(sub->FWORD->text), ksc(c.expect));
+  }
+}
+
+TEST_F(ConjDictionaryTest, CoordinationConnectives) {
+  struct Case { const char *phrase, *conj; int cat1, cat2; bool question2; const char *expect; };
+  const int VP = sym::VP, NP = sym::NP, AP = sym::AJP;
+  const Case cases[] = {
+      {"apples and pears", "and", NP, NP, false, "과"},
+      {"He came and sat down.", "and", VP, VP, false, "고"},
+      {"tall and thin", "and", AP, AP, false, "고"},
+      {"both tall and strong", "both", AP, AP, false, "고"},
+      {"poor but happy", "but", AP, AP, false, "지만"},
+      {"He is poor, but he is happy.", "but", VP, VP, false, "지만"},
+      {"either red or blue (adjectives)", "either", AP, AP, false, "거나"},
+      {"red or blue (adjectives)", "or", AP, AP, false, "거나"},
+      {"tea or coffee", "or", NP, NP, false, "이나"},
+      {"It is late, so shall we go?", "so", VP, VP, true, "으니까"},
+      {"It was late, so he went home.", "so", VP, VP, false, "어서"},
+      {"small yet strong", "yet", AP, AP, false, "지만"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.phrase);
+    ParseNode *second = clause(c.cat2, {});
+    if (c.question2) set_indic(second, sym::QUESFLAG, true);
+    ParseNode *node = word(c.conj, 2, sym::CONJ);
+    ParseNode *first = clause(c.cat1, {});
+    second->DINDEX = 3;
+    attach_child(node, sym::CMODS, first);
+    attach_child(node, sym::CMODS, second);
+    EXPECT_EQ(choose_conj_translation(node, 0), 1);
+    EXPECT_EQ(korean(node->PRED->text), ksc(c.expect));
+  }
+}
+
+}  // namespace

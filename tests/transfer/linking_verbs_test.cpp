@@ -1,0 +1,239 @@
+// Linking, causative and perception verbs: the stored expressions parse, and
+// each rule moves the right children and applies the right expression.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/driver/engine.h"
+#include "engine/lexicon/fword.h"
+#include "engine/transfer/node_patterns.h"
+#include "engine/transfer/word_choice.h"
+#include "tests/support/ksc.h"
+#include "tests/support/node_support.h"
+#include "tests/transfer/word_choice_support.h"
+
+using namespace vorlam;
+using vorlam_test::ksc;
+using vorlam_test::child;
+using vorlam_test::children;
+using vorlam_test::word;
+
+namespace {
+
+std::string korean(const char *letters) {
+  char k[1024];
+  convert_korean_code(k, "-nk", letters);
+  return k;
+}
+
+// The predicate frame (the reader joins each function word to the word
+// after it): slot cells as "NAME=EPRED" (or "NAME=-"), plain cells
+// in KS C 5601.
+std::string frame(const ParseNode *n) {
+  std::string s;
+  for (const PredCell *c = n->PRED; c != nullptr; c = c->next) {
+    if (!s.empty()) s += " ";
+    if (c->slot != nullptr) s += std::string(c->text) + "=" + c->slot->EPRED;
+    else if (is_relation_code(symbol_code(c->text))) s += std::string(c->text) + "=-";
+    else s += korean(c->text);
+  }
+  return s;
+}
+
+struct Expression { const char *label, *text, *korean_words; };
+// Every stored expression of these verbs with the Korean words it holds, in
+// order, as its sentence reads them.
+const Expression kExpressions[] = {
+    {"kExprSeemRelcl", kExprSeemRelcl, "인 것 처럼 보이다"},          // 아는 사람인 것처럼 보이다
+    {"kExprSeem", kExprSeem, "어 보이다"},                            // 행복해 보이다
+    {"kExprBecome", kExprBecome, "게 되다"},                          // 어둡게 되다
+    {"kExprFeelPartcl", kExprFeelPartcl, "는 것 을 느끼다"},          // 심장이 뛰는 것을 느끼다
+    {"kExprFindItNoun", kExprFindItNoun, "는 것 이 이라는 것 을 알다"}, // 일하는 것이 즐거움이라는 것을 알다
+    {"kExprFindItOther", kExprFindItOther, "는 것 이 는 것 을 알다"},  // 책을 읽는 것이 쉬운 것을 알다
+    {"kExprFindNoun", kExprFindNoun, "이 이라는 것 을 알다"},          // 그가 좋은 사람이라는 것을 알다
+    {"kExprFindClause", kExprFindClause, "이 는 것 을 알다"},          // 이야기가 재미있는 것을 알다
+    {"kExprHelp", kExprHelp, "이 는 것 을 돕다"},                      // 그가 가는 것을 돕다
+    {"kExprCauseObj", kExprCauseObj, "을 게 하다"},                    // 차를 수리하게 하다
+    {"kExprHaveDo", kExprHaveDo, "이 도록 하다"},                      // 그가 가도록 하다
+    {"kExprGetDone", kExprGetDone, "을 도록 하다"},                    // 일을 끝내도록 하다
+    {"kExprSeeDoing", kExprSeeDoing, "이 는 것 을 보다"},              // 그가 달리는 것을 보다
+    {"kExprSeeDo", kExprSeeDo, "이 는 것 을 보다"},                    // 그가 달리는 것을 보다
+    {"kExprNoticeDone", kExprNoticeDone, "이 은 것 을 알아차리다"},    // 창문이 깨진 것을 알아차리다
+    {"kExprNoticeDo", kExprNoticeDo, "이 는 것 을 알아차리다"},        // 그가 떠나는 것을 알아차리다
+    {"kExprHearDo", kExprHearDo, "이 는 것 을 듣다"},                  // 그가 노래하는 것을 듣다
+};
+
+// The Korean words (function words and items) of a parsed expression, depth
+// first, function words after their node's items.
+void collect_words(const k_struct *k, std::string &out) {
+  for (; k != nullptr; k = k->next) {
+    collect_words(k->children, out);
+    if (k->word != nullptr && k->word[0] != '\0') out += (out.empty() ? "" : " ") + std::string(k->word);
+    if (k->fword != nullptr && k->fword[0] != '\0') out += (out.empty() ? "" : " ") + std::string(k->fword);
+  }
+}
+
+using LinkingVerbTest = vorlam_test::WordChoiceTest;
+
+TEST_F(LinkingVerbTest, StoredExpressionsParse) {
+  for (const Expression &e : kExpressions) {
+    SCOPED_TRACE(e.label);
+    char buffer[kFwordNormalSize];
+    copy_field(buffer, e.text);
+    k_struct *k = parse_fword(buffer);
+    ASSERT_NE(k, nullptr);
+    std::string words;
+    collect_words(k, words);
+    char back[1024];
+    convert_korean_code(back, "-sk", words.c_str());
+    EXPECT_EQ(std::string(back), ksc(e.korean_words));
+  }
+  EXPECT_LT(std::strlen(kReadTo), static_cast<std::size_t>(kPredTextSize)) << "a plain PRED text";
+  EXPECT_EQ(korean(kReadTo), ksc("읽어 주다"));
+}
+
+// A verb at position 2 with a subject at 1.
+ParseNode *verb(const char *w, const char *subject = "he") {
+  ParseNode *v = word(w, 2, sym::VERB);
+  v->CAT = sym::VP;
+  if (subject != nullptr) attach_child(v, sym::SUBJ, word(subject, 1, sym::PRON));
+  return v;
+}
+
+TEST_F(LinkingVerbTest, LinkingVerbs) {
+  struct Case { const char *sentence; ParseNode *node; int result; const char *tree, *frame; };
+  ParseNode *seems = verb("seem");
+  child(seems, sym::SCOMP, "happy", 3, sym::ADJ, sym::AJP);
+  ParseNode *seems_man = verb("seem");
+  child(seems_man, sym::SCOMP, "man", 4, sym::NOUN, sym::RLCL);
+  ParseNode *it_easy = verb("seem", "it");
+  ParseNode *easy = child(it_easy, sym::SCOMP, "easy", 3, sym::ADJ, sym::AJP);
+  child(easy, sym::TOINF, "solve", 5, sym::VERB, sym::INFCL);
+  ParseNode *it_dark = verb("get", "it");
+  child(it_dark, sym::SCOMP, "dark", 3, sym::ADJ, sym::AJP);
+  ParseNode *angry = verb("get");
+  child(angry, sym::SCOMP, "angry", 3, sym::ADJ, sym::AJP);
+  ParseNode *tired = verb("get");
+  set_indic(child(tired, sym::SCOMP, "tire", 3, sym::VERB, sym::PASTP), sym::PASTPFORM, true);
+  ParseNode *feel = verb("feel", "I");
+  child(feel, sym::PARTCL, "beat", 4, sym::VERB, sym::PRESP);
+  ParseNode *feel_slot = verb("feel", "I");
+  child(feel_slot, sym::PARTCL, "beat", 4, sym::VERB, sym::PRESP);
+  set_indic(feel_slot, sym::HAVESLOT, true);
+  ParseNode *turn_np = verb("turn");
+  child(turn_np, sym::SCOMP, "doctor", 3, sym::NOUN, sym::NP);
+  const Case cases[] = {
+      {"He seems happy.", seems, 1, "SUBJ:he SCOMP:happy", "SCOMP=happy 어보이다"},
+      {"He seems a man who knows.", seems_man, 1, "SUBJ:he SCOMP:man", "SCOMP=man 인것 처럼보이다"},
+      {"It seems easy to solve.", it_easy, 1, "SCOMP:easy SUBJ:solve", "SCOMP=easy 어보이다"},
+      {"It got dark.", it_dark, 1, "SCOMP:dark", "SCOMP=dark 게되다"},
+      {"He got angry.", angry, 1, "SUBJ:he SCOMP:angry", "SCOMP=angry 게되다"},
+      {"He got tired.", tired, 1, "SUBJ:he SCOMP:tire", "SCOMP=tire 게되다"},
+      {"I felt my heart beating.", feel, 1, "SUBJ:I PARTCL:beat", "PARTCL=beat 는것 을느끼다"},
+      {"feel with HAVESLOT", feel_slot, 0, "SUBJ:I PARTCL:beat", "feel"},
+      {"He turned doctor.", turn_np, 0, "SUBJ:he SCOMP:doctor", "turn"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    EXPECT_EQ(choose_linking_verb(c.node), c.result);
+    EXPECT_EQ(children(c.node), c.tree);
+    EXPECT_EQ(frame(c.node), ksc(c.frame));
+    EXPECT_EQ(c.node->meaning_mark == -1, c.result == 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LinkingVerbTest, ObjectComplements) {
+  struct Case { const char *sentence; ParseNode *node; int result; const char *tree; const char *expression; };
+  auto with = [](const char *w, const char *object, const char *ocomp, int ocomp_cat, int ocomp_pos = sym::VERB) {
+    ParseNode *v = verb(w, "I");
+    child(v, sym::OBJ, object, 3, sym::PRON, sym::NP);
+    if (ocomp != nullptr) child(v, sym::OCOMP, ocomp, 4, ocomp_pos, ocomp_cat);
+    return v;
+  };
+  ParseNode *find_it = with("find", "it", "easy", sym::AJP, sym::ADJ);
+  child(find_it, sym::TOINF, "read", 6, sym::VERB, sym::INFCL);
+  ParseNode *find_it_noun = with("find", "it", "pleasure", sym::NP, sym::NOUN);
+  child(find_it_noun, sym::TOINF, "work", 6, sym::VERB, sym::INFCL);
+  ParseNode *have_top = with("have", "him", "go", sym::BINFCL);
+  ParseNode *have_sub = with("have", "him", "go", sym::BINFCL);
+  attach_child(word("say", 0, sym::VERB), sym::OBJ, have_sub);
+  ParseNode *see_doing = with("see", "him", nullptr, 0);
+  set_indic(child(see_doing, sym::PARTCL, "run", 5, sym::VERB, sym::PRESP), sym::PRESPFORM, true);
+  ParseNode *see_other = with("see", "him", "happy", sym::AJP, sym::ADJ);
+  ParseNode *notice_done = with("notice", "window", nullptr, 0);
+  set_indic(child(notice_done, sym::PARTCL, "break", 5, sym::VERB, sym::PASTP), sym::PASTPFORM, true);
+  ParseNode *get_passive = with("get", "car", "repair", sym::PASTP);
+  set_indic(get_passive->ATTRS->next->next->child, sym::PASSIV, true);
+  ParseNode *have_pastp = with("have", "work", "finish", sym::PASTP);
+  ParseNode *read_to = with("read", "book", nullptr, 0);
+  ParseNode *to_him = child(read_to, sym::OBJ2, "him", 5, sym::PRON, sym::PP);
+  to_him->EFWORD = to_him->FWORD = new_fword_cell("to");
+  ParseNode *read_for = with("read", "book", nullptr, 0);
+  ParseNode *for_him = child(read_for->ATTRS->next->child, sym::ADJUNCT, "him", 5, sym::PRON, sym::PP);
+  for_him->EFWORD = for_him->FWORD = new_fword_cell("for");
+  const Case cases[] = {
+      {"I find it easy to read.", find_it, 1, "SUBJ:I OCOMP:easy TOINF:read", kExprFindItOther},
+      {"I find it a pleasure to work.", find_it_noun, 1, "SUBJ:I OCOMP:pleasure TOINF:work", kExprFindItNoun},
+      {"I found him a good man.", with("find", "him", "man", sym::NP, sym::NOUN), 1, "SUBJ:I OBJ:him OCOMP:man",
+       kExprFindNoun},
+      {"I found the story interesting.", with("find", "story", "interesting", sym::AJP, sym::ADJ), 1,
+       "SUBJ:I OBJ:story OCOMP:interesting", kExprFindClause},
+      {"I helped him go.", with("help", "him", "go", sym::BINFCL), 1, "SUBJ:I OBJ:him OCOMP:go", kExprHelp},
+      {"I had him go.", have_top, 1, "SUBJ:I OBJ:him OCOMP:go", kExprHaveDo},
+      {"(He said) I had him go.", have_sub, 1, "SUBJ:I OBJ:him OCOMP:go", kExprCauseObj},
+      {"I saw him running.", see_doing, 1, "SUBJ:I OBJ:him PARTCL:run", kExprSeeDoing},
+      {"I saw him run.", with("see", "him", "run", sym::BINFCL), 1, "SUBJ:I OBJ:him OCOMP:run", kExprSeeDo},
+      {"I saw him happy.", see_other, 1, "SUBJ:I OBJ:him OCOMP:happy", nullptr},
+      {"I noticed the window broken.", notice_done, 1, "SUBJ:I OBJ:window PARTCL:break", kExprNoticeDone},
+      {"I noticed him leave.", with("notice", "him", "leave", sym::BINFCL), 1, "SUBJ:I OBJ:him OCOMP:leave",
+       kExprNoticeDo},
+      {"I got the car repaired.", get_passive, 1, "SUBJ:I OBJ:car OCOMP:repair", nullptr},
+      {"I had the work finished.", have_pastp, 1, "SUBJ:I OBJ:work OCOMP:finish", kExprGetDone},
+      {"I read the book to him.", read_to, 1, "SUBJ:I OBJ:book OBJ2:him", kReadTo},
+      {"I read the book for him.", read_for, 1, "SUBJ:I OBJ:book(ADJUNCT:him)", nullptr},
+      {"I read the book.", with("read", "book", nullptr, 0), 0, "SUBJ:I OBJ:book", nullptr},
+      {"I heard him sing.", with("hear", "him", "sing", sym::BINFCL), 1, "SUBJ:I OBJ:him OCOMP:sing", kExprHearDo},
+      {"I let him go.", with("let", "him", "go", sym::BINFCL), 0, "SUBJ:I OBJ:him OCOMP:go", nullptr},
+      {"I helped him happy.", with("help", "him", "happy", sym::AJP, sym::ADJ), 0, "SUBJ:I OBJ:him OCOMP:happy",
+       nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    EXPECT_EQ(choose_object_complement(c.node), c.result);
+    EXPECT_EQ(children(c.node), c.tree);
+    if (c.expression == nullptr) {
+      EXPECT_NE(c.node->meaning_mark, -1);
+      EXPECT_EQ(c.node->kstruct, nullptr);
+      continue;
+    }
+    ParseNode *expected = word(c.node->EPRED, 2, sym::VERB);
+    for (const AttrsCell *a = c.node->ATTRS; a != nullptr; a = a->next) insert_attr(a->relation, expected, a->child);
+    apply_expression(c.expression, expected);
+    EXPECT_EQ(c.node->meaning_mark, -1);
+    EXPECT_EQ(frame(c.node), frame(expected));
+  }
+}
+
+TEST_F(LinkingVerbTest, ItSeemToinfTakesTheVerbsInfinitiveFirst) {
+  ParseNode *v = verb("seem", "it");
+  ParseNode *c = child(v, sym::SCOMP, "easy", 3, sym::ADJ, sym::AJP);
+  child(c, sym::TOINF, "solve", 5, sym::VERB, sym::INFCL);
+  child(v, sym::TOINF, "go", 4, sym::VERB, sym::INFCL);
+  it_seem_toinf(v);
+  EXPECT_EQ(children(v), "SCOMP:easy(TOINF:solve) SUBJ:go");
+  ParseNode *none = verb("seem", "it");
+  child(none, sym::SCOMP, "true", 3, sym::ADJ, sym::AJP);
+  it_seem_toinf(none);
+  EXPECT_EQ(children(none), "SUBJ:it SCOMP:true");  // no infinitive: the subject stays
+}
+
+}  // namespace
