@@ -15,6 +15,15 @@ namespace {
 
 constexpr int P = sym::PREP;
 
+// A sentence of spans with the kinds given, and what the reordering makes of it.
+struct ReorderCase {
+  const char *id;
+  std::vector<Row> rows;
+  std::vector<int> kinds;
+  int rule;
+  const char *words, *spans, *chain;
+};
+
 class SpanKindsTest : public SpansTest {
  protected:
   static std::string kinds() {
@@ -28,6 +37,20 @@ class SpanKindsTest : public SpansTest {
     spans_from_commas();
     std::size_t i = 0;
     for (SpanRecord *s = span_list; s != nullptr && i < ks.size(); s = s->next) s->kind = ks[i++];
+  }
+  // Every word keeps its leaf's position and is accounted for.
+  void expect_reordered(const ReorderCase &c, int span_count) {
+    SCOPED_TRACE(c.id);
+    put(c.rows);
+    spans_with_kinds(c.kinds);
+    reorder_spans();
+    EXPECT_EQ(reorder_span_count, span_count);
+    EXPECT_EQ(reorder_rule, c.rule);
+    EXPECT_EQ(words(), c.words);
+    EXPECT_EQ(spans(), c.spans);
+    EXPECT_EQ(chain(), c.chain);
+    for (int p = 0; p < lattice_size; p++) EXPECT_EQ(word_lattice[p]->leaf->DINDEX, p);
+    expect_accounted();
   }
 };
 
@@ -181,15 +204,8 @@ TEST_F(SpanKindsTest, ACutListOfCoordinatorsOnlyGivesNoCut) {
 // ---- reordering ----
 
 TEST_F(SpanKindsTest, ThreeSpans) {
-  struct Case {
-    const char *id;
-    std::vector<Row> rows;
-    std::vector<int> kinds;
-    int rule;
-    const char *words, *spans, *chain;
-  };
   const Row kSaid = {"said", {{V, 0.8, {sym::PASTFORM, sym::PASTPFORM}, "say"}}};
-  const Case cases[] = {
+  const ReorderCase cases[] = {
       // "He said, in fact, that he left": the phrase goes first, the clause joins its verb.
       {"clause-before-phrase",
        {{"he", {{R, 0.8, {}, nullptr, {201}}}}, kSaid, kComma, {"in", {{P, 0.8}}}, {"fact", {{N, 0.8}}}, kComma,
@@ -204,30 +220,11 @@ TEST_F(SpanKindsTest, ThreeSpans) {
        {kWe, kLeft, kComma, kWe, kLeft, kComma, kWe, kLeft, kStop}, {15, 15, 15}, 0,
        "we left , we left , we left .", "0..1 3..4 6..7", "[0..1][3..4][6..7]"},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.id);
-    put(c.rows);
-    spans_with_kinds(c.kinds);
-    reorder_spans();
-    EXPECT_EQ(reorder_span_count, 3);
-    EXPECT_EQ(reorder_rule, c.rule);
-    EXPECT_EQ(words(), c.words);
-    EXPECT_EQ(spans(), c.spans);
-    EXPECT_EQ(chain(), c.chain);
-    for (int p = 0; p < lattice_size; p++) EXPECT_EQ(word_lattice[p]->leaf->DINDEX, p);
-    expect_accounted();
-  }
+  for (const ReorderCase &c : cases) expect_reordered(c, 3);
 }
 
 TEST_F(SpanKindsTest, FourSpans) {
-  struct Case {
-    const char *id;
-    std::vector<Row> rows;
-    std::vector<int> kinds;
-    int rule;
-    const char *words, *spans, *chain;
-  };
-  const Case cases[] = {
+  const ReorderCase cases[] = {
       // A lone coordinator between commas takes the clause after it.
       {"lone-coordinator",
        {kWe, kLeft, kComma, {"and", {{C, 0.8, {}, nullptr, {214}}}}, kComma, kWe, kLeft, kComma, kWe, kLeft, kStop},
@@ -238,18 +235,7 @@ TEST_F(SpanKindsTest, FourSpans) {
         kStop},
        {15, 12, 21, 15}, 2, "at noon , we left home , we left .", "0..1 3..5 7..8", "[0..1][3..5][7..8]"},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.id);
-    put(c.rows);
-    spans_with_kinds(c.kinds);
-    reorder_spans();
-    EXPECT_EQ(reorder_span_count, 4);
-    EXPECT_EQ(reorder_rule, c.rule);
-    EXPECT_EQ(words(), c.words);
-    EXPECT_EQ(spans(), c.spans);
-    EXPECT_EQ(chain(), c.chain);
-    expect_accounted();
-  }
+  for (const ReorderCase &c : cases) expect_reordered(c, 4);
 }
 
 TEST_F(SpanKindsTest, TwoSpansCutAWhClauseBeforeAPreposition) {
