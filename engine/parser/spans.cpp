@@ -496,7 +496,9 @@ void relink_span_and_segment(SpanRecord *a, SpanRecord *b, SegmentRecord *c, Seg
   if (a->prev != nullptr) a->prev->next = b;
   else span_list = b;
   a->prev = b;
-  if (c == nullptr || d == nullptr || c == d) return;
+  // A segment nested by an earlier step is reached through the one it hangs
+  // under: linked into the chain as well, its words would be parsed twice.
+  if (c == nullptr || d == nullptr || c == d || !segment_on_chain(c) || !segment_on_chain(d)) return;
   unlink_segment(d);
   d->prev = c->prev;
   d->next = c;

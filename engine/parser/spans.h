@@ -175,6 +175,8 @@ void remove_span_from_segment(SpanRecord *span);
 int swap_with_next_span(SpanRecord *a, SpanRecord *b, SegmentRecord *c, SegmentRecord *d);
 // b's words move to a's start, the comma after a follows them, then a.
 int move_after_comma(SpanRecord *a, SpanRecord *b, SegmentRecord *c, SegmentRecord *d);
+// b goes before a in span_list, and d before c in the segment chain when
+// both segments are on it.
 void relink_span_and_segment(SpanRecord *a, SpanRecord *b, SegmentRecord *c, SegmentRecord *d);
 
 // The spans after a lattice position was deleted or inserted at p (called by

@@ -216,6 +216,13 @@ TEST_F(SpanKindsTest, ThreeSpans) {
        {{"the", {{T, 0.8}}}, {"man", {{N, 0.8}}}, kComma, {"who", {{R, 0.8, {}, nullptr, {203}}}},
         {"came", {{V, 0.8, {sym::PASTFORM}, "come"}}}, kComma, kLeft, kStop},
        {0, 16, 22}, 8, "the man , who came , left .", "0..1 3..4 6..6", "[0..1][6..6]"},
+      // "we say it rains": the clause after "say" is cut off and goes first,
+      // parsed before the span, the phrase before it too; the phrase then
+      // moves before the span ending in its verb, which takes the last clause.
+      {"object-clause-first",
+       {kWe, {"say", {{V, 0.8, {}, "say"}}}, {"it", {{R, 0.8, {}, nullptr, {211}}}}, {"rains", {{V, 0.8, {sym::SGPRES3}, "rain"}}},
+        kComma, {"at", {{P, 0.8}}}, {"noon", {{N, 0.8}}}, kComma, kWe, kLeft, kStop},
+       {15, 12, 15}, 6, "it rains at noon , we say we left .", "0..1 2..3 5..8", "[5..8]"},
       {"nothing-applies",
        {kWe, kLeft, kComma, kWe, kLeft, kComma, kWe, kLeft, kStop}, {15, 15, 15}, 0,
        "we left , we left , we left .", "0..1 3..4 6..7", "[0..1][3..4][6..7]"},
