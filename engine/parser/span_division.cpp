@@ -574,14 +574,15 @@ void prepare_spans() {
   join_multiword_tokens(word_count(text) - commas);
   make_spans();
   question_tag_check();
-  // The span kinds and the leading constructions follow; a span of kind 11
-  // opening with other than a coordinator keeps its adverb whole.
+  assign_span_kinds();
+  // A span of kind 11 opening with other than a coordinator keeps its adverb whole.
   for (SpanRecord *s = span_list; s != nullptr; s = s->next) {
     const ParseNode *w = first(s->start);
     if (s->kind == 11 && !(epred_is(w, "and") || epred_is(w, "but") || epred_is(w, "or"))) continue;
     mark_leading_constructions(s);
   }
   drop_lone_words();
+  if (segment_join_kind == 0) reorder_spans();
 }
 
 void so_that_pass() {

@@ -34,6 +34,8 @@ int cut_marker_count = 0;
 double cut_score_factor = 1.7;
 DivisionRecord division_records[kDivisionRecords];
 int division_record_count = 0;
+int reorder_span_count = 0;
+int reorder_rule = 0;
 
 using namespace lat;
 
@@ -53,6 +55,7 @@ void reset_span_state() {
   cut_marker_count = 0;
   cut_score_factor = 1.7;
   division_record_count = 0;
+  reorder_span_count = reorder_rule = 0;
 }
 
 // ---- records ----
@@ -94,10 +97,10 @@ LatticeSpan lattice_span_of(const SpanRecord *span, LatticeSpan *last_sub) {
   return out;
 }
 
-int span_run_end(const SpanRecord *span) {
+int span_run_end(const SpanRecord *span, int offset) {
   LatticeSpan sub{};
   LatticeSpan s = lattice_span_of(span, &sub);
-  return category_run_end(&s, sym::ADV, 0);
+  return category_run_end(&s, sym::ADV, offset);
 }
 
 // ---- sub-spans and leading constructions ----
@@ -175,9 +178,22 @@ const char *const kFixedStops[] = {"so far", "so on", "not long ago"};
 }  // namespace
 
 int starts_fixed_phrase(int p, int end) {
-  const std::string text = words_from(p, end);
   for (const char *f : kFixedStops)
-    if (begins_with_phrase(text, f)) return 1;
+    if (words_begin_with(p, end, f)) return 1;
+  return 0;
+}
+
+int words_begin_with(int p, int end, const char *phrase) { return begins_with_phrase(words_from(p, end), phrase); }
+
+int is_time_phrase_word(const char *word) {
+  if (word == nullptr || word[0] == '\0') return 0;
+  const std::size_t n = std::strlen(word);
+  for (const TimePhrase &t : kTimePhrases)
+    for (const char *at = std::strstr(t.text, word); at != nullptr; at = std::strstr(at + 1, word)) {
+      const int starts = at == t.text || at[-1] == ' ';
+      const int ends = at[n] == '\0' || at[n] == ' ';
+      if (starts && ends) return 1;
+    }
   return 0;
 }
 
@@ -389,10 +405,21 @@ int append_segment(SegmentRecord *a, SegmentRecord *b) {
   return 1;
 }
 
+int segment_on_chain(const SegmentRecord *g) {
+  if (g == nullptr) return 0;
+  const SegmentRecord *head = segment_list;
+  for (int guard = 0; head != nullptr && head->prev != nullptr && guard < 64; guard++) head = head->prev;
+  for (int guard = 0; head != nullptr && guard < 64; head = head->next, guard++)
+    if (head == g) return 1;
+  return 0;
+}
+
 int nest_segment(int mode, SegmentRecord *a, SegmentRecord *b) {
   if (a == nullptr || b == nullptr || a == b) return 0;
   if (mode == 1) {
-    if (b->earlier[0] != nullptr) return 0;
+    // b takes a's place in the chain: off the chain, a has no place to give,
+    // and a nested b would be reached twice.
+    if (b->earlier[0] != nullptr || !segment_on_chain(a) || b->nested_under != nullptr) return 0;
     unlink_segment(b);
     b->prev = a->prev;
     b->next = a->next;
@@ -469,7 +496,9 @@ void relink_span_and_segment(SpanRecord *a, SpanRecord *b, SegmentRecord *c, Seg
   if (a->prev != nullptr) a->prev->next = b;
   else span_list = b;
   a->prev = b;
-  if (c == nullptr || d == nullptr || c == d) return;
+  // A segment nested by an earlier step is reached through the one it hangs
+  // under: linked into the chain as well, its words would be parsed twice.
+  if (c == nullptr || d == nullptr || c == d || !segment_on_chain(c) || !segment_on_chain(d)) return;
   unlink_segment(d);
   d->prev = c->prev;
   d->next = c;

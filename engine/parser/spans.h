@@ -110,7 +110,10 @@ SpanRecord *first_span_of(const SegmentRecord *segment);
 int segment_kind(const SegmentRecord *segment);
 // The span as the lattice readers take it (its last sub-span's end is kept).
 LatticeSpan lattice_span_of(const SpanRecord *span, LatticeSpan *last_sub);
-int span_run_end(const SpanRecord *span);  // category_run_end(span, ADV, 0)
+// The first word of the span that is not an adverb: category_run_end(span,
+// ADV, offset) over the span with its sub-spans (offset 0 starts after
+// them and a coordinator after them, offset 1 at the span's second word).
+int span_run_end(const SpanRecord *span, int offset = 0);
 
 // ---- sub-spans and leading constructions ----
 
@@ -123,10 +126,15 @@ int sub_span_end(SpanRecord *span);
 int in_sub_span(int p, const SpanRecord *span);
 // 1 when the words from p (up to end) begin "so far", "so on" or "not long ago".
 int starts_fixed_phrase(int p, int end);
+// 1 when the words from p to end begin with the phrase as whole words
+// ("though" does not begin "thoughtful people agree").
+int words_begin_with(int p, int end, const char *phrase);
 // Words of the time phrase at the span's start ("last week", "a decade
 // ago"); 0 for none. A phrase ends at a word boundary.
 int leading_time_phrase_length(const SpanRecord *span);
 void mark_leading_constructions(SpanRecord *span);
+// 1 when the word is one of the words of the time phrases ("week", "today").
+int is_time_phrase_word(const char *word);
 
 // ---- splitting, nesting, absorbing ----
 
@@ -144,11 +152,15 @@ SegmentRecord *split_segment_after(SpanRecord *span);
 // when they would not fit.
 int append_segment(SegmentRecord *a, SegmentRecord *b);
 // Mode 1: b takes a's place and a is parsed before it; other modes: b is
-// parsed before a and leaves the chain. 0 when the list slot is taken.
+// parsed before a and leaves the chain. 0 (nothing done) when the list slot
+// is taken, or in mode 1 when a is not on the chain or b is nested.
 int nest_segment(int mode, SegmentRecord *a, SegmentRecord *b);
 // a takes b's words (and the comma between them); b's segment d leaves the
 // chain when b was its only span. 0 when b does not follow a.
 int absorb_next_span(SpanRecord *a, SpanRecord *b, SegmentRecord *c, SegmentRecord *d);
+// 1 when the segment is on the chain that holds segment_list (before or
+// after it).
+int segment_on_chain(const SegmentRecord *segment);
 // Takes the segment out of the chain (segment_list moves on when it was first).
 void unlink_segment(SegmentRecord *segment);
 void unlink_span(SpanRecord *span);
@@ -163,6 +175,8 @@ void remove_span_from_segment(SpanRecord *span);
 int swap_with_next_span(SpanRecord *a, SpanRecord *b, SegmentRecord *c, SegmentRecord *d);
 // b's words move to a's start, the comma after a follows them, then a.
 int move_after_comma(SpanRecord *a, SpanRecord *b, SegmentRecord *c, SegmentRecord *d);
+// b goes before a in span_list, and d before c in the segment chain when
+// both segments are on it.
 void relink_span_and_segment(SpanRecord *a, SpanRecord *b, SegmentRecord *c, SegmentRecord *d);
 
 // The spans after a lattice position was deleted or inserted at p (called by
@@ -187,6 +201,56 @@ void cut_after_participle_member(SpanRecord *a, SpanRecord *b);
 int first_clause_opener_in_span(const SpanRecord *span);
 int noun_before_comma(int p);
 void absorb_short_clause();
+
+// ---- span kinds (span_kinds.cpp) ----
+//
+// Kinds: 3 the first part of a span cut at a verb parallel to the next one;
+// 11 adverbial phrase; 12 prepositional phrase; 13 short adjectival phrase;
+// 14 short reporting clause; 15 sentence; 16 relative clause; 17 present
+// participle; 18 short "called/found/named" phrase; 19 past participle; 20
+// subordinate clause; 21 noun phrase; 22 verb phrase; 23 infinitive; 24
+// "such as" phrase; 77 .. 83 the second member of a coordination, joined by
+// any tree, as a prepositional phrase, infinitive, verb phrase, subordinate
+// clause, noun phrase or sentence; 100 + i the fixed adverbial phrase i.
+
+constexpr int kFixedAdverbialKind = 100;
+
+// Gives every span of span_list its kind; a span opening with a clause
+// coordinator is placed by coordination_join instead (and may be absorbed
+// by the span before it, or cut that span at a parallel word).
+void assign_span_kinds();
+// The kind the span reads as; 0 or 1 leave its kind as it is (a test may
+// have set it). Mode 0 is the one the division uses.
+int span_kind(int mode, SpanRecord *span);
+// For a span opening with a clause coordinator: 1 when it decided the
+// span's kind and the segment join kind (join_start_segment := its segment).
+int coordination_join(SpanRecord *span);
+int fixed_adverbial_phrase(SpanRecord *span);  // 1 and the kind set, or 0
+int short_reporting_clause(SpanRecord *span);  // 1 and kind 14, or 0
+int wh_clause_kind(const SpanRecord *span);    // 16, 1 or 0
+int such_as_phrase(SpanRecord *span);          // 1 and kind 24, or 0
+int participle_kind(const SpanRecord *span);   // 17, 18, 19, 22 or 0
+int subordinate_clause_kind(SpanRecord *span); // 20 or 0
+int short_adverbial(const SpanRecord *span);   // 11 or 0
+int short_phrase_kind(const SpanRecord *span); // 13, 11 or 0
+int noun_phrase_kind(const SpanRecord *span);  // 21 or 0
+int short_time_or_prep_phrase(const SpanRecord *span);
+int question_aux_after_subordinator(const SpanRecord *span);
+int span_has_clause_verb(const SpanRecord *span);
+
+// ---- span reordering (span_reorder.cpp) ----
+
+// By the number of spans: two, three or four spans are restructured (a span
+// cut once more, absorbed into its neighbour, a segment nested under another
+// or a clause moved in front of another); other counts change nothing.
+void reorder_spans();
+void reorder_two_spans();
+void reorder_three_spans();
+void reorder_four_spans();
+// What the reordering did, for the divide command: the number of spans and
+// the rule that applied (0 for none).
+extern int reorder_span_count;
+extern int reorder_rule;
 
 // ---- merging and the start segment ----
 

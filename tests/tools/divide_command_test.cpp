@@ -60,8 +60,13 @@ TEST(DivideCommandTest, RewritesWithTheRealLexicon) {
 TEST(DivideCommandTest, SpansSegmentsAndJoinsOfRealSentences) {
   // Checked by hand: the "that" of "so ... that" is read as "so" and ends the
   // first part; "it is said that" leaves its "that" between two spans of one
-  // segment; a lone "however" joins its neighbours; after a comma, "and" and
-  // "so" start the segments that are joined afterwards.
+  // segment, and its span, coordinated after a sentence with a subject and
+  // verb of its own, is joined as a sentence; the participle phrase before
+  // the sentence is parsed before the start segment; the adjectival phrase
+  // between commas is parsed apart and attached to the noun before it; a
+  // lone "however" joins its neighbours; "so she took a taxi" is joined by
+  // its best tree to the clauses before it, the subordinate clause being
+  // where the joined segments go.
   struct Case {
     const char *id, *sentence, *expect;
   };
@@ -78,34 +83,35 @@ TEST(DivideCommandTest, SpansSegmentsAndJoinsOfRealSentences) {
          "accounting: ok\n"},
       {"it-is-said-that", "The bridge is old, and it is said that it will be closed next year.",
          "spans:\n"
-         "  0..3 \"the bridge is old\" kind 0 marker 0\n"
-         "  5..8 \"and it is said\" kind 0 marker 0 sub 5..5\n"
+         "  0..3 \"the bridge is old\" kind 15 marker 0\n"
+         "  5..8 \"and it is said\" kind 83 marker 0 sub 5..5\n"
          "  10..15 \"it will be closed next year\" kind 0 marker 0\n"
          "segments:\n"
          "  start [0..3]\n"
          "  [5..8 10..15]\n"
-         "join: kind 0 mode 1 start [5..8 10..15] target -\n"
+         "join: kind 7 mode 1 start [5..8 10..15] target [0..3]\n"
          "divided: 5..15 (8,10)\n"
          "accounting: ok\n"},
       {"participle-first", "Walking down the street, he saw his friend and waved to him.",
          "spans:\n"
-         "  0..3 \"walking down the street\" kind 0 marker 0\n"
-         "  5..12 \"he saw his friend and waved to him\" kind 0 marker 0\n"
+         "  0..3 \"walking down the street\" kind 17 marker 0\n"
+         "  5..12 \"he saw his friend and waved to him\" kind 15 marker 0\n"
          "segments:\n"
-         "  start [0..3]\n"
-         "  [5..12]\n"
+         "  [0..3]\n"
+         "  start [5..12]\n"
          "join: kind 0 mode 0 start - target -\n"
          "accounting: ok\n"},
       {"adjective-phrase", "The house, old and empty, stood on the hill.",
          "spans:\n"
-         "  0..1 \"the house\" kind 0 marker 0\n"
-         "  3..5 \"old and empty\" kind 0 marker 0\n"
-         "  7..10 \"stood on the hill\" kind 0 marker 0\n"
+         "  0..1 \"the house\" kind 21 marker 0\n"
+         "  3..5 \"old and empty\" kind 13 marker 0\n"
+         "  7..10 \"stood on the hill\" kind 22 marker 0\n"
          "segments:\n"
          "  start [0..1]\n"
-         "  [3..5]\n"
          "  [7..10]\n"
+         "preceding: [3..5] to [0..1]\n"
          "join: kind 0 mode 0 start - target -\n"
+         "reordered: 3 spans rule 8\n"
          "accounting: ok\n"},
       {"lone-adverb", "The results were, however, disappointing.",
          "spans:\n"
@@ -116,14 +122,14 @@ TEST(DivideCommandTest, SpansSegmentsAndJoinsOfRealSentences) {
          "accounting: ok\n"},
       {"three-clauses", "When she arrived at the station, the train had already left, so she took a taxi.",
          "spans:\n"
-         "  0..4 \"when she arrived_at the station\" kind 0 marker 0\n"
+         "  0..4 \"when she arrived_at the station\" kind 20 marker 0\n"
          "  6..10 \"the train had already left\" kind 0 marker 0\n"
-         "  12..16 \"so she took a taxi\" kind 0 marker 0 sub 12..12\n"
+         "  12..16 \"so she took a taxi\" kind 77 marker 0 sub 12..12\n"
          "segments:\n"
-         "  start [0..4]\n"
-         "  [6..10]\n"
+         "  [0..4]\n"
+         "  start [6..10]\n"
          "  [12..16]\n"
-         "join: kind 0 mode 1 start [12..16] target -\n"
+         "join: kind 8 mode 1 start [12..16] target [0..4]\n"
          "accounting: ok\n"},
   };
   for (const Case &c : cases) {

@@ -125,6 +125,8 @@ void print_spans(std::FILE *out) {
     std::fprintf(out, "leading clause: %s\n", segment_name(vorlam::leading_clause_segment).c_str());
   std::fprintf(out, "join: kind %d mode %d start %s target %s\n", vorlam::segment_join_kind, vorlam::segment_join_mode,
                segment_name(vorlam::join_start_segment).c_str(), segment_name(vorlam::join_target_segment).c_str());
+  if (vorlam::reorder_rule != 0)
+    std::fprintf(out, "reordered: %d spans rule %d\n", vorlam::reorder_span_count, vorlam::reorder_rule);
   for (int i = 0; i < vorlam::division_record_count; i++) {
     const vorlam::DivisionRecord &r = vorlam::division_records[i];
     std::fprintf(out, "divided: %d..%d", r.start, r.end);
