@@ -12,6 +12,7 @@
 #include "engine/parser/parse_loop.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/preparse.h"
+#include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer.h"
 
 namespace vorlam {
@@ -29,6 +30,22 @@ void reset_parse_state(const char *text, WordRec *words) {
   unit_tree_list = nullptr;
 }
 
+// The tree after one post-parse step, on the post-parse trace.
+static void trace_postparse_tree(const char *step) {
+  std::FILE *out = postparse_trace_stream();
+  if (out == nullptr) return;
+  std::fprintf(out, "== post-parse: %s\n", step);
+  for (const ParseNode *s = postparse_root; s != nullptr; s = s->next) print_parse_tree(s, out);
+}
+
+// The i-th sentence of the chain of sentences, read afresh: a step may have
+// put a new node in the place of any of them.
+static ParseNode *chain_sentence(int i) {
+  ParseNode *s = postparse_root;
+  for (; s != nullptr && i > 0; --i) s = s->next;
+  return s;
+}
+
 void postparse_sentence(ParseNode *root) {
   postparse_flag = 0;
   postparse_root = root;
@@ -41,9 +58,14 @@ void postparse_sentence(ParseNode *root) {
     }
   }
   if (root->FUNC == sym::IMPR && has_child_role(root, sym::SUBJ)) root->FUNC = sym::DECL;
+  trace_postparse_tree("mood");
   adjust_sentence_tree(root);
-  for (ParseNode *s = root; s != nullptr; s = s->next) adjust_argument_relations(s);
-  for (ParseNode *s = root; s != nullptr; s = s->next) resolve_prepositions(s);
+  trace_postparse_tree("word meanings");
+  for (int i = 0; ParseNode *s = chain_sentence(i); ++i) adjust_argument_relations(s);
+  trace_postparse_tree("argument relations");
+  for (int i = 0; ParseNode *s = chain_sentence(i); ++i) resolve_prepositions(s);
+  trace_postparse_tree("prepositions");
+  root = postparse_root;
   if (root->CAT == sym::INFCL || root->CAT == sym::PRESP) root->FUNC = sym::NOMCL;
 }
 
@@ -112,6 +134,7 @@ int analyse_sentence(const char *text, WordRec *words) {
     root->CAT = sym::SENT;
   }
   postparse_sentence(root);
+  root = postparse_root;  // the step may have put a new root in place
   if (at_word_count > 0) mark_at_words(root);
   if (tag_count > 0) place_tags(root);
   if (note_count > 0 && n > 0) place_explanations(root);
