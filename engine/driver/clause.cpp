@@ -1,5 +1,6 @@
 #include "engine/driver/clause.h"
 
+#include "engine/core/korean_code.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
@@ -30,12 +31,24 @@ void reset_parse_state(const char *text, WordRec *words) {
   unit_tree_list = nullptr;
 }
 
+// One node of the post-parse trace and its subtree: relation, English word,
+// meaning and function word, the Korean in KS C 5601.
+static void trace_postparse_node(std::FILE *out, const ParseNode *node, int depth) {
+  char meaning[256] = "", fword[256] = "";
+  if (node->PRED != nullptr) convert_korean_code(meaning, "-nk", node->PRED->text);
+  if (node->FWORD != nullptr) convert_korean_code(fword, "-nk", node->FWORD->text);
+  std::fprintf(out, "%*s[%s] %s = %s%s%s\n", depth * 2, "", symbol_name(node->FUNC), node->EPRED, meaning,
+               fword[0] != '\0' ? " /" : "", fword);
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    for (const ParseNode *x = c->child; x != nullptr && x != node; x = x->next) trace_postparse_node(out, x, depth + 1);
+}
+
 // The tree after one post-parse step, on the post-parse trace.
 static void trace_postparse_tree(const char *step) {
   std::FILE *out = postparse_trace_stream();
   if (out == nullptr) return;
   std::fprintf(out, "== post-parse: %s\n", step);
-  for (const ParseNode *s = postparse_root; s != nullptr; s = s->next) print_parse_tree(s, out);
+  for (const ParseNode *s = postparse_root; s != nullptr; s = s->next) trace_postparse_node(out, s, 0);
 }
 
 // The i-th sentence of the chain of sentences, read afresh: a step may have
