@@ -97,9 +97,8 @@ static_assert(std::is_trivially_copyable_v<PpCandidate>);
 // handled yet.
 extern int from_to_pending;
 
-// 'v' VERB, 'n' NOUN and PRON, 'c' CONJ, 'j' ADJ, 'd' ADV, 0 for other codes.
-char pos_letter(int category);
-// The letter of the node's ALTPOS when it has one, else of its POS; 0 for no node.
+// The letter (pos_letter, engine/parser/adjunct.h) of the node's ALTPOS when
+// it has one, else of its POS; 0 for no node.
 char node_pos_letter(const ParseNode *node);
 // 1 when the text is a Korean construction (neither a Korean word in the
 // letter code nor a '/' text), which wraps the phrase in an adjunct node.

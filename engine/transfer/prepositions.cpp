@@ -16,18 +16,6 @@ namespace vorlam {
 
 int from_to_pending = 0;
 
-char pos_letter(int category) {
-  switch (category) {
-    case sym::VERB: return 'v';
-    case sym::NOUN:
-    case sym::PRON: return 'n';
-    case sym::CONJ: return 'c';
-    case sym::ADJ: return 'j';
-    case sym::ADV: return 'd';
-    default: return 0;
-  }
-}
-
 char node_pos_letter(const ParseNode *node) {
   if (node == nullptr) return 0;
   return pos_letter(node->meaning_symbol != 0 ? node->meaning_symbol : node->POS);
