@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/korean_code.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
@@ -15,6 +16,7 @@
 #include "engine/parser/parse_loop.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/preparse.h"
+#include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer.h"
 
 namespace vorlam {
@@ -34,6 +36,34 @@ void reset_parse_state(const char *text, WordRec *words) {
   unit_tree_list = nullptr;
 }
 
+// One node of the post-parse trace and its subtree: relation, English word,
+// meaning and function word, the Korean in KS C 5601.
+static void trace_postparse_node(std::FILE *out, const ParseNode *node, int depth) {
+  char meaning[256] = "", fword[256] = "";
+  if (node->PRED != nullptr) convert_korean_code(meaning, "-nk", node->PRED->text);
+  if (node->FWORD != nullptr) convert_korean_code(fword, "-nk", node->FWORD->text);
+  std::fprintf(out, "%*s[%s] %s = %s%s%s\n", depth * 2, "", symbol_name(node->FUNC), node->EPRED, meaning,
+               fword[0] != '\0' ? " /" : "", fword);
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    for (const ParseNode *x = c->child; x != nullptr && x != node; x = x->next) trace_postparse_node(out, x, depth + 1);
+}
+
+// The tree after one post-parse step, on the post-parse trace.
+static void trace_postparse_tree(const char *step) {
+  std::FILE *out = postparse_trace_stream();
+  if (out == nullptr) return;
+  std::fprintf(out, "== post-parse: %s\n", step);
+  for (const ParseNode *s = postparse_root; s != nullptr; s = s->next) trace_postparse_node(out, s, 0);
+}
+
+// The i-th sentence of the chain of sentences, read afresh: a step may have
+// put a new node in the place of any of them.
+static ParseNode *chain_sentence(int i) {
+  ParseNode *s = postparse_root;
+  for (; s != nullptr && i > 0; --i) s = s->next;
+  return s;
+}
+
 void postparse_sentence(ParseNode *root) {
   postparse_flag = 0;
   postparse_root = root;
@@ -46,9 +76,14 @@ void postparse_sentence(ParseNode *root) {
     }
   }
   if (root->FUNC == sym::IMPR && has_child_role(root, sym::SUBJ)) root->FUNC = sym::DECL;
+  trace_postparse_tree("mood");
   adjust_sentence_tree(root);
-  for (ParseNode *s = root; s != nullptr; s = s->next) adjust_argument_relations(s);
-  for (ParseNode *s = root; s != nullptr; s = s->next) resolve_prepositions(s);
+  trace_postparse_tree("word meanings");
+  for (int i = 0; ParseNode *s = chain_sentence(i); ++i) adjust_argument_relations(s);
+  trace_postparse_tree("argument relations");
+  for (int i = 0; ParseNode *s = chain_sentence(i); ++i) resolve_prepositions(s);
+  trace_postparse_tree("prepositions");
+  root = postparse_root;
   if (root->CAT == sym::INFCL || root->CAT == sym::PRESP) root->FUNC = sym::NOMCL;
 }
 
@@ -109,6 +144,7 @@ int analyse_sentence(const char *text, WordRec *words) {
     root->CAT = sym::SENT;
   }
   postparse_sentence(root);
+  root = postparse_root;  // the step may have put a new root in place
   if (at_word_count > 0) mark_at_words(root);
   if (tag_count > 0) place_tags(root);
   if (note_count > 0 && n > 0) place_explanations(root);

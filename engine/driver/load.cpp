@@ -11,8 +11,10 @@
 #include "engine/generation/generation.h"
 #include "engine/generation_rules/generation_rules.h"
 #include "engine/grammar/grammar.h"
+#include "engine/grammar/units.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
+#include "engine/transfer/conj_translation.h"
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/transfer.h"
 
@@ -68,6 +70,10 @@ void load_kgen_compiled() {
 void load_parse() {
   install_grammar();  // the rule files' names resolve through the compiled grammar
   install_node_patterns();
+  // Clause division on the grammar floor reaches these transfer services
+  // through its hooks.
+  choose_conj_translation_hook = choose_conj_translation;
+  resolve_prepositions_hook = resolve_prepositions;
   connect_segment_pieces();
   load_rule_files();
   load_nonterm_table();

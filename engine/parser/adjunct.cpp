@@ -115,9 +115,7 @@ int make_adjunct_node(ParseNode *node, const char *pattern) {
   return 0;
 }
 
-char node_kind_letter(const ParseNode *node) {
-  if (node == nullptr) return 0;
-  int category = get_cat(node) != 0 ? node->CAT : node->POS;
+char pos_letter(int category) {
   switch (category) {
     case sym::VERB: return 'v';
     case sym::NOUN:
@@ -127,6 +125,11 @@ char node_kind_letter(const ParseNode *node) {
     case sym::ADV: return 'd';
     default: return 0;
   }
+}
+
+char node_kind_letter(const ParseNode *node) {
+  if (node == nullptr) return 0;
+  return pos_letter(get_cat(node) != 0 ? node->CAT : node->POS);
 }
 
 int is_negation_word(const char *text) {

@@ -39,6 +39,9 @@ PatternElement *no_node_pattern_match(const char *pattern, ParseNode *node);
 // such text. Returns 0.
 int make_adjunct_node(ParseNode *node, const char *pattern);
 
+// The word-class letter of a category code: 'v' VERB, 'n' NOUN and PRON,
+// 'c' CONJ, 'j' ADJ, 'd' ADV; 0 for any other code.
+char pos_letter(int category);
 // The word-class letter of a node by its category (or POS when it has no
 // category): 'v' VERB, 'n' NOUN and PRON, 'c' CONJ, 'j' ADJ, 'd' ADV; 0 for
 // any other and for no node.

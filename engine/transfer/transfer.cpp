@@ -13,8 +13,5 @@ void set_parse_parents(ParseNode *node, ParseNode *parent) {
   }
 }
 
-void adjust_sentence_tree(ParseNode *) {}
-void adjust_argument_relations(ParseNode *) {}
-void resolve_prepositions(ParseNode *) {}
 
 }  // namespace vorlam

@@ -1,7 +1,7 @@
 // Transfer: word choice on the English tree and the steps that turn the unit
 // trees into trees marked for Korean. It holds its trace switches, the parent
-// links of a parsed tree, named stand-ins for the post-parse adjustments
-// (which leave the trees as they are), and the transfer driver.
+// links of a parsed tree, the entries of the post-parse adjustments, and the
+// transfer driver.
 // The Korean services that transfer shares with generation (gen_tree.h,
 // kgen_dic.h, rpos.h, numerals.h, tree_text.h, syllables.h, morph_strings.h)
 // stand on this floor, the lowest that calls them.
@@ -23,7 +23,11 @@ extern int postparse_flag;     // reset before the post-parse adjustments of eac
 // parent, and so for the nodes of its chain. A null node does nothing.
 void set_parse_parents(ParseNode *node, ParseNode *parent);
 
-// Post-parse adjustments of the chosen tree (stand-ins: nothing changes yet).
+// Post-parse adjustments of the chosen tree (postparse.h): the walk over the
+// root and its chain of sentences; the argument relations of one sentence
+// and its subtree; the prepositional phrases of one tree (clears
+// from_to_pending first). Each changes the tree in place; the first two may
+// put a new root in postparse_root and sentence_trees[0].
 void adjust_sentence_tree(ParseNode *root);
 void adjust_argument_relations(ParseNode *sentence);
 void resolve_prepositions(ParseNode *sentence);

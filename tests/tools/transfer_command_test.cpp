@@ -66,3 +66,28 @@ TEST(TransferCommandTest, WrongCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The post-parse step shows its trees and each phrase's candidates only when
+// asked; a translation never prints a trace.
+TEST(TransferCommandTest, PostparseTraceOnlyWhenAsked) {
+  int code = -1;
+  std::string out = vorlam_test::run_program("transfer --postparse He lives in Seoul.", code);
+  EXPECT_EQ(code, 0);
+  const char *expected[] = {"== post-parse: mood\n", "== post-parse: word meanings\n", "pp 'in' object Seoul(n)",
+                            "cand live(v)", "== post-parse: prepositions\n", "== transferred\n"};
+  std::size_t at = 0;
+  for (const char *piece : expected) {
+    std::size_t found = out.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << piece << "\n" << out;
+    at = found + 1;
+  }
+  out = vorlam_test::run_program("transfer He lives in Seoul.", code);
+  EXPECT_EQ(out.find("post-parse"), std::string::npos);
+  out = vorlam_test::run_program("translate He lives in Seoul.", code);
+  EXPECT_EQ(out.find("cand"), std::string::npos) << out;
+  EXPECT_EQ(out.find("wvt"), std::string::npos) << out;
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parse_loop.h"
 #include "engine/transfer/gen_tree.h"
+#include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/tree_text.h"
 #include "tools/vorlam/data_root.h"
@@ -77,7 +78,7 @@ int fill_units(const std::string &file, const std::string &sentence) {
 
 int run_transfer(const std::vector<std::string> &args) {
   std::string root = default_data_root(), file, sentence;
-  bool full = false;
+  bool full = false, postparse = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--data" || args[i] == "--tree") {
       if (i + 1 >= args.size()) return argument_error(args[i] + " needs a value");
@@ -85,6 +86,8 @@ int run_transfer(const std::vector<std::string> &args) {
       ++i;
     } else if (args[i] == "--full") {
       full = true;
+    } else if (args[i] == "--postparse") {
+      postparse = true;
     } else if (args[i].rfind("--", 0) == 0) {
       return argument_error("unknown option '" + args[i] + "' of transfer");
     } else {
@@ -99,6 +102,9 @@ int run_transfer(const std::vector<std::string> &args) {
     return status;
   }
   Capture steps, others;
+  // The post-parse step runs during the analysis: its trees and each
+  // phrase's candidates go in front of the transfer steps.
+  if (postparse) vorlam::postparse_trace_file = steps.stream;
   vorlam::transfer_step_file = steps.stream;
   vorlam::transfer_trace_file = full ? steps.stream : others.stream;
   vorlam::generation_trace = full ? steps.stream : others.stream;
@@ -116,6 +122,7 @@ int run_transfer(const std::vector<std::string> &args) {
     code = 1;
   }
   vorlam::transfer_trace_on = 0;
+  vorlam::postparse_trace_file = nullptr;
   vorlam::transfer_step_file = nullptr;
   vorlam::transfer_trace_file = nullptr;
   vorlam::generation_trace = nullptr;

@@ -1,0 +1,294 @@
+#include "engine/transfer/postparse.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "engine/core/korean_literals.h"
+#include "engine/core/node_utils.h"
+#include "engine/core/text.h"
+#include "engine/transfer/postparse_standins.h"
+#include "engine/transfer/transfer.h"
+
+namespace vorlam {
+
+std::FILE *postparse_trace_file = nullptr;
+
+std::FILE *postparse_trace_stream() {
+  if (postparse_trace_file != nullptr) return postparse_trace_file;
+  if (!transfer_trace_on) return nullptr;
+  return transfer_trace_file != nullptr ? transfer_trace_file : stderr;
+}
+
+void postparse_trace(const char *format, ...) {
+  std::FILE *out = postparse_trace_stream();
+  if (out == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(out, format, args);
+  va_end(args);
+}
+
+// ---- tree edits ----
+
+int take_out_node(ParseNode *node) {
+  if (node == nullptr || node->PARENT == nullptr) return 0;
+  ParseNode *parent = node->PARENT;
+  for (AttrsCell **link = &parent->ATTRS; *link != nullptr; link = &(*link)->next) {
+    AttrsCell *cell = *link;
+    if (cell->child == node) {  // the head of its chain: the successor keeps the cell
+      if (node->next != nullptr) cell->child = node->next;
+      else *link = cell->next;
+      node->next = nullptr;
+      node->PARENT = nullptr;
+      return 1;
+    }
+    for (ParseNode *x = cell->child; x != nullptr; x = x->next) {
+      if (x->next != node) continue;
+      x->next = node->next;
+      node->next = nullptr;
+      node->PARENT = nullptr;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int replace_sentence(ParseNode *old, ParseNode *replacement) {
+  if (old == nullptr || replacement == nullptr) return 0;
+  ParseNode **link = &postparse_root;
+  while (*link != nullptr && *link != old) link = &(*link)->next;
+  if (*link == nullptr) return 0;
+  replacement->next = old->next;
+  replacement->PARENT = nullptr;
+  old->next = nullptr;
+  *link = replacement;
+  sentence_trees[0] = postparse_root;
+  return 1;
+}
+
+// ---- the walk ----
+
+namespace {
+
+int efword_is(const ParseNode *node, const char *text) {
+  return node->EFWORD != nullptr && std::strcmp(node->EFWORD->text, text) == 0;
+}
+int fword_is(const ParseNode *node, const char *text) {
+  return node->FWORD != nullptr && std::strcmp(node->FWORD->text, text) == 0;
+}
+int fword_starts_with_letter(const ParseNode *node) {
+  if (node->FWORD == nullptr) return 0;
+  char c = node->FWORD->text[0];
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+int has_clause_frame(const ParseNode *node) {
+  return test_vframe_bit(node, 26) || test_vframe_bit(node, 28) || test_vframe_bit(node, 29);
+}
+
+struct PossessiveWord {
+  const char *english;
+  const char *korean;
+};
+const PossessiveWord kPossessives[] = {
+    {"mine", kPossessiveMine},   {"yours", kPossessiveYour},    {"his", kPossessiveHis},
+    {"hers", kPossessiveHer},    {"theirs", kPossessiveTheir},  {"ours", kPossessiveOur},
+};
+
+const char *possessive_literal(const char *word) {
+  for (const PossessiveWord &p : kPossessives)
+    if (std::strcmp(word, p.english) == 0) return p.korean;
+  return nullptr;
+}
+
+// The next child of the parent after position `after`: the walk goes by word
+// position, so a child taken out or put in while the walk runs is neither
+// lost nor walked twice.
+ParseNode *child_after(const ParseNode *parent, int after) {
+  for (const AttrsCell *c = parent->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->DINDEX > after) return c->child;
+  return nullptr;
+}
+
+void adjust_one_node(ParseNode *node);
+
+void walk_children(ParseNode *node) {
+  ParseNode *child = node->ATTRS != nullptr ? node->ATTRS->child : nullptr;
+  while (child != nullptr) {
+    int position = child->DINDEX;
+    for (ParseNode *x = child; x != nullptr;) {  // the child and its chain
+      ParseNode *next = x->next;
+      if (x != node) adjust_one_node(x);
+      x = next;
+    }
+    child = child_after(node, position);
+  }
+}
+
+// "some" before a number is an approximation of the number.
+void adjust_some_before_number(ParseNode *node) {
+  ParseNode *parent = node->PARENT;
+  if (std::strcmp(node->EPRED, "some") != 0 || parent == nullptr) return;
+  if (!test_indic(parent, sym::KNUM) || parent->DINDEX != node->DINDEX + 1) return;
+  for (AttrsCell *c = parent->ATTRS; c != nullptr; c = c->next)
+    if (c->child == node) c->relation = sym::NMODS;
+  node->FUNC = sym::NMODS;
+  node->CAT = sym::NP;
+  node->POS = sym::NOUN;
+  set_pred(node, new_pred_cell(kSomeBeforeNumber));
+}
+
+// A "to" phrase parsed inside a "from" phrase goes up beside it: from Seoul
+// to Busan are two adjuncts of the verb.
+void move_to_phrase_up(ParseNode *node) {
+  ParseNode *parent = node->PARENT;
+  if (parent == nullptr || !efword_is(node, "from")) return;
+  ParseNode *to = find_to_phrase(node);
+  if (to == nullptr || to == node || to->PARENT == nullptr) return;
+  if (!take_out_node(to)) return;
+  attach_child(parent, sym::ADJUNCT, to);
+}
+
+// Steps 2 to 10 of a node. Returns the node whose remaining steps and
+// children follow: the node itself, or null when it left the tree.
+ParseNode *settle_node(ParseNode *node) {
+  if (!has_child_role(node, sym::OBJ) && test_pattern_bit(node, 11) && has_clause_frame(node)) {
+    object_clause_of_tell(node);
+  } else if (test_pattern_bit(node, 11) && test_pattern_bit(node, 14) && has_clause_frame(node) &&
+             node->FUNC != sym::OBJ && has_child_role(node, sym::OBJ) && !has_child_role(node, sym::OBJ2)) {
+    tell_relcl_to_object(node);
+  }
+  if (node->FUNC == sym::TOINF) toinf_connective(node);
+  if (node->FUNC == sym::MODS && drop_particle_mods(node)) return nullptr;
+  if (node->FUNC == sym::ADVCL || node->CAT == sym::SUBCL) {
+    if (fword_is(node, "lest") && std::strcmp(node->AUXVERB, "shall") == 0) {
+      node->AUXVERB[0] = '\0';
+      set_indic(node, sym::PAST, false);
+    }
+    if (fword_starts_with_letter(node)) choose_conj_translation(node, 1);
+  }
+  if (node->POS == sym::VERB) {
+    if (node->CAT == sym::RLCL && node->FUNC == sym::OBJ) set_object_clause_marker(node);
+    if (!test_indic(node, sym::PSIMOD)) choose_word_translation(node);
+  }
+  if (node->POS == sym::CONJ && node->CAT == sym::RLCL && node->FUNC == sym::OBJ) {
+    ParseNode *first = get_child_role(node, sym::CMODS);
+    if (first != nullptr && first->POS == sym::VERB) set_object_clause_marker(node);
+  }
+  adjust_node_meaning(node);
+  if (node->PARENT != nullptr && !has_node(node->PARENT, node)) return nullptr;  // a deleted adverb
+  adjust_nominal_meaning(node);
+  adjust_some_before_number(node);
+  move_to_phrase_up(node);
+  return node;
+}
+
+void adjust_one_node(ParseNode *node) {
+  if (std::strcmp(node->EPRED, "multi_sentence") == 0) {
+    walk_children(node);
+    return;
+  }
+  if (settle_node(node) == nullptr) return;
+  if (fword_is(node, "of") && is_possessive_pronoun(node->EPRED) && node->PARENT != nullptr) {
+    // The parent is in the middle of walking its children, its own steps
+    // done: the merge only takes the phrase out, and the parent's walk goes
+    // on with the sibling after it.
+    merge_possessive_of(node, node->PARENT);
+    return;
+  }
+  if (node->CAT == sym::RLCL && fword_starts_with_letter(node)) node->FWORD->text[0] = '\0';
+  if (node->meaning_symbol != 0) {
+    int pos = node->POS;
+    node->POS = node->meaning_symbol;
+    node->meaning_symbol = pos;
+  }
+  if (test_indic(node, sym::PSIMOD)) node->CONJ[0] = '\0';
+  walk_children(node);
+}
+
+}  // namespace
+
+int has_node(const ParseNode *parent, const ParseNode *node) {
+  for (const AttrsCell *c = parent->ATTRS; c != nullptr; c = c->next)
+    for (const ParseNode *x = c->child; x != nullptr; x = x->next)
+      if (x == node) return 1;
+  return 0;
+}
+
+void adjust_sentence_tree(ParseNode *root) {
+  for (ParseNode *s = root; s != nullptr;) {
+    ParseNode *next = s->next;
+    adjust_one_node(s);
+    s = next;
+  }
+}
+
+ParseNode *find_to_phrase(ParseNode *node) {
+  if (node == nullptr) return nullptr;
+  if (efword_is(node, "to")) {
+    postparse_flag = 1;
+    return node;
+  }
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != node)
+      if (ParseNode *found = find_to_phrase(c->child)) return found;
+  return nullptr;
+}
+
+void set_object_clause_marker(ParseNode *node) {
+  const ParseNode *parent = node->PARENT;
+  if (parent == nullptr) return;
+  if (std::strcmp(parent->EPRED, "expect") == 0) {
+    set_complz(node, "");
+    return;
+  }
+  if (!efword_is(node, "that")) return;
+  const char *verb = parent->EPRED;
+  if (std::strcmp(verb, "mean") == 0 || std::strcmp(verb, "know") == 0) {
+    set_complz(node, kThatClauseFact);
+  } else if (std::strcmp(verb, "wish") == 0) {
+    set_complz(node, kThatClauseWish);
+    set_indic(node, sym::FUTURE, true);
+  } else if (std::strcmp(verb, "think") == 0 || std::strcmp(verb, "tell") == 0 || std::strcmp(verb, "suggest") == 0 ||
+             std::strcmp(verb, "say") == 0) {
+    FwordCell *cell = new_fword_cell(kThatClauseQuote);
+    cell->next = node->FWORD;
+    node->FWORD = cell;
+    set_complz(node, "");
+  }
+}
+
+int drop_particle_mods(ParseNode *node) {
+  if (node->PARENT == nullptr || test_indic(node, sym::PSIMOD)) return 0;
+  const char *w = node->EPRED;
+  if (std::strcmp(w, "on") != 0 && std::strcmp(w, "up") != 0 && std::strcmp(w, "over") != 0 && std::strcmp(w, "in") != 0)
+    return 0;
+  return take_out_node(node);
+}
+
+int is_possessive_pronoun(const char *word) { return word != nullptr && possessive_literal(word) != nullptr; }
+
+ParseNode *merge_possessive_of(ParseNode *phrase, ParseNode *parent) {
+  const char *korean = possessive_literal(phrase->EPRED);
+  if (korean == nullptr || parent == nullptr) return phrase;
+  char text[kPredTextSize];
+  copy_field(text, korean);
+  if (parent->PRED != nullptr) {
+    append_whole_chars(text, " ");
+    append_whole_chars(text, parent->PRED->text);
+    copy_field(parent->PRED->text, text);
+  } else {
+    parent->PRED = new_pred_cell(text);
+  }
+  take_out_node(phrase);
+  return parent;
+}
+
+int unlink_by_dindex(ParseNode *subtree, int position) {
+  if (subtree == nullptr) return 0;
+  if (subtree->DINDEX == position && subtree->PARENT != nullptr) return take_out_node(subtree);
+  for (AttrsCell *c = subtree->ATTRS; c != nullptr; c = c->next)
+    if (c->child != subtree && unlink_by_dindex(c->child, position)) return 1;
+  return 0;
+}
+
+}  // namespace vorlam

@@ -1,0 +1,450 @@
+// Prepositional phrases: where each attaches and which Korean postposition
+// or construction renders its preposition.
+#include <cstring>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/node_utils.h"
+#include "engine/core/text.h"
+#include "engine/parser/adjunct.h"
+#include "engine/parser/pp_attachment.h"
+#include "engine/parser/prep_data.h"
+#include "engine/transfer/postparse.h"
+#include "engine/transfer/transfer.h"
+
+namespace vorlam {
+
+int from_to_pending = 0;
+
+char node_pos_letter(const ParseNode *node) {
+  if (node == nullptr) return 0;
+  return pos_letter(node->meaning_symbol != 0 ? node->meaning_symbol : node->POS);
+}
+
+int is_adjunct_pattern(const char *text) { return text[0] != kRunOpen && text[0] != '/'; }
+
+namespace {
+
+int fword_is(const ParseNode *node, const char *text) {
+  return node->FWORD != nullptr && std::strcmp(node->FWORD->text, text) == 0;
+}
+
+// The CMODS children of a coordination, in order (at most `n`).
+int cmods_members(const ParseNode *node, ParseNode **out, int n) {
+  int count = 0;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr && count < n; c = c->next)
+    if (c->child != nullptr && c->child->FUNC == sym::CMODS) out[count++] = c->child;
+  return count;
+}
+ParseNode *last_cmods(const ParseNode *node) {
+  ParseNode *members[64];
+  int n = cmods_members(node, members, 64);
+  return n > 0 ? members[n - 1] : nullptr;
+}
+
+// The candidate list of one phrase, bounded: a walk that would add an
+// eleventh head drops it (the nearest heads are the likely ones).
+struct CandidateList {
+  PpCandidate *items;
+  int count;
+  bool noun_seen = false;
+  bool plain_noun = false;
+
+  int append(const char *word, char letter, ParseNode *node) {
+    if (count >= kMaxPpCandidates) return 0;
+    PpCandidate &c = items[count++];
+    copy_field(c.word, word);
+    c.letter = letter;
+    c.node = node;
+    return 1;
+  }
+  // Adds the node when its letter is 'n' or 'v'.
+  int add(ParseNode *node) {
+    char letter = node_pos_letter(node);
+    if (letter != 'n' && letter != 'v') return 0;
+    return append(node->EPRED, letter, node);
+  }
+  // The check between two steps of the walk: a later plain noun behind an
+  // earlier noun is no head of its own, and a verb ends the walk. 1 to stop.
+  bool stop_after_step(const ParseNode *next) {
+    if (count == 0 || next->EPRED[0] == ',') return false;
+    if (!noun_seen && items[count - 1].letter == 'n') noun_seen = true;
+    if (noun_seen && count > 1 && items[count - 1].letter == 'n' && plain_noun) {
+      for (int i = 0; i < count - 1; ++i)
+        if (items[i].letter == 'n') {
+          --count;
+          break;
+        }
+    }
+    return count > 0 && items[count - 1].letter == 'v';
+  }
+};
+
+// The next node of the walk above a subject or a coordinated subject whose
+// verb comes first (an inverted question): null to stop.
+ParseNode *above_subject(ParseNode *p) {
+  if (p->FUNC == sym::QUES) return test_indic(p, sym::BEVERB) ? p : nullptr;
+  return p;
+}
+
+// "of", or a "than" / "of" phrase above: the nearest head, or the last member
+// of a coordination of nouns or verbs. Returns the next node, null to stop.
+ParseNode *step_of(CandidateList &list, ParseNode *cur) {
+  if (list.add(cur)) return nullptr;
+  if (cur->POS != sym::CONJ) return cur->PARENT;
+  ParseNode *members[64];
+  int n = cmods_members(cur, members, 64);
+  if (n >= 2 && (members[0]->POS == sym::NOUN || members[0]->POS == sym::VERB)) {
+    list.append(members[n - 1]->EPRED, node_pos_letter(members[n - 1]), members[n - 1]);
+    return nullptr;
+  }
+  return cur->PARENT;
+}
+
+bool is_clause_verb(const ParseNode *cur) {
+  if (cur->POS != sym::VERB || test_indic(cur, sym::BEVERB)) return false;
+  int cat = cur->CAT, func = cur->FUNC;
+  if (cat == sym::SUBCL || cat == sym::RLCL || cat == sym::PASTP || cat == sym::PRESP) return true;
+  if (func == sym::RELCL || func == sym::THAT_CLAUSE_NODE || func == sym::PARTCL || func == sym::CMODS) return true;
+  if (test_indic(cur, sym::QUESFLAG)) return true;
+  return test_indic(cur, sym::INFFORM) && !test_indic(cur, sym::HAVEAUX);
+}
+
+// One step of the walk at `cur`. Returns the next node, or null to stop.
+ParseNode *walk_step(CandidateList &list, ParseNode *phrase, const char *prep, ParseNode *cur) {
+  if (test_indic(cur, sym::COMMOD)) return nullptr;
+  if (std::strcmp(prep, "of") == 0) return step_of(list, cur);
+  if (cur->CAT == sym::PP && cur->FUNC == sym::ADJUNCT && cur->FWORD != nullptr && cur->FWORD->text[0] != '\0' &&
+      (fword_is(cur, "than") || (fword_is(cur, "of") && std::strcmp(prep, "in") == 0)))
+    return step_of(list, cur);
+  if (test_indic(cur, sym::SENTBEGIN)) {
+    ParseNode *reached = cur;
+    bool clause = false;
+    if (cur->POS == sym::CONJ) {
+      if (cur->PARENT != nullptr) {
+        reached = cur->PARENT;
+      } else if (test_indic(cur, sym::PATERN)) {
+        reached = cur->next;
+        clause = true;
+      }
+    }
+    if (reached != nullptr) {
+      char letter = node_pos_letter(reached);
+      if (letter == 'n' || letter == 'v') list.append(reached->EPRED, clause ? 's' : letter, reached);
+    }
+    return nullptr;
+  }
+  if (is_clause_verb(cur)) {
+    list.add(cur);
+    return nullptr;
+  }
+  if (cur->POS == sym::CONJ) {
+    if (cur == phrase->PARENT && cur->CAT != sym::PP) {
+      if (ParseNode *member = last_cmods(cur)) {
+        char letter = node_pos_letter(member);
+        if (letter == 'n' || letter == 'v') list.append(member->EPRED, letter, cur);
+      }
+    }
+    if (cur->FUNC == sym::SUBJ) {
+      ParseNode *p = cur->PARENT;
+      if (p != nullptr && node_pos_letter(p) == 'v' && (test_indic(p, sym::INV) || test_indic(p, sym::HAVESUBJ)))
+        return above_subject(p);
+      return nullptr;
+    }
+    if (cur->FUNC == sym::OBJ && cur->PARENT != nullptr && test_indic(cur->PARENT, sym::PASSIV)) return nullptr;
+    return cur->PARENT;
+  }
+  if (cur->FUNC == sym::SUBJ) {
+    list.add(cur);
+    ParseNode *p = cur->PARENT;
+    if (p == nullptr) return nullptr;
+    bool verb = node_pos_letter(p) == 'v';
+    if ((verb && (test_indic(p, sym::INV) || test_indic(p, sym::HAVESUBJ))) ||
+        (test_indic(p, sym::PASSIV) && std::strcmp(prep, "as") == 0))
+      return above_subject(p);
+    if (verb && test_indic(p, sym::BEVERB) && p->DINDEX < cur->DINDEX) return p;
+    return nullptr;
+  }
+  if (cur->FUNC == sym::OBJ && !test_indic(cur, sym::BEVERB)) {
+    list.add(cur);
+    ParseNode *p = cur->PARENT;
+    if (p != nullptr && p->POS == sym::VERB && test_indic(p, sym::PASSIV) && !has_child_role(p, sym::OBJ2))
+      return nullptr;
+    return p;
+  }
+  if (cur->FUNC == sym::OCOMP && cur->POS == sym::NOUN) {
+    list.append(cur->EPRED, node_pos_letter(cur), cur);
+    return test_indic(cur, sym::HUMAN) ? cur->PARENT : nullptr;
+  }
+  if (test_indic(cur, sym::BEVERB)) {
+    char letter = node_pos_letter(cur);
+    bool through = test_indic(cur, sym::PSIMOD) || test_indic(cur, sym::HAVESLOT);
+    if (letter == 'n' || letter == 'v') {
+      const char *word = test_indic(cur, sym::PSIMOD)     ? "BE3"
+                         : test_indic(cur, sym::HAVESLOT) ? "BE2"
+                                                          : cur->EPRED;
+      list.append(word, letter, cur);
+    }
+    return through ? cur->PARENT : nullptr;
+  }
+  if (test_indic(cur, sym::PATERN)) {
+    list.add(cur);
+    return nullptr;
+  }
+  if (cur->EPRED[0] == ',') return cur->PARENT;
+  char letter = node_pos_letter(cur);
+  if (letter == 'n' || letter == 'v') {
+    if (list.append(cur->EPRED, letter, cur)) list.plain_noun = letter == 'n';
+  }
+  return cur->PARENT;
+}
+
+// The single head of a phrase at the beginning of the sentence.
+void sentence_begin_candidate(CandidateList &list, ParseNode *phrase, ParseNode *start) {
+  if (start->POS == sym::NOUN || start->POS == sym::VERB) {
+    list.append(start->EPRED, start->POS == sym::NOUN ? 'n' : 's', start);
+    return;
+  }
+  if (start->POS != sym::CONJ) return;
+  for (ParseNode *up = start->PARENT; up != nullptr; up = up->PARENT)
+    if (up->POS == sym::VERB) {
+      list.append(up->EPRED, 's', up);
+      return;
+    }
+  ParseNode *first = phrase->PARENT != nullptr ? get_child_role(phrase->PARENT, sym::CMODS) : nullptr;
+  if (first != nullptr) list.append(first->EPRED, 's', first);
+}
+
+struct PhraseWords {
+  char preposition[kPpTextSize];
+  char object[kPpTextSize];
+  char object_letter;
+  char postposition[kPpTextSize];
+};
+
+void object_word(ParseNode *phrase, PhraseWords &w) {
+  ParseNode *base = phrase;
+  if (phrase->POS == sym::CONJ)
+    if (ParseNode *first = get_child_role(phrase, sym::CMODS)) base = first;
+  const PredCell *last = base->PRED;
+  while (last != nullptr && last->next != nullptr) last = last->next;
+  copy_field(w.object, base->EPRED);
+  w.object_letter = node_pos_letter(base);
+  if (last != nullptr && last->slot != nullptr) {
+    copy_field(w.object, last->slot->EPRED);
+    w.object_letter = node_pos_letter(phrase);
+  } else if (base->multiword != nullptr && base->POS != sym::VERB) {
+    int role = std::strcmp(base->EPRED, "A") == 0 ? sym::A_NODE : std::strcmp(base->EPRED, "PRESP") == 0 ? sym::PRESP_NODE : 0;
+    if (role != 0) {
+      if (ParseNode *inner = get_child_role(base, role)) {
+        copy_field(w.object, inner->EPRED);
+        w.object_letter = node_pos_letter(inner);
+      }
+    }
+  }
+  if (test_indic(phrase, sym::KNUM) && !test_indic(phrase, sym::PSIMOD)) {
+    copy_field(w.object, is_year_number(w.object) ? "YNUM" : "NUM");
+  } else if (phrase->POS == sym::VERB && (test_indic(phrase, sym::QUESFLAG) || phrase->complz[0] != '\0')) {
+    copy_field(w.object, "RLCL");
+    w.object_letter = 'r';
+  }
+}
+
+int collect(ParseNode *phrase, const char *prep, CandidateList &list) {
+  ParseNode *start = phrase->PARENT;
+  if (start == nullptr && test_indic(phrase, sym::PATERN)) start = phrase->next;
+  if (start == nullptr) return 0;
+  if (test_indic(phrase, sym::SENTBEGIN)) {
+    sentence_begin_candidate(list, phrase, start);
+    return list.count;
+  }
+  for (ParseNode *cur = start; cur != nullptr;) {
+    ParseNode *next = walk_step(list, phrase, prep, cur);
+    if (next == nullptr || list.stop_after_step(next)) break;
+    cur = next;
+  }
+  return list.count;
+}
+
+const char *ksc_literal(const char *ksc, char *out, std::size_t size) {
+  kcode_kn(ksc, out, size);
+  return out;
+}
+
+// The postposition of the fixed rules, or null when none applies.
+const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCandidate *c, int n, char ol, char *buf,
+                               std::size_t size) {
+  bool one = n == 1, first_v = n > 0 && c[0].letter == 'v';
+  if (std::strcmp(prep, "by") == 0 && one && first_v && test_indic(c[0].node, sym::PASSIV))
+    return ksc_literal(kPrepByPassive, buf, size);
+  if (std::strcmp(prep, "for") == 0) {
+    if (test_indic(phrase, sym::TIME) && first_v && ol == 'n') return ksc_literal(kPrepForTime, buf, size);
+    bool capital = phrase->EPRED[0] >= 'A' && phrase->EPRED[0] <= 'Z';
+    if (test_indic(phrase, sym::PRNOUN) && capital && n > 0 && node_pos_letter(c[0].node) == 'n' &&
+        node_pos_letter(phrase) == 'n')
+      return ksc_literal(kPrepForName, buf, size);
+  }
+  if (std::strcmp(prep, "in") == 0 && one && first_v && (test_indic(phrase, sym::KNUM) || test_indic(phrase, sym::TIME)))
+    return ksc_literal(kPrepInTime, buf, size);
+  if (std::strcmp(prep, "of") == 0 && one && test_indic(c[0].node, sym::SUPER) && test_indic(phrase, sym::PLUR)) {
+    copy_field(buf, size, kSuperlativeOf);
+    return buf;
+  }
+  if (std::strcmp(prep, "to") == 0 && one && test_indic(phrase, sym::KNUM)) return ksc_literal(kPrepToNumber, buf, size);
+  if (std::strcmp(prep, "over") == 0 && one && test_indic(phrase, sym::KNUM))
+    return ksc_literal(kPrepOverNumber, buf, size);
+  return nullptr;
+}
+
+// A letter-code text for the trace, in KS C 5601.
+const char *shown(const char *text, char *buf, std::size_t size) {
+  convert_korean_code(buf, size, "-nk", text);
+  return buf;
+}
+
+// Scores the candidates; writes the chosen postposition. 0 when the first
+// score is 0.0 (the preposition's rules give no answer: the phrase stays).
+int score_candidates(const PpCandidate *c, int n, PhraseWords &w) {
+  char text[kPpTextSize] = "";
+  double best = pp_attachment_score(c[0].word, c[0].letter, w.preposition, w.object, w.object_letter, text);
+  postparse_trace("  cand %s(%c) %.2f\n", c[0].word, c[0].letter, best);
+  if (best == 0.0) return 0;
+  copy_field(w.postposition, text);
+  if (best <= kPrepRuleScore) return 1;
+  for (int i = 1; i < n && best != kPrepRuleScore; ++i) {
+    text[0] = '\0';
+    double s = pp_attachment_score(c[i].word, c[i].letter, w.preposition, w.object, w.object_letter, text);
+    postparse_trace("  cand %s(%c) %.2f\n", c[i].word, c[i].letter, s);
+    if (s < best) {
+      best = s;
+      copy_field(w.postposition, text);
+      postparse_trace("%.2f\n", best);
+    }
+  }
+  return 1;
+}
+
+// The head letter of a phrase without candidates.
+char lone_head_letter(const ParseNode *phrase, int index) {
+  char hl = phrase->PARENT != nullptr ? node_pos_letter(phrase->PARENT) : node_pos_letter(phrase->next);
+  if (hl == 'v' && from_to_pending) hl = 'n';
+  if (hl == 'n' || hl == 'v' || prep_default_table == nullptr) return hl;
+  switch (prep_default_table[index].kind) {
+    case kPrepKindNoun: return 'n';
+    case kPrepKindVerb: return 'v';
+    case kPrepKindClause: return 's';
+    default: return hl;
+  }
+}
+
+int default_text(const char *prep, char hl, char ol, char *out, std::size_t size) {
+  if (prep_default_table == nullptr) return 0;
+  return default_prep_translation(prep, hl, ol, out, size);
+}
+
+void attach_postposition(ParseNode *phrase, const char *postposition) {
+  if (is_adjunct_pattern(postposition)) {
+    make_adjunct_node(phrase, postposition);
+    return;
+  }
+  ParseNode *last = phrase;
+  while (last->next != nullptr) last = last->next;
+  phrase->FWORD = nullptr;
+  last->FWORD = new_fword_cell(postposition);
+  if (last != phrase) {
+    last->EFWORD = phrase->EFWORD;
+    phrase->EFWORD = nullptr;
+  }
+}
+
+bool is_phrase(const ParseNode *node) {
+  if (node->CAT == sym::PP || node->CAT == sym::PP1 || node->CAT == sym::PP2) return true;
+  if (node->FUNC == sym::ADJUNCT) return true;
+  return node->FUNC == sym::CMODS && node->PARENT != nullptr && node->PARENT->CAT == sym::PP;
+}
+
+void resolve_phrase(ParseNode *phrase) {
+  if (!is_phrase(phrase) || phrase->FWORD == nullptr) return;
+  char first = phrase->FWORD->text[0];
+  if (!((first >= '0' && first <= '9') || (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z'))) return;
+  PhraseWords w{};
+  copy_field(w.preposition, phrase->FWORD->text);
+  int index = prep_index(w.preposition);
+  if (index < 0) return;
+  if (std::strcmp(w.preposition, "to") == 0 && from_to_pending) from_to_pending = 0;
+  object_word(phrase, w);
+
+  PpCandidate items[kMaxPpCandidates];
+  CandidateList list{items, 0};
+  collect(phrase, w.preposition, list);
+  if (phrase->complz[0] != '\0') {
+    postparse_trace("wvt cand reducing(about what~).\n");
+    if (w.object_letter == 'v') w.object_letter = 'n';
+  }
+  if (from_to_pending && std::strcmp(w.preposition, "from") != 0 && std::strcmp(w.preposition, "to") != 0) {
+    postparse_trace("wvt cand reducing(from_to).\n");
+    int kept = 0;
+    for (int i = 0; i < list.count; ++i)
+      if (items[i].letter != 'v') items[kept++] = items[i];
+    list.count = kept;
+  }
+  postparse_trace("pp '%s' object %s(%c), %d candidates\n", w.preposition, w.object, w.object_letter ? w.object_letter : '-',
+                  list.count);
+
+  const int n = list.count;
+  char buf[kPpTextSize];
+  if (n == 0) {
+    default_text(w.preposition, lone_head_letter(phrase, index), w.object_letter, w.postposition, sizeof w.postposition);
+  } else if (phrase->PARENT != nullptr && phrase->PARENT->FUNC == sym::SUBJ && items[0].letter == 'n' &&
+             phrase->PARENT->PARENT != nullptr && phrase->PARENT->DINDEX < phrase->PARENT->PARENT->DINDEX) {
+    default_text(w.preposition, 'n', w.object_letter, w.postposition, sizeof w.postposition);
+  } else if (const char *fixed = fixed_postposition(phrase, w.preposition, items, n, w.object_letter, buf, sizeof buf)) {
+    copy_field(w.postposition, fixed);
+  } else if (!score_candidates(items, n, w)) {
+    return;
+  }
+  // Neither rule, scorer nor table gave a text: the phrase stays as it is.
+  if (w.postposition[0] == '\0') return;
+  char trace[kPpTextSize];
+  postparse_trace("  -> %s\n", shown(w.postposition, trace, sizeof trace));
+  attach_postposition(phrase, w.postposition);
+}
+
+}  // namespace
+
+int collect_pp_candidates(ParseNode *phrase, const char *preposition, PpCandidate out[kMaxPpCandidates]) {
+  CandidateList list{out, 0};
+  return collect(phrase, preposition, list);
+}
+
+void resolve_pp_tree(ParseNode *node) {
+  if (node == nullptr) return;
+  // Children by word position: an adjunct node made for a child takes the
+  // child's position and is not handled again.
+  ParseNode *child = node->ATTRS != nullptr ? node->ATTRS->child : nullptr;
+  while (child != nullptr) {
+    int position = child->DINDEX;
+    ParseNode *following = nullptr;
+    for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+      if (c->child == child) following = c->next != nullptr ? c->next->child : nullptr;
+    // Every member of the chain is walked and kept, a member before a number
+    // as well: its words are part of the sentence.
+    for (ParseNode *x = child; x != nullptr;) {
+      ParseNode *next = x->next;
+      if (fword_is(x, "from") && following != nullptr && fword_is(following, "to")) from_to_pending = 1;
+      if (x != node) resolve_pp_tree(x);
+      x = next;
+    }
+    child = nullptr;
+    for (const AttrsCell *c = node->ATTRS; c != nullptr && child == nullptr; c = c->next)
+      if (c->child != nullptr && c->child->DINDEX > position) child = c->child;
+  }
+  resolve_phrase(node);
+}
+
+void resolve_prepositions(ParseNode *sentence) {
+  from_to_pending = 0;
+  resolve_pp_tree(sentence);
+}
+
+}  // namespace vorlam

@@ -1,0 +1,316 @@
+// The Korean meaning of each word head of the English tree: verbs,
+// adjectives, adverbs and conjunctions, then nouns and pronouns.
+#include <cstring>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/node_utils.h"
+#include "engine/core/pool.h"
+#include "engine/core/text.h"
+#include "engine/grammar/segments.h"
+#include "engine/lexicon/leaves.h"
+#include "engine/parser/rules.h"
+#include "engine/transfer/meanings.h"
+#include "engine/transfer/noun_words.h"
+#include "engine/transfer/postparse.h"
+#include "engine/transfer/postparse_standins.h"
+
+namespace vorlam {
+
+namespace {
+
+constexpr std::size_t kMeaningSize = 256;  // bytes of a meaning text, terminator included
+constexpr char kDefaultMeaning[] = "DEFAULT_MEANING";  // the lookups know no specific meaning
+constexpr char kDeleteMeaning[] = "VOF-DELETE";        // the word is to leave the tree
+constexpr int kMeaningFinal = -1;      // meaning_mark: chosen, not to change
+constexpr int kMeaningSetEarlier = 1;  // meaning_mark: set earlier, made final here
+constexpr int kMeaningFixed = 3;       // meaning_mark: may not change
+constexpr int kMeaningBare = 8;        // meaning_mark: the English word stands as meaning
+
+bool empty_or_default(const char *m) { return m[0] == '\0' || std::strcmp(m, kDefaultMeaning) == 0; }
+
+void prefix_with(char *meaning, std::size_t size, const char *word) {
+  char text[kMeaningSize];
+  copy_field(text, word);
+  append_whole_chars(text, " ");
+  append_whole_chars(text, meaning);
+  copy_field(meaning, size, text);
+}
+
+bool is_multi_sentence() { return postparse_root != nullptr && std::strcmp(postparse_root->EPRED, "multi_sentence") == 0; }
+
+void verb_meaning(ParseNode *node) {
+  if (std::strcmp(node->EPRED, "be") == 0) {
+    choose_copula_meaning(node);
+    return;
+  }
+  if (std::strcmp(node->EPRED, "seem") == 0) {
+    ParseNode *subject = get_child_role(node, sym::SUBJ);
+    if (subject != nullptr && std::strcmp(subject->EPRED, "there") == 0) {
+      take_out_node(subject);
+      return;
+    }
+  }
+  if (std::strcmp(node->EPRED, "become") == 0) choose_become_object(node);
+  char meaning[kMeaningSize] = "";
+  int flag = choose_verb_meaning(node, meaning, sizeof meaning);
+  if (meaning[0] == '\0') cached_verb_meaning(node, meaning, sizeof meaning);
+  if (empty_or_default(meaning)) copy_field(meaning, node->DICT);
+  set_node_meaning(node, meaning, flag);
+}
+
+void adjective_meaning(ParseNode *node) {
+  // An idiom adjective keeps the meaning that its idiom gave it.
+  if (node->IDIOM == 1) return;
+  char meaning[kMeaningSize] = "";
+  choose_adjective_meaning(node, node->variant, meaning, sizeof meaning);
+  if (meaning[0] == '\0' && std::strcmp(node->EPRED, "any") == 0) copy_field(meaning, kAnyAdjective);
+  int degree_allowed = 1;
+  if (meaning[0] == '\0') {
+    if (test_indic(node, sym::KNUM)) {
+      node->meaning_mark = kMeaningFinal;
+      return;
+    }
+    degree_allowed = cached_adjective_meaning(node, meaning, sizeof meaning);
+  }
+  if (empty_or_default(meaning)) {
+    cached_meaning_text(node->DICT, sym::ADJ, meaning, sizeof meaning);
+    set_indic(node, sym::KCOMP, true);
+  }
+  if (empty_or_default(meaning)) copy_field(meaning, " ");
+  if (degree_allowed && !test_indic(node, sym::KCOMP)) {
+    if (test_indic(node, sym::COMPR)) prefix_with(meaning, sizeof meaning, kComparativeWord);
+    else if (test_indic(node, sym::SUPER) && std::strcmp(node->DICT, "most") == 0) copy_field(meaning, kSuperlativeWord);
+    else if (test_indic(node, sym::SUPER)) prefix_with(meaning, sizeof meaning, kSuperlativeWord);
+  }
+  set_node_meaning(node, meaning, 0);
+}
+
+void adverb_meaning(ParseNode *node, const char *word) {
+  if (is_multi_sentence() && (std::strcmp(node->EPRED, "then") == 0 || std::strcmp(node->EPRED, "otherwise") == 0)) {
+    set_node_meaning(node, std::strcmp(node->EPRED, "then") == 0 ? kThenSentence : kOtherwiseSentence, 1);
+    return;
+  }
+  if (std::strcmp(node->DICT, "not") == 0) {
+    negate_governing_predicate(node);
+    return;
+  }
+  char meaning[kMeaningSize] = "";
+  choose_adverb_meaning(node, node->variant, meaning, sizeof meaning);
+  if (meaning[0] == '\0') {
+    if (test_indic(node, sym::KNUM)) {
+      node->meaning_mark = kMeaningFinal;
+      return;
+    }
+    cached_meaning_text(word, sym::ADV, meaning, sizeof meaning);
+  }
+  if (meaning[0] == '\0' || std::strcmp(meaning, word) == 0) {
+    cached_meaning_text(node->EPRED, sym::ADV, meaning, sizeof meaning);
+    if (meaning[0] == '\0' || std::strcmp(meaning, word) == 0) cached_meaning_text(node->DICT, sym::ADV, meaning, sizeof meaning);
+  }
+  // Only an entry that gives no meaning deletes the adverb; a word that no
+  // dictionary holds (the lookup gives the word back) stays in English.
+  bool deleted = empty_or_default(meaning);
+  if (deleted) copy_field(meaning, kDeleteMeaning);
+  if (!deleted && test_indic(node, sym::COMPR) && !test_indic(node, sym::KCOMP) && std::strcmp(node->EPRED, "much") != 0) {
+    prefix_with(meaning, sizeof meaning, kComparativeWord);
+  } else if (!deleted && test_indic(node, sym::SUPER)) {
+    if (std::strcmp(node->DICT, "most") == 0) copy_field(meaning, kSuperlativeWord);
+    else prefix_with(meaning, sizeof meaning, kSuperlativeWord);
+  }
+  if (deleted) {
+    if (node->PARENT != nullptr && node->ATTRS == nullptr) {
+      postparse_trace("adverb '%s' has no Korean word: deleted\n", node->DICT);
+      take_out_node(node);
+      return;
+    }
+    copy_field(meaning, node->EPRED);
+  }
+  set_node_meaning(node, meaning, 0);
+}
+
+}  // namespace
+
+int adjust_node_meaning(ParseNode *node) {
+  if (node == nullptr) return 0;
+  if (node->meaning_mark == kMeaningFinal) return 1;
+  if (node->meaning_mark == kMeaningSetEarlier) {
+    bool idiom_adjective = node->IDIOM == 1 && node->POS == sym::ADJ && !test_indic(node, sym::PSIMOD);
+    if (!idiom_adjective) {
+      node->meaning_mark = kMeaningFinal;
+      return 1;
+    }
+  }
+  switch (node->POS) {
+    case sym::VERB: verb_meaning(node); break;
+    case sym::ADJ: adjective_meaning(node); break;
+    case sym::ADV: adverb_meaning(node, node->DICT); break;
+    case sym::CONJ: choose_conj_translation(node, 0); break;
+    default: break;
+  }
+  return 1;
+}
+
+// ---- nouns and pronouns ----
+
+namespace {
+
+// Copies the text into out, cut at the last blank that lets it fit.
+void copy_cut_at_word(char *out, std::size_t size, const char *text) {
+  if (std::strlen(text) < size) {
+    copy_field(out, size, text);
+    return;
+  }
+  std::size_t end = size - 1;
+  while (end > 0 && text[end] != ' ') --end;
+  if (end == 0) end = size - 1;
+  copy_field(out, size, std::string(text, end).c_str());
+}
+
+// A long proper noun that the part's translation replaced by a placeholder:
+// its saved text goes to an output slot. A digit that names no saved text,
+// or a slot beyond the output slots, makes the saved text (or the
+// placeholder) the node's own meaning instead.
+void restore_long_name(ParseNode *node, const char *placeholder) {
+  char d = placeholder[std::strlen(kPrnounPrefix)];
+  int index = d >= '0' && d <= '9' ? d - '0' : -1;
+  if (index < 0 || index >= prnoun_count || index >= kPrnounSlots) {
+    postparse_trace("placeholder '%s' names no saved name\n", node->EPRED);
+    return;
+  }
+  int slot = index + kPieceNotes + segment_tag_count();
+  if (slot < segment_pieces.output_slots && segment_pieces.note_outputs != nullptr) {
+    segment_pieces.note_outputs[slot] = sent_copy_text(prnoun_texts[index]);
+    node->start = kPieceOutputBase + slot;
+    return;
+  }
+  char meaning[kPredTextSize];
+  copy_cut_at_word(meaning, sizeof meaning, prnoun_texts[index]);
+  postparse_trace("no output slot for '%s': kept as its meaning\n", meaning);
+  set_pred(node, new_pred_cell(meaning));
+  node->meaning_mark = kMeaningFinal;
+}
+
+void append_genitive(char *meaning, std::size_t size) {
+  char genitive[16];
+  kcode_kn(kGenitiveParticle, genitive);
+  append_whole_chars(meaning, size, genitive);
+}
+
+bool has_role(const ParseNode *node, int role) { return has_child_role(node, role) != 0; }
+
+}  // namespace
+
+int adjust_one_thing(ParseNode *node) {
+  if (node->meaning_mark == kMeaningFinal || node->meaning_mark == kMeaningFixed) return 1;
+  node->meaning_mark = 0;
+  const char *literal = nullptr;
+  if (std::strcmp(node->EPRED, "thing") == 0) {
+    bool modified = has_role(node, sym::RELCL) && has_role(node, sym::NMODS) && has_role(node, sym::AMODS);
+    literal = modified ? kGenericNoun : kThingNoun;
+  } else {
+    const ParseNode *parent = node->PARENT;
+    const ParseNode *subject = parent != nullptr ? get_child_role(parent, sym::SUBJ) : nullptr;
+    bool modifier = has_role(node, sym::NMODS) || has_role(node, sym::AMODS);
+    if (node->FUNC == sym::SCOMP && subject != nullptr && test_indic(subject, sym::HUMAN)) {
+      literal = kPersonNoun;
+    } else if (modifier && !has_role(node, sym::RELCL)) {
+      literal = kGenericNoun;
+    } else if (!modifier && !has_role(node, sym::RELCL)) {
+      if (!test_indic(node, sym::POSSESIVE)) return 1;
+      literal = kOnesPossessive;
+      node->POS = sym::ADJ;
+      set_indic(node, sym::POSSESIVE, false);
+    } else {
+      ParseNode *clause = get_child_role(node, sym::RELCL);
+      bool person = clause != nullptr && clause->FWORD != nullptr &&
+                    (std::strcmp(clause->FWORD->text, "whose") == 0 || std::strcmp(clause->FWORD->text, "who") == 0);
+      literal = person ? kPersonNoun : kGenericNoun;
+    }
+    set_indic(node, sym::KNUM, false);
+  }
+  set_pred(node, new_pred_cell(literal));
+  return 1;
+}
+
+int adjust_nominal_meaning(ParseNode *node) {
+  if (node->POS == sym::NOUN && test_indic(node, sym::PRNOUN)) {
+    if (test_indic(node, sym::KNUM)) {
+      date_pred(node);
+      return 1;
+    }
+    const char *placeholder = std::strstr(node->EPRED, kPrnounPrefix);
+    if (title_like_segment == 0 && prnoun_count != 0 && placeholder != nullptr) {
+      restore_long_name(node, placeholder);
+      return 1;
+    }
+  }
+  if (node->meaning_mark == kMeaningFinal || node->meaning_mark == kMeaningSetEarlier) {
+    node->meaning_mark = kMeaningFinal;
+    return 1;
+  }
+  if (node->POS != sym::NOUN && node->POS != sym::PRON) return 1;
+  char meaning[kMeaningSize] = "";
+  if (node->FUNC == sym::A_NODE && node->PARENT != nullptr && node->PARENT->IDIOM == 0) {
+    choose_word_verb_meaning(node->PARENT->EPRED, node->EPRED, meaning, sizeof meaning);
+    if (meaning[0] != '\0') set_node_meaning(node, meaning, 1);
+    return 1;
+  }
+  const char *lookup = node->EPRED;
+  if (node->variant == 0 && node->EPRED[0] >= 'A' && node->EPRED[0] <= 'Z' && node->PRED != nullptr &&
+      node->PRED->text[0] >= 'a' && node->PRED->text[0] <= 'z')
+    lookup = node->PRED->text;
+  if (std::strcmp(node->EPRED, "one") == 0 || std::strcmp(node->EPRED, "thing") == 0) return adjust_one_thing(node);
+  if (node->POS == sym::PRON && node->FUNC == sym::SUBJ) choose_pronoun_meaning(node, node->variant, meaning, sizeof meaning);
+  bool knum = test_indic(node, sym::KNUM), possessive = test_indic(node, sym::POSSESIVE);
+  if (knum && test_indic(node, sym::DEF) && possessive && node->EPRED[0] >= '0' && node->EPRED[0] <= '9') {
+    copy_field(meaning, node->EPRED);
+    append_whole_chars(meaning, kDecadeWord);
+  }
+  if (meaning[0] == '\0') {
+    if (knum) {
+      node->meaning_mark = kMeaningFinal;
+      return 1;
+    }
+    char word[kMeaningSize];
+    copy_field(word, lookup);
+    cached_meaning_text(word, node->POS, meaning, sizeof meaning);
+    if (std::strcmp(meaning, word) == 0) node->meaning_mark = kMeaningBare;
+  }
+  if (empty_or_default(meaning)) copy_field(meaning, !possessive && !knum ? node->DICT : node->EPRED);
+  if (node->variant == 0 && meaning[0] >= 'a' && meaning[0] <= 'z' && meaning[1] >= 'a' && meaning[1] <= 'z')
+    meaning[0] = static_cast<char>(meaning[0] - 'a' + 'A');
+  if (possessive && !knum && node->FUNC == sym::AMODS) {
+    append_genitive(meaning, sizeof meaning);
+    node->FUNC = sym::POSS;
+    set_indic(node, sym::POSSESIVE, false);
+    possessive = false;
+  }
+  if (possessive && !knum) {
+    if (node->FUNC == sym::ONE_S_NODE || (node->PARENT != nullptr && node->PARENT->CAT == sym::NP)) {
+      append_genitive(meaning, sizeof meaning);
+      node->FUNC = sym::POSS;
+      set_indic(node, sym::POSSESIVE, false);
+    } else {
+      if (std::strcmp(node->EPRED, "uncle") == 0 || (test_indic(node, sym::HUMAN) && test_indic(node, sym::PRNOUN))) {
+        if (std::strstr(node->EPRED, "'s") != nullptr && has_suffix(meaning, "'s"))
+          meaning[std::strlen(meaning) - 2] = '\0';
+        append_whole_chars(meaning, kGenitiveHome);
+        set_epred(node, "house");
+        copy_field(node->DICT, "house");
+      } else {
+        append_whole_chars(meaning, kGenitiveThing);
+      }
+      node->POS = sym::NOUN;
+      set_indic(node, sym::POSSESIVE, false);
+      set_node_meaning(node, meaning, 0);
+      return 1;
+    }
+  }
+  set_node_meaning(node, meaning, 0);
+  bool korean_or_number = meaning[0] == kRunOpen || (meaning[0] >= '0' && meaning[0] <= '9');
+  if (!korean_or_number && title_like_segment == 1) translate_noun_by_words(node);
+  return 1;
+}
+
+}  // namespace vorlam
