@@ -182,7 +182,7 @@ TEST_F(AnalysisTest, TranslateClauseGivesBackWhatItCannotTranslate) {
   copy_field(segment_text, "The boy reads a book.");
   EXPECT_EQ(translate_clause("The boy reads a book.", out, sizeof out), 1);
   EXPECT_STRNE(out, "The boy reads a book.");
-  EXPECT_NE(std::string(out).find(vorlam_test::ksc("합니다.")), std::string::npos) << out;
+  EXPECT_NE(std::string(out).find(vorlam_test::ksc("습니다.")), std::string::npos) << out;
 }
 
 TEST_F(AnalysisTest, AnEmptySegmentRunsNoTokenizer) {

@@ -14,12 +14,12 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
     int code;
   };
   const Case cases[] = {
-      // Until transfer gives the words their meanings, the English words stand
-      // as their own Korean, with the particles and endings that generation gives.
+      // A sentence divided at its commas: each part translated, joined by
+      // the connective of its conjunction.
       {"arguments-are-one-sentence", "translate He came, and, she left.", "",
-       "he는 come했습니다. 그리고, she는 leave했습니다.\n", 0},
+       "그는 왔습니다. 그리고, 그녀는 떠났습니다.\n", 0},
       {"stdin-lines", "translate --field computer", "Stay, or, leave.\\nTry, but, fail.\\n",
-       "stay하십시오. 또는, leave하십시오.\ntry하십시오. 그러나, fail하십시오.\n", 0},
+       "머무르십시오. 또는, 떠나십시오.\n시도하십시오. 그러나, 실패하십시오.\n", 0},
       // Short parts of web pages come from the pre-translation table.
       {"table-phrase", "translate 'Contact us'", "", "문의하기\n", 0},
       {"table-phrases-divided", "translate 'Home; Contact us'", "", "홈; 문의하기\n", 0},

@@ -78,9 +78,8 @@ TEST(TranslateLinesTest, GuardedCharactersStayAroundTranslatedWords) {
       {"korean-after-a-split-mark", "Home; 가\n", "홈; 가\n"},
       {"korean-after-a-colon", "Name: 홍길동\n", "이름: 홍길동\n"},
       {"no-break-space-inside-a-phrase", "Contact\u00A0us\n", "문의하기\n"},
-      // Until transfer gives the words their meanings, the English words stand
-      // as their own Korean, with the endings that generation gives.
-      {"apostrophe", "I don\u2019t know \u2014 really.\n", "i는 know하지 않습니다 \u2014 really\n"},
+      // A curly apostrophe inside a contraction reads as one.
+      {"apostrophe", "I didn\u2019t go \u2014 really.\n", "나는 가지 않았습니다 \u2014 정말\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
