@@ -8,6 +8,8 @@
 // for no CAT, POS or FUNC. Children are given in word order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -113,9 +115,16 @@ std::string words_of(const ParseNode *unit) {
   std::vector<std::pair<int, std::string>> w;
   int seq = 0;
   collect(unit, w, seq);
-  std::stable_sort(w.begin(), w.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+  // Ordered by position, equal positions in walk order: the index breaks the
+  // tie, so a plain sort is stable (std::stable_sort's buffer trips the
+  // sanitizer's allocation check with this library).
+  std::vector<std::size_t> order(w.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return w[a].first != w[b].first ? w[a].first < w[b].first : a < b;
+  });
   std::string s;
-  for (const auto &[p, t] : w) s += (s.empty() ? "" : " ") + t;
+  for (std::size_t i : order) s += (s.empty() ? "" : " ") + w[i].second;
   return s;
 }
 std::string units_text() {
