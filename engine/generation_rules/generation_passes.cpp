@@ -10,6 +10,7 @@
 #include "engine/generation/clause_adjust.h"
 #include "engine/generation/modal.h"
 #include "engine/generation_rules/generation_driver.h"
+#include "engine/transfer/kgen_dic.h"
 #include "engine/generation_rules/generation_rules.h"
 #include "engine/transfer/gen_tree.h"
 
@@ -107,13 +108,25 @@ void generate_pass1(treenode *node) {
   if (node == nullptr) return;
   merge_copula(node);
   if (match_category(pos(node), NP)) {
+    // A possessor that transfer already wrote with its genitive (그의,
+    // 회의의) takes no second one.
+    if (fword(node)[0] == '\0' && is_one_of_codes(node->relation, POSS, NPOSS) &&
+        ends_with_kword(kword(node), kGenitive))
+      copy_field(fword(node), "_");
     if (fword(node)[0] == '\0') {
       apply_rule_set(KR_Postposition, node);
       apply_rule_set(KR_AuxPost, node);
     }
     quoted_object_to_comp(node);
   } else if (match_category(pos(node), VP)) {
-    if (fword(node)[0] == '\0' || is_underscore(fword(node))) apply_rule_set(KR_FinalEnding, node);
+    // An adjective before its noun whose word is already a form of its own
+    // (유효한, 여러: the dictionary's attributive form) takes no ending; a
+    // stem of the adjective dictionary (새롭 → 새로운) or a noun with the
+    // copula (기본적이 → 기본적인) does.
+    const bool own_form = node->relation == AMODS && pos(node) == ADJ &&
+                          !ends_with_kword(kword(node), kAdjectiveCopulaStem) &&
+                          !GET_DIC_INFO(kword(node), ADJ, kDicModePresence)->found;
+    if (!own_form && (fword(node)[0] == '\0' || is_underscore(fword(node)))) apply_rule_set(KR_FinalEnding, node);
     drop_amods_particle(node);
   }
   if (fword(node)[0] == '\0') copy_field(fword(node), "_");
@@ -123,6 +136,16 @@ void generate_pass1(treenode *node) {
 
 void merge_copula(treenode *node) {
   if (!ends_with_kword(copula(node), kCopulaMergeEnd)) return;
+  if (is_underscore(kword(node))) {
+    // A copula over a complement ("He is a teacher") has no word of its own
+    // to merge into: it follows the complement's word, so only its citation
+    // ending goes (교사이 + ㅂ니다 = 교사입니다); merged into "_" it would be
+    // written as a word of its own after a blank.
+    char cut[16];
+    copy_kword(cut, kPredicateEnding);
+    if (has_suffix(copula(node), cut)) copula(node)[std::strlen(copula(node)) - std::strlen(cut)] = '\0';
+    return;
+  }
   // Built apart and written only when it all fits: a cut word would be a
   // different word.
   char word[2 * sizeof node->key];

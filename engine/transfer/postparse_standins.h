@@ -15,9 +15,12 @@ void object_clause_of_tell(ParseNode *node);
 void tell_relcl_to_object(ParseNode *node);
 // The connective of a "to" infinitive. Stand-in: changes nothing.
 void toinf_connective(ParseNode *node);
-// Meanings of "be", the object of "become", and "not" on its predicate.
-// Stand-ins: change nothing.
+// Meanings of "be" (the copula with its complement, the existential "there
+// is"), the object of "become", and "not" on the predicate above it.
 void choose_copula_meaning(ParseNode *node);
+// "There is a book", "here is the book": the complement becomes the subject
+// of the existence verb; 1 when it inverted, else 0 (nothing changed).
+int invert_there_here(ParseNode *node);
 void choose_become_object(ParseNode *node);
 void negate_governing_predicate(ParseNode *node);
 // The meaning of a date noun. Stand-in: the meaning is left open.

@@ -191,9 +191,19 @@ void restore_long_name(ParseNode *node, const char *placeholder) {
   node->meaning_mark = kMeaningFinal;
 }
 
-void append_genitive(char *meaning, std::size_t size) {
+// A possessive determiner's meaning is written in the dictionary as its
+// possessive form already (your: 사용자의, his: 그의); a second genitive
+// would read 사용자의의. A noun's possessive ("the meeting's") has its "'s"
+// in the English word and always takes one (회의의).
+void append_genitive(char *meaning, std::size_t size, const ParseNode *node) {
   char genitive[16];
   kcode_kn(kGenitiveParticle, genitive);
+  // The letter code frames each run of Korean, so the texts are compared in
+  // the working form, one letter a byte.
+  char word[kMeaningSize * 2], particle[32];
+  kcode_ns(meaning, word);
+  kcode_ns(genitive, particle);
+  if (std::strchr(node->DICT, '\'') == nullptr && has_suffix(word, particle)) return;
   append_whole_chars(meaning, size, genitive);
 }
 
@@ -281,14 +291,14 @@ int adjust_nominal_meaning(ParseNode *node) {
   if (node->variant == 0 && meaning[0] >= 'a' && meaning[0] <= 'z' && meaning[1] >= 'a' && meaning[1] <= 'z')
     meaning[0] = static_cast<char>(meaning[0] - 'a' + 'A');
   if (possessive && !knum && node->FUNC == sym::AMODS) {
-    append_genitive(meaning, sizeof meaning);
+    append_genitive(meaning, sizeof meaning, node);
     node->FUNC = sym::POSS;
     set_indic(node, sym::POSSESIVE, false);
     possessive = false;
   }
   if (possessive && !knum) {
     if (node->FUNC == sym::ONE_S_NODE || (node->PARENT != nullptr && node->PARENT->CAT == sym::NP)) {
-      append_genitive(meaning, sizeof meaning);
+      append_genitive(meaning, sizeof meaning, node);
       node->FUNC = sym::POSS;
       set_indic(node, sym::POSSESIVE, false);
     } else {

@@ -118,3 +118,30 @@ TEST(PatternCommandTest, ShowsElementsAndIdiomSenses) {
 }
 
 }  // namespace
+
+// The copula and adjectives end to end: "be" with a noun is the noun with
+// the copula (negated, the negative copula with its own particle); with an
+// adjective the adjective is the predicate; "there is" is the existence verb;
+// an adjective before its noun takes the adnominal ending unless its word is
+// already a form of its own; a possessive takes one genitive.
+TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He is a teacher.", "그는 교사입니다.\n"},
+      {"He is not a teacher.", "그는 교사가 아닙니다.\n"},
+      {"The file is not large.", "그 파일은 크지 않습니다.\n"},
+      {"There is a problem.", "문제가 있습니다.\n"},
+      {"He became a doctor.", "그는 의사가 됐습니다.\n"},
+      {"Use a different role.", "다른 역할을 사용하십시오.\n"},
+      {"Enter a valid name.", "유효한 이름을 입력하십시오.\n"},
+      {"Check its size.", "그것의 크기를 확인하십시오.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}

@@ -1,0 +1,171 @@
+// The clause-level choices of "be", "become" and "not": the copula with its
+// complement, the existential "there is", the object of "become", and the
+// negation that "not" hands to the predicate above it.
+#include <cstring>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/node_utils.h"
+#include "engine/core/text.h"
+#include "engine/parser/rules.h"
+#include "engine/transfer/meanings.h"
+#include "engine/transfer/postparse_standins.h"
+#include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice.h"
+
+namespace vorlam {
+
+namespace {
+
+constexpr int kMeaningFinal = -1;  // meaning_mark: chosen, not to change
+constexpr std::size_t kMeaningSize = 256;  // bytes of a meaning text, terminator included
+
+bool word_is(const ParseNode *node, const char *word) {
+  return node != nullptr && std::strcmp(node->EPRED, word) == 0;
+}
+
+// The part of speech that decides the copula's construction: a coordination
+// counts by its first conjunct.
+int complement_pos(const ParseNode *complement) {
+  if (complement->POS != sym::CONJ) return complement->POS;
+  const ParseNode *first = get_child_role(complement, sym::CMODS);
+  return first != nullptr ? first->POS : 0;
+}
+
+void set_single_pred(ParseNode *node, const char *text) { set_pred(node, new_pred_cell(text)); }
+
+}  // namespace
+
+int invert_there_here(ParseNode *node) {
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (complement == nullptr) return 0;
+  const ParseNode *x = complement;
+  if (complement->POS == sym::CONJ) {
+    x = get_child_role(complement, sym::CMODS);
+    if (x == nullptr || x->POS != sym::NOUN) return 0;
+    x = complement;
+  }
+  ParseNode *mods = nullptr;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child->FUNC == sym::MODS && (word_is(c->child, "there") || word_is(c->child, "here"))) {
+      mods = c->child;
+      break;
+    }
+  if (subject == nullptr && mods == nullptr) return 0;
+  ParseNode *here_there = nullptr;
+  int relation = 0;
+  if (word_is(subject, "there") || word_is(subject, "here")) {
+    here_there = subject;
+    relation = sym::SUBJ;
+  } else if (mods != nullptr) {
+    here_there = mods;
+    relation = sym::MODS;
+  } else {
+    return 0;
+  }
+  if (x->CAT != sym::NP) return 0;
+  unlink_child_role(node, complement, sym::SCOMP);
+  unlink_child_role(node, here_there, relation);
+  ParseNode *old_subject = relation == sym::MODS ? subject : nullptr;
+  if (old_subject != nullptr) unlink_child_role(node, old_subject, sym::SUBJ);
+  attach_child(node, sym::SUBJ, complement);
+  if (word_is(here_there, "here")) {
+    // "Here is the book": "here" stays as the place (여기에 책이 있다).
+    attach_child(node, sym::MODS, here_there);
+  }
+  if (old_subject != nullptr) attach_child(node, sym::MODS, old_subject);
+  set_single_pred(node, kExistWord);
+  set_indic(node, sym::INV, true);
+  set_indic(node, sym::HAVESLOT, false);
+  node->meaning_mark = kMeaningFinal;
+  transfer_trace("choose_copula_meaning %s: there/here inverted\n", node->EPRED);
+  return 1;
+}
+
+void choose_copula_meaning(ParseNode *node) {
+  if (node->meaning_mark == kMeaningFinal) return;
+  if (invert_there_here(node)) return;
+  static const char kWho[] = "choose_copula_meaning";
+  const char *expression = nullptr;
+  const char *label = "";
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (complement != nullptr) {
+    const int p = complement_pos(complement);
+    if (p == sym::ADJ) {
+      expression = kExprBeAdj;
+      label = "be with an adjective";
+    } else if (p == sym::NOUN || p == sym::PRON || (p == sym::VERB && complement->complz[0] != '\0')) {
+      expression = kExprBeNoun;
+      label = "be with a noun";
+    }
+    if (complement->CAT == sym::RLCL) {
+      expression = kExprBeNoun;
+      label = "be with a clause";
+    }
+  }
+  if (expression == kExprBeAdj) {
+    // "The file is large": the adjective is the predicate (파일이 큽니다).
+    // It takes the copula's place; its own modifiers ("very") go with it.
+    char meaning[kMeaningSize] = "";
+    choose_adjective_meaning(complement, complement->variant, meaning, sizeof meaning);
+    if (meaning[0] == '\0') cached_adjective_meaning(complement, meaning, sizeof meaning);
+    if (meaning[0] == '\0') cached_meaning_text(complement->DICT, sym::ADJ, meaning, sizeof meaning);
+    char working[kMeaningSize * 2];
+    kcode_ns(meaning, working);
+    if (meaning[0] != '\0' && ends_with_kword(working, kPredicateEnding)) {
+      transfer_trace("%s %s: %s\n", kWho, node->EPRED, label);
+      unlink_child_role(node, complement, sym::SCOMP);
+      while (complement->ATTRS != nullptr) {
+        AttrsCell *cell = complement->ATTRS;
+        ParseNode *child = cell->child;
+        unlink_child_role(complement, child, child->FUNC);
+        attach_child(node, child->FUNC, child);
+      }
+      node->POS = sym::ADJ;
+      set_node_meaning(node, meaning, 1);
+      node->meaning_mark = kMeaningFinal;
+      return;
+    }
+  } else if (expression != nullptr) {
+    apply_choice(node, kWho, label, expression);
+  } else {
+    char meaning[kMeaningSize] = "";
+    choose_verb_meaning(node, meaning, sizeof meaning);
+    if (meaning[0] == '\0') cached_verb_meaning(node, meaning, sizeof meaning);
+    if (meaning[0] != '\0') set_node_meaning(node, meaning, 1);
+  }
+  // "He is not" (a negated "be" with its subject alone) keeps the meaning
+  // of "be" and its negation (있지 않다): the word of non-existence would be
+  // negated a second time by generation, and the tag question that compares
+  // the negations of two sentences needs the mark where it is.
+}
+
+void choose_become_object(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr) {
+    // The parse may give the state as a subject complement: "It became dark".
+    ParseNode *complement = get_child_role(node, sym::SCOMP);
+    if (complement == nullptr) return;
+    if (complement_pos(complement) == sym::ADJ)
+      apply_choice(node, "choose_become_object", "become with an adjective", kExprBecome);
+    else if (complement->CAT == sym::NP)
+      apply_choice(node, "choose_become_object", "become with a noun", kExprBecomeNounComplement);
+    return;
+  }
+  if (object->POS == sym::ADJ) apply_choice(node, "choose_become_object", "become with an adjective", kExprBecomeAdj);
+  else if (object->CAT == sym::NP) apply_choice(node, "choose_become_object", "become with a noun", kExprBecomeNoun);
+}
+
+void negate_governing_predicate(ParseNode *node) {
+  ParseNode *parent = node->PARENT;
+  if (parent == nullptr) return;
+  unlink_child_role(parent, node, sym::MODS);
+  for (ParseNode *p = parent; p != nullptr; p = p->PARENT)
+    if (p->POS == sym::VERB || p->POS == sym::ADJ) {
+      set_indic(p, sym::NEG, true);
+      return;
+    }
+}
+
+}  // namespace vorlam
