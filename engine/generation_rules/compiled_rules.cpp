@@ -270,8 +270,10 @@ void build_tree(rnode *root, const std::string &text, int line, int tree) {
 // ---- printing ----
 
 std::string slot_text(int id) {
-  if (id >= RV_X0 && id < RV_S0) return "X" + std::to_string(id - RV_X0);
-  return "S" + std::to_string(id - RV_S0);
+  // Built piece by piece: GCC 12 at -O3 reports a false overlap on a sum.
+  std::string s(1, id >= RV_X0 && id < RV_S0 ? 'X' : 'S');
+  s += std::to_string(id >= RV_X0 && id < RV_S0 ? id - RV_X0 : id - RV_S0);
+  return s;
 }
 
 // The tags of a stored text field: each item of the list named back.
@@ -281,13 +283,18 @@ std::string field_tags(const char *text, bool function_word) {
   for (;;) {
     std::size_t slash = s.find('/', from);
     std::string item = s.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-    std::string tag = "?" + item;
+    std::string tag = "?";
+    tag += item;
     if (item == "_" || item == "__") tag = item;
     for (int n = 1; n <= kRuleLiteralCount && tag[0] == '?'; ++n) {
       char converted[kRuleConvertSize];
       convert_korean_code(converted, "-ns", kRuleLiterals[n - 1]);
       if (function_word) strip_fword_prefix(converted);
-      if (item == converted) tag = "K" + std::to_string(n);
+      if (item == converted) {
+        char name[16];
+        format_field(name, sizeof name, "K%d", n);
+        tag = name;
+      }
     }
     out += tag;
     if (slash == std::string::npos) break;
@@ -306,14 +313,20 @@ void print_node(std::string &out, const rnode *x, int tree) {
   if (x->rpos[tree]) {
     std::string classes;
     for (const auto &c : kClassNames)
-      if (x->rpos[tree] & c.second) classes += (classes.empty() ? "" : "|") + std::string(c.first);
+      if (x->rpos[tree] & c.second) {
+        if (!classes.empty()) classes += '|';
+        classes += c.first;
+      }
     fields.push_back(classes);
   }
   std::string features;
   for (int sign = 0; sign < 2; ++sign)
     for (int code = kIndicFirst; code <= kIndicLast; ++code)
-      if (test_feature_bit(x->feat[tree][sign], code - kIndicFirst))
-        features += (features.empty() ? "" : " ") + std::string(sign == 0 ? "+" : "-") + symbol_name(code);
+      if (test_feature_bit(x->feat[tree][sign], code - kIndicFirst)) {
+        if (!features.empty()) features += ' ';
+        features += sign == 0 ? '+' : '-';
+        features += symbol_name(code);
+      }
   if (!features.empty()) fields.push_back(features);
   if (x->rel[tree]) fields.push_back(std::string("rel ") + symbol_name(x->rel[tree]));
   if (x->mark[tree][0]) fields.push_back("mark " + field_tags(x->mark[tree], false));
