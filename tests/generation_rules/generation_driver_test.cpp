@@ -26,11 +26,7 @@ class DriverTest : public RuleTest {
  protected:
   void SetUp() override {
     RuleTest::SetUp();
-    memory_size = 8 << 20;
-    init_sent_pool();
-    init_morph_pair_table();
-    init_static_morph_table();
-    gen_trace_on = 0;
+    start_synthesis();
     sentence_list = nullptr;
     saved_pieces_ = segment_pieces;
     segment_pieces = SegmentPieceView{};

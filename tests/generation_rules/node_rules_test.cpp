@@ -28,11 +28,7 @@ class NodeRulesTest : public RuleTest {
  protected:
   void SetUp() override {
     RuleTest::SetUp();
-    memory_size = 8 << 20;
-    init_sent_pool();
-    init_morph_pair_table();
-    init_static_morph_table();
-    gen_trace_on = 0;
+    start_synthesis();
     real_templates();
     new_rule_set_table();
     for (const char *name : kRuleFiles)

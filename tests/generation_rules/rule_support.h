@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "engine/core/pool.h"
 #include "engine/generation_rules/generation_rules.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/morph_strings.h"
 #include "support/code_table.h"
 #include "support/table_support.h"
 
@@ -78,6 +81,15 @@ class RuleTest : public ::testing::Test {
     vorlam::init_static_pool();
   }
 
+  // What synthesis needs besides the rules: a sentence pool of its own size,
+  // the particle-pair and fixed-stem tables, and no trace.
+  void start_synthesis() {
+    vorlam::memory_size = 8 << 20;
+    vorlam::init_sent_pool();
+    vorlam::init_morph_pair_table();
+    vorlam::init_static_morph_table();
+    vorlam::gen_trace_on = 0;
+  }
   void real_templates() { vorlam::read_kgen_templates("kg-prmtv.bnf", read_source("data/kgen/load/kg-prmtv.bnf")); }
   // Reads rule files (UTF-8) into a fresh group table.
   void rules(const std::vector<std::pair<std::string, std::string>> &files) {

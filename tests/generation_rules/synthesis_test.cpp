@@ -30,11 +30,7 @@ class SynthesisTest : public RuleTest {
  protected:
   void SetUp() override {
     RuleTest::SetUp();
-    memory_size = 8 << 20;
-    init_sent_pool();
-    init_morph_pair_table();
-    init_static_morph_table();
-    gen_trace_on = 0;
+    start_synthesis();
     real_templates();
     kgen_primitives[4] = record;
     applied.clear();
