@@ -26,6 +26,11 @@ namespace vorlam {
 
 struct PatternElement;
 
+// Values of ParseNode::meaning_mark.
+constexpr int kMeaningFinal = -1;      // chosen: no later step changes it
+constexpr int kMeaningSetEarlier = 1;  // set before the post-parse step, made final there
+constexpr int kMeaningFixed = 3;       // may not change
+
 struct ParseNode;
 struct k_struct;  // a parsed Korean expression (the fword reader's result)
 

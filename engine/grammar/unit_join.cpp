@@ -98,7 +98,7 @@ ParseNode *copula_clause(ParseNode *y) {
   if (PatternElement *m = match_node_pattern(pattern, s)) {
     s->PRED = make_pred_list(m, s);
     s->kstruct = k;
-    s->meaning_mark = -1;
+    s->meaning_mark = kMeaningFinal;
   } else {
     s->PRED = new_pred_cell(kUnitCopula);  // no pattern: the copula alone, never no predicate
   }

@@ -173,7 +173,6 @@ void record_rule_history(ParseNode *tree, int code) {
 // ---- meanings ----
 
 constexpr int kMeaningTextSize = 128;  // bytes of the working copy of a meaning text
-constexpr int kMeaningFixed = 3;       // the node's meaning may not change
 constexpr int kMeaningBare = 8;        // take the text without features
 constexpr int kMeaningNone = -1;       // no meaning pending
 

@@ -18,7 +18,6 @@ namespace vorlam {
 
 namespace {
 
-constexpr int kMeaningFinal = -1;  // meaning_mark: chosen, not to change
 
 int epred_is(const ParseNode *node, const char *word) { return node != nullptr && std::strcmp(node->EPRED, word) == 0; }
 

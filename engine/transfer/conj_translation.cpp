@@ -34,7 +34,7 @@ void apply_conj_text(ParseNode *node, const char *text) {
   if (pattern != nullptr) {
     node->PRED = make_pred_list(pattern, node);
     node->kstruct = parsed;
-    node->meaning_mark = -1;
+    node->meaning_mark = kMeaningFinal;
   } else {
     set_node_meaning(node, buffer, 0);
   }

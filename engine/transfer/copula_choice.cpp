@@ -9,6 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/parser/rules.h"
 #include "engine/transfer/meanings.h"
+#include "engine/transfer/postparse.h"
 #include "engine/transfer/postparse_standins.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
@@ -16,9 +17,6 @@
 namespace vorlam {
 
 namespace {
-
-constexpr int kMeaningFinal = -1;  // meaning_mark: chosen, not to change
-constexpr std::size_t kMeaningSize = 256;  // bytes of a meaning text, terminator included
 
 bool word_is(const ParseNode *node, const char *word) {
   return node != nullptr && std::strcmp(node->EPRED, word) == 0;

@@ -60,7 +60,7 @@ void apply_expression(const char *expression, ParseNode *node) {
   if (pattern == nullptr) return;
   node->PRED = make_pred_list(pattern, node);
   node->kstruct = parsed;
-  node->meaning_mark = -1;
+  node->meaning_mark = kMeaningFinal;
 }
 
 // ---- verb use ----

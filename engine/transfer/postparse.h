@@ -80,6 +80,8 @@ int adjust_nominal_meaning(ParseNode *node);
 // The PRED of "one" or "thing" by its modifiers. Returns 1.
 int adjust_one_thing(ParseNode *node);
 
+constexpr std::size_t kMeaningSize = 256;  // bytes of a meaning text, terminator included
+
 // ---- prepositions ----
 
 constexpr int kMaxPpCandidates = 10;    // attachment heads kept per phrase; a further one is dropped

@@ -19,12 +19,8 @@ namespace vorlam {
 
 namespace {
 
-constexpr std::size_t kMeaningSize = 256;  // bytes of a meaning text, terminator included
 constexpr char kDefaultMeaning[] = "DEFAULT_MEANING";  // the lookups know no specific meaning
 constexpr char kDeleteMeaning[] = "VOF-DELETE";        // the word is to leave the tree
-constexpr int kMeaningFinal = -1;      // meaning_mark: chosen, not to change
-constexpr int kMeaningSetEarlier = 1;  // meaning_mark: set earlier, made final here
-constexpr int kMeaningFixed = 3;       // meaning_mark: may not change
 constexpr int kMeaningBare = 8;        // meaning_mark: the English word stands as meaning
 
 bool empty_or_default(const char *m) { return m[0] == '\0' || std::strcmp(m, kDefaultMeaning) == 0; }

@@ -47,7 +47,7 @@ void little_modifier(ParseNode *node) {
   for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next) {
     if (!epred_is(m, "little") || test_indic(m, sym::PSIMOD)) continue;
     set_pred(m, new_pred_cell(kLittleAdverb));
-    m->meaning_mark = -1;
+    m->meaning_mark = kMeaningFinal;
     set_indic(node, sym::NEG, true);
     transfer_trace("%s %s: little as an adverb\n", kWho, node->EPRED);
     return;
@@ -387,7 +387,7 @@ void make_object_clause(ParseNode *node) {
 
 void choose_going_to(ParseNode *node) {
   apply_choice(node, kWho, "going to", kExprGoingTo);
-  if (node->meaning_mark == -1) set_indic(node, sym::PROGRESS, false);
+  if (node->meaning_mark == kMeaningFinal) set_indic(node, sym::PROGRESS, false);
 }
 
 void choose_have_to(ParseNode *node) { apply_choice(node, kWho, "have to", kExprHaveTo); }
