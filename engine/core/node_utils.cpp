@@ -154,6 +154,28 @@ int unlink_child_role(ParseNode *node, ParseNode *child, int relation) {
   return 1;
 }
 
+namespace {
+
+// Parse trees are a few dozen levels deep; the bound only keeps a damaged
+// tree (a node reachable from itself) from exhausting the stack.
+constexpr int kMaxSearchDepth = 256;
+
+ParseNode *find_role_cat_below(int relation, int category, const ParseNode *node, int depth) {
+  if (node == nullptr || depth > kMaxSearchDepth) return nullptr;
+  for (const AttrsCell *cell = node->ATTRS; cell != nullptr; cell = cell->next) {
+    if (cell->child == nullptr) continue;
+    if (cell->relation == relation && cell->child->CAT == category) return cell->child;
+    if (ParseNode *found = find_role_cat_below(relation, category, cell->child, depth + 1)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ParseNode *find_role_cat_descendant(int relation, int category, const ParseNode *node) {
+  return find_role_cat_below(relation, category, node, 0);
+}
+
 ParseNode *find_ancestor_pos(const ParseNode *node, int pos) {
   for (ParseNode *up = node->PARENT; up != nullptr; up = up->PARENT)
     if (up->POS == pos) return up;

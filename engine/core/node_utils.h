@@ -71,6 +71,12 @@ ParseNode *collect_children_role(const ParseNode *node, int relation);
 // Removes the first ATTRS cell whose child is `child` with FUNC `relation`.
 // Returns 1, also when nothing matches.
 int unlink_child_role(ParseNode *node, ParseNode *child, int relation);
+// Depth first over the ATTRS lists, cells in list order: the first child
+// attached under exactly the relation (the cell's code; 0 matches only a
+// cell of code 0) whose CAT is the category; any other child is searched in
+// turn. Null when none is found. A tree deeper than any parse can build is
+// not followed further.
+ParseNode *find_role_cat_descendant(int relation, int category, const ParseNode *node);
 // The nearest node above (by PARENT) whose POS is the code, else null.
 ParseNode *find_ancestor_pos(const ParseNode *node, int pos);
 // The first treenode of the conversion-time child list with the relation, else null.

@@ -156,6 +156,36 @@ TEST_F(NodeUtilsTest, ChildSearches) {
   EXPECT_EQ(find_ancestor_pos(verb->ATTRS->child, sym::ADV), nullptr);
 }
 
+TEST_F(NodeUtilsTest, FindRoleCatDescendantSearchesDepthFirst) {
+  // said [SCOMP tell [OBJ that-clause(SENT) [RELCL which(RLCL)]]], and a second
+  // RELCL child of "said" after it: the deeper one comes first in cell order.
+  ParseNode *said = word("said", 1, sym::VERB);
+  ParseNode *tell = word("tell", 2, sym::VERB);
+  ParseNode *clause = word("that", 3, sym::CONJ);
+  clause->CAT = sym::SENT;
+  ParseNode *inner = word("which", 4, sym::PRON);
+  inner->CAT = sym::RLCL;
+  ParseNode *outer = word("who", 8, sym::PRON);
+  outer->CAT = sym::RLCL;
+  attach_child(clause, sym::RELCL, inner);
+  attach_child(tell, sym::OBJ, clause);
+  attach_child(said, sym::SCOMP, tell);
+  attach_child(said, sym::RELCL, outer);
+  EXPECT_EQ(find_role_cat_descendant(sym::RELCL, sym::RLCL, said), inner);
+  EXPECT_EQ(find_role_cat_descendant(sym::OBJ, sym::SENT, said), clause);
+  // The relation is the cell's: a matching CAT under another relation is no hit.
+  EXPECT_EQ(find_role_cat_descendant(sym::SUBJ, sym::RLCL, said), nullptr);
+  // Relation 0 matches only a cell of code 0.
+  EXPECT_EQ(find_role_cat_descendant(0, sym::RLCL, said), nullptr);
+  said->ATTRS->next->relation = 0;
+  EXPECT_EQ(find_role_cat_descendant(0, sym::RLCL, said), outer);
+  EXPECT_EQ(find_role_cat_descendant(sym::RELCL, sym::RLCL, inner), nullptr);
+  EXPECT_EQ(find_role_cat_descendant(sym::RELCL, sym::RLCL, nullptr), nullptr);
+  // A damaged tree that reaches itself ends the search instead of the stack.
+  attach_child(inner, sym::MODS, tell);
+  EXPECT_EQ(find_role_cat_descendant(sym::SUBJ, sym::NP, said), nullptr);
+}
+
 TEST_F(NodeUtilsTest, CollectChildrenCopiesThem) {
   ParseNode *verb = verb_with_objects();
   ParseNode *list = collect_children_role(verb, sym::OBJ);
