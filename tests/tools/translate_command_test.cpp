@@ -117,6 +117,31 @@ TEST(PatternCommandTest, ShowsElementsAndIdiomSenses) {
   EXPECT_NE(out.find("# ^take NOUN1 into account :\n  1) [(OBJ NOUN1/을) 고려하다<VERB>]\n"), std::string::npos) << out;
 }
 
+// The field dictionary decides between the general sense of a word and the
+// one software uses; a word only software uses stands in the general
+// dictionary, so every field has it.
+TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
+  struct Case {
+    const char *field, *input, *expect;
+  };
+  const Case cases[] = {
+      {"general", "The driver stopped.", "그 운전자는 멈췄습니다.\n"},
+      {"computer", "The driver stopped.", "그 드라이버는 멈췄습니다.\n"},
+      {"general", "The cell divides.", "그 세포는 나뉩니다.\n"},
+      {"computer", "The cell divides.", "그 셀은 나뉩니다.\n"},
+      {"computer", "Save the file.", "그 파일을 저장하십시오.\n"},
+      {"general", "Click the submenu.", "하위 메뉴를 클릭하십시오.\n"},
+      {"computer", "Click the submenu.", "하위 메뉴를 클릭하십시오.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.field) + ": " + c.input);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate --field ") + c.field + " '" + c.input + "'", code, ""),
+              c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}
+
 }  // namespace
 
 // The copula and adjectives end to end: "be" with a noun is the noun with
