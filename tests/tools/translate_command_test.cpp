@@ -119,7 +119,8 @@ TEST(PatternCommandTest, ShowsElementsAndIdiomSenses) {
 
 // The field dictionary decides between the general sense of a word and the
 // one software uses; a word only software uses stands in the general
-// dictionary, so every field has it.
+// dictionary (and, when the English word lists lack it, in the base
+// dictionary's software words), so every field has it.
 TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
   struct Case {
     const char *field, *input, *expect;
@@ -132,6 +133,11 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Save the file.", "그 파일을 저장하십시오.\n"},
       {"general", "Click the submenu.", "하위 메뉴를 클릭하십시오.\n"},
       {"computer", "Click the submenu.", "하위 메뉴를 클릭하십시오.\n"},
+      // Verbs and adjectives of software that the English word lists lack.
+      {"general", "Double-click the icon.", "그 아이콘을 두 번 클릭하십시오.\n"},
+      {"general", "Deselect the checkbox.", "확인란을 선택 해제하십시오.\n"},
+      {"general", "The file is read-only.", "그 파일은 읽기 전용입니다.\n"},
+      {"general", "Use a predefined style.", "미리 정의된 스타일을 사용하십시오.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.field) + ": " + c.input);
