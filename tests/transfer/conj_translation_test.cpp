@@ -332,6 +332,8 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
       {"Notwithstanding the rain, we went out.", "notwithstanding", NP, {}, sym::DECL, {sym::PAST}, "",
        "에도 불구하고"},
       {"All save one were lost.", "save", NP, {}, sym::DECL, {sym::PAST}, "", "을 제외하고"},
+      {"Take care that you do not fall.", "that", VP, {sym::PRES}, sym::IMPR, {}, "", "도록"},
+      {"He was so tired that he slept.", "that", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "어서"},
       {"Tho a rich man, he lived simply.", "tho", NP, {}, sym::DECL, {sym::PAST}, "", "이지만"},
       {"Though a rich man, he lived simply.", "though", NP, {}, sym::DECL, {sym::PAST}, "", "이지만"},
       {"Unlike his brother, he is tall.", "unlike", NP, {}, sym::DECL, {sym::PRES}, "", "과 달리"},
