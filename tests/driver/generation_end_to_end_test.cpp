@@ -101,15 +101,15 @@ const Row kRows[] = {
      "빨리 (report.txt) 저장하십시오 (Ctrl+S)."},
     {"note-replaces-verb", "DECL VERB kword=저장하 note=5 name=save +PAST\n  OBJ NOUN kword=파일 name=file\n",
      "파일을 <b>저장했습니다</b>."},
+    // The past of a relative clause is said by its ending alone (읽은, not 읽었은).
+    {"relative-past", "- NOUN kword=책 name=book\n  RELCL VERB kword=읽 name=read +PAST\n    SUBJ PRON kword=나 name=I\n",
+     "내가 읽은 책"},
 };
 
 // Rows that the rule data does not give yet, each checked to still give what
-// it gives today, so that a fix shows here: the verb-group expressions put
-// the past 었 on a relative clause whose ending 은 already says it (읽었은),
-// and the negation 지 않 on an instruction, which says 지 말 (닫지 마십시오).
+// it gives today, so that a fix shows here: the negation 지 않 on an
+// instruction, which says 지 말 (닫지 마십시오).
 const Row kKnownGaps[] = {
-    {"relative-past", "- NOUN kword=책 name=book\n  RELCL VERB kword=읽 name=read +PAST\n    SUBJ PRON kword=나 name=I\n",
-     "내가 읽은 책"},
     {"negated-imperative", "IMPR VERB kword=닫 name=close +NEG\n  OBJ NOUN kword=창 name=window\n", "창을 닫지 마십시오."},
 };
 

@@ -107,6 +107,54 @@ TEST_F(OrderTest, RanksAndOrderOfAClause) {
   }
 }
 
+// The concessive connective of "despite" puts its clause before everything
+// else, as a whole function word or broken into the clause's ending and the
+// word over it; a clause with neither a subject nor an object of its own, or
+// with another connective, stays with the other adjuncts.
+TEST_F(OrderTest, ClauseWithAFixedConnective) {
+  const Case cases[] = {
+      {"whole-connective-on-a-clause-with-its-object",
+       "DECL VERB name=stay\n  SUBJ PRON name=he\n  ADJUNCT VERB name=finish fword=\"음에도 불구하고\"\n"
+       "    OBJ NOUN name=work\n",
+       "finish -200 | he 100"},
+      {"whole-connective-with-two-children",
+       "DECL VERB name=stay\n  SUBJ PRON name=he\n  ADJUNCT VERB name=finish fword=\"음에도 불구하고\"\n"
+       "    OBJ NOUN name=work\n    MODS ADV name=quickly\n",
+       "finish -200 | he 100"},
+      {"two-children-with-another-connective",
+       "DECL VERB name=come\n  SUBJ PRON name=he\n  ADJUNCT VERB name=send fword=\"는 대신에\"\n"
+       "    OBJ NOUN name=letter\n    MODS ADV name=quickly\n",
+       "he 100 | send 210"},
+      {"whole-connective-without-subject-or-object",
+       "DECL VERB name=stay\n  SUBJ PRON name=he\n  ADJUNCT VERB name=rest fword=\"음에도 불구하고\"\n"
+       "    MODS ADV name=long\n",
+       "he 100 | rest 210"},
+      {"whole-connective-on-a-clause-without-children",
+       "DECL VERB name=stay\n  SUBJ PRON name=he\n  ADJUNCT VERB name=rest fword=\"음에도 불구하고\"\n",
+       "he 100 | rest 210"},
+      {"broken-connective-over-a-clause-with-its-subject",
+       "DECL VERB name=work\n  SUBJ PRON name=he\n  ADJUNCT ADV name=despite kword=불구하고\n"
+       "    COMP ADJ name=tired fword=음에도\n      SUBJ PRON name=he\n",
+       "despite -200 | he 100"},
+      {"broken-connective-with-the-empty-function-word",
+       "DECL VERB name=work\n  SUBJ PRON name=he\n  ADJUNCT ADV name=despite kword=불구하고 fword=_\n"
+       "    COMP ADJ name=tired fword=음에도\n      SUBJ PRON name=he\n",
+       "despite -200 | he 100"},
+      {"broken-connective-with-a-particle-of-its-own",
+       "DECL VERB name=work\n  SUBJ PRON name=he\n  ADJUNCT ADV name=despite kword=불구하고 fword=에\n"
+       "    COMP ADJ name=tired fword=음에도\n      SUBJ PRON name=he\n",
+       "he 100 | despite 210"},
+      {"broken-connective-over-another-ending",
+       "DECL VERB name=work\n  SUBJ PRON name=he\n  ADJUNCT ADV name=despite kword=불구하고\n"
+       "    COMP ADJ name=tired fword=고\n      SUBJ PRON name=he\n",
+       "he 100 | despite 210"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(ordered(c.tree), c.expect);
+  }
+}
+
 TEST_F(OrderTest, ThePredicateRanksLast) {
   treenode *root = tree("DECL VERB name=eat\n  SUBJ PRON name=he\n");
   rank_children(root);
