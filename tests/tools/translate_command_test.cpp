@@ -176,3 +176,61 @@ TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
     EXPECT_EQ(code, 0);
   }
 }
+
+// Everyday sentences end to end: tenses, questions, passives, relative
+// clauses, participles, modals and negated instructions in the formal polite
+// style.
+TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He opened a file.", "그는 파일을 열었습니다.\n"},
+      {"He will open a file.", "그는 파일을 열 것입니다.\n"},
+      {"I have saved a file.", "나는 파일을 저장했습니다.\n"},
+      {"I am reading a book.", "나는 책을 읽고 있습니다.\n"},
+      {"He did not save a file.", "그는 파일을 저장하지 않았습니다.\n"},
+      {"Did he open a file?", "그는 파일을 열었습니까?\n"},
+      {"Is it a book?", "그것은 책입니까?\n"},
+      {"It is not a book.", "그것은 책이 아닙니다.\n"},
+      {"Files were deleted by a program.", "파일은 프로그램에 의해 삭제됐습니다.\n"},
+      {"He read a book which I wrote.", "그는 내가 쓴 책을 읽었습니다.\n"},
+      {"Delete installed files.", "설치된 파일을 삭제하십시오.\n"},
+      {"Do not delete files.", "파일을 삭제하지 마십시오.\n"},
+      {"He can open a file.", "그는 파일을 열 수 있습니다.\n"},
+      {"He must save a file.", "그는 파일을 저장해야 합니다.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}
+
+// Sentences that do not come out right yet, each checked to still differ
+// from the Korean it should give, so that a fix shows here. None is a fault
+// of generation: transfer writes a number before its noun without a counter
+// (2 파일 for 파일 2개), treats "that" opening a relative clause as the
+// conjunction "so" (설치돼서), makes "need to" and "want to" a purpose
+// clause (하기 위하여) instead of 해야 하다 and 하고 싶다, and leaves a word
+// inside an inline tag in English, outside the sentence.
+TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
+  struct Case {
+    const char *input, *korean;
+  };
+  const Case cases[] = {
+      {"Select 2 files.", "파일 2개를 선택하십시오.\n"},
+      {"The program that I installed works.", "내가 설치한 프로그램은 작동합니다.\n"},
+      {"You need to restart a computer.", "컴퓨터를 다시 시작해야 합니다.\n"},
+      {"I want to install a program.", "나는 프로그램을 설치하고 싶습니다.\n"},
+      {"Click <b>here</b>.", "<b>여기</b>를 클릭하십시오.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    int code = -1;
+    EXPECT_NE(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.korean)
+        << "the gap is closed: move the case to the table above";
+    EXPECT_EQ(code, 0);
+  }
+}
