@@ -126,8 +126,9 @@ const Waiting kWaiting[] = {
      "as subcl010's clause",
      {},
      {"The film that we saw was boring."}},
-    {"sent000 takes the base dictionary's noun reading of \"here\" (\"from here\") as the subject and \"the "
-     "bus\" as its complement; only for \"be\" does the transfer's there/here inversion turn them round",
+    {"sent000 on the noun reading of \"here\" (which \"Get out of here.\" needs) as the subject and \"the bus\" "
+     "as its complement (0.15) scores more than twice sent169's MODS here, SUBJ bus (0.05), which is then dropped; "
+     "only for \"be\" does the transfer's there/here inversion turn them round",
      {},
      {"Here comes the bus."}},
 };
