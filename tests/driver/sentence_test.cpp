@@ -254,9 +254,9 @@ TEST_F(SentenceTest, WholeSentences) {
       // Generated from the tree without the rule data, which is not loaded
       // here: the words, and no particle, ending or final mark.
       {"user-placeholder", "Price X$3 now.", "Price X$3 now"},
-      {"user-placeholder-with-piece", "X$0 is \"quoted text\".", "X$0 is \"quoted text\"."},
+      {"user-placeholder-with-piece", "X$0 is \"quoted text\".", "X$0 is \"quoted text\""},
       {"many-pieces", "[a] [b] [c] [d] [e] [f] [g] [h] [i] [j] [k] [l]",
-       " [a] [b] [c] [d] [e] [f] [g] [h] [i] [j] [k] [l]"},
+       "[a] [b] [c] [d] [e] [f] [g] [h] [i] [j] [k] [l]"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
