@@ -200,10 +200,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He can open a file.", "그는 파일을 열 수 있습니다.\n"},
       {"He must save a file.", "그는 파일을 저장해야 합니다.\n"},
   };
+  // Sentences of software texts, so translated with the computer field (a
+  // general text saves lives: 구하다).
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
     int code = -1;
-    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.expect);
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate --field computer '") + c.input + "'", code, ""), c.expect);
     EXPECT_EQ(code, 0);
   }
 }
