@@ -199,6 +199,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Do not delete files.", "파일을 삭제하지 마십시오.\n"},
       {"He can open a file.", "그는 파일을 열 수 있습니다.\n"},
       {"He must save a file.", "그는 파일을 저장해야 합니다.\n"},
+      // Conjuncts inside a clause take the connective as their ending or
+      // particle, not as a word of its own.
+      {"Select a cell and press a key.", "셀을 선택하고 키를 누르십시오.\n"},
+      {"He bought apples and bread.", "그는 사과와 빵을 샀습니다.\n"},
+      {"Open or close a file.", "파일을 열거나 닫으십시오.\n"},
+      {"He reads but does not write.", "그는 읽지만 쓰지 않습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -53,13 +52,23 @@ std::string trim(const std::string &s) {
 
 int is_structured(const std::string &target) { return !target.empty() && (target[0] == '[' || target[0] == '('); }
 
-// The targets after the ':' of a '#' line: "1) T 2) T" or one target.
+// The targets after the ':' of a '#' line: "1) T 2) T" or one target. A
+// number mark is a digit 1 to 5 and ')' at the start or after a blank.
 std::vector<std::string> targets_of(const std::string &text) {
-  static const std::regex numbered(R"((?:^|\s)[1-5]\)\s*)");
   std::vector<std::string> out;
-  std::sregex_token_iterator it(text.begin(), text.end(), numbered, -1), end;
-  for (; it != end; ++it)
-    if (!trim(*it).empty()) out.push_back(trim(*it));
+  auto keep = [&out](const std::string &piece) {
+    if (!trim(piece).empty()) out.push_back(trim(piece));
+  };
+  std::size_t start = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    bool mark = text[i] >= '1' && text[i] <= '5' && text[i + 1] == ')' &&
+                (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t');
+    if (!mark) continue;
+    keep(text.substr(start, i - start));
+    start = i + 2;
+    ++i;
+  }
+  keep(text.substr(start));
   return out;
 }
 
