@@ -19,11 +19,13 @@ already has the key (with --missing only those without one).
 
 import argparse
 import collections
-import csv
 import os
 import re
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import rank_lemmas  # noqa: E402  (the corpus reader of the single-word ranking)
 D_VERB = os.path.join(ROOT, "data", "mirvo-data", "d_verb.dic")
 BASE_DIC = os.path.join(ROOT, "data", "mirvo-data", "base.dic")
 VB_DIR = os.path.join(ROOT, "data", "dict", "vb")
@@ -76,17 +78,12 @@ def read_joined_forms(path, lemmas):
 
 def count_corpus(path, keys):
     counts = collections.Counter()
-    with open(path, encoding="utf-8", newline="") as f:
-        rows = csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
-        next(rows, None)
-        for row in rows:
-            if not row:
-                continue
-            words = [w.lower() for w in WORD.findall(row[0])]
-            for a, b in zip(words, words[1:]):
-                key = keys.get(a + "_" + b)
-                if key is not None:
-                    counts[key] += 1
+    for english in rank_lemmas.corpus_english(path):
+        words = [w.lower() for w in WORD.findall(english)]
+        for a, b in zip(words, words[1:]):
+            key = keys.get(a + "_" + b)
+            if key is not None:
+                counts[key] += 1
     return counts
 
 

@@ -211,16 +211,7 @@ class IdiomTargetsTest : public vorlam_test::GenerationTest {
     return "";
   }
 
-  // The tree in brackets: Korean word, "/" and the function word, then the children.
-  static std::string brackets(const treenode *n) {
-    std::string out = n->key[0] != '\0' ? U(n->key) : std::string(n->name);
-    if (n->particle[0] != '\0') out += "/" + U(n->particle);
-    for (const treenode *c = n->child; c != nullptr; c = c->next) {
-      const char *relation = symbol_name(c->relation);
-      out += std::string(" [") + (relation != nullptr ? relation : "?") + " " + brackets(c) + "]";
-    }
-    return out;
-  }
+  static std::string brackets(const treenode *n) { return vorlam_test::brackets(n); }
 };
 
 TEST_F(IdiomTargetsTest, EveryStructuredTargetOfTheDictionariesRestructures) {

@@ -107,17 +107,7 @@ class ShapingTest : public vorlam_test::TableTest {
   }
 };
 
-// Korean word (English word when it has none), "/" and the function word,
-// then the children with their relations.
-std::string brackets(const treenode *n) {
-  std::string out = n->key[0] != '\0' ? U(n->key) : std::string(n->name);
-  if (n->particle[0] != '\0') out += "/" + U(n->particle);
-  for (const treenode *c = n->child; c != nullptr; c = c->next) {
-    const char *relation = symbol_name(c->relation);
-    out += std::string(" [") + (relation != nullptr ? relation : "?") + " " + brackets(c) + "]";
-  }
-  return out;
-}
+using vorlam_test::brackets;
 
 // Every root of the chain from `root`, in brackets, joined by " | "; the
 // previous links must answer the next links.
