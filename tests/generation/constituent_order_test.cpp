@@ -15,6 +15,7 @@
 #include "support/ksc.h"
 #include "support/scrambled_file.h"
 #include "support/table_support.h"
+#include "support/kgen_support.h"
 
 using namespace vorlam;
 
@@ -293,14 +294,10 @@ class AdverbOrderTest : public OrderTest {
       vorlam_test::write_scrambled(dir_, std::string("mirvo-data/kgen.") + names[i], stored);
     }
     dir_.write("kgen/load/.keep", "");
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
-    build_dict_cache();
-    load_kgen_dic_indexes();
+    vorlam_test::load_kgen_dictionaries();
   }
   void TearDown() override {
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
+    vorlam_test::forget_kgen_dictionaries();
     set_debug_flag(kDebugMakeImage, false);
     OrderTest::TearDown();
     init_static_pool();

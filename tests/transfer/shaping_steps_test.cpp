@@ -26,6 +26,7 @@
 #include "support/ksc.h"
 #include "support/scrambled_file.h"
 #include "support/table_support.h"
+#include "support/kgen_support.h"
 
 using namespace vorlam;
 using vorlam_test::U;
@@ -65,14 +66,10 @@ class ShapingTest : public vorlam_test::TableTest {
     dic("nn", {"열쇠", "하나"});
     dic("adv", {"고 M:VP", "과 M:VP", "그리고", "그러나"});
     dir_.write("kgen/load/.keep", "");
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
-    build_dict_cache();
-    load_kgen_dic_indexes();
+    vorlam_test::load_kgen_dictionaries();
   }
   void TearDown() override {
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
+    vorlam_test::forget_kgen_dictionaries();
     transfer_root = nullptr;
     TableTest::TearDown();
   }
