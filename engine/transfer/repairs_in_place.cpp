@@ -68,12 +68,15 @@ static int is_in_kgen_dic(const char *word, int category) {
   return GET_DIC_INFO(word, category, kDicModePresence)->found;
 }
 
-// An adjective meaning that ends in an adverbial particle: the word becomes
-// a noun that takes the particle.
+// A meaning that ends in an adverbial particle (정식으로): the word becomes
+// a noun that takes the particle. A word the generation dictionary knows as
+// a noun whole (경로, 도로, 회로) only ends in the same letters: splitting it
+// would leave half a word with a particle (경으로).
 static int repair_adjunct_ending(treenode *n, const char *ending) {
   char e[32];
   copy_kword(e, ending);
   if (e[0] == '\0' || !has_suffix(n->key, e)) return 0;
+  if (is_in_kgen_dic(n->key, sym::NOUN)) return 0;
   n->POS = sym::NOUN;
   n->relation = sym::ADJUNCT;
   replace_suffix(n->key, e, "");

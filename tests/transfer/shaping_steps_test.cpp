@@ -63,7 +63,7 @@ class ShapingTest : public vorlam_test::TableTest {
       *indexes[i] = dir_.path() + "/kgen/load/kg-index." + names[i];
       dic(names[i], {});
     }
-    dic("nn", {"열쇠", "하나"});
+    dic("nn", {"열쇠", "하나", "경로"});
     dic("adv", {"고 M:VP", "과 M:VP", "그리고", "그러나"});
     dir_.write("kgen/load/.keep", "");
     vorlam_test::load_kgen_dictionaries();
@@ -778,6 +778,9 @@ TEST_F(ShapingTest, PossessiveRepairs) {
       {"with-particle", "OBJ NOUN kword=책\n  NMODS ADJ kword=열쇠의 fword=은\n", "열쇠이다/은", sym::ADJ,
        sym::NMODS},
       {"adjunct-ending", "OBJ NOUN kword=책\n  NMODS ADJ kword=정식으로\n", "정식/로", sym::NOUN, sym::ADJUNCT},
+      // A noun that ends in the same letters as the particle keeps its word and relation.
+      {"noun-ending-like-particle", "DECL VERB kword=지정하\n  OBJ NOUN kword=경로\n", "경로", sym::NOUN, sym::OBJ},
+      {"noun-with-particle", "DECL VERB kword=주\n  OBJ NOUN kword=무료로\n", "무료/로", sym::NOUN, sym::ADJUNCT},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
