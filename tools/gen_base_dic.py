@@ -14,6 +14,8 @@ and the hand-written files beside this script in tools/base_dic/:
                        auxiliaries, modals; they replace WordNet's readings
   software_words.txt   words of software texts that WordNet lacks (double-click,
                        read-only), written like the closed classes
+  plain_plurals.txt    plurals that WordNet lists as nouns of their own but that
+                       texts use as the plural of their singular (values)
   irregular_verbs.txt  past and participle of the irregular verbs
   verb_patterns.txt    pattern bits that WordNet's frames do not give
 The multiword units of data/mirvo-data/d_prep.dic and d_conj.dic, which the
@@ -368,15 +370,19 @@ class Builder:
                 if r["pos"] in extra and r["pos"] not in own:
                     merged.append(r)
             self.lines[key] = merged
-        for unit in TIME_UNITS:
-            plural = unit[:-1] + "ies" if morph.ends_consonant_y(unit) else unit + "s"
+        plurals = [unit[:-1] + "ies" if morph.ends_consonant_y(unit) else unit + "s" for unit in TIME_UNITS]
+        for path, n, plural in hand_list("plain_plurals.txt"):
+            if not any(r["pos"] == 1 and not r["lemma"] for r in self.lines.get(self.singular_of(plural), [])):
+                fail("%s:%d: %s is not the plural of a noun" % (path, n, plural))
+            plurals.append(plural)
+        for plural in plurals:
             own = [r for r in self.lines.get(plural, []) if not (r["pos"] == 1 and not r["lemma"])]
             if plural not in self.lines or plural in self.closed:
                 continue
             if own:
                 self.lines[plural] = own
             else:
-                del self.lines[plural]  # the inflection rules read it as the unit's plural
+                del self.lines[plural]  # the inflection rules read it as the plural of its singular
         # joined units of the word lists that the closed classes do not give
         for unit, pos in read_multiword_units().items():
             if unit not in self.closed and len(unit) <= 63:
@@ -403,6 +409,14 @@ class Builder:
                         r["info"] |= 1
                     if key.endswith("e") and self.ly_word_is_other(key[:-1] + "ly"):
                         r["info"] |= 2
+
+    @staticmethod
+    def singular_of(plural):
+        if plural.endswith("ies"):
+            return plural[:-3] + "y"
+        if plural.endswith(("ses", "xes", "ches", "shes")):
+            return plural[:-2]
+        return plural[:-1]
 
     def irregular_plural_only(self, noun):
         forms = self.exc.get((1, noun), set())

@@ -120,6 +120,12 @@ const Row kRows[] = {
     {"quantifier-object-with-particle",
      "DECL VERB kword=보 name=see +PAST +NEG\n  SUBJ PRON kword=나 name=I\n  OBJ NOUN kword=아무도 name=nobody\n",
      "나는 아무도 보지 않았습니다."},
+    // A demonstrative before its noun stays as it is (이 is no copula: not 인 파일); 저 is written 그.
+    {"demonstrative-this", "IMPR VERB kword=삭제하 name=delete\n  OBJ NOUN kword=파일 name=file\n"
+                           "    AMODS ADJ kword=이 name=these\n",
+     "이 파일을 삭제하십시오."},
+    {"demonstrative-that", "IMPR VERB kword=열 name=open\n  OBJ NOUN kword=창 name=window\n    AMODS ADJ kword=저 name=that\n",
+     "그 창을 여십시오."},
     {"present-participle", "IMPR VERB kword=사용하 name=use\n  OBJ NOUN kword=공간 name=space\n"
                            "    VMODS VERB kword=남 name=remain cat=PRESP\n",
      "남는 공간을 사용하십시오."},

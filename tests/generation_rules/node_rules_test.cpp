@@ -262,6 +262,12 @@ TEST_F(NodeRulesTest, EndingsOfClausesInsideTheSentence) {
        "읽는 사람이 많습니다."},
       {"relative-future", "DECL ADJ kword=많\n  SUBJ NOUN kword=책\n    RELCL VERB kword=읽 level=1 +FUTURE\n",
        "읽을 책이 많습니다."},
+      // An adjective before its noun takes the adnominal ending; a demonstrative (marked so by the
+      // tree preparation) stays as it is: 이 is no copula here (이 파일, not 인 파일).
+      {"adjective-before-noun", "IMPR VERB kword=삭제하\n  OBJ NOUN kword=파일\n    AMODS ADJ kword=크\n",
+       "큰 파일을 삭제하십시오."},
+      {"demonstrative-before-noun",
+       "IMPR VERB kword=삭제하\n  OBJ NOUN kword=파일\n    AMODS ADJ kword=이 +DEMONST\n", "이 파일을 삭제하십시오."},
       {"relative-past-progress",
        "DECL ADJ kword=없\n  SUBJ NOUN kword=책\n    RELCL VERB kword=읽 level=1 +PAST +PROGRESS\n", "읽던 책이 없습니다."},
       {"relative-progress", "DECL ADJ kword=없\n  SUBJ NOUN kword=책\n    RELCL VERB kword=읽 level=1 +PROGRESS\n",
