@@ -192,6 +192,27 @@ static void store_numeral(treenode *n, const char *w, const char *t) {
   copy_cut_at_blank(n->key, text);
 }
 
+// The cardinal of an English ordinal word, in place: "first" -> "one",
+// "twentieth" -> "twenty"; the numerals know only cardinals. (The word
+// analysis already joins "twenty first" as "twenty one".) A word that is no
+// ordinal stays as it is.
+static void ordinal_to_cardinal(char *w, std::size_t size) {
+  static const char *const kIrregular[][2] = {{"first", "one"}, {"second", "two"}, {"third", "three"},
+                                               {"fifth", "five"}, {"eighth", "eight"}, {"ninth", "nine"},
+                                               {"twelfth", "twelve"}};
+  for (const auto &row : kIrregular)
+    if (std::strcmp(w, row[0]) == 0) {
+      copy_field(w, size, row[1]);
+      return;
+    }
+  std::size_t len = std::strlen(w);
+  if (len > 4 && std::strcmp(w + len - 4, "ieth") == 0) {
+    copy_field(w + len - 4, size - (len - 4), "y");
+  } else if (len > 2 && std::strcmp(w + len - 2, "th") == 0) {
+    w[len - 2] = '\0';
+  }
+}
+
 void build_number_expression(treenode *n) {
   if (tree_feature(n, sym::KNUM) == 0) return;
   char w[kEpredSize];
@@ -201,6 +222,7 @@ void build_number_expression(treenode *n) {
     copy_field(w, "two");
     copy_field(n->key, "two");
   }
+  if (tree_feature(n, sym::ORDNUM) != 0 && classify_number_text(w) != 1) ordinal_to_cardinal(w, sizeof w);
   char t[kNumberTextSize] = "";
   if (n->POS == sym::ADV && tree_feature(n, sym::ORDNUM) == 1) {
     numeral(t, w, 0);

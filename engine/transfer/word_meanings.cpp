@@ -93,6 +93,12 @@ void adverb_meaning(ParseNode *node, const char *word) {
   }
   char meaning[kMeaningSize] = "";
   choose_adverb_meaning(node, node->variant, meaning, sizeof meaning);
+  // "first" as an adverb counts nothing: it is "before the rest" (먼저),
+  // which its dictionary entry gives, not the ordinal the number step writes.
+  if (test_indic(node, sym::KNUM) && std::strcmp(node->EPRED, "first") == 0) {
+    set_indic(node, sym::KNUM, false);
+    set_indic(node, sym::ORDNUM, false);
+  }
   if (meaning[0] == '\0') {
     if (test_indic(node, sym::KNUM)) {
       node->meaning_mark = kMeaningFinal;

@@ -242,3 +242,33 @@ TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
     EXPECT_EQ(code, 0);
   }
 }
+
+namespace {
+
+// Words of almost every help text that came out wrong or in English: the
+// demonstratives (이 단계, not the copula's 인 단계; 이것 as a pronoun), the
+// ordinals and "first" as an adverb, a noun whose Korean word ends like a
+// particle (경로), and plurals that WordNet also lists as nouns of their own
+// (values, names).
+TEST(TranslateCommandTest, WordsOfEveryHelpText) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Follow these steps.", "이 단계를 따르십시오.\n"},
+      {"This is a file.", "이것은 파일입니다.\n"},
+      {"Save your work first.", "먼저 사용자의 작업을 저장하십시오.\n"},
+      {"Select the first cell.", "첫 번째 셀을 선택하십시오.\n"},
+      {"Open the third document.", "세 번째 문서를 여십시오.\n"},
+      {"Select a new path.", "새로운 경로를 선택하십시오.\n"},
+      {"Check these values.", "이 값을 확인하십시오.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate --field computer '") + c.input + "'", code, ""), c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}
+
+}  // namespace

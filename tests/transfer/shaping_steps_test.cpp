@@ -450,6 +450,17 @@ TEST_F(ShapingTest, NumberExpressions) {
        "두 번째", sym::DET},
       {"ordinal-first", "OBJ NOUN kword=줄 name=line\n  NMODS ADJ name=one +KNUM +ORDNUM\n", "one", "첫 번째",
        sym::DET},
+      // The word analysis hands on the ordinal words themselves; the numerals know only cardinals.
+      {"ordinal-word-first", "OBJ NOUN kword=셀 name=cell\n  NMODS ADJ name=first +KNUM +ORDNUM\n", "first",
+       "첫 번째", sym::DET},
+      {"ordinal-word-third", "OBJ NOUN kword=파일 name=file\n  NMODS ADJ name=third +KNUM +ORDNUM\n", "third",
+       "세 번째", sym::DET},
+      {"ordinal-word-twelfth", "OBJ NOUN kword=줄 name=line\n  NMODS ADJ name=twelfth +KNUM +ORDNUM\n", "twelfth",
+       "열두 번째", sym::DET},
+      {"ordinal-word-twentieth", "OBJ NOUN kword=줄 name=line\n  NMODS ADJ name=twentieth +KNUM +ORDNUM\n",
+       "twentieth", "스무 번째", sym::DET},
+      {"no-ordinal-keeps-its-word", "OBJ NOUN kword=줄 name=line\n  NMODS ADJ kword=둘 name=both +KNUM +ORDNUM\n",
+       "both", "둘", sym::ADJ},
       {"adjective-conjunct", "OBJ CONJ kword=_\n  CMODS ADJ name=one +KNUM\n", "one", "하나의", sym::ADJ},
   };
   for (const Case &c : cases) {
