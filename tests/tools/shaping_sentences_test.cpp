@@ -114,4 +114,21 @@ TEST(ShapingSentencesTest, JoinedClausesInKorean) {
   }
 }
 
+// "any" under a negated verb: the determiner 아무 and the particle 도.
+TEST(ShapingSentencesTest, AnyUnderNegationInKorean) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"I did not find any file.", "나는 아무 파일도 찾지 않았습니다.\n"},
+      {"I did not see anybody.", "나는 아무도 보지 않았습니다.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code), c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}
+
 }  // namespace
