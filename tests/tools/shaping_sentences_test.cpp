@@ -87,9 +87,18 @@ TEST(ShapingSentencesTest, TreesAfterTransfer) {
   }
 }
 
-// Clauses joined by a conjunction, and clauses whose Korean ending fixes
-// their order and tense, through the whole program.
-TEST(ShapingSentencesTest, JoinedClausesInKorean) {
+// The Korean of a sentence through the whole program.
+std::string translation(const char *sentence) {
+  int code = -1;
+  std::string out = vorlam_test::run_program(std::string("translate '") + sentence + "'", code);
+  EXPECT_EQ(code, 0) << sentence;
+  return out;
+}
+
+// Clauses joined by a conjunction, clauses whose Korean ending fixes their
+// order and tense, and "any" under a negated verb (the determiner 아무 and
+// the particle 도), through the whole program.
+TEST(ShapingSentencesTest, SentencesInKorean) {
   struct Case {
     const char *id, *input, *expect;
   };
@@ -105,29 +114,12 @@ TEST(ShapingSentencesTest, JoinedClausesInKorean) {
        "그는 그 파일을 열었습니다. 그리고 그녀는 그것을 닫았습니다.\n"},
       {"but-between-clauses", "I tried, but it failed.", "나는 시도했습니다. 그러나 그것은 실패했습니다.\n"},
       {"negated-copula", "He is not a teacher.", "그는 교사가 아닙니다.\n"},
+      {"any-file-under-negation", "I did not find any file.", "나는 아무 파일도 찾지 않았습니다.\n"},
+      {"anybody-under-negation", "I did not see anybody.", "나는 아무도 보지 않았습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    int code = -1;
-    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code), c.expect);
-    EXPECT_EQ(code, 0);
-  }
-}
-
-// "any" under a negated verb: the determiner 아무 and the particle 도.
-TEST(ShapingSentencesTest, AnyUnderNegationInKorean) {
-  struct Case {
-    const char *input, *expect;
-  };
-  const Case cases[] = {
-      {"I did not find any file.", "나는 아무 파일도 찾지 않았습니다.\n"},
-      {"I did not see anybody.", "나는 아무도 보지 않았습니다.\n"},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.input);
-    int code = -1;
-    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code), c.expect);
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(translation(c.input), c.expect);
   }
 }
 
