@@ -246,9 +246,25 @@ int mods_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   return r;
 }
 
+// A Korean predicate that is a phrase with its subject inside it (비가 오다
+// for "it rains", whose English "it" transfer drops): its first word ends in
+// the subject particle.
+static bool word_holds_subject(const treenode *c) {
+  const char *blank = std::strchr(kword(c), ' ');
+  if (blank == nullptr || blank == kword(c)) return false;
+  char first[sizeof c->key];
+  std::size_t length = static_cast<std::size_t>(blank - kword(c));
+  if (length >= sizeof first) return false;
+  std::memcpy(first, kword(c), length);
+  first[length] = '\0';
+  return ends_with_kword(first, kSubjParticle) || ends_with_kword(first, kNounParticleFrom1);
+}
+
+// A clause with a subject of its own, written as a child or inside its word.
+static bool has_own_subject(treenode *c) { return child_of(c, sym::SUBJ) != nullptr || word_holds_subject(c); }
+
 void adjust_rank_by_relation(treenode *head, treenode *c) {
   const treenode *s_head = child_of(head, sym::SUBJ);
-  const treenode *s_child = child_of(c, sym::SUBJ);
   int r = rank_of(c);
   switch (c->relation) {
     case sym::SUBJ:
@@ -261,8 +277,8 @@ void adjust_rank_by_relation(treenode *head, treenode *c) {
       if (is_predicate(head) && pos(c) == sym::ADJ) r = get_rank(sym::PRED, nullptr) - 150;
       break;
     case sym::ADVCL:
-      if (s_head != nullptr) r = rank_of(s_head) - (s_child != nullptr ? 300 : 0);
-      else r = get_rank(sym::SUBJ, nullptr) + (s_child != nullptr ? 50 : 30);
+      if (s_head != nullptr) r = rank_of(s_head) - (has_own_subject(c) ? 300 : 0);
+      else r = get_rank(sym::SUBJ, nullptr) + (has_own_subject(c) ? 50 : 30);
       break;
     case sym::RELCL:
       if (pos(c) == sym::ADJ) {
@@ -308,8 +324,8 @@ void adjust_rank_by_category(treenode *head, treenode *c) {
       break;
     case sym::SUBCL:
       if (complement) break;
-      if (s_child != nullptr && s_head != nullptr) r = rank_of(s_head) - 300;
-      else if (s_child != nullptr) r = get_rank(sym::SUBJ, nullptr) + 50;
+      if (has_own_subject(c) && s_head != nullptr) r = rank_of(s_head) - 300;
+      else if (has_own_subject(c)) r = get_rank(sym::SUBJ, nullptr) + 50;
       else if (!(s_head != nullptr && is_plus(s_head, sym::QUESFLAG))) r = rank_of_subject(s_head) + 30;
       if (has_anaphoric_subject(head, s_head, s_child)) r = rank_of_subject(s_head) + 10;
       break;

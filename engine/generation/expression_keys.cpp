@@ -121,6 +121,14 @@ void make_vp_key(char *key, treenode *node) {
   if (gen_trace_on) std::fprintf(gen_trace_file(), "in node '%s': final VP exp = '%s'\n", node->name, key);
 }
 
+// "any file": the quantifier of the phrase is its determiner's, which the
+// parse hangs under the noun as a modifier.
+static bool has_any_determiner(const treenode *node) {
+  for (const treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node && is_one_of_codes(c->relation, AMODS, ARTMODS, MODS) && strcasecmp(c->name, "any") == 0) return true;
+  return false;
+}
+
 void make_np_exp(char *key, treenode *node) {
   if (gen_trace_on)
     std::fprintf(gen_trace_file(), "*** modal test at '%s'(%s:%s:%p) \n", trace_text(kword(node)).c_str(), node->name,
@@ -154,6 +162,8 @@ void make_np_exp(char *key, treenode *node) {
   } else if (equals_kword(kword(node), kAnyWord)) {
     // Tested after the English words: "nobody" is often 아무 in Korean too,
     // and must keep its negation.
+    quantifier = "any ";
+  } else if (has_any_determiner(node)) {
     quantifier = "any ";
   }
   format_field(key, kVpKeySize, "%sthing", quantifier);

@@ -104,10 +104,15 @@ bool tense_by_own_form(treenode *n) {
   return false;
 }
 
+// A concessive clause states its own time: "Although it rained, we went
+// out" is 비가 왔지만, never 비가 오지만 (it rains, but ...).
+bool keeps_own_past(const treenode *n) { return n->relation == ADVCL && equals_kword(fword(n), kAdvclEnding3); }
+
 // The sequence of tenses against the governing verb gv.
 void follow_governing_tense(treenode *n, treenode *gv) {
   if (is_plus(n, PRES) && is_plus(gv, PRES)) set_tree_feature(n, PRES, kMinus);
-  if (is_plus(n, PAST) && is_plus(gv, PAST)) set_tree_feature(n->relation == CMODS ? gv : n, PAST, kMinus);
+  if (is_plus(n, PAST) && is_plus(gv, PAST) && !keeps_own_past(n))
+    set_tree_feature(n->relation == CMODS ? gv : n, PAST, kMinus);
   for (int code : {FUTURE, PROGRESS, PERFECT})
     if (is_plus(n, code) && is_plus(gv, code)) set_tree_feature(n, code, kMinus);
 }

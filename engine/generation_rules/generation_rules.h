@@ -34,7 +34,7 @@ namespace vorlam {
 void load_compiled_rules();  // 1 root
 
 // ---- limits ----
-constexpr int kPrimitiveCount = 45;     // entries of the primitive table
+constexpr int kPrimitiveCount = 47;     // entries of the primitive table
 constexpr int kTemplateSlots = 50;      // slots of the template table
 constexpr int kTemplateWords = 9;       // words of one template
 constexpr int kTemplateWordSize = 40;   // a template word: 39 characters and its terminator

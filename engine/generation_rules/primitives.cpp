@@ -1,4 +1,4 @@
-// The 45 primitives of the rule language: tests of a word's form, kind and
+// The 47 primitives of the rule language: tests of a word's form, kind and
 // letters, tests of the node a group was applied to, string results computed
 // from a word, and edits of words and nodes. A primitive that reads the node
 // finds none in morphological synthesis: its test answers false and its
@@ -430,7 +430,29 @@ void set_punctuation(RuleResult *, KgenArgSlot *f) {
   if (node != nullptr) node->punct = f[0].text[0];
 }
 
-constexpr int kNodePrimitives[] = {1, 3, 8, 9, 13, 16, 20, 21, 22, 31, 32, 36, 37, 38, 39, 40, 41, 42, 44};
+// ---- 45 and 46: quantifiers under negation ----
+
+// "not ... any file": the Korean word of the node (PRED) or of its first
+// child of the relation becomes the text (아무 파일도, 아무것도).
+void set_korean_word(RuleResult *, KgenArgSlot *f) {
+  treenode *node = node_arg(f[1]);
+  if (node != nullptr && f[0].code != PRED) node = find_child_relation(node, f[0].code);
+  if (node == nullptr) return;
+  if (std::strlen(f[2].text) >= sizeof node->key) {
+    if (gen_trace_on) std::fprintf(gen_trace_file(), "   no room in the Korean word for '%s'\n", trace_text(f[2].text).c_str());
+    return;
+  }
+  copy_field(kword(node), f[2].text);
+}
+
+// The verb that the node's clause hangs from is negated ("He did not say
+// anything").
+void is_under_negation(RuleResult *r, KgenArgSlot *f) {
+  treenode *verb = get_main_verb(node_arg(f[0]));
+  set_truth(r, verb != nullptr && tree_feature(verb, NEG) == 1);
+}
+
+constexpr int kNodePrimitives[] = {1, 3, 8, 9, 13, 16, 20, 21, 22, 31, 32, 36, 37, 38, 39, 40, 41, 42, 44, 45, 46};
 
 }  // namespace
 
@@ -480,6 +502,8 @@ KgenPrimitive kgen_primitives[kPrimitiveCount + 1] = {
     korean_word_is,         // 42
     number_table_test,      // 43
     set_punctuation,        // 44
+    set_korean_word,        // 45
+    is_under_negation,      // 46
     nullptr,
 };
 

@@ -605,7 +605,8 @@ void read_kgen_templates(const char *name, const std::string &text) {
     }
     if (words.empty()) fail_at(name, line, "empty template before '|'");
     if (count == kPrimitiveCount)
-      fail_at(name, first_line, "template '" + words[0] + "' is one more than the 45 primitives");
+      fail_at(name, first_line,
+              "template '" + words[0] + "' is one more than the " + std::to_string(kPrimitiveCount) + " primitives");
     kgen_bnf[count++] = new_template(words);
     lines.push_back(first_line);
     words.clear();

@@ -32,6 +32,11 @@ static int has_english_fword(const treenode *n) { return n->EFWORD != nullptr &&
 
 static int is_real_particle(const char *fword) { return fword[0] != '\0' && std::strcmp(fword, "_") != 0; }
 
+// The dictionary's modifier type of an adverb doubles as its position: "S"
+// puts a sentence adverb (그리고, 그러나) first in its sentence, which makes it
+// a word of its own, not an ending that joins conjuncts.
+static int is_sentence_adverb_position(const char *m) { return std::strcmp(m, "S") == 0; }
+
 int coord_kind(treenode *n) {
   if (n == nullptr || first_cmods_child(n) == nullptr) return 0;
   if (n->DINDEX == -1) return 2;
@@ -39,7 +44,7 @@ int coord_kind(treenode *n) {
   if (n->meta == nullptr) return 2;
   KgenDicEntry *entry = GET_DIC_INFO(n->meta->text, sym::ADV, kDicModeM);
   transfer_trace("COORD test: pred = '%s'   modstype = '%s'\n", n->meta->text, entry->m);
-  return is_blank(entry->m) ? 1 : 2;
+  return is_blank(entry->m) || is_sentence_adverb_position(entry->m) ? 1 : 2;
 }
 
 void nor_negation(treenode *n) {

@@ -36,9 +36,17 @@ void transfer_copula_structure(treenode *node) {
     if (c != node) transfer_copula_structure(c);
 }
 
+// The copula structure leaves the meta name "_"; word choice then moves the
+// meta list into the Korean word, so by the time negation runs on a parsed
+// sentence the "_" is the Korean word and the meta list is gone.
+static int has_empty_predicate_word(const treenode *n) {
+  if (n->meta != nullptr) return std::strcmp(n->meta->text, "_") == 0;
+  return std::strcmp(n->key, "_") == 0;
+}
+
 int is_negated_copula(treenode *n) {
-  if (n == nullptr || n->meta == nullptr || tree_feature(n, sym::NEG) == 0) return 0;
-  return std::strcmp(n->meta->text, "_") == 0 && equals_kword(n->cp, kIdiomCopulaEnding) ? 1 : 0;
+  if (n == nullptr || tree_feature(n, sym::NEG) == 0) return 0;
+  return has_empty_predicate_word(n) && equals_kword(n->cp, kIdiomCopulaEnding) ? 1 : 0;
 }
 
 void copula_negation(treenode *n) {

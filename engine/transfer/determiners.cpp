@@ -70,8 +70,27 @@ void add_anaphoric_adverb(treenode *v) {
   add_child(v, sym::MODS, make_treenode(word, sym::MODS, sym::ADV, sym::AVP));
 }
 
+// "..., and he did.": the parse reads a lone "do" as an intransitive verb, so
+// the pro-verb that stands for the predicate before it is recognised here: a
+// "do" with nothing but its subject and sentence connectives, which Korean
+// cannot leave bare (그는 했다) and says as 그렇게 했다.
+static int is_bare_pro_verb(const treenode *v) {
+  if (v->POS != sym::VERB || std::strcmp(v->name, "do") != 0 || tree_feature(v, sym::DOVERB) != 1) return 0;
+  for (const treenode *c = v->child; c != nullptr; c = c->next) {
+    if (c->relation == sym::SUBJ) continue;
+    if (c->relation == sym::MODS && c->POS == sym::CONJ) continue;
+    return 0;
+  }
+  return 1;
+}
+
+void mark_pro_verb(treenode *v) {
+  if (tree_feature(v, sym::VANAPR) == 0 && is_bare_pro_verb(v)) set_tree_feature(v, sym::VANAPR, 1);
+}
+
 void transfer_anaphora(treenode *node) {
   if (node == nullptr) return;
+  mark_pro_verb(node);
   add_anaphoric_adverb(node);
   for (treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node) transfer_anaphora(c);

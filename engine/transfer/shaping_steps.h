@@ -76,6 +76,9 @@ int is_unique_noun(const char *english, const char *korean);
 int has_proper_noun(const treenode *node);
 void transfer_anaphora(treenode *node);
 void add_anaphoric_adverb(treenode *verb);
+// Marks VANAPR on a "do" that stands for the predicate before it: one with
+// no child but its subject and sentence connectives ("..., and he did.").
+void mark_pro_verb(treenode *verb);
 
 // ---- numbers ----
 

@@ -10,6 +10,7 @@
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/leaves.h"
 #include "engine/parser/rules.h"
+#include "engine/transfer/conj_translation.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/noun_words.h"
 #include "engine/transfer/postparse.h"
@@ -110,6 +111,12 @@ void adverb_meaning(ParseNode *node, const char *word) {
     cached_meaning_text(node->EPRED, sym::ADV, meaning, sizeof meaning);
     if (meaning[0] == '\0' || std::strcmp(meaning, word) == 0) cached_meaning_text(node->DICT, sym::ADV, meaning, sizeof meaning);
   }
+  // "I tried, but it failed.": a conjunction the parse read as an adverb
+  // opening its clause has no adverb entry; it says what the conjunction's
+  // own sentence connective says (그러나).
+  if ((meaning[0] == '\0' || std::strcmp(meaning, word) == 0) && conj_index(node->EPRED) != kConjNotListed &&
+      choose_conj_translation(node, 0))
+    return;
   // Only an entry that gives no meaning deletes the adverb; a word that no
   // dictionary holds (the lookup gives the word back) stays in English.
   bool deleted = empty_or_default(meaning);

@@ -58,6 +58,18 @@ TEST_F(OrderTest, RanksAndOrderOfAClause) {
       {"advcl-without-subject-takes-the-subjects-rank",
        "DECL VERB name=leave\n  OBJ NOUN name=room\n  SUBJ PRON name=he\n  ADVCL VERB name=finish\n",
        "he 100 | finish 100 | room 500"},
+      // "it rains" is 비가 오다: the subject is inside the Korean word, and
+      // the clause goes before the main subject as one with a SUBJ child.
+      {"advcl-with-its-subject-inside-its-word",
+       "DECL VERB name=leave\n  SUBJ PRON name=he\n  ADVCL VERB name=rain kword=\"비가 오\" fword=지만\n",
+       "rain -200 | he 100"},
+      {"subordinate-clause-with-its-subject-inside-its-word",
+       "DECL VERB name=leave\n  SUBJ PRON name=he\n  ADVCL VERB name=rain kword=\"눈이 오\" cat=SUBCL\n",
+       "rain -200 | he 100"},
+      // A phrase whose first word ends otherwise holds no subject.
+      {"advcl-word-of-two-words-without-subject",
+       "DECL VERB name=leave\n  SUBJ PRON name=he\n  ADVCL VERB name=finish kword=\"다 하\" cat=SUBCL\n",
+       "he 100 | finish 130"},
       {"advcl-with-subject-no-main-subject",
        "IMPR VERB name=leave\n  OBJ NOUN name=room\n  ADVCL VERB name=rain\n    SUBJ PRON name=it\n",
        "rain 150 | room 500"},

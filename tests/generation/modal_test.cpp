@@ -476,6 +476,14 @@ TEST_F(ModalTest, QuantifierKeys) {
   make_np_exp(key, alone);
   EXPECT_STREQ(key, "no thing");
   EXPECT_EQ(tree_feature(alone, sym::NEG), 0);  // no verb to negate
+  // A noun with the determiner "any" is quantified by it; another
+  // determiner leaves the plain key.
+  treenode *file = tree("DECL VERB name=find\n  OBJ NOUN name=file\n    AMODS ADJ name=any\n"
+                        "  OBJ NOUN name=book\n    AMODS ADJ name=new\n");
+  make_np_exp(key, file->child);
+  EXPECT_STREQ(key, "any thing");
+  make_np_exp(key, file->child->next);
+  EXPECT_STREQ(key, "thing");
 }
 
 }  // namespace

@@ -101,6 +101,15 @@ TEST_F(TenseTest, TenseOfClauses) {
       {"connective-keeps-no-tense",
        "DECL VERB kword=자 name=sleep +PAST\n  ADVCL ADJ kword=피곤하 fword=어서 name=tired +PAST", "0",
        "-PRES -PAST -FUTURE +INFIN"},
+      // "Although it rained, we went out": 비가 왔지만, not 오지만.
+      {"concessive-clause-keeps-its-past",
+       "DECL VERB kword=나가 name=go_out -PRES +PAST -FUTURE\n  ADVCL VERB kword=오 fword=지만 name=rain cat=SUBCL "
+       "-PRES +PAST -FUTURE",
+       "0", "-PRES +PAST -FUTURE -INFIN"},
+      {"other-object-clause-still-follows-the-past",
+       "DECL VERB kword=말하 name=say -PRES +PAST -FUTURE\n  OBJ VERB kword=오 fword=지만 name=rain cat=VP "
+       "-PRES +PAST -FUTURE",
+       "0", "+PRES -PAST -FUTURE -INFIN"},
       {"past-ending", "DECL VERB kword=말하 name=say\n  OBJ VERB kword=가 fword=었다고 name=go cat=VP", "0",
        "-PRES +PAST -FUTURE -INFIN"},
       {"while-clause-is-neutral",

@@ -139,4 +139,44 @@ TEST_F(ExpressionKeysTest, EntriesGiveTheKoreanOfTheVerbGroup) {
   EXPECT_EQ(tree_feature(root->child, sym::NEG), 1);
 }
 
+// "any" under a negated verb: the pronoun or the determiner becomes the
+// Korean of "no ... at all" and the phrase takes 도; without the negation,
+// or with another determiner, nothing changes.
+TEST_F(ExpressionKeysTest, AnyUnderNegation) {
+  using namespace vorlam;
+  exp_dic_np = dictionary("kgen.cxn");
+  exp_rule_runner = run_exp_rule;
+  struct Case {
+    const char *id, *tree, *word, *particle, *determiner;
+  };
+  const Case cases[] = {
+      {"anything", "DECL VERB kword=말하 name=say +NEG\n  OBJ PRON kword=무엇 fword=을 name=anything\n", "아무것", "도",
+       ""},
+      {"anybody", "DECL VERB kword=보 name=see +NEG\n  OBJ PRON kword=누구 fword=를 name=anybody\n", "아무", "도", ""},
+      {"any-file",
+       "DECL VERB kword=찾 name=find +NEG\n  OBJ NOUN kword=파일 fword=을 name=file\n    AMODS ADJ kword=어떤 name=any\n",
+       "파일", "도", "아무"},
+      {"any-file-in-a-question",
+       "QUES VERB kword=찾 name=find\n  OBJ NOUN kword=파일 fword=을 name=file\n    AMODS ADJ kword=어떤 name=any\n",
+       "파일", "을", "어떤"},
+      {"anything-affirmative", "DECL VERB kword=먹 name=eat\n  OBJ PRON kword=무엇 fword=을 name=anything\n", "무엇",
+       "을", ""},
+      {"other-determiner", "DECL VERB kword=찾 name=find +NEG\n  OBJ NOUN kword=파일 fword=을 name=file\n"
+                           "    AMODS ADJ kword=새 name=new\n",
+       "파일", "을", "새"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    int line = 0;
+    std::string error;
+    treenode *root = read_tree_text(c.tree, line, error);
+    ASSERT_NE(root, nullptr) << error;
+    treenode *object = root->child;
+    apply_np_quant_rule(object);
+    EXPECT_EQ(vorlam_test::U(kword(object)), c.word);
+    EXPECT_EQ(vorlam_test::U(fword(object)), c.particle);
+    EXPECT_EQ(object->child != nullptr ? vorlam_test::U(kword(object->child)) : "", c.determiner);
+  }
+}
+
 }  // namespace

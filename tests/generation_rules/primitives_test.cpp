@@ -239,6 +239,35 @@ TEST_F(PrimitiveTest, NodeTests) {
   EXPECT_EQ(morphs(node_)->next->kind, 0);
 }
 
+TEST_F(PrimitiveTest, SetKoreanWordAndUnderNegation) {
+  with_node();
+  treenode *verb = new_treenode();
+  verb->POS = sym::VERB;
+  copy_field(verb->name, "find");
+  add_child(verb, sym::OBJ, node_);
+  treenode *determiner = new_treenode();
+  add_child(node_, sym::AMODS, determiner);
+  copy_field(kword(node_), W("파일").c_str());
+  copy_field(kword(determiner), W("어떤").c_str());
+  EXPECT_EQ(run(46, {var()}), 0);  // the verb is not negated
+  set_tree_feature(verb, sym::NEG, 2);
+  EXPECT_EQ(run(46, {var()}), 0);  // '-' is no negation
+  set_tree_feature(verb, sym::NEG, 1);
+  EXPECT_EQ(run(46, {var()}), 1);
+  run(45, {symbol(sym::AMODS), var(), str(W("아무"))});
+  EXPECT_EQ(U(kword(determiner)), "아무");
+  EXPECT_EQ(U(kword(node_)), "파일");
+  run(45, {symbol(sym::PRED), var(), str(W("아무것"))});
+  EXPECT_EQ(U(kword(node_)), "아무것");
+  run(45, {symbol(sym::OBJ), var(), str(W("책"))});  // no such child: nothing
+  EXPECT_EQ(U(kword(node_)), "아무것");
+  run(45, {symbol(sym::PRED), var(), str(std::string(40, 'a'))});  // does not fit: unchanged
+  EXPECT_EQ(U(kword(node_)), "아무것");
+  // Without a verb above there is no negation to be under.
+  kgen_vars[0].node = verb;
+  EXPECT_EQ(run(46, {var()}), 0);
+}
+
 TEST_F(PrimitiveTest, NodePrimitivesWithoutANode) {
   // In synthesis "*" has no node: every primitive of the node answers false
   // and changes nothing.

@@ -219,9 +219,9 @@ TEST_F(RuleReaderTest, TemplateSetsThatCannotWorkAreRefused) {
     EXPECT_EQ(fault([&] { vorlam::read_kgen_templates("kg-prmtv.bnf", c.text); }), c.message);
   }
   std::string many;
-  for (int i = 0; i < 46; ++i) many += "t" + std::to_string(i) + " |\n";
+  for (int i = 0; i < 48; ++i) many += "t" + std::to_string(i) + " |\n";
   EXPECT_EQ(fault([&] { vorlam::read_kgen_templates("kg-prmtv.bnf", many); }),
-            "kg-prmtv.bnf:46: template 't45' is one more than the 45 primitives");
+            "kg-prmtv.bnf:48: template 't47' is one more than the 47 primitives");
   EXPECT_EQ(fault([&] { vorlam::read_kgen_templates("kg-prmtv.bnf", ""); }), "");
 }
 

@@ -51,6 +51,26 @@ TEST(ShapingSentencesTest, TreesAfterTransfer) {
        "He bought three books.",
        {"  OBJ NOUN kword=책 ", "    AMODS DET kword=세 ", nullptr},
        nullptr},
+      {"negated-copula-takes-anida",
+       "He is not a teacher.",
+       {"DECL ADJ kword=아니 ", "  SUBJ PRON kword=그 ", "  COMP NOUN kword=교사 fword=이 ", nullptr},
+       "copula="},
+      {"copula-keeps-its-complement-bare",
+       "He is a teacher.",
+       {"DECL ADJ kword=_ copula=이다 ", "  SUBJ PRON kword=그 ", "  COMP NOUN kword=교사 fword=_ ", nullptr},
+       nullptr},
+      {"bare-do-says-so",
+       "He said he would come, and he did.",
+       {"  DECL VERB kword=하 ", "    SUBJ PRON kword=그 ", "    MODS ADV kword=그렇게 ", nullptr},
+       nullptr},
+      {"fronted-adverb-under-a-new-root",
+       "Yesterday, he came.",
+       {"- CS kword=_", "  MODS NOUN kword=어제 ", "  DECL VERB kword=오 ", "    SUBJ PRON kword=그 ", nullptr},
+       nullptr},
+      {"but-opening-a-clause-is-a-connective",
+       "I tried, but it failed.",
+       {"DECL VERB kword=시도하 ", "  MODS ADV kword=그러나 ", nullptr},
+       "kword=but"},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.id);
@@ -64,6 +84,42 @@ TEST(ShapingSentencesTest, TreesAfterTransfer) {
     if (r.absent != nullptr) {
       EXPECT_EQ(dump.find(r.absent), std::string::npos) << dump;
     }
+  }
+}
+
+// The Korean of a sentence through the whole program.
+std::string translation(const char *sentence) {
+  int code = -1;
+  std::string out = vorlam_test::run_program(std::string("translate '") + sentence + "'", code);
+  EXPECT_EQ(code, 0) << sentence;
+  return out;
+}
+
+// Clauses joined by a conjunction, clauses whose Korean ending fixes their
+// order and tense, and "any" under a negated verb (the determiner 아무 and
+// the particle 도), through the whole program.
+TEST(ShapingSentencesTest, SentencesInKorean) {
+  struct Case {
+    const char *id, *input, *expect;
+  };
+  const Case cases[] = {
+      // A fronted concessive clause keeps its own past (왔지만, not 오지만);
+      // a trailing one moves before the main subject, as its subject is
+      // inside its word (비가 오다).
+      {"concessive-fronted", "Although it rained, we went out.", "비가 왔지만 우리는 나갔습니다.\n"},
+      {"concessive-trailing", "We went out although it rained.", "비가 왔지만 우리는 나갔습니다.\n"},
+      // Two sentences joined by "and" or "but": the connective adverb opens
+      // the second.
+      {"and-between-clauses", "He opened the file, and she closed it.",
+       "그는 그 파일을 열었습니다. 그리고 그녀는 그것을 닫았습니다.\n"},
+      {"but-between-clauses", "I tried, but it failed.", "나는 시도했습니다. 그러나 그것은 실패했습니다.\n"},
+      {"negated-copula", "He is not a teacher.", "그는 교사가 아닙니다.\n"},
+      {"any-file-under-negation", "I did not find any file.", "나는 아무 파일도 찾지 않았습니다.\n"},
+      {"anybody-under-negation", "I did not see anybody.", "나는 아무도 보지 않았습니다.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(translation(c.input), c.expect);
   }
 }
 

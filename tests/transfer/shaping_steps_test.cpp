@@ -64,7 +64,7 @@ class ShapingTest : public vorlam_test::TableTest {
       dic(names[i], {});
     }
     dic("nn", {"열쇠", "하나", "경로"});
-    dic("adv", {"고 M:VP", "과 M:VP", "그리고", "그러나"});
+    dic("adv", {"고 M:VP", "과 M:VP", "그리고", "그러나", "그렇지만 M:S"});
     dir_.write("kgen/load/.keep", "");
     vorlam_test::load_kgen_dictionaries();
   }
@@ -220,6 +220,22 @@ TEST_F(ShapingTest, RootCoordinationOfSentencesSplitsAndKeepsTheChain) {
   EXPECT_EQ(transfer_root->next->child->POS, sym::ADV);
 }
 
+// A connective whose dictionary position is "S" stands first in its sentence
+// as a word of its own, as one without a modifier type does.
+TEST_F(ShapingTest, SentenceAdverbConnectiveSplitsTheRootCoordination) {
+  treenode *root = tree(
+      "DECL CONJ kword=그렇지만 name=but surface=yet position=3\n"
+      "  CMODS ADJ kword=피곤하 cat=SENT\n"
+      "    SUBJ PRON kword=그 name=he\n"
+      "  CMODS VERB kword=일하 cat=SENT\n"
+      "    SUBJ PRON kword=그 name=he\n");
+  root->meta = meta(W("그렇지만"));
+  EXPECT_EQ(coord_kind(root), 1);
+  transfer_root = root;
+  transfer_coord_structure(root);
+  EXPECT_EQ(chain(transfer_root), "피곤하 [SUBJ 그] | 일하 [MODS 그렇지만] [SUBJ 그]");
+}
+
 TEST_F(ShapingTest, RootCoordinationWithOneConjunctIsNotSplit) {
   treenode *root = tree(
       "DECL CONJ kword=그러나 name=but surface=but position=3\n"
@@ -372,6 +388,17 @@ TEST_F(ShapingTest, CopulaEdgeCases) {
   copy_field(root->cp, W("이다").c_str());
   transfer_copula_negation(root);
   EXPECT_EQ(brackets(root), "아니 [SCOMP _/이 [COMP 선생님/도]]");
+  // After word choice the meta name "_" has become the Korean word.
+  root = tree("DECL ADJ kword=_ name=be +NEG\n  SUBJ PRON kword=그\n  SCOMP NOUN kword=선생님 fword=_\n");
+  copy_field(root->cp, W("이다").c_str());
+  transfer_copula_negation(root);
+  EXPECT_EQ(brackets(root), "아니 [SUBJ 그] [SCOMP 선생님/이]");
+  EXPECT_EQ(tree_feature(root, sym::NEG), 0);
+  // A negated predicate with a word of its own is no copula to negate.
+  root = tree("DECL ADJ kword=아프 name=be +NEG\n  SCOMP NOUN kword=선생님 fword=_\n");
+  copy_field(root->cp, W("이다").c_str());
+  transfer_copula_negation(root);
+  EXPECT_EQ(brackets(root), "아프 [SCOMP 선생님/_]");
   // Without a complement nothing changes.
   root = tree("DECL ADJ kword=_ name=be +NEG\n  SUBJ PRON kword=그\n");
   root->meta = meta("_");
@@ -419,6 +446,32 @@ TEST_F(ShapingTest, VerbAnaphora) {
   transfer_anaphora(root);
   EXPECT_EQ(brackets(root), "하 [SUBJ 그] [OBJ 일] [MODS 그렇게]");
   EXPECT_EQ(root->child->next->next->POS, sym::ADV);
+}
+
+// A "do" standing for the predicate before it gets the adverb; a "do" with
+// anything else to say does not.
+TEST_F(ShapingTest, BareDoIsAProVerb) {
+  struct Case {
+    const char *id, *tree, *expect;
+  };
+  const Case cases[] = {
+      {"and-he-did",
+       "DECL VERB kword=하 name=do +DOVERB +PAST\n  MODS CONJ kword=그리고 name=and\n  SUBJ PRON kword=그\n",
+       "하 [MODS 그리고] [SUBJ 그] [MODS 그렇게]"},
+      {"did-it", "DECL VERB kword=하 name=do +DOVERB\n  SUBJ PRON kword=그\n  OBJ PRON kword=그것\n",
+       "하 [SUBJ 그] [OBJ 그것]"},
+      {"did-well", "DECL VERB kword=하 name=do +DOVERB\n  SUBJ PRON kword=그\n  MODS ADV kword=잘\n",
+       "하 [SUBJ 그] [MODS 잘]"},
+      {"other-verb", "DECL VERB kword=떠나 name=leave\n  SUBJ PRON kword=그\n", "떠나 [SUBJ 그]"},
+      {"already-marked", "DECL VERB kword=하 name=do +DOVERB +VANAPR\n  SUBJ PRON kword=그\n",
+       "하 [SUBJ 그] [MODS 그렇게]"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *root = tree(c.tree);
+    transfer_anaphora(root);
+    EXPECT_EQ(brackets(root), c.expect);
+  }
 }
 
 // ---- numbers ----
