@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/node_utils.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/fword.h"
 #include "engine/parser/rules.h"
@@ -117,6 +118,18 @@ int choose_subordinator(ParseNode *node, int index) {
   return 1;
 }
 
+// A conjunct's relation is CMODS whatever clause it stands for, so its mood
+// is that of its coordination: the first ancestor that is no conjunct. Under
+// an instruction, a conjunct with a subject of its own is a statement ("Open
+// the file and he reads it").
+std::uint32_t conjunct_mood(const ParseNode *node) {
+  const ParseNode *p = node->PARENT;
+  while (p != nullptr && p->FUNC == sym::CMODS) p = p->PARENT;
+  if (p == nullptr) return 0;
+  if (p->FUNC == sym::IMPR) return has_child_role(node, sym::SUBJ) ? kClauseDeclarative : kClauseImperative;
+  return p->FUNC == sym::DECL ? kClauseDeclarative : 0;
+}
+
 }  // namespace
 
 int conj_index(const char *word) {
@@ -149,6 +162,7 @@ void clause_features(const ParseNode *node, std::uint32_t *out) {
   if (test_indic(node, sym::PERFECT)) f |= kClausePerfect;
   if (node->FUNC == sym::IMPR) f |= kClauseImperative;
   if (node->FUNC == sym::DECL) f |= kClauseDeclarative;
+  if (node->FUNC == sym::CMODS) f |= conjunct_mood(node);
   if (test_indic(node, sym::PASSIV)) f |= kClausePassive;
   if (test_indic(node, sym::QUESFLAG)) f |= kClauseQuestion;
   if (test_indic(node, sym::SENTBEGIN)) f |= kClauseSentenceBegin;
