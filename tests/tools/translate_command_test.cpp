@@ -214,6 +214,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I want to install a program.", "나는 프로그램을 설치하고 싶습니다.\n"},
       {"I wanted to open a file.", "나는 파일을 열고 싶었습니다.\n"},
       {"I do not want to open a file.", "나는 파일을 열고 싶지 않습니다.\n"},
+      // A past clause before 대로 or 곳마다 holds its tense in the adnominal
+      // ending (지정하신 대로, 간 곳마다), not in 었.
+      {"Save a file as you specified.", "사용자가 지정하신 대로 파일을 저장하십시오.\n"},
+      {"Wherever he went, people followed him.", "그가 간 곳마다 사람들은 그를 따랐습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
