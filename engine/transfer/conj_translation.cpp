@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/korean_code.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/fword.h"
@@ -14,6 +15,12 @@ namespace vorlam {
 namespace {
 
 constexpr std::size_t kConjBufferSize = 256;  // bytes of the copy a translation is parsed and matched from
+
+// The letter-code text in KS C 5601 for the trace, which is read as Korean.
+struct TraceText {
+  char text[kConjBufferSize];
+  explicit TraceText(const char *letters) { convert_korean_code(text, "-nk", letters != nullptr ? letters : ""); }
+};
 
 int is_verbal_category(int cat) {
   return cat == sym::VP || cat == sym::SENT || cat == sym::SENT1 || cat == sym::SENT2;
@@ -62,7 +69,7 @@ int choose_coordination(ParseNode *node, int index) {
       transfer_trace("conj %s: no plain default translation, meaning kept\n", node->EPRED);
       return 0;
     }
-    transfer_trace("conj %s: default %s\n", node->EPRED, entry.default_text);
+    transfer_trace("conj %s: default %s\n", node->EPRED, TraceText(entry.default_text).text);
     return 1;
   }
   std::uint32_t f1 = 0, f2 = 0;
@@ -73,7 +80,7 @@ int choose_coordination(ParseNode *node, int index) {
       cond_conjunct_masks(c, &m1, &m2);
       if (mask_subset(f1, m1) && mask_subset(f2, m2)) {
         transfer_trace("conj %s: condition %d (%u %u) on conjuncts (%u %u): %s\n", node->EPRED, n, m1, m2, f1, f2,
-                       c->text);
+                       TraceText(c->text).text);
         apply_conj_text(node, c->text);
         return 1;
       }
@@ -83,7 +90,7 @@ int choose_coordination(ParseNode *node, int index) {
     transfer_trace("conj %s: no condition holds and no default translation, meaning kept\n", node->EPRED);
     return 0;
   }
-  transfer_trace("conj %s: default %s\n", node->EPRED, entry.default_text);
+  transfer_trace("conj %s: default %s\n", node->EPRED, TraceText(entry.default_text).text);
   apply_conj_text(node, entry.default_text);
   return 1;
 }
@@ -111,9 +118,10 @@ int choose_subordinator(ParseNode *node, int index) {
     return 0;
   }
   if (chosen != 0)
-    transfer_trace("conj %s: condition %d on clause %u, parent %u: %s\n", node->FWORD->text, chosen, f, g, text);
+    transfer_trace("conj %s: condition %d on clause %u, parent %u: %s\n", node->FWORD->text, chosen, f, g,
+                   TraceText(text).text);
   else
-    transfer_trace("conj %s: default %s\n", node->FWORD->text, text);
+    transfer_trace("conj %s: default %s\n", node->FWORD->text, TraceText(text).text);
   set_fword(node, new_fword_cell(text));
   return 1;
 }
