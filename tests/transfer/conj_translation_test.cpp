@@ -450,6 +450,7 @@ TEST_F(ConjDictionaryTest, CoordinationConnectives) {
     const char *expect;
     int top = 0;
     bool subject1 = false;
+    bool future2 = false;  // the second conjunct has "will" and a subject of its own
   };
   const int VP = sym::VP, NP = sym::NP, AP = sym::AJP;
   const Case cases[] = {
@@ -466,6 +467,12 @@ TEST_F(ConjDictionaryTest, CoordinationConnectives) {
       {"It was late, so he went home.", "so", VP, VP, false, "어서"},
       {"It is late, so close the window.", "so", VP, VP, false, "으니까", sym::IMPR, true},
       {"Save the file and close the window.", "and", VP, VP, false, "고", sym::IMPR},
+      // An instruction and what will follow from it: a condition (누르면
+      // 창이 열립니다), and after "or" a warning (저장하지 않으면 잃게
+      // 됩니다).
+      {"Press the key, and the window will open.", "and", VP, VP, false, "으면", sym::IMPR, false, true},
+      {"Save it, or it will be lost.", "or", VP, VP, false, "지 않으면", sym::IMPR, false, true},
+      {"Save it or close it.", "or", VP, VP, false, "거나", sym::IMPR},
       {"small yet strong", "yet", AP, AP, false, "지만"},
       {"kind as well as clever", "as_well_as", AP, AP, false, "을 뿐만 아니라"},
       {"He sings as well as dances.", "as_well_as", VP, VP, false, "을 뿐만 아니라"},
@@ -475,6 +482,11 @@ TEST_F(ConjDictionaryTest, CoordinationConnectives) {
     SCOPED_TRACE(c.phrase);
     ParseNode *second = clause(c.cat2, {});
     if (c.question2) set_indic(second, sym::QUESFLAG, true);
+    if (c.future2) {
+      set_indic(second, sym::HAVEAUX, true);
+      copy_field(second->AUXVERB, "will");
+      attach_child(second, sym::SUBJ, clause(NP));
+    }
     ParseNode *node = word(c.conj, 2, sym::CONJ);
     node->FUNC = c.top;
     ParseNode *first = clause(c.cat1, {});
