@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/core/korean_code.h"
+#include "engine/core/node_utils.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/fword.h"
 #include "engine/parser/rules.h"
@@ -13,6 +15,12 @@ namespace vorlam {
 namespace {
 
 constexpr std::size_t kConjBufferSize = 256;  // bytes of the copy a translation is parsed and matched from
+
+// The letter-code text in KS C 5601 for the trace, which is read as Korean.
+struct TraceText {
+  char text[kConjBufferSize];
+  explicit TraceText(const char *letters) { convert_korean_code(text, "-nk", letters != nullptr ? letters : ""); }
+};
 
 int is_verbal_category(int cat) {
   return cat == sym::VP || cat == sym::SENT || cat == sym::SENT1 || cat == sym::SENT2;
@@ -61,7 +69,7 @@ int choose_coordination(ParseNode *node, int index) {
       transfer_trace("conj %s: no plain default translation, meaning kept\n", node->EPRED);
       return 0;
     }
-    transfer_trace("conj %s: default %s\n", node->EPRED, entry.default_text);
+    transfer_trace("conj %s: default %s\n", node->EPRED, TraceText(entry.default_text).text);
     return 1;
   }
   std::uint32_t f1 = 0, f2 = 0;
@@ -72,7 +80,7 @@ int choose_coordination(ParseNode *node, int index) {
       cond_conjunct_masks(c, &m1, &m2);
       if (mask_subset(f1, m1) && mask_subset(f2, m2)) {
         transfer_trace("conj %s: condition %d (%u %u) on conjuncts (%u %u): %s\n", node->EPRED, n, m1, m2, f1, f2,
-                       c->text);
+                       TraceText(c->text).text);
         apply_conj_text(node, c->text);
         return 1;
       }
@@ -82,7 +90,7 @@ int choose_coordination(ParseNode *node, int index) {
     transfer_trace("conj %s: no condition holds and no default translation, meaning kept\n", node->EPRED);
     return 0;
   }
-  transfer_trace("conj %s: default %s\n", node->EPRED, entry.default_text);
+  transfer_trace("conj %s: default %s\n", node->EPRED, TraceText(entry.default_text).text);
   apply_conj_text(node, entry.default_text);
   return 1;
 }
@@ -110,11 +118,24 @@ int choose_subordinator(ParseNode *node, int index) {
     return 0;
   }
   if (chosen != 0)
-    transfer_trace("conj %s: condition %d on clause %u, parent %u: %s\n", node->FWORD->text, chosen, f, g, text);
+    transfer_trace("conj %s: condition %d on clause %u, parent %u: %s\n", node->FWORD->text, chosen, f, g,
+                   TraceText(text).text);
   else
-    transfer_trace("conj %s: default %s\n", node->FWORD->text, text);
+    transfer_trace("conj %s: default %s\n", node->FWORD->text, TraceText(text).text);
   set_fword(node, new_fword_cell(text));
   return 1;
+}
+
+// A conjunct's relation is CMODS whatever clause it stands for, so its mood
+// is that of its coordination: the first ancestor that is no conjunct. Under
+// an instruction, a conjunct with a subject of its own is a statement ("Open
+// the file and he reads it").
+std::uint32_t conjunct_mood(const ParseNode *node) {
+  const ParseNode *p = node->PARENT;
+  while (p != nullptr && p->FUNC == sym::CMODS) p = p->PARENT;
+  if (p == nullptr) return 0;
+  if (p->FUNC == sym::IMPR) return has_child_role(node, sym::SUBJ) ? kClauseDeclarative : kClauseImperative;
+  return p->FUNC == sym::DECL ? kClauseDeclarative : 0;
 }
 
 }  // namespace
@@ -149,6 +170,7 @@ void clause_features(const ParseNode *node, std::uint32_t *out) {
   if (test_indic(node, sym::PERFECT)) f |= kClausePerfect;
   if (node->FUNC == sym::IMPR) f |= kClauseImperative;
   if (node->FUNC == sym::DECL) f |= kClauseDeclarative;
+  if (node->FUNC == sym::CMODS) f |= conjunct_mood(node);
   if (test_indic(node, sym::PASSIV)) f |= kClausePassive;
   if (test_indic(node, sym::QUESFLAG)) f |= kClauseQuestion;
   if (test_indic(node, sym::SENTBEGIN)) f |= kClauseSentenceBegin;

@@ -38,7 +38,8 @@ int conj_index(const char *word);
 
 // The node's feature mask; 0 for a null node and for a node that is no
 // clause, noun phrase or adjective phrase. A noun or adjective phrase gets
-// only its category bit.
+// only its category bit. A conjunct (relation CMODS) has the mood of its
+// coordination; under an instruction, one with a subject of its own states.
 void clause_features(const ParseNode *node, std::uint32_t *out);
 // out1 := the features of the node's first CMODS child, out2 := those of the
 // child of the next ATTRS cell (whatever its relation; 0 when there is none).

@@ -87,6 +87,10 @@ void object_to_amount_modifier(int flag, ParseNode *node);
 void make_object_clause(ParseNode *node);
 void choose_want_to(ParseNode *node);
 void choose_have_to(ParseNode *node);
+// "need" with an infinitive and no object: the obligation of "have to".
+void choose_need_to(ParseNode *node);
+// "want" with an infinitive and no object: 열고 싶다.
+void choose_want_to_self(ParseNode *node);
 void choose_going_to(ParseNode *node);
 void choose_able_to(int flag, ParseNode *node);
 void choose_adj_to(ParseNode *node);

@@ -172,6 +172,16 @@ void object_to(int flag, ParseNode *node, int relation, int from_phrase) {
 
 void apply_listed(ParseNode *node, const char *label, const char *e) { apply_choice(node, kWho, label, e); }
 
+// "have to" and "need to": 저장해야 하다. Negated they free from the
+// obligation (저장할 필요가 없다); 저장해야 하지 않다 would read as an
+// obligation not to. The negation is the expression's 없다.
+void choose_obligation(ParseNode *node, const char *label) {
+  if (!test_indic(node, sym::NEG)) return apply_choice(node, kWho, label, kExprHaveTo);
+  set_indic(node, sym::NEG, false);
+  transfer_trace("%s %s: negated\n", kWho, node->EPRED);
+  apply_choice(node, kWho, label, kExprNeedToNeg);
+}
+
 }  // namespace
 
 void choose_word_translation(ParseNode *node) {
@@ -237,7 +247,12 @@ void choose_word_translation(ParseNode *node) {
     make_object_clause(node);
   if (toinf_after_head(node) != nullptr && test_indic(node, sym::PROGRESS) && word_is(w, "go")) choose_going_to(node);
   if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "have")) choose_have_to(node);
+  // "need to" is an obligation as "have to" is (저장해야 하다); parsed as
+  // "need" with a purpose infinitive, it would read 저장하기 위하여 필요로 하다.
+  if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "need")) choose_need_to(node);
   if (toinf_after_head(node) != nullptr && word_is(w, "want") && has_child_role(node, sym::OBJ)) choose_want_to(node);
+  // Without an object the subject wants its own action: 열고 싶다.
+  if (toinf_after_head(node) != nullptr && word_is(w, "want") && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
   adjunct = get_child_role(node, sym::ADJUNCT);
   if (adjunct != nullptr && adjunct->EFWORD != nullptr && adjunct->DINDEX > node->DINDEX &&
       in_adjunct_pair(w, adjunct->EFWORD->text))
@@ -390,9 +405,13 @@ void choose_going_to(ParseNode *node) {
   if (node->meaning_mark == kMeaningFinal) set_indic(node, sym::PROGRESS, false);
 }
 
-void choose_have_to(ParseNode *node) { apply_choice(node, kWho, "have to", kExprHaveTo); }
+void choose_have_to(ParseNode *node) { choose_obligation(node, "have to"); }
 
 void choose_want_to(ParseNode *node) { apply_choice(node, kWho, "want to", kExprWantTo); }
+
+void choose_need_to(ParseNode *node) { choose_obligation(node, "need to"); }
+
+void choose_want_to_self(ParseNode *node) { apply_choice(node, kWho, "want to without an object", kExprWantToSelf); }
 
 void choose_in_adjunct(ParseNode *node) {
   ParseNode *adjunct = get_child_role(node, sym::ADJUNCT);

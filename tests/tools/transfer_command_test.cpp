@@ -91,3 +91,33 @@ TEST(TransferCommandTest, PostparseTraceOnlyWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// With --full the word and conjunction choices of the analysis name what
+// they applied, before the transfer steps; without it they stay out.
+TEST(TransferCommandTest, FullTraceNamesTheChoices) {
+  struct Case { const char *sentence, *trace; };
+  const Case cases[] = {
+      {"I want to open a file.", "choose_word_translation want: want to without an object\n"},
+      {"You need to save a file.", "choose_word_translation need: need to\n"},
+      {"You do not need to save a file.", "choose_word_translation need: negated\n"},
+      {"I have to go.", "choose_word_translation have: have to\n"},
+      {"He left after she came.", "conj after: default 은 후에\n"},
+      {"Wherever he went, people followed him.",
+       "conj wherever: condition 1 on clause 66592, parent 1568: 은 곳마다\n"},  // past clause, past statement
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    int code = -1;
+    std::string full = vorlam_test::run_program(std::string("transfer --full \"") + c.sentence + "\"", code);
+    EXPECT_EQ(code, 0);
+    std::size_t at = full.find(c.trace);
+    EXPECT_NE(at, std::string::npos) << full.substr(0, 2000);
+    EXPECT_LT(at, full.find("*** mark_child\n"));
+    std::string plain = vorlam_test::run_program(std::string("transfer \"") + c.sentence + "\"", code);
+    EXPECT_EQ(plain.find(c.trace), std::string::npos);
+  }
+}
+
+}  // namespace

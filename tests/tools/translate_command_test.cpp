@@ -205,6 +205,19 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He bought apples and bread.", "그는 사과와 빵을 샀습니다.\n"},
       {"Open or close a file.", "파일을 열거나 닫으십시오.\n"},
       {"He reads but does not write.", "그는 읽지만 쓰지 않습니다.\n"},
+      // "need to" is an obligation as "have to" is, "want to" without an
+      // object a wish for one's own action; "you" keeps its honorific.
+      {"You need to restart a computer.", "사용자는 컴퓨터를 다시 시작해야 하십니다.\n"},
+      {"He needs to save a file.", "그는 파일을 저장해야 합니다.\n"},
+      {"You do not need to save a file.", "사용자는 파일을 저장할 필요가 없습니다.\n"},
+      {"He does not have to save a file.", "그는 파일을 저장할 필요가 없습니다.\n"},
+      {"I want to install a program.", "나는 프로그램을 설치하고 싶습니다.\n"},
+      {"I wanted to open a file.", "나는 파일을 열고 싶었습니다.\n"},
+      {"I do not want to open a file.", "나는 파일을 열고 싶지 않습니다.\n"},
+      // A past clause before 대로 or 곳마다 holds its tense in the adnominal
+      // ending (지정하신 대로, 간 곳마다), not in 었.
+      {"Save a file as you specified.", "사용자가 지정하신 대로 파일을 저장하십시오.\n"},
+      {"Wherever he went, people followed him.", "그가 간 곳마다 사람들은 그를 따랐습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
@@ -220,9 +233,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
 // from the Korean it should give, so that a fix shows here. None is a fault
 // of generation: transfer writes a number before its noun without a counter
 // (2 파일 for 파일 2개), treats "that" opening a relative clause as the
-// conjunction "so" (설치돼서), makes "need to" and "want to" a purpose
-// clause (하기 위하여) instead of 해야 하다 and 하고 싶다, and leaves a word
-// inside an inline tag in English, outside the sentence.
+// conjunction "so" (설치돼서), and leaves a word inside an inline tag in
+// English, outside the sentence.
 TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
   struct Case {
     const char *input, *korean;
@@ -230,8 +242,6 @@ TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
   const Case cases[] = {
       {"Select 2 files.", "파일 2개를 선택하십시오.\n"},
       {"The program that I installed works.", "내가 설치한 프로그램은 작동합니다.\n"},
-      {"You need to restart a computer.", "컴퓨터를 다시 시작해야 합니다.\n"},
-      {"I want to install a program.", "나는 프로그램을 설치하고 싶습니다.\n"},
       {"Click <b>here</b>.", "<b>여기</b>를 클릭하십시오.\n"},
   };
   for (const Case &c : cases) {

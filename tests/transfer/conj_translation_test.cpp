@@ -91,6 +91,36 @@ TEST_F(ConjFeatureTest, ClauseFeatures) {
   }
 }
 
+// Conjuncts hang under CMODS whatever clauses they are; their mood is the
+// coordination's, and under an instruction a conjunct with its own subject
+// is a statement.
+TEST_F(ConjFeatureTest, ConjunctsHaveTheMoodOfTheirCoordination) {
+  struct Case { const char *sentence; int top; bool nested, subject; std::uint32_t mood; };
+  const Case cases[] = {
+      {"Save the file and close the window.", sym::IMPR, false, false, kClauseImperative},
+      {"Open the file and he reads it.", sym::IMPR, false, true, kClauseDeclarative},
+      {"He came and sat down.", sym::DECL, false, false, kClauseDeclarative},
+      {"Open, save or close the file.", sym::IMPR, true, false, kClauseImperative},
+      {"Did he come and sit down?", sym::QUES, false, false, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *top = word("and", 2, sym::CONJ);
+    top->FUNC = c.top;
+    ParseNode *conj = top;
+    if (c.nested) {
+      conj = word("or", 3, sym::CONJ);
+      attach_child(top, sym::CMODS, conj);
+    }
+    ParseNode *conjunct = clause(sym::VP, {sym::PRES});
+    if (c.subject) attach_child(conjunct, sym::SUBJ, clause(sym::NP));
+    attach_child(conj, sym::CMODS, conjunct);
+    std::uint32_t f = 0;
+    clause_features(conjunct, &f);
+    EXPECT_EQ(f, kClauseVerbal | kClausePresent | c.mood);
+  }
+}
+
 TEST_F(ConjFeatureTest, ConjunctFeaturesReadTheFirstCmodsChildAndTheNextCell) {
   ParseNode *conj = word("and", 5, sym::CONJ);
   std::uint32_t f1 = 7, f2 = 7;
@@ -328,7 +358,8 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
       {"Take a coat, for it is cold.", "for", VP, {sym::PRES}, sym::IMPR, {}, "", "으니까"},
       {"He stayed, for it was cold.", "for", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "기 때문에"},
       {"He ran like the wind.", "like", NP, {}, sym::DECL, {sym::PAST}, "", "처럼"},
-      {"Do it like I showed you.", "like", VP, {sym::PAST}, sym::IMPR, {}, "", "는 대로"},
+      {"Do it like I showed you.", "like", VP, {sym::PAST}, sym::IMPR, {}, "", "은 대로"},
+      {"Do it like I say.", "like", VP, {sym::PRES}, sym::IMPR, {}, "", "는 대로"},
       {"Notwithstanding the rain, we went out.", "notwithstanding", NP, {}, sym::DECL, {sym::PAST}, "",
        "에도 불구하고"},
       {"All save one were lost.", "save", NP, {}, sym::DECL, {sym::PAST}, "", "을 제외하고"},
@@ -338,6 +369,8 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
       {"Though a rich man, he lived simply.", "though", NP, {}, sym::DECL, {sym::PAST}, "", "이지만"},
       {"Unlike his brother, he is tall.", "unlike", NP, {}, sym::DECL, {sym::PRES}, "", "과 달리"},
       {"Unlike what he said, it was easy.", "unlike", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "",
+       "은 것과 달리"},
+      {"Unlike what he says, it is easy.", "unlike", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "",
        "는 것과 달리"},
       {"When a child, he lived in Seoul.", "when", NP, {}, sym::DECL, {sym::PAST}, "", "일 때"},
       {"While a student, he lived in Seoul.", "while", NP, {}, sym::DECL, {sym::PAST}, "", "일 때"},
@@ -346,6 +379,49 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
       {"Whilst young, he travelled a lot.", "whilst", sym::AJP, {}, sym::DECL, {sym::PAST}, "", "을 때"},
       {"Whiles a student, he lived in Seoul.", "whiles", NP, {}, sym::DECL, {sym::PAST}, "", "일 때"},
       {"Whiles young, he travelled a lot.", "whiles", sym::AJP, {}, sym::DECL, {sym::PAST}, "", "을 때"},
+      // A past clause before a noun takes the past adnominal 은 (보여준
+      // 대로, 그가 간 곳마다), a future one 을 (올지); a relative "when" or
+      // "where" is only the adnominal ending of its clause (그가 온 날, 그가
+      // 사는 집).
+      {"Use the file as a template.", "as", NP, {}, sym::IMPR, {}, "", "으로"},
+      {"Save the file as shown below.", "as", VP, {sym::PASSIV}, sym::IMPR, {}, "", "은 대로"},
+      {"The file is saved as described above.", "as", VP, {sym::PASSIV}, sym::DECL, {sym::PRES, sym::PASSIV}, "",
+       "은 대로"},
+      {"Do it as I showed you.", "as", VP, {sym::PAST}, sym::IMPR, {}, "", "은 대로"},
+      {"Even if a beginner, you can use it.", "even_if", NP, {}, sym::DECL, {sym::PRES}, "", "이더라도"},
+      {"Even if it rains, we will go.", "even_if", VP, {sym::PRES}, sym::DECL, {sym::HAVEAUX}, "will", "더라도"},
+      {"I do not know if he will come.", "if", VP, {sym::HAVEAUX, sym::QUESFLAG}, sym::DECL, {sym::PRES}, "",
+       "을지"},
+      {"If I had known, I would have told you.", "if", VP, {sym::PAST, sym::PERFECT}, sym::DECL, {sym::PAST}, "",
+       "더라면"},
+      {"If he has finished, we can go.", "if", VP, {sym::PRES, sym::PERFECT}, sym::DECL, {sym::PRES}, "", "으면"},
+      {"I know what he said.", "what", VP, {sym::PAST}, sym::DECL, {sym::PRES}, "", "은 것"},
+      {"I know what he wants.", "what", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "", "는 것"},
+      {"Nobody knows what will happen.", "what", VP, {sym::HAVEAUX}, sym::DECL, {sym::PRES}, "", "을 것"},
+      {"When prompted, click OK.", "when", VP, {sym::PASSIV}, sym::IMPR, {}, "", "으면"},
+      {"When it was saved, he closed it.", "when", VP, {sym::PASSIV, sym::PAST}, sym::DECL, {sym::PAST}, "",
+       "을 때"},
+      {"Enter the values where indicated.", "where", VP, {sym::PASSIV}, sym::IMPR, {}, "", "은 곳에서"},
+      {"I remember the day when he came.", "when", sym::RLCL, {sym::PAST}, sym::DECL, {sym::PRES}, "", "은"},
+      {"I wait for the day when he will come.", "when", sym::RLCL, {sym::HAVEAUX}, sym::DECL, {sym::PRES}, "",
+       "을"},
+      {"I like the time when he sings.", "when", sym::RLCL, {sym::PRES}, sym::DECL, {sym::PRES}, "", "는"},
+      {"When you click the button, the window opens.", "when", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "",
+       "으면"},
+      {"This is the house where he lived.", "where", sym::RLCL, {sym::PAST}, sym::DECL, {sym::PRES}, "", "은"},
+      {"This is the house where he will live.", "where", sym::RLCL, {sym::HAVEAUX}, sym::DECL, {sym::PRES}, "",
+       "을"},
+      {"This is the house where he lives.", "where", sym::RLCL, {sym::PRES}, sym::DECL, {sym::PRES}, "", "는"},
+      {"He found it where he had left it.", "where", VP, {sym::PAST, sym::PERFECT}, sym::DECL, {sym::PAST}, "",
+       "은 곳에서"},
+      {"He will live where he will work.", "where", VP, {sym::HAVEAUX}, sym::DECL, {sym::HAVEAUX}, "will",
+       "을 곳에서"},
+      {"He reads where it is quiet.", "where", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "", "는 곳에서"},
+      {"Wherever he went, people followed him.", "wherever", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "",
+       "은 곳마다"},
+      {"Wherever he goes, people follow him.", "wherever", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "", "는 곳마다"},
+      {"I do not know whether he will come.", "whether", VP, {sym::HAVEAUX}, sym::DECL, {sym::PRES}, "", "을지"},
+      {"I do not know whether he came.", "whether", VP, {sym::PAST}, sym::DECL, {sym::PRES}, "", "는지"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -355,6 +431,7 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
     copy_field(parent->AUXVERB, c.aux);
     ParseNode *sub = clause(c.cat, {});
     for (int code : c.indics) set_indic(sub, code, true);
+    if (test_indic(sub, sym::HAVEAUX)) copy_field(sub->AUXVERB, "will");  // the clauses' only auxiliary
     sub->DINDEX = 3;
     sub->FWORD = sub->EFWORD = new_fword_cell(c.conj);
     attach_child(parent, sym::ADVCL, sub);
@@ -364,7 +441,17 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
 }
 
 TEST_F(ConjDictionaryTest, CoordinationConnectives) {
-  struct Case { const char *phrase, *conj; int cat1, cat2; bool question2; const char *expect; };
+  // top: the relation of the coordination, whose mood its conjuncts have;
+  // subject1: the first conjunct has a subject of its own.
+  struct Case {
+    const char *phrase, *conj;
+    int cat1, cat2;
+    bool question2;
+    const char *expect;
+    int top = 0;
+    bool subject1 = false;
+    bool future2 = false;  // the second conjunct has "will" and a subject of its own
+  };
   const int VP = sym::VP, NP = sym::NP, AP = sym::AJP;
   const Case cases[] = {
       {"apples and pears", "and", NP, NP, false, "과"},
@@ -378,6 +465,14 @@ TEST_F(ConjDictionaryTest, CoordinationConnectives) {
       {"tea or coffee", "or", NP, NP, false, "이나"},
       {"It is late, so shall we go?", "so", VP, VP, true, "으니까"},
       {"It was late, so he went home.", "so", VP, VP, false, "어서"},
+      {"It is late, so close the window.", "so", VP, VP, false, "으니까", sym::IMPR, true},
+      {"Save the file and close the window.", "and", VP, VP, false, "고", sym::IMPR},
+      // An instruction and what will follow from it: a condition (누르면
+      // 창이 열립니다), and after "or" a warning (저장하지 않으면 잃게
+      // 됩니다).
+      {"Press the key, and the window will open.", "and", VP, VP, false, "으면", sym::IMPR, false, true},
+      {"Save it, or it will be lost.", "or", VP, VP, false, "지 않으면", sym::IMPR, false, true},
+      {"Save it or close it.", "or", VP, VP, false, "거나", sym::IMPR},
       {"small yet strong", "yet", AP, AP, false, "지만"},
       {"kind as well as clever", "as_well_as", AP, AP, false, "을 뿐만 아니라"},
       {"He sings as well as dances.", "as_well_as", VP, VP, false, "을 뿐만 아니라"},
@@ -387,8 +482,15 @@ TEST_F(ConjDictionaryTest, CoordinationConnectives) {
     SCOPED_TRACE(c.phrase);
     ParseNode *second = clause(c.cat2, {});
     if (c.question2) set_indic(second, sym::QUESFLAG, true);
+    if (c.future2) {
+      set_indic(second, sym::HAVEAUX, true);
+      copy_field(second->AUXVERB, "will");
+      attach_child(second, sym::SUBJ, clause(NP));
+    }
     ParseNode *node = word(c.conj, 2, sym::CONJ);
+    node->FUNC = c.top;
     ParseNode *first = clause(c.cat1, {});
+    if (c.subject1) attach_child(first, sym::SUBJ, clause(NP));
     second->DINDEX = 3;
     attach_child(node, sym::CMODS, first);
     attach_child(node, sym::CMODS, second);

@@ -48,6 +48,7 @@ const Label kLabels[] = {
     {"find-other", kExprFindOther}, {"remain", kExprRemainObj}, {"in-adjunct", kExprInAdjunct},
     {"seem", kExprSeem},        {"become", kExprBecome},      {"it-adj-to", kExprItAdjTo},
     {"take-time", kExprTakeTime}, {"fund", kExprFund},        {"highlight", kExprHighlight},
+    {"want-to-self", kExprWantToSelf}, {"need-to-neg", kExprNeedToNeg},
 };
 
 int same_text(const char *a, const char *b) {
@@ -130,7 +131,8 @@ TEST_F(WordTranslationTest, StoredExpressionsParseWithTheirKoreanWords) {
   }
   // The modal words of the ability constructions: 을 수 있다 and 을 수 없다.
   struct Modal { const char *text, *words; };
-  const Modal modals[] = {{kExprAbleTo, "을수있"}, {kExprAbleToNeg, "을수없"}, {kExprGoingTo, "을것이"}};
+  const Modal modals[] = {{kExprAbleTo, "을수있"},     {kExprAbleToNeg, "을수없"},       {kExprGoingTo, "을것이"},
+                          {kExprWantToSelf, "고싶"}, {kExprNeedToNeg, "을필요이없"}};
   for (const Modal &m : modals) {
     char buffer[kFwordNormalSize];
     copy_field(buffer, m.text);
@@ -197,6 +199,36 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
     EXPECT_EQ(applied(c.node), c.expression);
   }
   EXPECT_FALSE(test_indic(not_able, sym::NEG)) << "the negation moved into 없다";
+}
+
+// "need" and "want" with an infinitive: the obligation of "have to" and the
+// wish for one's own action, each only without an object; negated, "need"
+// and "have" free from the obligation instead of obliging not to.
+TEST_F(WordTranslationTest, NeedAndWantWithAnInfinitive) {
+  struct Case { const char *sentence, *verb; bool negated, object; const char *expression; bool neg_after; };
+  const Case cases[] = {
+      {"You need to save the file.", "need", false, false, "have-to", false},
+      {"You do not need to save the file.", "need", true, false, "need-to-neg", false},
+      {"You do not have to save the file.", "have", true, false, "need-to-neg", false},
+      {"I want to open the file.", "want", false, false, "want-to-self", false},
+      {"I do not want to open the file.", "want", true, false, "want-to-self", true},
+      {"I want him to go.", "want", false, true, "want-to", false},
+      {"I need him to go.", "need", false, true, "-", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb(c.verb, "you");
+    if (c.negated) set_indic(v, sym::NEG, true);
+    if (c.object) child(v, sym::OBJ, "him", 3, sym::PRON, sym::NP);
+    child(v, sym::TOINF, "save", 5, sym::VERB, sym::INFCL);
+    choose_word_translation(v);
+    EXPECT_EQ(applied(v), c.expression);
+    EXPECT_EQ(test_indic(v, sym::NEG), c.neg_after);
+  }
+  ParseNode *need_noun = verb("need", "I");
+  child(need_noun, sym::OBJ, "file", 3, sym::NOUN, sym::NP);
+  choose_word_translation(need_noun);
+  EXPECT_EQ(applied(need_noun), "-") << "I need a file: no infinitive, no obligation";
 }
 
 TEST_F(WordTranslationTest, EdgeCases) {

@@ -109,9 +109,11 @@ int run_transfer(const std::vector<std::string> &args) {
   vorlam::transfer_trace_file = full ? steps.stream : others.stream;
   vorlam::generation_trace = full ? steps.stream : others.stream;
   int code = 0;
+  // On from the analysis on: the word and conjunction choices run in the
+  // post-parse walk, and --full names each of them before the steps.
+  vorlam::transfer_trace_on = 1;
   try {
     if (fill_units(file, sentence)) {
-      vorlam::transfer_trace_on = 1;
       vorlam::transfer_sentences();
     } else {
       code = 1;
