@@ -9,6 +9,7 @@
 // span is never lost by the combining.
 #include <cstring>
 
+#include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
@@ -184,6 +185,20 @@ void attach_fronted_np(ParseNode *tree, ParseNode *np) {
   if (ParseNode *chained = take_chained_np_before(tree, np->DINDEX)) hang_on_chain(np, chained);
   const int call = test_indic(tree, sym::PLUR) && !test_indic(np, sym::PLUR);
   attach_tree(tree, call ? sym::CALL : sym::SUBJ, np);
+}
+
+// A preceding past participle phrase ("given a prize") becomes a PASTP; its
+// object, a copy with the object particle, becomes its ADJUNCT. The copy keeps
+// the span's own result as it was.
+void turn_to_participle_phrase(ParseNode *p) {
+  p->CAT = sym::PASTP;
+  ParseNode *obj = get_child_role(p, sym::OBJ);
+  if (obj == nullptr) return;
+  own_attrs(p);
+  unlink_child_role(p, obj, sym::OBJ);
+  ParseNode *adjunct = copy_parse_tree(obj);
+  set_fword_and_efword(adjunct, new_fword_cell(kParticipleObjectParticle));
+  attach_tree(p, sym::ADJUNCT, adjunct);
 }
 
 }  // namespace
@@ -439,6 +454,7 @@ void attach_preceding_results(SegmentRecord *segment, SpanRecord *span) {
       hang_on_chain(n, copy_parse_tree(p));
       continue;
     }
+    if (attaching_preceding && p->CAT == sym::VP && test_indic(p, sym::PASTPFORM)) turn_to_participle_phrase(p);
     join_segment_tree(flag, n, n, p);
   }
 }

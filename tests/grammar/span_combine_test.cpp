@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/grammar/segments.h"
@@ -414,6 +415,46 @@ TEST_F(SpanCombineTest, LostSpanGoesOnTheChainOfTheRoot) {
   keep_lost_spans(root);
   EXPECT_EQ(check_tree_words(root, 1), 0);
   span_list = nullptr;
+}
+
+TEST_F(SpanCombineTest, PrecedingPastParticipleBecomesAPhraseWithItsObjectAsAdjunct) {
+  // "the book, given a prize, ...": the host's first span holds "book"; the
+  // preceding segment's span right after it is "given a prize".
+  SegmentRecord *host_segment = new_segment_record();
+  SpanRecord *host = new_span_record(0, 1, 0);
+  add_segment_span(host_segment, host);
+  ParseNode *clause = phrase("win", 6, sym::SENT, 2.0, sym::VERB);
+  attach_child(clause, sym::SUBJ, leaf("book", 1, sym::NOUN));
+  host->results = result(clause);
+  SegmentRecord *own = new_segment_record();
+  SpanRecord *span = new_span_record(3, 4, 0);
+  add_segment_span(own, span);
+  span->prev = host;
+  ParseNode *given = phrase("give", 3, sym::VP, 3.0, sym::VERB);
+  set_indic(given, sym::PASTPFORM, true);
+  attach_child(given, sym::OBJ, leaf("prize", 4, sym::NOUN));
+  span->results = result(given);
+
+  attaching_preceding = 1;
+  attach_preceding_results(host_segment, span);
+  attaching_preceding = 0;
+  const ParseNode *book = child(clause, sym::SUBJ, "book");
+  ASSERT_NE(book, nullptr);
+  const ParseNode *phrase_node = child(book, sym::VMODS, "give");
+  ASSERT_NE(phrase_node, nullptr) << words_of(clause);
+  EXPECT_EQ(phrase_node->CAT, sym::PASTP);
+  EXPECT_EQ(child(phrase_node, sym::OBJ, "prize"), nullptr);
+  const ParseNode *adjunct = child(phrase_node, sym::ADJUNCT, "prize");
+  ASSERT_NE(adjunct, nullptr);
+  ASSERT_NE(adjunct->FWORD, nullptr);
+  EXPECT_STREQ(adjunct->FWORD->text, kParticipleObjectParticle);
+  ASSERT_NE(adjunct->EFWORD, nullptr);
+  EXPECT_STREQ(adjunct->EFWORD->text, kParticipleObjectParticle);
+  // The span's own result keeps its object as it was.
+  EXPECT_EQ(given->CAT, sym::VP);
+  const ParseNode *own_object = child(given, sym::OBJ, "prize");
+  ASSERT_NE(own_object, nullptr);
+  EXPECT_EQ(own_object->FWORD, nullptr);
 }
 
 }  // namespace
