@@ -1,6 +1,8 @@
 // Segment parsing: a chart per span, its complete parses selected and
 // rescored into the span's results, and the driver that walks the segments
 // and chooses the sentence tree.
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/pool.h"
@@ -29,6 +31,7 @@ int reparse_following = 0;
 int attaching_preceding = 0;
 ParseNode *object_clause_tree = nullptr;
 int of_which_position = 0;
+int start_span_combined = 0;
 std::FILE *parse_trace = nullptr;
 
 namespace {
@@ -45,6 +48,21 @@ int is_result_category(int c) {
 }
 
 int is_wh_word(const char *word) { return is_relative_word(word); }
+
+// The word nodes of a tree (its subtree and chain, each member's subtree),
+// at most kLatticeSlots * 4 of them; -1 when there are more or the tree is
+// deeper than any parse (a damaged tree).
+int collect_word_nodes(const ParseNode *t, const ParseNode **out, int count, int depth) {
+  if (depth > 64) return -1;
+  for (const ParseNode *x = t; x != nullptr; x = x->next) {
+    if (count < 0 || count >= kLatticeSlots * 4) return -1;
+    out[count++] = x;
+    for (const AttrsCell *c = x->ATTRS; c != nullptr && count >= 0; c = c->next)
+      count = collect_word_nodes(c->child, out, count, depth + 1);
+    if (count < 0) return -1;
+  }
+  return count;
+}
 
 // What one chart vertex carries, decided before the chart is made so that its
 // size is what is put in.
@@ -75,6 +93,41 @@ void plan_results(ChartPlan &plan, InActiveEdge *results) {
     return;
   }
   plan.vertices[plan.count++] = {-1, results};
+}
+
+// Set by parse_segment_chart for the chart it builds: that chart takes the
+// collected segments in. joined_at_separator tells the parse that followed
+// that a segment went in after a separator (its vertex is in join_positions).
+int chart_takes_joined = 0;
+int joined_at_separator = 0;
+
+int is_modal_word(const char *w) {
+  static const char *const kModals[] = {"can",    "could", "did",   "do",     "does", "may",
+                                        "might",  "must",  "shall", "should", "will", "would"};
+  return word_in_table(w, kModals, 12);
+}
+
+// 1 when a word of the span carries a boundary mark or is "that".
+int span_has_boundary_word(const SpanRecord *span) {
+  for (int q = span->start; q <= span->end; ++q) {
+    for (int m : {213, 219, 203, 215})
+      if (mark(q, m)) return 1;
+    if (dict_is(first(q), "that")) return 1;
+  }
+  return 0;
+}
+
+// 1 when the separator word before the segment J (at q) goes into the chart
+// ahead of J's results.
+int separator_goes_in(const SegmentRecord *j, int q, const ParseNode *w) {
+  const SpanRecord *jf = j->spans[0];
+  if (mark(q, 214) || jf->kind == 20) return 1;
+  const SpanRecord *before = j->prev != nullptr && j->prev->span_count > 0 ? j->prev->spans[0] : nullptr;
+  if (jf->kind == 14 || before == nullptr || (before->kind != 15 && before->kind != 14))
+    return (jf->kind != 22 || !is_modal_word(dict(w))) && separator_join_allowed == 1 && j->earlier[0] == nullptr &&
+           mark(q, 229);
+  const SpanRecord *after = j->next != nullptr && j->next->span_count > 0 ? j->next->spans[0] : nullptr;
+  return after != nullptr && (after->kind == 0 || after->kind == jf->kind);
 }
 
 // The first position with mark 214 strictly between the two positions; -1 for none.
@@ -237,6 +290,94 @@ int count_results(const SpanRecord *span) {
   return n;
 }
 
+namespace {
+
+// 1 when the node stands for more words than its own: an idiom, a compound
+// or a multiword token (its DICT is not the word at its position).
+int node_of_several_words(const ParseNode *x) {
+  if (x->IDIOM || x->multiword != nullptr) return 1;
+  const ParseNode *w = x->DINDEX >= 0 && x->DINDEX < lattice_size ? first(x->DINDEX) : nullptr;
+  return w != nullptr && std::strcmp(w->DICT, x->DICT) != 0;
+}
+
+// 1 when the word was cut to its field: a single word as long as the field
+// (no English word is), or a multiword token longer than it.
+int word_cut_to_field(const ParseNode *w) {
+  if (std::strlen(w->DICT) < static_cast<std::size_t>(kDictSize) - 1) return 0;
+  if (w->multiword != nullptr) return std::strlen(w->multiword) >= static_cast<std::size_t>(kDictSize);
+  for (const char *c = w->DICT; *c != '\0'; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c)) == 0) return 0;  // a token of several words or marks
+  return 1;
+}
+
+}  // namespace
+
+namespace {
+
+// Marks in `held` the positions whose words the tree holds (an idiom or
+// compound node holds the words it stands for). 0 when a word other than a
+// coordinator stands twice at its position, or the tree is too large or too
+// deep for a parse.
+int mark_held_words(const ParseNode *tree, int *held) {
+  const ParseNode *nodes[kLatticeSlots * 4];
+  const int n = collect_word_nodes(tree, nodes, 0, 0);
+  if (n < 0) return 0;
+  for (int i = 0; i < n; ++i) {
+    const ParseNode *x = nodes[i];
+    const int d = x->DINDEX;
+    // (A coordinator stands twice: as the coordination and as its word.)
+    for (int j = i + 1; j < n; ++j)
+      if (nodes[j]->DINDEX == d && x->DICT[0] != '\0' && std::strcmp(x->DICT, nodes[j]->DICT) == 0 &&
+          x->POS != sym::CONJ && nodes[j]->POS != sym::CONJ)
+        return 0;
+    if (d < 0 || d >= kLatticeSlots) continue;
+    held[d] = 1;
+    if (node_of_several_words(x) && 0 <= x->start && x->start <= d && d <= x->end && x->end < kLatticeSlots)
+      for (int q = x->start; q <= x->end; ++q) held[q] = 1;
+  }
+  return 1;
+}
+
+int span_held(const SpanRecord *s, const int *held) {
+  for (int q = s->start; q <= s->end && q < kLatticeSlots; ++q)
+    if (q >= 0 && held[q]) return 1;
+  return s->start > s->end;
+}
+
+}  // namespace
+
+void keep_lost_spans(ParseNode *root) {
+  if (root == nullptr) return;
+  int held[kLatticeSlots] = {};
+  if (!mark_held_words(root, held)) return;
+  for (const SpanRecord *s = span_list; s != nullptr; s = s->next) {
+    if (span_held(s, held)) continue;
+    const ParseNode *t = best_span_result(s);
+    if (t == nullptr) continue;
+    ParseNode *copy = copy_parse_tree(t);
+    copy->PARENT = nullptr;
+    std::fprintf(parse_trace != nullptr ? parse_trace : stderr,
+                 "parse: the words of span %d-%d were in no tree; kept on the chain of \"%s\"\n", s->start, s->end,
+                 root->EPRED);
+    hang_on_chain(root, copy);
+  }
+}
+
+int check_tree_words(const ParseNode *tree, int spans) {
+  if (tree == nullptr) return 0;
+  int held[kLatticeSlots] = {};
+  if (!mark_held_words(tree, held)) return 0;
+  for (int p = 0; p + 1 < lattice_size; ++p) {
+    const ParseNode *w = first(p);
+    if (w != nullptr && word_cut_to_field(w)) return 0;  // no tree can give it whole
+  }
+  if (!spans) return 1;
+  // A span none of whose words the tree holds was lost whole.
+  for (const SpanRecord *s = span_list; s != nullptr; s = s->next)
+    if (!span_held(s, held)) return 0;
+  return 1;
+}
+
 int is_content_category(int c) {
   return c == sym::NOUN || c == sym::VERB || c == sym::PREP || c == sym::ADV || c == sym::ADJ || c == sym::PRON ||
          c == sym::CONJ;
@@ -258,6 +399,7 @@ void reset_segment_parse_state() {
   reparse_following = attaching_preceding = 0;
   object_clause_tree = nullptr;
   of_which_position = 0;
+  start_span_combined = 0;
   clear_clause_units();
 }
 
@@ -300,6 +442,48 @@ int span_chart_start(const SpanRecord *span) {
   return f <= span->end ? f : span->end;
 }
 
+namespace {
+
+// Puts the collected segments into the chart of the start segment's span, the
+// one nearest to it first: each one's first-span results as one-vertex edges,
+// after the separator word before it where one goes in. split_end becomes the
+// vertex after the last results put in, the vertex the span's results must
+// reach. Returns 1 when a segment went in after a separator: the segments
+// are joined now, and the next segment is not put in again.
+int plan_joined_segments(ChartPlan &plan, int index, const SpanRecord *span) {
+  if (segment_join_mode != 1 || segment_join_kind != 0 || (index != 0 && !span_has_boundary_word(span))) return 0;
+  int separated = 0;
+  for (int i = segments_to_join_count - 1; i >= 0; --i) {
+    SegmentRecord *j = segments_to_join[i];
+    SpanRecord *jf = j != nullptr && j->span_count > 0 ? j->spans[0] : nullptr;
+    if (jf == nullptr || jf->results == nullptr) continue;
+    const SpanRecord *earlier = j->earlier[0] != nullptr && j->earlier[0]->span_count > 0 ? j->earlier[0]->spans[0] : nullptr;
+    const int q = (earlier != nullptr ? earlier->start : jf->start) - 1;
+    const ParseNode *w = first(jf->start);
+    if (q >= 0 && (mark(q, 229) || mark(q, 214))) {
+      join_positions[i] = plan.count;
+      if (jf->kind == 77) {
+        plan_word(plan, jf->start);
+      } else if (mark(q, 229) && (mark(jf->start, 214) || dict_is(w, "so") || dict_is(w, "then") || dict_is(w, "yet"))) {
+        plan_word(plan, q);
+        plan_word(plan, jf->start);
+      } else if (separator_goes_in(j, q, w)) {
+        plan_word(plan, q);
+      }
+      separated = 1;
+    }
+    plan_results(plan, jf->results);
+    split_end = plan.count;
+  }
+  if (separated) {
+    segment_join_mode = 0;
+    joined_at_separator = 1;
+  }
+  return separated;
+}
+
+}  // namespace
+
 int build_span_chart(int index, SegmentRecord *segment, SpanRecord *next_first) {
   SpanRecord *span = segment->spans[index];
   for (InActiveEdge *&list : word_edge_lists) list = nullptr;
@@ -314,6 +498,9 @@ int build_span_chart(int index, SegmentRecord *segment, SpanRecord *next_first) 
     if (c >= 0) plan_word(plan, c);
     plan_results(plan, next_span->results);
   }
+  split_end = 0;
+  joined_at_separator = 0;
+  if (chart_takes_joined && plan_joined_segments(plan, index, span)) next_first = nullptr;
   if (next_first != nullptr && next_first->results != nullptr && span_joins_next(index, span, next_first)) {
     if (mark(next_first->start - 1, 229)) plan_word(plan, next_first->start - 1);
     else if (mark(next_first->start, 214)) plan_word(plan, next_first->start);
@@ -481,7 +668,9 @@ void parse_span(int mode, int index, SegmentRecord *segment, SpanRecord *next_fi
 
   if (span->results == nullptr) {
     span->chart = nullptr;
-    if (segment->span_count == 1)
+    if (index == 0 && joined_at_separator)
+      fill_joined_span_results(n, segment);
+    else if (segment->span_count == 1)
       fill_span_results(n, segment, next_first != nullptr ? next_first->segment : nullptr);
     else
       fill_segment_span_results(index, n, segment, next_first != nullptr ? next_first->segment : nullptr);
@@ -556,14 +745,19 @@ void parse_segment(int mode, SegmentRecord *segment, SegmentRecord *next) {
 
 void parse_segment_chart(int index, SegmentRecord *segment, SegmentRecord *next) {
   SpanRecord *x = first_span(next);
+  chart_takes_joined = 1;
   parse_span(1, index, segment, x);
+  chart_takes_joined = 0;
   if (index == 0) return;
   for (int i = index - 1; i >= 1; --i) parse_span(1, i, segment, nullptr);
+  chart_takes_joined = 1;
   parse_span(1, 0, segment, x);
+  chart_takes_joined = 0;
 }
 
 int parse_segments() {
   for (int &p : join_positions) p = -1;
+  start_span_combined = 0;
   object_clause_tree = nullptr;
   reparse_following = 0;
   segments_to_join_count = 0;
@@ -668,6 +862,14 @@ int parse_segments() {
     if (ParseNode *t = best_span_result(first_span(s))) {
       attach_tree(root, sym::MODS, copy_parse_tree(t));
     }
+  }
+  if (start_span_combined) keep_lost_spans(root);
+  if (!check_tree_words(root, start_span_combined)) {
+    std::fprintf(parse_trace != nullptr ? parse_trace : stderr,
+                 "parse: the sentence tree does not hold every word once; the sentence stays as written\n");
+    sentence_trees[0] = nullptr;
+    sentence_tree_count = 0;
+    return 0;
   }
   sentence_tree_count = n - 1;
   return n - 1;

@@ -71,6 +71,7 @@ extern int reparse_following;           // 1 while the segments before the start
 extern int attaching_preceding;         // 1 while preceding_segments are attached
 extern ParseNode *object_clause_tree;   // a tree that takes the sentence tree as its object
 extern int of_which_position;
+extern int start_span_combined;         // 1 when the start span's results were combined from partial parses
 
 // Where the diagnostics of lost or dropped trees go (null: standard error).
 extern std::FILE *parse_trace;
@@ -158,6 +159,18 @@ void rescore_full_parses(int mode, int first, int last, SpanRecord *span);
 void record_span_result(int keep_all, SpanRecord *span, const InActiveEdge *edge);
 int accept_leftover_edge(const InActiveEdge *edge);
 void parse_embedded_spans(SpanRecord *span);
+// 1 when the tree holds the words of the sentence's lattice once: no word
+// but a coordinator stands twice at its position, no word was cut to its
+// field, and, with `spans` (a tree combined from partial parses), every span
+// of span_list has a word in the tree (an idiom or compound node holds the
+// words it stands for). A tree that fails is not the sentence's tree: the
+// sentence then comes back as its words.
+int check_tree_words(const ParseNode *tree, int spans);
+// Hangs on the root's chain a copy of the best result of every span of
+// span_list that has no word in the tree, so that the words the combining
+// left out still come out; the trace says so. A tree with a word twice is
+// left as it is (the check refuses it).
+void keep_lost_spans(ParseNode *root);
 // NOUN, VERB, PREP, ADV, ADJ, PRON, CONJ.
 int is_content_category(int category);
 

@@ -9,6 +9,7 @@
 // span is never lost by the combining.
 #include <cstring>
 
+#include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
@@ -45,6 +46,26 @@ void join_into_results(SpanRecord *span, ParseNode *t) {
     if (r->tree == nullptr) continue;
     if (ParseNode *root = join_segment_tree(0, r->tree, r->tree, t)) r->tree = root;
   }
+}
+
+// Joins t into the path tree built so far; returns the path's root. A
+// clause that takes what stands before it as its object (after a quoted
+// piece, or a reporting verb) is recorded by the join as the sentence's
+// object clause; inside a path the clause takes the path as its object and
+// becomes the path's root, and the sentence's object clause stays as it was:
+// else the whole sentence tree, the path inside it, would be hung under the
+// clause a second time and its words would come out twice.
+ParseNode *join_into_path(ParseNode *path, ParseNode *t) {
+  ParseNode *const outer = object_clause_tree;
+  object_clause_tree = nullptr;
+  ParseNode *root = join_segment_tree(0, path, path, t);
+  ParseNode *clause = object_clause_tree;
+  object_clause_tree = outer;
+  if (root != nullptr) return root;
+  if (clause == nullptr || clause == path) return path;
+  // A reporting clause leaves its object to the caller: here it is the path.
+  if (find_word_node(path->DINDEX, path->DICT, clause) != path) attach_tree(clause, sym::OBJ, path);
+  return clause;
 }
 
 // The results up to vertex k, as the rescoring selects them; 1 when there are some.
@@ -166,6 +187,20 @@ void attach_fronted_np(ParseNode *tree, ParseNode *np) {
   attach_tree(tree, call ? sym::CALL : sym::SUBJ, np);
 }
 
+// A preceding past participle phrase ("given a prize") becomes a PASTP; its
+// object, a copy with the object particle, becomes its ADJUNCT. The copy keeps
+// the span's own result as it was.
+void turn_to_participle_phrase(ParseNode *p) {
+  p->CAT = sym::PASTP;
+  ParseNode *obj = get_child_role(p, sym::OBJ);
+  if (obj == nullptr) return;
+  own_attrs(p);
+  unlink_child_role(p, obj, sym::OBJ);
+  ParseNode *adjunct = copy_parse_tree(obj);
+  set_fword_and_efword(adjunct, new_fword_cell(kParticipleObjectParticle));
+  attach_tree(p, sym::ADJUNCT, adjunct);
+}
+
 }  // namespace
 
 // ---- filling the results ----
@@ -174,6 +209,7 @@ void fill_span_results(int n, SegmentRecord *segment, SegmentRecord *next) {
   if (n == 2) n = 3;
   SpanRecord *span = first_span_of_segment(segment);
   if (span == nullptr) return;
+  start_span_combined |= is_start_span(span);
   const int boundary = first_boundary_offset(span);
   if (boundary <= 0 || !results_up_to(span, boundary)) results_from_longest(span, n);
   if (span->results != nullptr && span->results->end != n - 2) complete_results(span, reach_vertex(n));
@@ -185,6 +221,7 @@ void fill_segment_span_results(int index, int n, SegmentRecord *segment, Segment
   if (segment == nullptr || index < 0 || index >= segment->span_count) return;
   if (n == 2) n = 3;
   SpanRecord *span = segment->spans[index];
+  start_span_combined |= is_start_span(span);
   SpanRecord *following = index + 1 < segment->span_count ? segment->spans[index + 1] : nullptr;
   results_from_longest(span, n);
   if (span->results != nullptr && span->results->end != n - 2) {
@@ -201,6 +238,7 @@ void fill_segment_span_results(int index, int n, SegmentRecord *segment, Segment
 void fill_joined_span_results(int n, SegmentRecord *segment) {
   SpanRecord *span = first_span_of_segment(segment);
   if (span == nullptr) return;
+  start_span_combined |= is_start_span(span);
   results_from_longest(span, n);
   if (span->results == nullptr) {
     // The longest first span among the collected segments, the last collected first.
@@ -268,7 +306,7 @@ ParseNode *best_edge_path(int from, int to) {
       } else {
         ParseNode *t = copy_parse_node(best);
         t->next = nullptr;
-        if (ParseNode *root = join_segment_tree(0, result, result, t)) result = root;
+        result = join_into_path(result, t);
       }
     }
     x = step > x ? step : x + 1;
@@ -416,6 +454,7 @@ void attach_preceding_results(SegmentRecord *segment, SpanRecord *span) {
       hang_on_chain(n, copy_parse_tree(p));
       continue;
     }
+    if (attaching_preceding && p->CAT == sym::VP && test_indic(p, sym::PASTPFORM)) turn_to_participle_phrase(p);
     join_segment_tree(flag, n, n, p);
   }
 }

@@ -368,8 +368,9 @@ void join_sent(ParseNode *h, ParseNode *t, ParseNode *copy) {
   } else if (test_indic(h, sym::QUOTED)) {
     object_clause_tree = copy;
     if (ParseNode *obj = get_child_role(copy, sym::OBJ)) {
+      // The object keeps its chain: the trees hung on it hold words that
+      // stand nowhere else.
       detach_child(copy, obj);
-      obj->next = nullptr;
       hang_on_chain(h, obj);
     }
     attach_tree(copy, sym::OBJ, h);

@@ -282,13 +282,10 @@ TEST_F(SentenceTest, LengthLimitAndNewline) {
   EXPECT_EQ(translate(escapes), escapes);
   std::string empty_pieces = "[][][][][][][][][][]" + std::string(998, 'w') + " end";
   ASSERT_EQ(empty_pieces.size(), 1022u);
-  // Known fault, checked to be there still so that its fix shows here: the
-  // span parses combine this sentence's fragments into a tree (without the
-  // rule data of this fixture) that holds one piece less, only the first 31
-  // letters of the long word and not "end"; the words of such a tree are all
-  // that comes out. With the built data the sentence gets no tree and comes
-  // back whole.
-  EXPECT_NE(squeezed(translate(empty_pieces, 2048)), " [] [] [] [] [] [] [] [] [] []" + std::string(998, 'w') + " end");
+  // A word longer than a word field reaches the parse cut (and what stands
+  // after it, lost): no tree can give it whole, so the sentence comes back
+  // as written, every piece and word in place.
+  EXPECT_EQ(squeezed(translate(empty_pieces, 2048)), " [] [] [] [] [] [] [] [] [] []" + std::string(998, 'w') + " end");
 
   char in[] = "One; two\n";
   char out[64];

@@ -3,9 +3,12 @@
 // results, fronted phrases and the chain of leading noun phrases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/grammar/segments.h"
@@ -280,6 +283,178 @@ TEST_F(SpanCombineTest, JoinDropsACopyOfWordsTheClauseHoldsAndChainsANewWord) {
   attach_child(with_child, sym::MODS, leaf("very", 3, sym::ADV));
   EXPECT_EQ(attach_tree(clause2, sym::MODS, with_child), 0);
   EXPECT_EQ(clause2->next, with_child);
+}
+
+// The words of the tree (its chain, each child and each child's chain), each
+// as "DICT@position", sorted: a word held twice shows twice.
+std::string held_words(const ParseNode *t) {
+  std::vector<std::string> all;
+  struct Walk {
+    static void run(const ParseNode *x, std::vector<std::string> &out) {
+      for (; x != nullptr; x = x->next) {
+        out.push_back(std::string(x->DICT) + "@" + std::to_string(x->DINDEX));
+        for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) run(c->child, out);
+      }
+    }
+  };
+  Walk::run(t, all);
+  std::sort(all.begin(), all.end());
+  std::string s;
+  for (const std::string &w : all) s += (s.empty() ? "" : " ") + w;
+  return s;
+}
+
+TEST_F(SpanCombineTest, EdgePathQuotedPieceBeforeAClauseBecomesItsObjectOnce) {
+  // A quoted piece, then a clause with its own object: the clause takes the
+  // piece as its object and heads the path; its own object follows the piece.
+  ParseNode *sentinel = leaf("said", 9, sym::VERB);
+  object_clause_tree = sentinel;
+  create_chart(5);
+  ParseNode *piece = leaf("X$1", 0, sym::NOUN);
+  piece->CAT = sym::NP;
+  piece->SCORE = 1.0;
+  set_indic(piece, sym::QUOTED, true);
+  store(0, 1, piece);
+  ParseNode *clause = phrase("file", 2, sym::SENT, 1.0, sym::VERB);
+  copy_field(clause->DICT, "file");
+  attach_child(clause, sym::SUBJ, leaf("wwww", 1, sym::NOUN));
+  attach_child(clause, sym::OBJ, leaf("end", 3, sym::NOUN));
+  store(1, 4, clause);
+  ParseNode *t = best_edge_path(0, 4);
+  ASSERT_NE(t, nullptr);
+  EXPECT_STREQ(t->EPRED, "file");
+  const ParseNode *obj = child(t, sym::OBJ, "X$1");
+  ASSERT_NE(obj, nullptr) << words_of(t);
+  ASSERT_NE(obj->next, nullptr);
+  EXPECT_STREQ(obj->next->EPRED, "end");
+  EXPECT_EQ(held_words(t), "X$1@0 end@3 file@2 wwww@1");
+  EXPECT_EQ(object_clause_tree, sentinel);  // the sentence's own object clause is left alone
+  object_clause_tree = nullptr;
+}
+
+TEST_F(SpanCombineTest, QuotedHostKeepsTheChainOfTheClauseObject) {
+  ParseNode *host = leaf("X$0", 0, sym::NOUN);
+  host->CAT = sym::NP;
+  set_indic(host, sym::QUOTED, true);
+  ParseNode *clause = phrase("file", 2, sym::SENT, 1.0, sym::VERB);
+  copy_field(clause->DICT, "file");
+  ParseNode *obj = leaf("X$1", 1, sym::NOUN);
+  obj->CAT = sym::NP;
+  obj->next = leaf("end", 3, sym::NOUN);
+  attach_child(clause, sym::OBJ, obj);
+  EXPECT_EQ(join_segment_tree(0, host, host, clause), nullptr);
+  ASSERT_NE(object_clause_tree, nullptr);
+  EXPECT_EQ(held_words(object_clause_tree), "X$0@0 X$1@1 end@3 file@2");
+  object_clause_tree = nullptr;
+}
+
+TEST_F(SpanCombineTest, TreeWordsCheck) {
+  // No lattice here: the check looks at the tree and at span_list.
+  auto clause = [] {
+    ParseNode *t = leaf("open", 1, sym::VERB);
+    attach_child(t, sym::SUBJ, leaf("you", 0, sym::PRON));
+    attach_child(t, sym::OBJ, leaf("file", 3, sym::NOUN));
+    return t;
+  };
+  struct Case {
+    const char *id;
+    int spans;
+    int expect;
+    void (*edit)(ParseNode *t);
+  };
+  const Case cases[] = {
+      {"words-once", 1, 1, [](ParseNode *) {}},
+      {"word-twice-on-a-chain", 0, 0, [](ParseNode *t) { t->next = leaf("file", 3, sym::NOUN); }},
+      {"word-twice-under-two-parents", 0, 0,
+       [](ParseNode *t) { attach_child(t->ATTRS->child, sym::NMODS, leaf("file", 3, sym::NOUN)); }},
+      {"coordinator-twice", 0, 1,
+       [](ParseNode *t) {
+         ParseNode *c = leaf("and", 2, sym::CONJ);
+         attach_child(c, sym::MODS, leaf("and", 2, sym::CONJ));
+         t->next = c;
+       }},
+      {"second-span-lost", 1, 0, [](ParseNode *) { span_list->next = new_span_record(5, 6, 0); }},
+      {"second-span-lost-unchecked", 0, 1, [](ParseNode *) { span_list->next = new_span_record(5, 6, 0); }},
+      {"second-span-on-the-chain", 1, 1,
+       [](ParseNode *t) {
+         span_list->next = new_span_record(5, 6, 0);
+         t->next = leaf("close", 6, sym::VERB);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    span_list = new_span_record(0, 3, 0);
+    ParseNode *t = clause();
+    c.edit(t);
+    EXPECT_EQ(check_tree_words(t, c.spans), c.expect);
+  }
+  span_list = nullptr;
+  EXPECT_EQ(check_tree_words(nullptr, 0), 0);
+}
+
+TEST_F(SpanCombineTest, LostSpanGoesOnTheChainOfTheRoot) {
+  span_list = new_span_record(0, 3, 0);
+  SpanRecord *parsed = new_span_record(5, 6, 0);
+  SpanRecord *unparsed = new_span_record(8, 9, 0);
+  span_list->next = parsed;
+  ParseNode *closing = leaf("close", 6, sym::VERB);
+  closing->CAT = sym::VP;
+  closing->SCORE = 2.0;
+  attach_child(closing, sym::OBJ, leaf("it", 5, sym::PRON));
+  parsed->results = result(closing);
+  ParseNode *root = leaf("open", 1, sym::VERB);
+  attach_child(root, sym::OBJ, leaf("file", 3, sym::NOUN));
+  keep_lost_spans(root);
+  ASSERT_NE(root->next, nullptr);
+  EXPECT_EQ(held_words(root), "close@6 file@3 it@5 open@1");
+  EXPECT_EQ(check_tree_words(root, 1), 1);
+  keep_lost_spans(root);  // nothing lost any more: nothing added
+  EXPECT_EQ(held_words(root), "close@6 file@3 it@5 open@1");
+  // A lost span without a parse cannot be kept: the check refuses the tree.
+  parsed->next = unparsed;
+  keep_lost_spans(root);
+  EXPECT_EQ(check_tree_words(root, 1), 0);
+  span_list = nullptr;
+}
+
+TEST_F(SpanCombineTest, PrecedingPastParticipleBecomesAPhraseWithItsObjectAsAdjunct) {
+  // "the book, given a prize, ...": the host's first span holds "book"; the
+  // preceding segment's span right after it is "given a prize".
+  SegmentRecord *host_segment = new_segment_record();
+  SpanRecord *host = new_span_record(0, 1, 0);
+  add_segment_span(host_segment, host);
+  ParseNode *clause = phrase("win", 6, sym::SENT, 2.0, sym::VERB);
+  attach_child(clause, sym::SUBJ, leaf("book", 1, sym::NOUN));
+  host->results = result(clause);
+  SegmentRecord *own = new_segment_record();
+  SpanRecord *span = new_span_record(3, 4, 0);
+  add_segment_span(own, span);
+  span->prev = host;
+  ParseNode *given = phrase("give", 3, sym::VP, 3.0, sym::VERB);
+  set_indic(given, sym::PASTPFORM, true);
+  attach_child(given, sym::OBJ, leaf("prize", 4, sym::NOUN));
+  span->results = result(given);
+
+  attaching_preceding = 1;
+  attach_preceding_results(host_segment, span);
+  attaching_preceding = 0;
+  const ParseNode *book = child(clause, sym::SUBJ, "book");
+  ASSERT_NE(book, nullptr);
+  const ParseNode *phrase_node = child(book, sym::VMODS, "give");
+  ASSERT_NE(phrase_node, nullptr) << words_of(clause);
+  EXPECT_EQ(phrase_node->CAT, sym::PASTP);
+  EXPECT_EQ(child(phrase_node, sym::OBJ, "prize"), nullptr);
+  const ParseNode *adjunct = child(phrase_node, sym::ADJUNCT, "prize");
+  ASSERT_NE(adjunct, nullptr);
+  ASSERT_NE(adjunct->FWORD, nullptr);
+  EXPECT_STREQ(adjunct->FWORD->text, kParticipleObjectParticle);
+  ASSERT_NE(adjunct->EFWORD, nullptr);
+  EXPECT_STREQ(adjunct->EFWORD->text, kParticipleObjectParticle);
+  // The span's own result keeps its object as it was.
+  EXPECT_EQ(given->CAT, sym::VP);
+  const ParseNode *own_object = child(given, sym::OBJ, "prize");
+  ASSERT_NE(own_object, nullptr);
+  EXPECT_EQ(own_object->FWORD, nullptr);
 }
 
 }  // namespace
