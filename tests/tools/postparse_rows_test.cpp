@@ -35,7 +35,7 @@ TEST(PostparseRowsTest, TransferredTreesCarryTheChosenKorean) {
       {"He opened the door without a key.", {" ADV kword=없이 ", "      COMP NOUN kword=열쇠 ", nullptr}},
       {"He left without paying the bill.", {"  ADJUNCT VERB kword=지불하 fword=\"지 않고\" ", nullptr, nullptr}},
       {"They hire people regardless of age.", {" NOUN kword=나이 fword=\"과 관계없이\" ", nullptr, nullptr}},
-      {"Hurry up and you will catch the bus.", {"  MODS ADV kword=그러면 ", "  DECL VERB kword=잡 ", nullptr}},
+      {"Hurry up and you will catch the bus.", {"  MODS ADV kword=그러면 ", "  DECL VERB kword=타 ", nullptr}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);

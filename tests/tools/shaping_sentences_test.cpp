@@ -43,7 +43,7 @@ TEST(ShapingSentencesTest, TreesAfterTransfer) {
        "I read the book.",
        {"DECL VERB kword=읽 ", "  OBJ NOUN kword=책 ", "    ARTMODS DET kword=그 ", nullptr},
        nullptr},
-      {"unique-noun-takes-no-determiner", "The moon rose.", {"DECL VERB kword=오르 ", "  SUBJ NOUN kword=달 ", nullptr},
+      {"unique-noun-takes-no-determiner", "The moon rose.", {"DECL VERB kword=뜨 ", "  SUBJ NOUN kword=달 ", nullptr},
        "ARTMODS"},
       {"year-with-its-counter", "He was born in 1999.", {"  ADJUNCT NOUN kword=1999년 fword=에 ", nullptr}, nullptr},
       {"dollar-amount", "It costs \\$5.", {"  OBJ NOUN kword=\"5 달러\" ", nullptr}, nullptr},
