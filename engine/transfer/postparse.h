@@ -105,6 +105,10 @@ char node_pos_letter(const ParseNode *node);
 // 1 when the text is a Korean construction (neither a Korean word in the
 // letter code nor a '/' text), which wraps the phrase in an adjunct node.
 int is_adjunct_pattern(const char *text);
+// 1 when the first word of a postposition (letter code) begins with a noun
+// that Korean writes apart from its object (동안, 앞에서, 때문에), not with a
+// particle (에서, 까지).
+int postposition_begins_with_noun(const char *postposition);
 // The attachment heads of a phrase, nearest first: at most kMaxPpCandidates
 // written to out. Returns how many.
 int collect_pp_candidates(ParseNode *phrase, const char *preposition, PpCandidate out[kMaxPpCandidates]);

@@ -342,6 +342,25 @@ int default_text(const char *prep, char hl, char ol, char *out, std::size_t size
   return default_prep_translation(prep, hl, ol, out, size);
 }
 
+}  // namespace
+
+// Does the first word of a letter-code postposition begin with one of the
+// nouns of kPrepApartNouns?
+int postposition_begins_with_noun(const char *postposition) {
+  char ksc[kPpTextSize];
+  convert_korean_code(ksc, "-nk", postposition);
+  std::size_t word = std::strcspn(ksc, " ");
+  for (const char *n = kPrepApartNouns; *n != '\0';) {
+    std::size_t len = std::strcspn(n, " ");
+    if (len > 0 && len <= word && std::strncmp(ksc, n, len) == 0) return 1;
+    n += len;
+    while (*n == ' ') ++n;
+  }
+  return 0;
+}
+
+namespace {
+
 void attach_postposition(ParseNode *phrase, const char *postposition) {
   if (is_adjunct_pattern(postposition)) {
     make_adjunct_node(phrase, postposition);
@@ -350,6 +369,11 @@ void attach_postposition(ParseNode *phrase, const char *postposition) {
   ParseNode *last = phrase;
   while (last->next != nullptr) last = last->next;
   phrase->FWORD = nullptr;
+  // A noun is written apart from the noun before it, a dependent or
+  // relational one too (두 시간 동안, 역 앞에서); a particle is attached.
+  char apart[kPpTextSize + 1];
+  if (postposition_begins_with_noun(postposition) && format_field(apart, sizeof apart, " %s", postposition))
+    postposition = apart;
   last->FWORD = new_fword_cell(postposition);
   if (last != phrase) {
     last->EFWORD = phrase->EFWORD;

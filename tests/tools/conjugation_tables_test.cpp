@@ -239,6 +239,33 @@ TEST_F(KoreanMorphologyTest, SweptFormsKeepNoMarkAndNoStrayLetter) {
   EXPECT_EQ(faults, 0);
 }
 
+// The output code is KS C 5601, which writes "?" for a syllable it lacks: a
+// form holding one reaches the reader broken. The rules write the full form
+// where Korean has one (꾀었다 for 꽸다); the forms that have no other
+// spelling are listed in ksc5601_gaps.txt ("FORM  reason"), and a listed form
+// that the sweep no longer makes goes out of the file.
+TEST_F(KoreanMorphologyTest, SweptFormsFitKsc5601) {
+  std::map<std::string, std::string> gaps;  // the form as converted ('?' for the syllable) -> its citation
+  std::ifstream in(VORLAM_SOURCE_DIR "/tests/tools/ksc5601_gaps.txt");
+  ASSERT_TRUE(in);
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty() && line[0] != '#') gaps[line.substr(0, line.find(' '))] = "";
+  std::set<std::string> used;
+  int faults = 0;
+  for (const SweptForm &f : swept_forms()) {
+    if (f.form.find('?') == std::string::npos) continue;
+    std::string listed = f.citation + ":" + f.form;
+    if (gaps.count(listed) != 0) {
+      used.insert(listed);
+      continue;
+    }
+    if (++faults <= 40) ADD_FAILURE() << f.citation << ": '" << f.form << "' has a syllable KS C 5601 lacks";
+  }
+  EXPECT_EQ(faults, 0);
+  for (const auto &g : gaps) EXPECT_EQ(used.count(g.first), 1u) << "unused gap " << g.first;
+}
+
 // The words of the reviewed exceptions file: "WORD  reason" lines.
 std::set<std::string> spelling_exceptions() {
   std::set<std::string> words;

@@ -17,7 +17,7 @@ TEST(PostparseRowsTest, TransferredTreesCarryTheChosenKorean) {
   const Case cases[] = {
       {"He lives in Seoul.", {"DECL VERB kword=살 ", "  SUBJ PRON kword=그 ", "  ADJUNCT NOUN kword=서울 fword=에 "}},
       {"He studies in the library.", {"DECL VERB kword=공부하 ", "  ADJUNCT NOUN kword=", " fword=에서 name=library "}},
-      {"He waited for two hours.", {"DECL VERB kword=기다리 ", "  ADJUNCT NOUN kword=시간 fword=동안 ", nullptr}},
+      {"He waited for two hours.", {"DECL VERB kword=기다리 ", "  ADJUNCT NOUN kword=시간 fword=\" 동안\" ", nullptr}},
       {"He died in 1999.", {"  ADJUNCT NOUN kword=1999년 fword=에 ", nullptr, nullptr}},
       {"It rose to 20%.", {"DECL VERB kword=오르 ", "  ADJUNCT NOUN kword=20% fword=까지 ", nullptr}},
       {"He came from Seoul to Busan.",
@@ -50,6 +50,27 @@ TEST(PostparseRowsTest, TransferredTreesCarryTheChosenKorean) {
       ASSERT_NE(found, std::string::npos) << piece << "\n" << out.substr(out.find("== transferred\n"));
       at = found + 1;
     }
+  }
+}
+
+// The sentences as the reader sees them: the postpositions the step chose,
+// with the blank a noun-led one keeps and the particle shape after a vowel.
+TEST(PostparseRowsTest, TranslationsSpaceAndShapeThePostpositions) {
+  struct Case { const char *sentence, *expect; };
+  const Case cases[] = {
+      {"He waited for two hours.", "그는 두 시간 동안 기다렸습니다.\n"},
+      {"He waited in front of the station.", "그는 그 역 앞에서 기다렸습니다.\n"},
+      {"He sat behind the door.", "그는 그 문 뒤에 앉았습니다.\n"},
+      {"It rose to 20%.", "그것은 20%까지 올랐습니다.\n"},
+      {"He is a man without a car.", "그는 자동차가 없는 남자입니다.\n"},
+      {"He is a man without money.", "그는 돈이 없는 남자입니다.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    int code = -1;
+    std::string out = vorlam_test::run_program(std::string("translate \"") + c.sentence + "\"", code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out, c.expect);
   }
 }
 

@@ -112,10 +112,10 @@ TEST_F(PostparseTest, PrepositionsGetTheirPostpositions) {
   const Case cases[] = {
       {"lives-in-Seoul", "live", "in", "Seoul", {0, 0}, "에"},
       {"studies-in-library", "study", "in", "library", {0, 0}, "에서"},
-      {"waited-for-hours", "wait", "for", "hour", {sym::TIME, 0}, "동안"},
+      {"waited-for-hours", "wait", "for", "hour", {sym::TIME, 0}, " 동안"},
       {"came-in-1999", "come", "in", "1999", {sym::KNUM, 0}, "에"},
       {"rose-to-20%", "rise", "to", "20%", {sym::KNUM, 0}, "까지"},
-      {"lasted-over-10", "last", "over", "10", {sym::KNUM, 0}, "동안에"},
+      {"lasted-over-10", "last", "over", "10", {sym::KNUM, 0}, " 동안에"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
@@ -127,6 +127,36 @@ TEST_F(PostparseTest, PrepositionsGetTheirPostpositions) {
     run(verb);
     EXPECT_EQ(fword(object), c.expect);
     EXPECT_EQ(object->EFWORD != nullptr ? std::string(object->EFWORD->text) : "", c.prep);
+  }
+}
+
+// A postposition led by a noun is written apart from its object; one led by
+// a particle or a suffix is attached.
+TEST_F(PostparseTest, NounLedPostpositionsAreWrittenApart) {
+  struct Case { const char *id, *text; int apart; };
+  const Case cases[] = {
+      {"during", "동안", 1},
+      {"over-number", "동안에", 1},
+      {"in-front-of", "앞에서", 1},
+      {"because-of", "때문에", 1},
+      {"just-before", "바로 앞에서", 1},
+      {"above-floor", "위층에", 1},
+      {"more-than", "이상의", 1},
+      {"in-place", "에서", 0},
+      {"by-passive", "에 의해", 0},
+      {"without-noun", "이 없는", 0},
+      {"to-number", "까지", 0},
+      {"like", "처럼", 0},
+      {"per", "당", 0},
+      {"between-friends", "끼리", 0},
+      {"verb-object", "기 전에", 0},
+      {"empty", "", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    char letters[256];
+    kcode_kn(vorlam_test::ksc(c.text).c_str(), letters, sizeof letters);
+    EXPECT_EQ(postposition_begins_with_noun(letters), c.apart);
   }
 }
 

@@ -14,7 +14,8 @@ KR_PuncMarkDeletion:
   IF form $ kind COPULA THEN set-kind $ POST .
 
 /* Particles are stored in their shape after a consonant and take their
-   shape after a vowel here: 이/가, 을/를, 은/는, 과/와, 아/야, and the
+   shape after a vowel here: 이/가 (also before a predicate written in the
+   same text: 차가 없는, 물이 없는), 을/를, 은/는, 과/와, 아/야, and the
    particles of the copula drop its 이 (이나/나, 이랑/랑, 이라고/라고,
    이든지/든지, 이며/며, 이야/야); a noun of place or time that the data
    writes attached (이후, 이하, 이상) keeps it. 으로 is 로 after a vowel and after ㄹ (서울로). A digit
@@ -34,6 +35,7 @@ KR_PostAllomorph: WHEN form $ kind POST DO
   IF form $ is "이", form $$ kind FE THEN nothing ;
   IF form $ is "이", form $$ kind PF THEN nothing ;
   IF form $ is "이", last-letter * is VOWEL THEN set-form $ "가" ;
+  IF form $ begins-with "이 ", last-letter * is VOWEL THEN replace-beginning $ "이 " by "가 " ;
   IF form $ begins-with "으로", last-letter * is VOWEL THEN replace-beginning $ "으로" by "로" ;
   IF form $ begins-with "으로", form * ends-with "ㄹ" THEN replace-beginning $ "으로" by "로" ;
   IF form $ begins-with "으로", form * ends-with "1" THEN replace-beginning $ "으로" by "로" ;
