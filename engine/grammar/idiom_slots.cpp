@@ -1208,7 +1208,9 @@ int make_slot_idiom(SlotMatch *m, int level) {
     idiom_state.last_idiom_tree = r;
     results[result_count++] = r;
     const ChartWord *w = chart_word(m->start);
-    if (k == sym::VERB && w != nullptr && w->position >= 0 && lattice_best_category(w->position) == sym::VERB)
+    // The head verb's own readings give way only to an idiom that stands.
+    if (idiom_state.slot_edges_made > made_before && k == sym::VERB && w != nullptr && w->position >= 0 &&
+        lattice_best_category(w->position) == sym::VERB)
       remove_non_idiom_edges(m->start);
     int run[kIdiomRunCategories];
     const int count = category_run(m->record, run);
@@ -1229,7 +1231,7 @@ int make_slot_idiom(SlotMatch *m, int level) {
   SlotMatch *runner = m->next;
   if (runner != nullptr && !pattern_contains_in_order(m->pattern, runner->pattern)) {
     if (make_slot_idiom(runner, level + kRunnerUpLevelStep) == 0) made = 1;
-  } else if (runner == nullptr && result_count > 0) {
+  } else if (made && runner == nullptr && result_count > 0) {
     const ChartWord *w = chart_word(m->start);
     if (!(word_prob_above(w, sym::ADJ, kAdjectiveSlotProb) && word_prob_above(w, sym::NOUN, kNounSlotProb))) {
       int q = 100;
