@@ -880,22 +880,6 @@ ParseNode *bound_copy(const InActiveEdge *e, int number) {
   return t;
 }
 
-// The slot an element of a target stands for: a slot element, or in a
-// structured target a token "NAME/particle)" whose name is a slot's; -1
-// for a word. Such a token becomes a slot element of the filled copy.
-int target_slot_number(PatternElement *x) {
-  if (x->kind == kElementSlot) return category_number(x->text);
-  if (x->kind != kElementWord) return -1;
-  const char *slash = std::strchr(x->text, '/');
-  if (slash == nullptr || slash == x->text) return -1;
-  char name[kPatternTextSize];
-  format_field(name, sizeof name, "%.*s", static_cast<int>(slash - x->text), x->text);
-  const int number = category_number(name);
-  if (number < 0 || pattern_slot_kind(name) != 1) return -1;
-  x->kind = kElementSlot;
-  return number;
-}
-
 void bind(PatternElement *x, ParseNode *t, int start, int end) {
   x->bound = t;
   x->start = start;
@@ -1012,9 +996,8 @@ int fill_point_records(PointRecord *records, int k, const PatternElement *t, Par
     ParseNode *own = nullptr;
     while (walk[0] != nullptr) {
       PatternElement *x = walk[0];
-      const int number = target_slot_number(x);
-      for (int i = 1; i < n; ++i) target_slot_number(walk[i]);
-      if (number >= 0) {
+      if (x->kind == kElementSlot) {
+        const int number = category_number(x->text);
         const SubFiller *cell = number == r->number ? nullptr : cell_of(r->sub, number);
         if (number == r->number) {
           if (own == nullptr) own = bound_copy(r->filler, number);

@@ -38,8 +38,6 @@ const char kTakeAway[] = "A \x0e" "LmF\x0f \x0e" "AaMgAaDa\x0f";
 const char kTakeMedicine[] = "A \x0e" "LmF\x0f \x0e" "GeADa\x0f";
 const char kTakePerson[] = "A \x0e" "LmF\x0f \x0e" "DfFgAaDa\x0f";
 const char kMedicine[] = "\x0e" "LcA\x0f";
-// A structured target: [(OBJ PRESP/을) 기대하다<VERB>].
-const char kLookForward[] = "[(OBJ PRESP/\x0e" "LmF\x0f) \x0e" "AnDbSaDa\x0f<VERB>]";
 
 struct Reading {
   int category;
@@ -656,28 +654,6 @@ TEST_F(IdiomTest, SlotIdiomWinsOnlyWhenPreferredAndMade) {
     ASSERT_NE(e, nullptr);
     EXPECT_STREQ(e->tree->multiword, c.expect);
   }
-}
-
-TEST_F(IdiomTest, StructuredTargetBindsItsSlot) {
-  const int window = build({w("look_forward", sym::VERB), w("to", sym::PREP),
-                            w("seeing", sym::VERB, "see", {sym::PRESPFORM}), w("you", sym::PRON)});
-  // The participle clause the grammar builds over "seeing you".
-  InActiveEdge *clause = filler_edge(2, 4, sym::PRESP, "see", 1.3);
-  clause->tree->POS = sym::VERB;
-  clause->origin = kOriginMain;
-  ASSERT_EQ(add_inactive_edge(clause, 2, 4), 1);
-  add_senses({{"look_forward", sym::VERB, "^look_forward to PRESP", kLookForward}});
-  recognize_idioms(window, 0, 0);
-  EXPECT_EQ(check_chart(), 1);
-  const InActiveEdge *e = idiom_edge();
-  ASSERT_NE(e, nullptr);
-  EXPECT_EQ(e->start, 0);
-  EXPECT_EQ(e->end, 4);
-  const ParseNode *bound = nullptr;
-  for (const PredCell *p = e->tree->PRED; p != nullptr; p = p->next)
-    if (p->slot != nullptr) bound = p->slot;
-  ASSERT_NE(bound, nullptr);
-  EXPECT_STREQ(bound->EPRED, "see");
 }
 
 TEST_F(IdiomTest, RankingPassesOverTheFailedWinner) {
