@@ -12,6 +12,8 @@ Sources (Debian packages, needed only to run this script):
 and the hand-written files beside this script in tools/base_dic/:
   closed_class.txt     pronouns, determiners, prepositions, conjunctions,
                        auxiliaries, modals; they replace WordNet's readings
+  software_words.txt   words of software texts that WordNet lacks (double-click,
+                       read-only), written like the closed classes
   irregular_verbs.txt  past and participle of the irregular verbs
   verb_patterns.txt    pattern bits that WordNet's frames do not give
 The multiword units of data/mirvo-data/d_prep.dic and d_conj.dic, which the
@@ -166,8 +168,11 @@ def hand_list(name):
 
 
 def read_closed_class():
+    """The hand-written lines of the closed classes and the software words:
+    each gives all the readings of its key."""
     entries = {}
-    for path, n, line in hand_list("closed_class.txt"):
+    lines = list(hand_list("closed_class.txt")) + list(hand_list("software_words.txt"))
+    for path, n, line in lines:
         extra = set()
         m = re.match(r"^(\S+)\s+\+(all|[1-4]+)$", line)
         if m:

@@ -327,6 +327,11 @@ class Builder:
                 adverbs.append(word)
         self.nouns(dic, nouns)
         self.adverbs(dic, adverbs)
+        for word in hand_words("connectives.txt"):
+            if word in dic["adv"]:
+                fail("connectives.txt: %s is already an adverb" % word)
+            dic["adv"][word] = Entry(word)
+            dic["adv"][word].m = "C"
         self.pronouns(dic, pronouns)
         for word in hand_words("particles.txt"):
             key = word.replace("_", " ")

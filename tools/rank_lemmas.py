@@ -111,21 +111,27 @@ def lookup(word, readings):
     return lower if lower in readings else None
 
 
-def count_corpus(path, readings):
-    counts = collections.Counter()
+def corpus_english(path):
+    """The English column of each line of the measuring corpus (the first line
+    is its header); only counts are ever taken from it."""
     with open(path, encoding="utf-8", newline="") as f:
         rows = csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
         next(rows, None)
         for row in rows:
-            if not row:
+            if row:
+                yield row[0]
+
+
+def count_corpus(path, readings):
+    counts = collections.Counter()
+    for english in corpus_english(path):
+        text = english.replace("n't", " not").replace("can not", "can not")
+        for token in WORD.findall(text):
+            key = lookup(token, readings)
+            if key is None or not readings[key]:
                 continue
-            text = row[0].replace("n't", " not").replace("can not", "can not")
-            for token in WORD.findall(text):
-                key = lookup(token, readings)
-                if key is None or not readings[key]:
-                    continue
-                pos, lemma = readings[key][0]
-                counts[singular(lemma, pos, readings)] += 1
+            pos, lemma = readings[key][0]
+            counts[singular(lemma, pos, readings)] += 1
     return counts
 
 

@@ -201,7 +201,7 @@ int adjunct_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
     r = kFrontedRank;
   } else if (precedes_core_arguments(c)) {
     if (order_flag) r = place_between_neighbours(c, r);
-  } else if (pos(head) == sym::NOUN && !has_children(c) && matches_kword(fword(c), kNounModifierParticle)) {
+  } else if (pos(head) == sym::NOUN && !has_children(c) && matches_kword(fword(c), kGenitive)) {
     r = get_rank(sym::NMODS, nullptr) - 50;
   }
   treenode *only = first_child(c);

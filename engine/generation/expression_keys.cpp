@@ -3,6 +3,7 @@
 // verb-group expression.
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
@@ -128,15 +129,16 @@ void make_np_exp(char *key, treenode *node) {
   static const char *const kAny[] = {"any", "anything", "anybody", "anyone"};
   static const char *const kEvery[] = {"every", "everything", "everybody", "everyone"};
   static const char *const kNo[] = {"no", "nothing", "nobody", "none", "noone"};
+  // "Nobody came": the capital of the sentence's first word keeps it the same word.
   auto one_of = [node](const auto &words) {
     for (const char *w : words)
-      if (std::strcmp(node->name, w) == 0) return true;
+      if (strcasecmp(node->name, w) == 0) return true;
     return false;
   };
   const char *quantifier = "";
   if (one_of(kSome)) {
     quantifier = "some ";
-  } else if (std::strcmp(node->name, "all") == 0) {
+  } else if (strcasecmp(node->name, "all") == 0) {
     quantifier = "all ";
   } else if (one_of(kAny)) {
     quantifier = "any ";

@@ -261,17 +261,6 @@ void reset_segment_parse_state() {
   clear_clause_units();
 }
 
-// ---- the parts of a segment's parse ----
-
-void fill_span_results(int, SegmentRecord *, SegmentRecord *) {}
-void fill_segment_span_results(int, int, SegmentRecord *, SegmentRecord *) {}
-void prune_span_results(SpanRecord *) {}
-int span_joins_next(int, SpanRecord *, SpanRecord *) { return 0; }
-void attach_preceding_results(SegmentRecord *, SpanRecord *) {}
-int parse_leading_segments(SegmentRecord *, SpanRecord **) { return 0; }
-ParseNode *chain_best_results(int, SpanRecord **) { return nullptr; }
-int attach_fronted_phrase(int, ParseNode *, SpanRecord *) { return 0; }
-
 // ---- the chart of a span ----
 
 int add_word_edge(int position, const InActiveEdge *edge) {
@@ -629,7 +618,11 @@ int parse_segments() {
     reparse_following = 1;
     segments_to_join_count = 0;
     int index = 0;
-    for (SegmentRecord *p = f->prev; p != nullptr; p = p->prev, ++index) {
+    // The noun-phrase segments already hung in as the leading tree are not
+    // attached a second time.
+    SegmentRecord *rest = f->prev;
+    for (int i = 0; i < k && rest != nullptr; ++i, ++index) rest = rest->prev;
+    for (SegmentRecord *p = rest; p != nullptr; p = p->prev, ++index) {
       parse_earlier_lists(p);
       parse_segment(3, p, nullptr);
       join_collected(p);

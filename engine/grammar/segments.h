@@ -79,17 +79,51 @@ void reset_segment_parse_state();
 
 // ---- the parts of a segment's parse ----
 
-// Keeps the results as the chart left them.
+// When a span's chart holds no complete parse, its results are the longest
+// partial parses from vertex 0 (the first boundary word's vertex first for a
+// segment of one span); the words after them come back as the tree of the
+// chart's best edges, joined into every result, and a joining next segment's
+// first span is taken over or hung in. `n` is the chart's vertex count.
 void fill_span_results(int n, SegmentRecord *segment, SegmentRecord *next);
 void fill_segment_span_results(int index, int n, SegmentRecord *segment, SegmentRecord *next);
+// The same for the first span of a segment that collected segments are
+// joined into (segments_to_join, join_positions).
+void fill_joined_span_results(int n, SegmentRecord *segment);
+// One tree for the chart stretch between the vertices, built from the
+// highest-scoring edge of each longest step (determiners and marks left
+// out); sets farthest_edge_end. Null when no edge starts in the stretch.
+// Returns nodes of the per-sentence pool.
+ParseNode *best_edge_path(int from, int to);
+// Joins a copy of the list's best tree (only SENT trees after the so/that
+// division ran without a cut) into the tree of every result of the span.
+void attach_best_result(SpanRecord *span, const InActiveEdge *list);
+// Drops the results far below the best one, except those of the category
+// the span's kind expects (expects_kind_result), PP and INFCL.
 void prune_span_results(SpanRecord *span);
+int expects_kind_result(const SpanRecord *span, const InActiveEdge *edge);
+// The category of the span's highest-scoring result (PRESP over VP on a
+// tie); 0 when it has none.
+int best_result_category(const SpanRecord *span);
+// 1 when the results of `next` may be joined into those of `span`.
 int span_joins_next(int mode, SpanRecord *span, SpanRecord *next);
+// Joins the best tree of `span` into every result of the segment's first
+// span, at the word before `span` (or at the noun phrase a coordinator at
+// its start refers back to).
 void attach_preceding_results(SegmentRecord *segment, SpanRecord *span);
 // The idiom pass over a span's chart (idioms.h).
 void recognize_idioms(int window_end, int start, int nested);
-// The segments before the start segment: none are parsed apart yet.
+// Parses the noun-phrase segments before the start segment, from the one
+// nearest to it backwards, writing their first spans to `spans` (at most
+// kSegmentSpans); segment_list becomes the farthest of them. Returns their
+// number.
 int parse_leading_segments(SegmentRecord *segment, SpanRecord **spans);
+// Copies of the best result tree of each span, last span first, linked into
+// one chain; null when no span has a result.
 ParseNode *chain_best_results(int n, SpanRecord **spans);
+// Hangs the best phrase of a segment before the start segment into the
+// sentence tree by its category (a SENT phrase becomes sentence_trees[0]
+// with the tree on its chain). Returns 0 only for a noun phrase refused
+// while segments are joined (the caller collects the segment instead).
 int attach_fronted_phrase(int flag, ParseNode *tree, SpanRecord *span);
 
 // ---- records ----

@@ -45,6 +45,19 @@ ParseNode *cut_chain_at_category_change(ParseNode *t) {
   return nullptr;
 }
 
+// 1 when every word of t (its subtree and its chain) stands in the host's
+// tree at the same position with the same DICT.
+int words_held_by(ParseNode *host, const ParseNode *t, int depth) {
+  if (depth > 64) return 0;  // deeper than any parse: not known to be held
+  for (const ParseNode *x = t; x != nullptr; x = x->next) {
+    const ParseNode *held = find_word_node(x->DINDEX, x->DICT, host);
+    if (held == nullptr || std::strcmp(held->DICT, x->DICT) != 0) return 0;
+    for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next)
+      if (!words_held_by(host, c->child, depth + 1)) return 0;
+  }
+  return 1;
+}
+
 // The tree that a join refuses goes on the host's chain, and the trace says so.
 void keep_refused_tree(ParseNode *h, ParseNode *t, const char *why) {
   std::fprintf(trace(), "join: %s tree \"%s\" kept on the chain of \"%s\" (%s)\n", symbol_name(t->CAT), t->EPRED,
@@ -70,7 +83,10 @@ void hang_on_chain(ParseNode *x, ParseNode *t) {
 int attach_tree(ParseNode *parent, int relation, ParseNode *t) {
   if (parent == nullptr || t == nullptr) return 0;
   if (has_child_at(parent, t->DINDEX)) {
-    keep_refused_tree(parent, t, "its word position is taken");
+    // A second copy of words the parent already holds (a coordinator that
+    // the parse made a MODS child and the join attaches again) would come
+    // out twice; only a tree with a word of its own is kept on the chain.
+    if (!words_held_by(parent, t, 0)) keep_refused_tree(parent, t, "its word position is taken");
     return 0;
   }
   own_attrs(parent);
@@ -362,15 +378,6 @@ void join_sent(ParseNode *h, ParseNode *t, ParseNode *copy) {
   }
 }
 
-// The first NP at or below the node, depth first; null for none.
-ParseNode *first_np_below(ParseNode *node, int depth) {
-  if (node == nullptr || depth > 64) return nullptr;
-  if (node->CAT == sym::NP) return node;
-  for (AttrsCell *a = node->ATTRS; a != nullptr; a = a->next)
-    if (ParseNode *n = first_np_below(a->child, depth + 1)) return n;
-  return nullptr;
-}
-
 ParseNode *find_word_node_at(int position, const char *word, ParseNode *tree, int depth) {
   if (tree == nullptr || depth > 64) return nullptr;
   if (tree->DINDEX == position) return tree;
@@ -439,7 +446,9 @@ ParseNode *join_segment_tree(int flag, ParseNode *h, ParseNode *r, ParseNode *t)
       break;
     case sym::PASTP: attach_tree(r, sym::VMODS, copy); break;
     case sym::RLCL: join_rlcl(flag, h, r, copy); break;
-    default: hang_on_chain(r, copy); break;
+    default:
+      if (!words_held_by(h, copy, 0)) hang_on_chain(r, copy);
+      break;
   }
   if (copy->next != nullptr &&
       (c == sym::PRESP || c == sym::PP || c == sym::INFCL || c == sym::AVP || c == sym::SUBCL))
@@ -458,7 +467,7 @@ int last_np_before(int position, char *word, int size, ParseNode *tree) {
     if (c == nullptr) continue;
     if (c->CAT == sym::NP) {
       if (c->DINDEX < position) best = c;
-    } else if (const ParseNode *n = first_np_below(c, 0)) {
+    } else if (const ParseNode *n = find_role_cat_descendant(0, sym::NP, c)) {
       if (n->DINDEX < position && (best == nullptr || n->DINDEX > best->DINDEX)) best = n;
     }
   }

@@ -206,6 +206,12 @@ int keep_better_last_child(ActiveEdge *active, InActiveEdge *e) {
   while (last->next != nullptr) last = last->next;
   if (last->tree == nullptr || e->tree == nullptr) return 0;  // nothing to compare: keep both
   if (last->tree->FUNC != e->tree->FUNC) return 0;
+  // Two trees over one word that tie are both kept: the tagger gives every
+  // verb reading of a word the probability of all its verb tags, so a tie
+  // there does not tell the past "let" (or its verb phrase) from the base
+  // form, and only the rules further up (an imperative wants the base form)
+  // can choose.
+  if (e->tree->SCORE == last->tree->SCORE && e->end - e->start == 1 && last->end - last->start == 1) return 0;
   if (!(e->tree->SCORE > last->tree->SCORE)) return 1;  // a tie keeps the old child
   InActiveEdge *copy = copy_inactive_edge(e);
   copy->prev = last->prev;

@@ -56,7 +56,7 @@ static void connective_of(char *out, std::size_t size, const treenode *n, const 
   int comma = std::strcmp(m, ",") == 0;
   if (match_category(last->POS, sym::VP)) {
     if (comma) {
-      copy_kword(out, size, kCommaConnective);
+      copy_kword(out, size, kPredicateConnective);
     } else {
       copy_field(out, size, m);
       strip_fword_prefix(out, size);

@@ -20,7 +20,7 @@ void make_copula_adjective(treenode *n) {
   if (std::strcmp(first->text, "SCOMP") != 0 || first->bound == nullptr) return;
   if (!equals_kword(first->next->text, kCopulaPatternWord)) return;
   treenode *complement = first->bound;
-  copy_kword(n->cp, kCopulaForm);
+  copy_kword(n->cp, kIdiomCopulaEnding);
   n->POS = sym::ADJ;
   n->kstruct = nullptr;
   copy_field(first->text, "_");
@@ -38,7 +38,7 @@ void transfer_copula_structure(treenode *node) {
 
 int is_negated_copula(treenode *n) {
   if (n == nullptr || n->meta == nullptr || tree_feature(n, sym::NEG) == 0) return 0;
-  return std::strcmp(n->meta->text, "_") == 0 && equals_kword(n->cp, kCopulaForm) ? 1 : 0;
+  return std::strcmp(n->meta->text, "_") == 0 && equals_kword(n->cp, kIdiomCopulaEnding) ? 1 : 0;
 }
 
 void copula_negation(treenode *n) {

@@ -10,7 +10,6 @@
 #include "engine/parser/rules.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/postparse.h"
-#include "engine/transfer/postparse_standins.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
 

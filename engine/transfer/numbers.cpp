@@ -67,7 +67,7 @@ int head_word_numeral_mode(const treenode *head, int *native_forms) {
   if (head == nullptr) return 1;
   const char *word = head->key;
   int mode = 1;
-  if (is_one_of_kwords(word, kNumberYear, kCounterMonths)) {
+  if (is_one_of_kwords(word, kDateYear, kCounterMonths)) {
     mode = 4;
   } else if (equals_kword(word, kCounterDay)) {
     mode = 5;
@@ -80,7 +80,7 @@ int head_word_numeral_mode(const treenode *head, int *native_forms) {
   } else if (equals_kword(word, kCounterSino)) {
     *native_forms = 0;
     mode = 2;
-  } else if (is_in_table(word, kCounterNative) || is_one_of_kwords(word, kClockHour, kNumberOnePerson)) {
+  } else if (is_in_table(word, kCounterNative) || is_one_of_kwords(word, kClockHour, kPersonNoun)) {
     mode = 1;
   } else if (equals_kword(word, kCounterFullNative)) {
     mode = 0;
@@ -122,13 +122,13 @@ static void digit_numeral(treenode *n, const char *w, char (&t)[kNumberTextSize]
     if (forms) native_numeral_forms(t);
   } else if (value >= 1000.0 && value <= 2500.0 && !has_comma(w)) {
     // A number that may be a year: 1999년, the 1990s 1990년대.
-    int bare = (head != nullptr && begins_with_kword(head->key, kNumberYear)) ||
+    int bare = (head != nullptr && begins_with_kword(head->key, kDateYear)) ||
                (n->parent != nullptr && is_empty_particle(n->particle));
     if (!bare) {
       int decade = has_suffix(n->dict, "'s") ||
                    (tree_feature(n, sym::PLUR) == 1 && tree_feature(n, sym::SINGULAR) != 1);
       char suffix[32];
-      copy_kword(suffix, decade ? kNumberDecade : kNumberYear);
+      copy_kword(suffix, decade ? kDecadeWord : kDateYear);
       str_append(t, suffix);
       set_tree_feature(n, sym::DEF, 0);
     }
@@ -154,7 +154,7 @@ static void word_numeral(treenode *n, const char *w, char (&t)[kNumberTextSize])
   if (n->cp[0] == '\0' && is_empty_particle(n->particle)) {
     if (std::strcmp(w, "one") == 0 && n->relation == sym::SUBJ && tree_feature(n, sym::DEF) != 1) {
       int be = head == nullptr || std::strcmp(head->name, "be") == 0;
-      copy_kword(t, be ? kOrdinalOne : kNumberOnePerson);
+      copy_kword(t, be ? kOrdinalOne : kPersonNoun);
       return;
     }
     if (head != nullptr && head->cp[0] == '\0' && !is_empty_particle(head->key) &&

@@ -6,7 +6,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
-#include "engine/transfer/postparse_standins.h"
+#include "engine/transfer/word_choice.h"
 #include "engine/transfer/transfer.h"
 
 namespace vorlam {

@@ -32,7 +32,7 @@ void repair_multi_sentence(treenode *node) {
 void wrap_copula_predicate(treenode *n) {
   if ((n->POS != sym::NOUN && n->POS != sym::PRON) || n->cp[0] != '\0' || !is_copula_ending(n->particle)) return;
   treenode *predicate = make_treenode("_", n->relation, sym::ADJ, sym::VP);
-  copy_kword(predicate->cp, kCopulaForm);
+  copy_kword(predicate->cp, kIdiomCopulaEnding);
   if (n->parent != nullptr) {
     insert_children_after(n->parent, n->prev, n->relation, predicate);
     delete_child(n->parent, n);

@@ -18,21 +18,21 @@
 namespace vorlam {
 
 void repair_copula_adjective(treenode *n) {
-  if (n->POS != sym::ADJ || !equals_kword(n->key, kCopulaForm)) return;
+  if (n->POS != sym::ADJ || !equals_kword(n->key, kIdiomCopulaEnding)) return;
   if (std::strcmp(n->name, "this") == 0) {
     n->POS = sym::DET;
     return;
   }
-  copy_kword(n->cp, kCopulaForm);
+  copy_kword(n->cp, kIdiomCopulaEnding);
   copy_field(n->key, "_");
 }
 
 void swap_cmods_particle(treenode *n) {
   if (n->relation != sym::CMODS || n->particle[0] == '\0') return;
   if (match_category(n->POS, sym::NP)) {
-    if (equals_kword(n->particle, kCommaConnective)) copy_kword(n->particle, kNounAnd);
-  } else if (match_category(n->POS, sym::VP) && equals_kword(n->particle, kNounAnd)) {
-    copy_kword(n->particle, kCommaConnective);
+    if (equals_kword(n->particle, kPredicateConnective)) copy_kword(n->particle, kCoordAnd);
+  } else if (match_category(n->POS, sym::VP) && equals_kword(n->particle, kCoordAnd)) {
+    copy_kword(n->particle, kPredicateConnective);
   }
 }
 
@@ -88,7 +88,7 @@ void repair_possessive(treenode *n) {
   if (n->POS != sym::ADJ) return;
   char genitive[32], copula[32];
   copy_kword(genitive, kGenitive);
-  copy_kword(copula, kCopulaForm);
+  copy_kword(copula, kIdiomCopulaEnding);
   if (n->particle[0] != '\0') {
     replace_suffix(n->key, genitive, copula);
     return;
@@ -231,10 +231,10 @@ void repair_relation(treenode *n) {
 void repair_clause_particles(treenode *n) {
   int predicate = n->POS == sym::VERB || n->POS == sym::ADJ;
   if (n->particle[0] == '\0') {
-    if (predicate && n->relation == sym::ADVCL) copy_kword(n->particle, kAdverbialClauseEnding);
+    if (predicate && n->relation == sym::ADVCL) copy_kword(n->particle, kAdvclEnding2);
   } else if (predicate && n->relation == sym::OBJ && tree_feature(n, sym::QUESFLAG) == 1 &&
              equals_kword(n->particle, kQuotativeEnding)) {
-    copy_kword(n->particle, kAskedClauseEnding);
+    copy_kword(n->particle, kComplzWhClause);
   }
   if (n->relation == sym::CMODS && n->particle[0] == '\0') n->comma = 1;
 }
@@ -264,7 +264,7 @@ void repair_genitive_adjective(treenode *n) {
   }
   char genitive[32], copula[32];
   copy_kword(genitive, kGenitive);
-  copy_kword(copula, kCopulaForm);
+  copy_kword(copula, kIdiomCopulaEnding);
   replace_suffix(n->key, genitive, copula);
 }
 

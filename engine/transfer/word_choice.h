@@ -15,6 +15,9 @@
 #pragma once
 
 #include "engine/core/parse_node.h"
+// The conjunction choice is one of these choices; callers of the post-parse
+// step reach every choice through this header.
+#include "engine/transfer/conj_translation.h"
 
 namespace vorlam {
 
@@ -100,5 +103,45 @@ void choose_find_ocomp(ParseNode *node);
 void choose_remain_object(ParseNode *node);
 void choose_listed_object_verb(ParseNode *node);
 void choose_in_adjunct(ParseNode *node);
+
+}  // namespace vorlam
+
+namespace vorlam {
+
+// ---- clause-level choices called by the post-parse step ----
+
+// Meanings of "be" (the copula with its complement, the existential "there
+// is"), the object of "become", and "not" on the predicate above it.
+void choose_copula_meaning(ParseNode *node);
+// "There is a book", "here is the book": the complement becomes the subject
+// of the existence verb; 1 when it inverted, else 0 (nothing changed).
+int invert_there_here(ParseNode *node);
+void choose_become_object(ParseNode *node);
+void negate_governing_predicate(ParseNode *node);
+
+// A proper noun that is a date ("January 5"): its PRED becomes the Korean
+// date (1월 5일) and its meaning is final. Nothing when the first word is no
+// month, there is no day number after it, or the text would not fit a PRED
+// cell.
+void date_pred(ParseNode *node);
+
+// "tell", "agree", "suggest" (on the verb node): an "if"/"whether" clause
+// after the verb, with only adjuncts between (or under the verb's parent),
+// becomes the verb's object with the Korean connective of an embedded
+// question (of a proposal after "suggest"); else a "that" clause parsed as a
+// relative clause inside a following adjunct becomes the object. Nothing for
+// other verbs or when no case fits.
+void object_clause_of_tell(ParseNode *node);
+// 1 when every child of the node between the node's own position and the
+// child (the child not included) is an ADJUNCT or MODS child; also 1 when
+// the child is not found after the node. 0 at the first other relation.
+int only_adjuncts_between(const ParseNode *node, const ParseNode *child);
+// "tell the man that ...": a relative clause of the object after the verb
+// is the verb's object clause, and the old object becomes OBJ2.
+void tell_relcl_to_object(ParseNode *node);
+// The node is a to-infinitive: after a plan noun ("the plan to go", "I plan
+// to go") or an adjective ("easy to read") its FWORD and EFWORD become the
+// Korean connective. Nothing in any other place.
+void toinf_connective(ParseNode *node);
 
 }  // namespace vorlam

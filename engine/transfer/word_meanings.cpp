@@ -13,7 +13,7 @@
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/noun_words.h"
 #include "engine/transfer/postparse.h"
-#include "engine/transfer/postparse_standins.h"
+#include "engine/transfer/word_choice.h"
 
 namespace vorlam {
 

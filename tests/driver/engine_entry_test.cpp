@@ -80,7 +80,7 @@ TEST_F(EntryTest, SentenceGoesThroughTheFrame) {
   translate_sentence(in, out);
   EXPECT_STREQ(in, "Hello world");  // the newline goes from the caller's buffer
   EXPECT_STREQ(out, "Hello world");
-  EXPECT_EQ(translate("He came; she left."), "He came;  she left.");
+  EXPECT_EQ(translate("He came; she left."), "He came; she left");
 }
 
 TEST_F(EntryTest, TrappedErrorReturnsInputAndRestoresTheEngine) {
@@ -107,7 +107,7 @@ TEST_F(EntryTest, TrappedErrorReturnsInputAndRestoresTheEngine) {
     EXPECT_EQ(vorlam_test::first_line(base_dic_file), "able,3:Lable\n");
     EXPECT_EQ(data_files_opened, opened);  // nothing was opened again
     // The next sentence is translated normally.
-    EXPECT_EQ(translate("He came; she left."), "He came;  she left.");
+    EXPECT_EQ(translate("He came; she left."), "He came; she left");
     EXPECT_EQ(error_code, 0);
     EXPECT_STREQ(error_message, "");
   }

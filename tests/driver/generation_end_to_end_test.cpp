@@ -101,16 +101,37 @@ const Row kRows[] = {
      "빨리 (report.txt) 저장하십시오 (Ctrl+S)."},
     {"note-replaces-verb", "DECL VERB kword=저장하 note=5 name=save +PAST\n  OBJ NOUN kword=파일 name=file\n",
      "파일을 <b>저장했습니다</b>."},
+    // A relative clause and a participle hold their tense in the adnominal
+    // ending, and an instruction negates with 지 말.
+    {"relative-past", "- NOUN kword=책 name=book\n  RELCL VERB kword=읽 name=read +PAST\n    SUBJ PRON kword=나 name=I\n",
+     "내가 읽은 책"},
+    {"relative-past-negated",
+     "- NOUN kword=책 name=book\n  RELCL VERB kword=읽 name=read +PAST +NEG\n    SUBJ PRON kword=나 name=I\n",
+     "내가 읽지 않은 책"},
+    {"negated-imperative", "IMPR VERB kword=닫 name=close +NEG\n  OBJ NOUN kword=창 name=window\n", "창을 닫지 마십시오."},
+    {"past-participle", "IMPR VERB kword=삭제하 name=delete\n  OBJ NOUN kword=파일 name=file\n"
+                        "    VMODS VERB kword=설치하 name=install cat=PASTP +PAST +PASSIV\n",
+     "설치된 파일을 삭제하십시오."},
+    // A word that the dictionary gives with the 도 of its negative
+    // quantifier takes no particle, and no topic after it; the sentence's
+    // capital does not hide the quantifier.
+    {"quantifier-word-with-particle",
+     "DECL VERB kword=오 name=come +PAST +NEG\n  SUBJ NOUN kword=아무도 name=Nobody +NEG\n", "아무도 오지 않았습니다."},
+    {"quantifier-object-with-particle",
+     "DECL VERB kword=보 name=see +PAST +NEG\n  SUBJ PRON kword=나 name=I\n  OBJ NOUN kword=아무도 name=nobody\n",
+     "나는 아무도 보지 않았습니다."},
+    {"present-participle", "IMPR VERB kword=사용하 name=use\n  OBJ NOUN kword=공간 name=space\n"
+                           "    VMODS VERB kword=남 name=remain cat=PRESP\n",
+     "남는 공간을 사용하십시오."},
 };
 
 // Rows that the rule data does not give yet, each checked to still give what
-// it gives today, so that a fix shows here: the verb-group expressions put
-// the past 었 on a relative clause whose ending 은 already says it (읽었은),
-// and the negation 지 않 on an instruction, which says 지 말 (닫지 마십시오).
+// it gives today, so that a fix shows here: every subject of a main clause
+// becomes the topic, but a subject that the sentence brings in new ("A file
+// was deleted") keeps 이 in Korean.
 const Row kKnownGaps[] = {
-    {"relative-past", "- NOUN kword=책 name=book\n  RELCL VERB kword=읽 name=read +PAST\n    SUBJ PRON kword=나 name=I\n",
-     "내가 읽은 책"},
-    {"negated-imperative", "IMPR VERB kword=닫 name=close +NEG\n  OBJ NOUN kword=창 name=window\n", "창을 닫지 마십시오."},
+    {"indefinite-subject", "DECL VERB kword=삭제되 name=delete +PAST\n  SUBJ NOUN kword=파일 name=file +INDEF\n",
+     "파일이 삭제됐습니다."},
 };
 
 void set_notes() {

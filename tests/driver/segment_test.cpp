@@ -130,7 +130,7 @@ TEST_F(SegmentTest, TagsAndExplanationsAreRecordedAndTheFailedPartComesBackWhole
       {"explanation-after-preposition", "He lives in (Seoul) and works in (Busan) now",
        "He lives in  ZUN0 and works in  ZUN1 now", {}, {"Seoul=ZUN0", "Busan=ZUN1"}},
       {"dash-explanation", "This road -- the old one -- is closed", "This road   is closed", {}, {"the old one=road"}},
-      {"explanation-first", "(Note) the shop is closed", "the shop is closed", {}, {"Note=VOF-ZUN"}},
+      {"explanation-first", "(Note) the shop is closed", "the shop is closed", {}, {"Note=FOUND_ZUN"}},
       {"head-loses-final-mark", "It ends here. (really) so it does", "It ends here.   so it does", {}, {"really=here"}},
       {"abbreviation-keeps-period", "Ask Mr. (Kim) about it soon", "Ask Mr.   about it soon", {}, {"Kim=Mr."}},
   };

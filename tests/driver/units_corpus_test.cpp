@@ -75,4 +75,38 @@ TEST(UnitsCorpusTest, EverySentenceKeepsEachWordOnceAndDividesTheSameTwice) {
   }
 }
 
+// How often a word position occurs in the tree, its chains and its children.
+int occurrences(const ParseNode *t, int position, int depth = 0) {
+  int n = 0;
+  for (const ParseNode *x = t; x != nullptr && depth < 64; x = x->next) {
+    n += x->DINDEX == position;
+    for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) n += occurrences(c->child, position, depth + 1);
+  }
+  return n;
+}
+
+// Sentences whose spans are parsed apart and joined: each word comes out
+// once, and every word of the chosen tree is in exactly one unit.
+TEST(UnitsCorpusTest, JoinedSpansHoldEachWordOnce) {
+  ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message;
+  struct Case {
+    const char *sentence;
+    int position;  // a word that must occur exactly once
+  };
+  const Case cases[] = {
+      {"He was tired, so he slept.", 4},          // "so": a MODS child, not also on the chain
+      {"He tried, but he failed.", 3},            // "but"
+      {"He came home, and he ate dinner.", 4},    // "and"
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    reset_sentence_caches();
+    const UnitsOutcome o = units_of(c.sentence);
+    ASSERT_EQ(o.text.rfind("no tree", 0), std::string::npos);
+    EXPECT_EQ(occurrences(sentence_trees[0], c.position), 1) << o.text;
+    EXPECT_TRUE(o.held);
+    release_sent_pool();
+  }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/ksc.h"
 #include "support/scrambled_file.h"
 #include "support/table_support.h"
+#include "support/kgen_support.h"
 
 using namespace vorlam;
 
@@ -100,6 +101,54 @@ TEST_F(OrderTest, RanksAndOrderOfAClause) {
       {"children-of-cs-keep-their-order", "DECL CS name=x\n  OBJ NOUN name=a\n  SUBJ PRON name=b\n", "a 0 | b 0"},
       {"and-of-modifiers-keeps-its-order", "DECL ADV name=and\n  MODS ADV name=b\n  ADJUNCT NOUN name=a\n", "b 0 | a 0"},
       {"or-of-modifiers-is-ranked", "DECL ADV name=or\n  MODS ADV name=b\n  ADJUNCT NOUN name=a\n", "a 300 | b 9960"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(ordered(c.tree), c.expect);
+  }
+}
+
+// The concessive connective of "despite" puts its clause before everything
+// else, as a whole function word or broken into the clause's ending and the
+// word over it; a clause with neither a subject nor an object of its own, or
+// with another connective, stays with the other adjuncts.
+TEST_F(OrderTest, ClauseWithAFixedConnective) {
+  const Case cases[] = {
+      {"whole-connective-on-a-clause-with-its-object",
+       "DECL VERB name=stay\n  SUBJ PRON name=he\n  ADJUNCT VERB name=finish fword=\"음에도 불구하고\"\n"
+       "    OBJ NOUN name=work\n",
+       "finish -200 | he 100"},
+      {"whole-connective-with-two-children",
+       "DECL VERB name=stay\n  SUBJ PRON name=he\n  ADJUNCT VERB name=finish fword=\"음에도 불구하고\"\n"
+       "    OBJ NOUN name=work\n    MODS ADV name=quickly\n",
+       "finish -200 | he 100"},
+      {"two-children-with-another-connective",
+       "DECL VERB name=come\n  SUBJ PRON name=he\n  ADJUNCT VERB name=send fword=\"는 대신에\"\n"
+       "    OBJ NOUN name=letter\n    MODS ADV name=quickly\n",
+       "he 100 | send 210"},
+      {"whole-connective-without-subject-or-object",
+       "DECL VERB name=stay\n  SUBJ PRON name=he\n  ADJUNCT VERB name=rest fword=\"음에도 불구하고\"\n"
+       "    MODS ADV name=long\n",
+       "he 100 | rest 210"},
+      {"whole-connective-on-a-clause-without-children",
+       "DECL VERB name=stay\n  SUBJ PRON name=he\n  ADJUNCT VERB name=rest fword=\"음에도 불구하고\"\n",
+       "he 100 | rest 210"},
+      {"broken-connective-over-a-clause-with-its-subject",
+       "DECL VERB name=work\n  SUBJ PRON name=he\n  ADJUNCT ADV name=despite kword=불구하고\n"
+       "    COMP ADJ name=tired fword=음에도\n      SUBJ PRON name=he\n",
+       "despite -200 | he 100"},
+      {"broken-connective-with-the-empty-function-word",
+       "DECL VERB name=work\n  SUBJ PRON name=he\n  ADJUNCT ADV name=despite kword=불구하고 fword=_\n"
+       "    COMP ADJ name=tired fword=음에도\n      SUBJ PRON name=he\n",
+       "despite -200 | he 100"},
+      {"broken-connective-with-a-particle-of-its-own",
+       "DECL VERB name=work\n  SUBJ PRON name=he\n  ADJUNCT ADV name=despite kword=불구하고 fword=에\n"
+       "    COMP ADJ name=tired fword=음에도\n      SUBJ PRON name=he\n",
+       "he 100 | despite 210"},
+      {"broken-connective-over-another-ending",
+       "DECL VERB name=work\n  SUBJ PRON name=he\n  ADJUNCT ADV name=despite kword=불구하고\n"
+       "    COMP ADJ name=tired fword=고\n      SUBJ PRON name=he\n",
+       "he 100 | despite 210"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
@@ -245,14 +294,10 @@ class AdverbOrderTest : public OrderTest {
       vorlam_test::write_scrambled(dir_, std::string("mirvo-data/kgen.") + names[i], stored);
     }
     dir_.write("kgen/load/.keep", "");
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
-    build_dict_cache();
-    load_kgen_dic_indexes();
+    vorlam_test::load_kgen_dictionaries();
   }
   void TearDown() override {
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
+    vorlam_test::forget_kgen_dictionaries();
     set_debug_flag(kDebugMakeImage, false);
     OrderTest::TearDown();
     init_static_pool();

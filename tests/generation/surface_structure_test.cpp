@@ -22,6 +22,7 @@
 #include "support/ksc.h"
 #include "support/scrambled_file.h"
 #include "support/temp_dir.h"
+#include "support/kgen_support.h"
 
 using namespace vorlam;
 using vorlam_test::U;
@@ -194,8 +195,7 @@ class SurfaceTest : public vorlam_test::GenerationTest {
   }
   void TearDown() override {
     passive_agent_structure = apply_fword_structure;
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
+    vorlam_test::forget_kgen_dictionaries();
     set_debug_flag(kDebugMakeImage, false);
     init_static_pool();
     GenerationTest::TearDown();

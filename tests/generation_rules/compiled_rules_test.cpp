@@ -22,6 +22,7 @@
 #include "support/code_table.h"
 #include "support/scrambled_file.h"
 #include "support/table_support.h"
+#include "support/kgen_support.h"
 
 using namespace vorlam;
 
@@ -265,16 +266,12 @@ class QualifierTest : public CompiledRulesTest {
       vorlam_test::write_scrambled(dir_, std::string("mirvo-data/kgen.") + names[i], stored);
     }
     dir_.write("kgen/load/.keep", "");
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
-    build_dict_cache();
-    load_kgen_dic_indexes();
+    vorlam_test::load_kgen_dictionaries();
   }
   void TearDown() override {
     if (trace_ != nullptr) std::fclose(trace_);
     std::free(trace_text_);
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
+    vorlam_test::forget_kgen_dictionaries();
     CompiledRulesTest::TearDown();
   }
 

@@ -107,6 +107,14 @@ TEST_F(ExpressionKeysTest, EntriesGiveTheKoreanOfTheVerbGroup) {
       {"will-do", "DECL VERB kword=가 name=go +FUTURE\n", "을/FE  /BLANK 것/NOUN 이/POST"},
       {"used-to", "DECL VERB kword=가 name=go auxverb=\"used to\" +HAVEAUX\n", "곤/FE  /BLANK 하/VERB 었/PF"},
       {"plain", "DECL VERB kword=가 name=go\n", ""},
+      // Outside a main clause, in an instruction and for the honoured
+      // reader the ending groups give tense and negation in their context
+      // (읽은 책, 닫지 마십시오, 가셨습니다): the entry adds nothing.
+      {"relative-past", "RELCL VERB kword=가 name=go +PAST\n", ""},
+      {"adverbial-past", "ADVCL VERB kword=가 name=go +PAST\n", ""},
+      {"negated-instruction", "IMPR VERB kword=가 name=go +NEG\n", ""},
+      {"reader-past", "DECL VERB kword=가 name=go +PAST\n  SUBJ PRON name=you +SECOND\n", ""},
+      {"honoured-past", "DECL VERB kword=가 name=go +PAST +HONOR\n", ""},
       // A modal meaning covers the verb group: no entry runs.
       {"modal", "DECL VERB kword=가 name=go auxverb=must +HAVEAUX\n  SUBJ PRON name=I +FIRST\n", ""},
   };

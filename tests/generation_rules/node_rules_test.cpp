@@ -16,6 +16,7 @@
 #include "engine/transfer/kgen_dic.h"
 #include "generation_rules/rule_support.h"
 #include "support/temp_dir.h"
+#include "support/kgen_support.h"
 
 namespace vorlam_test {
 namespace {
@@ -54,8 +55,7 @@ class NodeRulesTest : public RuleTest {
   }
   void TearDown() override {
     // The cache and the indexes live in the static pool that the next test makes anew.
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
+    vorlam_test::forget_kgen_dictionaries();
     for (std::size_t i = 0; i < saved_paths_.size(); ++i) *dictionary_paths()[i] = saved_paths_[i];
     for (KgenVar &v : kgen_vars) v = KgenVar{};
     morph_category = 0;

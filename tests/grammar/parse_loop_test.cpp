@@ -210,7 +210,9 @@ TEST_F(ParseLoopTest, QuestionRulesFireOnlyWithAQuestionMark) {
 }
 
 // Two readings of the verb start the same rule over the same word: outside
-// a question the second only replaces the first's child when it scores higher.
+// a question the second only replaces the first's child when it scores higher;
+// two that tie both keep an active edge, since nothing tells which one the
+// sentence needs.
 TEST_F(ParseLoopTest, ActiveEdgesMergeOnlyOutsideQuestions) {
   struct Case {
     char mark;
@@ -220,7 +222,7 @@ TEST_F(ParseLoopTest, ActiveEdgesMergeOnlyOutsideQuestions) {
   };
   const Case cases[] = {
       {'.', 0.5, 0.8, 1, 0.8},  // the second (processed first) stays
-      {'.', 0.8, 0.8, 1, 0.8},  // a tie keeps the old child
+      {'.', 0.8, 0.8, 2, 0.8},  // a tie over one word keeps both
       {'.', 0.8, 0.5, 1, 0.8},  // the higher one replaces it
       {'?', 0.8, 0.5, 2, 0.8},
   };
@@ -231,7 +233,7 @@ TEST_F(ParseLoopTest, ActiveEdgesMergeOnlyOutsideQuestions) {
     rule(kVerbPhrase, fake_build<VP, 2>);
     sentence_mark = c.mark;
     create_chart(4);
-    word_edge(0, VERB, c.first, "read");
+    InActiveEdge *first = word_edge(0, VERB, c.first, "read");
     InActiveEdge *second = word_edge(0, VERB, c.second, "reads");
     word_edge(1, NOUN, 1.0);
     parse();
@@ -241,7 +243,9 @@ TEST_F(ParseLoopTest, ActiveEdgesMergeOnlyOutsideQuestions) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->children->tree->SCORE, c.child);
     if (c.first == c.second) {
-      EXPECT_EQ(a->children->tree, second->tree);  // the one processed first
+      ASSERT_NE(a->next, nullptr);
+      EXPECT_EQ(a->children->tree, first->tree);  // the one processed second, newest first
+      EXPECT_EQ(a->next->children->tree, second->tree);
     }
   }
 }

@@ -70,12 +70,6 @@ const Waiting kWaiting[] = {
     {"sent059's IDWHCL clause scores more than twice sent006's QUES and dominates it",
      {},
      {"Who will perform the wedding?"}},
-    {"every verb reading of a word gets the one probability of its tags, and on a tie the active edge keeps the child "
-     "it has: past \"let\" builds vp204 before the base form (sent160 then refuses it), the verb \"saw\" extends "
-     "before the past of \"see\" (the common lemma's form stays the first verb reading, which the phrasal-verb "
-     "join takes)",
-     {},
-     {"Let him go.", "She froze when she saw her ex-husband."}},
     {"vp141-avp refuses an adverb phrase whose PRED is \"or\", and avp035's coordination has that PRED",
      {},
      {"You can travel quickly, cheaply, or safely."}},
@@ -93,7 +87,9 @@ const Waiting kWaiting[] = {
      "sentence outscores the one on vp141 with avp017's time phrase",
      {},
      {"Something strange happened last night."}},
-    {"the phrasal-verb join makes \"thought about\" one verb, think_about, whose OBJ the clause is",
+    {"word grouping joins a verb and the particle after it whenever the phrasal-verb list holds the pair, and it "
+     "holds think_about (the verb dictionary translates it): \"thought about\" is one verb, whose OBJ the clause is",
+
      {},
      {"He thought about what she said."}},
     {"pp019-prep takes only about, at, in, of, by, for, to and over: not \"on\"",
@@ -102,15 +98,18 @@ const Waiting kWaiting[] = {
     {"ajp020 gives the adjective the to-infinitive as TOINF, and vp222 makes that phrase the SCOMP (11.8)",
      {},
      {"It is important for him to go."}},
-    {"\"standing\" is likelier a noun (0.53) than a verb (0.44): np045's \"man standing\" under np050 makes a "
-     "sentence (0.31) above the one on np070's PARTCL (0.26)",
+    {"the tagger blends a word's tag counts with those of its first reading's lemma, and the first reading of "
+     "\"standing\" is its own adjective: its counts (NN 20, VBG 15) make the noun likelier (0.53) than the verb "
+     "(0.44), and np045's \"man standing\" under np050 makes a sentence (0.31) above the one on np070's PARTCL "
+     "(0.26)",
      {},
      {"The man standing at the door is my uncle."}},
-    {"the lattice drops a verb reading after a determiner, so \"sleeping\" is only a noun or adjective and never a "
-     "participle for VMODS",
+    {"the lattice refuses the verb reading of a word with several readings right after a determiner, so "
+     "\"sleeping\" is only a noun or adjective and never a participle for VMODS",
      {},
      {"The sleeping child smiled."}},
-    {"a clause of at most 8 words gets \"is\" after a word in 's before an -ing form: \"Mary is singing\"",
+    {"word grouping inserts \"is\" after a word in 's before an -ing form in a clause of at most 8 words: "
+     "\"Mary's is singing\"",
      {},
      {"Mary's singing surprised everyone."}},
     {"vp201 (\"have\" with an object and its past participle, 2.80) outscores vp153 on the noun phrase with its "
@@ -127,8 +126,9 @@ const Waiting kWaiting[] = {
      "as subcl010's clause",
      {},
      {"The film that we saw was boring."}},
-    {"the grammar makes \"Here\" the subject and \"the bus\" its complement; only for \"be\" does the "
-     "transfer's there/here inversion turn them round",
+    {"sent000 on the noun reading of \"here\" (which \"Get out of here.\" needs) as the subject and \"the bus\" "
+     "as its complement (0.15) scores more than twice sent169's MODS here, SUBJ bus (0.05), which is then dropped; "
+     "only for \"be\" does the transfer's there/here inversion turn them round",
      {},
      {"Here comes the bus."}},
 };

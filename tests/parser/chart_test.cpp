@@ -74,22 +74,22 @@ TEST_F(ChartTest, KeepingTheBetterLastChild) {
   ParseNode *old_last = word("dog", 1);
   old_last->SCORE = 0.5;
   InActiveEdge *d1 = stored(0, 1, sym::AJP, first);
-  InActiveEdge *d2 = stored(1, 2, sym::NP, old_last);
-  ActiveEdge *a = new_active_edge(0, 2, sym::NP);
+  InActiveEdge *d2 = stored(1, 3, sym::NP, old_last);
+  ActiveEdge *a = new_active_edge(0, 3, sym::NP);
   a->rule_code = 23;
   append_child_edge(a, copy_inactive_edge(d1));
   append_child_edge(a, copy_inactive_edge(d2));
-  ASSERT_EQ(add_active_edge(a, 0, 2), 1);
+  ASSERT_EQ(add_active_edge(a, 0, 3), 1);
 
   ParseNode *tie = word("hound", 1);
   tie->SCORE = 0.5;
-  InActiveEdge *e_tie = stored(1, 2, sym::NP, tie);
+  InActiveEdge *e_tie = stored(1, 3, sym::NP, tie);
   EXPECT_EQ(keep_better_last_child(a, e_tie), 1);
   EXPECT_EQ(a->children->next->tree, old_last);  // a tie keeps the old child
 
   ParseNode *better = word("cat", 1);
   better->SCORE = 0.9;
-  InActiveEdge *e_better = stored(1, 2, sym::NP, better);
+  InActiveEdge *e_better = stored(1, 3, sym::NP, better);
   EXPECT_EQ(keep_better_last_child(a, e_better), 1);
   EXPECT_EQ(keep_better_last_child(a->twin, e_better), 1);
   for (ActiveEdge *copy : {a, a->twin}) {
@@ -102,10 +102,56 @@ TEST_F(ChartTest, KeepingTheBetterLastChild) {
   ParseNode *other_func = word("cow", 1);
   other_func->SCORE = 5.0;
   other_func->FUNC = sym::OBJ;
-  EXPECT_EQ(keep_better_last_child(a, stored(1, 2, sym::NP, other_func)), 0);
+  EXPECT_EQ(keep_better_last_child(a, stored(1, 3, sym::NP, other_func)), 0);
   EXPECT_EQ(keep_better_last_child(new_active_edge(0, 1, sym::NP), e_better), 0);  // no children
-  EXPECT_EQ(find_active_edge(0, 2, 23, 2), a);
-  EXPECT_EQ(find_active_edge(0, 2, 23, 1), nullptr);
+  EXPECT_EQ(find_active_edge(0, 3, 23, 2), a);
+  EXPECT_EQ(find_active_edge(0, 3, 23, 1), nullptr);
+}
+
+// Two readings of one word with the same probability (the past and the base
+// form of "let"), or the phrases made of them over that word, must not merge:
+// the rule that needs the one the chart would have dropped could never apply.
+// A higher SCORE still replaces, and a tie over several words still keeps the
+// old child.
+TEST_F(ChartTest, TiedTreesOverOneWordAreNotMerged) {
+  create_chart(4);
+  ParseNode *past = word("let", 0);
+  past->SCORE = 0.8;
+  ParseNode *base = word("let", 0);
+  base->SCORE = 0.8;
+  set_indic(base, sym::INFFORM, true);
+  InActiveEdge *d_past = stored(0, 1, sym::VERB, past, kOriginWord);
+  InActiveEdge *d_base = stored(0, 1, sym::VERB, base, kOriginWord);
+  ActiveEdge *a = new_active_edge(0, 1, sym::VP);
+  a->rule_code = 1300;
+  append_child_edge(a, copy_inactive_edge(d_past));
+  ASSERT_EQ(add_active_edge(a, 0, 1), 1);
+  EXPECT_EQ(keep_better_last_child(a, d_base), 0);  // the caller makes an active edge of its own
+  EXPECT_EQ(a->children->tree, past);
+
+  ParseNode *phrase = word("let", 0);  // the verb phrase of the base form, as tied as its word
+  phrase->SCORE = 0.8;
+  set_indic(phrase, sym::PRES, true);
+  EXPECT_EQ(keep_better_last_child(a, stored(0, 1, sym::VP, phrase, kOriginMain, 1200)), 0);
+
+  ParseNode *likelier = word("let", 0);
+  likelier->SCORE = 0.9;
+  set_indic(likelier, sym::PAST, true);
+  EXPECT_EQ(keep_better_last_child(a, stored(0, 1, sym::VERB, likelier, kOriginWord)), 1);
+  EXPECT_EQ(a->children->tree, likelier);
+
+  ParseNode *np = word("him", 1, sym::PRON);
+  np->SCORE = 0.5;
+  ParseNode *np_tie = word("him", 1, sym::PRON);
+  np_tie->SCORE = 0.5;
+  attach_child(np_tie, sym::MODS, word("too", 2, sym::ADV));
+  ActiveEdge *b = new_active_edge(0, 3, sym::VP);
+  b->rule_code = 1300;
+  append_child_edge(b, copy_inactive_edge(stored(0, 1, sym::VERB, word("made", 0, sym::VERB))));
+  append_child_edge(b, copy_inactive_edge(stored(1, 3, sym::NP, np)));
+  ASSERT_EQ(add_active_edge(b, 0, 3), 1);
+  EXPECT_EQ(keep_better_last_child(b, stored(1, 3, sym::NP, np_tie)), 1);
+  EXPECT_EQ(b->children->next->tree, np);
 }
 
 TEST_F(ChartTest, ReachingIntoTheVertexAfterTheLastFindsNothing) {

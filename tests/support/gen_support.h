@@ -51,4 +51,17 @@ inline std::string W(const std::string &utf8) {
 // Working-form text in UTF-8.
 inline std::string U(const char *working) { return vorlam::korean_to_utf8(working, "-sk"); }
 
+// A transferred tree in brackets: the Korean word (the English word when it
+// has none), "/" and the function word, then the children with their
+// relations: 기대/ [ADJUNCT 벽/에].
+inline std::string brackets(const vorlam::treenode *n) {
+  std::string out = n->key[0] != '\0' ? U(n->key) : std::string(n->name);
+  if (n->particle[0] != '\0') out += "/" + U(n->particle);
+  for (const vorlam::treenode *c = n->child; c != nullptr; c = c->next) {
+    const char *relation = vorlam::symbol_name(c->relation);
+    out += std::string(" [") + (relation != nullptr ? relation : "?") + " " + brackets(c) + "]";
+  }
+  return out;
+}
+
 }  // namespace vorlam_test

@@ -117,6 +117,37 @@ TEST(PatternCommandTest, ShowsElementsAndIdiomSenses) {
   EXPECT_NE(out.find("# ^take NOUN1 into account :\n  1) [(OBJ NOUN1/을) 고려하다<VERB>]\n"), std::string::npos) << out;
 }
 
+// The field dictionary decides between the general sense of a word and the
+// one software uses; a word only software uses stands in the general
+// dictionary (and, when the English word lists lack it, in the base
+// dictionary's software words), so every field has it.
+TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
+  struct Case {
+    const char *field, *input, *expect;
+  };
+  const Case cases[] = {
+      {"general", "The driver stopped.", "그 운전자는 멈췄습니다.\n"},
+      {"computer", "The driver stopped.", "그 드라이버는 멈췄습니다.\n"},
+      {"general", "The cell divides.", "그 세포는 나뉩니다.\n"},
+      {"computer", "The cell divides.", "그 셀은 나뉩니다.\n"},
+      {"computer", "Save the file.", "그 파일을 저장하십시오.\n"},
+      {"general", "Click the submenu.", "하위 메뉴를 클릭하십시오.\n"},
+      {"computer", "Click the submenu.", "하위 메뉴를 클릭하십시오.\n"},
+      // Verbs and adjectives of software that the English word lists lack.
+      {"general", "Double-click the icon.", "그 아이콘을 두 번 클릭하십시오.\n"},
+      {"general", "Deselect the checkbox.", "확인란을 선택 해제하십시오.\n"},
+      {"general", "The file is read-only.", "그 파일은 읽기 전용입니다.\n"},
+      {"general", "Use a predefined style.", "미리 정의된 스타일을 사용하십시오.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.field) + ": " + c.input);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate --field ") + c.field + " '" + c.input + "'", code, ""),
+              c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}
+
 }  // namespace
 
 // The copula and adjectives end to end: "be" with a noun is the noun with
@@ -142,6 +173,72 @@ TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
     SCOPED_TRACE(c.input);
     int code = -1;
     EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}
+
+// Everyday sentences end to end: tenses, questions, passives, relative
+// clauses, participles, modals and negated instructions in the formal polite
+// style.
+TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He opened a file.", "그는 파일을 열었습니다.\n"},
+      {"He will open a file.", "그는 파일을 열 것입니다.\n"},
+      {"I have saved a file.", "나는 파일을 저장했습니다.\n"},
+      {"I am reading a book.", "나는 책을 읽고 있습니다.\n"},
+      {"He did not save a file.", "그는 파일을 저장하지 않았습니다.\n"},
+      {"Did he open a file?", "그는 파일을 열었습니까?\n"},
+      {"Is it a book?", "그것은 책입니까?\n"},
+      {"It is not a book.", "그것은 책이 아닙니다.\n"},
+      {"Files were deleted by a program.", "파일은 프로그램에 의해 삭제됐습니다.\n"},
+      {"He read a book which I wrote.", "그는 내가 쓴 책을 읽었습니다.\n"},
+      {"Delete installed files.", "설치된 파일을 삭제하십시오.\n"},
+      {"Do not delete files.", "파일을 삭제하지 마십시오.\n"},
+      {"He can open a file.", "그는 파일을 열 수 있습니다.\n"},
+      {"He must save a file.", "그는 파일을 저장해야 합니다.\n"},
+      // Conjuncts inside a clause take the connective as their ending or
+      // particle, not as a word of its own.
+      {"Select a cell and press a key.", "셀을 선택하고 키를 누르십시오.\n"},
+      {"He bought apples and bread.", "그는 사과와 빵을 샀습니다.\n"},
+      {"Open or close a file.", "파일을 열거나 닫으십시오.\n"},
+      {"He reads but does not write.", "그는 읽지만 쓰지 않습니다.\n"},
+  };
+  // Sentences of software texts, so translated with the computer field (a
+  // general text saves lives: 구하다).
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate --field computer '") + c.input + "'", code, ""), c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}
+
+// Sentences that do not come out right yet, each checked to still differ
+// from the Korean it should give, so that a fix shows here. None is a fault
+// of generation: transfer writes a number before its noun without a counter
+// (2 파일 for 파일 2개), treats "that" opening a relative clause as the
+// conjunction "so" (설치돼서), makes "need to" and "want to" a purpose
+// clause (하기 위하여) instead of 해야 하다 and 하고 싶다, and leaves a word
+// inside an inline tag in English, outside the sentence.
+TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
+  struct Case {
+    const char *input, *korean;
+  };
+  const Case cases[] = {
+      {"Select 2 files.", "파일 2개를 선택하십시오.\n"},
+      {"The program that I installed works.", "내가 설치한 프로그램은 작동합니다.\n"},
+      {"You need to restart a computer.", "컴퓨터를 다시 시작해야 합니다.\n"},
+      {"I want to install a program.", "나는 프로그램을 설치하고 싶습니다.\n"},
+      {"Click <b>here</b>.", "<b>여기</b>를 클릭하십시오.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    int code = -1;
+    EXPECT_NE(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.korean)
+        << "the gap is closed: move the case to the table above";
     EXPECT_EQ(code, 0);
   }
 }

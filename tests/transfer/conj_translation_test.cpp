@@ -312,6 +312,40 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
       {"He slept while she read.", "while", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "는 동안"},
       {"He slept whilst she read.", "whilst", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "는 동안"},
       {"Take it in case it rains.", "in_case", VP, {sym::PRES}, sym::IMPR, {}, "", "을 경우에 대비하여"},
+      // A noun phrase or an adjective phrase in place of the clause, and an
+      // imperative main clause, which 기 때문에 and 듯이 cannot go with.
+      {"Save money against a rainy day.", "against", NP, {}, sym::IMPR, {}, "", "에 대비하여"},
+      {"Save money against the time you need it.", "against", VP, {sym::PRES}, sym::IMPR, {}, "",
+       "을 때에 대비하여"},
+      {"Although a child, he understood it.", "although", NP, {}, sym::DECL, {sym::PAST}, "", "이지만"},
+      {"Although he was tired, he worked.", "although", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "지만"},
+      {"Altho a child, he understood it.", "altho", NP, {}, sym::DECL, {sym::PAST}, "", "이지만"},
+      {"Do as I say.", "as", VP, {sym::PRES}, sym::IMPR, {}, "", "는 대로"},
+      {"He speaks as his father speaks.", "as", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "", "듯이"},
+      {"Even though a child, he was brave.", "even_though", NP, {}, sym::DECL, {sym::PAST}, "", "인데도"},
+      {"Even when a child, he was tall.", "even_when", NP, {}, sym::DECL, {sym::PAST}, "", "일 때에도"},
+      {"Everyone came except him.", "except", NP, {}, sym::DECL, {sym::PAST}, "", "을 제외하고"},
+      {"Take a coat, for it is cold.", "for", VP, {sym::PRES}, sym::IMPR, {}, "", "으니까"},
+      {"He stayed, for it was cold.", "for", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "기 때문에"},
+      {"He ran like the wind.", "like", NP, {}, sym::DECL, {sym::PAST}, "", "처럼"},
+      {"Do it like I showed you.", "like", VP, {sym::PAST}, sym::IMPR, {}, "", "는 대로"},
+      {"Notwithstanding the rain, we went out.", "notwithstanding", NP, {}, sym::DECL, {sym::PAST}, "",
+       "에도 불구하고"},
+      {"All save one were lost.", "save", NP, {}, sym::DECL, {sym::PAST}, "", "을 제외하고"},
+      {"Take care that you do not fall.", "that", VP, {sym::PRES}, sym::IMPR, {}, "", "도록"},
+      {"He was so tired that he slept.", "that", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "어서"},
+      {"Tho a rich man, he lived simply.", "tho", NP, {}, sym::DECL, {sym::PAST}, "", "이지만"},
+      {"Though a rich man, he lived simply.", "though", NP, {}, sym::DECL, {sym::PAST}, "", "이지만"},
+      {"Unlike his brother, he is tall.", "unlike", NP, {}, sym::DECL, {sym::PRES}, "", "과 달리"},
+      {"Unlike what he said, it was easy.", "unlike", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "",
+       "는 것과 달리"},
+      {"When a child, he lived in Seoul.", "when", NP, {}, sym::DECL, {sym::PAST}, "", "일 때"},
+      {"While a student, he lived in Seoul.", "while", NP, {}, sym::DECL, {sym::PAST}, "", "일 때"},
+      {"While young, he travelled a lot.", "while", sym::AJP, {}, sym::DECL, {sym::PAST}, "", "을 때"},
+      {"Whilst a student, he lived in Seoul.", "whilst", NP, {}, sym::DECL, {sym::PAST}, "", "일 때"},
+      {"Whilst young, he travelled a lot.", "whilst", sym::AJP, {}, sym::DECL, {sym::PAST}, "", "을 때"},
+      {"Whiles a student, he lived in Seoul.", "whiles", NP, {}, sym::DECL, {sym::PAST}, "", "일 때"},
+      {"Whiles young, he travelled a lot.", "whiles", sym::AJP, {}, sym::DECL, {sym::PAST}, "", "을 때"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -345,6 +379,9 @@ TEST_F(ConjDictionaryTest, CoordinationConnectives) {
       {"It is late, so shall we go?", "so", VP, VP, true, "으니까"},
       {"It was late, so he went home.", "so", VP, VP, false, "어서"},
       {"small yet strong", "yet", AP, AP, false, "지만"},
+      {"kind as well as clever", "as_well_as", AP, AP, false, "을 뿐만 아니라"},
+      {"He sings as well as dances.", "as_well_as", VP, VP, false, "을 뿐만 아니라"},
+      {"pens as well as books", "as_well_as", NP, NP, false, "뿐만 아니라"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.phrase);

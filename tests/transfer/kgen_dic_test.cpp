@@ -20,6 +20,7 @@
 #include "support/ksc.h"
 #include "support/scrambled_file.h"
 #include "support/table_support.h"
+#include "support/kgen_support.h"
 
 using namespace vorlam;
 using vorlam_test::failure_of;
@@ -120,12 +121,10 @@ class KgenDicTest : public vorlam_test::TableTest {
       dic(names[i], "");
     }
     dir_.write("kgen/load/.keep", "");
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
+    vorlam_test::forget_kgen_dictionaries();
   }
   void TearDown() override {
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
+    vorlam_test::forget_kgen_dictionaries();
     TableTest::TearDown();
   }
 

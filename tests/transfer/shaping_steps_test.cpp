@@ -26,6 +26,7 @@
 #include "support/ksc.h"
 #include "support/scrambled_file.h"
 #include "support/table_support.h"
+#include "support/kgen_support.h"
 
 using namespace vorlam;
 using vorlam_test::U;
@@ -65,14 +66,10 @@ class ShapingTest : public vorlam_test::TableTest {
     dic("nn", {"열쇠", "하나"});
     dic("adv", {"고 M:VP", "과 M:VP", "그리고", "그러나"});
     dir_.write("kgen/load/.keep", "");
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
-    build_dict_cache();
-    load_kgen_dic_indexes();
+    vorlam_test::load_kgen_dictionaries();
   }
   void TearDown() override {
-    kgen_cache = nullptr;
-    for (KgenIndexCell *&root : kgen_dic_roots) root = nullptr;
+    vorlam_test::forget_kgen_dictionaries();
     transfer_root = nullptr;
     TableTest::TearDown();
   }
@@ -107,17 +104,7 @@ class ShapingTest : public vorlam_test::TableTest {
   }
 };
 
-// Korean word (English word when it has none), "/" and the function word,
-// then the children with their relations.
-std::string brackets(const treenode *n) {
-  std::string out = n->key[0] != '\0' ? U(n->key) : std::string(n->name);
-  if (n->particle[0] != '\0') out += "/" + U(n->particle);
-  for (const treenode *c = n->child; c != nullptr; c = c->next) {
-    const char *relation = symbol_name(c->relation);
-    out += std::string(" [") + (relation != nullptr ? relation : "?") + " " + brackets(c) + "]";
-  }
-  return out;
-}
+using vorlam_test::brackets;
 
 // Every root of the chain from `root`, in brackets, joined by " | "; the
 // previous links must answer the next links.
@@ -965,18 +952,18 @@ TEST_F(ShapingTest, LiteralsFitTheirFields) {
       {"kComplzWithoutSubject", kComplzWithoutSubject, complz},
       {"kComplzWhClause", kComplzWhClause, fword},
       {"kComplzAdverbialParticle", kComplzAdverbialParticle, fword},
-      {"kCommaConnective", kCommaConnective, fword},
+      {"kPredicateConnective", kPredicateConnective, fword},
       {"kQuotativeEnding", kQuotativeEnding, fword},
       {"kCopulaPatternWord", kCopulaPatternWord, kMetaTextSize},
-      {"kCopulaForm", kCopulaForm, cp},
+      {"kIdiomCopulaEnding", kIdiomCopulaEnding, cp},
       {"kNegativeCopula", kNegativeCopula, key},
       {"kNegativeCopulaParticle", kNegativeCopulaParticle, fword},
       {"kDefiniteDeterminer", kDefiniteDeterminer, key},
       {"kVerbAnaphorAdverb", kVerbAnaphorAdverb, key},
-      {"kNumberYear", kNumberYear, key},
-      {"kNumberDecade", kNumberDecade, key},
+      {"kDateYear", kDateYear, key},
+      {"kDecadeWord", kDecadeWord, key},
       {"kCounterMonths", kCounterMonths, key},
-      {"kNumberOnePerson", kNumberOnePerson, key},
+      {"kPersonNoun", kPersonNoun, key},
       {"kNumberDay", kNumberDay, key},
       {"kNumberDollar", kNumberDollar, key},
       {"kCounterDay", kCounterDay, key},
@@ -999,9 +986,8 @@ TEST_F(ShapingTest, LiteralsFitTheirFields) {
       {"kAdjunctEndingLong", kAdjunctEndingLong, key},
       {"kAdjunctEnding", kAdjunctEnding, fword},
       {"kClauseHeadNoun", kClauseHeadNoun, key},
-      {"kNounAnd", kNounAnd, fword},
-      {"kAdverbialClauseEnding", kAdverbialClauseEnding, fword},
-      {"kAskedClauseEnding", kAskedClauseEnding, fword},
+      {"kCoordAnd", kCoordAnd, fword},
+      {"kAdvclEnding2", kAdvclEnding2, fword},
       {"kPurposeInfinitiveEnding", kPurposeInfinitiveEnding, fword},
       {"kRelativeInfinitiveEnding", kRelativeInfinitiveEnding, fword},
       {"kParticipleClauseEnding", kParticipleClauseEnding, fword},

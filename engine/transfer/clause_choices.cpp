@@ -1,0 +1,169 @@
+// Clause-level word choices that the post-parse walk calls outside the
+// choice for one verb: the object clause of "tell", "agree" and "suggest",
+// the Korean connective of a to-infinitive, and the Korean text of a date.
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/korean_literals.h"
+#include "engine/core/node_utils.h"
+#include "engine/core/text.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice.h"
+#include "engine/transfer/word_choice_internal.h"
+
+namespace vorlam {
+
+namespace {
+
+// Nouns whose to-infinitive gives their content: the plan to go (갈 계획).
+const char *const kPlanNouns[] = {"idea", "plan", "proposal", "way"};
+constexpr int kPlanNounCount = sizeof kPlanNouns / sizeof kPlanNouns[0];
+
+bool is_if_or_whether(const ParseNode *clause) { return efword_is(clause, "if") || efword_is(clause, "whether"); }
+
+// The clause is now the verb's object: it takes the connective of the
+// verb's object clause. A proposal has no tense of its own (떠나는 게
+// 어떠냐고 제안했다), so "suggest" clears the clause's past.
+void give_object_clause_connective(const ParseNode *verb, ParseNode *clause) {
+  const bool suggest = epred_is(verb, "suggest");
+  set_fword_and_efword(clause, new_fword_cell(suggest ? kSuggestThat : kAskIf));
+  if (suggest) set_indic(clause, sym::PAST, false);
+  transfer_trace("object_clause_of_tell %s: clause %s is the object\n", verb->EPRED, clause->EPRED);
+}
+
+// Case 1: "I told him (frankly) whether ..." - the verb's own ADVCL child.
+int own_clause_to_object(ParseNode *node) {
+  ParseNode *clause = get_child_role(node, sym::ADVCL);
+  if (clause == nullptr || clause->DINDEX <= node->DINDEX || !is_if_or_whether(clause)) return 0;
+  if (!only_adjuncts_between(node, clause)) return 0;
+  move_child_role(node, clause, sym::ADVCL, sym::OBJ);
+  give_object_clause_connective(node, clause);
+  return 1;
+}
+
+// Case 2: the clause was attached one level up, to the verb's parent.
+int parent_clause_to_object(ParseNode *node) {
+  ParseNode *parent = node->PARENT;
+  if (parent == nullptr) return 0;
+  for (const AttrsCell *c = parent->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *clause = c->child;
+    if (clause == node || clause->FUNC != sym::ADVCL) continue;
+    if (clause->DINDEX <= node->DINDEX || !is_if_or_whether(clause)) continue;
+    unlink_child_role(parent, clause, sym::ADVCL);
+    attach_child(node, sym::OBJ, clause);
+    give_object_clause_connective(node, clause);
+    return 1;
+  }
+  return 0;
+}
+
+// Case 3: "He agreed with me that ...": the "that" clause was read as a
+// relative clause inside the phrase after the verb.
+int relative_that_to_object(ParseNode *node) {
+  const AttrsCell *cell = node->ATTRS;
+  while (cell != nullptr && cell->child->DINDEX <= node->DINDEX) cell = cell->next;
+  if (cell == nullptr) return 0;
+  const int relation = cell->relation;
+  if (relation != sym::ADJUNCT && relation != sym::MODS && relation != sym::A_NODE) return 0;
+  if (cell->child->POS == sym::CONJ) return 0;
+  ParseNode *clause = find_role_cat_descendant(sym::RELCL, sym::RLCL, cell->child);
+  if (clause == nullptr || clause->FWORD == nullptr || !word_is(clause->FWORD->text, "that")) return 0;
+  // A clause beyond the next child belongs to something else.
+  if (cell->next != nullptr && cell->next->child->DINDEX <= clause->DINDEX) return 0;
+  ParseNode *holder = clause->PARENT;
+  if (holder == nullptr) return 0;  // cannot happen for a found descendant
+  unlink_child_role(holder, clause, sym::RELCL);
+  attach_child(node, sym::OBJ, clause);
+  transfer_trace("object_clause_of_tell %s: that clause %s is the object\n", node->EPRED, clause->EPRED);
+  return 1;
+}
+
+// The day of a date as written after the month: 1 to 31 in digits, else 0.
+// An ordinal ("5th") or a word is left to the parser's own date reading.
+int day_digits(const char *word) {
+  const std::size_t n = std::strlen(word);
+  if (n == 0 || n > 2) return 0;
+  for (std::size_t k = 0; k < n; ++k)
+    if (!std::isdigit(static_cast<unsigned char>(word[k]))) return 0;
+  const int day = std::atoi(word);
+  return day >= 1 && day <= 31 ? day : 0;
+}
+
+}  // namespace
+
+void date_pred(ParseNode *node) {
+  char month_word[kEpredSize] = "", day_word[kEpredSize] = "";
+  const char *p = node->EPRED;
+  // The words of the EPRED, blank-separated: the month, then the day.
+  char *words[] = {month_word, day_word};
+  for (char *w : words) {
+    while (*p == ' ') ++p;
+    std::size_t n = std::strcspn(p, " ");
+    if (n >= kEpredSize) return;  // cannot happen: the EPRED itself is that long at most
+    std::memcpy(w, p, n);
+    w[n] = '\0';
+    p += n;
+  }
+  const int month = month_number(month_word);
+  if (month == 0) return;
+  const int day = day_digits(day_word);
+  if (day == 0) return;  // a month alone, or no day after it: left as it is
+  char text[kPredTextSize];
+  // A cut text would end inside a word; then the node keeps its meaning.
+  if (!format_field(text, sizeof text, "%d%s %d%s", month, kDateMonth, day, kDateDay)) return;
+  set_pred(node, new_pred_cell(text));
+  node->meaning_mark = kMeaningFinal;
+  transfer_trace("date_pred %s: month %d, day %d\n", node->EPRED, month, day);
+}
+
+void object_clause_of_tell(ParseNode *node) {
+  if (!epred_is(node, "tell") && !epred_is(node, "agree") && !epred_is(node, "suggest")) return;
+  if (own_clause_to_object(node)) return;
+  if (parent_clause_to_object(node)) return;
+  relative_that_to_object(node);
+}
+
+int only_adjuncts_between(const ParseNode *node, const ParseNode *child) {
+  const AttrsCell *cell = node->ATTRS;
+  while (cell != nullptr && cell->child->DINDEX <= node->DINDEX) cell = cell->next;
+  for (; cell != nullptr && cell->child != child; cell = cell->next)
+    if (cell->relation != sym::ADJUNCT && cell->relation != sym::MODS) return 0;
+  return 1;
+}
+
+void tell_relcl_to_object(ParseNode *node) {
+  if (!epred_is(node, "tell")) return;
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr) return;
+  ParseNode *clause = get_child_role(object, sym::RELCL);
+  if (clause == nullptr || clause->DINDEX <= node->DINDEX) return;
+  unlink_child_role(object, clause, sym::RELCL);
+  move_child_role(node, object, sym::OBJ, sym::OBJ2);
+  attach_child(node, sym::OBJ, clause);
+  transfer_trace("tell_relcl_to_object %s: clause %s is the object, %s the person told\n", node->EPRED,
+                 clause->EPRED, object->EPRED);
+}
+
+void toinf_connective(ParseNode *node) {
+  ParseNode *parent = node->PARENT;
+  if (parent == nullptr) return;
+  const ParseNode *before = parent;
+  if (parent->POS == sym::VERB) {
+    // The child just before the infinitive: "a plan to go" under "have".
+    const AttrsCell *previous = nullptr, *cell = parent->ATTRS;
+    for (; cell != nullptr && cell->child != node; cell = cell->next) previous = cell;
+    if (cell == nullptr) before = previous != nullptr ? previous->child : nullptr;  // not found: the last child
+    else before = previous != nullptr ? previous->child : node;
+    if (before == nullptr || before->DINDEX < parent->DINDEX) before = parent;
+  }
+  const char *text = nullptr;
+  if (in_list(before->EPRED, kPlanNouns, kPlanNounCount)) text = before->POS == sym::VERB ? kToPlanVerb : kToPlan;
+  else if (before->POS == sym::ADJ) text = kToAdj;
+  if (text == nullptr) return;
+  set_fword_and_efword(node, new_fword_cell(text));
+  transfer_trace("toinf_connective %s: after %s\n", node->EPRED, before->EPRED);
+}
+
+}  // namespace vorlam

@@ -1,0 +1,285 @@
+// The combining of span parses on hand-built charts and result lists: the
+// tree of an uncovered stretch, pruning, one span's best tree in another's
+// results, fronted phrases and the chain of leading noun phrases.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/grammar/segments.h"
+#include "engine/parser/preparse.h"
+#include "support/node_support.h"
+
+using namespace vorlam;
+using vorlam_test::word;
+
+namespace {
+
+class SpanCombineTest : public vorlam_test::NodeTest {
+ protected:
+  void SetUp() override {
+    NodeTest::SetUp();
+    reset_preparse_state();  // no word lattice: an earlier test's is gone with its pool
+    reset_segment_parse_state();
+  }
+  void TearDown() override {
+    reset_segment_parse_state();
+    reset_preparse_state();
+    NodeTest::TearDown();
+  }
+};
+
+ParseNode *phrase(const char *head, int position, int category, double score, int pos = sym::NOUN) {
+  ParseNode *t = word(head, position, pos);
+  t->CAT = category;
+  t->SCORE = score;
+  return t;
+}
+
+void store(int start, int end, ParseNode *tree) {
+  InActiveEdge *e = new_inactive_edge(start, end, tree->CAT);
+  e->tree = tree;
+  e->origin = kOriginMain;
+  add_inactive_edge(e, start, end);
+}
+
+InActiveEdge *result(ParseNode *tree, InActiveEdge *before = nullptr) {
+  InActiveEdge *e = new_inactive_edge(0, 1, tree->CAT);
+  e->tree = tree;
+  if (before != nullptr) {
+    while (before->next != nullptr) before = before->next;
+    before->next = e;
+    e->prev = before;
+  }
+  return e;
+}
+
+// The EPREDs of the node, its children (depth first) and its chain, in that order.
+std::string words_of(const ParseNode *t) {
+  std::string s;
+  for (const ParseNode *x = t; x != nullptr; x = x->next) {
+    s += s.empty() ? "" : " ";
+    s += x->EPRED;
+    for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) s += " " + words_of(c->child);
+  }
+  return s;
+}
+
+const ParseNode *child(const ParseNode *t, int relation, const char *epred) {
+  for (const AttrsCell *c = t->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == relation && std::strcmp(c->child->EPRED, epred) == 0) return c->child;
+  return nullptr;
+}
+
+TEST_F(SpanCombineTest, EdgePathStepsOverAGapKeepsAParticipleAndLeavesOutADeterminer) {
+  create_chart(7);
+  store(0, 1, phrase("he", 0, sym::NP, 2.0, sym::PRON));
+  store(0, 5, phrase("whole", 0, sym::SENT, 9.0, sym::VERB));  // past `to`: not the step
+  // nothing starts at vertex 1
+  store(2, 3, phrase("the", 2, sym::DET, 5.0, sym::DET));
+  store(3, 4, phrase("run", 3, sym::PRESP, 1.0, sym::VERB));
+  store(3, 4, phrase("runner", 3, sym::NP, 0.5));  // lower SCORE on the same step
+  ParseNode *t = best_edge_path(0, 4);
+  ASSERT_NE(t, nullptr);
+  EXPECT_STREQ(t->EPRED, "he");
+  EXPECT_NE(child(t, sym::PARTCL, "run"), nullptr) << words_of(t);
+  EXPECT_EQ(words_of(t).find("the"), std::string::npos) << words_of(t);
+  EXPECT_EQ(words_of(t).find("runner"), std::string::npos) << words_of(t);
+  EXPECT_EQ(farthest_edge_end, 4);
+}
+
+TEST_F(SpanCombineTest, EdgePathTakesTheLongestStepWhenEveryEndIsBeyond) {
+  create_chart(6);
+  store(0, 4, phrase("long", 0, sym::NP, 1.0));
+  store(0, 5, phrase("longer", 0, sym::NP, 1.0));
+  ParseNode *t = best_edge_path(0, 2);
+  ASSERT_NE(t, nullptr);
+  EXPECT_STREQ(t->EPRED, "longer");
+  EXPECT_EQ(farthest_edge_end, 5);
+  EXPECT_EQ(best_edge_path(1, 3), nullptr);  // no edge in the stretch
+}
+
+TEST_F(SpanCombineTest, PruneKeepsWhatTheBestScoreAllows) {
+  struct Case {
+    const char *id;
+    int kind;
+    int best_category;
+    int best_has_relative;
+    int other_category;
+    double other_score;
+    int kept;
+  };
+  const Case cases[] = {
+      {"far-below", 0, sym::NP, 0, sym::NP, 4.0, 0},
+      {"relative-lowers-the-bar", 0, sym::NP, 1, sym::NP, 4.0, 1},
+      {"relative-still-drops-a-tenth-below", 0, sym::NP, 1, sym::NP, 2.0, 0},
+      {"prepositional-phrase-stays", 0, sym::NP, 0, sym::PP, 0.1, 1},
+      {"expected-by-kind", 20, sym::NP, 0, sym::SUBCL, 0.1, 1},
+      {"high-score-stays", 0, sym::NP, 0, sym::VP, 11.0, 1},
+      {"noun-span-drops-a-sentence", 21, sym::NP, 0, sym::SENT, 90.0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    SpanRecord *span = new_span_record(0, 3, c.kind);
+    ParseNode *best = phrase("best", 0, c.best_category, 100.0);
+    if (c.best_has_relative) attach_child(best, sym::RELCL, phrase("rel", 2, sym::RLCL, 1.0, sym::VERB));
+    span->results = result(best);
+    result(phrase("other", 1, c.other_category, c.other_score), span->results);
+    prune_span_results(span);
+    ASSERT_NE(span->results, nullptr);
+    EXPECT_EQ(span->results->tree, best);
+    EXPECT_EQ(count_results(span), 1 + c.kept);
+    if (span->results->next != nullptr) {
+      EXPECT_EQ(span->results->next->prev, span->results);
+    }
+  }
+}
+
+TEST_F(SpanCombineTest, BestResultGoesIntoEveryResultFirstOnATie) {
+  SpanRecord *span = new_span_record(0, 3, 0);
+  span->results = result(phrase("go", 0, sym::VP, 3.0, sym::VERB));
+  result(phrase("stop", 0, sym::VP, 2.0, sym::VERB), span->results);
+  InActiveEdge *list = result(phrase("quickly", 2, sym::AVP, 5.0, sym::ADV));
+  result(phrase("slowly", 3, sym::AVP, 5.0, sym::ADV), list);
+  attach_best_result(span, list);
+  for (const InActiveEdge *r = span->results; r != nullptr; r = r->next) {
+    SCOPED_TRACE(r->tree->EPRED);
+    EXPECT_NE(child(r->tree, sym::MODS, "quickly"), nullptr);
+    EXPECT_EQ(child(r->tree, sym::MODS, "slowly"), nullptr);
+  }
+  // After the so/that division ran without a cut only a sentence is taken.
+  division_run_state = 10;
+  SpanRecord *other = new_span_record(0, 3, 0);
+  other->results = result(phrase("wait", 0, sym::VP, 3.0, sym::VERB));
+  attach_best_result(other, list);
+  EXPECT_EQ(other->results->tree->ATTRS, nullptr);
+}
+
+TEST_F(SpanCombineTest, ChainOfBestResultsRunsFromTheLastSpan) {
+  SpanRecord *a = new_span_record(0, 1, 21);
+  a->results = result(phrase("weak", 0, sym::NP, 1.0));
+  result(phrase("strong", 1, sym::NP, 4.0), a->results);
+  SpanRecord *b = new_span_record(3, 4, 21);
+  b->results = result(phrase("other", 3, sym::NP, 2.0));
+  SpanRecord *empty = new_span_record(6, 6, 21);
+  SpanRecord *spans[] = {a, b, empty};
+  ParseNode *t = chain_best_results(3, spans);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(words_of(t), "other strong");
+  EXPECT_NE(t, b->results->tree);  // copies: the span's own tree stays unchained
+  EXPECT_EQ(b->results->tree->next, nullptr);
+  EXPECT_EQ(chain_best_results(1, spans + 2), nullptr);
+}
+
+TEST_F(SpanCombineTest, FrontedPhraseGoesInByItsCategory) {
+  struct Case {
+    const char *id;
+    int kind, category, flag, join_kind, human;
+    int relation;  // expected relation under the clause; 0: on the clause's chain
+    int result;
+  };
+  const Case cases[] = {
+      {"adverb", 11, sym::AVP, 0, 0, 0, sym::MODS, 1},
+      {"prepositional", 12, sym::PP, 0, 0, 0, sym::ADJUNCT, 1},
+      {"infinitive", 23, sym::INFCL, 0, 0, 0, sym::TOINF, 1},
+      {"subordinate", 20, sym::SUBCL, 0, 0, 0, sym::ADVCL, 1},
+      {"participle-of-a-sentence", 17, sym::PRESP, 0, 0, 0, sym::PARTCL, 1},
+      {"noun-on-the-chain", 21, sym::NP, 0, 0, 0, 0, 1},
+      {"person-addressed", 21, sym::NP, 0, 0, 1, sym::CALL, 1},
+      {"noun-refused-while-joining", 21, sym::NP, 0, 3, 0, -1, 0},
+      {"noun-of-a-later-segment-is-the-subject", 21, sym::NP, 1, 0, 0, sym::SUBJ, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *clause = phrase("sleep", 3, sym::SENT, 5.0, sym::VERB);
+    SpanRecord *span = new_span_record(0, 1, c.kind);
+    ParseNode *f = phrase("front", 0, c.category, 2.0);
+    if (c.human) set_indic(f, sym::HUMAN, true);
+    span->results = result(f);
+    segment_join_kind = c.join_kind;
+    EXPECT_EQ(attach_fronted_phrase(c.flag, clause, span), c.result);
+    segment_join_kind = 0;
+    const ParseNode *placed = c.relation > 0 ? child(clause, c.relation, "front") : clause->next;
+    if (c.relation < 0) {
+      EXPECT_EQ(clause->ATTRS, nullptr);
+      EXPECT_EQ(clause->next, nullptr);
+      continue;
+    }
+    ASSERT_NE(placed, nullptr) << words_of(clause);
+    EXPECT_STREQ(placed->EPRED, "front");
+    EXPECT_NE(placed, f);  // a copy
+    EXPECT_EQ(test_indic(placed, sym::SENTBEGIN), c.kind != 21);
+  }
+}
+
+TEST_F(SpanCombineTest, FrontedSentenceBecomesTheSentenceTree) {
+  ParseNode *clause = phrase("sleep", 3, sym::SENT, 5.0, sym::VERB);
+  sentence_trees[0] = clause;
+  SpanRecord *span = new_span_record(0, 1, 0);
+  span->results = result(phrase("tire", 1, sym::SENT, 2.0, sym::VERB));
+  EXPECT_EQ(attach_fronted_phrase(0, clause, span), 1);
+  ASSERT_NE(sentence_trees[0], clause);
+  EXPECT_STREQ(sentence_trees[0]->EPRED, "tire");
+  EXPECT_EQ(sentence_trees[0]->next, clause);
+}
+
+TEST_F(SpanCombineTest, FrontedParticipleBecomesTheSubjectOfAVerbPhrase) {
+  ParseNode *vp = phrase("help", 3, sym::VP, 5.0, sym::VERB);
+  SpanRecord *span = new_span_record(0, 1, 17);
+  span->results = result(phrase("swim", 0, sym::PRESP, 2.0, sym::VERB));
+  EXPECT_EQ(attach_fronted_phrase(0, vp, span), 1);
+  EXPECT_NE(child(vp, sym::SUBJ, "swim"), nullptr);
+  EXPECT_EQ(vp->CAT, sym::SENT);
+  EXPECT_EQ(vp->FUNC, sym::DECL);
+}
+
+TEST_F(SpanCombineTest, JoiningNeedsAMarkerAndNoQuestionTag) {
+  SegmentRecord *seg = new_segment_record();
+  SpanRecord *a = new_span_record(0, 2, 0);
+  add_segment_span(seg, a);
+  SpanRecord *b = new_span_record(3, 5, 0);
+  b->results = result(phrase("go", 3, sym::SENT, 2.0, sym::VERB));
+  EXPECT_EQ(span_joins_next(0, a, b), 0);  // no marker position
+  b->marker_position = 3;
+  fronted_category = sym::ADV;
+  EXPECT_EQ(span_joins_next(0, a, b), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A leaf as the lattice makes it: DICT and EPRED the word.
+ParseNode *leaf(const char *text, int position, int pos) {
+  ParseNode *t = word(text, position, pos);
+  copy_field(t->DICT, text);
+  t->CAT = sym::NOCAT;
+  return t;
+}
+
+TEST_F(SpanCombineTest, JoinDropsACopyOfWordsTheClauseHoldsAndChainsANewWord) {
+  ParseNode *clause = phrase("sleep", 6, sym::SENT, 5.0, sym::VERB);
+  attach_child(clause, sym::MODS, leaf("so", 4, sym::CONJ));
+  // The coordinator again, as the join attaches it: nothing new.
+  ParseNode *again = leaf("so", 4, sym::ADV);
+  EXPECT_EQ(attach_tree(clause, sym::MODS, again), 0);
+  EXPECT_EQ(clause->next, nullptr);
+  EXPECT_EQ(join_segment_tree(0, clause, clause, again), nullptr);
+  EXPECT_EQ(clause->next, nullptr);
+  // Another word at a taken position keeps its place on the chain.
+  ParseNode *other = leaf("then", 4, sym::ADV);
+  EXPECT_EQ(attach_tree(clause, sym::MODS, other), 0);
+  ASSERT_NE(clause->next, nullptr);
+  EXPECT_STREQ(clause->next->EPRED, "then");
+  // A tree at a taken position whose child is new is kept whole.
+  ParseNode *clause2 = phrase("sleep", 6, sym::SENT, 5.0, sym::VERB);
+  attach_child(clause2, sym::MODS, leaf("so", 4, sym::CONJ));
+  ParseNode *with_child = leaf("so", 4, sym::ADV);
+  attach_child(with_child, sym::MODS, leaf("very", 3, sym::ADV));
+  EXPECT_EQ(attach_tree(clause2, sym::MODS, with_child), 0);
+  EXPECT_EQ(clause2->next, with_child);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// Whole sentences through parsing, the post-parse step and transfer: the
+// transferred tree must hold the Korean word, function word and relation that
+// the step chose for each constituent (the definite 그 is left out).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/run_program.h"
+
+namespace {
+
+TEST(PostparseRowsTest, TransferredTreesCarryTheChosenKorean) {
+  struct Case {
+    const char *sentence;
+    const char *pieces[3];  // in the order of the dump; null ends the list early
+  };
+  const Case cases[] = {
+      {"He lives in Seoul.", {"DECL VERB kword=살 ", "  SUBJ PRON kword=그 ", "  ADJUNCT NOUN kword=서울 fword=에 "}},
+      {"He studies in the library.", {"DECL VERB kword=공부하 ", "  ADJUNCT NOUN kword=", " fword=에서 name=library "}},
+      {"He waited for two hours.", {"DECL VERB kword=기다리 ", "  ADJUNCT NOUN kword=시간 fword=동안 ", nullptr}},
+      {"He died in 1999.", {"  ADJUNCT NOUN kword=1999년 fword=에 ", nullptr, nullptr}},
+      {"It rose to 20%.", {"DECL VERB kword=오르 ", "  ADJUNCT NOUN kword=20% fword=까지 ", nullptr}},
+      {"He came from Seoul to Busan.",
+       {"DECL VERB kword=오 ", "  ADJUNCT NOUN kword=서울 fword=에서 ", " fword=으로 name=Busan "}},
+      {"He gave the book to her.", {"DECL VERB kword=주 ", "  OBJ NOUN kword=책 ", " PRON kword=그녀 fword=에게 "}},
+      {"I met a friend of mine.", {"  OBJ NOUN kword=\"내 친구\" name=friend ", nullptr, nullptr}},
+      {"I visited the uncle's house.", {"  OBJ NOUN kword=집 ", "    POSS NOUN kword=삼촌의 ", nullptr}},
+      {"I want the red one.", {"  OBJ NOUN kword=것 name=one ", "    AMODS ADJ kword=빨갛 ", nullptr}},
+      {"I met a taller boy.", {"  OBJ NOUN kword=소년 ", "    AMODS ADJ kword=\"키가 큰\" ", "      MODS NOUN kword=더 "}},
+      {"I met the tallest boy.",
+       {"  OBJ NOUN kword=소년 ", "    AMODS ADJ kword=\"키가 큰\" ", "      MODS NOUN kword=가장 "}},
+      // Constructions that a particle cannot render: a Korean word of its own
+      // with the object as its complement, or a verb ending.
+      {"She drank tea instead of coffee.", {" NOUN kword=대신 fword=에 ", "      COMP NOUN kword=커피 ", nullptr}},
+      {"He opened the door without a key.", {" ADV kword=없이 ", "      COMP NOUN kword=열쇠 ", nullptr}},
+      {"He left without paying the bill.", {"  ADJUNCT VERB kword=지불하 fword=\"지 않고\" ", nullptr, nullptr}},
+      {"They hire people regardless of age.", {" NOUN kword=나이 fword=\"과 관계없이\" ", nullptr, nullptr}},
+      {"Hurry up and you will catch the bus.", {"  MODS ADV kword=그러면 ", "  DECL VERB kword=잡 ", nullptr}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    int code = -1;
+    std::string out = vorlam_test::run_program(std::string("transfer --postparse \"") + c.sentence + "\"", code);
+    EXPECT_EQ(code, 0);
+    std::size_t at = out.find("== transferred\n");
+    ASSERT_NE(at, std::string::npos) << out;
+    for (const char *piece : c.pieces) {
+      if (piece == nullptr) break;
+      std::size_t found = out.find(piece, at);
+      ASSERT_NE(found, std::string::npos) << piece << "\n" << out.substr(out.find("== transferred\n"));
+      at = found + 1;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,377 @@
+// The clause-level choices: the object clause of "tell", "agree" and
+// "suggest", the connective of a to-infinitive, and the text of a date.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "engine/core/korean_code.h"
+#include "engine/core/korean_literals.h"
+#include "engine/core/symbols.h"
+#include "engine/core/treenode.h"
+#include "engine/transfer/word_choice.h"
+#include "tests/support/ksc.h"
+#include "tests/support/node_support.h"
+#include "tests/transfer/word_choice_support.h"
+
+using namespace vorlam;
+using vorlam_test::child;
+using vorlam_test::children;
+using vorlam_test::ksc;
+using vorlam_test::word;
+
+namespace {
+
+using ClauseChoiceTest = vorlam_test::WordChoiceTest;
+
+std::string korean(const char *letters) {
+  char k[512];
+  convert_korean_code(k, "-nk", letters);
+  return k;
+}
+
+// A subordinate clause introduced by the English conjunction.
+ParseNode *clause(ParseNode *parent, int relation, const char *head, int position, const char *conj) {
+  ParseNode *c = child(parent, relation, head, position, sym::VERB, sym::SUBCL);
+  c->FWORD = c->EFWORD = new_fword_cell(conj);
+  return c;
+}
+
+// Every node of the tree once: a moved copy left beside its original would
+// show up twice.
+void collect(const ParseNode *n, std::multiset<const ParseNode *> *seen, std::multiset<std::string> *words) {
+  seen->insert(n);
+  words->insert(n->EPRED);
+  for (const AttrsCell *c = n->ATTRS; c != nullptr; c = c->next) {
+    EXPECT_EQ(c->child->PARENT, n) << c->child->EPRED;
+    EXPECT_EQ(c->child->FUNC, c->relation) << c->child->EPRED;
+    collect(c->child, seen, words);
+  }
+}
+void expect_each_word_once(const ParseNode *root) {
+  std::multiset<const ParseNode *> seen;
+  std::multiset<std::string> words;
+  collect(root, &seen, &words);
+  for (const std::string &w : words) EXPECT_EQ(words.count(w), 1u) << w;
+  EXPECT_EQ(check_attrs_order(root), 1);
+}
+
+TEST_F(ClauseChoiceTest, IfOrWhetherClauseOfTheVerbBecomesItsObject) {
+  struct Case { const char *id, *verb, *between, *conj; int between_relation; const char *tree, *connective; };
+  const Case cases[] = {
+      // I told frankly whether he came: an adverb between verb and clause.
+      {"tell-adverb-between", "tell", "frankly", "whether", sym::MODS, "MODS:frankly OBJ:come", "는지"},
+      {"tell-adjunct-between", "tell", "today", "if", sym::ADJUNCT, "ADJUNCT:today OBJ:come", "는지"},
+      {"agree", "agree", nullptr, "whether", 0, "OBJ:come", "는지"},
+      // He suggested if we could come early: the proposal has no tense.
+      {"suggest", "suggest", nullptr, "if", 0, "OBJ:come", "는 게 어떠냐고"},
+      // An object between them is no adjunct: the clause stays where it is.
+      {"object-between", "tell", "story", "whether", sym::OBJ2, "OBJ2:story ADVCL:come", "whether"},
+      {"not-if-or-whether", "tell", nullptr, "because", 0, "ADVCL:come", "because"},
+      {"other-verb", "say", nullptr, "whether", 0, "ADVCL:come", "whether"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word(c.verb, 2, sym::VERB);
+    child(v, sym::SUBJ, "I", 1, sym::PRON);
+    if (c.between != nullptr) child(v, c.between_relation, c.between, 3, sym::ADV);
+    ParseNode *sub = clause(v, sym::ADVCL, "come", 5, c.conj);
+    set_indic(sub, sym::PAST, true);
+    object_clause_of_tell(v);
+    EXPECT_EQ(children(v), std::string("SUBJ:I ") + c.tree);
+    if (std::strcmp(c.connective, c.conj) == 0) {
+      EXPECT_STREQ(sub->FWORD->text, c.conj);
+      EXPECT_EQ(test_indic(sub, sym::PAST), 1);
+    } else {
+      EXPECT_EQ(korean(sub->FWORD->text), ksc(c.connective));
+      EXPECT_EQ(korean(sub->EFWORD->text), ksc(c.connective));
+      EXPECT_EQ(test_indic(sub, sym::PAST), std::strcmp(c.verb, "suggest") != 0 ? 1 : 0);
+    }
+    expect_each_word_once(v);
+  }
+}
+
+TEST_F(ClauseChoiceTest, ClauseBeforeTheVerbStays) {
+  // Whether he came, I did not tell.
+  ParseNode *v = word("tell", 6, sym::VERB);
+  clause(v, sym::ADVCL, "come", 2, "whether");
+  child(v, sym::SUBJ, "I", 4, sym::PRON);
+  object_clause_of_tell(v);
+  EXPECT_EQ(children(v), "ADVCL:come SUBJ:I");
+}
+
+TEST_F(ClauseChoiceTest, IfClauseOfTheParentMovesDownToTheVerb) {
+  // I want to tell him if it works: the clause hangs on "want".
+  ParseNode *want = word("want", 2, sym::VERB);
+  child(want, sym::SUBJ, "I", 1, sym::PRON);
+  ParseNode *tell = child(want, sym::TOINF, "tell", 4, sym::VERB);
+  ParseNode *sub = clause(want, sym::ADVCL, "work", 8, "if");
+  ParseNode *early = clause(want, sym::ADVCL, "leave", 0, "if");  // before "tell": not its object
+  object_clause_of_tell(tell);
+  EXPECT_EQ(children(want), "ADVCL:leave SUBJ:I TOINF:tell(OBJ:work)");
+  EXPECT_EQ(sub->PARENT, tell);
+  EXPECT_EQ(korean(sub->FWORD->text), ksc("는지"));
+  EXPECT_STREQ(early->FWORD->text, "if");
+  expect_each_word_once(want);
+}
+
+TEST_F(ClauseChoiceTest, ThatClauseReadAsARelativeClauseBecomesTheObject) {
+  struct Case { const char *id; int relation, holder_pos; const char *that; bool next_before; const char *tree; };
+  const Case cases[] = {
+      // He agreed with me that it was late.
+      {"adjunct", sym::ADJUNCT, sym::PRON, "that", false, "SUBJ:he ADJUNCT:me OBJ:late"},
+      {"mods", sym::MODS, sym::NOUN, "that", false, "SUBJ:he MODS:me OBJ:late"},
+      {"a-node", sym::A_NODE, sym::NOUN, "that", false, "SUBJ:he A_NODE:me OBJ:late"},
+      {"not-that", sym::ADJUNCT, sym::PRON, "which", false, "SUBJ:he ADJUNCT:me(RELCL:late)"},
+      {"object-phrase", sym::OBJ2, sym::PRON, "that", false, "SUBJ:he OBJ2:me(RELCL:late)"},
+      {"coordination", sym::ADJUNCT, sym::CONJ, "that", false, "SUBJ:he ADJUNCT:me(RELCL:late)"},
+      // A child of the verb before the clause: the clause is not the next thing.
+      {"child-in-between", sym::ADJUNCT, sym::PRON, "that", true, "SUBJ:he ADJUNCT:me(RELCL:late) MODS:now"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word("agree", 2, sym::VERB);
+    child(v, sym::SUBJ, "he", 1, sym::PRON);
+    ParseNode *holder = child(v, c.relation, "me", 4, c.holder_pos, sym::NP);
+    ParseNode *rel = child(holder, sym::RELCL, "late", 8, sym::ADJ, sym::RLCL);
+    rel->FWORD = rel->EFWORD = new_fword_cell(c.that);
+    if (c.next_before) child(v, sym::MODS, "now", 6, sym::ADV);
+    object_clause_of_tell(v);
+    EXPECT_EQ(children(v), c.tree);
+    expect_each_word_once(v);
+  }
+}
+
+TEST_F(ClauseChoiceTest, OnlyAdjunctsBetween) {
+  ParseNode *v = word("tell", 3, sym::VERB);
+  child(v, sym::OBJ, "it", 1, sym::PRON);  // before the verb: never counted
+  ParseNode *mods = child(v, sym::MODS, "now", 4, sym::ADV);
+  ParseNode *adj = child(v, sym::ADJUNCT, "today", 5);
+  ParseNode *obj2 = child(v, sym::OBJ2, "him", 6, sym::PRON);
+  ParseNode *last = child(v, sym::ADVCL, "come", 8, sym::VERB);
+  ParseNode *stranger = word("other", 9, sym::VERB);
+  struct Case { const char *id; const ParseNode *node, *child; int expect; };
+  const Case cases[] = {
+      {"first-after-verb", v, mods, 1}, {"adjuncts-and-mods", v, obj2, 1},  {"object-between", v, last, 0},
+      {"not-a-child", v, stranger, 0},  {"no-child-after", mods, adj, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(only_adjuncts_between(c.node, c.child), c.expect);
+  }
+  ParseNode *adjuncts_only = word("tell", 1, sym::VERB);
+  child(adjuncts_only, sym::MODS, "now", 2, sym::ADV);
+  EXPECT_EQ(only_adjuncts_between(adjuncts_only, stranger), 1);  // the end of the list
+}
+
+TEST_F(ClauseChoiceTest, RelativeClauseOfTellsObjectBecomesTheObject) {
+  struct Case { const char *id, *verb; int clause_position; const char *tree; };
+  const Case cases[] = {
+      // I told the man that he was late.
+      {"tell", "tell", 6, "SUBJ:I OBJ2:man OBJ:late"},
+      {"other-verb", "show", 6, "SUBJ:I OBJ:man(RELCL:late)"},
+      {"clause-before-verb", "tell", 0, "SUBJ:I OBJ:man(RELCL:late)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word(c.verb, 2, sym::VERB);
+    child(v, sym::SUBJ, "I", 1, sym::PRON);
+    ParseNode *man = child(v, sym::OBJ, "man", 4, sym::NOUN, sym::NP);
+    child(man, sym::RELCL, "late", c.clause_position, sym::ADJ, sym::RLCL);
+    tell_relcl_to_object(v);
+    EXPECT_EQ(children(v), c.tree);
+    expect_each_word_once(v);
+  }
+  ParseNode *alone = word("tell", 2, sym::VERB);  // no object: nothing to do
+  tell_relcl_to_object(alone);
+  EXPECT_EQ(alone->ATTRS, nullptr);
+}
+
+TEST_F(ClauseChoiceTest, ToInfinitiveConnective) {
+  struct Case { const char *id, *parent; int parent_pos; const char *before; int before_pos, before_position;
+                const char *expect; };
+  const Case cases[] = {
+      // the way to go (갈 방법), an idea to go (갈 생각)
+      {"plan-noun", "way", sym::NOUN, nullptr, 0, 0, "을"},
+      {"idea-noun", "idea", sym::NOUN, nullptr, 0, 0, "을"},
+      // I plan to go (가기로 계획하다): the subject lies before the verb.
+      {"plan-as-verb", "plan", sym::VERB, "I", sym::PRON, 1, "기로"},
+      // He has a plan to go (갈 계획이 있다): the object just before it.
+      {"plan-object-of-verb", "have", sym::VERB, "plan", sym::NOUN, 3, "을"},
+      // It is easy to read (읽기 쉽다).
+      {"adjective-parent", "easy", sym::ADJ, nullptr, 0, 0, "기"},
+      {"adjective-complement", "be", sym::VERB, "easy", sym::ADJ, 3, "기"},
+      // I want to go: the infinitive keeps its "to".
+      {"plain-verb", "want", sym::VERB, "I", sym::PRON, 1, "to"},
+      {"other-noun", "book", sym::NOUN, nullptr, 0, 0, "to"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *p = word(c.parent, 2, c.parent_pos);
+    if (c.before != nullptr) child(p, sym::OBJ, c.before, c.before_position, c.before_pos);
+    ParseNode *inf = child(p, sym::TOINF, "go", 5, sym::VERB);
+    inf->FWORD = inf->EFWORD = new_fword_cell("to");
+    toinf_connective(inf);
+    if (std::strcmp(c.expect, "to") == 0) {
+      EXPECT_STREQ(inf->FWORD->text, "to");
+    } else {
+      EXPECT_EQ(korean(inf->FWORD->text), ksc(c.expect));
+      EXPECT_EQ(korean(inf->EFWORD->text), ksc(c.expect));
+    }
+  }
+  // The infinitive as the verb's first child reads itself; without a parent
+  // nothing changes.
+  ParseNode *first = word("go", 5, sym::VERB);
+  ParseNode *plan = word("plan", 2, sym::VERB);
+  attach_child(plan, sym::TOINF, first);
+  first->FWORD = new_fword_cell("to");
+  toinf_connective(first);
+  EXPECT_STREQ(first->FWORD->text, "to");
+  ParseNode *orphan = word("go", 1, sym::VERB);
+  toinf_connective(orphan);
+  EXPECT_EQ(orphan->FWORD, nullptr);
+}
+
+TEST_F(ClauseChoiceTest, DatePred) {
+  struct Case { const char *epred, *expect; };
+  const Case cases[] = {
+      {"January 5", "1월 5일"},
+      {"September 30", "9월 30일"},
+      {"Dec. 25", "12월 25일"},
+      {"May 1", "5월 1일"},
+      // Left as they are: a month alone, a day that is no day number, no month.
+      {"January", nullptr},
+      {"January 5th", nullptr},
+      {"January 32", nullptr},
+      {"January 0", nullptr},
+      {"January five", nullptr},
+      {"Monday 5", nullptr},
+      {"january 5", nullptr},
+      {"", nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.epred);
+    ParseNode *n = word(c.epred, 1, sym::NOUN);
+    PredCell *before = n->PRED;
+    date_pred(n);
+    if (c.expect == nullptr) {
+      EXPECT_EQ(n->PRED, before);
+      EXPECT_NE(n->meaning_mark, kMeaningFinal);
+    } else {
+      EXPECT_EQ(korean(n->PRED->text), ksc(c.expect));
+      EXPECT_EQ(n->PRED->next, nullptr);
+      EXPECT_EQ(n->meaning_mark, kMeaningFinal);
+    }
+  }
+}
+
+// The connectives become function words: in the FWORD cell, then in the
+// working form as the Korean node's particle.
+TEST_F(ClauseChoiceTest, ConnectivesFitTheFunctionWordFields) {
+  for (const char *text : {kSuggestThat, kAskIf, kToPlanVerb, kToPlan, kToAdj}) {
+    SCOPED_TRACE(korean(text));
+    EXPECT_LT(std::strlen(text), static_cast<std::size_t>(kFwordTextSize));
+    char working[kFwordTextSize * 2];
+    convert_korean_code(working, "-ns", text);
+    EXPECT_LT(std::strlen(working), sizeof(treenode::particle));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using CopulaChoiceTest = vorlam_test::WordChoiceTest;
+
+// "be" at position 2 with its subject at 1 and its complement at 4.
+ParseNode *be_with(const char *subject, ParseNode *complement) {
+  ParseNode *be = word("be", 2, sym::VERB);
+  be->CAT = sym::VP;
+  if (subject != nullptr) child(be, sym::SUBJ, subject, 1, sym::ADV);
+  attach_child(be, sym::SCOMP, complement);
+  return be;
+}
+
+ParseNode *nouns_and(const char *first, int first_pos) {
+  ParseNode *c = word("and", 5, sym::CONJ);
+  c->CAT = sym::NP;
+  child(c, sym::CMODS, first, 4, first_pos, first_pos == sym::NOUN ? sym::NP : sym::AJP);
+  child(c, sym::CMODS, "pen", 6, sym::NOUN, sym::NP);
+  return c;
+}
+
+TEST_F(CopulaChoiceTest, ThereAndHereInvert) {
+  struct Case { const char *id; ParseNode *be; int inverted; const char *tree; };
+  ParseNode *on_desk = be_with("there", word("book", 4, sym::NOUN));
+  on_desk->ATTRS->next->child->CAT = sym::NP;
+  child(on_desk, sym::ADJUNCT, "desk", 7, sym::NOUN, sym::NP);
+  ParseNode *here = be_with("here", word("book", 4, sym::NOUN));
+  here->ATTRS->next->child->CAT = sym::NP;
+  ParseNode *adjective = be_with("there", word("happy", 4, sym::ADJ));
+  ParseNode *no_there = be_with("it", word("book", 4, sym::NOUN));
+  no_there->ATTRS->next->child->CAT = sym::NP;
+  const Case cases[] = {
+      // There is a book on the desk (책상 위에 책이 있다): "there" is dropped.
+      {"there-is", on_desk, 1, "SUBJ:book ADJUNCT:desk"},
+      // Here is the book (여기에 책이 있다): "here" stays as the place.
+      {"here-is", here, 1, "MODS:here SUBJ:book"},
+      {"there-are-nouns", be_with("there", nouns_and("book", sym::NOUN)), 1, "SUBJ:and(CMODS:book CMODS:pen)"},
+      {"first-conjunct-no-noun", be_with("there", nouns_and("red", sym::ADJ)), 0,
+       "SUBJ:there SCOMP:and(CMODS:red CMODS:pen)"},
+      {"complement-no-noun-phrase", adjective, 0, "SUBJ:there SCOMP:happy"},
+      {"no-there-or-here", no_there, 0, "SUBJ:it SCOMP:book"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(invert_there_here(c.be), c.inverted);
+    EXPECT_EQ(children(c.be), c.tree);
+    EXPECT_EQ(test_indic(c.be, sym::INV), c.inverted);
+    if (c.inverted) {
+      EXPECT_EQ(korean(c.be->PRED->text), ksc("있다"));
+      EXPECT_EQ(c.be->meaning_mark, kMeaningFinal);
+    } else {
+      EXPECT_STREQ(c.be->PRED->text, "be");
+    }
+    expect_each_word_once(c.be);
+  }
+  ParseNode *alone = word("be", 2, sym::VERB);  // no complement at all
+  EXPECT_EQ(invert_there_here(alone), 0);
+}
+
+TEST_F(CopulaChoiceTest, ChosenMeaningIsLeftAlone) {
+  ParseNode *be = be_with("there", word("book", 4, sym::NOUN));
+  be->ATTRS->next->child->CAT = sym::NP;
+  set_indic(be, sym::NEG, true);
+  be->meaning_mark = kMeaningFinal;
+  choose_copula_meaning(be);
+  EXPECT_EQ(children(be), "SUBJ:there SCOMP:book");
+  EXPECT_STREQ(be->PRED->text, "be");
+  EXPECT_EQ(test_indic(be, sym::INV), 0);
+  EXPECT_EQ(test_indic(be, sym::NEG), 1);
+}
+
+TEST_F(CopulaChoiceTest, NotNegatesTheNearestPredicateAbove) {
+  struct Case { const char *id; int middle_pos; const char *negated; };
+  const Case cases[] = {
+      // He is not happy with "not" on the adjective: the adjective is negated.
+      {"adjective", sym::ADJ, "happy"},
+      // "not" on a noun ("not a doctor"): the verb above is.
+      {"noun", sym::NOUN, "be"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *be = word("be", 2, sym::VERB);
+    ParseNode *middle = child(be, sym::SCOMP, "happy", 4, c.middle_pos);
+    ParseNode *no = child(middle, sym::MODS, "not", 3, sym::ADV);
+    negate_governing_predicate(no);
+    EXPECT_EQ(children(be), "SCOMP:happy");
+    EXPECT_EQ(test_indic(middle, sym::NEG), std::strcmp(c.negated, "happy") == 0 ? 1 : 0);
+    EXPECT_EQ(test_indic(be, sym::NEG), std::strcmp(c.negated, "be") == 0 ? 1 : 0);
+  }
+  ParseNode *orphan = word("not", 1, sym::ADV);
+  negate_governing_predicate(orphan);  // no parent: nothing to negate
+  EXPECT_EQ(test_indic(orphan, sym::NEG), 0);
+}
+
+}  // namespace
