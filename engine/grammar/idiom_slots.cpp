@@ -336,6 +336,17 @@ int subject_allows(const ParseNode *t) {
 }
 
 // Whether the filler fits the slot of number n with the conditions given.
+// "for two hours": an amount of time after "for" says how long, and is no
+// object of the idiom's verb ("wait for A").
+int is_duration_after_for(const InActiveEdge *e, const ParseNode *t) {
+  if (!test_indic(t, sym::TIME)) return 0;
+  const ChartWord *before = chart_word(e->start - 1);
+  if (before == nullptr || !text_is(before->text, "for")) return 0;
+  for (const AttrsCell *a = t->ATTRS; a != nullptr; a = a->next)
+    if (a->child != nullptr && test_indic(a->child, sym::KNUM)) return 1;
+  return 0;
+}
+
 int fits(int mode, const InActiveEdge *e, int n, const int codes[kPatternFeatures], const int signs[kPatternFeatures]) {
   const ParseNode *whole = e->tree;
   if (whole == nullptr) return 0;
@@ -374,7 +385,7 @@ int fits(int mode, const InActiveEdge *e, int n, const int codes[kPatternFeature
     if (!noun && !pron) return 0;
     if (mode == 1 && has_child_role(t, sym::RELCL)) return 0;
     if (e->end - e->start > 4 && has_role_in_subtree(whole, sym::VMODS)) return 0;
-    return 1;
+    return !is_duration_after_for(e, t);
   }
   if (n == sym::PRNOUN) return test_indic(t, sym::PRNOUN);
   if (number_is(n, "ONE_S")) return t->POS == sym::ADJ;
@@ -532,8 +543,14 @@ PointRecord *collect_slot_fillers(const SlotSpan *s) {
       InActiveEdge view_edge;
       ParseNode view_tree;
       if (!fits(1, test_view(e, &view_edge, &view_tree), s->number, s->feature_codes, s->feature_signs)) continue;
-      if (one == nullptr || e->tree->SCORE > one->tree->SCORE) one = e;
+      // The longest phrase fills a slot that ends the pattern: "two" alone
+      // would leave "hours" of "for two hours" outside the idiom.
+      if (one == nullptr || e->end > one->end || (e->end == one->end && e->tree->SCORE > one->tree->SCORE)) one = e;
     }
+    // A longer phrase of the same category that does not fit ("two hours"
+    // after "for") is what stands there: a part of it fills nothing.
+    for (const InActiveEdge *e = vertex_edges(s->start, kOutgoingInActive); one != nullptr && e != nullptr; e = e->next)
+      if (e->category == one->category && e->end > one->end && e->tree != nullptr) one = nullptr;
     if (one != nullptr) best[groups++] = one;
   } else {
     InActiveEdge *spanning = inactive_edges_spanning(s->start, s->end);
@@ -880,6 +897,43 @@ ParseNode *bound_copy(const InActiveEdge *e, int number) {
   return t;
 }
 
+// The slot name a token of a structured target begins with, as in "A/에)",
+// "NOUN1)" or "[A"; 0 for a relation ("(OBJ") or any other word.
+int structured_slot_name(const char *text, char *name, std::size_t size) {
+  const char *p = text;
+  if (*p == '[') ++p;
+  std::size_t n = 0;
+  while ((p[n] >= 'A' && p[n] <= 'Z') || (p[n] >= '0' && p[n] <= '9') || p[n] == '_') ++n;
+  if (n == 0 || n >= size) return 0;
+  const char end = p[n];
+  if (end != '/' && end != ')' && end != ']' && end != '\0') return 0;
+  format_field(name, size, "%.*s", static_cast<int>(n), p);
+  return 1;
+}
+
+int pattern_has_slot(const PatternElement *pattern, const char *name) {
+  for (; pattern != nullptr; pattern = pattern->next)
+    if (pattern->kind == kElementSlot && text_is(pattern->text, name)) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int name_structured_slots(PatternElement *target, const PatternElement *pattern) {
+  int named = 0;
+  for (PatternElement *x = target; x != nullptr; x = x->next) {
+    char name[kPatternTextSize];
+    if (x->kind != kElementWord || !structured_slot_name(x->text, name, sizeof name)) continue;
+    if (!pattern_has_slot(pattern, name)) continue;  // a meta the English does not fill
+    x->kind = kElementSlot;
+    copy_field(x->text, name);
+    ++named;
+  }
+  return named;
+}
+
+namespace {
+
 void bind(PatternElement *x, ParseNode *t, int start, int end) {
   x->bound = t;
   x->start = start;
@@ -946,6 +1000,12 @@ void place_negation(ParseNode *tree, int position, int start, int end) {
   set_indic(tree, sym::NEG, true);
 }
 
+int target_has_slot(const PatternElement *t) {
+  for (; t != nullptr; t = t->next)
+    if (t->kind == kElementSlot) return 1;
+  return 0;
+}
+
 k_struct *target_struct(const IdiomRecord *record, int index) {
   if (index < 0) return record->targets[0];
   if (index < 10) return index < kSenseMeanings ? record->string_targets[index] : nullptr;
@@ -990,6 +1050,8 @@ int fill_point_records(PointRecord *records, int k, const PatternElement *t, Par
     if (n > kMaxFillCopies) n = kMaxFillCopies;
     PatternElement *copies[kMaxFillCopies];
     for (int i = 0; i < n; ++i) copies[i] = copy_pattern_list(t);
+    if (target_struct(record, index) != nullptr)
+      for (int i = 0; i < n; ++i) name_structured_slots(copies[i], pattern);
     // The elements of all copies in step.
     PatternElement *walk[kMaxFillCopies];
     for (int i = 0; i < n; ++i) walk[i] = copies[i];
@@ -1161,6 +1223,12 @@ int make_slot_idiom(SlotMatch *m, int level) {
   if (m->category == sym::VERB && m->start > 1) {
     const InActiveEdge *first = vertex_edges(m->start - 1, kOutgoingInActive);
     if (first != nullptr && first->category == sym::DET) return -1;
+    // "open or close a file": the verbs share the object, which an idiom
+    // over the second verb would take from the first.
+    const ChartWord *link = chart_word(m->start - 1);
+    if (link != nullptr && word_is_one_of(link->text, {"and", "or", "but"}) &&
+        word_has_category(chart_word(m->start - 2), sym::VERB))
+      return -1;
   }
   SlotSpan *s = m->spans;
   const int leading = s->start == -1;
@@ -1194,6 +1262,9 @@ int make_slot_idiom(SlotMatch *m, int level) {
     PatternElement *t = choose_target_sense(m->record, points, out);
     if (out[0] != 0) m->node->meaning_symbol = out[0];
     const int k = out[1] != 0 ? out[1] : m->category;
+    // The Korean of a filled slot comes from restructuring the parsed target;
+    // without one the slot's name would stand as the Korean word.
+    if (t != nullptr && target_has_slot(t) && target_struct(m->record, out[2]) == nullptr) t = nullptr;
     if (t == nullptr) {
       // No sense fits: no idiom stands, and the head's other matches may be tried.
       if (reparsed) reset_chart_for_parse();

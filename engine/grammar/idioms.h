@@ -257,6 +257,11 @@ PatternElement *choose_target_sense(IdiomRecord *record, PointRecord *points, in
 int fill_point_records(PointRecord *records, int k, const PatternElement *target, ParseNode *base, int start,
                        int question, ParseNode *adverb, const PatternElement *pattern, int negation_position,
                        int level, IdiomRecord *record, int index);
+// In a structured target ("[(ADJUNCT A/에) 기대다<VERB>]") each token that
+// names a slot of the English pattern ("A/에)") becomes a slot element named
+// by it ("A"), so the filler binds to it as to a slot of a flat target; the
+// shape comes from the parsed target. Returns the tokens so named.
+int name_structured_slots(PatternElement *target, const PatternElement *pattern);
 void attach_adverb_to_number_idiom(const InActiveEdge *adverb_idiom);
 // 1 when an inactive edge of the category spans exactly start..end with
 // SCORE above 1.0 or PROB above 0.3 (also for a start below 0).

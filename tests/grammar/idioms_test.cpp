@@ -11,6 +11,7 @@
 #include "engine/core/text.h"
 #include "engine/driver/engine.h"
 #include "engine/grammar/idioms.h"
+#include "engine/lexicon/fword.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/lexicon/word_dic.h"
 #include "engine/parser/lattice.h"
@@ -27,11 +28,13 @@ const char kAtOnce[] = "\x0e" "MmAJn\x0f";             // 즉시 (an adverb)
 const char kFallAsleep[] = "\x0e" "MaGDmFDa\x0f";       // 잠들다 (a verb)
 const char kTakePart[] = "\x0e" "OaGLgSaDa\x0f";        // 참여하다 (a verb)
 const char kFreeOfCharge[] = "\x0e" "GkFjLnC\x0f";      // 무료인 (an attributive)
-// Slot targets: "NOUN1 을 고려하다", "A 에 참여하다", "A 을 기다리다",
-// "A 에게 B 을 주다"; senses of "take A": "A 을 가져가다", "A 을 먹다"
-// (take medicine), "A 을 데려가다" (take a person), and 약 (medicine).
-const char kConsider[] = "NOUN1 \x0e" "LmF\x0f \x0e" "AiFgSaDa\x0f";
-const char kTakePartIn[] = "A \x0e" "Lf\x0f \x0e" "OaGLgSaDa\x0f";
+// Slot targets as the dictionaries write them: "[(OBJ NOUN1/을) 고려하다<VERB>]",
+// "[(ADJUNCT A/에) 참여하다<VERB>]"; flat ones, which the dictionary reader
+// leaves unparsed: "A 을 기다리다", "A 에게 B 을 주다"; senses of "take A":
+// "A 을 가져가다", "A 을 먹다" (take medicine), "A 을 데려가다" (take a
+// person), and 약 (medicine).
+const char kConsider[] = "[(OBJ NOUN1/\x0e" "LmF\x0f) \x0e" "AiFgSaDa\x0f<VERB>]";
+const char kTakePartIn[] = "[(ADJUNCT A/\x0e" "Lf\x0f) \x0e" "OaGLgSaDa\x0f<VERB>]";
 const char kWaitFor[] = "A \x0e" "LmF\x0f \x0e" "AnDaFnDa\x0f";
 const char kGive[] = "A \x0e" "LfAf\x0f B \x0e" "LmF\x0f \x0e" "MkDa\x0f";
 const char kTakeAway[] = "A \x0e" "LmF\x0f \x0e" "AaMgAaDa\x0f";
@@ -125,6 +128,11 @@ class IdiomTest : public vorlam_test::NodeTest {
       init_dic_meaning(d);
       d->head = sent_copy_text(s.pattern);
       d->item_text[0] = sent_copy_text(s.target);
+      // As the dictionary reader does: the parsed target, from a copy that
+      // the parser may rewrite.
+      char text[kDicLineSize];
+      copy_field(text, s.target);
+      d->item_fword[0] = parse_fword(text);
       if (find_idiom_head(s.head, s.category, 0) != nullptr) {
         IdiomListPair *lists = find_idiom_head(s.head, s.category, 0);
         for (IdiomRecord *r = build_idiom_records(d); r != nullptr;) {
