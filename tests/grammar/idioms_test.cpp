@@ -41,6 +41,11 @@ const char kTakeAway[] = "A \x0e" "LmF\x0f \x0e" "AaMgAaDa\x0f";
 const char kTakeMedicine[] = "A \x0e" "LmF\x0f \x0e" "GeADa\x0f";
 const char kTakePerson[] = "A \x0e" "LmF\x0f \x0e" "DfFgAaDa\x0f";
 const char kMedicine[] = "\x0e" "LcA\x0f";
+// Structured targets: [(OBJ PRESP/을) 기대하다<VERB>], [(ADJUNCT A/에) 기대다<VERB>],
+// [(OBJ A/을) 기다리다<VERB>]; a flat one the reader leaves unparsed: A 에 참여하다.
+const char kLookForward[] = "[(OBJ PRESP/\x0e" "LmF\x0f) \x0e" "AnDbSaDa\x0f<VERB>]";
+const char kLeanAgainst[] = "[(ADJUNCT A/\x0e" "Lf\x0f) \x0e" "AnDbDa\x0f<VERB>]";
+const char kWaitForStructured[] = "[(OBJ A/\x0e" "LmF\x0f) \x0e" "AnDaFnDa\x0f<VERB>]";
 
 struct Reading {
   int category;
@@ -662,6 +667,135 @@ TEST_F(IdiomTest, SlotIdiomWinsOnlyWhenPreferredAndMade) {
     ASSERT_NE(e, nullptr);
     EXPECT_STREQ(e->tree->multiword, c.expect);
   }
+}
+
+TEST_F(IdiomTest, StructuredTargetTokensNameTheirSlots) {
+  struct Case {
+    const char *id, *target, *pattern;
+    int named;
+    const char *slots;  // the slot elements' names after naming, blank-joined
+  };
+  const Case cases[] = {
+      {"particle", "[(ADJUNCT A/\x0e" "Lf\x0f) \x0e" "AnDbDa\x0f<VERB>]", "lean_against A", 1, "A"},
+      {"numbered-slot", "[(OBJ NOUN1/\x0e" "LmF\x0f) \x0e" "AiFgSaDa\x0f<VERB>]", "take NOUN1 into account", 1,
+       "NOUN1"},
+      {"no-particle", "[(OBJ NOUN1) \x0e" "AiFgSaDa\x0f<VERB>]", "take NOUN1 into account", 1, "NOUN1"},
+      {"two-slots", "[(ADJUNCT A/\x0e" "LfAf\x0f) (OBJ B/\x0e" "LmF\x0f) \x0e" "MkDa\x0f<VERB>]", "give A B", 2,
+       "A B"},
+      // A meta the English does not fill stays a word: binding it would
+      // leave the idiom without a filler.
+      {"meta-not-in-pattern", "[(OBJ B/\x0e" "LmF\x0f) \x0e" "MkDa\x0f<VERB>]", "give A", 0, ""},
+      {"relation-is-no-slot", "[(OBJ A/\x0e" "LmF\x0f) \x0e" "MkDa\x0f<VERB>]", "give OBJ", 0, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    PatternElement *target = compile_pattern(c.target, 1);
+    EXPECT_EQ(name_structured_slots(target, compile_pattern(c.pattern, 2)), c.named);
+    std::string slots;
+    for (const PatternElement *x = target; x != nullptr; x = x->next)
+      if (x->kind == kElementSlot) slots += (slots.empty() ? "" : " ") + std::string(x->text);
+    EXPECT_EQ(slots, c.slots);
+  }
+}
+
+TEST_F(IdiomTest, StructuredTargetBindsItsFiller) {
+  struct Filler {
+    int start, end;
+    const char *word;
+    std::vector<int> indicators;
+  };
+  struct Case {
+    const char *id;
+    std::vector<Word> words;
+    std::vector<Filler> fillers;  // noun phrases the grammar has built
+    Sense sense;
+    int end;             // the idiom edge's end; -1: no idiom edge
+    const char *filler;  // EPRED of the bound filler
+  };
+  const Case cases[] = {
+      {"phrasal-verb", {w("leaned_against", sym::VERB, "lean_against"), w("the", sym::DET), w("wall")},
+       {{1, 3, "wall", {}}}, {"lean_against", sym::VERB, "lean_against A", kLeanAgainst}, 3, "wall"},
+      // An open slot takes the whole phrase, not the first word of it.
+      {"longest-phrase", {w("wait", sym::VERB), w("for", sym::PREP), w("old", sym::ADJ), w("friends")},
+       {{2, 3, "old", {}}, {2, 4, "friend", {}}}, {"wait", sym::VERB, "wait for A", kWaitForStructured}, 4,
+       "friend"},
+      // "for two hours" says how long: no object of "wait for", and "two"
+      // alone is only a part of that phrase.
+      {"duration", {w("wait", sym::VERB), w("for", sym::PREP), w("two", sym::ADJ), w("hours")},
+       {{2, 3, "two", {sym::KNUM}}, {2, 4, "hour", {sym::TIME}}}, {"wait", sym::VERB, "wait for A", kWaitForStructured},
+       -1, nullptr},
+      // Unparsed, the target would put the slot's name where the Korean
+      // word goes: no idiom.
+      {"flat-unparsed", {w("take", sym::VERB), w("part"), w("in", sym::PREP), w("games", sym::NOUN, "game")},
+       {{3, 4, "game", {}}}, {"take", sym::VERB, "take part in A", "A \x0e" "Lf\x0f \x0e" "OaGLgSaDa\x0f"}, -1,
+       nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    clear_sentence_caches();
+    const int window = build(c.words);
+    for (const Filler &f : c.fillers) {
+      InActiveEdge *np = filler_edge(f.start, f.end, sym::NP, f.word, 1.2);
+      np->tree->POS = sym::NOUN;
+      np->origin = kOriginMain;
+      for (int code : f.indicators) set_indic(np->tree, code, true);
+      if (f.end - f.start == 2) {
+        // "two hours": the number is the noun's modifier.
+        ParseNode *number = new_parse_node();
+        set_epred(number, "two");
+        set_indic(number, sym::KNUM, test_indic(np->tree, sym::TIME) != 0);
+        attach_child(np->tree, sym::AMODS, number);
+      }
+      ASSERT_EQ(add_inactive_edge(np, f.start, f.end), 1);
+    }
+    add_senses({c.sense});
+    const std::vector<Snapshot> before = snapshot();
+    recognize_idioms(window, 0, 0);
+    expect_untouched(before);
+    EXPECT_EQ(check_chart(), 1);
+    const InActiveEdge *e = idiom_edge();
+    if (c.end < 0) {
+      EXPECT_EQ(e, nullptr);
+      continue;
+    }
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->start, 0);
+    EXPECT_EQ(e->end, c.end);
+    // The parsed target goes with the tree to restructuring, and the filler
+    // is the child that its slot names.
+    EXPECT_NE(e->tree->kstruct, nullptr);
+    const ParseNode *bound = nullptr;
+    for (const PredCell *p = e->tree->PRED; p != nullptr; p = p->next)
+      if (p->slot != nullptr) bound = p->slot;
+    ASSERT_NE(bound, nullptr);
+    EXPECT_STREQ(bound->EPRED, c.filler);
+    const ParseNode *child = nullptr;
+    for (const AttrsCell *a = e->tree->ATTRS; a != nullptr; a = a->next)
+      if (a->child == bound) child = a->child;
+    EXPECT_NE(child, nullptr);
+  }
+}
+
+TEST_F(IdiomTest, StructuredTargetBindsAClauseSlot) {
+  const int window = build({w("look_forward", sym::VERB), w("to", sym::PREP),
+                            w("seeing", sym::VERB, "see", {sym::PRESPFORM}), w("you", sym::PRON)});
+  // The participle clause the grammar builds over "seeing you".
+  InActiveEdge *clause = filler_edge(2, 4, sym::PRESP, "see", 1.3);
+  clause->tree->POS = sym::VERB;
+  clause->origin = kOriginMain;
+  ASSERT_EQ(add_inactive_edge(clause, 2, 4), 1);
+  add_senses({{"look_forward", sym::VERB, "^look_forward to PRESP", kLookForward}});
+  recognize_idioms(window, 0, 0);
+  EXPECT_EQ(check_chart(), 1);
+  const InActiveEdge *e = idiom_edge();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->start, 0);
+  EXPECT_EQ(e->end, 4);
+  const ParseNode *bound = nullptr;
+  for (const PredCell *p = e->tree->PRED; p != nullptr; p = p->next)
+    if (p->slot != nullptr) bound = p->slot;
+  ASSERT_NE(bound, nullptr);
+  EXPECT_STREQ(bound->EPRED, "see");
 }
 
 TEST_F(IdiomTest, RankingPassesOverTheFailedWinner) {
