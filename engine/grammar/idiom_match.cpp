@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/node_utils.h"
+#include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/grammar/idioms.h"
@@ -410,12 +411,566 @@ int match_end_at(const ChartWord *last) {
 
 }  // namespace
 
+// ---- where slots begin ----
+
+namespace {
+
+int is_wh_text(const char *word) { return word_is_one_of(word, {"how", "what", "where", "when", "why"}); }
+
+int prob_above(const ChartWord *w, int category, double v) { return word_prob_above(w, category, v); }
+
+int slot_is(const PatternElement *x, std::initializer_list<const char *> names) { return word_is_one_of(x->text, names); }
+
+// The word after an adverb run at w (w itself when none starts there).
+const ChartWord *past_adverbs(const ChartWord *w, const PatternElement *x) {
+  if (w == nullptr || !word_has_category(w, sym::ADV)) return w;
+  const int k = adverbs_before(w, x);
+  for (int i = 0; i < k && w != nullptr; ++i) w = next_word(w);
+  return w;
+}
+
+// The first outgoing edge at v whose tree satisfies the test; null for none.
+template <class F> const InActiveEdge *edge_where(int v, F test) {
+  for (const InActiveEdge *e = first_edge_at(v); e != nullptr; e = e->next)
+    if (e->tree != nullptr && test(e)) return e;
+  return nullptr;
+}
+
+int first_edge_has(int v, int code) {
+  const InActiveEdge *e = first_edge_at(v);
+  return e != nullptr && e->tree != nullptr && test_indic(e->tree, code);
+}
+
+int dict_ends_in_s(const ParseNode *t) {
+  const std::size_t n = std::strlen(t->DICT);
+  return n > 0 && t->DICT[n - 1] == 's';
+}
+
+int number_word(const ChartWord *w) {
+  if (std::isdigit(static_cast<unsigned char>(w->text[0]))) return 1;
+  const InActiveEdge *e = vertex_word_edges(w->vertex);
+  if (e == nullptr) e = first_edge_at(w->vertex);
+  return e != nullptr && e->tree != nullptr && test_indic(e->tree, sym::KNUM) && !dict_ends_in_s(e->tree);
+}
+
+int first_pred_is(const ParseNode *t, const char *text) { return t->PRED != nullptr && text_is(t->PRED->text, text); }
+
+int fword_is(const ParseNode *t, const char *text) { return t->FWORD != nullptr && text_is(t->FWORD->text, text); }
+
+// "to" followed by a verb phrase in the infinitive (after any adverbs), or
+// by a verb likelier than a noun; a negation word on the way is noted.
+int to_infinitive_at(const ChartWord *w, const PatternElement *x) {
+  if (w == nullptr || !text_is(w->text, "to")) return 0;
+  const ChartWord *v = next_word(w);
+  if (v != nullptr && word_is_one_of(v->text, {"not", "never"})) {
+    idiom_notes.negated = 1;
+    idiom_notes.negation_position = v->vertex;
+    v = next_word(v);
+  }
+  if (v == nullptr) return 0;
+  if (edge_where(v->vertex, [](const InActiveEdge *e) {
+        return e->category == sym::VP && test_indic(e->tree, sym::INFFORM);
+      }) != nullptr)
+    return 1;
+  v = past_adverbs(v, x);
+  if (v == nullptr) return 0;
+  return prob_above(v, sym::VERB, 0.35) || word_category_prob(v, sym::VERB) > word_category_prob(v, sym::NOUN);
+}
+
+// 1 when the slot of x can begin at w itself; *adverb set when an adverb
+// there lets the search go on (AJP), *stop when only w may be tested.
+int slot_begins_at(const ChartWord *w, const PatternElement *x, int *adverb) {
+  const int v = w->vertex;
+  const char *name = x->text;
+  if (slot_is(x, {"A"}))
+    return first_edge_has(v, sym::KNUM) || word_has_category(w, sym::DET) || prob_above(w, sym::NOUN, 0.25) ||
+           prob_above(w, sym::PRON, 0.25) || prob_above(w, sym::ADJ, 0.25) || prob_above(w, sym::ADV, 0.25) ||
+           (word_has_category(w, sym::VERB) && is_participle_before_noun(w));
+  if (slot_is(x, {"B", "C"})) {
+    if (first_edge_has(v, sym::KNUM) || word_has_category(w, sym::DET)) return 1;
+    if (prob_above(w, sym::NOUN, 0.35) && word_category_prob(w, sym::VERB) < word_category_prob(w, sym::NOUN))
+      return 1;
+    const InActiveEdge *pron = first_edge_of(v, sym::PRON);
+    if (prob_above(w, sym::PRON, 0.25) && !is_wh_text(w->text) && pron != nullptr && test_indic(pron->tree, sym::OBJP))
+      return 1;
+    if (prob_above(w, sym::ADJ, 0.25)) return 1;
+    if (prob_above(w, sym::ADV, 0.3) && !word_has_category(w, sym::PREP)) return 1;
+    return word_has_category(w, sym::VERB) && is_participle_before_noun(w);
+  }
+  if (slot_is(x, {"TO_INF", "TO_INF1"}))
+    return edge_where(v, [](const InActiveEdge *e) { return e->category == sym::INFCL; }) != nullptr ||
+           to_infinitive_at(w, x);
+  if (slot_is(x, {"NOUN", "NOUN1"})) return prob_above(w, sym::NOUN, 0.4) && first_edge_features_hold(sym::NOUN, v, x);
+  if (slot_is(x, {"PRON"})) return prob_above(w, sym::PRON, 0.4) && first_edge_features_hold(sym::PRON, v, x);
+  if (slot_is(x, {"VERB"})) return prob_above(w, sym::VERB, 0.4) && first_edge_features_hold(sym::VERB, v, x);
+  if (slot_is(x, {"PP", "PP1"}))
+    return (prob_above(w, sym::PREP, 0.4) ||
+            edge_where(v, [](const InActiveEdge *e) { return e->category == sym::PP; }) != nullptr) &&
+           first_edge_features_hold(sym::PREP, v, x);
+  if (slot_is(x, {"ADJ", "ADJ1"})) return prob_above(w, sym::ADJ, 0.4) && first_edge_features_hold(sym::ADJ, v, x);
+  if (slot_is(x, {"AJP", "AJP1"})) {
+    if (prob_above(w, sym::ADJ, 0.25) && first_edge_features_hold(sym::ADJ, v, x)) return 1;
+    if (prob_above(w, sym::ADV, 0.25)) *adverb = 1;
+    return 0;
+  }
+  if (slot_is(x, {"ADV", "ADV1", "AVP", "AVP1"}))
+    return prob_above(w, sym::ADV, 0.4) && first_edge_features_hold(sym::ADV, v, x);
+  if (slot_is(x, {"NUM1", "NUM2"})) {
+    const ChartWord *n = past_adverbs(w, x);
+    return n != nullptr && n->vertex < chart_last_vertex && number_word(n);
+  }
+  if (slot_is(x, {"PASTP", "PASTP1"}))
+    return edge_where(v, [](const InActiveEdge *e) { return test_indic(e->tree, sym::PASTPFORM); }) != nullptr &&
+           prob_above(w, sym::VERB, 0.25) && first_edge_features_hold(sym::PASTP, v, x);
+  if (slot_is(x, {"PRESP", "PRESP1"}))
+    return edge_where(v, [](const InActiveEdge *e) { return test_indic(e->tree, sym::PRESPFORM); }) != nullptr &&
+           prob_above(w, sym::VERB, 0.25);
+  if (slot_is(x, {"BARE_INF"})) {
+    char reading[kEpredSize];
+    word_reading(sym::VERB, w, reading, sizeof reading);
+    return prob_above(w, sym::VERB, 0.4) && text_is(reading, w->text);
+  }
+  if (slot_is(x, {"VP", "VP1"}))
+    return edge_where(v, [](const InActiveEdge *e) { return e->category == sym::VP; }) != nullptr ||
+           prob_above(w, sym::VERB, 0.25);
+  static const struct {
+    const char *name, *word;
+  } kClauseWords[] = {{"THAT_CLAUSE", "that"}, {"WHAT_CLAUSE", "what"}, {"WHERE_CLAUSE", "where"},
+                      {"HOW_CLAUSE", "how"},   {"IF_CLAUSE", "if"},     {"WHETHER_CLAUSE", "whether"}};
+  for (const auto &row : kClauseWords)
+    if (text_is(name, row.name)) return text_is(w->text, row.word);
+  if (slot_is(x, {"WHAT_INF"})) {
+    const ChartWord *n = next_word(w);
+    return text_is(w->text, "what") && n != nullptr && text_is(n->text, "to");
+  }
+  if (slot_is(x, {"RLCL"})) return prob_above(w, sym::PRON, 0.25) || prob_above(w, sym::CONJ, 0.25);
+  if (slot_is(x, {"SUBCL", "SUBCL1"})) return prob_above(w, sym::CONJ, 0.25);
+  if (slot_is(x, {"SENT", "SENT1"}))
+    return !(word_has_category(w, sym::PREP) && word_has_category(w, sym::CONJ) && word_has_category(w, sym::PUNC));
+  return 0;
+}
+
+// The slots that test the given word only, whatever the scan asks.
+int tests_word_only(const PatternElement *x) {
+  return slot_is(x, {"B", "C", "RLCL", "SUBCL", "SUBCL1", "SENT", "SENT1"});
+}
+
+}  // namespace
+
+int is_participle_before_noun(const ChartWord *w) {
+  if (w == nullptr) return 0;
+  const InActiveEdge *e = first_edge_of(w->vertex, sym::VERB);
+  if (e == nullptr || e->tree->PROB <= 0.25) return 0;
+  if (!test_indic(e->tree, sym::PRESPFORM) && !test_indic(e->tree, sym::PASTPFORM)) return 0;
+  const ChartWord *n = next_word(w);
+  return n != nullptr && n->position >= 0 && lattice_best_category(n->position) == sym::NOUN;
+}
+
+int first_edge_features_hold(int category, int v, const PatternElement *x) {
+  if (x->feature_codes[0] == 0) return 1;
+  const InActiveEdge *e = first_edge_of(v, category);
+  return e == nullptr ? 1 : element_features_hold(x, e);
+}
+
+int match_idiom_slot(int scan, const ChartWord *w, const PatternElement *x) {
+  if (tests_word_only(x)) scan = 0;
+  int adverb_before = 0;
+  for (; w != nullptr && w->vertex < chart_last_vertex; w = next_word(w)) {
+    int adverb = 0;
+    if (slot_begins_at(w, x, &adverb)) {
+      if (slot_is(x, {"AJP", "AJP1"}) && adverb_before) return w->vertex - 1;
+      if (slot_is(x, {"PRESP", "PRESP1"})) {
+        const ChartWord *before = chart_word(w->vertex - 1);
+        if (before != nullptr && prob_above(before, sym::ADV, 0.5)) return w->vertex - 1;
+      }
+      return w->vertex;
+    }
+    if (adverb) adverb_before = 1;
+    // An adverb lets an adjective phrase (and a verb phrase) begin after it.
+    const int goes_on = scan || (adverb && slot_is(x, {"AJP", "AJP1"})) ||
+                        (is_phrase_slot_name(x->text) && slot_is(x, {"VP", "VP1"}) &&
+                         word_has_category(w, sym::ADV) && adverbs_before(w, x) >= 1);
+    if (!goes_on) return -1;
+  }
+  return -1;
+}
+
+SlotSpan *new_slot_span(int p, int chart_category, int number, const PatternElement *x) {
+  SlotSpan *s = sent_new<SlotSpan>();
+  s->start = p;
+  s->end = p + 1;
+  s->chart_category = chart_category;
+  s->number = number;
+  for (int i = 0; i < kPatternFeatures; ++i) {
+    s->feature_codes[i] = x->feature_codes[i];
+    s->feature_signs[i] = x->feature_signs[i];
+  }
+  return s;
+}
+
+void close_slot_spans(SlotSpan *list) {
+  for (SlotSpan *s = list; s != nullptr; s = s->next) s->complete = s->open = 1;
+}
+
+namespace {
+
+int noun_phrase_start(int v) {
+  const ChartWord *w = chart_word(v);
+  if (w == nullptr) return 0;
+  return word_has_category(w, sym::NOUN) || word_has_category(w, sym::DET) || word_has_category(w, sym::ADJ) ||
+         first_edge_has(v, sym::KNUM);
+}
+
+// The edge of the noun-phrase row that lets an NP slot begin at p; null for none.
+const InActiveEdge *noun_phrase_slot_edge(int p, int number) {
+  const ChartWord *w = chart_word(p);
+  if (number == category_number("NUM1")) {
+    const InActiveEdge *e = first_edge_at(p);
+    return e != nullptr && e->tree != nullptr && test_indic(e->tree, sym::KNUM) ? e : nullptr;
+  }
+  for (const InActiveEdge *e = first_edge_at(p); e != nullptr; e = e->next) {
+    const ParseNode *t = e->tree;
+    if (t == nullptr) continue;
+    if (test_indic(t, sym::KNUM) || e->category == sym::DET || e->category == sym::NP) return e;
+    if (e->category == sym::NOUN && prob_above(w, sym::NOUN, 0.1) &&
+        !(prob_above(w, sym::ADV, 0.5) && !prob_above(w, sym::NOUN, 0.3)))
+      return e;
+    if (e->category == sym::PRON && !is_wh_text(t->DICT) && prob_above(w, sym::PRON, 0.2) &&
+        test_indic(t, sym::OBJP))
+      return e;
+    if (e->category == sym::ADJ && t->PROB > 0.2 && noun_phrase_start(p + 1)) return e;
+    if (e->category == sym::RLCL && t->FUNC == sym::IDWHCL) return e;
+    if (e->category == sym::ADV && t->PROB > 0.3 && !word_has_category(w, sym::PREP) && noun_phrase_start(p + 1))
+      return e;
+    if ((e->category == sym::VERB || e->category == sym::VP) && w != nullptr && w->position >= 0 &&
+        lattice_best_category(w->position) != sym::NOUN && is_participle_before_noun(w))
+      return e;
+  }
+  return nullptr;
+}
+
+// The vertex after an adverb run at p.
+int after_adverbs(int p, const PatternElement *x) {
+  const ChartWord *w = past_adverbs(chart_word(p), x);
+  return w != nullptr ? w->vertex : p;
+}
+
+template <class F> const InActiveEdge *edge_at_where(int v, F test) { return edge_where(v, test); }
+
+}  // namespace
+
+SlotSpan *check_slot_start(int p, int n, int k, const PatternElement *x) {
+  const ChartWord *w = chart_word(p);
+  if (w == nullptr) return nullptr;
+  const InActiveEdge *deciding = nullptr;
+  int begin = p;
+  int holds = 0;
+  auto above = [](const InActiveEdge *e, double v) { return e->tree->PROB > v; };
+  if (k == sym::NP) {
+    deciding = noun_phrase_slot_edge(p, n);
+    holds = deciding != nullptr;
+  } else if (k == sym::ADJ) {
+    for (const InActiveEdge *e = first_edge_at(p); e != nullptr && !holds; e = e->next)
+      if (e->tree != nullptr && e->category == sym::ADJ && above(e, 0.4)) {
+        holds = 1;
+        deciding = e;
+        for (const InActiveEdge *f = e->next; f != nullptr; f = f->next)
+          if (f->tree != nullptr && f->category == sym::VERB && above(f, 0.4) && test_indic(f->tree, sym::PASTPFORM))
+            holds = 0;
+      }
+  } else if (k == sym::AJP) {
+    deciding = edge_where(p, [&](const InActiveEdge *e) {
+      return (e->category == sym::ADJ && above(e, 0.4)) ||
+             (e->category == sym::VERB && above(e, 0.4) && test_indic(e->tree, sym::PASTPFORM));
+    });
+    if (deciding == nullptr && edge_where(p, [&](const InActiveEdge *e) {
+          return e->category == sym::ADV && above(e, 0.4);
+        }) != nullptr)
+      deciding = edge_where(p + 1, [&](const InActiveEdge *e) { return e->category == sym::ADJ && above(e, 0.4); });
+    holds = deciding != nullptr;
+  } else if (k == sym::AVP || k == sym::ADV) {
+    deciding = edge_where(p, [&](const InActiveEdge *e) {
+      return e->category == sym::ADV && (above(e, 0.4) || test_indic(e->tree, sym::ORDNUM)) &&
+             !test_indic(e->tree, sym::QUESFLAG);
+    });
+    holds = deciding != nullptr;
+  } else if (k == sym::NOUN) {
+    const int q = edge_where(p, [](const InActiveEdge *e) { return e->category == sym::DET; }) != nullptr ? p + 1 : p;
+    deciding = edge_where(q, [&](const InActiveEdge *e) { return e->category == sym::NOUN && above(e, 0.4); });
+    holds = deciding != nullptr;
+    if (holds) begin = deciding->start;
+  } else if (k == sym::PRON) {
+    deciding = edge_where(p, [](const InActiveEdge *e) { return e->category == sym::PRON; });
+    holds = deciding != nullptr;
+  } else if (n == sym::VERB) {
+    deciding = edge_where(after_adverbs(p, x), [&](const InActiveEdge *e) {
+      return e->category == sym::VERB && above(e, 0.4);
+    });
+    holds = deciding != nullptr;
+  } else if (k == sym::PRNOUN) {
+    deciding = edge_where(p, [](const InActiveEdge *e) { return test_indic(e->tree, sym::PRNOUN); });
+    holds = deciding != nullptr;
+  } else if (k == category_number("NUM1") || k == category_number("NUM2")) {
+    deciding = edge_where(p, [](const InActiveEdge *e) {
+      return std::isdigit(static_cast<unsigned char>(e->tree->DICT[0])) ||
+             (test_indic(e->tree, sym::KNUM) && !dict_ends_in_s(e->tree));
+    });
+    holds = deciding != nullptr;
+  } else if (k == sym::INFCL) {
+    const int marked = w->position >= 0 && lattice_has_feature(w->position, 221);
+    int for_to = 0;
+    if (text_is(w->text, "for"))
+      for (int q = p + 1; q <= p + 5; ++q) {
+        const ChartWord *f = chart_word(q);
+        if (f != nullptr && f->position >= 0 && lattice_has_feature(f->position, 221)) for_to = 1;
+      }
+    int to_vp = 0;
+    if (text_is(w->text, "to")) {
+      to_vp = edge_where(p + 1, [](const InActiveEdge *e) {
+                return e->category == sym::VP && test_indic(e->tree, sym::INFFORM);
+              }) != nullptr;
+      const int v = after_adverbs(p + 1, x);
+      if (!to_vp)
+        to_vp = edge_where(v, [&](const InActiveEdge *e) {
+                  return e->category == sym::VERB && above(e, 0.25) && test_indic(e->tree, sym::INFFORM);
+                }) != nullptr;
+    }
+    holds = marked || to_vp || for_to ||
+            edge_where(p, [](const InActiveEdge *e) { return e->category == sym::INFCL; }) != nullptr;
+  } else if (n == sym::PP || n == category_number("PP1")) {
+    deciding = edge_where(after_adverbs(p, x), [&](const InActiveEdge *e) {
+      return (e->category == sym::PREP && above(e, 0.4)) || e->category == sym::PP;
+    });
+    holds = deciding != nullptr;
+  } else if (n == category_number("BARE_INF")) {
+    holds = edge_where(p, [&](const InActiveEdge *e) {
+              return e->category == sym::VERB && above(e, 0.25) && test_indic(e->tree, sym::INFFORM);
+            }) != nullptr;
+  } else if (n == sym::VP) {
+    holds = edge_where(after_adverbs(p, x), [&](const InActiveEdge *e) {
+              return e->category == sym::VERB && above(e, 0.25);
+            }) != nullptr;
+  } else if (n == sym::PRESP || n == sym::PASTP) {
+    const int form = n == sym::PRESP ? sym::PRESPFORM : sym::PASTPFORM;
+    holds = edge_where(after_adverbs(p, x), [&](const InActiveEdge *e) {
+              return above(e, 0.25) && test_indic(e->tree, form);
+            }) != nullptr;
+  } else if (n == category_number("THAT_CLAUSE")) {
+    holds = edge_where(p, [](const InActiveEdge *e) {
+              return text_is(e->tree->DICT, "that") || (e->category == sym::RLCL && fword_is(e->tree, "that"));
+            }) != nullptr;
+  } else if (n == category_number("WHAT_CLAUSE")) {
+    holds = edge_where(p, [](const InActiveEdge *e) {
+              return text_is(e->tree->EPRED, "what") ||
+                     (e->category == sym::RLCL && e->tree->FUNC == sym::IDWHCL && fword_is(e->tree, "what"));
+            }) != nullptr;
+  } else if (n == category_number("WHERE_CLAUSE") || n == category_number("IF_CLAUSE")) {
+    const char *word = n == category_number("IF_CLAUSE") ? "if" : "where";
+    holds = edge_where(p, [&](const InActiveEdge *e) { return text_is(e->tree->EPRED, word); }) != nullptr;
+  } else if (n == category_number("WHETHER_CLAUSE")) {
+    holds = edge_where(p, [](const InActiveEdge *e) {
+              return text_is(e->tree->DICT, "whether") ||
+                     (e->category == sym::SUBCL && fword_is(e->tree, "whether"));
+            }) != nullptr;
+  } else if (n == category_number("HOW_CLAUSE")) {
+    holds = edge_where(p, [](const InActiveEdge *e) { return first_pred_is(e->tree, "how"); }) != nullptr;
+  } else if (n == category_number("WHAT_INF")) {
+    holds = edge_where(p, [](const InActiveEdge *e) { return first_pred_is(e->tree, "what"); }) != nullptr &&
+            edge_where(p + 1, [](const InActiveEdge *e) { return first_pred_is(e->tree, "to"); }) != nullptr;
+  } else if (n == sym::SENT || n == sym::SENT1) {
+    holds = !word_has_category(w, sym::PREP) && !word_has_category(w, sym::CONJ) && !word_has_category(w, sym::PUNC);
+  } else if (n == sym::SUBCL || n == sym::RLCL) {
+    holds = word_has_category(w, sym::CONJ);
+  }
+  if (!holds) return nullptr;
+  if (is_lexical_category_name(x->text) && x->feature_codes[0] != 0 && !element_features_hold(x, deciding))
+    return nullptr;
+  return new_slot_span(begin, k, n, x);
+}
+
+// ---- matching after a slot ----
+
+namespace {
+
+SubSlot *new_sub_slot(int q, int chart_category, int number, const PatternElement *y) {
+  SubSlot *s = sent_new<SubSlot>();
+  s->position = q;
+  s->chart_category = chart_category;
+  s->number = number;
+  for (int i = 0; i < kPatternFeatures; ++i) {
+    s->feature_codes[i] = y->feature_codes[i];
+    s->feature_signs[i] = y->feature_signs[i];
+  }
+  return s;
+}
+
+SubSlot *last_sub(SlotSpan *span) {
+  SubSlot *s = span->sub;
+  while (s != nullptr && s->next != nullptr) s = s->next;
+  return s;
+}
+
+// The end of the slot reached last: the span's own or its last sub-slot's.
+void set_open_end(SlotSpan *span, int end) {
+  SubSlot *s = last_sub(span);
+  if (s != nullptr) s->end = end;
+  else span->end = end;
+}
+
+void append_sub(SlotSpan *span, SubSlot *sub) {
+  SubSlot **tail = &span->sub;
+  while (*tail != nullptr) tail = &(*tail)->next;
+  *tail = sub;
+}
+
+int marker_holds(int c, const PatternElement *x, const ChartWord *w) {
+  if (text_is(x->text, "||")) return is_clause_break(w);
+  if (text_is(x->text, "|")) return is_phrase_boundary(c, w);
+  return is_end_boundary(c, w);
+}
+
+int is_comma_word(const ChartWord *w) {
+  return w != nullptr && text_is(w->text, ",") && word_has_category(w, sym::PUNC);
+}
+
+// The walk over the elements from x on, after the slots before them.
+int walk_after_slot(SlotSpan *span, const PatternElement *x, const ChartWord *w, int leading, int c) {
+  while (x != nullptr && w != nullptr && w->vertex < chart_last_vertex) {
+    if (x->kind == kElementWord) {
+      int negation_done = 0;
+      w = apply_skips(c, x, w, &negation_done);
+      if (w == nullptr || w->vertex >= chart_last_vertex) return -1;
+    }
+    const int number = category_number(x->text);
+    if (x->kind == kElementSlot) {
+      if (match_idiom_slot(0, w, x) < 0) return -1;
+      append_sub(span, new_sub_slot(w->vertex, slot_chart_category(number), number, x));
+      if (x->next == nullptr) {
+        span->complete = 1;
+        span->open = 1;
+        return 0;
+      }
+      return match_after_slot(span, x, w->vertex + 1, leading, c);
+    }
+    int ok = 0;
+    if (x->kind == kElementWord) {
+      char lemma[kEpredSize];
+      walk_lemma(w, lemma, sizeof lemma);
+      ok = match_word_element(lemma, w->text, x, w);
+      if (!ok) span->complete = 0;
+    } else if (x->kind == kElementPerson) {
+      ok = match_person_slot(x, w);
+    } else {
+      ok = marker_holds(c, x, w);
+    }
+    if (!ok) return -1;
+    if (x->next == nullptr) {
+      span->complete = 1;
+      span->open = x->kind == kElementPerson ? 1 : 0;
+      span->next_position = x->kind == kElementMarker ? w->vertex : w->vertex + 1;
+      idiom_notes.last_was_marker = x->kind == kElementMarker;
+      return 0;
+    }
+    x = x->next;
+    w = next_word(w);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int match_after_slot(SlotSpan *span, const PatternElement *x, int position, int leading, int c) {
+  if (x->next == nullptr) {
+    close_slot_spans(span);
+    return 0;
+  }
+  const int lexical = is_lexical_category_name(x->text);
+  if (span->end >= chart_last_vertex || position >= chart_last_vertex) return -1;
+  if (position < 1) position = span->end + (idiom_notes.modal_noted && leading ? 1 : 0);
+  const ChartWord *w = chart_word(position);
+  if (w == nullptr) return -1;
+  const PatternElement *y = x->next;
+  if (y->kind == kElementSlot) {
+    int q = match_idiom_slot(lexical ? 0 : 1, w, y);
+    if (q >= 0 && idiom_notes.negated) --q;
+    if (q < 0) return -1;
+    set_open_end(span, q);
+    span->open = span->complete = 1;
+    const int number = category_number(y->text);
+    SubSlot *sub = new_sub_slot(q, slot_chart_category(number), number, y);
+    append_sub(span, sub);
+    if (y->next == nullptr) return 0;
+    if (!is_lexical_category_name(y->text)) return match_after_slot(span, y, w->vertex + 1, leading, c);
+    sub->end = q + 1;  // a word slot holds one word
+    return walk_after_slot(span, y->next, chart_word(q + 1), leading, c);
+  }
+  if (y->kind == kElementMarker) {
+    if (!lexical || !marker_holds(c, y, w)) return -1;
+    close_slot_spans(span);
+    return 0;
+  }
+  if (y->kind == kElementPerson) return walk_after_slot(span, y, w, leading, c);
+  const ChartWord *found = nullptr;
+  for (const ChartWord *v = w; v != nullptr && v->vertex < chart_last_vertex; v = next_word(v)) {
+    char lemma[kEpredSize];
+    word_reading(v->cells != nullptr ? v->cells->category : 0, v, lemma, sizeof lemma);
+    if (match_word_element(lemma, v->text, y, v)) {
+      found = v;
+      break;
+    }
+    if (lexical) break;
+  }
+  if (found == nullptr) return -1;
+  set_open_end(span, is_comma_word(chart_word(found->vertex - 1)) ? found->vertex - 1 : found->vertex);
+  if (y->next == nullptr) {
+    span->next_position = found->vertex + 1;
+    span->open = 0;
+    span->complete = 1;
+    return 0;
+  }
+  return walk_after_slot(span, y->next, next_word(found), leading, c);
+}
+
+// ---- matching a pattern ----
+
+// The first slot of the walk at w: where it begins, and the rest of the
+// pattern after it. The match ends where that slot begins.
+static int match_first_slot(int s, int c, const PatternElement *x, const ChartWord *w) {
+  IdiomMatchNotes &notes = idiom_notes;
+  const int number = category_number(x->text);
+  const int k = slot_chart_category(number);
+  if (notes.slot_count < kMaxSlotStarts) notes.slot_starts[notes.slot_count] = w->vertex;
+  if (w->position >= 0 && lattice_has_category(w->position, sym::PUNC)) return 0;
+  SlotSpan *span = check_slot_start(w->vertex, number, k, x);
+  if (span == nullptr) return 0;
+  notes.span = span;
+  if (notes.slot_count < kMaxSlotStarts) ++notes.slot_count;
+  if (match_after_slot(span, x, -1, 0, c) != 0) return 0;
+  idiom_state.match_start = s;
+  idiom_state.match_end = notes.slot_starts[0];
+  return 1;
+}
+
 int match_idiom_pattern(int p, int c, const PatternElement *pattern, int plain) {
+  IdiomMatchNotes &notes = idiom_notes;
+  notes.slot_count = 0;
+  notes.span = nullptr;
+  notes.modal_noted = 0;
   const PatternElement *x = pattern;
   if (x == nullptr || x->text[0] == '\0') return 0;
-  // A pattern that begins with a phrase slot finds its start by the slot
-  // list's rules; no slot-free pattern has one.
-  if (x->kind == kElementSlot && !is_lexical_category_name(x->text)) return 0;
+  int lookback = 1;
+  const PatternElement *lead = nullptr;
+  if (x->kind == kElementSlot && !is_lexical_category_name(x->text)) {
+    // A pattern that begins with a phrase slot: its start lies before the
+    // match and is found when the slot is filled.
+    if (plain || p == 0) return 0;
+    const int number = category_number(x->text);
+    notes.span = new_slot_span(0, slot_chart_category(number), number, x);
+    lead = x;
+    x = x->next;
+    lookback = -1;
+    if (x == nullptr) return 0;
+  }
   int bar = 0;
   if (text_is(x->text, "|")) {
     bar = 1;
@@ -425,7 +980,7 @@ int match_idiom_pattern(int p, int c, const PatternElement *pattern, int plain) 
     p = chart_span_start;
   }
   if (x == nullptr) return 0;
-  const ChartWord *head = chart_word(p);
+  const ChartWord *head = chart_word(lead != nullptr && p > 0 ? p - 1 : p);
   if (head == nullptr) return 0;
   char lemma[kEpredSize];
   word_reading(c, head, lemma, sizeof lemma);
@@ -433,9 +988,13 @@ int match_idiom_pattern(int p, int c, const PatternElement *pattern, int plain) 
   int s = p;
   if (x->kind == kElementWord) {
     if (!match_word_element(lemma, head->text, x, head)) {
-      const int limit = plain ? kPlainLookBack : 5;
+      if (lead != nullptr && is_modal_at(head->vertex)) {
+        notes.modal_noted = notes.modal_skipped = 1;
+        word_reading(sym::VERB, head, notes.modal_reading, sizeof notes.modal_reading);
+      }
+      const int limit = plain ? kPlainLookBack : kSlotLookBack;
       int found = 0;
-      for (int k = 1; k < limit; ++k) {
+      for (int k = lookback; k < limit; ++k) {
         s = p - k;
         const ChartWord *w = chart_word(s);
         if (s < chart_span_start || w == nullptr) return 0;
@@ -458,18 +1017,28 @@ int match_idiom_pattern(int p, int c, const PatternElement *pattern, int plain) 
       }
   }
   if (s < 0) s = 0;
+  idiom_notes.last_was_marker = 0;
+  if (lead != nullptr) {
+    notes.span->start = -1;
+    notes.span->end = notes.modal_noted ? s - 1 : s;
+    if (notes.span->end < 0) return 0;
+    if (match_after_slot(notes.span, lead, -1, 1, c) != 0) return 0;
+    idiom_state.match_start = s;
+    idiom_state.match_end = notes.slot_count > 0 ? notes.slot_starts[0] : s;
+    return 1;
+  }
   if (bar && s > 0 && !is_phrase_boundary(c, chart_word(s - 1))) return 0;
 
   const ChartWord *w = chart_word(s);
   if (w == nullptr) return 0;
   const ChartWord *last = nullptr;
-  idiom_notes.last_was_marker = 0;
   if (x->kind == kElementWord) {
     if (text_is(x->text, "be")) idiom_notes.be_idiom = 1;
     last = w;
     x = x->next;
     w = next_word(w);
     if (x == nullptr || w == nullptr) {
+      if (x != nullptr && x->kind == kElementSlot) return 0;
       idiom_state.match_start = s;
       idiom_state.match_end = match_end_at(last);
       return 1;
@@ -495,7 +1064,10 @@ int match_idiom_pattern(int p, int c, const PatternElement *pattern, int plain) 
     w = apply_skips(c, x, w, &negation_done);
     if (w == nullptr) break;
     if (!text_is(x->text, "||") && w->vertex >= chart_last_vertex) return 0;
-    if (x->kind == kElementSlot && plain) return 0;
+    if (x->kind == kElementSlot) {
+      if (plain) return 0;
+      return match_first_slot(s, c, x, w);
+    }
     if (!element_matches_word(c, x, w)) return 0;
     idiom_notes.last_was_marker = x->kind == kElementMarker;
     last = w;

@@ -724,13 +724,11 @@ int match_plain_idioms(int p, int c, IdiomRecord *list, ParseNode *tree, InActiv
 
 // ---- one head ----
 
-// The slot list of a head: slot patterns are not matched yet, so it stands
-// as "no match" and the head's slot-free idiom is made.
-static int match_slot_idioms(int, int, IdiomRecord *, ParseNode *) { return -1; }
-
 int try_idiom_head(int p, int category, IdiomListPair *lists, ParseNode *tree, InActiveEdge *edge, int plain_only) {
   idiom_state.plain_found = 0;
   idiom_state.chosen = nullptr;
+  idiom_state.chosen_slot = nullptr;
+  idiom_state.slot_matches = nullptr;
   int r0 = -1;
   if (lists->list[0] != nullptr) r0 = match_plain_idioms(p, category, lists->list[0], tree, edge);
   if (is_slot_competing_category(r0)) idiom_state.plain_found = 1;
@@ -745,7 +743,14 @@ int try_idiom_head(int p, int category, IdiomListPair *lists, ParseNode *tree, I
     }
     return r1;
   }
-  if (r1 != -1 && r1 != 0) return r1;
+  if (r1 == 0) {
+    const PlainMatch *plain = idiom_state.chosen;
+    const SlotMatch *slot = idiom_state.chosen_slot;
+    const int w = plain != nullptr && slot != nullptr ? prefer_plain_match(plain->record->pattern, slot->record->pattern) : 1;
+    if (w == 0 && make_slot_idiom(idiom_state.chosen_slot, 1) != -1) return 0;  // the slot idiom stands
+  } else if (r1 != -1) {
+    return r1;
+  }
   PlainMatch *m = idiom_state.chosen;
   if (m == nullptr) return r1;
   int categories[kIdiomRunCategories];
@@ -787,6 +792,7 @@ void run_pass(int end, int start, int plain_only) {
   idiom_state.match_end = chart_last_vertex + 1;
   idiom_state.span_lo = -1;
   idiom_state.span_hi = chart_last_vertex + 1;
+  idiom_state.match_spans = nullptr;
   for (int p = end - 1; p >= start; --p) {
     idiom_state.made_here = 0;
     for (InActiveEdge *e = vertex_word_edges(p); e != nullptr; e = e->next) {

@@ -10,8 +10,11 @@
 // patterns against the chart words around it (case, '/' alternatives,
 // readings, markers and the words a pattern need not write: negation,
 // adverbs, modals, articles) and makes the best match an idiom edge.
-// Patterns with slots are matched nowhere yet: a head's slot list stands as
-// "no match", so a head with both lists makes its slot-free idiom.
+// Patterns with slots are matched by the same walk: each slot records where
+// its filler may begin and end (a slot span); the fillers are then taken
+// from the chart (re-parsing the span with the grammar when needed), the
+// Korean target is chosen by conditions on the fillers, and each filled copy
+// of the target becomes an idiom edge over the idiom's words and slots.
 //
 // Invariants: the pass never changes the tree of an edge it leaves in the
 // chart (every node it changes is a copy); every edge it removes leaves both
@@ -33,6 +36,7 @@ namespace vorlam {
 constexpr int kIdiomWordSize = 32;        // bytes of a remembered ONE / ONESELF word
 constexpr int kIdiomRunCategories = 5;    // result and real categories read as one run
 constexpr int kPlainLookBack = 9;         // a slot-free pattern may begin up to 8 words before its head
+constexpr int kSlotLookBack = 5;          // a pattern with slots, up to 4
 constexpr double kOneWordIdiomScore = 1.1;
 
 // One matched slot-free pattern of the current head.
@@ -48,6 +52,94 @@ struct PlainMatch {
 };
 static_assert(std::is_trivially_copyable_v<PlainMatch>);
 
+// ---- slot idioms ----
+
+constexpr int kMaxSlotStarts = 100;      // slot starts and filler groups kept per match / span
+constexpr int kMaxFillCopies = 49;       // copies of a target for the alternatives of one sub-slot
+constexpr int kMaxSlotResults = 30;      // results of the further categories of one slot idiom
+constexpr int kMaxHeldSlotEdges = 31;    // edges one point record list holds back before adding
+constexpr int kMaxRemembered = 50;       // largest slot starts remembered per point record list
+constexpr int kRunnerUpLevelStep = 5;    // each runner-up is made one level of this size deeper
+constexpr double kFillDecay = 0.98;      // each further tree of one list scores this much less
+constexpr double kRunnerUpBoost = 4.0 / 3.0;
+
+// A slot that follows the first slot of a match inside the same span.
+struct SubSlot {
+  int position;         // vertex where its filler begins
+  int end;              // vertex after its filler; 0 while unknown
+  int chart_category;
+  int number;           // category_number of its name
+  int feature_codes[kPatternFeatures];
+  int feature_signs[kPatternFeatures];
+  SubSlot *next;
+};
+static_assert(std::is_trivially_copyable_v<SubSlot>);
+
+// Where the first slot of a match may be filled: vertices start .. end
+// (end one past the filler's last word; start -1 when the pattern begins
+// with the slot and the start lies before the match).
+struct SlotSpan {
+  int start;
+  int end;
+  int open;             // 1 while the slot still reaches to a later element
+  int next_position;    // vertex after the word that closed the slot
+  int chart_category;
+  int number;
+  int complete;         // 1 when the rest of the pattern matched
+  int feature_codes[kPatternFeatures];
+  int feature_signs[kPatternFeatures];
+  SubSlot *sub;
+  SlotSpan *next;
+};
+static_assert(std::is_trivially_copyable_v<SlotSpan>);
+
+// One matched slot pattern of the current head.
+struct SlotMatch {
+  int start, end;       // idiom_match_start / idiom_match_end of the match
+  int valid;            // cleared once a ranking has passed it over
+  int category;
+  int verb_start;       // start, or start + 1 for a "be" idiom
+  int negation_position;  // vertex of a skipped negation word; -1 for none
+  ParseNode *node;      // shallow copy of the base node, k_struct cleared
+  IdiomRecord *record;
+  PatternElement *pattern;  // copy of the English pattern as the match left it
+  InActiveEdge *adverb_edge;
+  SlotSpan *spans;
+  SlotMatch *next;
+};
+static_assert(std::is_trivially_copyable_v<SlotMatch>);
+
+// A filler of a later slot of the span; alternatives for the same slot
+// hang on `alternative`, the next slot's cells on `next_slot`.
+struct SubFiller {
+  int number;
+  InActiveEdge *filler;  // an unlinked copy with a deep copy of its tree
+  SubFiller *alternative;
+  SubFiller *next_slot;
+};
+static_assert(std::is_trivially_copyable_v<SubFiller>);
+
+// A filler candidate of the first slot (a point record).
+struct PointRecord {
+  int number;
+  int complete;
+  int next_position;
+  int open;
+  InActiveEdge *filler;  // an unlinked copy with a deep copy of its tree
+  SubFiller *sub;
+  PointRecord *next;
+};
+static_assert(std::is_trivially_copyable_v<PointRecord>);
+
+// A span parsed for a slot during this pass, with the fillers found in it:
+// a later idiom reuses them after the re-parse has been undone.
+struct MatchSpan {
+  int start, end, category;
+  InActiveEdge *fillers;  // copies chained by next
+  MatchSpan *next;
+};
+static_assert(std::is_trivially_copyable_v<MatchSpan>);
+
 // The recogniser's state in one record, so that a nested pass (a span
 // re-parse that runs the pass again) can save and restore it whole.
 struct IdiomState {
@@ -61,6 +153,12 @@ struct IdiomState {
   int made_here;       // 1 once an idiom tree was made at the current position
   PlainMatch *matches; // the current head's plain matches
   PlainMatch *chosen;  // the winner of the current head's plain list
+  SlotMatch *slot_matches;  // the current head's slot matches
+  SlotMatch *chosen_slot;   // the winner of its slot list (plain list matched too)
+  MatchSpan *match_spans;   // spans parsed for slots during this pass
+  int leading_mode;         // 1 while a slot idiom that begins with a phrase slot is filled
+  int last_idiom_tree;      // what the last fill of point records returned
+  int slot_edges_made;      // slot idiom edges added (a nested pass's edges are not counted)
   char one_word[kIdiomWordSize];      // the sentence word that matched ONE / ONE_S
   char oneself_word[kIdiomWordSize];  // the sentence word that matched ONESELF
 };
@@ -76,6 +174,10 @@ struct IdiomMatchNotes {
   int adverb_skipped;       // an adverb run was skipped (once per match)
   InActiveEdge *adverb_edge;  // the ADV edge of a skipped "hardly" or adverb run
   int last_was_marker;      // the pattern's last element was a marker
+  int slot_count;           // slots met so far
+  int slot_starts[kMaxSlotStarts];  // the vertices where they began
+  int modal_noted;          // a leading-slot pattern's head word was a modal
+  SlotSpan *span;           // the slot span being built
 };
 
 extern IdiomState idiom_state;
@@ -126,6 +228,62 @@ int idiom_category_from_target(int c, const PatternElement *target, int start, i
 int overlaps_last_idiom(int s, int e, int a, int b);
 // 1 when a word edge at a vertex from .. to-1 carries QUESFLAG.
 int span_has_question_word(int from, int to);
+
+int match_slot_idioms(int p, int category, IdiomRecord *list, ParseNode *tree);
+// A new list of copies of the valid matches whose head is the winner and
+// whose second entry the runner-up; the winner is marked invalid in the
+// old list, so a second ranking passes it over. Null when none is valid.
+SlotMatch *rank_slot_matches(SlotMatch *list);
+// 0 when an idiom edge was made from the match (or its runner-up), -1 when
+// not. level is 1 for a winner and grows by 5 for each runner-up.
+int make_slot_idiom(SlotMatch *m, int level);
+
+// ---- filling slots ----
+
+PointRecord *collect_slot_fillers(const SlotSpan *s);
+SubFiller *collect_sub_slot_fillers(const SubSlot *sub);
+// 1 when the edge may fill the slot. The tests look at copies: the edge's
+// tree is never changed (a clause's FWORD is emptied on the bound copy).
+int filler_fits_slot(int mode, const InActiveEdge *e, const SlotSpan *s);
+int filler_fits_sub_slot(int mode, const InActiveEdge *e, const SubSlot *sub);
+int fillers_complete(const SlotSpan *s, const PointRecord *records);
+int sub_slots_agree(const SubSlot *sub, const SubFiller *cells);
+// The Korean target of the sense the fillers choose (a copy, or a compiled
+// condition line); null when none. out = {real category, result category,
+// sense index}.
+PatternElement *choose_target_sense(IdiomRecord *record, PointRecord *points, int out[3]);
+// The smallest largest slot start of the made trees, 100 when none, 0 in
+// the leading-slot mode, after a dropped tree or for a literal idiom.
+int fill_point_records(PointRecord *records, int k, const PatternElement *target, ParseNode *base, int start,
+                       int question, ParseNode *adverb, const PatternElement *pattern, int negation_position,
+                       int level, IdiomRecord *record, int index);
+// In a structured target ("[(ADJUNCT A/에) 기대다<VERB>]") each token that
+// names a slot of the English pattern ("A/에)") becomes a slot element named
+// by it ("A"), so the filler binds to it as to a slot of a flat target; the
+// shape comes from the parsed target. Returns the tokens so named.
+int name_structured_slots(PatternElement *target, const PatternElement *pattern);
+void attach_adverb_to_number_idiom(const InActiveEdge *adverb_idiom);
+// 1 when an inactive edge of the category spans exactly start..end with
+// SCORE above 1.0 or PROB above 0.3 (also for a start below 0).
+int has_good_edge(int start, int end, int category);
+
+// ---- the cache of spans parsed for slots (emptied per pass) ----
+
+MatchSpan *find_match_span(int start, int end, int category, const SlotSpan *s, const SubSlot *sub);
+void record_match_spans(const PointRecord *records, const SlotSpan *s);
+PointRecord *add_recorded_fillers(PointRecord *records, const SlotSpan *s);
+
+// ---- matching the slots of a pattern ----
+
+SlotSpan *new_slot_span(int p, int chart_category, int number, const PatternElement *x);
+void close_slot_spans(SlotSpan *list);
+// 0 when the elements after x match after the slot, -1 when not.
+int match_after_slot(SlotSpan *span, const PatternElement *x, int position, int leading, int c);
+// Where the slot of x can begin, testing w only (scan 0) or moving right; -1 for nowhere.
+int match_idiom_slot(int scan, const ChartWord *w, const PatternElement *x);
+SlotSpan *check_slot_start(int p, int number, int chart_category, const PatternElement *x);
+int is_participle_before_noun(const ChartWord *w);
+int first_edge_features_hold(int category, int v, const PatternElement *x);
 
 // ---- matching one pattern ----
 

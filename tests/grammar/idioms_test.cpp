@@ -11,6 +11,7 @@
 #include "engine/core/text.h"
 #include "engine/driver/engine.h"
 #include "engine/grammar/idioms.h"
+#include "engine/lexicon/fword.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/lexicon/word_dic.h"
 #include "engine/parser/lattice.h"
@@ -27,6 +28,24 @@ const char kAtOnce[] = "\x0e" "MmAJn\x0f";             // 즉시 (an adverb)
 const char kFallAsleep[] = "\x0e" "MaGDmFDa\x0f";       // 잠들다 (a verb)
 const char kTakePart[] = "\x0e" "OaGLgSaDa\x0f";        // 참여하다 (a verb)
 const char kFreeOfCharge[] = "\x0e" "GkFjLnC\x0f";      // 무료인 (an attributive)
+// Slot targets as the dictionaries write them: "[(OBJ NOUN1/을) 고려하다<VERB>]",
+// "[(ADJUNCT A/에) 참여하다<VERB>]"; flat ones, which the dictionary reader
+// leaves unparsed: "A 을 기다리다", "A 에게 B 을 주다"; senses of "take A":
+// "A 을 가져가다", "A 을 먹다" (take medicine), "A 을 데려가다" (take a
+// person), and 약 (medicine).
+const char kConsider[] = "[(OBJ NOUN1/\x0e" "LmF\x0f) \x0e" "AiFgSaDa\x0f<VERB>]";
+const char kTakePartIn[] = "[(ADJUNCT A/\x0e" "Lf\x0f) \x0e" "OaGLgSaDa\x0f<VERB>]";
+const char kWaitFor[] = "A \x0e" "LmF\x0f \x0e" "AnDaFnDa\x0f";
+const char kGive[] = "A \x0e" "LfAf\x0f B \x0e" "LmF\x0f \x0e" "MkDa\x0f";
+const char kTakeAway[] = "A \x0e" "LmF\x0f \x0e" "AaMgAaDa\x0f";
+const char kTakeMedicine[] = "A \x0e" "LmF\x0f \x0e" "GeADa\x0f";
+const char kTakePerson[] = "A \x0e" "LmF\x0f \x0e" "DfFgAaDa\x0f";
+const char kMedicine[] = "\x0e" "LcA\x0f";
+// Structured targets: [(OBJ PRESP/을) 기대하다<VERB>], [(ADJUNCT A/에) 기대다<VERB>],
+// [(OBJ A/을) 기다리다<VERB>]; a flat one the reader leaves unparsed: A 에 참여하다.
+const char kLookForward[] = "[(OBJ PRESP/\x0e" "LmF\x0f) \x0e" "AnDbSaDa\x0f<VERB>]";
+const char kLeanAgainst[] = "[(ADJUNCT A/\x0e" "Lf\x0f) \x0e" "AnDbDa\x0f<VERB>]";
+const char kWaitForStructured[] = "[(OBJ A/\x0e" "LmF\x0f) \x0e" "AnDaFnDa\x0f<VERB>]";
 
 struct Reading {
   int category;
@@ -114,6 +133,11 @@ class IdiomTest : public vorlam_test::NodeTest {
       init_dic_meaning(d);
       d->head = sent_copy_text(s.pattern);
       d->item_text[0] = sent_copy_text(s.target);
+      // As the dictionary reader does: the parsed target, from a copy that
+      // the parser may rewrite.
+      char text[kDicLineSize];
+      copy_field(text, s.target);
+      d->item_fword[0] = parse_fword(text);
       if (find_idiom_head(s.head, s.category, 0) != nullptr) {
         IdiomListPair *lists = find_idiom_head(s.head, s.category, 0);
         for (IdiomRecord *r = build_idiom_records(d); r != nullptr;) {
@@ -489,6 +513,445 @@ TEST_F(IdiomTest, PossessivesOfPersonSlots) {
     EXPECT_EQ(text[0], '\x0e');
   }
   EXPECT_EQ(korean_possessive_text("mine"), nullptr);
+}
+
+
+// ---- slot idioms ----
+
+// Hand-made slot matches and point records for the ranking and filling tests.
+PointRecord *point_record(int number, InActiveEdge *filler, int next_position) {
+  PointRecord *r = sent_new<PointRecord>();
+  r->number = number;
+  r->complete = 1;
+  r->next_position = next_position;
+  r->filler = filler;
+  return r;
+}
+
+InActiveEdge *filler_edge(int start, int end, int category, const char *word, double score) {
+  InActiveEdge *e = new_inactive_edge(start, end, category);
+  e->tree = new_parse_node();
+  copy_field(e->tree->DICT, word);
+  set_epred(e->tree, word);
+  e->tree->POS = e->tree->CAT = category;
+  e->tree->PROB = 1.0;
+  e->tree->SCORE = score;
+  e->tree->DINDEX = start;
+  e->tree->PRED = new_pred_cell(word);
+  return e;
+}
+
+IdiomRecord *slot_record(const char *pattern, const char *target) {
+  DictSense *d = sent_new<DictSense>();
+  init_dic_meaning(d);
+  d->head = sent_copy_text(pattern);
+  d->item_text[0] = sent_copy_text(target);
+  return build_idiom_records(d);
+}
+
+TEST_F(IdiomTest, SlotPatternsFindTheirSpans) {
+  struct Case {
+    const char *id;
+    std::vector<Word> words;
+    const char *pattern;
+    int head, category;
+    int matched;
+    int slot_start, slot_end, next_position, open;
+  };
+  const std::vector<Word> take_into = {w("take", sym::VERB), w("the", sym::DET), w("cost"), w("into", sym::PREP),
+                                       w("account")};
+  const std::vector<Word> ten = {w("x0"), w("x1"), w("x2"), w("x3"), w("x4"), w("x5"), w("x6")};
+  const Case cases[] = {
+      {"noun-after-article", take_into, "^take NOUN1 into account", 0, sym::VERB, 1, 2, 3, 5, 0},
+      {"look-back-4", ten, "x0 x1 x2 x3 x4 NOUN1", 4, sym::NOUN, 1, 5, 6, 0, 1},
+      {"look-back-5-too-far", ten, "x0 x1 x2 x3 x4 x5 NOUN1", 5, sym::NOUN, 0, 0, 0, 0, 0},
+      {"num-digit", {w("give", sym::VERB), w("3", sym::ADJ, nullptr, {sym::KNUM}), w("points")},
+       "give NUM1 points", 0, sym::VERB, 1, 1, 2, 3, 0},
+      {"num-word", {w("give", sym::VERB), w("three", sym::ADJ, nullptr, {sym::KNUM}), w("points")},
+       "give NUM1 points", 0, sym::VERB, 1, 1, 2, 3, 0},
+      {"num-not-thousands", {w("give", sym::VERB), w("thousands", sym::NOUN, nullptr, {sym::KNUM}), w("points")},
+       "give NUM1 points", 0, sym::VERB, 0, 0, 0, 0, 0},
+      {"slot-not-at-comma", {w("wait", sym::VERB), w("for", sym::PREP), w(",", sym::PUNC), w("him", sym::PRON)},
+       "wait for A", 0, sym::VERB, 0, 0, 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    build(c.words);
+    idiom_notes = IdiomMatchNotes{};
+    idiom_notes.negation_position = -1;
+    const int matched = match_idiom_pattern(c.head, c.category, compile_pattern(c.pattern, 2), 0);
+    EXPECT_EQ(matched, c.matched);
+    if (!matched || !c.matched) continue;
+    ASSERT_NE(idiom_notes.span, nullptr);
+    EXPECT_EQ(idiom_notes.span->start, c.slot_start);
+    EXPECT_EQ(idiom_notes.span->end, c.slot_end);
+    EXPECT_EQ(idiom_notes.span->complete, 1);
+    EXPECT_EQ(idiom_notes.span->open, c.open);
+    if (!c.open) {
+      EXPECT_EQ(idiom_notes.span->next_position, c.next_position);
+    }
+  }
+}
+
+TEST_F(IdiomTest, PassMakesSlotIdiomEdges) {
+  struct Case {
+    const char *id;
+    std::vector<Word> words;
+    std::vector<Sense> senses;
+    int start, end, category;  // -1: no idiom edge
+    const char *filler;        // EPRED of the bound slot filler
+    int negated;
+  };
+  const Case cases[] = {
+      {"noun-slot",
+       {w("took", sym::VERB, "take", {sym::PAST}), w("the", sym::DET), w("cost"), w("into", sym::PREP), w("account")},
+       {{"take", sym::VERB, "^take NOUN1 into account", kConsider}}, 0, 5, sym::VERB, "cost", 0},
+      {"head-mid-sentence",
+       {w("did", sym::VERB, "do"), w("not", sym::ADV), w("take", sym::VERB), w("cost"), w("into", sym::PREP),
+        w("account")},
+       {{"take", sym::VERB, "^take NOUN1 into account", kConsider}}, 2, 6, sym::VERB, "cost", 0},
+      {"no-filler",
+       {w("take", sym::VERB), w("quickly", sym::ADV), w("into", sym::PREP), w("account")},
+       {{"take", sym::VERB, "^take NOUN1 into account", kConsider}}, -1, -1, 0, nullptr, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    clear_sentence_caches();
+    const int window = build(c.words);
+    add_senses(c.senses);
+    const std::vector<Snapshot> before = snapshot();
+    recognize_idioms(window, 0, 0);
+    expect_untouched(before);
+    const InActiveEdge *e = idiom_edge();
+    if (c.start < 0) {
+      EXPECT_EQ(e, nullptr);
+      continue;
+    }
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->start, c.start);
+    EXPECT_EQ(e->end, c.end);
+    EXPECT_EQ(e->category, c.category);
+    const ParseNode *bound = nullptr;
+    for (const PredCell *p = e->tree->PRED; p != nullptr; p = p->next)
+      if (p->slot != nullptr) bound = p->slot;
+    ASSERT_NE(bound, nullptr);
+    EXPECT_STREQ(bound->EPRED, c.filler);
+    EXPECT_EQ(test_indic(e->tree, sym::PSIMOD), 1);
+  }
+}
+
+TEST_F(IdiomTest, SlotIdiomWinsOnlyWhenPreferredAndMade) {
+  struct Case {
+    const char *id;
+    int noun_phrase;     // the grammar has a noun phrase over "games"
+    const char *expect;  // the idiom edge's English pattern
+  };
+  const Case cases[] = {
+      {"slot-made", 1, "take part in A"},
+      {"slot-matched-not-made", 0, "take part"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    clear_sentence_caches();
+    const int window = build({w("take", sym::VERB), w("part"), w("in", sym::PREP), w("games", sym::NOUN, "game")});
+    if (c.noun_phrase) {
+      InActiveEdge *np = filler_edge(3, 4, sym::NP, "game", 1.2);
+      np->tree->POS = sym::NOUN;
+      np->origin = kOriginMain;
+      ASSERT_EQ(add_inactive_edge(np, 3, 4), 1);
+    }
+    add_senses({{"take", sym::VERB, "take part", kTakePart}, {"take", sym::VERB, "take part in A", kTakePartIn}});
+    recognize_idioms(window, 0, 0);
+    EXPECT_EQ(check_chart(), 1);
+    const InActiveEdge *e = idiom_edge();
+    ASSERT_NE(e, nullptr);
+    EXPECT_STREQ(e->tree->multiword, c.expect);
+  }
+}
+
+TEST_F(IdiomTest, StructuredTargetTokensNameTheirSlots) {
+  struct Case {
+    const char *id, *target, *pattern;
+    int named;
+    const char *slots;  // the slot elements' names after naming, blank-joined
+  };
+  const Case cases[] = {
+      {"particle", "[(ADJUNCT A/\x0e" "Lf\x0f) \x0e" "AnDbDa\x0f<VERB>]", "lean_against A", 1, "A"},
+      {"numbered-slot", "[(OBJ NOUN1/\x0e" "LmF\x0f) \x0e" "AiFgSaDa\x0f<VERB>]", "take NOUN1 into account", 1,
+       "NOUN1"},
+      {"no-particle", "[(OBJ NOUN1) \x0e" "AiFgSaDa\x0f<VERB>]", "take NOUN1 into account", 1, "NOUN1"},
+      {"two-slots", "[(ADJUNCT A/\x0e" "LfAf\x0f) (OBJ B/\x0e" "LmF\x0f) \x0e" "MkDa\x0f<VERB>]", "give A B", 2,
+       "A B"},
+      // A meta the English does not fill stays a word: binding it would
+      // leave the idiom without a filler.
+      {"meta-not-in-pattern", "[(OBJ B/\x0e" "LmF\x0f) \x0e" "MkDa\x0f<VERB>]", "give A", 0, ""},
+      {"relation-is-no-slot", "[(OBJ A/\x0e" "LmF\x0f) \x0e" "MkDa\x0f<VERB>]", "give OBJ", 0, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    PatternElement *target = compile_pattern(c.target, 1);
+    EXPECT_EQ(name_structured_slots(target, compile_pattern(c.pattern, 2)), c.named);
+    std::string slots;
+    for (const PatternElement *x = target; x != nullptr; x = x->next)
+      if (x->kind == kElementSlot) slots += (slots.empty() ? "" : " ") + std::string(x->text);
+    EXPECT_EQ(slots, c.slots);
+  }
+}
+
+TEST_F(IdiomTest, StructuredTargetBindsItsFiller) {
+  struct Filler {
+    int start, end;
+    const char *word;
+    std::vector<int> indicators;
+  };
+  struct Case {
+    const char *id;
+    std::vector<Word> words;
+    std::vector<Filler> fillers;  // noun phrases the grammar has built
+    Sense sense;
+    int end;             // the idiom edge's end; -1: no idiom edge
+    const char *filler;  // EPRED of the bound filler
+  };
+  const Case cases[] = {
+      {"phrasal-verb", {w("leaned_against", sym::VERB, "lean_against"), w("the", sym::DET), w("wall")},
+       {{1, 3, "wall", {}}}, {"lean_against", sym::VERB, "lean_against A", kLeanAgainst}, 3, "wall"},
+      // An open slot takes the whole phrase, not the first word of it.
+      {"longest-phrase", {w("wait", sym::VERB), w("for", sym::PREP), w("old", sym::ADJ), w("friends")},
+       {{2, 3, "old", {}}, {2, 4, "friend", {}}}, {"wait", sym::VERB, "wait for A", kWaitForStructured}, 4,
+       "friend"},
+      // "for two hours" says how long: no object of "wait for", and "two"
+      // alone is only a part of that phrase.
+      {"duration", {w("wait", sym::VERB), w("for", sym::PREP), w("two", sym::ADJ), w("hours")},
+       {{2, 3, "two", {sym::KNUM}}, {2, 4, "hour", {sym::TIME}}}, {"wait", sym::VERB, "wait for A", kWaitForStructured},
+       -1, nullptr},
+      // Unparsed, the target would put the slot's name where the Korean
+      // word goes: no idiom.
+      {"flat-unparsed", {w("take", sym::VERB), w("part"), w("in", sym::PREP), w("games", sym::NOUN, "game")},
+       {{3, 4, "game", {}}}, {"take", sym::VERB, "take part in A", "A \x0e" "Lf\x0f \x0e" "OaGLgSaDa\x0f"}, -1,
+       nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    clear_sentence_caches();
+    const int window = build(c.words);
+    for (const Filler &f : c.fillers) {
+      InActiveEdge *np = filler_edge(f.start, f.end, sym::NP, f.word, 1.2);
+      np->tree->POS = sym::NOUN;
+      np->origin = kOriginMain;
+      for (int code : f.indicators) set_indic(np->tree, code, true);
+      if (f.end - f.start == 2) {
+        // "two hours": the number is the noun's modifier.
+        ParseNode *number = new_parse_node();
+        set_epred(number, "two");
+        set_indic(number, sym::KNUM, test_indic(np->tree, sym::TIME) != 0);
+        attach_child(np->tree, sym::AMODS, number);
+      }
+      ASSERT_EQ(add_inactive_edge(np, f.start, f.end), 1);
+    }
+    add_senses({c.sense});
+    const std::vector<Snapshot> before = snapshot();
+    recognize_idioms(window, 0, 0);
+    expect_untouched(before);
+    EXPECT_EQ(check_chart(), 1);
+    const InActiveEdge *e = idiom_edge();
+    if (c.end < 0) {
+      EXPECT_EQ(e, nullptr);
+      continue;
+    }
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->start, 0);
+    EXPECT_EQ(e->end, c.end);
+    // The parsed target goes with the tree to restructuring, and the filler
+    // is the child that its slot names.
+    EXPECT_NE(e->tree->kstruct, nullptr);
+    const ParseNode *bound = nullptr;
+    for (const PredCell *p = e->tree->PRED; p != nullptr; p = p->next)
+      if (p->slot != nullptr) bound = p->slot;
+    ASSERT_NE(bound, nullptr);
+    EXPECT_STREQ(bound->EPRED, c.filler);
+    const ParseNode *child = nullptr;
+    for (const AttrsCell *a = e->tree->ATTRS; a != nullptr; a = a->next)
+      if (a->child == bound) child = a->child;
+    EXPECT_NE(child, nullptr);
+  }
+}
+
+TEST_F(IdiomTest, StructuredTargetBindsAClauseSlot) {
+  const int window = build({w("look_forward", sym::VERB), w("to", sym::PREP),
+                            w("seeing", sym::VERB, "see", {sym::PRESPFORM}), w("you", sym::PRON)});
+  // The participle clause the grammar builds over "seeing you".
+  InActiveEdge *clause = filler_edge(2, 4, sym::PRESP, "see", 1.3);
+  clause->tree->POS = sym::VERB;
+  clause->origin = kOriginMain;
+  ASSERT_EQ(add_inactive_edge(clause, 2, 4), 1);
+  add_senses({{"look_forward", sym::VERB, "^look_forward to PRESP", kLookForward}});
+  recognize_idioms(window, 0, 0);
+  EXPECT_EQ(check_chart(), 1);
+  const InActiveEdge *e = idiom_edge();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->start, 0);
+  EXPECT_EQ(e->end, 4);
+  const ParseNode *bound = nullptr;
+  for (const PredCell *p = e->tree->PRED; p != nullptr; p = p->next)
+    if (p->slot != nullptr) bound = p->slot;
+  ASSERT_NE(bound, nullptr);
+  EXPECT_STREQ(bound->EPRED, "see");
+}
+
+TEST_F(IdiomTest, RankingPassesOverTheFailedWinner) {
+  build({w("wait", sym::VERB), w("for", sym::PREP), w("him", sym::PRON)});
+  SlotMatch *a = sent_new<SlotMatch>();
+  SlotMatch *b = sent_new<SlotMatch>();
+  a->valid = b->valid = 1;
+  a->record = slot_record("wait A", kWaitFor);
+  b->record = slot_record("wait for A", kWaitFor);
+  a->next = b;
+  SlotMatch *first = rank_slot_matches(a);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->record, b->record);  // the word before the slot ranks higher
+  EXPECT_EQ(b->valid, 0);
+  EXPECT_EQ(a->valid, 1);
+  SlotMatch *second = rank_slot_matches(a);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->record, a->record);
+  EXPECT_EQ(second->next, nullptr);
+  EXPECT_EQ(rank_slot_matches(a), nullptr);
+}
+
+TEST_F(IdiomTest, FillingDecaysAndDropsWeakRunnerUps) {
+  build({w("wait", sym::VERB), w("for", sym::PREP), w("him", sym::PRON), w("her", sym::PRON), w("them", sym::PRON)});
+  IdiomRecord *record = slot_record("wait for A", kWaitFor);
+  ParseNode *base = new_parse_node();
+  set_epred(base, "wait");
+  base->POS = base->CAT = sym::VERB;
+  base->SCORE = 1.0;
+  auto fill = [&](int level, double filler_score) {
+    PointRecord *list = point_record(1000, filler_edge(2, 3, sym::NP, "him", filler_score), 3);
+    list->next = point_record(1000, filler_edge(2, 3, sym::NP, "her", filler_score), 3);
+    list->next->next = point_record(1000, filler_edge(2, 3, sym::NP, "them", filler_score), 3);
+    for (PointRecord *r = list; r != nullptr; r = r->next) {
+      r->filler->tree->POS = sym::PRON;
+      set_epred(r->filler->tree, r->filler->tree->DICT);
+    }
+    idiom_state.leading_mode = 0;
+    return fill_point_records(list, sym::VERB, record->fwords[0], base, 0, 0, nullptr, record->pattern, -1, level,
+                              record, -1);
+  };
+  EXPECT_EQ(fill(1, 1.0), 2);
+  std::vector<double> scores;
+  for (const InActiveEdge *e = vertex_edges(0, kOutgoingInActive); e != nullptr; e = e->next)
+    if (e->origin == kOriginIdiom) scores.insert(scores.begin(), e->tree->SCORE);
+  ASSERT_EQ(scores.size(), 3u);
+  EXPECT_NEAR(scores[1] / scores[0], 0.98, 1e-12);
+  EXPECT_NEAR(scores[2] / scores[0], 0.9604, 1e-12);
+  EXPECT_EQ(check_chart(), 1);
+  // A runner-up whose fillers score next to nothing keeps no tree.
+  build({w("wait", sym::VERB), w("for", sym::PREP), w("him", sym::PRON), w("her", sym::PRON), w("them", sym::PRON)});
+  EXPECT_EQ(fill(6, 0.0001), 0);
+  EXPECT_EQ(idiom_edge(), nullptr);
+  EXPECT_EQ(fill_point_records(nullptr, sym::VERB, record->fwords[0], base, 0, 0, nullptr, record->pattern, -1, 1,
+                               record, -1),
+            0);
+}
+
+TEST_F(IdiomTest, FillingCapsTheAlternativesOfASubSlot) {
+  std::vector<Word> words = {w("give", sym::VERB), w("it", sym::PRON)};
+  for (int i = 0; i < 60; ++i) words.push_back(w("x"));
+  build(words);
+  IdiomRecord *record = slot_record("give A B", kGive);
+  ParseNode *base = new_parse_node();
+  base->POS = sym::VERB;
+  PointRecord *r = point_record(1000, filler_edge(1, 2, sym::NP, "it", 1.0), 0);
+  r->open = 1;
+  SubFiller **tail = &r->sub;
+  for (int i = 0; i < 60; ++i) {
+    SubFiller *f = sent_new<SubFiller>();
+    f->number = 1001;
+    f->filler = filler_edge(2 + i, 3 + i, sym::NP, "x", 1.0);
+    *tail = f;
+    tail = &f->alternative;
+  }
+  idiom_state.leading_mode = 0;
+  fill_point_records(r, sym::VERB, record->fwords[0], base, 0, 0, nullptr, record->pattern, -1, 1, record, -1);
+  int made = 0;
+  for (const InActiveEdge *e = vertex_edges(0, kOutgoingInActive); e != nullptr; e = e->next)
+    if (e->origin == kOriginIdiom) ++made;
+  EXPECT_EQ(made, 31);  // 49 copies filled, at most 31 held back
+  EXPECT_EQ(check_chart(), 1);
+}
+
+TEST_F(IdiomTest, TargetChosenByFillers) {
+  build({w("take", sym::VERB), w("the", sym::DET), w("thing")});
+  struct Case {
+    const char *id, *filler;
+    std::vector<int> indicators;
+    int sense;  // the sense index chosen; -1 for target 0
+  };
+  const Case cases[] = {
+      {"by-word", "medicine", {}, 0},
+      {"by-feature", "child", {sym::HUMAN}, 1},
+      {"none-met", "box", {}, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    IdiomRecord *record = slot_record("^take A", kTakeAway);
+    record->sense_flag = 1;
+    record->string_count = 2;
+    record->strings[0] = sent_copy_text(kTakeMedicine);
+    record->strings[1] = sent_copy_text(kTakePerson);
+    record->pair_count[0] = record->pair_count[1] = 1;
+    DictPairLine *p0 = sent_new<DictPairLine>();
+    copy_field(p0->head, "A");
+    p0->pair_count = 1;
+    p0->english[0] = sent_copy_text("medicine");
+    p0->korean[0] = sent_copy_text(kMedicine);
+    DictPairLine *p1 = sent_new<DictPairLine>();
+    copy_field(p1->head, "A");
+    p1->pair_count = 1;
+    p1->english[0] = sent_copy_text("~");
+    p1->korean[0] = sent_copy_text("{+HUMAN}");
+    p0->next = p1;
+    record->pairs = p0;
+    InActiveEdge *f = filler_edge(1, 3, sym::NP, c.filler, 1.0);
+    f->tree->POS = sym::NOUN;
+    for (int code : c.indicators) set_indic(f->tree, code, true);
+    PointRecord *points = point_record(1000, f, 3);
+    int out[3];
+    PatternElement *t = choose_target_sense(record, points, out);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(out[2], c.sense);
+    const char *expect = c.sense < 0 ? record->fwords[0]->next->next->text
+                                     : compile_pattern(record->strings[c.sense], 0)->next->next->text;
+    EXPECT_STREQ(t->next->next->text, expect);
+  }
+}
+
+TEST_F(IdiomTest, SlotFitTestsLeaveTheChartTreesAlone) {
+  build({w("know", sym::VERB), w("that", sym::CONJ), w("he"), w("came", sym::VERB)});
+  // A clause "that he came" over vertices 1..4.
+  InActiveEdge *clause = filler_edge(1, 4, sym::RLCL, "come", 1.5);
+  clause->tree->CAT = sym::RLCL;
+  clause->tree->POS = sym::VERB;
+  FwordCell *that = sent_new<FwordCell>();
+  copy_field(that->text, "that");
+  clause->tree->FWORD = that;
+  ParseNode *subject = new_parse_node();
+  set_epred(subject, "he");
+  subject->FWORD = sent_new<FwordCell>();
+  copy_field(subject->FWORD->text, "he");
+  attach_child(clause->tree, sym::SUBJ, subject);
+  ASSERT_EQ(add_inactive_edge(clause, 1, 4), 1);
+  ParseNode *before = copy_parse_tree(clause->tree);
+  SlotSpan *s = new_slot_span(1, sym::SENT, category_number("THAT_CLAUSE"), compile_pattern("THAT_CLAUSE", 2));
+  s->end = 4;
+  s->complete = 1;
+  EXPECT_EQ(filler_fits_slot(0, clause, s), 1);
+  PointRecord *points = collect_slot_fillers(s);
+  ASSERT_NE(points, nullptr);
+  EXPECT_TRUE(same_parse_tree(clause->tree, before));
+  EXPECT_NE(points->filler->tree, clause->tree);
+  EXPECT_EQ(get_child_role(points->filler->tree, sym::SUBJ)->FWORD, nullptr);
+  EXPECT_NE(get_child_role(clause->tree, sym::SUBJ)->FWORD, nullptr);
 }
 
 // ---- real sentences ----

@@ -73,10 +73,10 @@ namespace {
 // asked; a translation never prints a trace.
 TEST(TransferCommandTest, PostparseTraceOnlyWhenAsked) {
   int code = -1;
-  std::string out = vorlam_test::run_program("transfer --postparse He lives in Seoul.", code);
+  std::string out = vorlam_test::run_program("transfer --postparse He works in Seoul.", code);
   EXPECT_EQ(code, 0);
   const char *expected[] = {"== post-parse: mood\n", "== post-parse: word meanings\n", "pp 'in' object Seoul(n)",
-                            "cand live(v)", "== post-parse: prepositions\n", "== transferred\n"};
+                            "cand work(v)", "== post-parse: prepositions\n", "== transferred\n"};
   std::size_t at = 0;
   for (const char *piece : expected) {
     std::size_t found = out.find(piece, at);

@@ -1,0 +1,137 @@
+// Idioms end to end: the sentence translated on the data root that the build
+// makes, so the idiom pass, the filled target and its restructuring in
+// transfer all take part.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_program.h"
+
+namespace {
+
+// The translations of the sentences, one a line, in one run of the program.
+std::vector<std::string> translate_lines(const std::vector<std::string> &sentences) {
+  std::string input;
+  for (const std::string &s : sentences) input += s + "\\n";
+  int code = -1;
+  std::istringstream out(vorlam_test::run_program("translate", code, input));
+  EXPECT_EQ(code, 0);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  return lines;
+}
+
+// A run of ASCII capitals, digits and underscores standing alone, as the
+// names of slots and metas are written ("A", "NUM1", "ADJUNCT"); empty when
+// the text has none. English words left untranslated ("Tom") are no names.
+std::string meta_name_in(const std::string &text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80 || !(std::isalnum(c) || c == '_')) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    bool capital = false, lower = false;
+    for (; end < text.size() && static_cast<unsigned char>(text[end]) < 0x80 &&
+           (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_');
+         ++end) {
+      capital |= std::isupper(static_cast<unsigned char>(text[end])) != 0;
+      lower |= std::islower(static_cast<unsigned char>(text[end])) != 0;
+    }
+    if (capital && !lower) return text.substr(i, end - i);
+    i = end;
+  }
+  return "";
+}
+
+TEST(IdiomTranslateTest, MetaNameReaderFindsOnlyNames) {
+  EXPECT_EQ(meta_name_in("그는 둘 NUM1 기다렸습니다."), "NUM1");
+  EXPECT_EQ(meta_name_in("그들은 사람들을 나이 A 고용합니다."), "A");
+  EXPECT_EQ(meta_name_in("[(ADJUNCT 벽"), "ADJUNCT");
+  EXPECT_EQ(meta_name_in("Tom과 Ann은 왔습니다."), "");
+  EXPECT_EQ(meta_name_in("3시간"), "");
+}
+
+// Each filled idiom gives its Korean with the filler in its place: the
+// fragments must show in order, the faults that the idiom used to make must
+// not show at all.
+TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
+  struct Case {
+    const char *sentence;
+    std::vector<const char *> fragments;  // in this order
+    std::vector<const char *> faults;
+  };
+  const std::vector<Case> cases = {
+      // Phrasal verbs joined into one word, with a target that gives the object its particle.
+      {"He leaned against the wall.", {"그는", "벽에 기댔습니다."}, {"벽을"}},
+      {"She depends on her parents.", {"그녀는", "부모에 의존합니다."}, {"부모를"}},
+      {"It depends on the weather.", {"날씨에 따라 다릅니다."}, {"날씨를"}},
+      {"She looks after her brother.", {"그녀는", "형제를 돌봅니다."}, {}},
+      // Slot idioms of several words: the filler is no longer lost.
+      {"Take the cost into account.", {"비용을 고려하십시오."}, {}},
+      {"We took the cost into account.", {"우리는", "비용을 고려했습니다."}, {}},
+      {"He took part in the game.", {"그는", "게임에 참여했습니다."}, {}},
+      {"He lives in Seoul.", {"그는", "서울에 삽니다."}, {}},
+      {"The young boy ran into the dark room.", {"소년은", "방에 부딪혔습니다."}, {"방을"}},
+      // A duration is no object of "wait for", and "two" is not cut from "two hours".
+      {"He waited for two hours.", {"그는", "두 시간", "기다렸습니다."}, {"둘", "시간을", "시간입니다"}},
+      // Verbs that share one object keep it shared.
+      {"Open or close a file.", {"파일을 열거나 닫으십시오."}, {"열리거나"}},
+  };
+  std::vector<std::string> sentences;
+  for (const Case &c : cases) sentences.push_back(c.sentence);
+  const std::vector<std::string> lines = translate_lines(sentences);
+  ASSERT_EQ(lines.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case &c = cases[i];
+    SCOPED_TRACE(std::string(c.sentence) + " -> " + lines[i]);
+    std::size_t at = 0;
+    for (const char *f : c.fragments) {
+      const std::size_t found = lines[i].find(f, at);
+      EXPECT_NE(found, std::string::npos) << f;
+      if (found != std::string::npos) at = found + 1;
+    }
+    for (const char *f : c.faults) EXPECT_EQ(lines[i].find(f), std::string::npos) << f;
+  }
+}
+
+// Sentences over idioms of every kind the dictionaries hold: structured and
+// flat targets, slots of nouns, numbers, clauses and noun heads. No slot or
+// meta name may reach the Korean.
+TEST(IdiomTranslateTest, NoSlotNameReachesTheKorean) {
+  const std::vector<std::string> sentences = {
+      "He leaned against the wall.",
+      "She depends on her parents.",
+      "She looks after her brother.",
+      "Take the cost into account.",
+      "He waited for two hours.",
+      "I waited for three days.",
+      "They hire people regardless of age.",
+      "He took part in the game.",
+      "He took care of the dog.",
+      "We abide by the rules.",
+      "I look forward to seeing you.",
+      "The impact of the change was large.",
+      "He described the lack of water.",
+      "Click on the link.",
+      "He applied for the job.",
+      "He kicked the bucket.",
+      "He is not able to come.",
+      "He ran into an old friend.",
+      "He came back to his old home.",
+  };
+  const std::vector<std::string> lines = translate_lines(sentences);
+  ASSERT_EQ(lines.size(), sentences.size());
+  for (std::size_t i = 0; i < sentences.size(); ++i) {
+    SCOPED_TRACE(sentences[i] + " -> " + lines[i]);
+    EXPECT_FALSE(lines[i].empty());
+    EXPECT_EQ(meta_name_in(lines[i]), "");
+  }
+}
+
+}  // namespace
