@@ -267,6 +267,10 @@ int mark_topic(treenode *node) {
   // "Only the students came": the subject's own marker (학생들만) comes
   // after this, and the topic particle would leave it no form.
   if (is_plus(s, M_ONLY) || is_plus(s, AJPNEG)) return 0;
+  // "A file was deleted": a subject that the sentence brings in new keeps
+  // 이/가 (파일이 삭제되었습니다). Under "be" an "a"/"an" subject names a kind
+  // (A cat is an animal: 고양이는 동물입니다), and a kind is a topic.
+  if (is_plus(s, INDEF) && std::strcmp(node->name, "be") != 0) return 0;
   copy_kword(fword(s), kTopicParticle);
   return 1;
 }

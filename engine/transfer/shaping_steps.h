@@ -94,6 +94,13 @@ void native_numeral_forms(char *text, std::size_t size);
 template <std::size_t N> void native_numeral_forms(char (&text)[N]) { native_numeral_forms(text, N); }
 int is_empty_particle(const char *fword);
 void build_number_expression(treenode *node);
+// A noun counted by a cardinal number child takes the number after it, with
+// its counter, in its own Korean word, and the child goes: 파일 2개, 사용자
+// 세 명; a unit noun takes the digits straight before it (5분). Nothing when
+// the noun has no such child or the joined word would not fit.
+void join_counted_number(treenode *head);
+// join_counted_number on every node of the tree, the lowest first.
+void join_counted_numbers(treenode *node);
 // Returns 1; 0 for a null node.
 int transfer_number_exp(treenode *node);
 

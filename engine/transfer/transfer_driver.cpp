@@ -229,7 +229,11 @@ const TransferStep transfer_steps[kTransferStepCount] = {
     {"reset_parent_links", nullptr, [] { reset_parent_links(transfer_root); }},
     {"transfer_copula_negation", "*** transfer_copula_negation\n", [] { transfer_copula_negation(transfer_root); }},
     {"translate_determiner", "*** translate_determiner\n", [] { translate_determiner(transfer_root); }},
-    {"transfer_number_exp", "*** transfer_number_exp\n", [] { transfer_number_exp(transfer_root); }},
+    {"transfer_number_exp", "*** transfer_number_exp\n",
+     [] {
+       transfer_number_exp(transfer_root);
+       join_counted_numbers(transfer_root);
+     }},
     {"transfer_anaphora", "*** transfer_anaphora\n", [] { transfer_anaphora(transfer_root); }},
     {"repair_multi_sentence", "*** repair_multi_sentence\n", [] { repair_multi_sentence(transfer_root); }},
     {"repair_illformed_structure", "*** repair_illformed_structure\nbefore test_and_set_complementizing\n",

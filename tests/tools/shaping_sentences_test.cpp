@@ -47,10 +47,10 @@ TEST(ShapingSentencesTest, TreesAfterTransfer) {
        "ARTMODS"},
       {"year-with-its-counter", "He was born in 1999.", {"  ADJUNCT NOUN kword=1999년 fword=에 ", nullptr}, nullptr},
       {"dollar-amount", "It costs \\$5.", {"  OBJ NOUN kword=\"5 달러\" ", nullptr}, nullptr},
-      {"native-numeral-as-determiner",
+      {"native-numeral-after-its-noun",
        "He bought three books.",
-       {"  OBJ NOUN kword=책 ", "    AMODS DET kword=세 ", nullptr},
-       nullptr},
+       {"  OBJ NOUN kword=\"책 세 권\" ", nullptr},
+       "AMODS"},
   };
   for (const Row &r : rows) {
     SCOPED_TRACE(r.id);

@@ -205,6 +205,18 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He bought apples and bread.", "그는 사과와 빵을 샀습니다.\n"},
       {"Open or close a file.", "파일을 열거나 닫으십시오.\n"},
       {"He reads but does not write.", "그는 읽지만 쓰지 않습니다.\n"},
+      // A number counts after its noun with the counter of what it counts;
+      // a unit takes the digits straight before it.
+      {"Select 2 files.", "파일 2개를 선택하십시오.\n"},
+      {"Select two files.", "파일 두 개를 선택하십시오.\n"},
+      {"There are 3 users.", "사용자 3명이 있습니다.\n"},
+      {"Wait 5 minutes.", "5분을 기다리십시오.\n"},
+      {"Restart 2 computers.", "컴퓨터 2대를 다시 시작하십시오.\n"},
+      // A subject that the sentence brings in new keeps 이/가; one that "the"
+      // points back to is the topic.
+      {"A file was deleted.", "파일이 삭제됐습니다.\n"},
+      {"Three users logged in.", "사용자 세 명이 로그인했습니다.\n"},
+      {"The file was deleted.", "그 파일은 삭제됐습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
@@ -218,8 +230,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
 
 // Sentences that do not come out right yet, each checked to still differ
 // from the Korean it should give, so that a fix shows here. None is a fault
-// of generation: transfer writes a number before its noun without a counter
-// (2 파일 for 파일 2개), treats "that" opening a relative clause as the
+// of generation: transfer treats "that" opening a relative clause as the
 // conjunction "so" (설치돼서), makes "need to" and "want to" a purpose
 // clause (하기 위하여) instead of 해야 하다 and 하고 싶다, and leaves a word
 // inside an inline tag in English, outside the sentence.
@@ -228,7 +239,6 @@ TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
     const char *input, *korean;
   };
   const Case cases[] = {
-      {"Select 2 files.", "파일 2개를 선택하십시오.\n"},
       {"The program that I installed works.", "내가 설치한 프로그램은 작동합니다.\n"},
       {"You need to restart a computer.", "컴퓨터를 다시 시작해야 합니다.\n"},
       {"I want to install a program.", "나는 프로그램을 설치하고 싶습니다.\n"},

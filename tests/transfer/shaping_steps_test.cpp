@@ -466,6 +466,50 @@ TEST_F(ShapingTest, NumberExpressions) {
   }
 }
 
+// A counted noun takes its number after it with the counter of what it
+// counts; a unit takes digits straight before it; a number it cannot count
+// stays where it was.
+TEST_F(ShapingTest, CountedNounTakesItsNumberAfterIt) {
+  struct Case {
+    const char *id, *tree, *expect;
+    bool number_stays;
+  };
+  const Case cases[] = {
+      {"digits-of-things", "OBJ NOUN kword=파일 name=file\n  NMODS NOUN kword=2 name=2 +KNUM\n", "파일 2개", false},
+      {"thousands", "OBJ NOUN kword=파일 name=file\n  NMODS NOUN kword=1,000 name=1,000 +KNUM\n", "파일 1,000개",
+       false},
+      {"native-people", "SUBJ NOUN kword=사용자 name=user +HUMAN +ANIM\n  AMODS DET kword=세 name=three +KNUM\n",
+       "사용자 세 명", false},
+      {"animals", "OBJ NOUN kword=고양이 name=cat +ANIM\n  NMODS NOUN kword=2 name=2 +KNUM\n", "고양이 2마리", false},
+      {"own-counter", "OBJ NOUN kword=책 name=book\n  AMODS DET kword=세 name=three +KNUM\n", "책 세 권", false},
+      {"unit-digits", "OBJ NOUN kword=분 name=minute +TIME\n  NMODS NOUN kword=5 name=5 +KNUM\n", "5분", false},
+      {"day-digits", "OBJ NOUN kword=날 name=day +TIME\n  NMODS NOUN kword=10 name=10 +KNUM\n", "10일", false},
+      {"unit-native", "OBJ NOUN kword=시간 name=hour +TIME\n  AMODS DET kword=두 name=two +KNUM\n", "시간", true},
+      {"people-digits", "SUBJ NOUN kword=사람들 name=people\n  NMODS NOUN kword=3 name=3 +KNUM\n", "3명", false},
+      {"people-native", "SUBJ NOUN kword=사람들 name=people\n  AMODS DET kword=세 name=three +KNUM\n", "사람", true},
+      {"ordinal", "OBJ NOUN kword=파일 name=file\n  NMODS DET kword=두 name=second +KNUM +ORDNUM\n", "파일", true},
+      {"english-noun", "OBJ NOUN kword=m name=m\n  NMODS NOUN kword=0 name=0 +KNUM\n", "m", true},
+      {"not-a-numeral", "OBJ NOUN kword=파일 name=file\n  NMODS NOUN kword=3.5 name=3.5 +KNUM\n", "파일", true},
+      {"too-long", "OBJ NOUN kword=스프레드시트파일 name=file\n  NMODS NOUN kword=123,456,789,012 name=123,456,789,012 +KNUM\n",
+       "스프레드시트파일", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *root = tree(c.tree);
+    join_counted_numbers(root);
+    EXPECT_EQ(U(root->key), c.expect);
+    EXPECT_EQ(root->child != nullptr, c.number_stays);
+    if (!c.number_stays) {
+      EXPECT_EQ(tree_feature(root, sym::INDEF), 1);  // counted things are new
+    }
+  }
+  // "the 2 files": the definite noun stays definite.
+  treenode *root = tree("OBJ NOUN kword=파일 name=file +DEF\n  NMODS NOUN kword=2 name=2 +KNUM\n");
+  join_counted_numbers(root);
+  EXPECT_EQ(U(root->key), "파일 2개");
+  EXPECT_EQ(tree_feature(root, sym::INDEF), 0);
+}
+
 TEST_F(ShapingTest, DecimalAloneIsOfNoClassAndKeepsItsWord) {
   treenode *root = tree("OBJ NOUN kword=x name=3.5 +KNUM\n");
   transfer_number_exp(root);
