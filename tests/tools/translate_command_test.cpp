@@ -217,6 +217,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"A file was deleted.", "파일이 삭제됐습니다.\n"},
       {"Three users logged in.", "사용자 세 명이 로그인했습니다.\n"},
       {"The file was deleted.", "그 파일은 삭제됐습니다.\n"},
+      // An inline tag stays around the Korean of its word; an instruction
+      // that the tag left short is still a sentence, not a title.
+      {"Click <b>here</b>.", "<b> 여기 </b> 클릭하십시오.\n"},
+      {"Open the <i>file</i>.", "그 <i> 파일 </i>을 여십시오.\n"},
+      {"Click Save.", "Save를 클릭하십시오.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
@@ -232,8 +237,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
 // from the Korean it should give, so that a fix shows here. None is a fault
 // of generation: transfer treats "that" opening a relative clause as the
 // conjunction "so" (설치돼서), makes "need to" and "want to" a purpose
-// clause (하기 위하여) instead of 해야 하다 and 하고 싶다, and leaves a word
-// inside an inline tag in English, outside the sentence.
+// clause (하기 위하여) instead of 해야 하다 and 하고 싶다, and reads "to
+// continue" after an object as a relative clause of that object (계속할).
 TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
   struct Case {
     const char *input, *korean;
@@ -242,7 +247,7 @@ TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
       {"The program that I installed works.", "내가 설치한 프로그램은 작동합니다.\n"},
       {"You need to restart a computer.", "컴퓨터를 다시 시작해야 합니다.\n"},
       {"I want to install a program.", "나는 프로그램을 설치하고 싶습니다.\n"},
-      {"Click <b>here</b>.", "<b>여기</b>를 클릭하십시오.\n"},
+      {"Click <b>Save</b> to continue.", "계속하려면 <b> Save </b>를 클릭하십시오.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
