@@ -62,6 +62,13 @@ void restructure_object_complement(treenode *verb);
 // ---- copula ----
 
 void transfer_copula_structure(treenode *node);
+// "be" whose complement is a coordination of adjectives ("poor but happy")
+// becomes that coordination: the adjectives go under it as its conjuncts,
+// with their connective endings, and its own word is "_". Returns 1 when
+// the node changed; a negated "be" stays.
+int spread_coordinated_complement(treenode *be);
+// spread_coordinated_complement on every node of the tree.
+void spread_coordinated_complements(treenode *node);
 void make_copula_adjective(treenode *node);
 void transfer_copula_negation(treenode *node);
 int is_negated_copula(treenode *node);

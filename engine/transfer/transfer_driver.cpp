@@ -221,7 +221,11 @@ const TransferStep transfer_steps[kTransferStepCount] = {
      [] { transfer_obj_ocomp_structure(transfer_root); }},
     {"factor_coordinated_predicates", nullptr, [] { factor_coordinated_predicates(transfer_root); }},
     {"raise_adverbial_modifiers", nullptr, [] { raise_adverbial_modifiers(transfer_root); }},
-    {"transfer_copula_structure", "*** transfer_copula_structure\n", [] { transfer_copula_structure(transfer_root); }},
+    {"transfer_copula_structure", "*** transfer_copula_structure\n",
+     [] {
+       transfer_copula_structure(transfer_root);
+       spread_coordinated_complements(transfer_root);
+     }},
     {"transfer_idiom_structure", "*** transfer_idiom_structure\n",
      [] { transfer_root = transfer_idiom_structure(transfer_root); }},
     {"transfer_idiom_structure", "*** transfer_idiom_structure\n",

@@ -222,6 +222,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Click <b>here</b>.", "<b> 여기 </b> 클릭하십시오.\n"},
       {"Open the <i>file</i>.", "그 <i> 파일 </i>을 여십시오.\n"},
       {"Click Save.", "Save를 클릭하십시오.\n"},
+      // "be" with coordinated adjectives: the adjectives are the predicates.
+      {"He is poor but happy.", "그는 가난하지만 행복합니다.\n"},
+      {"He was tired but happy.", "그는 피곤했지만 행복했습니다.\n"},
+      {"The file was large and slow.", "그 파일은 크고 느렸습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).

@@ -510,6 +510,52 @@ TEST_F(ShapingTest, CountedNounTakesItsNumberAfterIt) {
   EXPECT_EQ(tree_feature(root, sym::INDEF), 0);
 }
 
+// "be" with coordinated adjectives becomes their coordination: the
+// adjectives are the predicates; anything else keeps its "be".
+TEST_F(ShapingTest, BeWithCoordinatedAdjectivesBecomesTheirCoordination) {
+  const char kPoorButHappy[] =
+      "DECL VERB kword=be하 name=be +PAST\n"
+      "  SUBJ PRON kword=그 name=he\n"
+      "  COMP ADJ kword=_ name=and +COORDED +CCONJ\n"
+      "    CMODS ADJ kword=가난하 fword=지만 name=poor\n"
+      "    CMODS ADJ kword=행복하 fword=_ name=happy\n";
+  treenode *root = tree(kPoorButHappy);
+  EXPECT_EQ(spread_coordinated_complement(root), 1);
+  EXPECT_STREQ(root->key, "_");
+  EXPECT_EQ(root->POS, sym::ADJ);
+  EXPECT_EQ(tree_feature(root, sym::COORDED), 1);
+  std::string shape;
+  for (treenode *c = root->child; c != nullptr; c = c->next) {
+    EXPECT_EQ(c->parent, root);
+    shape += std::string(symbol_name(c->relation)) + ":" + c->name + " ";
+  }
+  EXPECT_EQ(shape, "SUBJ:he CMODS:poor CMODS:happy ");
+  // 가난했지만: the conjunct before 지만 says the past; the last takes it
+  // from the sentence's ending.
+  EXPECT_EQ(tree_feature(root->child->next, sym::PAST), 1);
+  EXPECT_EQ(tree_feature(root->child->next->next, sym::PAST), 0);
+
+  struct Case {
+    const char *id, *tree;
+  };
+  const Case unchanged[] = {
+      {"negated", "DECL VERB kword=be하 name=be +NEG\n  COMP ADJ kword=_ name=and +COORDED\n"
+                  "    CMODS ADJ kword=가난하 fword=고 name=poor\n    CMODS ADJ kword=행복하 name=happy\n"},
+      {"noun-conjunct", "DECL VERB kword=be하 name=be\n  COMP ADJ kword=_ name=and +COORDED\n"
+                        "    CMODS ADJ kword=가난하 fword=고 name=poor\n    CMODS NOUN kword=교사 name=teacher\n"},
+      {"single-adjective", "DECL ADJ kword=행복하 name=be\n  SUBJ PRON kword=그 name=he\n"},
+      {"other-verb", "DECL VERB kword=보이 name=seem\n  COMP ADJ kword=_ name=and +COORDED\n"
+                     "    CMODS ADJ kword=가난하 fword=고 name=poor\n    CMODS ADJ kword=행복하 name=happy\n"},
+  };
+  for (const Case &c : unchanged) {
+    SCOPED_TRACE(c.id);
+    treenode *r = tree(c.tree);
+    const std::string key = r->key;
+    EXPECT_EQ(spread_coordinated_complement(r), 0);
+    EXPECT_EQ(r->key, key);
+  }
+}
+
 TEST_F(ShapingTest, DecimalAloneIsOfNoClassAndKeepsItsWord) {
   treenode *root = tree("OBJ NOUN kword=x name=3.5 +KNUM\n");
   transfer_number_exp(root);
