@@ -20,6 +20,7 @@
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/morph_strings.h"
 #include "engine/transfer/transfer.h"
+#include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/tree_text.h"
 #include "support/code_table.h"
 #include "support/gen_support.h"
@@ -554,6 +555,35 @@ TEST_F(ShapingTest, BeWithCoordinatedAdjectivesBecomesTheirCoordination) {
     EXPECT_EQ(spread_coordinated_complement(r), 0);
     EXPECT_EQ(r->key, key);
   }
+}
+
+// A meaning too long for the word field keeps its predicate: the words
+// before the last one are written before the node.
+TEST_F(ShapingTest, LongMeaningKeepsItsLastWord) {
+  struct Case {
+    const char *id, *meaning, *key, *prefword;
+  };
+  const Case cases[] = {
+      {"fits", "오른쪽 클릭하", "오른쪽 클릭하", ""},
+      {"verb-kept", "마우스 오른쪽 버튼으로 클릭하", "클릭하", "마우스 오른쪽 버튼으로"},
+      {"one-long-word", "마우스오른쪽버튼으로클릭하기능", "", ""},
+      {"empty", "", "", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *n = tree("OBJ VERB name=right-click\n");
+    const std::string meaning = W(c.meaning);
+    set_meaning_key(n, meaning.c_str());
+    EXPECT_EQ(U(n->key), c.key);
+    EXPECT_EQ(U(n->prefword), c.prefword);
+  }
+  // Words already waiting before the node stay; the meaning is cut after
+  // its last whole word that fits.
+  treenode *n = tree("OBJ VERB name=right-click\n");
+  copy_field(n->prefword, W("빨리").c_str());
+  set_meaning_key(n, W("마우스 오른쪽 버튼으로 클릭하").c_str());
+  EXPECT_EQ(U(n->prefword), "빨리");
+  EXPECT_EQ(U(n->key), "마우스 오른쪽 버튼으로");
 }
 
 TEST_F(ShapingTest, DecimalAloneIsOfNoClassAndKeepsItsWord) {
