@@ -127,6 +127,11 @@ const Row kRows[] = {
     // points back to becomes the topic.
     {"indefinite-subject", "DECL VERB kword=삭제되 name=delete +PAST\n  SUBJ NOUN kword=파일 name=file +INDEF\n",
      "파일이 삭제됐습니다."},
+    // An adjective meaning of several words that ends in a stem takes the
+    // attributive ending before its noun.
+    {"multiword-adjective-stem", "IMPR VERB kword=사용하 name=use\n  OBJ NOUN kword=스타일 name=style\n"
+                                 "    AMODS ADJ kword=\"미리 정의되\" name=predefined\n",
+     "미리 정의된 스타일을 사용하십시오."},
     {"definite-subject", "DECL VERB kword=삭제되 name=delete +PAST\n  SUBJ NOUN kword=파일 name=file +DEF\n",
      "파일은 삭제됐습니다."},
 };
