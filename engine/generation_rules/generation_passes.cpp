@@ -104,6 +104,25 @@ int marker_forms(const char *fword_text, MarkerForms &forms) {
 
 // ---- pass 1 ----
 
+namespace {
+
+// The last word of a meaning of several words (대소문자를 구분하 ->
+// 구분하), or the word itself.
+const char *last_word(const char *word) {
+  const char *blank = std::strrchr(word, ' ');
+  return blank != nullptr ? blank + 1 : word;
+}
+
+// Does the word, or the last word of a meaning of several (대소문자를
+// 구분하, 미리 정의되), end in a stem of the adjective or verb dictionary?
+bool ends_in_stem(const char *word) {
+  const char *last = last_word(word);
+  if (last[0] == '\0') return false;
+  return GET_DIC_INFO(last, ADJ, kDicModePresence)->found || GET_DIC_INFO(last, VERB, kDicModePresence)->found;
+}
+
+}  // namespace
+
 void generate_pass1(treenode *node) {
   if (node == nullptr) return;
   merge_copula(node);
@@ -124,8 +143,7 @@ void generate_pass1(treenode *node) {
     // stem of the adjective dictionary (새롭 → 새로운) or a noun with the
     // copula (기본적이 → 기본적인) does.
     const bool own_form = node->relation == AMODS && pos(node) == ADJ &&
-                          !ends_with_kword(kword(node), kAdjectiveCopulaStem) &&
-                          !GET_DIC_INFO(kword(node), ADJ, kDicModePresence)->found;
+                          !ends_with_kword(kword(node), kAdjectiveCopulaStem) && !ends_in_stem(kword(node));
     if (!own_form && (fword(node)[0] == '\0' || is_underscore(fword(node)))) apply_rule_set(KR_FinalEnding, node);
     drop_amods_particle(node);
   }
@@ -267,6 +285,10 @@ int mark_topic(treenode *node) {
   // "Only the students came": the subject's own marker (학생들만) comes
   // after this, and the topic particle would leave it no form.
   if (is_plus(s, M_ONLY) || is_plus(s, AJPNEG)) return 0;
+  // "A file was deleted": a subject that the sentence brings in new keeps
+  // 이/가 (파일이 삭제되었습니다). Under "be" an "a"/"an" subject names a kind
+  // (A cat is an animal: 고양이는 동물입니다), and a kind is a topic.
+  if (is_plus(s, INDEF) && std::strcmp(node->name, "be") != 0) return 0;
   copy_kword(fword(s), kTopicParticle);
   return 1;
 }

@@ -165,8 +165,10 @@ void check_title_like() {
     const ParseNode *t = r->tree;
     if (t == nullptr) continue;
     if (t->CAT == sym::SENT) {
+      // "Click Save.": an instruction closed by its period is no title, though
+      // an inline tag taken out of it left it short.
       if ((t->FUNC == sym::DECL && (is_title_verb(t->EPRED) || !test_pattern_bit(t, 6))) ||
-          test_indic(t, sym::PASSIV)) {
+          test_indic(t, sym::PASSIV) || (t->FUNC == sym::IMPR && sentence_mark == '.')) {
         title_like_segment = 0;
         return;
       }

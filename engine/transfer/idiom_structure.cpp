@@ -459,14 +459,14 @@ int restructure_idiom(treenode **root, treenode *node) {
     transfer_trace("    t1 return 1, node '%s'(%p) pred = %p\n", node->name, static_cast<void *>(node),
                    static_cast<void *>(node->meta));
     if (node->meta != nullptr) {
-      copy_cut_at_blank(node->key, node->meta->text);
+      set_meaning_key(node, node->meta->text);
       node->meta = nullptr;
     }
     return 1;
   }
   if (top->name == nullptr && top->next == nullptr && top->children == nullptr) {
     if (top->word != nullptr) {
-      copy_cut_at_blank(node->key, top->word);
+      set_meaning_key(node, top->word);
       node->POS = code_of(top->pos);
       node->meta = nullptr;
     }

@@ -276,6 +276,98 @@ void build_number_expression(treenode *n) {
   store_numeral(n, w, t);
 }
 
+// 1 when the text is digits (with thousands commas): 2, 1,000.
+static int is_digit_numeral(const char *text) {
+  if (!std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
+  for (const char *p = text; *p != '\0'; ++p)
+    if (!std::isdigit(static_cast<unsigned char>(*p)) && *p != ',') return 0;
+  return 1;
+}
+
+// 1 when the key begins with a Korean letter (the working form sets the
+// high bit of every letter).
+static int is_korean_key(const char *key) { return (static_cast<unsigned char>(key[0]) & 0x80) != 0 ? 1 : 0; }
+
+// 1 when the noun is itself a unit or counter that a numeral stands before
+// (5분, 3개월, 세 사람, 삼 세기).
+static int is_counter_noun(const char *word) {
+  return is_in_table(word, kCounterDigitsUnit) || is_in_table(word, kCounterNative) ||
+         is_one_of_kwords(word, kCounterMonths, kCounterDay, kDateYear, kClockMinute, kClockHour, kPersonNoun,
+                          kCounterSino, kCounterFullNative);
+}
+
+// The number child that counts the noun: a cardinal numeral of its own, with
+// no words under it; null when none.
+static treenode *counting_number(treenode *head) {
+  if (head->POS != sym::NOUN) return nullptr;
+  for (treenode *c = head->child; c != nullptr; c = c->next) {
+    if (c == head || (c->relation != sym::NMODS && c->relation != sym::AMODS) || tree_feature(c, sym::KNUM) == 0)
+      continue;
+    if (tree_feature(c, sym::ORDNUM) != 0 || c->child != nullptr || c->dict[0] == '$') return nullptr;
+    return c;
+  }
+  return nullptr;
+}
+
+// "Three users logged in": counted things that no "the" points back to are
+// new to the sentence (사용자 세 명이 로그인했습니다).
+static void mark_counted_new(treenode *head) {
+  if (tree_feature(head, sym::DEF) != 1) set_tree_feature(head, sym::INDEF, 1);
+}
+
+void join_counted_number(treenode *head) {
+  treenode *n = counting_number(head);
+  // A noun left in English ("0m") counts nothing in Korean.
+  if (n == nullptr || !is_korean_key(head->key)) return;
+  const int digits = is_digit_numeral(n->key);
+  if (equals_kword(head->key, kNumberDay) && digits) copy_kword(head->key, kCounterDay);  // 10일
+  char text[kNumberTextSize] = "";
+  if (begins_with_kword(head->key, kPersonNoun)) {
+    // "3 people": 3명; "three people": 세 사람, never 사람들 after a number.
+    if (digits) {
+      copy_field(text, n->key);
+      char word[32];
+      copy_kword(word, kCountedPerson);
+      str_append(text, word);
+      if (std::strlen(text) >= sizeof head->key) return;
+      copy_field(head->key, text);
+      delete_child(head, n);
+    } else {
+      copy_kword(head->key, kPersonNoun);
+    }
+    mark_counted_new(head);
+    return;
+  }
+  if (is_counter_noun(head->key) || tree_feature(head, sym::TIME) == 1) {
+    // "5 minutes": the digits stand close before the unit; a native numeral
+    // (세 사람) stays a word before it.
+    if (!digits) return;
+    copy_field(text, n->key);
+    str_append(text, head->key);
+  } else {
+    // Only a native numeral made for a counter (두, 세) or digits count.
+    if (!digits && n->POS != sym::DET) return;
+    const char *counter = tree_feature(head, sym::HUMAN) == 1  ? kCountedPerson
+                          : tree_feature(head, sym::ANIM) == 1 ? kCountedAnimal
+                                                              : kCountedThing;
+    for (const auto &row : kNounCounters)
+      if (equals_kword(head->key, row[0])) counter = row[1];
+    char word[32];
+    copy_kword(word, counter);
+    copy_field(text, head->key);
+    str_append(text, " ");
+    str_append(text, n->key);
+    if (!digits) str_append(text, " ");
+    str_append(text, word);
+  }
+  // A noun too long to take its number keeps the number before it.
+  if (std::strlen(text) >= sizeof head->key) return;
+  transfer_trace("NUM: '%s' counts '%s'\n", n->key, head->key);
+  copy_field(head->key, text);
+  delete_child(head, n);
+  mark_counted_new(head);
+}
+
 int transfer_number_exp(treenode *node) {
   if (node == nullptr) return 0;
   strip_dollar_sign(node);
@@ -283,6 +375,13 @@ int transfer_number_exp(treenode *node) {
   for (treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node) transfer_number_exp(c);
   return 1;
+}
+
+void join_counted_numbers(treenode *node) {
+  if (node == nullptr) return;
+  for (treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node) join_counted_numbers(c);
+  join_counted_number(node);
 }
 
 }  // namespace vorlam

@@ -62,6 +62,13 @@ void restructure_object_complement(treenode *verb);
 // ---- copula ----
 
 void transfer_copula_structure(treenode *node);
+// "be" whose complement is a coordination of adjectives ("poor but happy")
+// becomes that coordination: the adjectives go under it as its conjuncts,
+// with their connective endings, and its own word is "_". Returns 1 when
+// the node changed; a negated "be" stays.
+int spread_coordinated_complement(treenode *be);
+// spread_coordinated_complement on every node of the tree.
+void spread_coordinated_complements(treenode *node);
 void make_copula_adjective(treenode *node);
 void transfer_copula_negation(treenode *node);
 int is_negated_copula(treenode *node);
@@ -97,6 +104,13 @@ void native_numeral_forms(char *text, std::size_t size);
 template <std::size_t N> void native_numeral_forms(char (&text)[N]) { native_numeral_forms(text, N); }
 int is_empty_particle(const char *fword);
 void build_number_expression(treenode *node);
+// A noun counted by a cardinal number child takes the number after it, with
+// its counter, in its own Korean word, and the child goes: 파일 2개, 사용자
+// 세 명; a unit noun takes the digits straight before it (5분). Nothing when
+// the noun has no such child or the joined word would not fit.
+void join_counted_number(treenode *head);
+// join_counted_number on every node of the tree, the lowest first.
+void join_counted_numbers(treenode *node);
 // Returns 1; 0 for a null node.
 int transfer_number_exp(treenode *node);
 

@@ -221,7 +221,11 @@ const TransferStep transfer_steps[kTransferStepCount] = {
      [] { transfer_obj_ocomp_structure(transfer_root); }},
     {"factor_coordinated_predicates", nullptr, [] { factor_coordinated_predicates(transfer_root); }},
     {"raise_adverbial_modifiers", nullptr, [] { raise_adverbial_modifiers(transfer_root); }},
-    {"transfer_copula_structure", "*** transfer_copula_structure\n", [] { transfer_copula_structure(transfer_root); }},
+    {"transfer_copula_structure", "*** transfer_copula_structure\n",
+     [] {
+       transfer_copula_structure(transfer_root);
+       spread_coordinated_complements(transfer_root);
+     }},
     {"transfer_idiom_structure", "*** transfer_idiom_structure\n",
      [] { transfer_root = transfer_idiom_structure(transfer_root); }},
     {"transfer_idiom_structure", "*** transfer_idiom_structure\n",
@@ -229,7 +233,11 @@ const TransferStep transfer_steps[kTransferStepCount] = {
     {"reset_parent_links", nullptr, [] { reset_parent_links(transfer_root); }},
     {"transfer_copula_negation", "*** transfer_copula_negation\n", [] { transfer_copula_negation(transfer_root); }},
     {"translate_determiner", "*** translate_determiner\n", [] { translate_determiner(transfer_root); }},
-    {"transfer_number_exp", "*** transfer_number_exp\n", [] { transfer_number_exp(transfer_root); }},
+    {"transfer_number_exp", "*** transfer_number_exp\n",
+     [] {
+       transfer_number_exp(transfer_root);
+       join_counted_numbers(transfer_root);
+     }},
     {"transfer_anaphora", "*** transfer_anaphora\n", [] { transfer_anaphora(transfer_root); }},
     {"repair_multi_sentence", "*** repair_multi_sentence\n", [] { repair_multi_sentence(transfer_root); }},
     {"repair_illformed_structure", "*** repair_illformed_structure\nbefore test_and_set_complementizing\n",

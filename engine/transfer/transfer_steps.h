@@ -27,6 +27,11 @@ int copy_cut_at_blank(char *dst, std::size_t size, const char *src);
 template <std::size_t N> int copy_cut_at_blank(char (&dst)[N], const char *src) {
   return copy_cut_at_blank(dst, N, src);
 }
+// node->key := the Korean meaning (working form). A meaning too long for the
+// field keeps its last word there and writes the words before it in
+// node->prefword, when that is empty and they fit; otherwise the meaning is
+// cut after its last whole word that fits.
+void set_meaning_key(treenode *node, const char *meaning);
 
 // ---- the driver ----
 

@@ -129,15 +129,17 @@ const Row kRows[] = {
     {"present-participle", "IMPR VERB kword=사용하 name=use\n  OBJ NOUN kword=공간 name=space\n"
                            "    VMODS VERB kword=남 name=remain cat=PRESP\n",
      "남는 공간을 사용하십시오."},
-};
-
-// Rows that the rule data does not give yet, each checked to still give what
-// it gives today, so that a fix shows here: every subject of a main clause
-// becomes the topic, but a subject that the sentence brings in new ("A file
-// was deleted") keeps 이 in Korean.
-const Row kKnownGaps[] = {
+    // A subject that the sentence brings in new keeps 이; one that a "the"
+    // points back to becomes the topic.
     {"indefinite-subject", "DECL VERB kword=삭제되 name=delete +PAST\n  SUBJ NOUN kword=파일 name=file +INDEF\n",
      "파일이 삭제됐습니다."},
+    // An adjective meaning of several words that ends in a stem takes the
+    // attributive ending before its noun.
+    {"multiword-adjective-stem", "IMPR VERB kword=사용하 name=use\n  OBJ NOUN kword=스타일 name=style\n"
+                                 "    AMODS ADJ kword=\"미리 정의되\" name=predefined\n",
+     "미리 정의된 스타일을 사용하십시오."},
+    {"definite-subject", "DECL VERB kword=삭제되 name=delete +PAST\n  SUBJ NOUN kword=파일 name=file +DEF\n",
+     "파일은 삭제됐습니다."},
 };
 
 void set_notes() {
@@ -156,13 +158,6 @@ TEST_F(EndToEndTest, HandBuiltTreesGiveFormalPoliteKorean) {
     SCOPED_TRACE(r.id);
     set_notes();
     EXPECT_EQ(korean(r.trees), r.korean);
-  }
-}
-
-TEST_F(EndToEndTest, KnownGapsOfTheRuleData) {
-  for (const Row &r : kKnownGaps) {
-    SCOPED_TRACE(r.id);
-    EXPECT_NE(korean(r.trees), r.korean) << "the gap is closed: move the row to kRows";
   }
 }
 

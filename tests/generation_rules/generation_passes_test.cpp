@@ -175,6 +175,8 @@ TEST_F(PassTest, MainClauseSubjectBecomesTopic) {
       {"reported-adjective", "COMP ADJ kword=쉽 fword=는다고 name=easy\n  SUBJ NOUN kword=일 fword=이 name=work\n", "이"},
       {"but-clause", "DECL VERB kword=가 fword=지만 name=go\n  SUBJ NOUN kword=철수 fword=이 name=C\n", "이"},
       {"object-particle", "DECL VERB kword=가 name=go\n  SUBJ NOUN kword=철수 fword=을 name=Chulsoo\n", "을"},
+      {"new-subject", "DECL VERB kword=오 name=come\n  SUBJ NOUN kword=편지 fword=이 name=letter +INDEF\n", "이"},
+      {"kind-under-be", "DECL VERB kword=이 name=be\n  SUBJ NOUN kword=고양이 fword=이 name=cat +INDEF\n", "은"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

@@ -20,6 +20,7 @@
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/morph_strings.h"
 #include "engine/transfer/transfer.h"
+#include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/tree_text.h"
 #include "support/code_table.h"
 #include "support/gen_support.h"
@@ -528,6 +529,125 @@ TEST_F(ShapingTest, NumberExpressions) {
     EXPECT_EQ(U(number->key), c.expect);
     EXPECT_EQ(number->POS, c.pos);
   }
+}
+
+// A counted noun takes its number after it with the counter of what it
+// counts; a unit takes digits straight before it; a number it cannot count
+// stays where it was.
+TEST_F(ShapingTest, CountedNounTakesItsNumberAfterIt) {
+  struct Case {
+    const char *id, *tree, *expect;
+    bool number_stays;
+  };
+  const Case cases[] = {
+      {"digits-of-things", "OBJ NOUN kword=파일 name=file\n  NMODS NOUN kword=2 name=2 +KNUM\n", "파일 2개", false},
+      {"thousands", "OBJ NOUN kword=파일 name=file\n  NMODS NOUN kword=1,000 name=1,000 +KNUM\n", "파일 1,000개",
+       false},
+      {"native-people", "SUBJ NOUN kword=사용자 name=user +HUMAN +ANIM\n  AMODS DET kword=세 name=three +KNUM\n",
+       "사용자 세 명", false},
+      {"animals", "OBJ NOUN kword=고양이 name=cat +ANIM\n  NMODS NOUN kword=2 name=2 +KNUM\n", "고양이 2마리", false},
+      {"own-counter", "OBJ NOUN kword=책 name=book\n  AMODS DET kword=세 name=three +KNUM\n", "책 세 권", false},
+      {"unit-digits", "OBJ NOUN kword=분 name=minute +TIME\n  NMODS NOUN kword=5 name=5 +KNUM\n", "5분", false},
+      {"day-digits", "OBJ NOUN kword=날 name=day +TIME\n  NMODS NOUN kword=10 name=10 +KNUM\n", "10일", false},
+      {"unit-native", "OBJ NOUN kword=시간 name=hour +TIME\n  AMODS DET kword=두 name=two +KNUM\n", "시간", true},
+      {"people-digits", "SUBJ NOUN kword=사람들 name=people\n  NMODS NOUN kword=3 name=3 +KNUM\n", "3명", false},
+      {"people-native", "SUBJ NOUN kword=사람들 name=people\n  AMODS DET kword=세 name=three +KNUM\n", "사람", true},
+      {"ordinal", "OBJ NOUN kword=파일 name=file\n  NMODS DET kword=두 name=second +KNUM +ORDNUM\n", "파일", true},
+      {"english-noun", "OBJ NOUN kword=m name=m\n  NMODS NOUN kword=0 name=0 +KNUM\n", "m", true},
+      {"not-a-numeral", "OBJ NOUN kword=파일 name=file\n  NMODS NOUN kword=3.5 name=3.5 +KNUM\n", "파일", true},
+      {"too-long", "OBJ NOUN kword=스프레드시트파일 name=file\n  NMODS NOUN kword=123,456,789,012 name=123,456,789,012 +KNUM\n",
+       "스프레드시트파일", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *root = tree(c.tree);
+    join_counted_numbers(root);
+    EXPECT_EQ(U(root->key), c.expect);
+    EXPECT_EQ(root->child != nullptr, c.number_stays);
+    if (!c.number_stays) {
+      EXPECT_EQ(tree_feature(root, sym::INDEF), 1);  // counted things are new
+    }
+  }
+  // "the 2 files": the definite noun stays definite.
+  treenode *root = tree("OBJ NOUN kword=파일 name=file +DEF\n  NMODS NOUN kword=2 name=2 +KNUM\n");
+  join_counted_numbers(root);
+  EXPECT_EQ(U(root->key), "파일 2개");
+  EXPECT_EQ(tree_feature(root, sym::INDEF), 0);
+}
+
+// "be" with coordinated adjectives becomes their coordination: the
+// adjectives are the predicates; anything else keeps its "be".
+TEST_F(ShapingTest, BeWithCoordinatedAdjectivesBecomesTheirCoordination) {
+  const char kPoorButHappy[] =
+      "DECL VERB kword=be하 name=be +PAST\n"
+      "  SUBJ PRON kword=그 name=he\n"
+      "  COMP ADJ kword=_ name=and +COORDED +CCONJ\n"
+      "    CMODS ADJ kword=가난하 fword=지만 name=poor\n"
+      "    CMODS ADJ kword=행복하 fword=_ name=happy\n";
+  treenode *root = tree(kPoorButHappy);
+  EXPECT_EQ(spread_coordinated_complement(root), 1);
+  EXPECT_STREQ(root->key, "_");
+  EXPECT_EQ(root->POS, sym::ADJ);
+  EXPECT_EQ(tree_feature(root, sym::COORDED), 1);
+  std::string shape;
+  for (treenode *c = root->child; c != nullptr; c = c->next) {
+    EXPECT_EQ(c->parent, root);
+    shape += std::string(symbol_name(c->relation)) + ":" + c->name + " ";
+  }
+  EXPECT_EQ(shape, "SUBJ:he CMODS:poor CMODS:happy ");
+  // 가난했지만: the conjunct before 지만 says the past; the last takes it
+  // from the sentence's ending.
+  EXPECT_EQ(tree_feature(root->child->next, sym::PAST), 1);
+  EXPECT_EQ(tree_feature(root->child->next->next, sym::PAST), 0);
+
+  struct Case {
+    const char *id, *tree;
+  };
+  const Case unchanged[] = {
+      {"negated", "DECL VERB kword=be하 name=be +NEG\n  COMP ADJ kword=_ name=and +COORDED\n"
+                  "    CMODS ADJ kword=가난하 fword=고 name=poor\n    CMODS ADJ kword=행복하 name=happy\n"},
+      {"noun-conjunct", "DECL VERB kword=be하 name=be\n  COMP ADJ kword=_ name=and +COORDED\n"
+                        "    CMODS ADJ kword=가난하 fword=고 name=poor\n    CMODS NOUN kword=교사 name=teacher\n"},
+      {"single-adjective", "DECL ADJ kword=행복하 name=be\n  SUBJ PRON kword=그 name=he\n"},
+      {"other-verb", "DECL VERB kword=보이 name=seem\n  COMP ADJ kword=_ name=and +COORDED\n"
+                     "    CMODS ADJ kword=가난하 fword=고 name=poor\n    CMODS ADJ kword=행복하 name=happy\n"},
+  };
+  for (const Case &c : unchanged) {
+    SCOPED_TRACE(c.id);
+    treenode *r = tree(c.tree);
+    const std::string key = r->key;
+    EXPECT_EQ(spread_coordinated_complement(r), 0);
+    EXPECT_EQ(r->key, key);
+  }
+}
+
+// A meaning too long for the word field keeps its predicate: the words
+// before the last one are written before the node.
+TEST_F(ShapingTest, LongMeaningKeepsItsLastWord) {
+  struct Case {
+    const char *id, *meaning, *key, *prefword;
+  };
+  const Case cases[] = {
+      {"fits", "오른쪽 클릭하", "오른쪽 클릭하", ""},
+      {"verb-kept", "마우스 오른쪽 버튼으로 클릭하", "클릭하", "마우스 오른쪽 버튼으로"},
+      {"one-long-word", "마우스오른쪽버튼으로클릭하기능", "", ""},
+      {"empty", "", "", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *n = tree("OBJ VERB name=right-click\n");
+    const std::string meaning = W(c.meaning);
+    set_meaning_key(n, meaning.c_str());
+    EXPECT_EQ(U(n->key), c.key);
+    EXPECT_EQ(U(n->prefword), c.prefword);
+  }
+  // Words already waiting before the node stay; the meaning is cut after
+  // its last whole word that fits.
+  treenode *n = tree("OBJ VERB name=right-click\n");
+  copy_field(n->prefword, W("빨리").c_str());
+  set_meaning_key(n, W("마우스 오른쪽 버튼으로 클릭하").c_str());
+  EXPECT_EQ(U(n->prefword), "빨리");
+  EXPECT_EQ(U(n->key), "마우스 오른쪽 버튼으로");
 }
 
 TEST_F(ShapingTest, DecimalAloneIsOfNoClassAndKeepsItsWord) {

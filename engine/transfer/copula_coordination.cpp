@@ -1,0 +1,69 @@
+// "be" with coordinated adjectives: "He is poor but happy" has no copula in
+// Korean; the adjectives themselves are the predicates, joined by the
+// connective endings the coordination gave them (가난하지만 행복하다), as
+// coordinated verbs are.
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/core/korean_literals.h"
+#include "engine/core/symbols.h"
+#include "engine/core/text.h"
+#include "engine/transfer/shaping_steps.h"
+#include "engine/transfer/transfer.h"
+#include "engine/transfer/transfer_steps.h"
+
+namespace vorlam {
+
+namespace {
+
+// The coordinated adjective complement of "be": a COORDED adjective node
+// whose children are all adjective conjuncts; null when the node has none.
+treenode *coordinated_adjectives(treenode *be) {
+  for (treenode *c = be->child; c != nullptr; c = c->next) {
+    if (c == be || (c->relation != sym::COMP && c->relation != sym::SCOMP)) continue;
+    if (c->POS != sym::ADJ || tree_feature(c, sym::COORDED) != 1 || c->child == nullptr) return nullptr;
+    for (treenode *a = c->child; a != nullptr; a = a->next)
+      if (a == c || a->relation != sym::CMODS || a->POS != sym::ADJ) return nullptr;
+    return c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int spread_coordinated_complement(treenode *be) {
+  if (be == nullptr || std::strcmp(be->name, "be") != 0 || tree_feature(be, sym::NEG) == 1) return 0;
+  treenode *conj = coordinated_adjectives(be);
+  if (conj == nullptr) return 0;
+  transfer_trace("be with coordinated adjectives: the adjectives are the predicates\n");
+  treenode *first = conj->child;
+  for (treenode *a = first; a != nullptr; a = a->next) {
+    a->parent = be;
+    // A conjunct before a connective with a tense of its own says the tense
+    // of "be" (피곤했지만 행복했습니다); the last one takes it from the
+    // sentence's ending, and 고 carries none (가난하고 행복했습니다).
+    if (a->next == nullptr || equals_kword(a->particle, kFwordNoTense)) continue;
+    for (int code : {sym::PAST, sym::FUTURE})
+      if (tree_feature(a, code) == 0) set_tree_feature(a, code, tree_feature(be, code));
+  }
+  conj->child = nullptr;
+  insert_children_after(be, conj, sym::CMODS, first);
+  delete_child(be, conj);
+  // The node is now the coordination itself, as coordinated verbs stand.
+  copy_field(be->key, "_");
+  be->POS = sym::ADJ;
+  be->kstruct = nullptr;
+  be->meta = nullptr;
+  set_tree_feature(be, sym::COORDED, 1);
+  set_tree_feature(be, sym::CCONJ, tree_feature(conj, sym::CCONJ));
+  return 1;
+}
+
+void spread_coordinated_complements(treenode *node) {
+  if (node == nullptr) return;
+  spread_coordinated_complement(node);
+  for (treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node) spread_coordinated_complements(c);
+}
+
+}  // namespace vorlam
