@@ -89,7 +89,7 @@ TEST(MeaningsCommandTest, ShowsTheWordChoices) {
       {"it-rains", "- VERB rain\n  SUBJ PRON it\n", "drops \"it\"", "- VERB rain: "},
       {"when-clause", "DECL VERB be PAST\n  ADVCL VERB come PAST fw:when\n  SUBJ PRON I\n", "conj when: default",
        "  ADVCL VERB come: 오다 /을 때\n"},
-      {"and-nouns", "- CONJ and\n  CMODS NOUN apple NP\n  CMODS NOUN pear NP\n", "conj and: condition 2",
+      {"and-nouns", "- CONJ and\n  CMODS NOUN apple NP\n  CMODS NOUN pear NP\n", "conj and: condition 3",
        "- CONJ and: 과  [frame 과]\n"},
   };
   for (const Case &c : cases) {
