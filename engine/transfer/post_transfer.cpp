@@ -47,6 +47,11 @@ void move_fword_texts(treenode *node) {
   FwordCell *f = node->FWORD;
   if (f == nullptr) return;
   node->FWORD = nullptr;
+  // The post-parse step puts the ending of an object clause (the quotative
+  // 다고 after say, think, tell) in front of the clause's own "that", which
+  // no step translates: the ending stands for it, and the English word would
+  // be printed as it is (다고 떠나that).
+  if (f->next != nullptr && f->next->next == nullptr && std::strcmp(f->next->text, "that") == 0) f->next = nullptr;
   if (f->next != nullptr) {
     copy_cut_at_blank(node->prefword, f->text);
     copy_cut_at_blank(node->particle, f->next->text);

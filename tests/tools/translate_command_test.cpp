@@ -251,11 +251,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
 }
 
 // Sentences that do not come out right yet, each checked to still differ
-// from the Korean it should give, so that a fix shows here. None is a fault
-// of generation: transfer treats "that" opening a relative clause as the
+// from the Korean it should give, so that a fix shows here. Transfer treats
+// "that" opening a relative clause as the
 // conjunction "so" (설치돼서), reads "to continue" after an object as a
 // relative clause of that object (계속할), and the idiom "save A as B" takes
-// "you" of the clause "as you specified" for its B (사용자로).
+// "you" of the clause "as you specified" for its B (사용자로); generation
+// writes the quotative 다고 of a reported verb straight after the stem,
+// without the clause's tense (떠나다고).
 TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
   struct Case {
     const char *input, *korean;
@@ -264,6 +266,7 @@ TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
       {"The program that I installed works.", "내가 설치한 프로그램은 작동합니다.\n"},
       {"Click <b>Save</b> to continue.", "계속하려면 <b> Save </b>를 클릭하십시오.\n"},
       {"Save a file as you specified.", "사용자가 지정하신 대로 파일을 저장하십시오.\n"},
+      {"He said that she left.", "그는 그녀가 떠났다고 말했습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
@@ -293,6 +296,8 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Open the third document.", "세 번째 문서를 여십시오.\n"},
       {"Select a new path.", "새로운 경로를 선택하십시오.\n"},
       {"Check these values.", "이 값을 확인하십시오.\n"},
+      // A reported clause ends in the quotative in place of its "that".
+      {"He thinks that the file is large.", "그는 그 파일이 크다고 생각합니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
