@@ -252,12 +252,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
 
 // Sentences that do not come out right yet, each checked to still differ
 // from the Korean it should give, so that a fix shows here. Transfer treats
-// "that" opening a relative clause as the
-// conjunction "so" (설치돼서), reads "to continue" after an object as a
-// relative clause of that object (계속할), and the idiom "save A as B" takes
-// "you" of the clause "as you specified" for its B (사용자로); generation
-// writes the quotative 다고 of a reported verb straight after the stem,
-// without the clause's tense (떠나다고).
+// "that" opening a relative clause as the conjunction "so" (설치돼서), reads
+// "to continue" after an object as a relative clause of that object (계속할),
+// and the idiom "save A as B" takes "you" of the clause "as you specified"
+// for its B (사용자로); generation writes the quotative 다고 of a reported
+// verb straight after the stem, without the clause's tense (떠나다고).
 TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
   struct Case {
     const char *input, *korean;
