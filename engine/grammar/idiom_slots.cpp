@@ -34,21 +34,11 @@ int word_is_one_of(const char *word, std::initializer_list<const char *> words) 
 
 int number_is(int number, const char *name) { return number == category_number(name); }
 
-std::FILE *trace_out() { return idiom_trace != nullptr ? idiom_trace : stderr; }
-
 void reset_span_when_marked() {
   if (idiom_state.point_mark != 1) return;
   idiom_state.span_hi = 100;
   idiom_state.span_lo = 0;
   idiom_state.point_mark = 0;
-}
-
-int category_run(const IdiomRecord *r, int out[kIdiomRunCategories]) {
-  int n = 0;
-  for (int i = 0; i < kIdiomRunCategories; ++i) out[i] = 0;
-  for (int i = 0; i < kIdiomCategories && i < kIdiomRunCategories && r->categories[i] != 0; ++i)
-    out[n++] = r->categories[i];
-  return n;
 }
 
 int slot_name_is_lexical(int number) {
@@ -1160,7 +1150,7 @@ int fill_point_records(PointRecord *records, int k, const PatternElement *t, Par
     if (only_smallest && e->start != smallest_start) continue;
     if (add_inactive_edge(e, e->start, e->end)) ++idiom_state.slot_edges_made;
   }
-  if (debug_flag(kDebugIdiomTrace)) std::fprintf(trace_out(), "slot idiom edges held = %d\n", held_count);
+  if (debug_flag(kDebugIdiomTrace)) std::fprintf(idiom_trace_out(), "slot idiom edges held = %d\n", held_count);
   if (leading || dropped || record->literal == 1) return 0;
   int q = 100;
   for (int i = 0; i < remembered_count; ++i)
@@ -1284,7 +1274,7 @@ int make_slot_idiom(SlotMatch *m, int level) {
         lattice_best_category(w->position) == sym::VERB)
       remove_non_idiom_edges(m->start);
     int run[kIdiomRunCategories];
-    const int count = category_run(m->record, run);
+    const int count = idiom_category_run(m->record, run);
     for (int j = 1; j < count && result_count < kMaxSlotResults; ++j) {
       const int has_own = j < kSenseItems && m->record->fwords[j] != nullptr;
       PatternElement *tj = copy_pattern_list(has_own ? m->record->fwords[j] : m->record->fwords[0]);
@@ -1310,7 +1300,7 @@ int make_slot_idiom(SlotMatch *m, int level) {
         if (results[i] > 0 && results[i] < q) q = results[i];
       if (m->start >= 0 && m->start < q && q < 100) {
         int run[kIdiomRunCategories];
-        category_run(m->record, run);
+        idiom_category_run(m->record, run);
         remove_edges_of_categories(m->start, run);
         for (int x = m->start + 1; x < q; ++x) remove_competing_edges(x, kFieldGeneral);
       }

@@ -28,22 +28,11 @@ namespace {
 constexpr int kLooseWordLimit = 7;   // segments of fewer effective words match case-insensitively
 constexpr int kMaxHeldEdges = 31;    // caps of the tables below; further items are ignored
 
-std::FILE *trace_out() { return idiom_trace != nullptr ? idiom_trace : stderr; }
-
 int text_is(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
 
 int is_slot_competing_category(int k) {
   return k == sym::VERB || k == sym::ADJ || k == sym::ADV || k == sym::CONJ || k == sym::FRZ || k == sym::PP ||
          k == sym::NOUN;
-}
-
-// The run of the record's result and real categories, stopping at the first 0.
-int category_run(const IdiomRecord *r, int out[kIdiomRunCategories]) {
-  int n = 0;
-  for (int i = 0; i < kIdiomRunCategories; ++i) out[i] = 0;
-  for (int i = 0; i < kIdiomCategories && i < kIdiomRunCategories && r->categories[i] != 0; ++i)
-    out[n++] = r->categories[i];
-  return n;
 }
 
 int first_pattern_word_is(const PatternElement *p, const char *word) {
@@ -62,6 +51,16 @@ ParseNode *detached_copy(const ParseNode *t) {
 }
 
 }  // namespace
+
+std::FILE *idiom_trace_out() { return idiom_trace != nullptr ? idiom_trace : stderr; }
+
+int idiom_category_run(const IdiomRecord *r, int out[kIdiomRunCategories]) {
+  int n = 0;
+  for (int i = 0; i < kIdiomRunCategories; ++i) out[i] = 0;
+  for (int i = 0; i < kIdiomCategories && i < kIdiomRunCategories && r->categories[i] != 0; ++i)
+    out[n++] = r->categories[i];
+  return n;
+}
 
 // ---- queries of the pass ----
 
@@ -390,7 +389,7 @@ ParseNode *make_idiom_tree(int start, int end, int k, PatternElement *target, co
       set_indic(node, sym::HAVEAUX, true);
   } else {
     n = pattern_length(pattern);
-    if (debug_flag(kDebugIdiomTrace)) std::fprintf(trace_out(), "idiom = %s\n", text);
+    if (debug_flag(kDebugIdiomTrace)) std::fprintf(idiom_trace_out(), "idiom = %s\n", text);
     if (particle_first && k == sym::NOUN) set_indic(node, sym::PSMOD, true);
     join_pattern_texts(target);
     source = target;
@@ -450,7 +449,7 @@ ParseNode *make_idiom_tree(int start, int end, int k, PatternElement *target, co
       break;
     }
   if (debug_flag(kDebugIdiomTrace)) {
-    std::FILE *out = trace_out();
+    std::FILE *out = idiom_trace_out();
     std::fprintf(out, "\n------- Made Idiom Tree ------------\n\n");
     print_parse_node(node, out);
     print_parse_tree(node, out);
@@ -717,7 +716,7 @@ int match_plain_idioms(int p, int c, IdiomRecord *list, ParseNode *tree, InActiv
       break;
   }
   int categories[kIdiomRunCategories];
-  if (category_run(r, categories) == 0) categories[0] = k;
+  if (idiom_category_run(r, categories) == 0) categories[0] = k;
   make_plain_idiom_edges(b, categories);
   return b->end > b->start ? 0 : -1;
 }
@@ -754,7 +753,7 @@ int try_idiom_head(int p, int category, IdiomListPair *lists, ParseNode *tree, I
   PlainMatch *m = idiom_state.chosen;
   if (m == nullptr) return r1;
   int categories[kIdiomRunCategories];
-  if (category_run(m->record, categories) == 0) categories[0] = r0;
+  if (idiom_category_run(m->record, categories) == 0) categories[0] = r0;
   make_plain_idiom_edges(m, categories);
   return r1;
 }

@@ -187,6 +187,11 @@ extern IdiomMatchNotes idiom_notes;
 extern int idiom_segment_words;
 // Where the traces of debug switch 13 go (null: standard error).
 extern std::FILE *idiom_trace;
+// Where the idiom trace goes: the file set for it, else standard error.
+std::FILE *idiom_trace_out();
+// The run of the record's result and real categories, stopping at the first
+// 0; returns its length (the rest of `out` is 0).
+int idiom_category_run(const IdiomRecord *r, int out[kIdiomRunCategories]);
 
 // ---- the pass (the stand-in declared in segments.h is this) ----
 

@@ -197,9 +197,9 @@ static void store_numeral(treenode *n, const char *w, const char *t) {
 // analysis already joins "twenty first" as "twenty one".) A word that is no
 // ordinal stays as it is.
 static void ordinal_to_cardinal(char *w, std::size_t size) {
-  static const char *const kIrregular[][2] = {{"first", "one"}, {"second", "two"}, {"third", "three"},
-                                               {"fifth", "five"}, {"eighth", "eight"}, {"ninth", "nine"},
-                                               {"twelfth", "twelve"}};
+  // "second" is turned into "two" before, with the node's word.
+  static const char *const kIrregular[][2] = {{"first", "one"},   {"third", "three"}, {"fifth", "five"},
+                                               {"eighth", "eight"}, {"ninth", "nine"},  {"twelfth", "twelve"}};
   for (const auto &row : kIrregular)
     if (std::strcmp(w, row[0]) == 0) {
       copy_field(w, size, row[1]);

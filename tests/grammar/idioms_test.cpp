@@ -177,6 +177,18 @@ class IdiomTest : public vorlam_test::NodeTest {
       }
   }
 
+  // One pass over a fresh chart of the words with the senses registered;
+  // every edge it leaves must be untouched. Returns the idiom edge, if any.
+  const InActiveEdge *recognize_untouched(const std::vector<Word> &words, const std::vector<Sense> &senses) {
+    clear_sentence_caches();
+    const int window = build(words);
+    add_senses(senses);
+    const std::vector<Snapshot> before = snapshot();
+    recognize_idioms(window, 0, 0);
+    expect_untouched(before);
+    return idiom_edge();
+  }
+
   static const InActiveEdge *idiom_edge() {
     for (int v = 0; v <= chart_last_vertex; ++v)
       for (const InActiveEdge *e = vertex_edges(v, kOutgoingInActive); e != nullptr; e = e->next)
@@ -296,13 +308,7 @@ TEST_F(IdiomTest, PassMakesIdiomEdges) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    clear_sentence_caches();
-    const int window = build(c.words);
-    add_senses(c.senses);
-    const auto before = snapshot();
-    recognize_idioms(window, 0, 0);
-    expect_untouched(before);
-    const InActiveEdge *e = idiom_edge();
+    const InActiveEdge *e = recognize_untouched(c.words, c.senses);
     if (c.start < 0) {
       EXPECT_EQ(e, nullptr);
       continue;
@@ -616,13 +622,7 @@ TEST_F(IdiomTest, PassMakesSlotIdiomEdges) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    clear_sentence_caches();
-    const int window = build(c.words);
-    add_senses(c.senses);
-    const std::vector<Snapshot> before = snapshot();
-    recognize_idioms(window, 0, 0);
-    expect_untouched(before);
-    const InActiveEdge *e = idiom_edge();
+    const InActiveEdge *e = recognize_untouched(c.words, c.senses);
     if (c.start < 0) {
       EXPECT_EQ(e, nullptr);
       continue;

@@ -5,7 +5,6 @@
 // thousands of lines take seconds.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,39 +21,12 @@
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/tree_text.h"
+#include "support/check_file.h"
 #include "tools/vorlam/line_guard.h"
 
 namespace {
 
 const char kCheckFile[] = "data/conditions/check.txt";
-
-struct CheckLine {
-  int number;
-  std::string sentence, word, meaning;
-};
-
-// The lines of the check file; a line of the wrong shape is a failure that
-// names the file and line.
-std::vector<CheckLine> read_check_file(const std::string &path) {
-  std::vector<CheckLine> lines;
-  std::ifstream in(path);
-  EXPECT_TRUE(in.good()) << path << ": cannot read";
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (line.empty() || line[0] == '#') continue;
-    std::stringstream fields(line);
-    CheckLine c{number, "", "", ""};
-    std::getline(fields, c.sentence, '\t');
-    std::getline(fields, c.word, '\t');
-    std::getline(fields, c.meaning);
-    if (c.sentence.empty() || c.word.empty() || c.meaning.empty()) {
-      ADD_FAILURE() << kCheckFile << ":" << number << ": expected \"sentence<TAB>word<TAB>Korean meaning\"";
-      continue;
-    }
-    lines.push_back(c);
-  }
-  return lines;
-}
 
 // The value of "NAME=" on a line of the tree notation ("" when absent); a
 // quoted value loses its quotes.
@@ -114,18 +86,19 @@ std::string transferred_tree(const std::string &sentence) {
 
 TEST(ConditionsCheckTest, EveryWordGetsItsConditionalMeaning) {
   ASSERT_EQ(vorlam::init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << vorlam::init_failure.message;
-  std::vector<CheckLine> lines = read_check_file(std::string(VORLAM_SOURCE_DIR "/") + kCheckFile);
+  std::vector<vorlam_test::CheckFileLine> lines = vorlam_test::read_check_file(
+      std::string(VORLAM_SOURCE_DIR "/") + kCheckFile, kCheckFile, "sentence<TAB>word<TAB>Korean meaning");
   EXPECT_FALSE(lines.empty());
   int passed = 0;
-  for (const CheckLine &c : lines) {
+  for (const vorlam_test::CheckFileLine &c : lines) {
     std::string tree = transferred_tree(c.sentence);
-    std::string got = meaning_of(tree, c.word);
-    if (same_meaning(got, c.meaning)) {
+    std::string got = meaning_of(tree, c.key);
+    if (same_meaning(got, c.expect)) {
       ++passed;
       continue;
     }
-    ADD_FAILURE() << kCheckFile << ":" << c.number << ": \"" << c.sentence << "\": " << c.word << " gets \"" << got
-                  << "\", not \"" << c.meaning << "\"\n"
+    ADD_FAILURE() << kCheckFile << ":" << c.number << ": \"" << c.sentence << "\": " << c.key << " gets \"" << got
+                  << "\", not \"" << c.expect << "\"\n"
                   << tree;
   }
   std::printf("%s: %d of %zu lines get their meaning\n", kCheckFile, passed, lines.size());

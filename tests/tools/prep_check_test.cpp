@@ -3,44 +3,13 @@
 // post-parse step chose for the line's preposition must be the line's.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/check_file.h"
 #include "support/run_program.h"
 
 namespace {
-
-struct CheckLine {
-  int number;
-  std::string sentence, preposition, text;
-};
-
-// The lines of the check file; a line of the wrong shape is a failure that
-// names the file and line.
-std::vector<CheckLine> read_check_file(const std::string &path) {
-  std::vector<CheckLine> lines;
-  std::ifstream in(path);
-  EXPECT_TRUE(in.good()) << path << ": cannot read";
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (line.empty() || line[0] == '#') continue;
-    std::stringstream fields(line);
-    CheckLine c{number, "", "", ""};
-    std::getline(fields, c.sentence, '\t');
-    std::getline(fields, c.preposition, '\t');
-    std::getline(fields, c.text);
-    // The sentence goes to the shell in double quotes.
-    bool shell_safe = c.sentence.find_first_of("\"$`\\") == std::string::npos;
-    if (c.sentence.empty() || c.preposition.empty() || c.text.empty() || !shell_safe) {
-      ADD_FAILURE() << path << ":" << number << ": expected \"sentence<TAB>preposition<TAB>Korean text\"";
-      continue;
-    }
-    lines.push_back(c);
-  }
-  return lines;
-}
 
 // The text the trace shows for the first phrase of the preposition: the
 // "-> TEXT" line between its "pp 'PREPOSITION'" line and the next phrase.
@@ -56,14 +25,21 @@ std::string chosen_text(const std::string &trace, const std::string &preposition
 }
 
 TEST(PrepCheckTest, EverySentenceGetsItsKoreanText) {
-  std::vector<CheckLine> lines = read_check_file(VORLAM_SOURCE_DIR "/data/prep/check.txt");
+  const char kShape[] = "sentence<TAB>preposition<TAB>Korean text";
+  std::vector<vorlam_test::CheckFileLine> lines =
+      vorlam_test::read_check_file(VORLAM_SOURCE_DIR "/data/prep/check.txt", "data/prep/check.txt", kShape);
   EXPECT_FALSE(lines.empty());
-  for (const CheckLine &c : lines) {
+  for (const vorlam_test::CheckFileLine &c : lines) {
+    // The sentence goes to the shell in double quotes.
+    if (c.sentence.find_first_of("\"$`\\") != std::string::npos) {
+      ADD_FAILURE() << "data/prep/check.txt:" << c.number << ": expected \"" << kShape << "\"";
+      continue;
+    }
     SCOPED_TRACE("data/prep/check.txt:" + std::to_string(c.number) + ": " + c.sentence);
     int code = -1;
     std::string out = vorlam_test::run_program("transfer --postparse \"" + c.sentence + "\"", code);
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(chosen_text(out, c.preposition), c.text) << out.substr(0, out.find("*** "));
+    EXPECT_EQ(chosen_text(out, c.key), c.expect) << out.substr(0, out.find("*** "));
   }
 }
 
