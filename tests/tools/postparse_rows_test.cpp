@@ -33,7 +33,7 @@ TEST(PostparseRowsTest, TransferredTreesCarryTheChosenKorean) {
       // with the object as its complement, or a verb ending.
       {"She drank tea instead of coffee.", {" NOUN kword=대신 fword=에 ", "      COMP NOUN kword=커피 ", nullptr}},
       {"He opened the door without a key.", {" ADV kword=없이 ", "      COMP NOUN kword=열쇠 ", nullptr}},
-      {"He left without paying the bill.", {"  ADJUNCT VERB kword=지불하 fword=\"지 않고\" ", nullptr, nullptr}},
+      {"He left without paying the bill.", {"  ADJUNCT VERB kword=내 fword=\"지 않고\" ", nullptr, nullptr}},
       {"They hire people regardless of age.", {" NOUN kword=나이 fword=\"과 관계없이\" ", nullptr, nullptr}},
       {"Hurry up and you will catch the bus.", {"  MODS ADV kword=그러면 ", "  DECL VERB kword=타 ", nullptr}},
   };
