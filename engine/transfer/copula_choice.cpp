@@ -112,6 +112,13 @@ void choose_copula_meaning(ParseNode *node) {
     kcode_ns(meaning, working);
     if (meaning[0] != '\0' && ends_with_kword(working, kPredicateEnding)) {
       transfer_trace("%s %s: %s\n", kWho, node->EPRED, label);
+      // Its adverbs choose their meaning by the adjective they modify while
+      // it is still there ("much better" 훨씬); under the copula they would
+      // see only "be".
+      for (AttrsCell *cell = complement->ATTRS, *next = nullptr; cell != nullptr; cell = next) {
+        next = cell->next;
+        if (cell->child != nullptr && cell->child->POS == sym::ADV) adjust_node_meaning(cell->child);
+      }
       unlink_child_role(node, complement, sym::SCOMP);
       while (complement->ATTRS != nullptr) {
         AttrsCell *cell = complement->ATTRS;
