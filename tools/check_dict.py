@@ -321,8 +321,24 @@ class Checker:
             for g in re.findall(r"\(([^()]*)\)", text):
                 if HANGUL.search(g):
                     self.fail(where, "an adverb frame's group holds English words only")
+            self.check_adverb_features(where, [w for g in re.findall(r"\(([^()]*)\)", text) for w in g.split()])
         else:
             self.check_groups(where, text, korean=True)
+
+    def check_adverb_features(self, where, words):
+        """The reader splits an adverb frame into single words, and a "~"
+        takes the word after it as its feature notation: that word must be
+        the whole notation, without blanks."""
+        for i, w in enumerate(words):
+            if w.startswith("{") and (i == 0 or words[i - 1] != "~"):
+                self.fail(where, "feature notation %r without the ~ before it" % w)
+            if w != "~":
+                continue
+            notation = words[i + 1] if i + 1 < len(words) else ""
+            if not (notation.startswith("{") and notation.endswith("}")):
+                self.fail(where, "a ~ in an adverb frame is followed by one notation without blanks: {+NAME,-NAME}")
+            else:
+                self.check_features(where, notation)
 
     def check_prep_frame(self, where, text, mode):
         first = text.split()[0]

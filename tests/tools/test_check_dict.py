@@ -18,7 +18,7 @@ GOOD = {
     "vb/00001-00002.dic": '"apply"\nvt ( 적용하다 )\n* 지원하다 (job 일자리)\nvi ( 적용되다 )\n'
                           '# apply A to B : [(OBJ A/을) (ADJUNCT B/에) 적용하다<VERB>]\n',
     "adj/00001-00002.dic": '"new"\nar ( 새 )\nap ( 새롭다 )\n* 신규 (user 사용자)\n"the"\nar ( 그 )\n',
-    "adv/00001-00002.dic": '"much"\n( 많이 )\n* 훨씬 (better more)\n',
+    "adv/00001-00002.dic": '"much"\n( 많이 )\n* 훨씬 (better more)\n* 훨씬 (~ {+COMPR,-SUPER})\n',
     "prp/prepositions.dic": '"in"\nNOUN\n* 의 (~) (~)\nVERB\n** 에 (~) (TIME)\n# in addition : 게다가\n',
 }
 
@@ -81,6 +81,14 @@ CASES = [
      "neither ASCII nor a Hangul syllable"),
     ("refused-function-word", spoil("vb/00001-00002.dic", "(ADJUNCT B/에)", "(ADJUNCT B/다)"),
      "refuses the function word"),
+    ("adverb-notation-with-blank", spoil("adv/00001-00002.dic", "{+COMPR,-SUPER}", "{+COMPR, -SUPER}"),
+     "adv/00001-00002.dic:4: a ~ in an adverb frame is followed by one notation without blanks"),
+    ("adverb-tilde-without-notation", spoil("adv/00001-00002.dic", "(~ {+COMPR,-SUPER})", "(more ~)"),
+     "adv/00001-00002.dic:4: a ~ in an adverb frame is followed by one notation"),
+    ("adverb-unknown-feature", spoil("adv/00001-00002.dic", "+COMPR,", "+COMPARATIVE,"),
+     "adv/00001-00002.dic:4: bad feature '+COMPARATIVE'"),
+    ("adverb-notation-without-tilde", spoil("adv/00001-00002.dic", "(~ {+COMPR,-SUPER})", "({+COMPR})"),
+     "feature notation '{+COMPR}' without the ~ before it"),
     ("sense-without-colon", spoil("nn/00001-00002.dic", "# file name : 파일 이름", "# file name 파일 이름"),
      "'#' line without ':'"),
 ]
