@@ -266,6 +266,9 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"Close the windows that you opened.", "사용자가 여신 창을 닫으십시오.\n"},
       {"The report that he printed was long.", "그가 인쇄한 보고서는 길었습니다.\n"},
       {"Delete the options which you selected.", "사용자가 선택하신 옵션을 삭제하십시오.\n"},
+      // The noun is the object of the infinitive: 열다, not 열리다.
+      {"Select the file that you want to open.", "사용자가 열고 싶은 파일을 선택하십시오.\n"},
+      {"The file that you want to save is large.", "사용자가 저장하고 싶은 파일은 큽니다.\n"},
       {"This is the command that starts the program.", "이것은 그 프로그램을 실행하는 명령입니다.\n"},
       {"Click the button so that you can save the file.", "사용자가 그 파일을 저장할 수 있도록 그 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
