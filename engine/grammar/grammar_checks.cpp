@@ -392,6 +392,38 @@ int penalize_subjectless(ParseNode *n, const ParseNode *c) {
   return 1;
 }
 
+namespace {
+
+// A verb without an object of any kind that takes a noun-phrase object in its
+// common use.
+int verb_lacks_object(const ParseNode *verb) {
+  if (has(verb, sym::HAVESLOT) || has_child_role(verb, sym::OBJ2) || has_child_role(verb, sym::OCOMP) ||
+      has_child_role(verb, sym::SCOMP))
+    return 0;
+  return test_pattern_bit(verb, 6) && !test_pattern_bit(verb, 0) && !has(verb, sym::INTRAN2) ? 1 : 0;
+}
+
+}  // namespace
+
+int lacks_object(const ParseNode *clause) {
+  if (clause == nullptr || has(clause, sym::BEVERB) || has(clause, sym::PASSIV)) return 0;
+  const ParseNode *infinitive = get_child_role(clause, sym::OBJ);
+  if (infinitive == nullptr) infinitive = get_child_role(clause, sym::TOINF);
+  if (infinitive == nullptr) return verb_lacks_object(clause);
+  if (infinitive->CAT != sym::INFCL) return 0;
+  if (lacks_object(infinitive)) return 1;
+  // A whole infinitive without its own subject after a verb that takes an
+  // object before its infinitive leaves that object open ("the text that you
+  // want to appear").
+  bool object_before = test_vframe_bit(clause, 24) || test_vframe_bit(clause, 25);
+  return object_before && !has_child_role(infinitive, sym::SUBJ) ? 1 : 0;
+}
+
+int penalize_gapped_that_clause(ParseNode *n, const ParseNode *c, const ParseNode *s) {
+  if (text_is(pred_text(c), "that") && lacks_object(s)) mult_score(n, 0.1);
+  return 1;
+}
+
 int is_question_mark() { return sentence_mark == '?' ? 1 : 0; }
 
 namespace {

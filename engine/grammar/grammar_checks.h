@@ -60,6 +60,21 @@ int penalize_but_child(ParseNode *n, const ParseNode *c);
 // n's SCORE x 0.2 unless c has PASSIV or a SUBJ child. Returns 1.
 int penalize_subjectless(ParseNode *n, const ParseNode *c);
 
+// 1 when the clause leaves its object open: its verb takes a noun-phrase
+// object (PATTERN bit 6, and neither bit 0 nor INTRAN2, which mark a verb
+// intransitive in its common use), is neither "be" nor passive, and has no
+// object, infinitive, second object, complement or filled slot; or its
+// infinitive leaves its own object open ("you want to open"); or a verb that
+// takes an object before its infinitive (VFRAME 24 or 25) has the infinitive
+// alone, without that object or a subject of the infinitive ("you want to
+// appear", said of a text). 0 for a null clause.
+int lacks_object(const ParseNode *clause);
+// n's SCORE x 0.1 when the subordinating word c is "that" and its clause s
+// lacks its object: such a clause only reads as a relative clause ("the
+// name that you want"), while a clause of its own keeps "that" as a
+// conjunction ("glad that you came"). Returns 1.
+int penalize_gapped_that_clause(ParseNode *n, const ParseNode *c, const ParseNode *s);
+
 // 1 when the current sentence ends in '?'.
 int is_question_mark();
 

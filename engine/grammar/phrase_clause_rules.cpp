@@ -480,7 +480,11 @@ ParseNode *pastp020(ParseNode *const *c) {
 // ---- builds: subordinate clauses ----
 
 ParseNode *subcl012(ParseNode *const *c) { return finish_build(subordinate(c), "subcl012", 2.2, c, 2, 1); }
-ParseNode *subcl013(ParseNode *const *c) { return finish_build(subordinate(c), "subcl013", 0.2, c, 2, 1); }
+ParseNode *subcl013(ParseNode *const *c) {
+  ParseNode *r = subordinate(c);
+  penalize_gapped_that_clause(r, c[0], c[1]);
+  return finish_build(r, "subcl013", 0.2, c, 2, 1);
+}
 
 // The focus adverb is marked SENTBEGIN on this call's copy of it.
 ParseNode *subcl014(ParseNode *const *c) {
@@ -729,16 +733,19 @@ ParseNode *pastp010(ParseNode *const *c) {
   return finish_build(r, "pastp010", 0.9, c, 1, 0);
 }
 
-// A subordinate clause without a subject weighs less unless it is passive.
+// A subordinate clause without a subject weighs less unless it is passive,
+// and a "that" clause without its object is a relative clause.
 ParseNode *subcl010(ParseNode *const *c) {
   ParseNode *r = subordinate(c);
   penalize_subjectless(r, c[1]);
+  penalize_gapped_that_clause(r, c[0], c[1]);
   return finish_build(r, "subcl010", 3.0, c, 2, 1);
 }
 
 ParseNode *subcl011(ParseNode *const *c) {
   ParseNode *r = subordinate(c);
   penalize_subjectless(r, c[1]);
+  penalize_gapped_that_clause(r, c[0], c[1]);
   return finish_build(r, "subcl011", 0.3, c, 2, 1);
 }
 

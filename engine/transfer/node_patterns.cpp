@@ -70,6 +70,20 @@ static int is_wh_word(const char *word) {
   return word_in_table(word, kWh, 7);
 }
 
+// An infinitive without an object of its own, the object or TOINF of the
+// verb of a relative clause that has its subject and no other object ("the
+// file that you want to open"): the noun the clause modifies is its object.
+static int object_of_relative_head(const ParseNode *verb) {
+  const ParseNode *clause = verb->PARENT;
+  if (verb->CAT != sym::INFCL || (verb->FUNC != sym::OBJ && verb->FUNC != sym::TOINF)) return 0;
+  if (clause == nullptr || clause->FUNC != sym::RELCL || !has_child_role(clause, sym::SUBJ)) return 0;
+  if (clause->FWORD != nullptr && is_wh_word(clause->FWORD->text) && std::strcmp(clause->FWORD->text, "which") != 0)
+    return 0;
+  if (has_child_role(verb, sym::OBJ) || has_child_role(verb, sym::SUBJ)) return 0;
+  const ParseNode *object = get_child_role(clause, sym::OBJ);
+  return object == nullptr || object == verb ? 1 : 0;
+}
+
 int verb_use_class(const ParseNode *verb) {
   const ParseNode *parent = verb->PARENT;
   if (std::strcmp(verb->EPRED, "be") == 0) return 20;
@@ -87,6 +101,7 @@ int verb_use_class(const ParseNode *verb) {
   }
   if (verb->FUNC == sym::TOINF && parent != nullptr && parent->POS == sym::NOUN)
     return has_child_role(parent, sym::OBJ) ? 20 : 10;
+  if (object_of_relative_head(verb)) return 10;
   return 20;
 }
 

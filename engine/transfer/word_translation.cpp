@@ -182,6 +182,18 @@ void choose_obligation(ParseNode *node, const char *label) {
   apply_choice(node, kWho, label, kExprNeedToNeg);
 }
 
+// "want" whose object is an infinitive without a subject of its own ("I
+// want to open", "the file that you want to open") wants the subject's own
+// action, as with the infinitive after the head: the infinitive becomes the
+// TOINF child.
+void infinitive_object_as_toinf(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr || object->CAT != sym::INFCL || object->DINDEX <= node->DINDEX) return;
+  if (has_child_role(object, sym::SUBJ)) return;
+  move_child_role(node, object, sym::OBJ, sym::TOINF);
+  transfer_trace("%s %s: the infinitive object is the verb's own action\n", kWho, node->EPRED);
+}
+
 }  // namespace
 
 void choose_word_translation(ParseNode *node) {
@@ -250,6 +262,7 @@ void choose_word_translation(ParseNode *node) {
   // "need to" is an obligation as "have to" is (저장해야 하다); parsed as
   // "need" with a purpose infinitive, it would read 저장하기 위하여 필요로 하다.
   if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "need")) choose_need_to(node);
+  if (word_is(w, "want") && toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
   if (toinf_after_head(node) != nullptr && word_is(w, "want") && has_child_role(node, sym::OBJ)) choose_want_to(node);
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && word_is(w, "want") && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);

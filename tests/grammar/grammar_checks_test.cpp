@@ -251,6 +251,81 @@ TEST_F(ChecksTest, ScoreAdjustments) {
   EXPECT_DOUBLE_EQ(factor_of(n, [&](ParseNode *t) { return penalize_subjectless(t, node(VP, VERB)); }), 0.2);
 }
 
+// A clause whose verb takes a noun-phrase object and has none can only be a
+// relative clause; "that" before it is not a subordinating conjunction.
+TEST_F(ChecksTest, ClauseLacksItsObject) {
+  enum Shape {
+    kBare,
+    kNounObject,
+    kSlotFilled,
+    kComplement,
+    kInfinitive,
+    kInfinitiveWithObject,
+    kInfinitiveWithSubject,
+  };
+  struct Case {
+    const char *id;
+    Shape shape;
+    std::initializer_list<int> features, patterns, frames;
+    int expect;
+  };
+  const Case cases[] = {
+      {"transitive-verb-alone", kBare, {}, {6}, {8}, 1},
+      {"intransitive-verb", kBare, {}, {}, {1, 2}, 0},
+      {"intransitive-in-common-use", kBare, {}, {0, 6}, {8}, 0},
+      {"posture-verb-intran2", kBare, {INTRAN2}, {1, 6}, {8}, 0},
+      {"be-verb", kBare, {BEVERB}, {6}, {8}, 0},
+      {"passive", kBare, {PASSIV}, {6}, {8}, 0},
+      {"slot-filled", kSlotFilled, {HAVESLOT}, {6}, {8}, 0},
+      {"noun-object", kNounObject, {HAVESLOT}, {6}, {8}, 0},
+      {"subject-complement", kComplement, {}, {5, 6}, {6, 8}, 0},
+      {"infinitive-without-its-object", kInfinitive, {HAVESLOT}, {6, 11}, {8, 28}, 1},
+      {"infinitive-with-its-object", kInfinitiveWithObject, {HAVESLOT}, {6, 11}, {8, 28}, 0},
+      {"object-before-the-infinitive-missing", kInfinitiveWithObject, {HAVESLOT}, {6, 11}, {8, 24, 28}, 1},
+      {"infinitive-with-its-own-subject", kInfinitiveWithSubject, {HAVESLOT}, {6, 11}, {8, 24, 28}, 0},
+  };
+  EXPECT_EQ(lacks_object(nullptr), 0);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *clause = node(SENT, VERB, c.features, "want", 2);
+    child_of(clause, SUBJ, word("you", 1, PRON));
+    for (int bit : c.patterns) set_pattern_bit(clause, bit);
+    for (int bit : c.frames) set_vframe_bit(clause, bit);
+    if (c.shape == kNounObject) child_of(clause, OBJ, node(NP, NOUN, {}, "file", 3));
+    if (c.shape == kComplement) child_of(clause, SCOMP, node(AJP, ADJ, {}, "happy", 3));
+    if (c.shape >= kInfinitive) {
+      // "to open" as the clause's object; "it" its own object, "him" its subject.
+      ParseNode *open = child_of(clause, OBJ, node(INFCL, VERB, {INFFORM}, "open", 4));
+      set_pattern_bit(open, 6);
+      set_vframe_bit(open, 8);
+      if (c.shape == kInfinitiveWithObject) {
+        set_indic(open, HAVESLOT, true);
+        child_of(open, OBJ, word("it", 5, PRON));
+      }
+      if (c.shape == kInfinitiveWithSubject) {
+        child_of(open, SUBJ, word("him", 3, PRON));
+        set_indic(open, HAVESLOT, true);
+        child_of(open, OBJ, word("it", 5, PRON));
+      }
+    }
+    EXPECT_EQ(lacks_object(clause), c.expect);
+    ParseNode *n = node(SUBCL, VERB);
+    auto after = [&](const char *conjunction) {
+      ParseNode *word_node = word(conjunction, 0, CONJ);
+      return factor_of(n, [&](ParseNode *t) { return penalize_gapped_that_clause(t, word_node, clause); });
+    };
+    EXPECT_DOUBLE_EQ(after("that"), c.expect ? 0.1 : 1.0);
+    // Only "that" can head either kind of clause.
+    EXPECT_EQ(after("because"), 1.0);
+  }
+  // The infinitive as TOINF rather than OBJ counts the same.
+  ParseNode *clause = node(SENT, VERB, {}, "want", 2);
+  set_pattern_bit(clause, 6);
+  ParseNode *open = child_of(clause, TOINF, node(INFCL, VERB, {INFFORM}, "open", 4));
+  set_pattern_bit(open, 6);
+  EXPECT_EQ(lacks_object(clause), 1);
+}
+
 TEST_F(ChecksTest, PsimodAttach) {
   struct Case {
     const char *id;

@@ -122,8 +122,7 @@ const Waiting kWaiting[] = {
     {"sent030 on the adverb phrase \"how close\" (avp013, 0.53) outscores sent032 on the adjective phrase (0.02)",
      {},
      {"How close are we to town?"}},
-    {"vp072's progressive \"was boring\" (2.90) outscores vp222's SCOMP (0.15), and sent002 takes \"that we saw\" "
-     "as subcl010's clause",
+    {"vp072's progressive \"was boring\" (2.90) outscores vp222's SCOMP (0.15)",
      {},
      {"The film that we saw was boring."}},
     {"sent000 on the noun reading of \"here\" (which \"Get out of here.\" needs) as the subject and \"the bus\" "

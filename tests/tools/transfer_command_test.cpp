@@ -100,6 +100,8 @@ TEST(TransferCommandTest, FullTraceNamesTheChoices) {
   struct Case { const char *sentence, *trace; };
   const Case cases[] = {
       {"I want to open a file.", "choose_word_translation want: want to without an object\n"},
+      {"Select the file that you want to open.",
+       "choose_word_translation want: the infinitive object is the verb's own action\n"},
       {"You need to save a file.", "choose_word_translation need: need to\n"},
       {"You do not need to save a file.", "choose_word_translation need: negated\n"},
       {"I have to go.", "choose_word_translation have: have to\n"},

@@ -250,9 +250,39 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   }
 }
 
+// A clause after a noun that lacks its object or its subject is a relative
+// clause of that noun, whether "that" or "which" opens it; "that" before a
+// clause of its own stays a conjunction (도록 after "so", 어서 after
+// "glad").
+TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Enter the name that you want.", "사용자가 원하시는 이름을 입력하십시오.\n"},
+      {"The file that I saved is large.", "내가 저장한 파일은 큽니다.\n"},
+      {"The program that I installed works.", "내가 설치한 프로그램은 작동합니다.\n"},
+      {"Select the folder that he created.", "그가 만든 폴더를 선택하십시오.\n"},
+      {"Close the windows that you opened.", "사용자가 여신 창을 닫으십시오.\n"},
+      {"The report that he printed was long.", "그가 인쇄한 보고서는 길었습니다.\n"},
+      {"Delete the options which you selected.", "사용자가 선택하신 옵션을 삭제하십시오.\n"},
+      // The noun is the object of the infinitive: 열다, not 열리다.
+      {"Select the file that you want to open.", "사용자가 열고 싶은 파일을 선택하십시오.\n"},
+      {"The file that you want to save is large.", "사용자가 저장하고 싶은 파일은 큽니다.\n"},
+      {"This is the command that starts the program.", "이것은 그 프로그램을 실행하는 명령입니다.\n"},
+      {"Click the button so that you can save the file.", "사용자가 그 파일을 저장할 수 있도록 그 버튼을 클릭하십시오.\n"},
+      {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate --field computer '") + c.input + "'", code, ""), c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}
+
 // Sentences that do not come out right yet, each checked to still differ
-// from the Korean it should give, so that a fix shows here. Transfer treats
-// "that" opening a relative clause as the conjunction "so" (설치돼서), reads
+// from the Korean it should give, so that a fix shows here. Transfer reads
 // "to continue" after an object as a relative clause of that object (계속할),
 // and the idiom "save A as B" takes "you" of the clause "as you specified"
 // for its B (사용자로); generation writes the quotative 다고 of a reported
@@ -262,7 +292,6 @@ TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
     const char *input, *korean;
   };
   const Case cases[] = {
-      {"The program that I installed works.", "내가 설치한 프로그램은 작동합니다.\n"},
       {"Click <b>Save</b> to continue.", "계속하려면 <b> Save </b>를 클릭하십시오.\n"},
       {"Save a file as you specified.", "사용자가 지정하신 대로 파일을 저장하십시오.\n"},
       {"He said that she left.", "그는 그녀가 떠났다고 말했습니다.\n"},

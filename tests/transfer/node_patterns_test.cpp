@@ -116,6 +116,24 @@ TEST_F(NodePatternTest, VerbUseClass) {
   attach_child(wh_parent, sym::RELCL, wh);
   attach_child(wh, sym::SUBJ, word("I", 0, sym::PRON));
   cases.push_back({{"relative-under-wh-word", 20}, wh});
+  // "the file that you want to open": the infinitive's object is the noun;
+  // not when the clause has an object of its own or lacks its subject (the
+  // noun is then that subject: "the man who wants to go").
+  auto relative_infinitive = [&](int relation, bool subject, bool clause_object) {
+    ParseNode *file = word("file", 1);
+    ParseNode *want = verb("want");
+    attach_child(file, sym::RELCL, want);
+    if (subject) attach_child(want, sym::SUBJ, word("you", 3, sym::PRON));
+    ParseNode *open = word("open", 6, sym::VERB);
+    open->CAT = sym::INFCL;
+    if (clause_object) attach_child(want, sym::OBJ, word("him", 4, sym::PRON));
+    attach_child(want, relation, open);
+    return open;
+  };
+  cases.push_back({{"infinitive-object-of-relative-clause", 10}, relative_infinitive(sym::OBJ, true, false)});
+  cases.push_back({{"infinitive-after-verb-of-relative-clause", 10}, relative_infinitive(sym::TOINF, true, false)});
+  cases.push_back({{"infinitive-of-subject-relative", 20}, relative_infinitive(sym::TOINF, false, false)});
+  cases.push_back({{"infinitive-after-the-clause-object", 20}, relative_infinitive(sym::TOINF, true, true)});
   for (auto &[c, node] : cases) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(verb_use_class(node), c.expect);
