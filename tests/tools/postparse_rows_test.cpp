@@ -35,7 +35,8 @@ TEST(PostparseRowsTest, TransferredTreesCarryTheChosenKorean) {
       {"He opened the door without a key.", {" ADV kword=없이 ", "      COMP NOUN kword=열쇠 ", nullptr}},
       {"He left without paying the bill.", {"  ADJUNCT VERB kword=지불하 fword=\"지 않고\" ", nullptr, nullptr}},
       {"They hire people regardless of age.", {" NOUN kword=나이 fword=\"과 관계없이\" ", nullptr, nullptr}},
-      {"Hurry up and you will catch the bus.", {"  MODS ADV kword=그러면 ", "  DECL VERB kword=타 ", nullptr}},
+      {"Hurry up and you will catch the bus.",
+       {"IMPR VERB kword=서두르 ", "  MODS ADV kword=그러면 ", "  DECL VERB kword=타 "}},
       // The comma must not make the imperative the clause's subject.
       {"Hurry up, and you will catch the bus.",
        {"IMPR VERB kword=서두르 ", "  MODS CONJ kword=그러면 ", "  DECL VERB kword=타 "}},
@@ -87,6 +88,7 @@ TEST(PostparseRowsTest, TranslationsSpaceAndShapeThePostpositions) {
       {"He is a man without a car.", "그는 자동차가 없는 남자입니다.\n"},
       {"He is a man without money.", "그는 돈이 없는 남자입니다.\n"},
       {"He came in 1999.", "그는 1999년에 왔습니다.\n"},
+      {"Open the door and close the window.", "그 문을 열고 그 창을 닫으십시오.\n"},
       {"He came in.", "그는 들어왔습니다.\n"},
       {"Click the icon on the toolbar.", "그 도구 모음의 아이콘을 클릭하십시오.\n"},
   };
