@@ -807,7 +807,7 @@ int parse_segments() {
     SpanRecord *leading[kSegmentSpans] = {};
     const int k = parse_leading_segments(f->prev, leading);
     ParseNode *t = k > 0 ? chain_best_results(k, leading) : nullptr;
-    if (t != nullptr) attach_leading_tree(root, t);
+    if (t != nullptr) root = attach_leading_tree(root, t);
 
     reparse_following = 1;
     segments_to_join_count = 0;

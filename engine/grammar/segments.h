@@ -217,7 +217,9 @@ void take_node_place(ParseNode *h, ParseNode *r, ParseNode *t);
 int is_short_address(const ParseNode *h, const ParseNode *r, const ParseNode *t);
 // Step 5 of the driver: attaches t, the tree of the segments before the
 // start segment, to root; t goes on root's chain when no relation takes it.
-void attach_leading_tree(ParseNode *root, ParseNode *t);
+// Returns the sentence tree: root, or t with root chained after it when t is
+// an imperative before a clause that opens with "and" or "or".
+ParseNode *attach_leading_tree(ParseNode *root, ParseNode *t);
 int first_boundary_offset(const SpanRecord *span);
 // The node of the tree (itself, a child depth first, then its chain) standing
 // at the word position; null for none.

@@ -101,18 +101,40 @@ void detach_child(ParseNode *node, ParseNode *child) {
   child->PARENT = nullptr;
 }
 
-void attach_leading_tree(ParseNode *root, ParseNode *t) {
-  if (root == nullptr || t == nullptr) return;
+namespace {
+
+// "Hurry up, and you will catch the bus": an imperative verb phrase before a
+// clause of its own that opens with "and" or "or". The two are sentences of
+// one chain (the conjunction then reads "then" or "otherwise" after the
+// imperative), not a subject and its verb.
+int imperative_before_conjoined_clause(const ParseNode *root, const ParseNode *t) {
+  if (t->CAT != sym::VP || !test_indic(t, sym::INFFORM) || t->next != nullptr) return 0;
+  if (root->CAT != sym::SENT || root->FUNC != sym::DECL || !has_child_role(root, sym::SUBJ)) return 0;
+  const ParseNode *mods = get_child_role(root, sym::MODS);
+  return mods != nullptr && mods->DINDEX > t->DINDEX && mark(mods->DINDEX, 214) &&
+         (std::strcmp(mods->EPRED, "and") == 0 || std::strcmp(mods->EPRED, "or") == 0);
+}
+
+}  // namespace
+
+ParseNode *attach_leading_tree(ParseNode *root, ParseNode *t) {
+  if (root == nullptr || t == nullptr) return root;
   if (t->CAT == sym::AVP || t->CAT == sym::PP) {
     join_segment_tree(0, root, root, t);
-    return;
+    return root;
+  }
+  if (imperative_before_conjoined_clause(root, t)) {
+    t->CAT = sym::SENT;
+    t->FUNC = sym::IMPR;
+    t->next = root;
+    return t;
   }
   if (!test_indic(root, sym::PASSIV)) {
     if (ParseNode *s = get_child_role(root, sym::SUBJ)) {
       detach_child(root, s);
       hang_on_chain(t, s);
       attach_tree(root, sym::SUBJ, t);
-      return;
+      return root;
     }
     static const char *const kSubjectPronouns[] = {"i", "he", "she", "we", "they"};
     int pronoun = 0;
@@ -121,16 +143,17 @@ void attach_leading_tree(ParseNode *root, ParseNode *t) {
                      (!pronoun && root->CAT == sym::VP && test_indic(root, sym::INFFORM)) ||
                      (root->CAT == sym::SENT && root->POS == sym::CONJ);
     attach_tree(root, call ? sym::CALL : sym::SUBJ, t);
-    return;
+    return root;
   }
   if (ParseNode *o = get_child_role(root, sym::OBJ)) {
     detach_child(root, o);
     hang_on_chain(t, o);
     attach_tree(root, sym::OBJ, t);
-    return;
+    return root;
   }
   // A passive root without an object takes no leading tree as argument.
   keep_refused_tree(root, t, "passive without an object");
+  return root;
 }
 
 int node_accepts_join(int category, const ParseNode *t, const ParseNode *x) {

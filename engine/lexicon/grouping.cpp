@@ -129,6 +129,40 @@ WordRec *join_more_most(WordRec *head) {
   return head;
 }
 
+// A noun reading whose dictionary entry marks it TIME ("hours", "days").
+static int is_time_noun(const WordRec *w) {
+  const RootNode *noun = w != nullptr ? first_reading_of_pos(w, kPosNoun) : nullptr;
+  const DictEntry *e = noun != nullptr ? lookup_word_dic(noun->lemma, sym::NOUN, nullptr) : nullptr;
+  return e != nullptr && e->indicators.test(sym::TIME - kIndicFirst);
+}
+
+// A phrasal verb whose entry gives it no transitive meaning ("vt ( NIL )" or
+// no vt line): it takes no object. A verb the dictionary lacks is taken to
+// take one, so that it stays joined.
+static int takes_no_object(const char *phrasal_lemma) {
+  const DictEntry *e = lookup_word_dic(phrasal_lemma, sym::VERB, nullptr);
+  return e != nullptr && (e->text1 == nullptr || e->text1[0] == '\0' || std::strcmp(e->text1, "NIL") == 0);
+}
+
+// The particle after the verb begins a phrase of time or place that the
+// phrasal verb does not take, so that it is the preposition of an adjunct of
+// the plain verb: "came in 1999", "came in May", "came in two hours",
+// "came in the morning". Joined, the phrase would be read as the phrasal
+// verb's object ("come_in A" is 제공되다: "it comes in three colours").
+static int particle_opens_adjunct(const WordRec *particle, const char *phrasal_lemma) {
+  const WordRec *next = particle->next;
+  if (next == nullptr || !has_reading_of_pos(particle, kPosPreposition)) return 0;
+  if (is_date_word(next->text)) return 1;
+  if (next->mark == kMarkNumber) {
+    // A number that ends the phrase, or one that counts a span of time; a
+    // number of things ("in three colours") may be the object.
+    const WordRec *after = next->next;
+    if (after == nullptr || !has_reading_of_pos(after, kPosNoun)) return 1;
+    return is_time_noun(after) || is_year_number(next->text);
+  }
+  return is_text(particle, "in") && has_reading_of_pos(next, kPosDeterminer) && takes_no_object(phrasal_lemma);
+}
+
 int join_phrasal_verbs(WordRec *head) {
   for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
     WordRec *n = w->next;
@@ -140,7 +174,9 @@ int join_phrasal_verbs(WordRec *head) {
     RootNode *verb = first_reading_of_pos(w, kPosVerb);
     char lemma[kWordTextSize];
     copy_field(lemma, verb != nullptr ? verb->lemma : "");
-    if (verb != nullptr && verb != w->readings && !append_joined(lemma, "_", n->text)) continue;
+    int lemma_fits = verb != nullptr && append_joined(lemma, "_", n->text);
+    if (verb != nullptr && verb != w->readings && !lemma_fits) continue;
+    if (lemma_fits && particle_opens_adjunct(n, lemma)) continue;
     if (!join_two_words(w)) continue;
     if (verb == nullptr) continue;  // no verb reading: the readings stay as they are
     if (verb != w->readings) copy_field(verb->lemma, lemma);  // the first reading was joined already

@@ -75,14 +75,16 @@ static void connective_of(char *out, std::size_t size, const treenode *n, const 
 // Two sentences joined by a connective adverb become two sentence roots; the
 // conjunction, now an adverb, fronts the second. The conjuncts take the
 // conjunction's place in the chain of roots, so the roots that followed it
-// still follow the last conjunct.
+// still follow the last conjunct. A conjunct with a mood of its own keeps
+// it: "Hurry up and you will catch the bus" is an imperative (서두르십시오)
+// and a statement, not two statements.
 static void split_root_coordination(treenode *n, treenode *s2) {
   treenode *s1 = n->child;
   int relation = n->relation;
   treenode *last = s1;
   for (treenode *c = s1; c != nullptr; c = c->next) {
     c->parent = nullptr;
-    c->relation = relation;
+    if (c->relation != sym::IMPR && c->relation != sym::QUES && c->relation != sym::EXCL) c->relation = relation;
     last = c;
   }
   n->child = nullptr;

@@ -366,8 +366,12 @@ void attach_postposition(ParseNode *phrase, const char *postposition) {
     make_adjunct_node(phrase, postposition);
     return;
   }
+  // Under a parent the chain links the members of the phrase's slot, and the
+  // particle follows the last of them; a phrase standing as a sentence of
+  // the chain keeps its own, for its chain is the sentences after it ("In
+  // the list, click the file": 목록에, not 클릭하에서).
   ParseNode *last = phrase;
-  while (last->next != nullptr) last = last->next;
+  while (phrase->PARENT != nullptr && last->next != nullptr) last = last->next;
   phrase->FWORD = nullptr;
   // A noun is written apart from the noun before it, a dependent or
   // relational one too (두 시간 동안, 역 앞에서); a particle is attached.

@@ -39,6 +39,7 @@ const HandLexicon kLexicon = {
     {"go", {{"go", kPosVerb, 40}}},
     {"new", {{"new", kPosAdjective}}},
     {"gave", {{"give", kPosVerb, 3}}},
+    {"came", {{"come", kPosVerb, 3}}},
     {"look", {{"look", kPosNoun}, {"look", kPosVerb, 40}}},
     {"up", {{"up", kPosAdverb}, {"up", kPosPreposition}}},
     {"after", {{"after", kPosPreposition}}},
@@ -185,6 +186,22 @@ TEST_F(GroupingTest, PhrasalVerbInfo) {
   EXPECT_STREQ(w->readings->subcat, " 29");
   write_list("d_verb.dic", "look_after\n");  // "gave up" is no longer a line
   EXPECT_EQ(words_and_lemmas(group_words(hand_clause("he gave up.", kLexicon))), "he | gave=give | up | ./1");
+}
+
+// A particle that opens a phrase of time stays a preposition of the plain
+// verb; elsewhere the phrasal verb is joined as before. Without dictionaries
+// nothing says that "come in" takes no object, so before "the" it joins.
+TEST_F(GroupingTest, ParticleBeforeATimePhraseIsNotJoined) {
+  write_list("d_verb.dic", "came_in\ngave_up\n");
+  const Case cases[] = {
+      {"year", "he came in 1999.", "he | came=come | in | 1999/2 | ./1"},
+      {"month", "he came in May.", "he | came=come | in | May/998 | ./1"},
+      {"number-ends-the-phrase", "he came in two.", "he | came=come | in | two/2 | ./1"},
+      {"alone", "he came in.", "he | came_in/990=come_in | ./1"},
+      {"determiner-without-dictionary", "he came in the water.", "he | came_in/990=come_in | the | water | ./1"},
+      {"particle-before-a-preposition", "he gave up in 1999.", "he | gave_up/990=give_up | in | 1999/2 | ./1"},
+  };
+  run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
 }
 
 TEST_F(GroupingTest, MissingPhrasalVerbListJoinsNothing) {

@@ -35,7 +35,26 @@ TEST(PostparseRowsTest, TransferredTreesCarryTheChosenKorean) {
       {"He opened the door without a key.", {" ADV kword=없이 ", "      COMP NOUN kword=열쇠 ", nullptr}},
       {"He left without paying the bill.", {"  ADJUNCT VERB kword=내 fword=\"지 않고\" ", nullptr, nullptr}},
       {"They hire people regardless of age.", {" NOUN kword=나이 fword=\"과 관계없이\" ", nullptr, nullptr}},
-      {"Hurry up and you will catch the bus.", {"  MODS ADV kword=그러면 ", "  DECL VERB kword=타 ", nullptr}},
+      {"Hurry up and you will catch the bus.",
+       {"IMPR VERB kword=서두르 ", "  MODS ADV kword=그러면 ", "  DECL VERB kword=타 "}},
+      // The comma must not make the imperative the clause's subject.
+      {"Hurry up, and you will catch the bus.",
+       {"IMPR VERB kword=서두르 ", "  MODS CONJ kword=그러면 ", "  DECL VERB kword=타 "}},
+      {"Hurry up, or you will miss the bus.",
+       {"IMPR VERB kword=서두르 ", "  MODS CONJ kword=\"그렇지 않으면\" ", "  DECL VERB kword=놓치 "}},
+      // A particle that opens a phrase of time is a preposition, not part of
+      // a phrasal verb ("come_in A" would be 제공되다); alone it joins.
+      {"He came in 1999.", {"DECL VERB kword=오 name=come ", "  ADJUNCT NOUN kword=1999년 fword=에 ", nullptr}},
+      {"He came in the morning.", {"DECL VERB kword=오 name=come ", "  ADJUNCT NOUN kword=아침 fword=에 ", nullptr}},
+      {"He came in.", {"DECL VERB kword=들어오 name=come_in ", nullptr, nullptr}},
+      // The grammar makes the agent of a passive its subject, and generation
+      // keeps an animate agent before an inanimate object active (소년이
+      // 창문을 깼다); the object chooses the verb's meaning.
+      {"The window was broken by the boy.",
+       {"DECL VERB kword=깨 name=break ", "  OBJ NOUN kword=창문 ", "  SUBJ NOUN kword=소년 name=boy surface=boy eword=by "}},
+      // A toolbar is a place on the screen, not a wall to hang things on.
+      {"Click the icon on the toolbar.",
+       {"IMPR VERB kword=클릭하 ", "  OBJ NOUN kword=아이콘 ", " NOUN kword=\"도구 모음\" fword=의 "}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -64,6 +83,14 @@ TEST(PostparseRowsTest, TranslationsSpaceAndShapeThePostpositions) {
       {"It rose to 20%.", "그것은 20%까지 올랐습니다.\n"},
       {"He is a man without a car.", "그는 자동차가 없는 남자입니다.\n"},
       {"He is a man without money.", "그는 돈이 없는 남자입니다.\n"},
+      {"He came in 1999.", "그는 1999년에 왔습니다.\n"},
+      {"Open the door and close the window.", "그 문을 열고 그 창을 닫으십시오.\n"},
+      {"He came in.", "그는 들어왔습니다.\n"},
+      {"Click the icon on the toolbar.", "그 도구 모음의 아이콘을 클릭하십시오.\n"},
+      // A verb taken for a noun after a fronted phrase and a comma begins an
+      // imperative; the phrase's postposition stays with it.
+      {"In the list, click the file.", "그 목록에 그 파일을 클릭하십시오.\n"},
+      {"In the list, double-click the file.", "그 목록에 그 파일을 두 번 클릭하십시오.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);

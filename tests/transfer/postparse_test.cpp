@@ -369,6 +369,22 @@ TEST_F(PostparseTest, ChainedSentencesAreNeverLost) {
   EXPECT_EQ(said->next, s2) << "the sentence after the subject stays in the chain";
 }
 
+// "In the list, click the file" parsed as a phrase with the clause chained
+// after it: the postposition stays with the phrase, and the verb of the next
+// sentence gets none (클릭하에서 was written).
+TEST_F(PostparseTest, PhraseAsASentenceOfTheChainKeepsItsPostposition) {
+  ParseNode *list = pp("in", w("list", 2));
+  ParseNode *click = w("click", 4, sym::VERB);
+  click->CAT = sym::VP;
+  add(click, sym::OBJ, w("file", 6));
+  list->next = click;
+  run(list);
+  EXPECT_EQ(list->next, click);
+  ASSERT_NE(list->FWORD, nullptr);
+  EXPECT_NE(fword(list), "in");
+  EXPECT_EQ(fword(click), "(none)");
+}
+
 TEST_F(PostparseTest, AsWellAsAtTheRootKeepsTheChain) {
   ParseNode *node = new_parse_node();
   copy_field(node->DICT, "as well as");

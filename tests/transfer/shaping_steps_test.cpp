@@ -221,6 +221,22 @@ TEST_F(ShapingTest, RootCoordinationOfSentencesSplitsAndKeepsTheChain) {
   EXPECT_EQ(transfer_root->next->child->POS, sym::ADV);
 }
 
+// "Hurry up and you will catch the bus": the imperative keeps its mood, the
+// plain conjunct takes the coordination's.
+TEST_F(ShapingTest, RootCoordinationKeepsAConjunctsOwnMood) {
+  treenode *root = tree(
+      "DECL CONJ kword=그러면 name=and surface=and position=2\n"
+      "  IMPR VERB kword=서두르 cat=SENT\n"
+      "  CMODS VERB kword=타 cat=SENT\n"
+      "    SUBJ PRON kword=당신 name=you\n");
+  root->meta = meta(W("그러면"));
+  transfer_root = root;
+  transfer_coord_structure(root);
+  EXPECT_EQ(chain(transfer_root), "서두르 | 타 [MODS 그러면] [SUBJ 당신]");
+  EXPECT_EQ(transfer_root->relation, sym::IMPR);
+  EXPECT_EQ(transfer_root->next->relation, sym::DECL);
+}
+
 // A connective whose dictionary position is "S" stands first in its sentence
 // as a word of its own, as one without a modifier type does.
 TEST_F(ShapingTest, SentenceAdverbConnectiveSplitsTheRootCoordination) {
