@@ -120,6 +120,18 @@ int free_object_place(ParseNode *verb, const ParseNode *clause) {
   return 1;
 }
 
+// "how many files there are", parsed as "how" opening the clause and "many"
+// modifying a noun in it: a question about a number (몇 개), no way of doing.
+int asks_an_amount(const ParseNode *clause) {
+  static const char *const kAmounts[] = {"many", "much"};
+  for (const AttrsCell *c = clause->ATTRS; c != nullptr; c = c->next) {
+    if (in_list(c->child->EPRED, kAmounts, 2)) return 1;
+    for (const AttrsCell *m = c->child->ATTRS; m != nullptr; m = m->next)
+      if (m->relation == sym::AMODS && in_list(m->child->EPRED, kAmounts, 2)) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void mark_embedded_question(ParseNode *clause) {
@@ -143,6 +155,7 @@ void drop_future_of_question(ParseNode *clause) {
 int how_clause_to_object(ParseNode *clause) {
   ParseNode *verb = clause->PARENT;
   if (clause->FWORD == nullptr || !word_is(clause->FWORD->text, "how")) return 0;
+  if (asks_an_amount(clause)) return 0;
   if (verb == nullptr || verb->POS != sym::VERB || clause->DINDEX <= verb->DINDEX) return 0;
   if (!free_object_place(verb, clause)) return 0;
   move_child_role(verb, clause, clause->FUNC, sym::OBJ);

@@ -147,7 +147,8 @@ void drop_future_of_question(ParseNode *clause);
 // A clause after a verb introduced by "how" becomes the verb's object, the
 // way something is done (연결이 모아지는 방법을 설명하다); a person the verb
 // had as its object becomes OBJ2. 1 when it moved; 0 (nothing changed) for
-// another clause, one before the verb, or an object place that stays taken.
+// another clause, one before the verb, a clause asking "how many" or "how
+// much" (a number, not a way), or an object place that stays taken.
 int how_clause_to_object(ParseNode *clause);
 // "how" (a MODS child of a verb, after it) with a to-infinitive: the
 // infinitive becomes the verb's object clause (사용하는 방법을 배우다) and

@@ -280,6 +280,14 @@ TEST_F(ClauseChoiceTest, HowClauseIsTheWayThatIsTheObject) {
       {"before-the-verb", "describe", 0, "how", nullptr, "ADVCL:gather SUBJ:it", false},
       {"other-conjunction", "describe", 5, "because", nullptr, "SUBJ:it ADVCL:gather", false},
   };
+  // I know how many files there are: "many" under the clause's subject asks
+  // a number, which is no way of doing.
+  ParseNode *know = word("know", 2, sym::VERB);
+  ParseNode *be = clause(know, sym::ADVCL, "be", 7, "how");
+  child(child(be, sym::SUBJ, "file", 5), sym::AMODS, "many", 4, sym::ADJ);
+  EXPECT_EQ(how_clause_to_object(be), 0);
+  EXPECT_EQ(children(know), "ADVCL:be(SUBJ:file(AMODS:many))");
+  EXPECT_STREQ(be->FWORD->text, "how");
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
     ParseNode *v = word(c.verb, 2, sym::VERB);
