@@ -88,8 +88,10 @@ bool tense_by_own_form(treenode *n) {
       return true;
     }
   }
+  // "If I were rich": the past of the condition is no time. "If he had
+  // finished" (a past perfect) is a real past, whatever the number of its form.
   if (std::strcmp(eword(n), "if") == 0 && tree_feature(n, PAST) != 0 && tree_feature(n, PLUR) != 0 &&
-      !equals_kword(kword(n), kIfWord)) {
+      !is_plus(n, PERFECT) && !equals_kword(kword(n), kIfWord)) {
     treenode *main = main_clause_after(n);
     if (main != nullptr && main->auxverb[0] != '\0') set_tree_feature(n, PAST, kMinus);
   }
@@ -105,8 +107,18 @@ bool tense_by_own_form(treenode *n) {
 }
 
 // A concessive clause states its own time: "Although it rained, we went
-// out" is 비가 왔지만, never 비가 오지만 (it rains, but ...).
-bool keeps_own_past(const treenode *n) { return n->relation == ADVCL && equals_kword(fword(n), kAdvclEnding3); }
+// out" is 비가 왔지만, never 비가 오지만 (it rains, but ...). A counterfactual
+// one cannot go without its past: "If I had known, I would have come" is
+// 알았더라면, never 알더라면. An embedded question about an event asks
+// about that event's own time: "I asked whether he came" is 그가 왔는지
+// (오는지 asks about now), while a state is asked about as it stood then
+// (배고픈지 물었다).
+bool keeps_own_past(const treenode *n) {
+  if (n->relation == ADVCL && (equals_kword(fword(n), kAdvclEnding3) || equals_kword(fword(n), kCounterfactualEnding)))
+    return true;
+  return (n->relation == ADVCL || n->relation == OBJ) && pos(n) == VERB && !is_plus(n, BEVERB) &&
+         equals_kword(fword(n), kComplzWhClause);
+}
 
 // The sequence of tenses against the governing verb gv.
 void follow_governing_tense(treenode *n, treenode *gv) {

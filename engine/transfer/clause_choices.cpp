@@ -1,6 +1,7 @@
 // Clause-level word choices that the post-parse walk calls outside the
 // choice for one verb: the object clause of "tell", "agree" and "suggest",
-// the Korean connective of a to-infinitive, and the Korean text of a date.
+// embedded questions and "how" clauses, the Korean connective of a
+// to-infinitive, and the Korean text of a date.
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -91,7 +92,88 @@ int day_digits(const char *word) {
   return day >= 1 && day <= 31 ? day : 0;
 }
 
+// Verbs whose "if" clause after them is what is asked, known or checked,
+// not a condition: ask him if he is ready (준비되었는지 물어보다), not know
+// if it will rain (비가 올지 모르다).
+const char *const kQuestionVerbs[] = {"ask",  "check", "confirm", "determine", "doubt", "inquire",
+                                      "know", "see",   "test",    "verify",    "wonder"};
+constexpr int kQuestionVerbCount = sizeof kQuestionVerbs / sizeof kQuestionVerbs[0];
+
+// The clause is the way something is done: a noun clause ending in the
+// adnominal ending and 방법, with no English connective left.
+void make_way_clause(ParseNode *clause, const ParseNode *verb) {
+  set_complz(clause, kHowClause);
+  clause->CAT = sym::RLCL;
+  clause->FWORD = clause->EFWORD = nullptr;
+  transfer_trace("how clause %s: the way of %s is the object\n", verb->EPRED, clause->EPRED);
+}
+
+// Frees the object place of the verb for a clause after it: a person the
+// verb already has as its object becomes the second object (show me how it
+// works: 나에게 ... 방법을 보여 주다). 0 when the place stays taken.
+int free_object_place(ParseNode *verb, const ParseNode *clause) {
+  ParseNode *object = get_child_role(verb, sym::OBJ);
+  if (object == nullptr) return 1;
+  if (object->DINDEX > clause->DINDEX || has_child_role(verb, sym::OBJ2)) return 0;
+  if (!test_indic(object, sym::HUMAN) && object->POS != sym::PRON) return 0;
+  move_child_role(verb, object, sym::OBJ, sym::OBJ2);
+  return 1;
+}
+
+// "how many files there are", parsed as "how" opening the clause and "many"
+// modifying a noun in it: a question about a number (몇 개), no way of doing.
+int asks_an_amount(const ParseNode *clause) {
+  static const char *const kAmounts[] = {"many", "much"};
+  for (const AttrsCell *c = clause->ATTRS; c != nullptr; c = c->next) {
+    if (in_list(c->child->EPRED, kAmounts, 2)) return 1;
+    for (const AttrsCell *m = c->child->ATTRS; m != nullptr; m = m->next)
+      if (m->relation == sym::AMODS && in_list(m->child->EPRED, kAmounts, 2)) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
+
+void mark_embedded_question(ParseNode *clause) {
+  const ParseNode *verb = clause->PARENT;
+  if (verb == nullptr || verb->POS != sym::VERB || clause->FUNC != sym::ADVCL) return;
+  if (clause->DINDEX <= verb->DINDEX || clause->FWORD == nullptr || !word_is(clause->FWORD->text, "if")) return;
+  if (!in_list(verb->EPRED, kQuestionVerbs, kQuestionVerbCount)) return;
+  set_indic(clause, sym::QUESFLAG, true);
+  transfer_trace("embedded question %s: the if clause %s is what is asked\n", verb->EPRED, clause->EPRED);
+}
+
+void drop_future_of_question(ParseNode *clause) {
+  if (!test_indic(clause, sym::QUESFLAG) && !efword_is(clause, "whether")) return;
+  if (!test_indic(clause, sym::HAVEAUX) || (!word_is(clause->AUXVERB, "will") && !word_is(clause->AUXVERB, "shall")))
+    return;
+  clause->AUXVERB[0] = '\0';
+  set_indic(clause, sym::HAVEAUX, false);
+  transfer_trace("embedded question %s: the ending carries the future\n", clause->EPRED);
+}
+
+int how_clause_to_object(ParseNode *clause) {
+  ParseNode *verb = clause->PARENT;
+  if (clause->FWORD == nullptr || !word_is(clause->FWORD->text, "how")) return 0;
+  if (asks_an_amount(clause)) return 0;
+  if (verb == nullptr || verb->POS != sym::VERB || clause->DINDEX <= verb->DINDEX) return 0;
+  if (!free_object_place(verb, clause)) return 0;
+  move_child_role(verb, clause, clause->FUNC, sym::OBJ);
+  make_way_clause(clause, verb);
+  return 1;
+}
+
+int how_to_object(ParseNode *how) {
+  ParseNode *verb = how->PARENT;
+  if (!epred_is(how, "how") || how->FUNC != sym::MODS || verb == nullptr || verb->POS != sym::VERB) return 0;
+  ParseNode *infinitive = get_child_role(how, sym::TOINF);
+  if (infinitive == nullptr || how->DINDEX <= verb->DINDEX || !free_object_place(verb, how)) return 0;
+  unlink_child_role(how, infinitive, sym::TOINF);
+  unlink_child_role(verb, how, sym::MODS);
+  attach_child(verb, sym::OBJ, infinitive);
+  make_way_clause(infinitive, verb);
+  return 1;
+}
 
 void date_pred(ParseNode *node) {
   char month_word[kEpredSize] = "", day_word[kEpredSize] = "";

@@ -159,12 +159,18 @@ ParseNode *settle_node(ParseNode *node) {
   }
   if (node->FUNC == sym::TOINF) toinf_connective(node);
   if (node->FUNC == sym::MODS && drop_particle_mods(node)) return nullptr;
+  if (node->FUNC == sym::MODS && how_to_object(node)) return nullptr;
   if (node->FUNC == sym::ADVCL || node->CAT == sym::SUBCL) {
     if (fword_is(node, "lest") && std::strcmp(node->AUXVERB, "shall") == 0) {
       node->AUXVERB[0] = '\0';
       set_indic(node, sym::PAST, false);
     }
-    if (fword_starts_with_letter(node)) choose_conj_translation(node, 1);
+    how_clause_to_object(node);
+    mark_embedded_question(node);
+    if (fword_starts_with_letter(node)) {
+      choose_conj_translation(node, 1);
+      drop_future_of_question(node);
+    }
   }
   if (node->POS == sym::VERB) {
     if (node->CAT == sym::RLCL && node->FUNC == sym::OBJ) set_object_clause_marker(node);

@@ -136,6 +136,24 @@ void date_pred(ParseNode *node);
 // relative clause inside a following adjunct becomes the object. Nothing for
 // other verbs or when no case fits.
 void object_clause_of_tell(ParseNode *node);
+// An "if" clause after a verb of asking, knowing or checking ("ask him if
+// he is ready") is a question, not a condition: it gets QUESFLAG, which the
+// conjunction's conditions read (준비되었는지). Nothing for any other clause.
+void mark_embedded_question(ParseNode *clause);
+// After the connective of an embedded question ("if" with QUESFLAG, or
+// "whether") is chosen: "will" or "shall" leaves the clause, whose future
+// the connective carries (비가 올지, never 올 것일지).
+void drop_future_of_question(ParseNode *clause);
+// A clause after a verb introduced by "how" becomes the verb's object, the
+// way something is done (연결이 모아지는 방법을 설명하다); a person the verb
+// had as its object becomes OBJ2. 1 when it moved; 0 (nothing changed) for
+// another clause, one before the verb, a clause asking "how many" or "how
+// much" (a number, not a way), or an object place that stays taken.
+int how_clause_to_object(ParseNode *clause);
+// "how" (a MODS child of a verb, after it) with a to-infinitive: the
+// infinitive becomes the verb's object clause (사용하는 방법을 배우다) and
+// "how" leaves the tree. 1 when it did; 0 changes nothing.
+int how_to_object(ParseNode *how);
 // 1 when every child of the node between the node's own position and the
 // child (the child not included) is an ADJUNCT or MODS child; also 1 when
 // the child is not found after the node. 0 at the first other relation.

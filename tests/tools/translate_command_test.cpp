@@ -239,6 +239,18 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He is poor but happy.", "그는 가난하지만 행복합니다.\n"},
       {"He was tired but happy.", "그는 피곤했지만 행복했습니다.\n"},
       {"The file was large and slow.", "그 파일은 크고 느렸습니다.\n"},
+      // A "how" clause is the way something is done, a noun clause (작동하는
+      // 방법을); an "if" after a verb of asking or knowing is a question, whose
+      // future is in its ending (올지, never 올 것이면); an asked event keeps
+      // its past (왔는지), and so does a counterfactual (알았더라면).
+      {"He explained how a program works.", "그는 프로그램이 작동하는 방법을 설명했습니다.\n"},
+      {"Learn how to use a program.", "프로그램을 사용하는 방법을 배우십시오.\n"},
+      {"I do not know if it will rain.", "비가 올지 나는 모릅니다.\n"},
+      {"I do not know whether he will come.", "그가 올지 나는 모릅니다.\n"},
+      {"Check if a file exists.", "파일이 존재하는지 확인하십시오.\n"},
+      {"I asked whether he came.", "그가 왔는지 나는 물었습니다.\n"},
+      {"If I had known, I would have come.", "내가 알았더라면 나는 왔을 것입니다.\n"},
+      {"If he had finished, he would have left.", "그가 끝났더라면 그는 떠났을 것입니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).

@@ -1,5 +1,6 @@
 // The clause-level choices: the object clause of "tell", "agree" and
-// "suggest", the connective of a to-infinitive, and the text of a date.
+// "suggest", embedded questions and "how" clauses, the connective of a
+// to-infinitive, and the text of a date.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
+#include "engine/core/text.h"
 #include "engine/core/treenode.h"
 #include "engine/transfer/word_choice.h"
 #include "tests/support/ksc.h"
@@ -263,6 +265,113 @@ TEST_F(ClauseChoiceTest, DatePred) {
       EXPECT_EQ(n->PRED->next, nullptr);
       EXPECT_EQ(n->meaning_mark, kMeaningFinal);
     }
+  }
+}
+
+TEST_F(ClauseChoiceTest, HowClauseIsTheWayThatIsTheObject) {
+  struct Case { const char *id, *verb; int position; const char *conj, *object, *tree; bool moved; };
+  const Case cases[] = {
+      // This section describes how the connections are gathered.
+      {"no-object", "describe", 5, "how", nullptr, "SUBJ:it OBJ:gather", true},
+      // Show me how it works: the person shown is the second object.
+      {"person-object", "show", 5, "how", "me", "SUBJ:it OBJ2:me OBJ:gather", true},
+      // A thing as the object keeps its place; the clause stays.
+      {"thing-object", "show", 5, "how", "file", "SUBJ:it OBJ:file ADVCL:gather", false},
+      {"before-the-verb", "describe", 0, "how", nullptr, "ADVCL:gather SUBJ:it", false},
+      {"other-conjunction", "describe", 5, "because", nullptr, "SUBJ:it ADVCL:gather", false},
+  };
+  // I know how many files there are: "many" under the clause's subject asks
+  // a number, which is no way of doing.
+  ParseNode *know = word("know", 2, sym::VERB);
+  ParseNode *be = clause(know, sym::ADVCL, "be", 7, "how");
+  child(child(be, sym::SUBJ, "file", 5), sym::AMODS, "many", 4, sym::ADJ);
+  EXPECT_EQ(how_clause_to_object(be), 0);
+  EXPECT_EQ(children(know), "ADVCL:be(SUBJ:file(AMODS:many))");
+  EXPECT_STREQ(be->FWORD->text, "how");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word(c.verb, 2, sym::VERB);
+    child(v, sym::SUBJ, "it", 1, sym::PRON);
+    if (c.object != nullptr) {
+      ParseNode *o = child(v, sym::OBJ, c.object, 3, std::strcmp(c.object, "me") == 0 ? sym::PRON : sym::NOUN);
+      if (std::strcmp(c.object, "me") == 0) set_indic(o, sym::HUMAN, true);
+    }
+    ParseNode *sub = clause(v, sym::ADVCL, "gather", c.position, c.conj);
+    ASSERT_LT(std::strlen(kHowClause), sizeof sub->complz);
+    EXPECT_EQ(how_clause_to_object(sub), c.moved ? 1 : 0);
+    EXPECT_EQ(children(v), c.tree);
+    if (c.moved) {
+      EXPECT_EQ(korean(sub->complz), ksc("는 방법"));
+      EXPECT_EQ(sub->CAT, sym::RLCL);
+      EXPECT_EQ(sub->FWORD, nullptr);
+      EXPECT_EQ(sub->EFWORD, nullptr);
+    } else {
+      EXPECT_STREQ(sub->FWORD->text, c.conj);
+      EXPECT_EQ(sub->complz[0], '\0');
+    }
+    expect_each_word_once(v);
+  }
+}
+
+TEST_F(ClauseChoiceTest, HowToMakesTheInfinitiveTheObject) {
+  // Learn how to use the tool: "how" leaves, the infinitive is the object.
+  ParseNode *learn = word("learn", 1, sym::VERB);
+  ParseNode *how = child(learn, sym::MODS, "how", 2, sym::ADV);
+  ParseNode *use = child(how, sym::TOINF, "use", 4, sym::VERB);
+  child(use, sym::OBJ, "tool", 6);
+  EXPECT_EQ(how_to_object(how), 1);
+  EXPECT_EQ(children(learn), "OBJ:use(OBJ:tool)");
+  EXPECT_EQ(korean(use->complz), ksc("는 방법"));
+  EXPECT_EQ(use->PARENT, learn);
+  expect_each_word_once(learn);
+  // "how" without an infinitive, or one before its verb, is left alone.
+  ParseNode *know = word("know", 3, sym::VERB);
+  ParseNode *plain = child(know, sym::MODS, "how", 4, sym::ADV);
+  EXPECT_EQ(how_to_object(plain), 0);
+  ParseNode *early = child(know, sym::MODS, "how", 1, sym::ADV);
+  child(early, sym::TOINF, "go", 2, sym::VERB);
+  EXPECT_EQ(how_to_object(early), 0);
+  EXPECT_EQ(children(know), "MODS:how(TOINF:go) MODS:how");  // in word order
+}
+
+TEST_F(ClauseChoiceTest, IfClauseAfterAVerbOfAskingIsAQuestion) {
+  struct Case { const char *id, *verb; int position; const char *conj; bool question; };
+  const Case cases[] = {
+      {"ask", "ask", 5, "if", true},         // Ask him if he is ready.
+      {"know", "know", 5, "if", true},       // I don't know if it will rain.
+      {"wonder", "wonder", 5, "if", true},   // I wonder if he came.
+      {"condition", "stay", 5, "if", false}, // We stay if it rains.
+      {"before-the-verb", "ask", 0, "if", false},
+      {"not-if", "ask", 5, "when", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word(c.verb, 2, sym::VERB);
+    ParseNode *sub = clause(v, sym::ADVCL, "come", c.position, c.conj);
+    mark_embedded_question(sub);
+    EXPECT_EQ(test_indic(sub, sym::QUESFLAG), c.question ? 1 : 0);
+  }
+}
+
+TEST_F(ClauseChoiceTest, FutureOfAnEmbeddedQuestionIsInItsEnding) {
+  struct Case { const char *id, *conj, *aux; bool question, dropped; };
+  const Case cases[] = {
+      {"if-question", "if", "will", true, true},
+      {"whether", "whether", "will", false, true},
+      {"shall", "whether", "shall", false, true},
+      {"if-condition", "if", "will", false, false},  // If it will help, ...: a condition keeps it
+      {"can", "whether", "can", false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word("know", 2, sym::VERB);
+    ParseNode *sub = clause(v, sym::ADVCL, "rain", 5, c.conj);
+    set_indic(sub, sym::HAVEAUX, true);
+    copy_field(sub->AUXVERB, c.aux);
+    if (c.question) set_indic(sub, sym::QUESFLAG, true);
+    drop_future_of_question(sub);
+    EXPECT_EQ(test_indic(sub, sym::HAVEAUX), c.dropped ? 0 : 1);
+    EXPECT_STREQ(sub->AUXVERB, c.dropped ? "" : c.aux);
   }
 }
 

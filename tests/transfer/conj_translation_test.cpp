@@ -422,6 +422,9 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
       {"Wherever he goes, people follow him.", "wherever", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "", "는 곳마다"},
       {"I do not know whether he will come.", "whether", VP, {sym::HAVEAUX}, sym::DECL, {sym::PRES}, "", "을지"},
       {"I do not know whether he came.", "whether", VP, {sym::PAST}, sym::DECL, {sym::PRES}, "", "는지"},
+      // An "if" clause that a verb of asking marks as a question.
+      {"Ask him if he is ready.", "if", VP, {sym::PRES, sym::QUESFLAG}, sym::IMPR, {}, "", "는지"},
+      {"I wonder if it will rain.", "if", VP, {sym::HAVEAUX, sym::QUESFLAG}, sym::DECL, {sym::PRES}, "", "을지"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
