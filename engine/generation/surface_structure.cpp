@@ -105,8 +105,16 @@ bool tense_by_own_form(treenode *n) {
 }
 
 // A concessive clause states its own time: "Although it rained, we went
-// out" is 비가 왔지만, never 비가 오지만 (it rains, but ...).
-bool keeps_own_past(const treenode *n) { return n->relation == ADVCL && equals_kword(fword(n), kAdvclEnding3); }
+// out" is 비가 왔지만, never 비가 오지만 (it rains, but ...). So does a
+// reported event: "He said that she left" is 떠났다고 말했다 (떠난다고 would
+// report her leaving as news of the moment). A reported state or a reported
+// action in progress is said as it was then ("He said that the file was
+// large": 크다고, "that he was a student": 학생이라고), which the English past
+// only follows.
+bool keeps_own_past(const treenode *n) {
+  if (n->relation == ADVCL && equals_kword(fword(n), kAdvclEnding3)) return true;
+  return n->relation == COMP && pos(n) == VERB && !is_plus(n, PROGRESS) && equals_kword(fword(n), kQuotativeEnding);
+}
 
 // The sequence of tenses against the governing verb gv.
 void follow_governing_tense(treenode *n, treenode *gv) {
