@@ -263,6 +263,13 @@ class Checker:
             return
         if allow_nil and main == "NIL":
             return
+        # A meaning may end in the feature notation that the node takes with
+        # it: {+IRRINF} marks the second sense of a stem whose senses
+        # conjugate apart (묻다{+IRRINF}, bury: 묻어).
+        features = re.search(r"\{[^{}]*\}$", main)
+        if features:
+            self.check_features(where, features.group(0))
+            main = main[:features.start()].rstrip()
         if not HANGUL.search(main):
             self.fail(where, "meaning %r has no Korean" % main)
         if need_da and not main.endswith("다"):

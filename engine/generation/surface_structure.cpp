@@ -112,9 +112,15 @@ bool tense_by_own_form(treenode *n) {
 // 알았더라면, never 알더라면. An embedded question about an event asks
 // about that event's own time: "I asked whether he came" is 그가 왔는지
 // (오는지 asks about now), while a state is asked about as it stood then
-// (배고픈지 물었다).
+// (배고픈지 물었다). So does a reported event: "He said that she left" is
+// 떠났다고 말했다 (떠난다고 would report her leaving as news of the moment).
+// A reported state or a reported action in progress is said as it was then
+// ("He said that the file was large": 크다고, "that he was a student":
+// 학생이라고), which the English past only follows.
 bool keeps_own_past(const treenode *n) {
   if (n->relation == ADVCL && (equals_kword(fword(n), kAdvclEnding3) || equals_kword(fword(n), kCounterfactualEnding)))
+    return true;
+  if (n->relation == COMP && pos(n) == VERB && !is_plus(n, PROGRESS) && equals_kword(fword(n), kQuotativeEnding))
     return true;
   return (n->relation == ADVCL || n->relation == OBJ) && pos(n) == VERB && !is_plus(n, BEVERB) &&
          equals_kword(fword(n), kComplzWhClause);

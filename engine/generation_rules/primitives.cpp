@@ -123,6 +123,28 @@ void cut_at_remark(char *label) {
   if (cut != nullptr) *cut = 0;
 }
 
+// A stem whose two senses conjugate apart has the class of its common sense
+// in the dictionary; the word of the other sense (its node carries IRRINF,
+// which that sense's meaning sets) takes the class of that sense, "" being
+// the regular conjugation: 묻어 bury beside 물어 ask, 걷어 draw back beside
+// 걸어 walk, 일러 tell beside 이르러 arrive, 굽어 bend beside 구워 roast,
+// 곱아 numb beside 고와 fine.
+template <std::size_t N> void take_second_sense_class(const char *stem, char (&type)[N]) {
+  static const struct {
+    int stem;
+    const char *common, *other;
+  } kSenses[] = {{kLitSecondSense1, "DI", ""},
+                 {kLitSecondSense2, "DI", ""},
+                 {kLitSecondSense3, "REOI", "REUI"},
+                 {kLitSecondSense4, "BI", ""},
+                 {kLitSecondSense5, "BI", ""}};
+  for (const auto &s : kSenses)
+    if (is_literal(stem, s.stem) && std::strcmp(type, s.common) == 0) {
+      copy_field(type, s.other);
+      return;
+    }
+}
+
 void irregular_class_test(RuleResult *r, KgenArgSlot *f) {
   set_truth(r, 0);
   KgenVar *v = var_arg(f[0]);
@@ -141,6 +163,7 @@ void irregular_class_test(RuleResult *r, KgenArgSlot *f) {
     copy_field(type, "R");
   if (*v->code == 1 && second_form_ends && irregular_class_match(type, synth_literal(kLitIrregularToDi)))
     copy_field(type, "DI");
+  if (*v->code == 1) take_second_sense_class(word, type);
   set_truth(r, irregular_class_match(type, label));
 }
 

@@ -39,6 +39,7 @@ constexpr const char *kSynthLiteralStored[] = {
     kIrregularLabelRI, kIrregularLabelREOI, kIrregularLabelSI, kIrregularLabelREUI, kIrregularLabelUI,
     kIrregularLabelYEOI, kIrregularLabelKEORAI, kIrregularLabelNEORAI,
     kSubtreeAllKword, kCombineInsertMark,
+    kSecondSenseStem1, kSecondSenseStem2, kSecondSenseStem3, kSecondSenseStem4, kSecondSenseStem5,
 };
 static_assert(std::size(kSynthLiteralStored) == kSynthLiteralCount, "one stored literal per role");
 

@@ -64,6 +64,7 @@ enum SynthLiteral {
   kLitLabelR, kLitLabelBI, kLitLabelDI, kLitLabelHI, kLitLabelEUI, kLitLabelRI, kLitLabelREOI, kLitLabelSI,
   kLitLabelREUI, kLitLabelUI, kLitLabelYEOI, kLitLabelKEORAI, kLitLabelNEORAI,
   kLitSubtreeAll, kLitCombineMark,
+  kLitSecondSense1, kLitSecondSense2, kLitSecondSense3, kLitSecondSense4, kLitSecondSense5,
   kSynthLiteralCount
 };
 constexpr int kSynthLiteralSize = 64;  // a literal in the working form, with its terminator

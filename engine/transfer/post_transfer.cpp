@@ -73,8 +73,13 @@ void set_meta_back_links(treenode *node) {
 void mark_reported_clause(treenode *node) {
   if (node == nullptr) return;
   treenode *parent = node->parent;
+  // The post-parse step gives a "that" clause of saying or thinking the bare
+  // quotative (다고), which would stand straight after the stem without the
+  // clause's tense or the copula's shape (떠나다고, 학생이다고): the clause
+  // takes the full ending as one without a particle does.
+  const bool bare_quotative = equals_kword(node->particle, kThatClauseQuote) != 0;
   if (node->relation == sym::OBJ && (node->POS == sym::VERB || node->POS == sym::ADJ) &&
-      is_reporting_verb(parent) && has_subj_or_obj(node) && node->particle[0] == '\0' &&
+      is_reporting_verb(parent) && has_subj_or_obj(node) && (node->particle[0] == '\0' || bare_quotative) &&
       find_child_relation(parent, sym::OCOMP) == nullptr && tree_feature(node, sym::QUESFLAG) != 1) {
     char quotative[64];
     kcode_ns(kQuotativeEnding, quotative);

@@ -36,7 +36,7 @@ TEST(ShapingSentencesTest, TreesAfterTransfer) {
        "것을"},
       {"object-complement-in-go",
        "I think him honest.",
-       {"DECL VERB kword=생각하 ", "  SUBJ PRON kword=나 ", "  COMP ADJ kword=정직하 fword=고 ",
+       {"DECL VERB kword=생각하 ", "  SUBJ PRON kword=나 ", "  COMP ADJ kword=정직하 fword=는다고 ",
         "    SUBJ PRON kword=그 ", nullptr},
        nullptr},
       {"definite-object-takes-geu",

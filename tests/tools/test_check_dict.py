@@ -16,7 +16,8 @@ GOOD = {
     "nn/00001-00002.dic": '// ranks 1-2\n"file"\n% CONCRETE\n( 파일 <서류철> )\n'
                           '# file name : 파일 이름\n"page"\n% CONCRETE\n( 페이지 )\n',
     "vb/00001-00002.dic": '"apply"\nvt ( 적용하다 )\n* 지원하다 (job 일자리)\nvi ( 적용되다 )\n'
-                          '# apply A to B : [(OBJ A/을) (ADJUNCT B/에) 적용하다<VERB>]\n',
+                          '# apply A to B : [(OBJ A/을) (ADJUNCT B/에) 적용하다<VERB>]\n'
+                          '"bury"\nvt ( 묻다{+IRRINF} <매장하다> )\n',
     "adj/00001-00002.dic": '"new"\nar ( 새 )\nap ( 새롭다 )\n* 신규 (user 사용자)\n"the"\nar ( 그 )\n',
     "adv/00001-00002.dic": '"much"\n( 많이 )\n* 훨씬 (better more)\n* 훨씬 (~ {+COMPR,-SUPER})\n',
     "prp/prepositions.dic": '"in"\nNOUN\n* 의 (~) (~)\nVERB\n** 에 (~) (TIME)\n# in addition : 게다가\n',
@@ -57,6 +58,10 @@ CASES = [
      "nn/00001-00002.dic:5: logical line longer than 1023"),
     ("verb-not-citation", spoil("vb/00001-00002.dic", "vt ( 적용하다 )", "vt ( 적용 )"),
      "is not in its citation form"),
+    ("meaning-feature-unknown", spoil("vb/00001-00002.dic", "묻다{+IRRINF}", "묻다{+IRREGULAR}"),
+     "vb/00001-00002.dic:7: bad feature '+IRREGULAR'"),
+    ("meaning-feature-hides-citation", spoil("vb/00001-00002.dic", "묻다{+IRRINF}", "묻{+IRRINF}"),
+     "vb/00001-00002.dic:7: meaning '묻' is not in its citation form"),
     ("bad-mode-line", spoil("vb/00001-00002.dic", "vi ( 적용되다 )", "vx ( 적용되다 )"),
      "unknown mode line 'vx'"),
     ("unknown-indicator", spoil("nn/00001-00002.dic", "% CONCRETE", "% ORGANISATION"),

@@ -297,8 +297,7 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
 // from the Korean it should give, so that a fix shows here. Transfer reads
 // "to continue" after an object as a relative clause of that object (계속할),
 // and the idiom "save A as B" takes "you" of the clause "as you specified"
-// for its B (사용자로); generation writes the quotative 다고 of a reported
-// verb straight after the stem, without the clause's tense (떠나다고).
+// for its B (사용자로).
 TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
   struct Case {
     const char *input, *korean;
@@ -306,7 +305,6 @@ TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
   const Case cases[] = {
       {"Click <b>Save</b> to continue.", "계속하려면 <b> Save </b>를 클릭하십시오.\n"},
       {"Save a file as you specified.", "사용자가 지정하신 대로 파일을 저장하십시오.\n"},
-      {"He said that she left.", "그는 그녀가 떠났다고 말했습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
@@ -343,6 +341,58 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
     SCOPED_TRACE(c.input);
     int code = -1;
     EXPECT_EQ(vorlam_test::run_program(std::string("translate --field computer '") + c.input + "'", code, ""), c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}
+
+// A reported clause keeps its own tense before the quotative, which takes
+// the shape of its predicate: a past event (떠났다고), a present verb
+// (떠난다고), an adjective (크다고), the copula (학생이라고), the future (올
+// 것이라고); a state or an action in progress is reported as it was then
+// (크다고, 떠나고 있다고 under "said", not 컸다고).
+TEST(TranslateCommandTest, ReportedClausesKeepTheirTenseBeforeTheQuotative) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He said that she left.", "그는 그녀가 떠났다고 말했습니다.\n"},
+      {"He said she left.", "그는 그녀가 떠났다고 말했습니다.\n"},
+      {"He says that she leaves.", "그는 그녀가 떠난다고 말합니다.\n"},
+      {"He said that the file was large.", "그는 그 파일이 크다고 말했습니다.\n"},
+      {"He said that he is a student.", "그는 그가 학생이라고 말했습니다.\n"},
+      {"He said that she will come.", "그는 그녀가 올 것이라고 말했습니다.\n"},
+      {"He said that she was leaving.", "그는 그녀가 떠나고 있다고 말했습니다.\n"},
+      {"I think it useful.", "나는 그것이 유용하다고 생각합니다.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.expect);
+    EXPECT_EQ(code, 0);
+  }
+}
+
+// A stem whose senses conjugate apart: the common sense by the dictionary's
+// class (묻다 ask 물어, 걷다 walk 걸어), the other, whose meaning carries
+// {+IRRINF}, regularly (묻다 bury 묻어, 걷다 draw back 걷어), in a plain
+// meaning and in a structured target alike.
+TEST(TranslateCommandTest, StemsWhoseSensesConjugateApart) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He asked the teacher.", "그는 그 교사에게 물었습니다.\n"},
+      {"They buried the money.", "그들은 그 돈을 묻었습니다.\n"},
+      {"The dog buried the bone.", "그 개는 그 뼈를 묻었습니다.\n"},
+      {"They buried the money in the garden.", "그들은 그 정원에 그 돈을 묻었습니다.\n"},
+      {"We walked.", "우리는 걸었습니다.\n"},
+      {"He drew back the blanket.", "그는 그 담요를 걷었습니다.\n"},
+      {"Draw back the blanket.", "그 담요를 걷으십시오.\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    int code = -1;
+    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.expect);
     EXPECT_EQ(code, 0);
   }
 }

@@ -343,7 +343,7 @@ TEST_F(ShapingTest, ObjectComplements) {
   const Case cases[] = {
       {"think-adjective",
        "DECL VERB kword=생각하 name=think\n  SUBJ PRON kword=나\n  OBJ PRON kword=그\n  OCOMP ADJ kword=정직하\n",
-       "생각하 [SUBJ 나] [COMP 정직하/고 [SUBJ 그]]"},
+       "생각하 [SUBJ 나] [COMP 정직하/는다고 [SUBJ 그]]"},
       {"find-adjective",
        "DECL VERB kword=알 name=find\n  OBJ NOUN kword=책\n  OCOMP ADJ kword=재미있\n",
        "알 [OBJ 재미있 [SUBJ 책]]"},
@@ -1049,7 +1049,7 @@ TEST_F(ShapingTest, RepairsInPlace) {
        "떠나", sym::VERB, sym::RELCL},
       {"advcl-ending", "DECL VERB kword=미안하\n  ADVCL VERB kword=늦\n", repair_clause_particles, "늦/어서",
        sym::VERB, sym::ADVCL},
-      {"asked-object", "DECL VERB kword=묻\n  OBJ VERB kword=오 fword=고 +QUESFLAG\n", repair_clause_particles,
+      {"asked-object", "DECL VERB kword=묻\n  OBJ VERB kword=오 fword=는다고 +QUESFLAG\n", repair_clause_particles,
        "오/는지", sym::VERB, sym::OBJ},
       {"genitive-adjective", "DECL NOUN kword=책\n  NMODS ADJ kword=나무의\n", repair_genitive_adjective,
        "나무의", sym::DET, sym::NMODS},

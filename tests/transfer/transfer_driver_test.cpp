@@ -111,7 +111,7 @@ TEST_F(TransferDriverTest, HandBuiltSentencesAfterTheirStep) {
        "  SUBJ PRON kword=그 name=he\n"
        "  OBJ VERB kword=떠나다 name=leave complementizer=that\n"
        "    SUBJ PRON kword=그녀 name=she\n",
-       3, "말하다 [SUBJ 그] [COMP 떠나다/고 [SUBJ 그녀]]"},
+       3, "말하다 [SUBJ 그] [COMP 떠나다/는다고 [SUBJ 그녀]]"},
       {"adverbial-under-noun",
        "DECL VERB kword=만나다 name=meet\n"
        "  SUBJ PRON kword=그 name=he\n"

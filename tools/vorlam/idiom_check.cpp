@@ -384,6 +384,12 @@ class IdiomChecker {
     if ((target[0] == '(' || target[0] == '[') && parse_fword(target) == nullptr)
       return fail(where, label + " '" + shown + "': the structured target does not parse");
     std::string normal = trim(utf8_of(target));
+    // The indicators the target gives its node ({+IRRINF}: the second sense
+    // of a stem whose senses conjugate apart) follow the word they mark.
+    if (!normal.empty() && normal.back() == '}') {
+      std::size_t open = normal.rfind('{');
+      if (open != std::string::npos) normal = trim(normal.substr(0, open));
+    }
     if (std::strlen(target) > static_cast<std::size_t>(kPatternLineMax))
       return fail(where, label + " of " + std::to_string(std::strlen(target)) + " bytes in the letter code; the compiler reads " +
                              std::to_string(kPatternLineMax));
