@@ -39,6 +39,7 @@ NOUN_LIKE = {"nn", "adv", "nco", "nee", "npo", "nsp", "nar", "atm", "bio", "arc"
              "ind", "ato", "med", "pat", "shp", "tel", "prn", "chr"}
 VERB_LIKE = {"vb", "vco", "vpo", "vee"}
 CATEGORIES = NOUN_LIKE | VERB_LIKE | {"adj", "prp"}
+FIELD = NOUN_LIKE - {"nn", "adv", "prn", "chr"}   # the field dictionaries' noun folders
 
 KEY = re.compile(r"[A-Za-z][A-Za-z0-9_'.-]*$")
 HANGUL = re.compile("[\uac00-\ud7a3]")
@@ -185,7 +186,14 @@ class Checker:
             if first == "%":
                 if kind != "noun":
                     self.fail(where, "'%' indicator lines belong to noun-like entries")
-                for name in text[1:].split():
+                names = text[1:].split()
+                if "NONE" in names:
+                    # A field entry's own '%' line replaces the general entry's
+                    # features; NONE says its sense has none.
+                    if cat not in FIELD or names != ["NONE"]:
+                        self.fail(where, "NONE stands alone, and only in a field dictionary")
+                    names = []
+                for name in names:
                     if name.upper() not in self.indicators:
                         self.fail(where, "unknown indicator %r" % name)
             elif first == "(":

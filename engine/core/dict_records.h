@@ -94,6 +94,7 @@ struct DictEntry {
   DictSense *senses;            // in file order
   PrepEntry *prep;              // prepositions only
   IndicBits indicators;         // set by its '%' lines; a leaf served from the cache gets them too
+  int own_indicators;           // 1 when it has a '%' line, even one that names no feature ("% NONE")
 };
 static_assert(std::is_trivially_copyable_v<DictEntry> && std::is_standard_layout_v<DictEntry>);
 

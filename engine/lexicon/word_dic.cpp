@@ -188,6 +188,7 @@ int parse_entry(DicReader *in, Style style, DictEntry *entry, PrepEntry *prep, P
       if (c == 'N') second_mode = 0;
       if (c == 'V') second_mode = 1;
     } else if (c == '%') {
+      if (entry != nullptr) entry->own_indicators = 1;
       if (node != nullptr) set_indicators_from_line(line, node);
     } else if (c == '(' && (style == Style::kPlain || style == Style::kAdverb)) {
       char buf[kDicLineSize];

@@ -111,7 +111,8 @@ int lookup_leaf_dictionary(int p, ParseNode *leaf);
 // meaning cache already held it (its indicators go to the leaf), kDicFound,
 // or kDicFieldLower when the field dictionary knew it only in lower case.
 // `flag` is 0 for an ordinary word. The leaf gets the indicators of every
-// entry found.
+// entry found, except that a field entry with indicators of its own replaces
+// the general entry's.
 int lookup_leaf_entries(const char *word, int category, int flag, ParseNode *leaf);
 
 // The field dictionary's category for a noun (noun 1) or a verb (noun 0) under

@@ -41,21 +41,16 @@ void lowered_first(char (&out)[kDictSize], const char *word) {
   out[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[0])));
 }
 
-// One dictionary lookup whose '%' indicators go to the leaf and are kept with
-// the entry, so that a later leaf served from the cache gets them too.
-DictEntry *lookup_for_leaf(const char *word, int category, ParseNode *leaf) {
+// One dictionary lookup, and again with the first letter lower-cased when it
+// is a capital. The entry keeps its '%' indicators; the leaf gets them only
+// once the entries are merged, since a field entry's may replace the general
+// one's.
+DictEntry *lookup_or_lower(const char *word, int category, int *lowered) {
   DictEntry *e = lookup_word_dic(word, category, nullptr);
-  if (e != nullptr) give_indicators(leaf, e);
-  return e;
-}
-
-// The same, and again with the first letter lower-cased when it is a capital.
-DictEntry *lookup_or_lower(const char *word, int category, ParseNode *leaf, int *lowered) {
-  DictEntry *e = lookup_for_leaf(word, category, leaf);
   if (e != nullptr || !starts_upper(word)) return e;
   char lower[kDictSize];
   lowered_first(lower, word);
-  e = lookup_for_leaf(lower, category, leaf);
+  e = lookup_word_dic(lower, category, nullptr);
   if (e != nullptr && lowered != nullptr) *lowered = 1;
   return e;
 }
@@ -74,7 +69,10 @@ void add_indicators(DictEntry *to, const DictEntry *from) {
 }
 
 // The field entry's lists go in front of the general one's; its texts, when
-// it has them, replace the general ones.
+// it has them, replace the general ones. Its own '%' features replace the
+// general ones too (a mouse of the computer field is a device, not an
+// animal; "% NONE" says that a field sense has no feature at all). A field
+// entry without a '%' line keeps the general entry's.
 void merge_field_entry(DictEntry *main, DictEntry *field) {
   main->senses = chain(field->senses, main->senses);
   main->frames1 = chain(field->frames1, main->frames1);
@@ -83,7 +81,7 @@ void merge_field_entry(DictEntry *main, DictEntry *field) {
   if (field->text2 != nullptr) main->text2 = field->text2;
   field->senses = nullptr;
   field->frames1 = field->frames2 = nullptr;
-  add_indicators(main, field);
+  if (field->own_indicators) main->indicators = field->indicators;
 }
 
 // A comparative or superlative also gets the phrase senses of its lemma
@@ -141,15 +139,15 @@ int lookup_leaf_entries(const char *word, int category, int flag, ParseNode *lea
 
   DictEntry *user = nullptr;
   if (user_dic_path[0] != '\0' && category == sym::NOUN) {
-    user = lookup_or_lower(w, sym::USER_DIC_CATEGORY, leaf, nullptr);
+    user = lookup_or_lower(w, sym::USER_DIC_CATEGORY, nullptr);
     if (user == nullptr && leaf != nullptr && leaf->DICT[0] != '\0' && std::strcmp(leaf->DICT, w) != 0)
-      user = lookup_for_leaf(leaf->DICT, sym::USER_DIC_CATEGORY, leaf);
+      user = lookup_word_dic(leaf->DICT, sym::USER_DIC_CATEGORY, nullptr);
   }
-  DictEntry *main = lookup_for_leaf(w, category, leaf);
+  DictEntry *main = lookup_word_dic(w, category, nullptr);
   if (main == nullptr && flag == 0 && starts_upper(w) && !(leaf != nullptr && test_indic(leaf, sym::HUMAN))) {
     char lower[kDictSize];
     lowered_first(lower, w);
-    main = lookup_for_leaf(lower, category, leaf);
+    main = lookup_word_dic(lower, category, nullptr);
   }
   DictEntry *field = nullptr;
   int field_lower = 0;
@@ -157,7 +155,8 @@ int lookup_leaf_entries(const char *word, int category, int flag, ParseNode *lea
     int fc = category == sym::NOUN ? field_dic_category(field_code, 1)
              : category == sym::VERB ? field_dic_category(field_code, 0)
                                      : 0;
-    if (fc != 0) field = category == sym::NOUN ? lookup_or_lower(w, fc, leaf, &field_lower) : lookup_for_leaf(w, fc, leaf);
+    if (fc != 0)
+      field = category == sym::NOUN ? lookup_or_lower(w, fc, &field_lower) : lookup_word_dic(w, fc, nullptr);
   }
   if (user == nullptr && main == nullptr && field == nullptr) return kDicNotFound;
 
@@ -168,6 +167,7 @@ int lookup_leaf_entries(const char *word, int category, int flag, ParseNode *lea
     user->senses = nullptr;
     add_indicators(base, user);
   }
+  give_indicators(leaf, base);
   hand_over_idioms(w, category, base, leaf);
   if (base->cached == 0) cache_meaning_entry(w, category, base);
   return field_lower ? kDicFieldLower : kDicFound;

@@ -47,10 +47,16 @@ class LeafEntriesTest : public ::testing::Test {
     auto dic = [&](const std::string &name, const std::string &text) {
       vorlam_test::write_scrambled(dir_, "mirvo-data/" + name, text);
     };
-    dic("dicb.nn", "\"bill\"\n( " + kGeneral + " )\n\"boy\"\n% HUMAN\n( " + kGeneral + " )\n");
+    dic("dicb.nn", "\"bill\"\n( " + kGeneral + " )\n\"boy\"\n% HUMAN\n( " + kGeneral + " )\n\"bug\"\n% ANIMAL ANIM\n( " +
+                       kGeneral + " )\n");
+    dic("dicb.nco", "\"bug\"\n% NONE\n( " + kComputer + " )\n");
     dic("dict.nn", "\"take\"\n( " + kGeneral + " )\n");
     dic("dicw.nn", nouns_w());
     dic("dicb.nar", "\"boy\"\n( " + kField + " )\n");
+    dic("dicm.nn", "\"mouse\"\n% ANIMAL ANIM\n( " + kGeneral + " )\n");
+    dic("dicm.nco", "\"mouse\"\n% CONCRETE\n( " + kComputer + " )\n");
+    dic("dicd.nn", "\"driver\"\n% HUMAN ANIM\n( " + kGeneral + " )\n");
+    dic("dicd.nco", "\"driver\"\n( " + kComputer + " )\n");
     dic("dicb.atm", "\"boy\"\n( " + kField + " )\n");
     dic("dicr.vb", "\"run\"\nvt ( " + kGeneral + " )\n# run away : " + kIdiom + "\n");
     dic("dicr.vco", "\"run\"\nvt ( " + kComputer + " )\n# run fast : " + kIdiom + "\n");
@@ -176,6 +182,40 @@ TEST_F(LeafEntriesTest, TheCacheAnswersTheSecondTimeWithTheEntrysIndicators) {
   EXPECT_TRUE(test_indic(boys, sym::HUMAN));
   EXPECT_EQ(find_cached_meaning("boy", sym::NOUN, 0), first);
   EXPECT_EQ(meaning_cache_count, 1);
+}
+
+// A field entry's own '%' line replaces the general entry's features, also
+// when it names none; one without keeps them. The leaf's own bits stay, and a second leaf served from
+// the cache gets the same features.
+TEST_F(LeafEntriesTest, AFieldEntrysOwnFeaturesReplaceTheGeneralOnes) {
+  struct Case {
+    const char *id, *word;
+    int field;
+    bool animal, human, anim, concrete;
+  };
+  const Case cases[] = {
+      {"general-mouse", "mouse", kFieldGeneral, true, false, true, false},
+      {"computer-mouse", "mouse", kFieldComputer, false, false, false, true},
+      {"politics-mouse-no-field-entry", "mouse", kFieldPolitics, true, false, true, false},
+      {"computer-driver-without-features", "driver", kFieldComputer, false, true, true, false},
+      {"computer-bug-none", "bug", kFieldComputer, false, false, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    clear_sentence_caches();
+    field_code = c.field;
+    for (int pass : {kDicFound, kDicCached}) {
+      SCOPED_TRACE(pass);
+      ParseNode *n = leaf(c.word, c.word, sym::NOUN);
+      set_indic(n, sym::PLUR, true);
+      ASSERT_EQ(lookup_leaf_entries(c.word, sym::NOUN, 0, n), pass);
+      EXPECT_EQ(test_indic(n, sym::ANIMAL) != 0, c.animal);
+      EXPECT_EQ(test_indic(n, sym::HUMAN) != 0, c.human);
+      EXPECT_EQ(test_indic(n, sym::ANIM) != 0, c.anim);
+      EXPECT_EQ(test_indic(n, sym::CONCRETE) != 0, c.concrete);
+      EXPECT_TRUE(test_indic(n, sym::PLUR));
+    }
+  }
 }
 
 TEST_F(LeafEntriesTest, AComparativeAlsoGetsItsLemmasIdioms) {

@@ -21,6 +21,7 @@ GOOD = {
     "adj/00001-00002.dic": '"new"\nar ( 새 )\nap ( 새롭다 )\n* 신규 (user 사용자)\n"the"\nar ( 그 )\n',
     "adv/00001-00002.dic": '"much"\n( 많이 )\n* 훨씬 (better more)\n* 훨씬 (~ {+COMPR,-SUPER})\n',
     "prp/prepositions.dic": '"in"\nNOUN\n* 의 (~) (~)\nVERB\n** 에 (~) (TIME)\n# in addition : 게다가\n',
+    "nco/terms-001.dic": '"bug"\n% NONE\n( 버그 )\n',
 }
 
 
@@ -66,6 +67,10 @@ CASES = [
      "unknown mode line 'vx'"),
     ("unknown-indicator", spoil("nn/00001-00002.dic", "% CONCRETE", "% ORGANISATION"),
      "nn/00001-00002.dic:3: unknown indicator 'ORGANISATION'"),
+    ("none-in-general-dictionary", spoil("nn/00001-00002.dic", "% CONCRETE", "% NONE"),
+     "nn/00001-00002.dic:3: NONE stands alone, and only in a field dictionary"),
+    ("none-beside-a-feature", spoil("nco/terms-001.dic", "% NONE", "% NONE CONCRETE"),
+     "nco/terms-001.dic:2: NONE stands alone"),
     ("noun-without-meaning", spoil("nn/00001-00002.dic", "( 페이지 )\n", ""),
      'nn/00001-00002.dic:6: "page" has no ( meaning ) line'),
     ("duplicate-key-across-files", dict(GOOD, **{"nn/00003-00004.dic": '"file"\n( 파일 )\n'}),

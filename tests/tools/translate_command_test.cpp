@@ -134,7 +134,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "Click the submenu.", "그 하위 메뉴를 클릭하십시오.\n"},
       {"computer", "Click the submenu.", "그 하위 메뉴를 클릭하십시오.\n"},
       // Verbs and adjectives of software that the English word lists lack.
-      {"general", "Double-click the icon.", "그 아이콘을 두 번 클릭하십시오.\n"},
+      {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
       {"general", "The file is read-only.", "그 파일은 읽기 전용입니다.\n"},
       {"general", "Use a predefined style.", "미리 정의된 스타일을 사용하십시오.\n"},
