@@ -81,6 +81,9 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       {"The young boy ran into the dark room.", {"소년은", "방에 부딪혔습니다."}, {"방을"}},
       // A duration is no object of "wait for", and "two" is not cut from "two hours".
       {"He waited for two hours.", {"그는", "두 시간", "기다렸습니다."}, {"둘", "시간을", "시간입니다"}},
+      // Plain idioms of a verb: the whole phrase is one Korean verb.
+      {"He kicked the bucket.", {"그는 죽었습니다."}, {"버킷"}},
+      {"She made her way home.", {"그녀는 집으로 향했습니다."}, {"방법"}},
       // Verbs that share one object keep it shared.
       {"Open or close a file.", {"파일을 열거나 닫으십시오."}, {"열리거나"}},
   };
