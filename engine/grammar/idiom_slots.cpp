@@ -19,6 +19,7 @@
 #include "engine/parser/lattice.h"
 #include "engine/parser/parse_loop.h"
 #include "engine/parser/pattern.h"
+#include "engine/parser/prep_data.h"
 
 namespace vorlam {
 
@@ -996,6 +997,48 @@ int target_has_slot(const PatternElement *t) {
   return 0;
 }
 
+// A noun filler that is the subject of the clause after it ("save A as B"
+// over "as you specified": "you" does "specified"): a subject pronoun, or any
+// noun phrase, followed by a word that can only be a verb there.
+int filler_is_next_subject(const InActiveEdge *f) {
+  if (f == nullptr || f->tree == nullptr || f->end >= chart_last_vertex) return 0;
+  if (f->tree->POS != sym::NOUN && f->tree->POS != sym::PRON) return 0;
+  const ChartWord *next = chart_word(f->end);
+  if (next == nullptr || !word_has_category(next, sym::VERB)) return 0;
+  const ChartWord *last = chart_word(f->end - 1);
+  if (last != nullptr && word_is_one_of(last->text, {"I", "you", "he", "she", "we", "they"})) return 1;
+  return !word_has_category(next, sym::NOUN) && !word_has_category(next, sym::ADJ);
+}
+
+// A flat target with slots gives each slot the text after it and keeps its
+// last word: text before the first slot would have no place. Only an
+// adverbial idiom takes it ("A 을 위해", "NUM1 시간 동안"): an adjective's
+// attributive form (잘하는) cannot be made a predicate under "be", and the
+// filler of a verb's flat target would come before the clause's subject;
+// those need the structure.
+// A preposition of the preposition data with a lone slot after it ("without
+// PRESP", "in_front_of A") is left to that data, which chooses its Korean by
+// the words around the phrase (역 앞에서 after "wait").
+int flat_target_fits(const PatternElement *t, int k, const PatternElement *pattern) {
+  if (k != sym::ADV && k != sym::PP && k != sym::PREP) return 0;
+  if (pattern != nullptr && pattern->next != nullptr && pattern->next->next == nullptr &&
+      pattern->next->kind == kElementSlot && prep_index(pattern->text) >= 0)
+    return 0;
+  if (t == nullptr || t->kind != kElementSlot) return 0;
+  while (t->next != nullptr) t = t->next;
+  return t->kind != kElementSlot;
+}
+
+// 1 when a filler of the record, its own or a sub-filler, is the subject of
+// the clause that follows it.
+int record_fills_next_subject(const PointRecord *r) {
+  if (filler_is_next_subject(r->filler)) return 1;
+  for (const SubFiller *c = r->sub; c != nullptr; c = c->next_slot)
+    for (const SubFiller *a = c; a != nullptr; a = a->alternative)
+      if (filler_is_next_subject(a->filler)) return 1;
+  return 0;
+}
+
 k_struct *target_struct(const IdiomRecord *record, int index) {
   if (index < 0) return record->targets[0];
   if (index < 10) return index < kSenseMeanings ? record->string_targets[index] : nullptr;
@@ -1035,6 +1078,7 @@ int fill_point_records(PointRecord *records, int k, const PatternElement *t, Par
   const int number_pattern = text_is(pattern_line, "NUM1");
   for (PointRecord *r = records; r != nullptr; r = r->next) {
     if (!r->complete || r->filler == nullptr) continue;
+    if (record_fills_next_subject(r)) continue;
     const SubFiller *last = last_cell(r->sub);
     int n = last != nullptr ? count_alternatives(last) : 1;
     if (n > kMaxFillCopies) n = kMaxFillCopies;
@@ -1252,9 +1296,12 @@ int make_slot_idiom(SlotMatch *m, int level) {
     PatternElement *t = choose_target_sense(m->record, points, out);
     if (out[0] != 0) m->node->meaning_symbol = out[0];
     const int k = out[1] != 0 ? out[1] : m->category;
-    // The Korean of a filled slot comes from restructuring the parsed target;
-    // without one the slot's name would stand as the Korean word.
-    if (t != nullptr && target_has_slot(t) && target_struct(m->record, out[2]) == nullptr) t = nullptr;
+    // The Korean of a filled slot comes from restructuring the parsed target,
+    // or from a flat one's text around its slots, which only fits a target
+    // that begins with a slot and ends in its own word.
+    if (t != nullptr && target_has_slot(t) && target_struct(m->record, out[2]) == nullptr &&
+        !flat_target_fits(t, k, m->pattern))
+      t = nullptr;
     if (t == nullptr) {
       // No sense fits: no idiom stands, and the head's other matches may be tried.
       if (reparsed) reset_chart_for_parse();

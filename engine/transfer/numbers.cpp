@@ -136,6 +136,23 @@ static void digit_numeral(treenode *n, const char *w, char (&t)[kNumberTextSize]
   n->POS = sym::NOUN;
 }
 
+// A number whose postposition begins with the noun it counts, written apart
+// (a flat idiom target's "NUM1 시간 동안"): the numeral in the series that
+// noun takes, 두 시간 as before the noun itself. A unit takes the digits
+// straight before it (5분). Returns 0 for any other postposition.
+static int numeral_before_counted_postposition(treenode *n, const char *w, char (&t)[kNumberTextSize]) {
+  if (n->particle[0] != ' ') return 0;
+  treenode counted{};
+  copy_cut_at_blank(counted.key, n->particle + 1);
+  int forms = 1;
+  int mode = head_word_numeral_mode(&counted, &forms);
+  if (mode == 5) mode = 4;  // days are counted in digits: 3일
+  numeral(t, w, mode);
+  if (mode == 4) std::memmove(n->particle, n->particle + 1, std::strlen(n->particle));
+  n->POS = sym::NOUN;
+  return 1;
+}
+
 // The numeral of number words that are no ordinal.
 static void word_numeral(treenode *n, const char *w, char (&t)[kNumberTextSize]) {
   treenode *head = n->parent;
@@ -173,6 +190,7 @@ static void word_numeral(treenode *n, const char *w, char (&t)[kNumberTextSize])
     n->POS = sym::NOUN;
     return;
   }
+  if (numeral_before_counted_postposition(n, w, t)) return;
   if (!korean_clock_time(t, sizeof t, w) && !korean_hour_pp(n, t, sizeof t, w)) numeral(t, w, 0);
   n->POS = sym::NOUN;
 }

@@ -188,7 +188,58 @@ ParseNode *settle_node(ParseNode *node) {
   return node;
 }
 
+// An idiom whose Korean target is plain text around its slots ("A 을 위해",
+// "NUM1 시간 동안", "A 과 비슷한"): the text after each slot up to the next
+// slot becomes that filler's postposition, and the target's last word stays
+// the idiom's own predicate, which generation writes after its fillers.
+// Returns 0 and leaves the node alone when the target has no such shape.
+int spread_flat_idiom_target(ParseNode *node) {
+  if (node->IDIOM != 1 || node->kstruct != nullptr || !test_indic(node, sym::PSIMOD)) return 0;
+  PredCell *first = node->PRED;
+  if (first == nullptr || first->slot == nullptr) return 0;  // text before the first slot has no place
+  PredCell *last_text = nullptr;
+  for (PredCell *c = first; c != nullptr; c = c->next)
+    if (c->slot == nullptr) last_text = c;
+  if (last_text == nullptr || last_text->next != nullptr) return 0;  // the target must end in its own word
+  // The last text: its last word is the predicate, the words before it the
+  // last filler's postposition.
+  char postposition[kPredTextSize];
+  copy_field(postposition, last_text->text);
+  char *blank = std::strrchr(postposition, ' ');
+  PredCell *head = new_pred_cell(blank != nullptr ? blank + 1 : postposition);
+  if (blank != nullptr) *blank = '\0';
+  else postposition[0] = '\0';
+  copy_field(last_text->text, postposition);
+  PredCell *slots = nullptr, **tail = &slots;
+  for (PredCell *c = first; c != nullptr;) {
+    PredCell *next = c->next;
+    if (c->slot != nullptr) {
+      const char *text = next != nullptr && next->slot == nullptr ? next->text : "";
+      if (text[0] != '\0') {
+        char apart[kPredTextSize + 1];
+        // What follows a number is the noun it counts (NUM1 일 동안): apart
+        // from a number word, which the number step then writes in that
+        // noun's series (두 시간); digits take it straight after them (2시간).
+        const int counted = std::strcmp(c->text, "NUM1") == 0;
+        const int digits = counted && c->slot->DICT[0] >= '0' && c->slot->DICT[0] <= '9';
+        if (!digits && (counted || postposition_begins_with_noun(text)) &&
+            format_field(apart, sizeof apart, " %s", text))
+          text = apart;
+        c->slot->FWORD = new_fword_cell(text);
+      }
+      c->next = nullptr;
+      *tail = c;
+      tail = &c->next;
+    }
+    c = next;
+  }
+  head->next = slots;
+  node->PRED = head;
+  return 1;
+}
+
 void adjust_one_node(ParseNode *node) {
+  spread_flat_idiom_target(node);
   if (std::strcmp(node->EPRED, "multi_sentence") == 0) {
     walk_children(node);
     return;

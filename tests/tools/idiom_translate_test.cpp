@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +81,9 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       {"The young boy ran into the dark room.", {"소년은", "방에 부딪혔습니다."}, {"방을"}},
       // A duration is no object of "wait for", and "two" is not cut from "two hours".
       {"He waited for two hours.", {"그는", "두 시간", "기다렸습니다."}, {"둘", "시간을", "시간입니다"}},
+      // Plain idioms of a verb: the whole phrase is one Korean verb.
+      {"He kicked the bucket.", {"그는 죽었습니다."}, {"버킷"}},
+      {"She made her way home.", {"그녀는 집으로 향했습니다."}, {"방법"}},
       // Verbs that share one object keep it shared.
       {"Open or close a file.", {"파일을 열거나 닫으십시오."}, {"열리거나"}},
   };
@@ -97,6 +101,41 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       if (found != std::string::npos) at = found + 1;
     }
     for (const char *f : c.faults) EXPECT_EQ(lines[i].find(f), std::string::npos) << f;
+  }
+}
+
+// Adverbial idioms with a flat target ("NUM1 시간 동안", "A 옆에", "A 을 위해"):
+// the filler's Korean stands where the slot stood, with the particle in its
+// shape after the filler; a number word takes the series of the noun it
+// counts, digits join it. Adjective idioms with a flat target make no idiom
+// (an attributive 잘하는 cannot stand as the predicate of "be").
+TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
+  struct Case {
+    const char *sentence, *korean;
+  };
+  const Case cases[] = {
+      {"He waited for two hours.", "그는 두 시간 동안 기다렸습니다."},
+      {"for two hours", "두 시간 동안"},
+      {"He waited for 2 hours.", "그는 2시간 동안 기다렸습니다."},
+      {"I waited for three days.", "나는 3일 동안 기다렸습니다."},
+      {"Reply within two weeks.", "2주 이내에 회신하십시오."},
+      {"The system restarts after five minutes.", "그 시스템은 5분 후에 다시 시작됩니다."},
+      {"Place the cursor next to the word.", "그 커서를 그 단어 옆에 놓으십시오."},
+      {"Sort the list according to the date.", "그 목록을 날짜에 따라 분류하십시오."},
+      {"Set the margin relative to the page.", "그 페이지를 기준으로 그 여백을 설정하십시오."},
+      {"Select all files including hidden files.", "모든 파일을 숨겨져 있는 파일을 포함하여 선택하십시오."},
+      {"He worked for the benefit of the company.", "그는 그 회사를 위해 일했습니다."},
+      {"From the point of view of users, this is good.", "사용자의 관점에서 이것은 좋습니다."},
+      {"He spoke on behalf of the team.", "그는 그 팀을 대표하여 말했습니다."},
+      {"He is good at math.", "그는 수학에서 좋습니다."},
+  };
+  std::vector<std::string> sentences;
+  for (const Case &c : cases) sentences.push_back(c.sentence);
+  const std::vector<std::string> lines = translate_lines(sentences);
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(cases[i].sentence);
+    EXPECT_EQ(lines[i], cases[i].korean);
   }
 }
 

@@ -17,7 +17,9 @@ TEST(PostparseRowsTest, TransferredTreesCarryTheChosenKorean) {
   const Case cases[] = {
       {"He lives in Seoul.", {"DECL VERB kword=살 ", "  SUBJ PRON kword=그 ", "  ADJUNCT NOUN kword=서울 fword=에 "}},
       {"He studies in the library.", {"DECL VERB kword=공부하 ", "  ADJUNCT NOUN kword=", " fword=에서 name=library "}},
-      {"He waited for two hours.", {"DECL VERB kword=기다리 ", "  ADJUNCT NOUN kword=시간 fword=\" 동안\" ", nullptr}},
+      // The duration idiom "for NUM1 hours": the number in the counter's series, the counted noun apart.
+      {"He waited for two hours.",
+       {"DECL VERB kword=기다리 ", "  MODS ADV kword=동안 ", "    NUM1_NODE NOUN kword=두 fword=\" 시간\" "}},
       {"He died in 1999.", {"  ADJUNCT NOUN kword=1999년 fword=에 ", nullptr, nullptr}},
       {"It rose to 20%.", {"DECL VERB kword=오르 ", "  ADJUNCT NOUN kword=20% fword=까지 ", nullptr}},
       {"He came from Seoul to Busan.",

@@ -217,6 +217,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A past clause before 대로 or 곳마다 holds its tense in the adnominal
       // ending (지정하신 대로, 간 곳마다), not in 었.
       {"Sort the list as you specified.", "사용자가 지정하신 대로 그 목록을 정렬하십시오.\n"},
+      // An idiom's slot ("save A as B") does not take the subject of the clause after it.
+      {"Save a file as you specified.", "사용자가 지정하신 대로 파일을 저장하십시오.\n"},
       {"Wherever he went, people followed him.", "그가 간 곳마다 사람들은 그를 따라갔습니다.\n"},
       // A number counts after its noun with the counter of what it counts;
       // a unit takes the digits straight before it.
@@ -295,16 +297,13 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
 
 // Sentences that do not come out right yet, each checked to still differ
 // from the Korean it should give, so that a fix shows here. Transfer reads
-// "to continue" after an object as a relative clause of that object (계속할),
-// and the idiom "save A as B" takes "you" of the clause "as you specified"
-// for its B (사용자로).
+// "to continue" after an object as a relative clause of that object (계속할).
 TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
   struct Case {
     const char *input, *korean;
   };
   const Case cases[] = {
       {"Click <b>Save</b> to continue.", "계속하려면 <b> Save </b>를 클릭하십시오.\n"},
-      {"Save a file as you specified.", "사용자가 지정하신 대로 파일을 저장하십시오.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
