@@ -124,6 +124,15 @@ void read_default_file(LineReader &in) {
 int prep_index(const char *prep) {
   for (int i = 0; i < kPrepCount; ++i)
     if (std::strcmp(prep, kPrepositions[i]) == 0) return i;
+  // Other spellings of a preposition, which the dictionary gives as words of
+  // their own, share its data.
+  static const struct {
+    const char *spelling, *preposition;
+  } kSpellings[] = {
+      {"towards", "toward"}, {"amongst", "among"}, {"amidst", "amid"}, {"from_amongst", "from_among"},
+  };
+  for (const auto &s : kSpellings)
+    if (std::strcmp(prep, s.spelling) == 0) return prep_index(s.preposition);
   return -1;
 }
 

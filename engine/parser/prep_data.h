@@ -77,7 +77,8 @@ void load_prep_usages();
 
 // ---- supporting operations ----
 
-// The place of the preposition in kPrepositions; -1 when it is none of them.
+// The place of the preposition in kPrepositions, also for another spelling
+// of one of them ("towards", "amongst"); -1 when it is none of them.
 int prep_index(const char *prep);
 // The slot of a letter pair (0 to 8); -1 for letters outside the nine pairs.
 int letter_pair_slot(int first_letter, int second_letter);

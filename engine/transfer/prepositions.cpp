@@ -396,9 +396,10 @@ void resolve_phrase(ParseNode *phrase) {
   char first = phrase->FWORD->text[0];
   if (!((first >= '0' && first <= '9') || (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z'))) return;
   PhraseWords w{};
-  copy_field(w.preposition, phrase->FWORD->text);
-  int index = prep_index(w.preposition);
+  int index = prep_index(phrase->FWORD->text);
   if (index < 0) return;
+  // The list's spelling: "towards" is handled as "toward".
+  copy_field(w.preposition, kPrepositions[index]);
   if (std::strcmp(w.preposition, "to") == 0 && from_to_pending) from_to_pending = 0;
   object_word(phrase, w);
 
@@ -425,7 +426,11 @@ void resolve_phrase(ParseNode *phrase) {
     default_text(w.preposition, lone_head_letter(phrase, index), w.object_letter, w.postposition, sizeof w.postposition);
   } else if (phrase->PARENT != nullptr && phrase->PARENT->FUNC == sym::SUBJ && items[0].letter == 'n' &&
              phrase->PARENT->PARENT != nullptr && phrase->PARENT->DINDEX < phrase->PARENT->PARENT->DINDEX) {
-    default_text(w.preposition, 'n', w.object_letter, w.postposition, sizeof w.postposition);
+    // A phrase inside the subject modifies its noun; a rule for that noun or
+    // object (in pixels: 픽셀 단위의) still says how.
+    if (prep_rule_decision(items[0].word, 'n', w.preposition, w.object, w.object_letter, w.postposition,
+                           sizeof w.postposition) != 1)
+      default_text(w.preposition, 'n', w.object_letter, w.postposition, sizeof w.postposition);
   } else if (const char *fixed = fixed_postposition(phrase, w.preposition, items, n, w.object_letter, buf, sizeof buf)) {
     copy_field(w.postposition, fixed);
   } else if (!score_candidates(items, n, w)) {

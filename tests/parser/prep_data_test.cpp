@@ -88,6 +88,12 @@ TEST(PrepFileTest, ShortenedStems) {
   EXPECT_EQ(prep_index("aboard"), 0);
   EXPECT_EQ(prep_index("without"), kPrepCount - 1);
   EXPECT_EQ(prep_index("About"), -1);
+  // Another spelling shares its preposition's place; a near word does not.
+  EXPECT_EQ(prep_index("towards"), 75);  // toward
+  EXPECT_EQ(prep_index("amongst"), 10);  // among
+  EXPECT_EQ(prep_index("from_amongst"), 37);  // from_among
+  EXPECT_EQ(prep_index("Towards"), -1);
+  EXPECT_EQ(prep_index("toward_"), -1);
 }
 
 TEST_F(PrepDataTest, Defaults) {
