@@ -92,7 +92,7 @@ TEST(PostparseRowsTest, TranslationsSpaceAndShapeThePostpositions) {
       // A verb taken for a noun after a fronted phrase and a comma begins an
       // imperative; the phrase's postposition stays with it.
       {"In the list, click the file.", "그 목록에 그 파일을 클릭하십시오.\n"},
-      {"In the list, double-click the file.", "그 목록에 그 파일을 두 번 클릭하십시오.\n"},
+      {"In the list, double-click the file.", "그 목록에 그 파일을 더블 클릭하십시오.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
