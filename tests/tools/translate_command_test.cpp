@@ -239,6 +239,16 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He is poor but happy.", "그는 가난하지만 행복합니다.\n"},
       {"He was tired but happy.", "그는 피곤했지만 행복했습니다.\n"},
       {"The file was large and slow.", "그 파일은 크고 느렸습니다.\n"},
+      // A time conjunction before a participle clause opens a subordinate
+      // clause of it, before or after the main clause (저장할 때, 입력하는
+      // 동안); "before" and "after" take the gerund as a preposition does.
+      {"When saving a file, select a format.", "파일을 저장할 때 형식을 선택하십시오.\n"},
+      {"Select a format when saving a file.", "파일을 저장할 때 형식을 선택하십시오.\n"},
+      {"Values are used when specifying web pages.", "값은 웹 페이지를 지정할 때 사용됩니다.\n"},
+      {"Press a key while typing.", "입력하는 동안 키를 누르십시오.\n"},
+      {"While typing, press a key.", "입력하는 동안 키를 누르십시오.\n"},
+      {"Select a format before saving a file.", "파일을 저장하기 전에 형식을 선택하십시오.\n"},
+      {"After installing a program, restart a computer.", "프로그램을 설치한 후에 컴퓨터를 다시 시작하십시오.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
