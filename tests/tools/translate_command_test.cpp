@@ -249,6 +249,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"While typing, press a key.", "입력하는 동안 키를 누르십시오.\n"},
       {"Select a format before saving a file.", "파일을 저장하기 전에 형식을 선택하십시오.\n"},
       {"After installing a program, restart a computer.", "프로그램을 설치한 후에 컴퓨터를 다시 시작하십시오.\n"},
+      // "X allows/enables you to Y" says what the reader can do through X.
+      {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
+      {"A tool enables you to create tables.", "도구를 통해 표를 만들 수 있습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
