@@ -418,8 +418,9 @@ inline constexpr RuleRow kRuleFile4[] = {
     {"subcl010", SUBCL, {{CONJ, "conj", subcl010_conj}, {SENT, "sent", subcl010_sent}}, subcl010},
     // SUBCL: CAT SUBCL, as subcl010
     {"subcl011", SUBCL, {{CONJ, "conj", subcl010_conj}, {SENT, "sent", subcl011_sent}}, subcl011},
-    // SUBCL: the build sets CAT SUBCL; 2 SENT: the clause made SUBCL with the conjunction as FWORD
-    {"subcl012", SUBCL, {{CONJ, "conj", subcl012_conj}, {SENT, nullptr, nullptr}}, subcl012},
+    // SUBCL: the build sets CAT SUBCL; 2 PRESP: the participle clause ("when saving a file") made SUBCL
+    // with the conjunction as FWORD; it has no subject, so it takes no subjectless penalty
+    {"subcl012", SUBCL, {{CONJ, "conj", subcl012_conj}, {PRESP, nullptr, nullptr}}, subcl012},
     // SUBCL: CAT SUBCL, as subcl012; 2 SENT: as subcl012
     {"subcl013", SUBCL, {{CONJ, "conj", subcl013_conj}, {SENT, nullptr, nullptr}}, subcl013},
     // SUBCL: copy of its SUBCL constituent 2; 2 SUBCL: the copied head keeps its category

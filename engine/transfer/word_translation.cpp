@@ -194,6 +194,24 @@ void infinitive_object_as_toinf(ParseNode *node) {
   transfer_trace("%s %s: the infinitive object is the verb's own action\n", kWho, node->EPRED);
 }
 
+// "This option allows you to change the font": Korean says what the reader
+// can do with the subject (이 옵션으로 글꼴을 변경할 수 있다), not that the
+// subject permits the reader (변경할 사용자를 허용하다). The infinitive,
+// which the parse hangs under "you", becomes the verb's own.
+void choose_allow_you_to(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (!epred_is(object, "you")) return;
+  ParseNode *toinf = get_child_role(object, sym::TOINF);
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  if (toinf == nullptr || subject == nullptr || test_indic(node, sym::NEG)) return;
+  unlink_child_role(object, toinf, sym::TOINF);
+  unlink_child_role(node, object, sym::OBJ);
+  attach_child(node, sym::TOINF, toinf);
+  move_child_role(node, subject, sym::SUBJ, sym::ADJUNCT);
+  set_fword_and_efword(subject, new_fword_cell("through"));
+  apply_choice(node, kWho, "allow you to", kExprAbleTo);
+}
+
 }  // namespace
 
 void choose_word_translation(ParseNode *node) {
@@ -264,6 +282,7 @@ void choose_word_translation(ParseNode *node) {
   if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "need")) choose_need_to(node);
   if (word_is(w, "want") && toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
   if (toinf_after_head(node) != nullptr && word_is(w, "want") && has_child_role(node, sym::OBJ)) choose_want_to(node);
+  if (!test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "enable"))) choose_allow_you_to(node);
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && word_is(w, "want") && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
   adjunct = get_child_role(node, sym::ADJUNCT);

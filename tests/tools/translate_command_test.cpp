@@ -253,6 +253,19 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I asked whether he came.", "그가 왔는지 나는 물었습니다.\n"},
       {"If I had known, I would have come.", "내가 알았더라면 나는 왔을 것입니다.\n"},
       {"If he had finished, he would have left.", "그가 끝났더라면 그는 떠났을 것입니다.\n"},
+      // A time conjunction before a participle clause opens a subordinate
+      // clause of it, before or after the main clause (저장할 때, 입력하는
+      // 동안); "before" and "after" take the gerund as a preposition does.
+      {"When saving a file, select a format.", "파일을 저장할 때 형식을 선택하십시오.\n"},
+      {"Select a format when saving a file.", "파일을 저장할 때 형식을 선택하십시오.\n"},
+      {"Values are used when specifying web pages.", "값은 웹 페이지를 지정할 때 사용됩니다.\n"},
+      {"Press a key while typing.", "입력하는 동안 키를 누르십시오.\n"},
+      {"While typing, press a key.", "입력하는 동안 키를 누르십시오.\n"},
+      {"Select a format before saving a file.", "파일을 저장하기 전에 형식을 선택하십시오.\n"},
+      {"After installing a program, restart a computer.", "프로그램을 설치한 후에 컴퓨터를 다시 시작하십시오.\n"},
+      // "X allows/enables you to Y" says what the reader can do through X.
+      {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
+      {"A tool enables you to create tables.", "도구를 통해 표를 만들 수 있습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
@@ -335,6 +348,9 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Check these values.", "이 값을 확인하십시오.\n"},
       // A reported clause ends in the quotative in place of its "that".
       {"He thinks that the file is large.", "그는 그 파일이 크다고 생각합니다.\n"},
+      // "the number of" counts what follows: 페이지 수, not 페이지의 숫자.
+      {"Enter the number of copies.", "복사본 수를 입력하십시오.\n"},
+      {"The number of users is large.", "사용자 수는 큽니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
