@@ -1078,7 +1078,9 @@ int fill_point_records(PointRecord *records, int k, const PatternElement *t, Par
   const int number_pattern = text_is(pattern_line, "NUM1");
   for (PointRecord *r = records; r != nullptr; r = r->next) {
     if (!r->complete || r->filler == nullptr) continue;
-    if (record_fills_next_subject(r)) continue;
+    // A noun idiom is itself the phrase the next verb may take as its subject
+    // ("the number of A" in "the number of users is large").
+    if (k != sym::NOUN && record_fills_next_subject(r)) continue;
     const SubFiller *last = last_cell(r->sub);
     int n = last != nullptr ? count_alternatives(last) : 1;
     if (n > kMaxFillCopies) n = kMaxFillCopies;

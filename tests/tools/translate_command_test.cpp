@@ -350,7 +350,7 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"He thinks that the file is large.", "그는 그 파일이 크다고 생각합니다.\n"},
       // "the number of" counts what follows: 페이지 수, not 페이지의 숫자.
       {"Enter the number of copies.", "복사본 수를 입력하십시오.\n"},
-      {"The number of users is large.", "사용자 수는 큽니다.\n"},
+      {"The number of users is large.", "사용자 수는 많습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
