@@ -20,6 +20,8 @@ constexpr double kDeclFactor = 1.5;       // a declarative sentence is the expec
 constexpr double kKindFactor = 1.5;       // a result of the category its span kind expects
 constexpr double kTakeOverRatio = 10.0;   // a short sentence's result this much better replaces the winner
 constexpr int kShortSentence = 8;         // lattice positions below which the take-over applies
+constexpr double kHeadingOverCommand = 2.0;  // a heading's noun phrase this much better than the command
+                                             // ("Repeat for each level." is as likely a command)
 constexpr double kBestSpanFactor = 2.5;   // best_span_result's factor for a reporting verb or expected kind
 
 const char *const kSentenceAdverbs[] = {
@@ -89,7 +91,7 @@ int is_title_verb(const char *w) { return word_in_table(w, kTitleVerbs, 14); }
 // the verb's frames take that preposition ("Click on the link.") the command
 // parses with an object; when they do not, the command's only children are
 // adjunct phrases, and the noun phrase over the same words is the reading,
-// provided it scores higher. Null when the imperative stays.
+// provided it scores clearly higher. Null when the imperative stays.
 ParseNode *noun_heading_over_imperative(const SpanRecord *f, const ParseNode *winner) {
   if (winner->CAT != sym::SENT || winner->FUNC != sym::IMPR || winner->ATTRS == nullptr) return nullptr;
   if (winner->DINDEX != f->start || !has(f->start + 1, sym::PREP)) return nullptr;
@@ -101,7 +103,7 @@ ParseNode *noun_heading_over_imperative(const SpanRecord *f, const ParseNode *wi
   for (const AttrsCell *a = winner->ATTRS; a != nullptr; a = a->next)
     if (a->relation != sym::ADJUNCT) return nullptr;
   ParseNode *np = best_result_of_category(sym::NP, f->results);
-  if (np == nullptr || np->DINDEX != f->start || np->SCORE <= winner->SCORE) return nullptr;
+  if (np == nullptr || np->DINDEX != f->start || np->SCORE <= kHeadingOverCommand * winner->SCORE) return nullptr;
   return np;
 }
 

@@ -31,6 +31,8 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
        "그 창 두 개 사이의 테두리\n", 0},
       {"heading-for", "translate --field computer 'Label for the button.'", "", "그 버튼을 위한 레이블\n", 0},
       {"command-verb-takes-on", "translate --field computer 'Click on the link.'", "", "그 링크를 클릭하십시오.\n", 0},
+      {"command-as-likely-as-noun", "translate --field computer 'Jump between the areas.'", "",
+       "그 영역 사이로 이동하십시오.\n", 0},
       {"command-to-adjunct", "translate --field computer 'Copy to the clipboard.'", "",
        "그 클립보드까지 복사하십시오.\n", 0},
       // A month whose name is also a modal verb is read as the month.
