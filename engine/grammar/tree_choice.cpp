@@ -20,6 +20,8 @@ constexpr double kDeclFactor = 1.5;       // a declarative sentence is the expec
 constexpr double kKindFactor = 1.5;       // a result of the category its span kind expects
 constexpr double kTakeOverRatio = 10.0;   // a short sentence's result this much better replaces the winner
 constexpr int kShortSentence = 8;         // lattice positions below which the take-over applies
+constexpr double kHeadingOverCommand = 2.0;  // a heading's noun phrase this much better than the command
+                                             // ("Repeat for each level." is as likely a command)
 constexpr double kBestSpanFactor = 2.5;   // best_span_result's factor for a reporting verb or expected kind
 
 const char *const kSentenceAdverbs[] = {
@@ -82,6 +84,28 @@ int finish_choice(const Candidates &c) {
 }
 
 int is_title_verb(const char *w) { return word_in_table(w, kTitleVerbs, 14); }
+
+// Headings of program text ("Size of the icons in the toolbar.") open with a
+// word that is a noun and a verb and go straight on with "of", "for",
+// "between" or "around". When
+// the verb's frames take that preposition ("Click on the link.") the command
+// parses with an object; when they do not, the command's only children are
+// adjunct phrases, and the noun phrase over the same words is the reading,
+// provided it scores clearly higher. Null when the imperative stays.
+ParseNode *noun_heading_over_imperative(const SpanRecord *f, const ParseNode *winner) {
+  if (winner->CAT != sym::SENT || winner->FUNC != sym::IMPR || winner->ATTRS == nullptr) return nullptr;
+  if (winner->DINDEX != f->start || !has(f->start + 1, sym::PREP)) return nullptr;
+  // "to" and "in" often open an adjunct of a command whose object goes
+  // without saying ("Copy to the clipboard.", "Search in the file.").
+  int heading_preposition = 0;
+  for (const char *w : {"of", "for", "between", "around"}) heading_preposition |= dict_is(first(f->start + 1), w);
+  if (!heading_preposition) return nullptr;
+  for (const AttrsCell *a = winner->ATTRS; a != nullptr; a = a->next)
+    if (a->relation != sym::ADJUNCT) return nullptr;
+  ParseNode *np = best_result_of_category(sym::NP, f->results);
+  if (np == nullptr || np->DINDEX != f->start || np->SCORE <= kHeadingOverCommand * winner->SCORE) return nullptr;
+  return np;
+}
 
 }  // namespace
 
@@ -262,6 +286,7 @@ int choose_sentence_tree() {
     }
     if (over != nullptr) c.best = over;
   }
+  if (ParseNode *heading = noun_heading_over_imperative(f, c.best)) c.best = heading;
   return finish_choice(c);
 }
 

@@ -23,6 +23,20 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
       // Short parts of web pages come from the pre-translation table.
       {"table-phrase", "translate 'Contact us'", "", "문의하기\n", 0},
       {"table-phrases-divided", "translate 'Home; Contact us'", "", "홈; 문의하기\n", 0},
+      // A heading that opens with a noun which is also a verb stays a noun
+      // phrase; a command whose verb takes its preposition, or whose object
+      // goes without saying, stays a command.
+      {"heading-of", "translate --field computer 'Size of the icons.'", "", "그 아이콘의 크기\n", 0},
+      {"heading-between", "translate --field computer 'Border between the two panes.'", "",
+       "그 창 두 개 사이의 테두리\n", 0},
+      {"heading-for", "translate --field computer 'Label for the button.'", "", "그 버튼을 위한 레이블\n", 0},
+      {"command-verb-takes-on", "translate --field computer 'Click on the link.'", "", "그 링크를 클릭하십시오.\n", 0},
+      {"command-as-likely-as-noun", "translate --field computer 'Jump between the areas.'", "",
+       "그 영역 사이로 이동하십시오.\n", 0},
+      {"command-to-adjunct", "translate --field computer 'Copy to the clipboard.'", "",
+       "그 클립보드까지 복사하십시오.\n", 0},
+      // A month whose name is also a modal verb is read as the month.
+      {"month-may", "translate 'He left in May.'", "", "그는 5월에 떠났습니다.\n", 0},
       {"no-letters", "translate '?!'", "", "?!\n", 0},
       {"bad-field", "translate --field cooking Hello", "", "", 2},
       {"missing-root", "translate --data /nonexistent/root Hello", "",
