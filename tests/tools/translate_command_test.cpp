@@ -347,12 +347,15 @@ namespace {
 // demonstratives (이 단계, not the copula's 인 단계; 이것 as a pronoun), the
 // ordinals and "first" as an adverb, a noun whose Korean word ends like a
 // particle (경로), and plurals that WordNet also lists as nouns of their own
-// (values, names).
+// (values, names), and a state adjective after "be", which needs its
+// predicative meaning (비활성화되어 있다; without one it came out as
+// 비활성화된은 것을 be합니다).
 TEST(TranslateCommandTest, WordsOfEveryHelpText) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
+      {"The option is disabled.", "그 옵션은 비활성화되어 있습니다.\n"},
       {"Follow these steps.", "이 단계를 따르십시오.\n"},
       {"This is a file.", "이것은 파일입니다.\n"},
       {"Save your work first.", "먼저 사용자의 작업을 저장하십시오.\n"},
