@@ -158,7 +158,7 @@ ParseNode *settle_node(ParseNode *node) {
     tell_relcl_to_object(node);
   }
   if (node->FUNC == sym::TOINF) toinf_connective(node);
-  if (node->FUNC == sym::MODS && drop_particle_mods(node)) return nullptr;
+  if (node->FUNC == sym::MODS && (drop_particle_mods(node) || drop_please_of_imperative(node))) return nullptr;
   if (node->FUNC == sym::MODS && how_to_object(node)) return nullptr;
   if (node->FUNC == sym::ADVCL || node->CAT == sym::SUBCL) {
     if (fword_is(node, "lest") && std::strcmp(node->AUXVERB, "shall") == 0) {
@@ -319,6 +319,15 @@ int drop_particle_mods(ParseNode *node) {
   const char *w = node->EPRED;
   if (std::strcmp(w, "on") != 0 && std::strcmp(w, "up") != 0 && std::strcmp(w, "over") != 0 && std::strcmp(w, "in") != 0)
     return 0;
+  return take_out_node(node);
+}
+
+int drop_please_of_imperative(ParseNode *node) {
+  if (node->PARENT == nullptr || std::strcmp(node->EPRED, "please") != 0) return 0;
+  // The first of coordinated commands holds it: "Please open the file and save it".
+  const ParseNode *clause = node->PARENT;
+  while (clause->FUNC == sym::CMODS && clause->PARENT != nullptr) clause = clause->PARENT;
+  if (clause->FUNC != sym::IMPR) return 0;
   return take_out_node(node);
 }
 

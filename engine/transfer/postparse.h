@@ -59,6 +59,10 @@ void set_object_clause_marker(ParseNode *node);
 // Removes a MODS particle "on", "up", "over" or "in" of a phrasal verb from
 // its parent. 1 when removed.
 int drop_particle_mods(ParseNode *node);
+// "please" before an imperative ("Please open the file"): the polite
+// imperative ending (여십시오) is the request, so the word has none of its
+// own there. 1 when it left the tree, else 0 (nothing changed).
+int drop_please_of_imperative(ParseNode *node);
 // 1 for "mine", "yours", "his", "hers", "theirs", "ours".
 int is_possessive_pronoun(const char *word);
 // For "of" with a possessive pronoun: the parent's first PRED text gets the

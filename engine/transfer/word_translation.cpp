@@ -194,6 +194,30 @@ void infinitive_object_as_toinf(ParseNode *node) {
   transfer_trace("%s %s: the infinitive object is the verb's own action\n", kWho, node->EPRED);
 }
 
+// "I want him to go": the parse hangs the infinitive under the object, whose
+// action it is. The object is the infinitive's subject (그가 가는 것을
+// 원하다), so the infinitive becomes the verb's own TOINF child and the
+// want-to expression binds both. Only a person or a pronoun is taken so: "a
+// tool to edit files" is an infinitive that describes the thing wanted.
+void object_infinitive_as_toinf(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr || object->DINDEX <= node->DINDEX) return;
+  if (object->POS != sym::PRON && !test_indic(object, sym::HUMAN) && !test_indic(object, sym::ANIMAL)) return;
+  ParseNode *toinf = get_child_role_after(object->DINDEX, object, sym::TOINF);
+  if (toinf == nullptr) return;
+  unlink_child_role(object, toinf, sym::TOINF);
+  attach_child(node, sym::TOINF, toinf);
+  transfer_trace("%s %s: the object's infinitive is the verb's\n", kWho, node->EPRED);
+}
+
+// The subject is the means by which the reader does the verb's infinitive
+// (이 옵션을 통해 ... 할 수 있다).
+void subject_as_means(ParseNode *node, ParseNode *subject, const char *label) {
+  move_child_role(node, subject, sym::SUBJ, sym::ADJUNCT);
+  set_fword_and_efword(subject, new_fword_cell("through"));
+  apply_choice(node, kWho, label, kExprAbleTo);
+}
+
 // "This option allows you to change the font": Korean says what the reader
 // can do with the subject (이 옵션으로 글꼴을 변경할 수 있다), not that the
 // subject permits the reader (변경할 사용자를 허용하다). The infinitive,
@@ -207,9 +231,21 @@ void choose_allow_you_to(ParseNode *node) {
   unlink_child_role(object, toinf, sym::TOINF);
   unlink_child_role(node, object, sym::OBJ);
   attach_child(node, sym::TOINF, toinf);
-  move_child_role(node, subject, sym::SUBJ, sym::ADJUNCT);
-  set_fword_and_efword(subject, new_fword_cell("through"));
-  apply_choice(node, kWho, "allow you to", kExprAbleTo);
+  subject_as_means(node, subject, "allow you to");
+}
+
+// "This option lets you save the file" says what "allows you to" says:
+// 이 옵션을 통해 파일을 저장할 수 있다. The bare infinitive is the verb's
+// object complement here.
+void choose_let_you(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  ParseNode *ocomp = get_child_role(node, sym::OCOMP);
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  if (!epred_is(object, "you") || ocomp == nullptr || ocomp->CAT != sym::BINFCL) return;
+  if (subject == nullptr || test_indic(node, sym::NEG)) return;
+  unlink_child_role(node, object, sym::OBJ);
+  move_child_role(node, ocomp, sym::OCOMP, sym::TOINF);
+  subject_as_means(node, subject, "let you");
 }
 
 }  // namespace
@@ -281,8 +317,10 @@ void choose_word_translation(ParseNode *node) {
   // "need" with a purpose infinitive, it would read 저장하기 위하여 필요로 하다.
   if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "need")) choose_need_to(node);
   if (word_is(w, "want") && toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
+  if (word_is(w, "want") && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
   if (toinf_after_head(node) != nullptr && word_is(w, "want") && has_child_role(node, sym::OBJ)) choose_want_to(node);
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "enable"))) choose_allow_you_to(node);
+  if (!test_indic(node, sym::PASSIV) && word_is(w, "let")) choose_let_you(node);
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && word_is(w, "want") && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
   adjunct = get_child_role(node, sym::ADJUNCT);

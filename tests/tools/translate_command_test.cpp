@@ -280,6 +280,23 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "X allows/enables you to Y" says what the reader can do through X.
       {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
       {"A tool enables you to create tables.", "도구를 통해 표를 만들 수 있습니다.\n"},
+      // "lets you" + a bare infinitive says the same; "want" + a person and
+      // the infinitive under it: that person's action (그가 가는 것을).
+      {"This option lets you save the file.", "옵션을 통해 그 파일을 저장할 수 있습니다.\n"},
+      {"I want him to go.", "나는 그가 가는 것을 원합니다.\n"},
+      {"I want the user to save the file.", "나는 그 사용자가 그 파일을 저장하는 것을 원합니다.\n"},
+      // The polite imperative ending is the request: "please" has no word.
+      {"Please open the file.", "그 파일을 여십시오.\n"},
+      {"Please do not delete the file.", "그 파일을 삭제하지 마십시오.\n"},
+      {"Please open the file and close it.", "그 파일을 열고 그것을 닫으십시오.\n"},
+      // "be" with a place or state word: a predicate of its own, not be + 한 것.
+      {"The file is here.", "그 파일은 여기에 있습니다.\n"},
+      {"He is there.", "그는 거기에 있습니다.\n"},
+      {"The light is on.", "그 불은 켜져 있습니다.\n"},
+      {"The light is out.", "그 불은 꺼져 있습니다.\n"},
+      {"The power is out.", "그 전기는 나가 있습니다.\n"},
+      {"The game is over.", "그 게임은 끝났습니다.\n"},
+      {"The choice is up to you.", "그 선택은 사용자에게 달려 있습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).

@@ -231,6 +231,46 @@ TEST_F(WordTranslationTest, NeedAndWantWithAnInfinitive) {
   EXPECT_EQ(applied(need_noun), "-") << "I need a file: no infinitive, no obligation";
 }
 
+// The parse hangs the infinitive of "want him to go" under the object; a
+// person or pronoun there is the infinitive's subject, a thing is not ("a
+// tool to edit files" describes the tool). "let you" + a bare infinitive
+// says what the reader can do through the subject, as "allow you to" does.
+TEST_F(WordTranslationTest, InfinitiveUnderTheObject) {
+  struct Case { const char *sentence, *verb, *object; int pos, human; const char *tree, *expression; };
+  const Case cases[] = {
+      {"I want him to go.", "want", "him", sym::PRON, 0, "SUBJ:he OBJ:him TOINF:go", "want-to"},
+      {"I want the user to go.", "want", "user", sym::NOUN, 1, "SUBJ:he OBJ:user TOINF:go", "want-to"},
+      {"I want a tool to edit.", "want", "tool", sym::NOUN, 0, "SUBJ:he OBJ:tool(TOINF:go)", "-"},
+      {"I need him to go.", "need", "him", sym::PRON, 0, "SUBJ:he OBJ:him(TOINF:go)", "-"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb(c.verb);
+    ParseNode *object = child(v, sym::OBJ, c.object, 3, c.pos, sym::NP);
+    if (c.human) set_indic(object, sym::HUMAN, true);
+    child(object, sym::TOINF, "go", 5, sym::VERB, sym::INFCL);
+    choose_word_translation(v);
+    EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(applied(v), c.expression);
+  }
+  struct LetCase { const char *sentence, *object; int cat, negated; const char *tree, *expression; };
+  const LetCase lets[] = {
+      {"It lets you save.", "you", sym::BINFCL, 0, "ADJUNCT:he TOINF:save", "able-to"},
+      {"It lets him save.", "him", sym::BINFCL, 0, "SUBJ:he OBJ:him OCOMP:save", "-"},
+      {"It does not let you save.", "you", sym::BINFCL, 1, "SUBJ:he OBJ:you OCOMP:save", "-"},
+  };
+  for (const LetCase &c : lets) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("let");
+    if (c.negated) set_indic(v, sym::NEG, true);
+    child(v, sym::OBJ, c.object, 3, sym::PRON, sym::NP);
+    child(v, sym::OCOMP, "save", 4, sym::VERB, c.cat);
+    choose_word_translation(v);
+    EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(applied(v), c.expression);
+  }
+}
+
 TEST_F(WordTranslationTest, EdgeCases) {
   struct Case { const char *sentence; ParseNode *node; const char *tree, *expression; };
   ParseNode *remind_relcl = verb("remind");

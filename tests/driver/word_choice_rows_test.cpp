@@ -1,0 +1,66 @@
+// Whole sentences through the analysis, the word-specific choices and the
+// transfer steps up to the determiners (step 11): the tree must hold the
+// Korean construction the choice gave, with the particles in their stored
+// after-consonant shape and without the 그 of definite nouns.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/pool.h"
+#include "engine/core/text.h"
+#include "engine/driver/clause.h"
+#include "engine/driver/engine.h"
+#include "engine/driver/segment.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/parser/parse_loop.h"
+#include "engine/transfer/gen_tree.h"
+#include "engine/transfer/transfer.h"
+#include "engine/transfer/transfer_steps.h"
+#include "support/gen_support.h"
+
+using namespace vorlam;
+
+namespace {
+
+class WordChoiceRowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message; }
+  void TearDown() override {
+    unit_tree_list = nullptr;
+    transfer_root = nullptr;
+    release_sent_pool();
+  }
+
+  // The sentence's first tree after the transfer steps 1 to `last`, in
+  // brackets; "" when the analysis finds no tree.
+  static std::string through(const char *sentence, int last) {
+    start_sentence();
+    copy_field(segment_text, sentence);
+    if (!analyse_sentence(sentence, tokenize(sentence)) || unit_tree_list == nullptr ||
+        unit_tree_list->tree == nullptr)
+      return "";
+    transfer_root = unit_tree_list->tree;
+    run_transfer_steps(1, last);
+    return vorlam_test::brackets(transfer_root);
+  }
+};
+
+TEST_F(WordChoiceRowsTest, SentencesKeepTheirChosenConstructionThroughStep11) {
+  struct Case { const char *sentence, *expect; };
+  const Case cases[] = {
+      // The infinitive that the parse hangs under the object has the object
+      // for its subject: 그가 가는 것을 원하다.
+      {"I want him to go.", "원하다 [SUBJ 나] [OBJ 것/을 [RELCL 가다/는 [SUBJ 그/이]]]"},
+      {"I have to go.", "하다 [SUBJ 나] [SCOMP 가다/어야]"},
+      {"I found it interesting.", "알다 [SUBJ 나] [OBJ 것/을 [RELCL 흥미롭다/는 [SUBJ 그것/이]]]"},
+      {"He seems happy.", "보이다 [SUBJ 그] [COMP 행복하다/어]"},
+      // The dummy "it" leaves: 어두워지다.
+      {"It got dark.", "되다 [COMP 어둡다/게]"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    EXPECT_EQ(through(c.sentence, 11), c.expect);
+  }
+}
+
+}  // namespace
