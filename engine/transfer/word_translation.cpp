@@ -211,11 +211,23 @@ void object_infinitive_as_toinf(ParseNode *node) {
 }
 
 // The subject is the means by which the reader does the verb's infinitive
-// (이 옵션을 통해 ... 할 수 있다).
+// (이 옵션을 통해 ... 할 수 있다). A description without a subject ("Lets
+// you set the properties.", a command's help line) says only what the
+// reader can do (속성을 설정할 수 있다).
 void subject_as_means(ParseNode *node, ParseNode *subject, const char *label) {
-  move_child_role(node, subject, sym::SUBJ, sym::ADJUNCT);
-  set_fword_and_efword(subject, new_fword_cell("through"));
+  if (subject != nullptr) {
+    move_child_role(node, subject, sym::SUBJ, sym::ADJUNCT);
+    set_fword_and_efword(subject, new_fword_cell("through"));
+  }
   apply_choice(node, kWho, label, kExprAbleTo);
+}
+
+// The verb can say what the reader can do: not negated, and with a subject
+// or as a sentence of its own (a help line without a subject; inside a
+// clause a missing subject is one the parse did not attach).
+int reader_can_do(const ParseNode *node, const ParseNode *subject) {
+  if (test_indic(node, sym::NEG)) return 0;
+  return subject != nullptr || (node->PARENT == nullptr && node->FUNC != sym::IMPR);
 }
 
 // "This option allows you to change the font": Korean says what the reader
@@ -227,7 +239,7 @@ void choose_allow_you_to(ParseNode *node) {
   if (!epred_is(object, "you")) return;
   ParseNode *toinf = get_child_role(object, sym::TOINF);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
-  if (toinf == nullptr || subject == nullptr || test_indic(node, sym::NEG)) return;
+  if (toinf == nullptr || !reader_can_do(node, subject)) return;
   unlink_child_role(object, toinf, sym::TOINF);
   unlink_child_role(node, object, sym::OBJ);
   attach_child(node, sym::TOINF, toinf);
@@ -242,7 +254,7 @@ void choose_let_you(ParseNode *node) {
   ParseNode *ocomp = get_child_role(node, sym::OCOMP);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (!epred_is(object, "you") || ocomp == nullptr || ocomp->CAT != sym::BINFCL) return;
-  if (subject == nullptr || test_indic(node, sym::NEG)) return;
+  if (!reader_can_do(node, subject)) return;
   unlink_child_role(node, object, sym::OBJ);
   move_child_role(node, ocomp, sym::OCOMP, sym::TOINF);
   subject_as_means(node, subject, "let you");
@@ -316,13 +328,25 @@ void choose_word_translation(ParseNode *node) {
   // "need to" is an obligation as "have to" is (저장해야 하다); parsed as
   // "need" with a purpose infinitive, it would read 저장하기 위하여 필요로 하다.
   if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "need")) choose_need_to(node);
-  if (word_is(w, "want") && toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
-  if (word_is(w, "want") && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
-  if (toinf_after_head(node) != nullptr && word_is(w, "want") && has_child_role(node, sym::OBJ)) choose_want_to(node);
+  // "would like" is a polite "want" (열고 싶다, 커피를 원하다); its "would"
+  // is the politeness, not a condition (좋아할 것이다 misreads it).
+  const int would_like = word_is(w, "like") && test_indic(node, sym::HAVEAUX) && word_is(node->AUXVERB, "would");
+  const int wants = word_is(w, "want") || would_like;
+  if (wants && toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
+  if (wants && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
+  if (toinf_after_head(node) != nullptr && wants && has_child_role(node, sym::OBJ)) choose_want_to(node);
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "enable"))) choose_allow_you_to(node);
   if (!test_indic(node, sym::PASSIV) && word_is(w, "let")) choose_let_you(node);
   // Without an object the subject wants its own action: 열고 싶다.
-  if (toinf_after_head(node) != nullptr && word_is(w, "want") && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
+  if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
+  if (would_like && toinf_after_head(node) == nullptr && has_child_role(node, sym::OBJ))
+    apply_choice(node, kWho, "would like + object", kExprWouldLikeObject);
+  if (would_like && node->meaning_mark == kMeaningFinal) {
+    node->AUXVERB[0] = '\0';
+    set_indic(node, sym::HAVEAUX, false);
+    set_indic(node, sym::PAST, false);  // the past form of "would" is no past time
+    set_indic(node, sym::PRES, true);
+  }
   adjunct = get_child_role(node, sym::ADJUNCT);
   if (adjunct != nullptr && adjunct->EFWORD != nullptr && adjunct->DINDEX > node->DINDEX &&
       in_adjunct_pair(w, adjunct->EFWORD->text))

@@ -283,8 +283,15 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "lets you" + a bare infinitive says the same; "want" + a person and
       // the infinitive under it: that person's action (그가 가는 것을).
       {"This option lets you save the file.", "옵션을 통해 그 파일을 저장할 수 있습니다.\n"},
+      // A help line without a subject: only what the reader can do.
+      {"Lets you set the properties for the selected link.", "그 선택한 링크에 대한 속성을 설정할 수 있습니다.\n"},
+      {"Allows you to set the properties.", "그 속성을 설정할 수 있습니다.\n"},
       {"I want him to go.", "나는 그가 가는 것을 원합니다.\n"},
       {"I want the user to save the file.", "나는 그 사용자가 그 파일을 저장하는 것을 원합니다.\n"},
+      // "would like" is a polite "want", in the present: no 좋아할 것이다.
+      {"I would like to open the file.", "나는 그 파일을 열고 싶습니다.\n"},
+      {"I would like a coffee.", "나는 커피를 원합니다.\n"},
+      {"I would like him to go.", "나는 그가 가는 것을 원합니다.\n"},
       // The polite imperative ending is the request: "please" has no word.
       {"Please open the file.", "그 파일을 여십시오.\n"},
       {"Please do not delete the file.", "그 파일을 삭제하지 마십시오.\n"},

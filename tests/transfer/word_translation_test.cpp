@@ -98,6 +98,7 @@ TEST_F(WordTranslationTest, StoredExpressionsParseWithTheirKoreanWords) {
       {"find other: 그것이 재미있는 것을 알다", kExprFindOther, "이 는 것 을 알다"},
       {"remain: 교사로 남다", kExprRemainObj, "으로 남다"},
       {"change in: 구조가 바뀌다", kExprInAdjunct, "이 바뀌다"},
+      {"would like: 커피를 원하다", kExprWouldLikeObject, "을 원하다"},
       {"overtax", kExprOvertax, "에게 세금을 지나치게 부과하다"},
       {"overcommit", kExprOvercommit, "을 지나치게 많이 투입하다"},
       {"fund", kExprFund, "에 자금 을 대다"},
@@ -225,6 +226,26 @@ TEST_F(WordTranslationTest, NeedAndWantWithAnInfinitive) {
     EXPECT_EQ(applied(v), c.expression);
     EXPECT_EQ(test_indic(v, sym::NEG), c.neg_after);
   }
+  // "would like" wants as "want" does, and its "would" (a past form) is
+  // neither a condition nor a past time; plain "like" is no wish.
+  struct Like { const char *sentence, *aux; bool past; const char *expression, *aux_after; bool past_after; };
+  const Like likes[] = {
+      {"I would like to open the file.", "would", true, "want-to-self", "", false},
+      {"I will like to open the file.", "will", false, "-", "will", false},
+      {"I liked to open the file.", "", true, "-", "", true},
+  };
+  for (const Like &c : likes) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("like", "I");
+    copy_field(v->AUXVERB, c.aux);
+    if (c.aux[0] != '\0') set_indic(v, sym::HAVEAUX, true);
+    set_indic(v, sym::PAST, c.past);
+    child(v, sym::TOINF, "open", 5, sym::VERB, sym::INFCL);
+    choose_word_translation(v);
+    EXPECT_EQ(applied(v), c.expression);
+    EXPECT_STREQ(v->AUXVERB, c.aux_after);
+    EXPECT_EQ(test_indic(v, sym::PAST), c.past_after);
+  }
   ParseNode *need_noun = verb("need", "I");
   child(need_noun, sym::OBJ, "file", 3, sym::NOUN, sym::NP);
   choose_word_translation(need_noun);
@@ -253,15 +274,17 @@ TEST_F(WordTranslationTest, InfinitiveUnderTheObject) {
     EXPECT_EQ(children(v), c.tree);
     EXPECT_EQ(applied(v), c.expression);
   }
-  struct LetCase { const char *sentence, *object; int cat, negated; const char *tree, *expression; };
+  // A help line without a subject says only what the reader can do.
+  struct LetCase { const char *sentence, *subject, *object; int cat, negated; const char *tree, *expression; };
   const LetCase lets[] = {
-      {"It lets you save.", "you", sym::BINFCL, 0, "ADJUNCT:he TOINF:save", "able-to"},
-      {"It lets him save.", "him", sym::BINFCL, 0, "SUBJ:he OBJ:him OCOMP:save", "-"},
-      {"It does not let you save.", "you", sym::BINFCL, 1, "SUBJ:he OBJ:you OCOMP:save", "-"},
+      {"It lets you save.", "he", "you", sym::BINFCL, 0, "ADJUNCT:he TOINF:save", "able-to"},
+      {"Lets you save.", nullptr, "you", sym::BINFCL, 0, "TOINF:save", "able-to"},
+      {"It lets him save.", "he", "him", sym::BINFCL, 0, "SUBJ:he OBJ:him OCOMP:save", "-"},
+      {"It does not let you save.", "he", "you", sym::BINFCL, 1, "SUBJ:he OBJ:you OCOMP:save", "-"},
   };
   for (const LetCase &c : lets) {
     SCOPED_TRACE(c.sentence);
-    ParseNode *v = verb("let");
+    ParseNode *v = verb("let", c.subject);
     if (c.negated) set_indic(v, sym::NEG, true);
     child(v, sym::OBJ, c.object, 3, sym::PRON, sym::NP);
     child(v, sym::OCOMP, "save", 4, sym::VERB, c.cat);
