@@ -264,10 +264,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I do not know if it will rain.", "비가 올지 나는 모릅니다.\n"},
       {"I do not know whether he will come.", "그가 올지 나는 모릅니다.\n"},
       {"Check if a file exists.", "파일이 존재하는지 확인하십시오.\n"},
-      // A state said with a 되다 verb (ready: 준비되다) is asked about as
-      // come about, now or then; the adjective's ending (준비된지) fits no verb.
-      {"Check if a file is ready.", "파일이 준비됐는지 확인하십시오.\n"},
-      {"I asked whether he was ready.", "그가 준비됐는지 나는 물었습니다.\n"},
+      // "ready" is the state of being prepared (준비되어 있다), now or then:
+      // neither the present of 준비되다 (becomes ready) nor the adjective's
+      // ending on a verb (준비된지).
+      {"Check if a file is ready.", "파일이 준비되어 있는지 확인하십시오.\n"},
+      {"I asked whether he was ready.", "그가 준비되어 있는지 나는 물었습니다.\n"},
+      {"The file is ready.", "그 파일은 준비되어 있습니다.\n"},
+      {"Tell me if it is ready.", "그것이 준비되어 있는지 나에게 말하십시오.\n"},
       {"I asked whether he came.", "그가 왔는지 나는 물었습니다.\n"},
       {"If I had known, I would have come.", "내가 알았더라면 나는 왔을 것입니다.\n"},
       {"If he had finished, he would have left.", "그가 끝났더라면 그는 떠났을 것입니다.\n"},
