@@ -106,6 +106,12 @@ bool tense_by_own_form(treenode *n) {
   return false;
 }
 
+// An embedded question about a state that Korean says with a 되다 verb: it
+// asks whether the state has come about, now or then (준비되었는지).
+bool asks_about_result_state(const treenode *n) {
+  return pos(n) == ADJ && equals_kword(fword(n), kComplzWhClause) && ends_with_kword(kword(n), kResultStateStem);
+}
+
 // A concessive clause states its own time: "Although it rained, we went
 // out" is 비가 왔지만, never 비가 오지만 (it rains, but ...). A counterfactual
 // one cannot go without its past: "If I had known, I would have come" is
@@ -116,12 +122,14 @@ bool tense_by_own_form(treenode *n) {
 // 떠났다고 말했다 (떠난다고 would report her leaving as news of the moment).
 // A reported state or a reported action in progress is said as it was then
 // ("He said that the file was large": 크다고, "that he was a student":
-// 학생이라고), which the English past only follows.
+// 학생이라고), which the English past only follows. A state said with a 되다
+// verb is asked about as come about (준비되었는지).
 bool keeps_own_past(const treenode *n) {
   if (n->relation == ADVCL && (equals_kword(fword(n), kAdvclEnding3) || equals_kword(fword(n), kCounterfactualEnding)))
     return true;
   if (n->relation == COMP && pos(n) == VERB && !is_plus(n, PROGRESS) && equals_kword(fword(n), kQuotativeEnding))
     return true;
+  if (asks_about_result_state(n)) return true;
   return (n->relation == ADVCL || n->relation == OBJ) && pos(n) == VERB && !is_plus(n, BEVERB) &&
          equals_kword(fword(n), kComplzWhClause);
 }
@@ -171,6 +179,7 @@ void assign_node_tense(treenode *node) {
   }
   set_tree_feature(node, INFIN, kMinus);
   if (begins_with_kword(fword(node), kPastEnding1) || begins_with_kword(fword(node), kPastEnding2)) make_past(node);
+  if (asks_about_result_state(node) && !is_plus(node, FUTURE)) make_past(node);
   if (gv == nullptr) return;
   if (std::strcmp(gv->name, "wish") == 0 && cat(node) == SENT && is_plus(node, PAST) && is_plus(gv, PRES))
     make_present(node);

@@ -6,9 +6,12 @@
 // test passes it.
 #include "engine/grammar/phrase_clause_rules.h"
 
+#include <cstring>
+
 #include "engine/core/korean_literals.h"
 #include "engine/grammar/build_steps.h"
 #include "engine/grammar/grammar_checks.h"
+#include "engine/parser/parser.h"
 
 namespace vorlam {
 
@@ -45,6 +48,10 @@ const char *const kObjectRelatives[] = {"which", "whom"};
 const char *const kNotSubordinators[] = {"both", "either", "so", "why", "nor"};
 const char *const kWhenWhile[] = {"while", "when"};
 const char *const kNotPlainSubordinators[] = {"when", "while", "both", "either"};
+// Conjunctions that open a clause reduced to a participle or an adjective with
+// its subject and "be" understood ("if checked", "when prompted", "as shown").
+const char *const kEllipticalSubordinators[] = {"if",     "when",     "unless", "once",  "while", "as",
+                                                "though", "although", "until",  "whenever", "where"};
 // Focus adverbs before a subordinate clause ("just because ...").
 const char *const kClauseFocusAdverbs[] = {"just", "mainly", "especially", "even", "not"};
 // Relative words.
@@ -79,6 +86,17 @@ bool coordinated_predicate(const ParseNode *tree) {
 // A subordinating word that is also a coordinating conjunction only when it
 // carries PSIMOD (a multiword such as "so that").
 bool subordinating(const ParseNode *tree) { return implies(tree, CCONJ, PSIMOD); }
+
+// Outweighs a participle's tagging odds (at most about 6 to 1 for a word the
+// tagger takes for a verb) when an adjective reading has a predicative sense.
+constexpr double kPredicativeStateWeight = 8.0;
+
+// 1 when the adjective's dictionary entry has a predicative text ("ap").
+bool has_predicative_sense(const ParseNode *adjective) {
+  if (adjective->POS != ADJ) return false;
+  const DictEntry *e = find_cached_meaning(adjective->EPRED, ADJ, 0);
+  return e != nullptr && e->text2 != nullptr && e->text2[0] != '\0' && std::strcmp(e->text2, "NIL") != 0;
+}
 
 // A word (constituent `word`) before a phrase: the phrase copied, the word
 // under MODS.
@@ -296,6 +314,10 @@ ParseNode *subcl013_conj(ParseNode *tree) {
   return pass_if(subordinating(tree) && !in_list(pred_text(tree), kNotPlainSubordinators), tree);
 }
 
+ParseNode *subcl015_conj(ParseNode *tree) {
+  return pass_if(subordinating(tree) && in_list(epred(tree), kEllipticalSubordinators), tree);
+}
+
 ParseNode *subcl014_adv(ParseNode *tree) {
   return pass_if(in_list(dict(tree), kClauseFocusAdverbs) && !has(tree, ADV1), tree);
 }
@@ -484,6 +506,18 @@ ParseNode *subcl013(ParseNode *const *c) {
   ParseNode *r = subordinate(c);
   penalize_gapped_that_clause(r, c[0], c[1]);
   return finish_build(r, "subcl013", 0.2, c, 2, 1);
+}
+
+// A clause reduced to its predicate ("if checked", "unless specified", "if
+// TRUE"): its subject and "be" are understood, so it takes no subjectless
+// penalty; it weighs under a full clause, which the same words rarely form.
+// A participle that the dictionary also gives as an adjective with a
+// predicative sense ("if checked": 선택되어 있으면, "if needed": 필요하면)
+// reads as that state, which the tagger's lower adjective odds would lose.
+ParseNode *subcl015(ParseNode *const *c) { return finish_build(subordinate(c), "subcl015", 1.0, c, 2, 1); }
+ParseNode *subcl016(ParseNode *const *c) {
+  const double weight = has_predicative_sense(c[1]) ? kPredicativeStateWeight : 1.0;
+  return finish_build(subordinate(c), "subcl016", weight, c, 2, 1);
 }
 
 // The focus adverb is marked SENTBEGIN on this call's copy of it.

@@ -59,6 +59,7 @@ ParseNode *subcl011_sent(ParseNode *tree);
 ParseNode *subcl012_conj(ParseNode *tree);
 ParseNode *subcl013_conj(ParseNode *tree);
 ParseNode *subcl014_adv(ParseNode *tree);
+ParseNode *subcl015_conj(ParseNode *tree);  // also subcl016-conj
 ParseNode *rlcl09_pron(ParseNode *tree);  // also rlcl011-pron
 ParseNode *rlcl09_sent(ParseNode *tree);
 ParseNode *rlcl010_pron(ParseNode *tree);
@@ -140,6 +141,8 @@ ParseNode *subcl011(ParseNode *const *c);
 ParseNode *subcl012(ParseNode *const *c);
 ParseNode *subcl013(ParseNode *const *c);
 ParseNode *subcl014(ParseNode *const *c);
+ParseNode *subcl015(ParseNode *const *c);
+ParseNode *subcl016(ParseNode *const *c);
 ParseNode *subcl028(ParseNode *const *c);
 ParseNode *subcl029(ParseNode *const *c);
 ParseNode *subcl030(ParseNode *const *c);

@@ -425,6 +425,11 @@ inline constexpr RuleRow kRuleFile4[] = {
     {"subcl013", SUBCL, {{CONJ, "conj", subcl013_conj}, {SENT, nullptr, nullptr}}, subcl013},
     // SUBCL: copy of its SUBCL constituent 2; 2 SUBCL: the copied head keeps its category
     {"subcl014", SUBCL, {{ADV, "adv", subcl014_adv}, {SUBCL, nullptr, nullptr}}, subcl014},
+    // SUBCL: the build sets CAT SUBCL; 2 PASTP: the participle made SUBCL with the conjunction as FWORD,
+    // its subject and "be" understood ("if checked", "when prompted", "as shown")
+    {"subcl015", SUBCL, {{CONJ, "conj", subcl015_conj}, {PASTP, nullptr, nullptr}}, subcl015},
+    // SUBCL: CAT SUBCL, as subcl015; 2 AJP: the adjective phrase likewise ("if necessary", "if TRUE")
+    {"subcl016", SUBCL, {{CONJ, "conj", subcl015_conj}, {AJP, nullptr, nullptr}}, subcl016},
     // SUBCL1: passes its SUBCL through as a conjunct; SUBCL1 <- SUBCL: first conjunct pass-through
     {"subcl028", SUBCL1, {{SUBCL, nullptr, nullptr}}, subcl028},
     // SUBCL2: passes its SUBCL through as a conjunct; SUBCL2 <- SUBCL: second conjunct pass-through

@@ -163,9 +163,40 @@ static int particle_opens_adjunct(const WordRec *particle, const char *phrasal_l
   return is_text(particle, "in") && has_reading_of_pos(next, kPosDeterminer) && takes_no_object(phrasal_lemma);
 }
 
+static int is_noun_or_pronoun_word(const WordRec *w) {
+  if (has_reading_of_pos(w, kPosPronoun)) return 1;
+  return has_reading_of_pos(w, kPosNoun) && !has_reading_of_pos(w, kPosVerb);
+}
+
+// A word with a noun reading right after a determiner is that noun, not the
+// verb of a phrasal verb: "open the file in the list" has no "file_in".
+// "all", "each" and "that" after a noun or pronoun float or begin a relative
+// clause ("we all sign in", "users that sign in"): the verb reading stays.
+static int is_noun_after_determiner(const WordRec *earlier, const WordRec *before, const WordRec *w) {
+  if (before == nullptr || before->mark != kMarkOrdinary || !has_reading_of_pos(w, kPosNoun)) return 0;
+  static const char *const kDeterminers[] = {"the", "a",    "an",  "this", "that",  "these", "those",
+                                             "my",  "your", "its", "our",  "their", "his",   "her",
+                                             "each", "every", "all", "any", "some",  "no"};
+  int found = 0;
+  for (const char *d : kDeterminers) found = found || is_text(before, d);
+  if (!found) return 0;
+  if (earlier == nullptr) return 1;
+  int may_float = is_text(before, "all") || is_text(before, "each") || is_text(before, "that");
+  if (may_float && is_noun_or_pronoun_word(earlier)) return 0;
+  // "her" after a verb that takes a bare infinitive is its object: "let her
+  // sign in".
+  const RootNode *verb = first_reading_of_pos(earlier, kPosVerb);
+  static const char *const kBareInfinitiveVerbs[] = {"let", "make", "help", "have", "watch", "see", "hear"};
+  int bare = 0;
+  for (const char *v : kBareInfinitiveVerbs) bare = bare || (verb != nullptr && std::strcmp(verb->lemma, v) == 0);
+  return !(is_text(before, "her") && bare);
+}
+
 int join_phrasal_verbs(WordRec *head) {
-  for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
+  WordRec *earlier = nullptr, *before = nullptr;
+  for (WordRec *w = head; w != nullptr && w->next != nullptr; earlier = before, before = w, w = w->next) {
     WordRec *n = w->next;
+    if (is_noun_after_determiner(earlier, before, w)) continue;
     char key[kWordTextSize];
     copy_field(key, w->text);
     if (!append_joined(key, "_", n->text) || !in_d_verb_dic(key)) continue;

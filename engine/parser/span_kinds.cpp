@@ -349,8 +349,9 @@ void assign_span_kinds() {
   SpanRecord *last = span_list;
   while (last != nullptr && last->next != nullptr) last = last->next;
   // After a fronted prepositional phrase ("In the list, click the file") a
-  // verb that the tagger took for a noun begins an imperative just as well.
-  if (last != nullptr && last->kind == 21 && last->prev != nullptr &&
+  // verb that the tagger took for a noun or an adjective ("open the file")
+  // begins an imperative just as well.
+  if (last != nullptr && (last->kind == 21 || last->kind == 13) && last->prev != nullptr &&
       (last->prev->kind == 20 || last->prev->kind == 12) && has(span_run_end(last), sym::VERB))
     last->kind = 22;
 }

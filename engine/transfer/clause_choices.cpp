@@ -94,9 +94,10 @@ int day_digits(const char *word) {
 
 // Verbs whose "if" clause after them is what is asked, known or checked,
 // not a condition: ask him if he is ready (준비되었는지 물어보다), not know
-// if it will rain (비가 올지 모르다).
-const char *const kQuestionVerbs[] = {"ask",  "check", "confirm", "determine", "doubt", "inquire",
-                                      "know", "see",   "test",    "verify",    "wonder"};
+// if it will rain (비가 올지 모르다), tell me if it is ready (준비되었는지
+// 말하다), find out if it works.
+const char *const kQuestionVerbs[] = {"ask",     "check", "confirm", "determine", "doubt", "find_out", "inquire",
+                                      "know",    "see",   "tell",    "test",      "verify", "wonder"};
 constexpr int kQuestionVerbCount = sizeof kQuestionVerbs / sizeof kQuestionVerbs[0];
 
 // The clause is the way something is done: a noun clause ending in the

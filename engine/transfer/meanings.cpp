@@ -127,7 +127,10 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   copy_before_angle(b, sizeof b, e->text2 != nullptr ? e->text2 : e->text1);
   char ending[4] = "";
   std::size_t len = std::strlen(a);
-  if (rel != sym::SCOMP && rel != sym::OCOMP && len > 4) copy_field(ending, a + len - 4);  // 3 before the last
+  // An adjective that is a reduced clause's predicate ("if necessary") says
+  // what holds, as after "be": it takes the predicative text.
+  const int predicative = rel == sym::SCOMP || rel == sym::OCOMP || node->CAT == sym::SUBCL;
+  if (!predicative && len > 4) copy_field(ending, a + len - 4);  // 3 before the last
   if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0')) {
     copy_field(out, size, a);
   } else if (is_split_determiner_word(a) || b[0] == '\0') {

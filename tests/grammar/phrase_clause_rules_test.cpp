@@ -511,7 +511,7 @@ TEST_F(PhraseClauseRules, NameTablesOfFilesThreeAndFour) {
                         {"adverb phrases", 692, 740, 19, 30},
                         {"prepositional phrases", 900, 958, 23, 36},
                         {"infinitives and participles", 959, 1043, 31, 54},
-                        {"subordinate and relative clauses", 1044, 1116, 28, 45}};
+                        {"subordinate and relative clauses", 1044, 1120, 30, 47}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
     const vorlam_test::NameCount n = vorlam_test::count_names(c.first, c.last);
@@ -520,12 +520,12 @@ TEST_F(PhraseClauseRules, NameTablesOfFilesThreeAndFour) {
     EXPECT_EQ(n.tests, c.tests);
   }
   EXPECT_EQ(rule_name_of_code(741), nullptr);
-  EXPECT_EQ(rule_name_of_code(1117), nullptr);
+  EXPECT_EQ(rule_name_of_code(1121), nullptr);
 
   struct Served {
     int file, functions;
   };
-  for (const Served &s : {Served{3, 53}, Served{4, 74}}) {
+  for (const Served &s : {Served{3, 53}, Served{4, 75}}) {
     SCOPED_TRACE(s.file);
     int count = 0;
     const RuleRow *rows = grammar_rows(s.file, &count);

@@ -61,6 +61,15 @@ const HandLexicon kLexicon = {
     {"not", {{"not", kPosAdverb}}},
     {"to", {{"to", kPosPreposition}}},
     {"fish", {{"fish", kPosNoun}, {"fish", kPosVerb, 40}, {"fish", kPosNoun}, {"fish", kPosVerb, 4}}},
+    {"file", {{"file", kPosNoun}, {"file", kPosVerb, 40}}},
+    {"sign", {{"sign", kPosNoun}, {"sign", kPosVerb, 40}}},
+    {"open", {{"open", kPosVerb, 40}, {"open", kPosAdjective}}},
+    {"let", {{"let", kPosVerb, 40}}},
+    {"her", {{"her", kPosDeterminer}, {"she", kPosPronoun}}},
+    {"all", {{"all", kPosDeterminer}}},
+    {"that", {{"that", kPosDeterminer}, {"that", kPosPronoun}}},
+    {"students", {{"student", kPosNoun}}},
+    {"list", {{"list", kPosNoun}, {"list", kPosVerb, 40}}},
 };
 
 class GroupingTest : public vorlam_test::LexiconFixture {
@@ -200,6 +209,24 @@ TEST_F(GroupingTest, ParticleBeforeATimePhraseIsNotJoined) {
       {"alone", "he came in.", "he | came_in/990=come_in | ./1"},
       {"determiner-without-dictionary", "he came in the water.", "he | came_in/990=come_in | the | water | ./1"},
       {"particle-before-a-preposition", "he gave up in 1999.", "he | gave_up/990=give_up | in | 1999/2 | ./1"},
+  };
+  run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
+}
+
+// A word right after a determiner is a noun, not the verb of a phrasal verb;
+// a determiner word that can float or relate, or "her" as the object of a
+// verb taking a bare infinitive, leaves the verb reading.
+TEST_F(GroupingTest, NounAfterADeterminerIsNotJoined) {
+  write_list("d_verb.dic", "file_in\nsign_in\n");
+  const Case cases[] = {
+      {"the", "open the file in the list.", "open | the | file | in | the | list | ./1"},
+      {"her", "open her file in the list.", "open | her | file | in | the | list | ./1"},
+      {"all-before-a-verb", "open all file in the list.", "open | all | file | in | the | list | ./1"},
+      {"after-a-noun", "the students file in quickly.", "the | students=student | file_in/990 | quickly | ./1"},
+      {"first-word", "sign in.", "sign_in/990 | ./1"},
+      {"floating-all", "we all sign in.", "we | all | sign_in/990 | ./1"},
+      {"relative-that", "students that sign in.", "students=student | that | sign_in/990 | ./1"},
+      {"object-of-let", "let her sign in.", "let | her | sign_in/990 | ./1"},
   };
   run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
 }

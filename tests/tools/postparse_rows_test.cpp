@@ -93,6 +93,9 @@ TEST(PostparseRowsTest, TranslationsSpaceAndShapeThePostpositions) {
       // imperative; the phrase's postposition stays with it.
       {"In the list, click the file.", "그 목록에 그 파일을 클릭하십시오.\n"},
       {"In the list, double-click the file.", "그 목록에 그 파일을 더블 클릭하십시오.\n"},
+      // So does one taken for an adjective ("open the file" is no adjective
+      // phrase): the command is kept, not set aside.
+      {"In the list, open the file.", "그 목록에 그 파일을 여십시오.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);

@@ -264,6 +264,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I do not know if it will rain.", "비가 올지 나는 모릅니다.\n"},
       {"I do not know whether he will come.", "그가 올지 나는 모릅니다.\n"},
       {"Check if a file exists.", "파일이 존재하는지 확인하십시오.\n"},
+      // "ready" is the state of being prepared (준비되어 있다), now or then:
+      // neither the present of 준비되다 (becomes ready) nor the adjective's
+      // ending on a verb (준비된지).
+      {"Check if a file is ready.", "파일이 준비되어 있는지 확인하십시오.\n"},
+      {"I asked whether he was ready.", "그가 준비되어 있는지 나는 물었습니다.\n"},
+      {"The file is ready.", "그 파일은 준비되어 있습니다.\n"},
+      {"Tell me if it is ready.", "그것이 준비되어 있는지 나에게 말하십시오.\n"},
       {"I asked whether he came.", "그가 왔는지 나는 물었습니다.\n"},
       {"If I had known, I would have come.", "내가 알았더라면 나는 왔을 것입니다.\n"},
       {"If he had finished, he would have left.", "그가 끝났더라면 그는 떠났을 것입니다.\n"},
@@ -277,6 +284,18 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"While typing, press a key.", "입력하는 동안 키를 누르십시오.\n"},
       {"Select a format before saving a file.", "파일을 저장하기 전에 형식을 선택하십시오.\n"},
       {"After installing a program, restart a computer.", "프로그램을 설치한 후에 컴퓨터를 다시 시작하십시오.\n"},
+      // A conjunction before a bare participle or adjective opens a clause
+      // whose subject and "be" are understood; an adjective reading with a
+      // predicative sense says the state (선택되어 있으면, 필요하면).
+      {"If necessary, restart a computer.", "필요하면 컴퓨터를 다시 시작하십시오.\n"},
+      {"Restart a computer if necessary.", "필요하면 컴퓨터를 다시 시작하십시오.\n"},
+      {"If needed, restart a computer.", "필요하면 컴퓨터를 다시 시작하십시오.\n"},
+      {"If checked, a file is saved.", "선택되어 있으면 파일이 저장됩니다.\n"},
+      {"If true, a file is saved.", "참이면 파일이 저장됩니다.\n"},
+      {"Unless specified, a file is saved.", "지정되지 않으면 파일이 저장됩니다.\n"},
+      {"Save a file as shown.", "표시된 대로 파일을 저장하십시오.\n"},
+      {"When finished, close a window.", "완료될 때 창을 닫으십시오.\n"},
+      {"If so, restart a computer.", "그렇다면 컴퓨터를 다시 시작하십시오.\n"},
       // "X allows/enables you to Y" says what the reader can do through X.
       {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
       {"A tool enables you to create tables.", "도구를 통해 표를 만들 수 있습니다.\n"},

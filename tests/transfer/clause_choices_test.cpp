@@ -340,6 +340,8 @@ TEST_F(ClauseChoiceTest, IfClauseAfterAVerbOfAskingIsAQuestion) {
       {"ask", "ask", 5, "if", true},         // Ask him if he is ready.
       {"know", "know", 5, "if", true},       // I don't know if it will rain.
       {"wonder", "wonder", 5, "if", true},   // I wonder if he came.
+      {"tell", "tell", 5, "if", true},       // Tell me if it is ready.
+      {"find-out", "find_out", 5, "if", true},  // Find out if it works.
       {"condition", "stay", 5, "if", false}, // We stay if it rains.
       {"before-the-verb", "ask", 0, "if", false},
       {"not-if", "ask", 5, "when", false},
