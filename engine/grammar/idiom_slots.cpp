@@ -1011,16 +1011,17 @@ int filler_is_next_subject(const InActiveEdge *f) {
 }
 
 // A flat target with slots gives each slot the text after it and keeps its
-// last word: text before the first slot would have no place. Only an
-// adverbial idiom takes it ("A 을 위해", "NUM1 시간 동안"): an adjective's
-// attributive form (잘하는) cannot be made a predicate under "be", and the
-// filler of a verb's flat target would come before the clause's subject;
-// those need the structure.
+// last word: text before the first slot would have no place. An adverbial
+// idiom takes it ("A 을 위해", "NUM1 시간 동안"), and so does an adjective
+// idiom ("A 을 잘하는"), whose attributive word transfer turns into the
+// predicate when the idiom is the complement of "be" (잘합니다); the filler
+// of a verb's flat target would come before the clause's subject, so verbs
+// need the structure.
 // A preposition of the preposition data with a lone slot after it ("without
 // PRESP", "in_front_of A") is left to that data, which chooses its Korean by
 // the words around the phrase (역 앞에서 after "wait").
 int flat_target_fits(const PatternElement *t, int k, const PatternElement *pattern) {
-  if (k != sym::ADV && k != sym::PP && k != sym::PREP) return 0;
+  if (k != sym::ADV && k != sym::PP && k != sym::PREP && k != sym::ADJ) return 0;
   if (pattern != nullptr && pattern->next != nullptr && pattern->next->next == nullptr &&
       pattern->next->kind == kElementSlot && prep_index(pattern->text) >= 0)
     return 0;

@@ -188,6 +188,32 @@ ParseNode *settle_node(ParseNode *node) {
   return node;
 }
 
+void adjust_one_node(ParseNode *node) {
+  spread_flat_idiom_target(node);
+  if (std::strcmp(node->EPRED, "multi_sentence") == 0) {
+    walk_children(node);
+    return;
+  }
+  if (settle_node(node) == nullptr) return;
+  if (fword_is(node, "of") && is_possessive_pronoun(node->EPRED) && node->PARENT != nullptr) {
+    // The parent is in the middle of walking its children, its own steps
+    // done: the merge only takes the phrase out, and the parent's walk goes
+    // on with the sibling after it.
+    merge_possessive_of(node, node->PARENT);
+    return;
+  }
+  if (node->CAT == sym::RLCL && fword_starts_with_letter(node)) node->FWORD->text[0] = '\0';
+  if (node->meaning_symbol != 0) {
+    int pos = node->POS;
+    node->POS = node->meaning_symbol;
+    node->meaning_symbol = pos;
+  }
+  if (test_indic(node, sym::PSIMOD)) node->CONJ[0] = '\0';
+  walk_children(node);
+}
+
+}  // namespace
+
 // An idiom whose Korean target is plain text around its slots ("A 을 위해",
 // "NUM1 시간 동안", "A 과 비슷한"): the text after each slot up to the next
 // slot becomes that filler's postposition, and the target's last word stays
@@ -237,32 +263,6 @@ int spread_flat_idiom_target(ParseNode *node) {
   node->PRED = head;
   return 1;
 }
-
-void adjust_one_node(ParseNode *node) {
-  spread_flat_idiom_target(node);
-  if (std::strcmp(node->EPRED, "multi_sentence") == 0) {
-    walk_children(node);
-    return;
-  }
-  if (settle_node(node) == nullptr) return;
-  if (fword_is(node, "of") && is_possessive_pronoun(node->EPRED) && node->PARENT != nullptr) {
-    // The parent is in the middle of walking its children, its own steps
-    // done: the merge only takes the phrase out, and the parent's walk goes
-    // on with the sibling after it.
-    merge_possessive_of(node, node->PARENT);
-    return;
-  }
-  if (node->CAT == sym::RLCL && fword_starts_with_letter(node)) node->FWORD->text[0] = '\0';
-  if (node->meaning_symbol != 0) {
-    int pos = node->POS;
-    node->POS = node->meaning_symbol;
-    node->meaning_symbol = pos;
-  }
-  if (test_indic(node, sym::PSIMOD)) node->CONJ[0] = '\0';
-  walk_children(node);
-}
-
-}  // namespace
 
 int has_node(const ParseNode *parent, const ParseNode *node) {
   for (const AttrsCell *c = parent->ATTRS; c != nullptr; c = c->next)

@@ -107,8 +107,9 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
 // Adverbial idioms with a flat target ("NUM1 시간 동안", "A 옆에", "A 을 위해"):
 // the filler's Korean stands where the slot stood, with the particle in its
 // shape after the filler; a number word takes the series of the noun it
-// counts, digits join it. Adjective idioms with a flat target make no idiom
-// (an attributive 잘하는 cannot stand as the predicate of "be").
+// counts, digits join it. An adjective idiom's attributive word becomes the
+// predicate under "be" (잘하는 → 잘합니다, 유용한 → 유용합니다, 친환경적인 →
+// 친환경적입니다), and a negated existence after 수 is 없다.
 TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
   struct Case {
     const char *sentence, *korean;
@@ -127,7 +128,12 @@ TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
       {"He worked for the benefit of the company.", "그는 그 회사를 위해 일했습니다."},
       {"From the point of view of users, this is good.", "사용자의 관점에서 이것은 좋습니다."},
       {"He spoke on behalf of the team.", "그는 그 팀을 대표하여 말했습니다."},
-      {"He is good at math.", "그는 수학에서 좋습니다."},
+      {"He is good at math.", "그는 수학을 잘합니다."},
+      {"He is not good at math.", "그는 수학을 잘하지 않습니다."},
+      {"The tool is useful for the file.", "그 도구는 그 파일에 유용합니다."},
+      {"The project is environmentally friendly.", "그 프로젝트는 친환경적입니다."},
+      {"He is able to come.", "그는 올 수 있습니다."},
+      {"He is not able to come.", "그는 올 수 없습니다."},
   };
   std::vector<std::string> sentences;
   for (const Case &c : cases) sentences.push_back(c.sentence);
