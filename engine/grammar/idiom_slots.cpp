@@ -1240,6 +1240,27 @@ void remove_non_idiom_edges(int v) {
   }
 }
 
+// An idiom that begins with a preposition the preposition data does not
+// know ("including A"): the ordinary phrase of that preposition would find
+// no Korean anywhere and keep the English word ("머리글including"), so
+// once the idiom stands, its word's preposition readings give way to it.
+void remove_unknown_preposition_edges(const SlotMatch *m) {
+  const PatternElement *first = m->pattern;
+  const ChartWord *w = chart_word(m->start);
+  if (first == nullptr || first->kind != kElementWord || w == nullptr || !text_is(w->text, first->text) ||
+      prep_index(first->text) >= 0)
+    return;
+  InActiveEdge *e = vertex_edges(m->start, kOutgoingInActive);
+  while (e != nullptr) {
+    InActiveEdge *next = e->next;
+    if (e->origin == kOriginWord && e->tree != nullptr && e->tree->POS == sym::PREP) {
+      if (e->twin != nullptr) unlink_inactive_edge(e->twin, kIncommingInActive);
+      unlink_inactive_edge(e, kOutgoingInActive);
+    }
+    e = next;
+  }
+}
+
 // Re-parses the span for its category unless a word fills it or the cache
 // holds its parse; 1 when the chart was re-parsed.
 int reparse_slot(int start, int end, int category, int lexical, const SlotSpan *s, const SubSlot *sub, int mode) {
@@ -1339,6 +1360,7 @@ int make_slot_idiom(SlotMatch *m, int level) {
     record_match_spans(points, s);
   }
   int made = idiom_state.slot_edges_made > made_before;
+  if (made) remove_unknown_preposition_edges(m);
   SlotMatch *runner = m->next;
   if (runner != nullptr && !pattern_contains_in_order(m->pattern, runner->pattern)) {
     if (make_slot_idiom(runner, level + kRunnerUpLevelStep) == 0) made = 1;

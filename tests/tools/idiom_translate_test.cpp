@@ -78,6 +78,14 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       {"We took the cost into account.", {"우리는", "비용을 고려했습니다."}, {}},
       {"He took part in the game.", {"그는", "게임에 참여했습니다."}, {}},
       {"He lives in Seoul.", {"그는", "서울에 삽니다."}, {}},
+      // A slot may begin with a possessive pronoun.
+      {"He depends on his parents.", {"그는", "부모에 의존합니다."}, {"부모를"}},
+      {"He took care of his dog.", {"그는", "개를 돌봤습니다."}, {"주의"}},
+      {"Select all files including their headers.", {"머리글을 포함하여", "선택하십시오."}, {"포함할"}},
+      // After a comma the phrase of "including" is the idiom's, never the
+      // bare preposition's, which has no Korean.
+      {"The file, including its header, is saved.", {"머리글을 포함하여", "저장됩니다."}, {"including"}},
+      {"Save the file, including its header.", {"머리글을 포함하여", "저장하십시오."}, {"including"}},
       {"The young boy ran into the dark room.", {"소년은", "방에 부딪혔습니다."}, {"방을"}},
       // A duration is no object of "wait for", and "two" is not cut from "two hours".
       {"He waited for two hours.", {"그는", "두 시간", "기다렸습니다."}, {"둘", "시간을", "시간입니다"}},
