@@ -86,6 +86,10 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       // bare preposition's, which has no Korean.
       {"The file, including its header, is saved.", {"머리글을 포함하여", "저장됩니다."}, {"including"}},
       {"Save the file, including its header.", {"머리글을 포함하여", "저장하십시오."}, {"including"}},
+      // A participle before the slot's noun leaves it a noun ("hidden
+      // files"), so the phrase stays one with the command before it.
+      {"Select all files, including hidden files.", {"파일을 포함하여 모든 파일을 선택하십시오."}, {"그리고", "그것은"}},
+      {"Delete all files, including the hidden files.", {"파일을 포함하여 모든 파일을 삭제하십시오."}, {"그리고", "그것은"}},
       {"The young boy ran into the dark room.", {"소년은", "방에 부딪혔습니다."}, {"방을"}},
       // A duration is no object of "wait for", and "two" is not cut from "two hours".
       {"He waited for two hours.", {"그는", "두 시간", "기다렸습니다."}, {"둘", "시간을", "시간입니다"}},
