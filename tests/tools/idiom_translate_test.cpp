@@ -88,7 +88,7 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       {"Save the file, including its header.", {"머리글을 포함하여", "저장하십시오."}, {"including"}},
       // A participle before the slot's noun leaves it a noun ("hidden
       // files"), so the phrase stays one with the command before it.
-      {"Select all files, including hidden files.", {"파일을 포함하여 모든 파일을 선택하십시오."}, {"그리고", "그것은"}},
+      {"Select all files, including hidden files.", {"숨겨진 파일을 포함하여 모든 파일을 선택하십시오."}, {"그리고", "그것은"}},
       {"Delete all files, including the hidden files.", {"파일을 포함하여 모든 파일을 삭제하십시오."}, {"그리고", "그것은"}},
       {"The young boy ran into the dark room.", {"소년은", "방에 부딪혔습니다."}, {"방을"}},
       // A duration is no object of "wait for", and "two" is not cut from "two hours".
@@ -136,7 +136,7 @@ TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
       {"Place the cursor next to the word.", "그 커서를 그 단어 옆에 놓으십시오."},
       {"Sort the list according to the date.", "그 목록을 날짜에 따라 분류하십시오."},
       {"Set the margin relative to the page.", "그 페이지를 기준으로 그 여백을 설정하십시오."},
-      {"Select all files including hidden files.", "모든 파일을 숨겨져 있는 파일을 포함하여 선택하십시오."},
+      {"Select all files including hidden files.", "모든 파일을 숨겨진 파일을 포함하여 선택하십시오."},
       {"He worked for the benefit of the company.", "그는 그 회사를 위해 일했습니다."},
       {"From the point of view of users, this is good.", "사용자의 관점에서 이것은 좋습니다."},
       {"He spoke on behalf of the team.", "그는 그 팀을 대표하여 말했습니다."},
