@@ -1027,7 +1027,9 @@ int flat_target_fits(const PatternElement *t, int k, const PatternElement *patte
     return 0;
   if (t == nullptr || t->kind != kElementSlot) return 0;
   while (t->next != nullptr) t = t->next;
-  return t->kind != kElementSlot;
+  // An adjective idiom may end in the adjective it is built round ("too ADJ
+  // TO_INF": TO_INF 기에는 너무 ADJ): that filler is its predicate.
+  return t->kind != kElementSlot || (k == sym::ADJ && std::strcmp(t->text, "ADJ") == 0);
 }
 
 // 1 when a filler of the record, its own or a sub-filler, is the subject of

@@ -95,12 +95,27 @@ int negated_idiom_existence(const ParseNode *complement, char *meaning, std::siz
 // Korean word in the citation form, which takes the copula's place as an
 // adjective's predicative meaning does (수학을 잘합니다); the slots after
 // it keep their fillers. 0 when its target is not one word after its slots.
+// An idiom built round its adjective filler ("too ADJ TO_INF") has that
+// adjective's own predicative meaning (춥다, 크다); the filler then leaves
+// the tree, its word being the predicate.
 int idiom_predicate(ParseNode *complement, char *out, std::size_t size) {
   if (complement->IDIOM == 1) spread_flat_idiom_target(complement);  // the word after its slots' texts
-  if (complement->IDIOM != 1 || complement->PRED == nullptr || complement->PRED->slot != nullptr) return 0;
+  if (complement->IDIOM != 1 || complement->PRED == nullptr) return 0;
   for (const PredCell *c = complement->PRED->next; c != nullptr; c = c->next)
     if (c->slot == nullptr) return 0;
-  return idiom_citation_form(complement->PRED->text, out, size);
+  ParseNode *adjective = complement->PRED->slot;
+  if (adjective == nullptr) return idiom_citation_form(complement->PRED->text, out, size);
+  if (adjective->POS != sym::ADJ) return 0;
+  char meaning[kMeaningSize] = "";
+  cached_adjective_meaning(adjective, meaning, sizeof meaning);
+  char working[kMeaningSize * 2];
+  kcode_ns(meaning, working);
+  if (meaning[0] == '\0') return 0;
+  if (ends_with_kword(working, kPredicateEnding)) copy_field(out, size, meaning);
+  else if (!idiom_citation_form(meaning, out, size)) return 0;
+  complement->PRED->slot = nullptr;
+  take_out_node(adjective);
+  return 1;
 }
 
 }  // namespace

@@ -223,19 +223,34 @@ int spread_flat_idiom_target(ParseNode *node) {
   if (node->IDIOM != 1 || node->kstruct != nullptr || !test_indic(node, sym::PSIMOD)) return 0;
   PredCell *first = node->PRED;
   if (first == nullptr || first->slot == nullptr) return 0;  // text before the first slot has no place
-  PredCell *last_text = nullptr;
-  for (PredCell *c = first; c != nullptr; c = c->next)
+  PredCell *last_text = nullptr, *end = first;
+  for (PredCell *c = first; c != nullptr; c = c->next) {
     if (c->slot == nullptr) last_text = c;
-  if (last_text == nullptr || last_text->next != nullptr) return 0;  // the target must end in its own word
-  // The last text: its last word is the predicate, the words before it the
-  // last filler's postposition.
-  char postposition[kPredTextSize];
-  copy_field(postposition, last_text->text);
-  char *blank = std::strrchr(postposition, ' ');
-  PredCell *head = new_pred_cell(blank != nullptr ? blank + 1 : postposition);
-  if (blank != nullptr) *blank = '\0';
-  else postposition[0] = '\0';
-  copy_field(last_text->text, postposition);
+    end = c;
+  }
+  // An adjective idiom may end in the adjective it is built round ("TO_INF
+  // 기에는 너무 ADJ"): that filler is the predicate, the whole text before
+  // it the postposition of the filler before that.
+  const int adjective_head = end != last_text && end->slot != nullptr && end->slot->POS == sym::ADJ &&
+                             std::strcmp(end->text, "ADJ") == 0;
+  if (last_text == nullptr || (last_text->next != nullptr && !adjective_head)) return 0;  // the target must end in its own word
+  PredCell *head = nullptr;
+  if (adjective_head) {
+    head = new_pred_cell(end->text);
+    head->slot = end->slot;
+    for (PredCell *c = first; c != nullptr; c = c->next)
+      if (c->next == end) c->next = nullptr;  // the filler leaves the slots' list
+  } else {
+    // The last text: its last word is the predicate, the words before it the
+    // last filler's postposition.
+    char postposition[kPredTextSize];
+    copy_field(postposition, last_text->text);
+    char *blank = std::strrchr(postposition, ' ');
+    head = new_pred_cell(blank != nullptr ? blank + 1 : postposition);
+    if (blank != nullptr) *blank = '\0';
+    else postposition[0] = '\0';
+    copy_field(last_text->text, postposition);
+  }
   PredCell *slots = nullptr, **tail = &slots;
   for (PredCell *c = first; c != nullptr;) {
     PredCell *next = c->next;

@@ -146,6 +146,10 @@ TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
       {"The project is environmentally friendly.", "그 프로젝트는 친환경적입니다."},
       {"He is able to come.", "그는 올 수 있습니다."},
       {"He is not able to come.", "그는 올 수 없습니다."},
+      // An idiom built round its adjective ("too ADJ TO_INF") has that
+      // adjective as its predicate, the infinitive before it.
+      {"The box is too heavy to carry.", "그 상자는 운반하기에는 너무 무겁습니다."},
+      {"The water is too cold to drink.", "그 물은 마시기에는 너무 차갑습니다."},
   };
   std::vector<std::string> sentences;
   for (const Case &c : cases) sentences.push_back(c.sentence);
