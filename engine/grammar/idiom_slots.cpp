@@ -1042,6 +1042,20 @@ int record_fills_next_subject(const PointRecord *r) {
   return 0;
 }
 
+// 1 when the idiom at start follows a noun phrase whose verb is still to
+// come ("The file including the header is saved"): the verb after a filler
+// is then that phrase's, so the filler is no subject of its own clause.
+int follows_subject_awaiting_verb(int start) {
+  if (start <= chart_span_start) return 0;
+  for (int v = chart_span_start; v < start; ++v) {
+    const ChartWord *w = chart_word(v);
+    if (w == nullptr || w->position < 0 || lattice_best_category(w->position) == sym::VERB) return 0;
+  }
+  const ChartWord *last = chart_word(start - 1);
+  const int c = lattice_best_category(last->position);
+  return c == sym::NOUN || c == sym::PRON;
+}
+
 k_struct *target_struct(const IdiomRecord *record, int index) {
   if (index < 0) return record->targets[0];
   if (index < 10) return index < kSenseMeanings ? record->string_targets[index] : nullptr;
@@ -1079,11 +1093,12 @@ int fill_point_records(PointRecord *records, int k, const PatternElement *t, Par
   char pattern_line[kPatternLineMax + 1];
   pattern_text(pattern_line, sizeof pattern_line, pattern);
   const int number_pattern = text_is(pattern_line, "NUM1");
+  const int subject_before = k != sym::VERB && follows_subject_awaiting_verb(start);
   for (PointRecord *r = records; r != nullptr; r = r->next) {
     if (!r->complete || r->filler == nullptr) continue;
     // A noun idiom is itself the phrase the next verb may take as its subject
     // ("the number of A" in "the number of users is large").
-    if (k != sym::NOUN && record_fills_next_subject(r)) continue;
+    if (k != sym::NOUN && !subject_before && record_fills_next_subject(r)) continue;
     const SubFiller *last = last_cell(r->sub);
     int n = last != nullptr ? count_alternatives(last) : 1;
     if (n > kMaxFillCopies) n = kMaxFillCopies;
