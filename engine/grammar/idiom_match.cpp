@@ -638,6 +638,9 @@ const InActiveEdge *noun_phrase_slot_edge(int p, int number) {
     if (e->category == sym::PRON && !is_wh_text(t->DICT) && prob_above(w, sym::PRON, 0.2) &&
         test_indic(t, sym::OBJP))
       return e;
+    // A possessive pronoun ("its", "his") has no object use of its own, yet
+    // it begins the noun phrase it stands before ("including its header").
+    if (e->category == sym::PRON && test_indic(t, sym::POSSESIVE) && noun_phrase_start(p + 1)) return e;
     if (e->category == sym::ADJ && t->PROB > 0.2 && noun_phrase_start(p + 1)) return e;
     if (e->category == sym::RLCL && t->FUNC == sym::IDWHCL) return e;
     if (e->category == sym::ADV && t->PROB > 0.3 && !word_has_category(w, sym::PREP) && noun_phrase_start(p + 1))

@@ -1011,22 +1011,25 @@ int filler_is_next_subject(const InActiveEdge *f) {
 }
 
 // A flat target with slots gives each slot the text after it and keeps its
-// last word: text before the first slot would have no place. Only an
-// adverbial idiom takes it ("A 을 위해", "NUM1 시간 동안"): an adjective's
-// attributive form (잘하는) cannot be made a predicate under "be", and the
-// filler of a verb's flat target would come before the clause's subject;
-// those need the structure.
+// last word: text before the first slot would have no place. An adverbial
+// idiom takes it ("A 을 위해", "NUM1 시간 동안"), and so does an adjective
+// idiom ("A 을 잘하는"), whose attributive word transfer turns into the
+// predicate when the idiom is the complement of "be" (잘합니다); the filler
+// of a verb's flat target would come before the clause's subject, so verbs
+// need the structure.
 // A preposition of the preposition data with a lone slot after it ("without
 // PRESP", "in_front_of A") is left to that data, which chooses its Korean by
 // the words around the phrase (역 앞에서 after "wait").
 int flat_target_fits(const PatternElement *t, int k, const PatternElement *pattern) {
-  if (k != sym::ADV && k != sym::PP && k != sym::PREP) return 0;
+  if (k != sym::ADV && k != sym::PP && k != sym::PREP && k != sym::ADJ) return 0;
   if (pattern != nullptr && pattern->next != nullptr && pattern->next->next == nullptr &&
       pattern->next->kind == kElementSlot && prep_index(pattern->text) >= 0)
     return 0;
   if (t == nullptr || t->kind != kElementSlot) return 0;
   while (t->next != nullptr) t = t->next;
-  return t->kind != kElementSlot;
+  // An adjective idiom may end in the adjective it is built round ("too ADJ
+  // TO_INF": TO_INF 기에는 너무 ADJ): that filler is its predicate.
+  return t->kind != kElementSlot || (k == sym::ADJ && std::strcmp(t->text, "ADJ") == 0);
 }
 
 // 1 when a filler of the record, its own or a sub-filler, is the subject of
@@ -1037,6 +1040,20 @@ int record_fills_next_subject(const PointRecord *r) {
     for (const SubFiller *a = c; a != nullptr; a = a->alternative)
       if (filler_is_next_subject(a->filler)) return 1;
   return 0;
+}
+
+// 1 when the idiom at start follows a noun phrase whose verb is still to
+// come ("The file including the header is saved"): the verb after a filler
+// is then that phrase's, so the filler is no subject of its own clause.
+int follows_subject_awaiting_verb(int start) {
+  if (start <= chart_span_start) return 0;
+  for (int v = chart_span_start; v < start; ++v) {
+    const ChartWord *w = chart_word(v);
+    if (w == nullptr || w->position < 0 || lattice_best_category(w->position) == sym::VERB) return 0;
+  }
+  const ChartWord *last = chart_word(start - 1);
+  const int c = lattice_best_category(last->position);
+  return c == sym::NOUN || c == sym::PRON;
 }
 
 k_struct *target_struct(const IdiomRecord *record, int index) {
@@ -1076,11 +1093,12 @@ int fill_point_records(PointRecord *records, int k, const PatternElement *t, Par
   char pattern_line[kPatternLineMax + 1];
   pattern_text(pattern_line, sizeof pattern_line, pattern);
   const int number_pattern = text_is(pattern_line, "NUM1");
+  const int subject_before = k != sym::VERB && follows_subject_awaiting_verb(start);
   for (PointRecord *r = records; r != nullptr; r = r->next) {
     if (!r->complete || r->filler == nullptr) continue;
     // A noun idiom is itself the phrase the next verb may take as its subject
     // ("the number of A" in "the number of users is large").
-    if (k != sym::NOUN && record_fills_next_subject(r)) continue;
+    if (k != sym::NOUN && !subject_before && record_fills_next_subject(r)) continue;
     const SubFiller *last = last_cell(r->sub);
     int n = last != nullptr ? count_alternatives(last) : 1;
     if (n > kMaxFillCopies) n = kMaxFillCopies;
@@ -1239,6 +1257,27 @@ void remove_non_idiom_edges(int v) {
   }
 }
 
+// An idiom that begins with a preposition the preposition data does not
+// know ("including A"): the ordinary phrase of that preposition would find
+// no Korean anywhere and keep the English word ("머리글including"), so
+// once the idiom stands, its word's preposition readings give way to it.
+void remove_unknown_preposition_edges(const SlotMatch *m) {
+  const PatternElement *first = m->pattern;
+  const ChartWord *w = chart_word(m->start);
+  if (first == nullptr || first->kind != kElementWord || w == nullptr || !text_is(w->text, first->text) ||
+      prep_index(first->text) >= 0)
+    return;
+  InActiveEdge *e = vertex_edges(m->start, kOutgoingInActive);
+  while (e != nullptr) {
+    InActiveEdge *next = e->next;
+    if (e->origin == kOriginWord && e->tree != nullptr && e->tree->POS == sym::PREP) {
+      if (e->twin != nullptr) unlink_inactive_edge(e->twin, kIncommingInActive);
+      unlink_inactive_edge(e, kOutgoingInActive);
+    }
+    e = next;
+  }
+}
+
 // Re-parses the span for its category unless a word fills it or the cache
 // holds its parse; 1 when the chart was re-parsed.
 int reparse_slot(int start, int end, int category, int lexical, const SlotSpan *s, const SubSlot *sub, int mode) {
@@ -1338,6 +1377,7 @@ int make_slot_idiom(SlotMatch *m, int level) {
     record_match_spans(points, s);
   }
   int made = idiom_state.slot_edges_made > made_before;
+  if (made) remove_unknown_preposition_edges(m);
   SlotMatch *runner = m->next;
   if (runner != nullptr && !pattern_contains_in_order(m->pattern, runner->pattern)) {
     if (make_slot_idiom(runner, level + kRunnerUpLevelStep) == 0) made = 1;

@@ -318,6 +318,14 @@ namespace {
 // compound node holds the words it stands for). 0 when a word other than a
 // coordinator stands twice at its position, or the tree is too large or too
 // deep for a parse.
+// 1 when the filler is bound to a slot of the idiom node.
+int filler_of_idiom(const ParseNode *idiom, const ParseNode *filler) {
+  if (idiom->IDIOM != 1 || filler->PARENT != idiom) return 0;
+  for (const PredCell *c = idiom->PRED; c != nullptr; c = c->next)
+    if (c->slot == filler) return 1;
+  return 0;
+}
+
 int mark_held_words(const ParseNode *tree, int *held) {
   const ParseNode *nodes[kLatticeSlots * 4];
   const int n = collect_word_nodes(tree, nodes, 0, 0);
@@ -326,9 +334,12 @@ int mark_held_words(const ParseNode *tree, int *held) {
     const ParseNode *x = nodes[i];
     const int d = x->DINDEX;
     // (A coordinator stands twice: as the coordination and as its word.)
+    // (An idiom built round one of its slots' words, "too ADJ TO_INF", shares
+    // that word's position with its filler.)
     for (int j = i + 1; j < n; ++j)
       if (nodes[j]->DINDEX == d && x->DICT[0] != '\0' && std::strcmp(x->DICT, nodes[j]->DICT) == 0 &&
-          x->POS != sym::CONJ && nodes[j]->POS != sym::CONJ)
+          x->POS != sym::CONJ && nodes[j]->POS != sym::CONJ && !filler_of_idiom(x, nodes[j]) &&
+          !filler_of_idiom(nodes[j], x))
         return 0;
     if (d < 0 || d >= kLatticeSlots) continue;
     held[d] = 1;

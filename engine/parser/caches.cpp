@@ -246,7 +246,12 @@ static IdiomRecord *build_idiom_record(const DictSense *sense) {
     r->string_targets[i] = sense->meaning_fword[i];
   }
   r->pairs = sense->pairs;
-  PatternElement *pattern = compile_pattern(sense->head != nullptr ? sense->head : "", 2);
+  // The conjunction dictionary's senses keep their line mark in the head
+  // ("#both A and B"): the pattern begins after it, as the word
+  // dictionaries' heads do.
+  const char *head = sense->head != nullptr ? sense->head : "";
+  while (*head == '#') ++head;
+  PatternElement *pattern = compile_pattern(head, 2);
   fold_feature_elements(pattern);
   pattern = take_pattern_categories(r->categories, pattern);
   if (pattern != nullptr && std::strcmp(pattern->text, "'") == 0) {

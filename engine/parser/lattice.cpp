@@ -163,6 +163,23 @@ int lattice_count(int p) {
   return n;
 }
 
+// A word that can be a noun or a verb after a word that describes it: a
+// lone adjective ("the hidden files", its reading left alone whatever its
+// probability) or a past participle that is also an adjective ("including
+// hidden files"), unless the word goes on like a verb with an article or a
+// pronoun after it ("what was hidden shows the error"). A participle that
+// is also a past tense ("opened") may be the verb before an object, which
+// is no noun after it either way, so only the pure participle counts.
+static int noun_after_describing_word(int p) {
+  if (lattice_prob(p + 1, sym::DET) > 0.5 || lattice_prob(p + 1, sym::PRON) > 0.5) return 0;
+  const WordCandidate *adj = lattice_candidate(p - 1, sym::ADJ);
+  if (adj == nullptr) return 0;
+  if (word_lattice[p - 1] == adj && adj->next == nullptr) return 1;
+  const WordCandidate *verb = lattice_candidate(p - 1, sym::VERB);
+  if (verb == nullptr || verb->leaf == nullptr || adj->prob < 0.3) return 0;
+  return test_indic(verb->leaf, sym::PASTPFORM) && !test_indic(verb->leaf, sym::PASTFORM);
+}
+
 // The best category and the rule that named it.
 static int best_category(int p, const char **rule) {
   *rule = "";
@@ -195,6 +212,10 @@ static int best_category(int p, const char **rule) {
   }
   if (cat == sym::VERB && lattice_prob(p, sym::NOUN) > 0.3 && lattice_prob(p - 1, sym::ADJ) > 0.5) {
     *rule = "noun-after-adj";
+    return sym::NOUN;
+  }
+  if (cat == sym::VERB && lattice_prob(p, sym::NOUN) > 0.3 && noun_after_describing_word(p)) {
+    *rule = "noun-after-describing-word";
     return sym::NOUN;
   }
   return cat;

@@ -31,6 +31,93 @@ int complement_pos(const ParseNode *complement) {
 
 void set_single_pred(ParseNode *node, const char *text) { set_pred(node, new_pred_cell(text)); }
 
+// The predicative citation form of an adjective idiom's Korean word, in the
+// letter code: the data writes such targets in one of five attributive
+// endings (필요한, 기본적인, 좋은, 잘하는, 어려운), which cannot stand as
+// the predicate of "be"; their citation forms are 필요하다, 기본적이다,
+// 좋다, 잘하다, 어렵다 (the last a ㅂ stem). 0 when the word has none of them.
+int idiom_citation_form(const char *word, char *out, std::size_t size) {
+  struct Row {
+    const char *ending;
+    int kept;        // letters of the ending that stay (하, 이 of 한, 인)
+    char final_b;    // the stem's final that the ending had dropped (운 of 어렵다)
+  };
+  const Row rows[] = {{kIdiomAdjEndingHan, 2, 0},
+                      {kIdiomAdjEndingIn, 2, 0},
+                      {kIdiomAdjEndingEun, 0, 0},
+                      {kIdiomAdjEndingNeun, 0, 0},
+                      {kIdiomAdjEndingUn, 0, kletter::B}};
+  const std::size_t n = std::strlen(word);
+  if (n < 2 || word[n - 1] != kRunClose) return 0;
+  for (const Row &row : rows) {
+    const std::size_t letters = std::strlen(row.ending) - 2;  // without the shift bytes
+    if (n < letters + 3 || std::strncmp(word + n - 1 - letters, row.ending + 1, letters) != 0) continue;
+    if (word[n - 2 - letters] == kRunOpen) return 0;  // the ending alone, no stem before it
+    const std::size_t stem = n - 1 - letters + static_cast<std::size_t>(row.kept);
+    char text[kMeaningSize];
+    if (stem >= sizeof text) return 0;
+    std::memcpy(text, word, stem);
+    std::size_t at = stem;
+    if (row.final_b != 0) text[at++] = row.final_b;
+    const char *ending = kPredicateEnding + 1;  // its letters and closing shift byte
+    const std::size_t rest = std::strlen(ending);
+    if (at + rest >= sizeof text) return 0;
+    std::memcpy(text + at, ending, rest + 1);
+    copy_field(out, size, text);
+    return 1;
+  }
+  return 0;
+}
+
+// 1 when the letter-code text ends with the letters of the literal (a
+// closed run), or is the literal itself.
+int ends_in_literal(const char *text, const char *literal) {
+  const std::size_t n = std::strlen(text), m = std::strlen(literal);
+  if (m < 3 || n < m - 1) return 0;
+  return text[n - 1] == kRunClose && std::strncmp(text + n - (m - 1), literal + 1, m - 1) == 0;
+}
+
+// The negated existence of an adjective idiom (올 수 있다, 관심이 있다 under
+// "not") is 없다: meaning becomes that word and 1 is returned, so the
+// copula's negation is cleared.
+int negated_idiom_existence(const ParseNode *complement, char *meaning, std::size_t size) {
+  if (std::strcmp(meaning, kIdiomExistence) != 0) return 0;
+  const PredCell *last = complement->PRED;
+  while (last->next != nullptr) last = last->next;
+  const FwordCell *f = last->slot != nullptr ? last->slot->FWORD : nullptr;
+  if (f == nullptr || (!ends_in_literal(f->text, kIdiomAbilityNoun) && !ends_in_literal(f->text, kIdiomSubjectParticle)))
+    return 0;
+  copy_field(meaning, size, kIdiomNonExistence);
+  return 1;
+}
+
+// An adjective idiom as the complement of "be" ("He is good at math"): its
+// Korean word in the citation form, which takes the copula's place as an
+// adjective's predicative meaning does (수학을 잘합니다); the slots after
+// it keep their fillers. 0 when its target is not one word after its slots.
+// An idiom built round its adjective filler ("too ADJ TO_INF") has that
+// adjective's own predicative meaning (춥다, 크다); the filler then leaves
+// the tree, its word being the predicate.
+int idiom_predicate(ParseNode *complement, char *out, std::size_t size) {
+  if (complement->IDIOM == 1) spread_flat_idiom_target(complement);  // the word after its slots' texts
+  if (complement->IDIOM != 1 || complement->PRED == nullptr) return 0;
+  for (const PredCell *c = complement->PRED->next; c != nullptr; c = c->next)
+    if (c->slot == nullptr) return 0;
+  ParseNode *adjective = complement->PRED->slot;
+  if (adjective == nullptr) return idiom_citation_form(complement->PRED->text, out, size);
+  if (adjective->POS != sym::ADJ) return 0;
+  char meaning[kMeaningSize] = "";
+  cached_adjective_meaning(adjective, meaning, sizeof meaning);
+  char working[kMeaningSize * 2];
+  kcode_ns(meaning, working);
+  if (meaning[0] == '\0') return 0;
+  if (ends_with_kword(working, kPredicateEnding)) copy_field(out, size, meaning);
+  else if (!idiom_citation_form(meaning, out, size)) return 0;
+  complement->PRED->slot = nullptr;
+  take_out_node(adjective);
+  return 1;
+}
+
 }  // namespace
 
 int invert_there_here(ParseNode *node) {
@@ -105,9 +192,12 @@ void choose_copula_meaning(ParseNode *node) {
     // "The file is large": the adjective is the predicate (파일이 큽니다).
     // It takes the copula's place; its own modifiers ("very") go with it.
     char meaning[kMeaningSize] = "";
-    choose_adjective_meaning(complement, complement->variant, meaning, sizeof meaning);
-    if (meaning[0] == '\0') cached_adjective_meaning(complement, meaning, sizeof meaning);
-    if (meaning[0] == '\0') cached_meaning_text(complement->DICT, sym::ADJ, meaning, sizeof meaning);
+    const int idiom = idiom_predicate(complement, meaning, sizeof meaning);
+    if (!idiom) {
+      choose_adjective_meaning(complement, complement->variant, meaning, sizeof meaning);
+      if (meaning[0] == '\0') cached_adjective_meaning(complement, meaning, sizeof meaning);
+      if (meaning[0] == '\0') cached_meaning_text(complement->DICT, sym::ADJ, meaning, sizeof meaning);
+    }
     char working[kMeaningSize * 2];
     kcode_ns(meaning, working);
     if (meaning[0] != '\0' && ends_with_kword(working, kPredicateEnding)) {
@@ -127,7 +217,14 @@ void choose_copula_meaning(ParseNode *node) {
         attach_child(node, child->FUNC, child);
       }
       node->POS = sym::ADJ;
+      if (idiom && test_indic(node, sym::NEG) && negated_idiom_existence(complement, meaning, sizeof meaning))
+        set_indic(node, sym::NEG, false);  // the negation is in 없다
       set_node_meaning(node, meaning, 1);
+      if (idiom && node->PRED != nullptr) {
+        // The copula now carries the idiom's predicate, its slots and fillers.
+        node->PRED->next = complement->PRED->next;
+        node->IDIOM = 1;
+      }
       node->meaning_mark = kMeaningFinal;
       return;
     }

@@ -111,6 +111,19 @@ static int is_tag_word(const ParseNode *node) {
   return 0;
 }
 
+// 1 when the predicative meaning is a state after a change, a verb's -어 form
+// with 있다 (숨겨져 있다, 비활성화되어 있다): before a noun Korean says it with
+// the attributive form the dictionary gives beside it (숨겨진 파일, not
+// 숨겨져 있는 파일).
+static int is_stative_predicate(const char *text) {
+  char working[kKoreanWorkSize];
+  kcode_ns(text, working);
+  char existence[kKoreanWorkSize];
+  if (!copy_kword(existence, sizeof existence, kIdiomExistence) || !ends_with_kword(working, kIdiomExistence)) return 0;
+  const std::size_t n = std::strlen(working), m = std::strlen(existence);
+  return n > m && working[n - m - 1] == ' ';
+}
+
 int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   if (size == 0) return 1;
   out[0] = '\0';
@@ -131,7 +144,8 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   // what holds, as after "be": it takes the predicative text.
   const int predicative = rel == sym::SCOMP || rel == sym::OCOMP || node->CAT == sym::SUBCL;
   if (!predicative && len > 4) copy_field(ending, a + len - 4);  // 3 before the last
-  if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0')) {
+  if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0') ||
+      (ending[0] != '\0' && is_stative_predicate(b))) {
     copy_field(out, size, a);
   } else if (is_split_determiner_word(a) || b[0] == '\0') {
     copy_field(out, size, a);

@@ -188,6 +188,32 @@ ParseNode *settle_node(ParseNode *node) {
   return node;
 }
 
+void adjust_one_node(ParseNode *node) {
+  spread_flat_idiom_target(node);
+  if (std::strcmp(node->EPRED, "multi_sentence") == 0) {
+    walk_children(node);
+    return;
+  }
+  if (settle_node(node) == nullptr) return;
+  if (fword_is(node, "of") && is_possessive_pronoun(node->EPRED) && node->PARENT != nullptr) {
+    // The parent is in the middle of walking its children, its own steps
+    // done: the merge only takes the phrase out, and the parent's walk goes
+    // on with the sibling after it.
+    merge_possessive_of(node, node->PARENT);
+    return;
+  }
+  if (node->CAT == sym::RLCL && fword_starts_with_letter(node)) node->FWORD->text[0] = '\0';
+  if (node->meaning_symbol != 0) {
+    int pos = node->POS;
+    node->POS = node->meaning_symbol;
+    node->meaning_symbol = pos;
+  }
+  if (test_indic(node, sym::PSIMOD)) node->CONJ[0] = '\0';
+  walk_children(node);
+}
+
+}  // namespace
+
 // An idiom whose Korean target is plain text around its slots ("A 을 위해",
 // "NUM1 시간 동안", "A 과 비슷한"): the text after each slot up to the next
 // slot becomes that filler's postposition, and the target's last word stays
@@ -197,19 +223,34 @@ int spread_flat_idiom_target(ParseNode *node) {
   if (node->IDIOM != 1 || node->kstruct != nullptr || !test_indic(node, sym::PSIMOD)) return 0;
   PredCell *first = node->PRED;
   if (first == nullptr || first->slot == nullptr) return 0;  // text before the first slot has no place
-  PredCell *last_text = nullptr;
-  for (PredCell *c = first; c != nullptr; c = c->next)
+  PredCell *last_text = nullptr, *end = first;
+  for (PredCell *c = first; c != nullptr; c = c->next) {
     if (c->slot == nullptr) last_text = c;
-  if (last_text == nullptr || last_text->next != nullptr) return 0;  // the target must end in its own word
-  // The last text: its last word is the predicate, the words before it the
-  // last filler's postposition.
-  char postposition[kPredTextSize];
-  copy_field(postposition, last_text->text);
-  char *blank = std::strrchr(postposition, ' ');
-  PredCell *head = new_pred_cell(blank != nullptr ? blank + 1 : postposition);
-  if (blank != nullptr) *blank = '\0';
-  else postposition[0] = '\0';
-  copy_field(last_text->text, postposition);
+    end = c;
+  }
+  // An adjective idiom may end in the adjective it is built round ("TO_INF
+  // 기에는 너무 ADJ"): that filler is the predicate, the whole text before
+  // it the postposition of the filler before that.
+  const int adjective_head = end != last_text && end->slot != nullptr && end->slot->POS == sym::ADJ &&
+                             std::strcmp(end->text, "ADJ") == 0;
+  if (last_text == nullptr || (last_text->next != nullptr && !adjective_head)) return 0;  // the target must end in its own word
+  PredCell *head = nullptr;
+  if (adjective_head) {
+    head = new_pred_cell(end->text);
+    head->slot = end->slot;
+    for (PredCell *c = first; c != nullptr; c = c->next)
+      if (c->next == end) c->next = nullptr;  // the filler leaves the slots' list
+  } else {
+    // The last text: its last word is the predicate, the words before it the
+    // last filler's postposition.
+    char postposition[kPredTextSize];
+    copy_field(postposition, last_text->text);
+    char *blank = std::strrchr(postposition, ' ');
+    head = new_pred_cell(blank != nullptr ? blank + 1 : postposition);
+    if (blank != nullptr) *blank = '\0';
+    else postposition[0] = '\0';
+    copy_field(last_text->text, postposition);
+  }
   PredCell *slots = nullptr, **tail = &slots;
   for (PredCell *c = first; c != nullptr;) {
     PredCell *next = c->next;
@@ -237,32 +278,6 @@ int spread_flat_idiom_target(ParseNode *node) {
   node->PRED = head;
   return 1;
 }
-
-void adjust_one_node(ParseNode *node) {
-  spread_flat_idiom_target(node);
-  if (std::strcmp(node->EPRED, "multi_sentence") == 0) {
-    walk_children(node);
-    return;
-  }
-  if (settle_node(node) == nullptr) return;
-  if (fword_is(node, "of") && is_possessive_pronoun(node->EPRED) && node->PARENT != nullptr) {
-    // The parent is in the middle of walking its children, its own steps
-    // done: the merge only takes the phrase out, and the parent's walk goes
-    // on with the sibling after it.
-    merge_possessive_of(node, node->PARENT);
-    return;
-  }
-  if (node->CAT == sym::RLCL && fword_starts_with_letter(node)) node->FWORD->text[0] = '\0';
-  if (node->meaning_symbol != 0) {
-    int pos = node->POS;
-    node->POS = node->meaning_symbol;
-    node->meaning_symbol = pos;
-  }
-  if (test_indic(node, sym::PSIMOD)) node->CONJ[0] = '\0';
-  walk_children(node);
-}
-
-}  // namespace
 
 int has_node(const ParseNode *parent, const ParseNode *node) {
   for (const AttrsCell *c = parent->ATTRS; c != nullptr; c = c->next)

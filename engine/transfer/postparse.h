@@ -83,6 +83,11 @@ int adjust_node_meaning(ParseNode *node);
 int adjust_nominal_meaning(ParseNode *node);
 // The PRED of "one" or "thing" by its modifiers. Returns 1.
 int adjust_one_thing(ParseNode *node);
+// An idiom whose Korean target is plain text around its slots: each filler
+// takes the text after its slot as its postposition, the target's last word
+// becomes the predicate (the first PRED cell). 0 when it has no such shape
+// (or was spread already).
+int spread_flat_idiom_target(ParseNode *node);
 
 constexpr std::size_t kMeaningSize = 256;  // bytes of a meaning text, terminator included
 

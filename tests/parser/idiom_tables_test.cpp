@@ -145,6 +145,18 @@ TEST_F(IdiomTablesTest, RecordsGoToTheirListsByWeight) {
   EXPECT_EQ(empty->next, nullptr);
 }
 
+// The conjunction dictionary hands its senses over with the line mark in
+// the head ("#both A and B"); the pattern is the words after it, or the
+// head word would never match the sentence's "both".
+TEST_F(IdiomTablesTest, ConjunctionSenseMarkIsNoPatternWord) {
+  IdiomRecord *r = build_idiom_records(sense("#both A and B", "A x B", sense("both A and B", "A x B")));
+  ASSERT_NE(r, nullptr);
+  ASSERT_NE(r->next, nullptr);
+  EXPECT_EQ(texts(r->pattern), "both A and B");
+  EXPECT_EQ(texts(r->next->pattern), "both A and B");
+  EXPECT_EQ(r->slot_free, 0);
+}
+
 TEST_F(IdiomTablesTest, FeaturePartsFoldIntoTheElementBefore) {
   PatternElement *p = compile_pattern("look {+HUMAN} after", 2);
   fold_feature_elements(p);

@@ -235,6 +235,32 @@ TEST_F(LatticeTest, BestCategory) {
     put(c.positions);
     EXPECT_EQ(lattice_best_category(1), c.expect);
   }
+  // A noun-or-verb word after a word that describes it ("hidden files"):
+  // a lone adjective of any weight, or a pure past participle that is also
+  // an adjective; not before an article, not after a past tense that may
+  // have the word as its object, nor after a participle barely an adjective.
+  struct Describer {
+    const char *id;
+    std::vector<HandCandidate> before;
+    std::vector<int> verb_features;  // of the VERB reading before
+    int after;                       // the category at position 2
+    int expect;
+  };
+  const Describer describers[] = {
+      {"lone-weak-adjective", {{sym::ADJ, 0.44}}, {}, sym::PREP, sym::NOUN},
+      {"pure-participle", {{sym::ADJ, 0.44}, {sym::VERB, 0.56}}, {sym::PASTPFORM}, sym::PREP, sym::NOUN},
+      {"participle-before-an-article", {{sym::ADJ, 0.44}, {sym::VERB, 0.56}}, {sym::PASTPFORM}, sym::DET, sym::VERB},
+      {"also-a-past-tense", {{sym::ADJ, 0.44}, {sym::VERB, 0.56}}, {sym::PASTPFORM, sym::PASTFORM}, sym::PREP, sym::VERB},
+      {"barely-an-adjective", {{sym::ADJ, 0.2}, {sym::VERB, 0.8}}, {sym::PASTPFORM}, sym::PREP, sym::VERB},
+      {"no-adjective", {{sym::VERB, 0.8}}, {sym::PASTPFORM}, sym::PREP, sym::VERB},
+  };
+  for (const Describer &d : describers) {
+    SCOPED_TRACE(d.id);
+    put({d.before, {{sym::NOUN, 0.49}, {sym::VERB, 0.51}}, {{d.after, 0.7}}});
+    if (ParseNode *verb = lattice_entry(0, sym::VERB))
+      for (int code : d.verb_features) set_indic(verb, code, true);
+    EXPECT_EQ(lattice_best_category(1), d.expect);
+  }
   // A verb reading after a word with mark 201.
   put({{{sym::NOUN, 0.7}}, {{sym::NOUN, 0.8}, {sym::VERB, 0.1}}});
   EXPECT_EQ(lattice_best_category(1), sym::NOUN);

@@ -78,6 +78,22 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       {"We took the cost into account.", {"우리는", "비용을 고려했습니다."}, {}},
       {"He took part in the game.", {"그는", "게임에 참여했습니다."}, {}},
       {"He lives in Seoul.", {"그는", "서울에 삽니다."}, {}},
+      // A slot may begin with a possessive pronoun.
+      {"He depends on his parents.", {"그는", "부모에 의존합니다."}, {"부모를"}},
+      {"He took care of his dog.", {"그는", "개를 돌봤습니다."}, {"주의"}},
+      {"Select all files including their headers.", {"머리글을 포함하여", "선택하십시오."}, {"포함할"}},
+      // After a comma the phrase of "including" is the idiom's, never the
+      // bare preposition's, which has no Korean.
+      {"The file, including its header, is saved.", {"머리글을 포함하여", "저장됩니다."}, {"including"}},
+      {"Save the file, including its header.", {"머리글을 포함하여", "저장하십시오."}, {"including"}},
+      // The verb after the filler is the one the noun phrase before the idiom
+      // awaits, so the filler is no subject of a clause of its own.
+      {"The file including the header is saved.", {"머리글을 포함하여 저장됩니다."}, {"포함할"}},
+      {"The files including the folder are deleted.", {"폴더를 포함하여 삭제됩니다."}, {"포함할"}},
+      // A participle before the slot's noun leaves it a noun ("hidden
+      // files"), so the phrase stays one with the command before it.
+      {"Select all files, including hidden files.", {"숨겨진 파일을 포함하여 모든 파일을 선택하십시오."}, {"그리고", "그것은"}},
+      {"Delete all files, including the hidden files.", {"파일을 포함하여 모든 파일을 삭제하십시오."}, {"그리고", "그것은"}},
       {"The young boy ran into the dark room.", {"소년은", "방에 부딪혔습니다."}, {"방을"}},
       // A duration is no object of "wait for", and "two" is not cut from "two hours".
       {"He waited for two hours.", {"그는", "두 시간", "기다렸습니다."}, {"둘", "시간을", "시간입니다"}},
@@ -107,8 +123,9 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
 // Adverbial idioms with a flat target ("NUM1 시간 동안", "A 옆에", "A 을 위해"):
 // the filler's Korean stands where the slot stood, with the particle in its
 // shape after the filler; a number word takes the series of the noun it
-// counts, digits join it. Adjective idioms with a flat target make no idiom
-// (an attributive 잘하는 cannot stand as the predicate of "be").
+// counts, digits join it. An adjective idiom's attributive word becomes the
+// predicate under "be" (잘하는 → 잘합니다, 유용한 → 유용합니다, 친환경적인 →
+// 친환경적입니다), and a negated existence after 수 is 없다.
 TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
   struct Case {
     const char *sentence, *korean;
@@ -123,11 +140,20 @@ TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
       {"Place the cursor next to the word.", "그 커서를 그 단어 옆에 놓으십시오."},
       {"Sort the list according to the date.", "그 목록을 날짜에 따라 분류하십시오."},
       {"Set the margin relative to the page.", "그 페이지를 기준으로 그 여백을 설정하십시오."},
-      {"Select all files including hidden files.", "모든 파일을 숨겨져 있는 파일을 포함하여 선택하십시오."},
+      {"Select all files including hidden files.", "모든 파일을 숨겨진 파일을 포함하여 선택하십시오."},
       {"He worked for the benefit of the company.", "그는 그 회사를 위해 일했습니다."},
       {"From the point of view of users, this is good.", "사용자의 관점에서 이것은 좋습니다."},
       {"He spoke on behalf of the team.", "그는 그 팀을 대표하여 말했습니다."},
-      {"He is good at math.", "그는 수학에서 좋습니다."},
+      {"He is good at math.", "그는 수학을 잘합니다."},
+      {"He is not good at math.", "그는 수학을 잘하지 않습니다."},
+      {"The tool is useful for the file.", "그 도구는 그 파일에 유용합니다."},
+      {"The project is environmentally friendly.", "그 프로젝트는 친환경적입니다."},
+      {"He is able to come.", "그는 올 수 있습니다."},
+      {"He is not able to come.", "그는 올 수 없습니다."},
+      // An idiom built round its adjective ("too ADJ TO_INF") has that
+      // adjective as its predicate, the infinitive before it.
+      {"The box is too heavy to carry.", "그 상자는 운반하기에는 너무 무겁습니다."},
+      {"The water is too cold to drink.", "그 물은 마시기에는 너무 차갑습니다."},
   };
   std::vector<std::string> sentences;
   for (const Case &c : cases) sentences.push_back(c.sentence);

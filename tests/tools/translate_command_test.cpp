@@ -399,6 +399,10 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
   };
   const Case cases[] = {
       {"The option is disabled.", "그 옵션은 비활성화되어 있습니다.\n"},
+      // Before a noun the same state takes the attributive form the
+      // dictionary gives beside it (비활성화된 옵션, not 비활성화되어 있는).
+      {"Select the disabled option.", "그 비활성화된 옵션을 선택하십시오.\n"},
+      {"Open the hidden file.", "그 숨겨진 파일을 여십시오.\n"},
       {"Follow these steps.", "이 단계를 따르십시오.\n"},
       {"This is a file.", "이것은 파일입니다.\n"},
       {"Save your work first.", "먼저 사용자의 작업을 저장하십시오.\n"},
