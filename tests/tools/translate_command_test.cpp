@@ -366,6 +366,7 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"The disk is full.", "그 디스크는 가득 차 있습니다.\n"},
       {"Show the full path.", "그 전체 경로를 표시하십시오.\n"},
       {"Open a read-only file.", "읽기 전용 파일을 여십시오.\n"},
+      {"Press the Shift key.", "Shift 키를 누르십시오.\n"},
       {"Check these values.", "이 값을 확인하십시오.\n"},
       // A reported clause ends in the quotative in place of its "that".
       {"He thinks that the file is large.", "그는 그 파일이 크다고 생각합니다.\n"},
