@@ -21,6 +21,20 @@ namespace vorlam {
 // (중요한, 필요한): such a first meaning is used as it stands.
 static const char kAdjectiveEnding[] = "SaC";  // 한, in the letter code
 
+// 1 when a first meaning in the letter code ends in a modifying form: a
+// syllable with the final ㄴ or ㄹ (높은, 있는, 할) or 의 (최적의). One that
+// ends otherwise is a word standing before a noun as it is (전체 경로, 읽기
+// 전용 파일, 동적 목록), which the conjugated predicative meaning would
+// replace with another sense (가득 찬 경로, 읽기 전용인 파일). A text that
+// does not end in Korean letters counts as modifying: nothing is known of it.
+static int ends_in_modifying_form(const char *s) {
+  std::size_t n = std::strlen(s);
+  if (n < 3 || s[n - 1] != kRunClose) return 1;
+  char last = s[n - 2];
+  if (last == kletter::N || last == kletter::R) return 1;
+  return n >= 5 && s[n - 4] == kletter::NG && s[n - 3] == kletter::EU && last == kletter::I;
+}
+
 int is_split_determiner_word(const char *text) { return std::strcmp(text, kSplitDeterminer) == 0 ? 1 : 0; }
 
 const TextPair *last_chosen_meaning = nullptr;
@@ -144,10 +158,12 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   // what holds, as after "be": it takes the predicative text.
   const int predicative = rel == sym::SCOMP || rel == sym::OCOMP || node->CAT == sym::SUBCL;
   if (!predicative && len > 4) copy_field(ending, a + len - 4);  // 3 before the last
+  // A word that stands before a noun as it is, beside a predicative meaning.
+  int bare_before_noun = rel == sym::AMODS && e->text2 != nullptr && !ends_in_modifying_form(a);
   if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0') ||
       (ending[0] != '\0' && is_stative_predicate(b))) {
     copy_field(out, size, a);
-  } else if (is_split_determiner_word(a) || b[0] == '\0') {
+  } else if (is_split_determiner_word(a) || b[0] == '\0' || bare_before_noun) {
     copy_field(out, size, a);
     node->POS = sym::DET;
   } else {

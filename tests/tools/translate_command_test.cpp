@@ -392,7 +392,8 @@ namespace {
 // particle (경로), and plurals that WordNet also lists as nouns of their own
 // (values, names), and a state adjective after "be", which needs its
 // predicative meaning (비활성화되어 있다; without one it came out as
-// 비활성화된은 것을 be합니다).
+// 비활성화된은 것을 be합니다), while before a noun a word like 전체 or 읽기
+// 전용 stands as it is (not 가득 찬 경로, 읽기 전용인 파일).
 TEST(TranslateCommandTest, WordsOfEveryHelpText) {
   struct Case {
     const char *input, *expect;
@@ -408,7 +409,11 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Save your work first.", "먼저 사용자의 작업을 저장하십시오.\n"},
       {"Select the first cell.", "첫 번째 셀을 선택하십시오.\n"},
       {"Open the third document.", "세 번째 문서를 여십시오.\n"},
-      {"Select a new path.", "새로운 경로를 선택하십시오.\n"},
+      {"Select a new path.", "새 경로를 선택하십시오.\n"},
+      {"The disk is full.", "그 디스크는 가득 차 있습니다.\n"},
+      {"Show the full path.", "그 전체 경로를 표시하십시오.\n"},
+      {"Open a read-only file.", "읽기 전용 파일을 여십시오.\n"},
+      {"Press the Shift key.", "Shift 키를 누르십시오.\n"},
       {"Check these values.", "이 값을 확인하십시오.\n"},
       // A reported clause ends in the quotative in place of its "that".
       {"He thinks that the file is large.", "그는 그 파일이 크다고 생각합니다.\n"},

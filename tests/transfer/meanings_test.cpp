@@ -134,12 +134,20 @@ TEST_F(MeaningsTest, CachedAdjectiveMeaning) {
   cache("every", sym::ADJ, kHigh.c_str(), "");
   cache("tall", sym::ADJ, kHigh.c_str(), kImportant.c_str());
   cache("big", sym::ADJ, (K("PmC") + " " + K("AeJ")).c_str());  // no second meaning: the first serves
+  // 전체 stands before a noun as it is; 최적의 is a modifying form like 높은.
+  cache("full", sym::ADJ, K("MeCOf").c_str(), kImportant.c_str());
+  cache("optimal", sym::ADJ, K("OinMeALmn").c_str(), kImportant.c_str());
+  cache("whole", sym::ADJ, K("MeCOf").c_str());  // no predicative meaning to stand beside
   struct Case { const char *id, *word; int func; std::string expect; int pos; };
   const Case cases[] = {
       {"modifying-ending-keeps-first", "important", sym::AMODS, kImportantMod, sym::ADJ},
       {"predicative-takes-second", "important", sym::SCOMP, kImportant, sym::ADJ},
       {"empty-second-makes-determiner", "every", sym::AMODS, kHigh, sym::DET},
       {"other-ending-takes-second", "tall", sym::AMODS, kImportant, sym::ADJ},
+      {"bare-word-stands-before-noun", "full", sym::AMODS, K("MeCOf"), sym::DET},
+      {"bare-word-predicative-takes-second", "full", sym::SCOMP, kImportant, sym::ADJ},
+      {"genitive-ending-takes-second", "optimal", sym::AMODS, kImportant, sym::ADJ},
+      {"bare-word-without-second", "whole", sym::AMODS, K("MeCOf"), sym::ADJ},
       {"one-loses-its-noun", "big", sym::ONE_NODE, K("PmC"), sym::PRON},
       {"not-cached", "green", sym::AMODS, "green", sym::ADJ},
   };
