@@ -318,15 +318,23 @@ void copy_sentence_verb_forms(ParseNode *node, int from, const char *first_word)
     char reading[kEpredSize];
     word_reading(sym::VERB, w, reading, sizeof reading);
     if (w == nullptr || !text_is(reading, first_word)) continue;
+    // A word whose base form is also its past ("let", "put", "set") has a
+    // reading of each; first in the sentence it has no subject before it,
+    // so it is the base form of a command ("Let me know": 알려 주십시오),
+    // never a past.
+    const ParseNode *chosen = nullptr;
     for (const InActiveEdge *e = vertex_edges(v, kOutgoingInActive); e != nullptr; e = e->next) {
       const ParseNode *t = e->tree;
       if (t == nullptr || t->POS != sym::VERB) continue;
       char lower[kEpredSize];
       to_lower_copy(lower, sizeof lower, t->EPRED);
       if (!text_is(lower, reading)) continue;
-      for (int code : kVerbForms) set_indic(node, code, test_indic(t, code));
-      return;
+      if (chosen == nullptr) chosen = t;
+      if (v != 0 || test_indic(chosen, sym::INFFORM)) break;
+      if (test_indic(t, sym::INFFORM)) chosen = t;
     }
+    if (chosen != nullptr)
+      for (int code : kVerbForms) set_indic(node, code, test_indic(chosen, code));
     return;
   }
 }

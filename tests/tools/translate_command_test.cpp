@@ -305,6 +305,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A help line without a subject: only what the reader can do.
       {"Lets you set the properties for the selected link.", "그 선택한 링크에 대한 속성을 설정할 수 있습니다.\n"},
       {"Allows you to set the properties.", "그 속성을 설정할 수 있습니다.\n"},
+      // "Let" first in the sentence is the base form of a command, not the
+      // past its spelling also is; after a subject it stays the past.
+      {"Let me know.", "나에게 알려 주십시오.\n"},
+      {"I let him know.", "나는 그에게 알려 줬습니다.\n"},
       {"I want him to go.", "나는 그가 가는 것을 원합니다.\n"},
       {"I want the user to save the file.", "나는 그 사용자가 그 파일을 저장하는 것을 원합니다.\n"},
       // "would like" is a polite "want", in the present: no 좋아할 것이다.
