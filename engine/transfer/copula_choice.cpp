@@ -107,7 +107,8 @@ int idiom_predicate(ParseNode *complement, char *out, std::size_t size) {
   if (adjective == nullptr) return idiom_citation_form(complement->PRED->text, out, size);
   if (adjective->POS != sym::ADJ) return 0;
   char meaning[kMeaningSize] = "";
-  cached_adjective_meaning(adjective, meaning, sizeof meaning);
+  choose_adjective_meaning(adjective, adjective->variant, meaning, sizeof meaning);  // a final choice
+  if (adjective->meaning_mark != kMeaningFinal) cached_adjective_meaning(adjective, meaning, sizeof meaning);
   char working[kMeaningSize * 2];
   kcode_ns(meaning, working);
   if (meaning[0] == '\0') return 0;

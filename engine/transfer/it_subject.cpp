@@ -5,7 +5,9 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
 #include "engine/parser/rules.h"
+#include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
+#include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
 #include "engine/transfer/word_choice_internal.h"
@@ -21,9 +23,22 @@ int weather_verb(const char *w) {
   static const char *const kVerbs[] = {"freeze", "rain", "snow"};
   return in_list(w, kVerbs, 3);
 }
+// With the temperature words the air is meant ("It is hot": 덥습니다).
 int weather_adjective(const char *w) {
-  static const char *const kAdjectives[] = {"cold", "cool", "dark", "rainy", "windy"};
-  return in_list(w, kAdjectives, 5);
+  static const char *const kAdjectives[] = {"cold",  "cool",  "dark",  "rainy", "windy",
+                                            "hot",   "warm",  "chilly", "humid"};
+  return in_list(w, kAdjectives, 9);
+}
+
+// The adjective's meaning is chosen while "it" is still its subject, so the
+// reading for the weather (춥다, not 차갑다) survives the subject's removal;
+// the meaning is final and later choices keep it.
+void fix_weather_meaning(ParseNode *adjective) {
+  char meaning[kMeaningSize] = "";
+  choose_adjective_meaning(adjective, adjective->variant, meaning, sizeof meaning);
+  if (meaning[0] == '\0') return;
+  set_node_meaning(adjective, meaning, 1);
+  adjective->meaning_mark = kMeaningFinal;
 }
 
 // Removes the node's SUBJ child (the dummy "it"); removing it twice changes nothing.
@@ -116,8 +131,12 @@ int drop_weather_it(ParseNode *node) {
   if (weather_verb(w)) return drop_it(node, "a weather verb"), 1;
   if (v != nullptr && weather_verb(v->EPRED)) return drop_it(node, "an infinitive weather verb"), 1;
   if (complement == nullptr) return 0;
-  if (complement->POS == sym::ADJ && word_is(w, "be") && weather_adjective(complement->EPRED))
+  if (complement->POS == sym::ADJ && word_is(w, "be") && weather_adjective(complement->EPRED)) {
+    // An idiom round the adjective ("too cold to go out") has it as its filler.
+    ParseNode *adjective = complement->IDIOM == 1 ? get_child_role(complement, sym::ADJ_NODE) : complement;
+    if (adjective != nullptr && adjective->POS == sym::ADJ) fix_weather_meaning(adjective);
     return drop_it(node, "a weather adjective"), 1;
+  }
   ParseNode *amods = get_child_role(complement, sym::AMODS);
   if (epred_is(complement, "weather") && word_is(w, "be") && amods != nullptr) {
     drop_it(node, "weather");

@@ -478,6 +478,12 @@ int choose_adjective_meaning(ParseNode *node, int, char *out, std::size_t size) 
   if (size == 0) return 1;
   if (test_indic(node, sym::KNUM) && !test_indic(node, sym::ORDNUM)) return 1;  // a cardinal keeps its number
   out[0] = '\0';
+  // A meaning chosen earlier for good (the weather reading under a dropped
+  // "it") stays.
+  if (node->meaning_mark == kMeaningFinal && node->PRED != nullptr) {
+    copy_field(out, size, node->PRED->text);
+    return 1;
+  }
   ParseNode *t = node->PARENT;
   if (is_predicative_relation(adjective_relation(node))) {
     ParseNode *p = node->PARENT;

@@ -154,6 +154,9 @@ TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
       // adjective as its predicate, the infinitive before it.
       {"The box is too heavy to carry.", "그 상자는 운반하기에는 너무 무겁습니다."},
       {"The water is too cold to drink.", "그 물은 마시기에는 너무 차갑습니다."},
+      // With an impersonal "it" the filler keeps its weather reading.
+      {"It is too cold to go out.", "나가기에는 너무 춥습니다."},
+      {"It is too hot to swim.", "수영하기에는 너무 덥습니다."},
   };
   std::vector<std::string> sentences;
   for (const Case &c : cases) sentences.push_back(c.sentence);

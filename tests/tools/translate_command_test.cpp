@@ -182,6 +182,18 @@ TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
       {"Use a different role.", "다른 역할을 사용하십시오.\n"},
       {"Enter a valid name.", "유효한 이름을 입력하십시오.\n"},
       {"Check its size.", "그것의 크기를 확인하십시오.\n"},
+      // An impersonal "it" with a temperature word means the weather: the
+      // subject goes and the weather reading stays, plain, with "very", in
+      // the past; a real subject keeps the thing's own temperature.
+      {"It is cold.", "춥습니다.\n"},
+      {"It is very cold.", "매우 춥습니다.\n"},
+      {"It was cold yesterday.", "어제 추웠습니다.\n"},
+      {"It is hot.", "덥습니다.\n"},
+      {"It was very hot.", "매우 더웠습니다.\n"},
+      {"It is warm.", "따뜻합니다.\n"},
+      {"It is chilly.", "쌀쌀합니다.\n"},
+      {"The water is cold.", "그 물은 차갑습니다.\n"},
+      {"The soup is hot.", "그 국은 뜨겁습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);

@@ -81,6 +81,10 @@ TEST_F(ItSubjectTest, ImpersonalIt) {
   child(began, sym::TO_INF_NODE, "rain", 4, sym::VERB, sym::INFCL);
   ParseNode *cold = verb("be");
   child(cold, sym::SCOMP, "cold", 3, sym::ADJ, sym::AJP);
+  ParseNode *hot = verb("be");
+  child(hot, sym::SCOMP, "hot", 3, sym::ADJ, sym::AJP);
+  ParseNode *hot_day = verb("be");
+  child(child(hot_day, sym::SCOMP, "day", 4, sym::NOUN, sym::NP), sym::AMODS, "hot", 3, sym::ADJ);
   ParseNode *cold_water = verb("be");
   child(child(cold_water, sym::SCOMP, "water", 4, sym::NOUN, sym::NP), sym::AMODS, "cold", 3, sym::ADJ);
   ParseNode *fine = verb("be");
@@ -116,6 +120,8 @@ TEST_F(ItSubjectTest, ImpersonalIt) {
       {"It rains.", rains, "", "-"},
       {"It began to rain.", began, "TO_INF_NODE:rain", "-"},
       {"It is cold.", cold, "SCOMP:cold", "-"},
+      {"It is hot.", hot, "SCOMP:hot", "-"},
+      {"It is a hot day.", hot_day, "SUBJ:it SCOMP:day(AMODS:hot)", "-"},
       {"It is cold water.", cold_water, "SUBJ:it SCOMP:water(AMODS:cold)", "-"},
       {"It is fine weather.", fine, "SCOMP:fine SUBJ:weather", "-"},
       {"It is three.", three, "SCOMP:three", "-"},
