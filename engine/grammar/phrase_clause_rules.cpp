@@ -91,13 +91,6 @@ bool subordinating(const ParseNode *tree) { return implies(tree, CCONJ, PSIMOD);
 // tagger takes for a verb) when an adjective reading has a predicative sense.
 constexpr double kPredicativeStateWeight = 8.0;
 
-// 1 when the adjective's dictionary entry has a predicative text ("ap").
-bool has_predicative_sense(const ParseNode *adjective) {
-  if (adjective->POS != ADJ) return false;
-  const DictEntry *e = find_cached_meaning(adjective->EPRED, ADJ, 0);
-  return e != nullptr && e->text2 != nullptr && e->text2[0] != '\0' && std::strcmp(e->text2, "NIL") != 0;
-}
-
 // A word (constituent `word`) before a phrase: the phrase copied, the word
 // under MODS.
 ParseNode *modified(ParseNode *const *c, int word, int phrase, const char *name, double weight) {

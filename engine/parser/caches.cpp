@@ -80,6 +80,12 @@ int cache_meaning_entry(const char *word, int category, DictEntry *entry) {
   return 1;
 }
 
+bool has_predicative_sense(const ParseNode *adjective) {
+  if (adjective->POS != sym::ADJ) return false;
+  const DictEntry *e = find_cached_meaning(adjective->EPRED, sym::ADJ, 0);
+  return e != nullptr && e->text2 != nullptr && e->text2[0] != '\0' && std::strcmp(e->text2, "NIL") != 0;
+}
+
 // ---- the idiom-head table ----
 
 static int find_head_index(const char *key, int category) {

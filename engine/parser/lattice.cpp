@@ -547,6 +547,39 @@ static void build_position(int p, const WordRec *w) {
     if (c->next == last) c->next = nullptr;
 }
 
+// A participle after "be" (or "be not") that the dictionary also gives as an
+// adjective with a predicative sense names a state ("is hidden": 숨겨져
+// 있다, "is missing": 없다) unless an agent ("by") or an object follows:
+// the adjective takes the higher of the two odds and the verb half the
+// lower, so the tagger's lean to the verb (or an even split, "excited")
+// does not make a passive or a progressive of it. A participle without such an
+// adjective ("is saved") stays a passive.
+static void prefer_state_after_be(int p) {
+  int q = p - 1;
+  const ParseNode *before = first_leaf(q);
+  if (before != nullptr && std::strcmp(before->EPRED, "not") == 0) q--;
+  const ParseNode *be = lattice_entry(q, sym::VERB);
+  // Only a finite "be": after a modal ("will be finished") the future
+  // event is meant, and the agent of "by whom ... be signed" stands first.
+  static const char *const kFiniteBe[] = {"am", "are", "is", "was", "were"};
+  if (be == nullptr || std::strcmp(be->EPRED, "be") != 0 || !word_in_table(be->DICT, kFiniteBe, kCount(kFiniteBe)))
+    return;
+  WordCandidate *adj = lattice_candidate(p, sym::ADJ);
+  WordCandidate *verb = lattice_candidate(p, sym::VERB);
+  if (adj == nullptr || verb == nullptr || adj->leaf == nullptr || verb->leaf == nullptr) return;
+  if (!test_indic(verb->leaf, sym::PASTPFORM) && !test_indic(verb->leaf, sym::PRESPFORM)) return;
+  if (!has_predicative_sense(adj->leaf)) return;
+  const ParseNode *after = first_leaf(p + 1);
+  if (after != nullptr && std::strcmp(after->EPRED, "by") == 0) return;
+  if (lattice_prob(p + 1, sym::DET) > 0.5 || lattice_prob(p + 1, sym::PRON) > 0.5) return;
+  const double higher = adj->prob > verb->prob ? adj->prob : verb->prob;
+  const double lower = adj->prob > verb->prob ? verb->prob : adj->prob;
+  adj->prob = higher;
+  verb->prob = lower / 2;
+  adj->leaf->PROB = adj->leaf->SCORE = adj->prob;
+  verb->leaf->PROB = verb->leaf->SCORE = verb->prob;
+}
+
 int build_word_lattice(WordRec *first, const char *segment_text) {
   int words = 0;
   for (const WordRec *w = first; w != nullptr; w = w->next) words++;
@@ -559,6 +592,7 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
     build_position(p, w);
   }
   lattice_size = p;
+  for (int q = 1; q < lattice_size; q++) prefer_state_after_be(q);
   return 1;
 }
 

@@ -96,6 +96,9 @@ DictEntry *find_cached_meaning(const char *word, int category, int mode);
 // 0 when the table is full or the word is already cached under the category
 // (nothing stored; the entry still serves its caller).
 int cache_meaning_entry(const char *word, int category, DictEntry *entry);
+// 1 when the leaf is an adjective whose cached dictionary entry has a
+// predicative text ("ap").
+bool has_predicative_sense(const ParseNode *adjective);
 
 // The idiom lists of the head (exact word, then its first letter's case
 // flipped) under the category, or null. Mode -1 frees the head (null); mode

@@ -194,7 +194,7 @@ TEST_F(RealParseFragmentTest, VerbPhraseRules) {
       {"vp042", "can you swim?", "VP", nullptr, "+INV, SUBJ you", "vp010 vp020..vp036 vp040..vp063"},
       {"vp064", "has gone", "VP", nullptr, "+PERFECT", "vp010 vp064..vp086"},
       {"vp072", "is singing", "VP", nullptr, "+PROGRESS", "vp010 vp064..vp086"},
-      {"vp080", "was broken", "VP", nullptr, "+PASSIV, -BEVERB", "vp010 vp064..vp086"},
+      {"vp080", "was saved", "VP", nullptr, "+PASSIV, -BEVERB", "vp010 vp064..vp086"},
       {"vp077", "are they singing and dancing?", "VP", nullptr, "+PROGRESS, CMODS singing, CMODS dancing",
        "vp010 vp020..vp036 vp064..vp086 vp270..vp282"},
       {"vp100", "have not", "VP", nullptr, "+NEG", "vp010 vp100..vp103"},

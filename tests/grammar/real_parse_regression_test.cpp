@@ -122,9 +122,6 @@ const Waiting kWaiting[] = {
     {"sent030 on the adverb phrase \"how close\" (avp013, 0.53) outscores sent032 on the adjective phrase (0.02)",
      {},
      {"How close are we to town?"}},
-    {"vp072's progressive \"was boring\" (2.90) outscores vp222's SCOMP (0.15)",
-     {},
-     {"The film that we saw was boring."}},
     {"sent000 on the noun reading of \"here\" (which \"Get out of here.\" needs) as the subject and \"the bus\" "
      "as its complement (0.15) scores more than twice sent169's MODS here, SUBJ bus (0.05), which is then dropped; "
      "only for \"be\" does the transfer's there/here inversion turn them round",

@@ -390,6 +390,9 @@ TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
   };
   const Case cases[] = {
       {"Click <b>Save</b> to continue.", "계속하려면 <b> Save </b>를 클릭하십시오.\n"},
+      // "locked" has no adjective reading in the tagger's counts, so the
+      // state meaning never reaches the parse: a passive (잠가집니다).
+      {"The account is locked.", "그 계정은 잠겨 있습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
@@ -420,6 +423,17 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       // dictionary gives beside it (비활성화된 옵션, not 비활성화되어 있는).
       {"Select the disabled option.", "그 비활성화된 옵션을 선택하십시오.\n"},
       {"Open the hidden file.", "그 숨겨진 파일을 여십시오.\n"},
+      // After "be" a participle that is also an adjective with a predicative
+      // meaning names the state, not a passive or a progressive; an agent
+      // ("by"), an object, or no such adjective ("saved") keeps the verb.
+      {"The file is hidden.", "그 파일은 숨겨져 있습니다.\n"},
+      {"The file is not hidden.", "그 파일은 숨겨져 있지 않습니다.\n"},
+      {"The window is closed.", "그 창은 닫혀 있습니다.\n"},
+      {"The file is missing.", "그 파일은 없습니다.\n"},
+      {"I am excited.", "나는 신이 납니다.\n"},
+      {"The file is saved.", "그 파일은 저장됩니다.\n"},
+      {"The file is hidden by the system.", "그 파일은 그 시스템에 의해 숨겨집니다.\n"},
+      {"He is missing the point.", "그는 그 요점을 놓치고 있습니다.\n"},
       {"Follow these steps.", "이 단계를 따르십시오.\n"},
       {"This is a file.", "이것은 파일입니다.\n"},
       {"Save your work first.", "먼저 사용자의 작업을 저장하십시오.\n"},
