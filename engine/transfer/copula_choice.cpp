@@ -69,6 +69,17 @@ int idiom_citation_form(const char *word, char *out, std::size_t size) {
   return 0;
 }
 
+// An idiom that the recogniser made a noun phrase but whose Korean is one
+// describing word with no slots ("easy to use" 사용하기 쉬운): under "be" it
+// is predicated as an adjective is (사용하기 쉽다), never as a noun with
+// the copula (사용하기 쉬운이다).
+int attributive_idiom(const ParseNode *complement) {
+  const PredCell *pred = complement->PRED;
+  if (complement->IDIOM != 1 || pred == nullptr || pred->slot != nullptr || pred->next != nullptr) return 0;
+  char citation[kMeaningSize];
+  return idiom_citation_form(pred->text, citation, sizeof citation);
+}
+
 // 1 when the letter-code text ends with the letters of the literal (a
 // closed run), or is the literal itself.
 int ends_in_literal(const char *text, const char *literal) {
@@ -119,6 +130,24 @@ int idiom_predicate(ParseNode *complement, char *out, std::size_t size) {
   return 1;
 }
 
+// "There is a book on the desk": the parse hangs the place phrase under the
+// noun, but it says where the thing is (책상 위에 책이 있다, not 책상 위의
+// 책이 있다). A phrase of place after the new subject goes to the existence
+// verb, unless that verb has a place phrase of its own.
+void place_to_existence(ParseNode *node, ParseNode *subject) {
+  static const char *const kPlaces[] = {"on",    "in",    "at",     "under", "near",  "inside",
+                                        "behind", "above", "below", "beside", "over", "outside"};
+  if (subject->POS == sym::CONJ || has_child_role(node, sym::ADJUNCT)) return;
+  ParseNode *place = get_child_role_after(subject->DINDEX, subject, sym::ADJUNCT);
+  if (place == nullptr || place->EFWORD == nullptr) return;
+  int known = 0;
+  for (const char *p : kPlaces) known |= std::strcmp(place->EFWORD->text, p) == 0;
+  if (!known) return;
+  unlink_child_role(subject, place, sym::ADJUNCT);
+  attach_child(node, sym::ADJUNCT, place);
+  transfer_trace("choose_copula_meaning %s: the place of the thing is where it is\n", node->EPRED);
+}
+
 }  // namespace
 
 int invert_there_here(ParseNode *node) {
@@ -155,6 +184,7 @@ int invert_there_here(ParseNode *node) {
   ParseNode *old_subject = relation == sym::MODS ? subject : nullptr;
   if (old_subject != nullptr) unlink_child_role(node, old_subject, sym::SUBJ);
   attach_child(node, sym::SUBJ, complement);
+  place_to_existence(node, complement);
   if (word_is(here_there, "here")) {
     // "Here is the book": "here" stays as the place (여기에 책이 있다).
     attach_child(node, sym::MODS, here_there);
@@ -176,7 +206,8 @@ void choose_copula_meaning(ParseNode *node) {
   const char *label = "";
   ParseNode *complement = get_child_role(node, sym::SCOMP);
   if (complement != nullptr) {
-    const int p = complement_pos(complement);
+    int p = complement_pos(complement);
+    if (p == sym::NOUN && attributive_idiom(complement)) p = sym::ADJ;
     if (p == sym::ADJ) {
       expression = kExprBeAdj;
       label = "be with an adjective";

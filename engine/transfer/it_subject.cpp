@@ -4,6 +4,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
+#include "engine/parser/pattern.h"
 #include "engine/parser/rules.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
@@ -41,6 +42,27 @@ void fix_weather_meaning(ParseNode *adjective) {
   adjective->meaning_mark = kMeaningFinal;
 }
 
+// "It is fine weather": the tagger may read the word before "weather" as a
+// noun (fine 벌금). A bare noun modifier that is also an adjective is read
+// as the adjective, which says what the weather is like (날씨가 맑다).
+// Null, the modifier unchanged, when there is none or it has no adjective
+// meaning.
+ParseNode *weather_noun_modifier(ParseNode *weather) {
+  ParseNode *modifier = get_child_role(weather, sym::NMODS);
+  if (modifier == nullptr || modifier->ATTRS != nullptr || modifier->DINDEX > weather->DINDEX) return nullptr;
+  const int pos = modifier->POS, cat = modifier->CAT;
+  modifier->POS = sym::ADJ;
+  modifier->CAT = sym::AJP;
+  char meaning[kMeaningSize] = "";
+  choose_adjective_meaning(modifier, modifier->variant, meaning, sizeof meaning);
+  if (meaning[0] == '\0') {
+    modifier->POS = pos;
+    modifier->CAT = cat;
+    return nullptr;
+  }
+  return modifier;
+}
+
 // Removes the node's SUBJ child (the dummy "it"); removing it twice changes nothing.
 void drop_it(ParseNode *node, const char *rule) {
   ParseNode *subject = get_child_role(node, sym::SUBJ);
@@ -63,12 +85,25 @@ void and_what_parent(ParseNode *node) {
     copy_field(parent->PRED->text, kAndWhat);
 }
 
+// "It takes two hours": "it" stands for nothing when what it takes is a
+// time (두 시간이 걸리다). A time with an infinitive under it ("two hours to
+// go there") is left to the rule that makes the infinitive the subject.
+int takes_time(const ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  return object != nullptr && test_indic(object, sym::TIME) && !human_or_animal(object) &&
+         get_child_role(object, sym::TOINF) == nullptr;
+}
+
 }  // namespace
 
 void choose_it_subject(ParseNode *node) {
   const char *w = node->EPRED;
   ParseNode *complement = get_child_role(node, sym::SCOMP);
   if (word_is(w, "take") && choose_it_take(node)) return;
+  if (word_is(w, "take") && takes_time(node)) {
+    drop_it(node, "a time taken");
+    return;
+  }
   if (drop_weather_it(node)) return;
   if (complement != nullptr && word_is(w, "be") && drop_distance_it(node)) return;
   if (word_is(w, "be") || word_is(w, "take")) {
@@ -87,6 +122,14 @@ void choose_it_subject(ParseNode *node) {
   }
   if (node->IDIOM == 1 && (has_child_role(node, sym::THAT_CLAUSE_NODE) || has_child_role(node, sym::SENT_NODE)))
     drop_it(node, "an idiom with a clause");
+}
+
+void drop_it_of_time_idiom(ParseNode *node) {
+  if (node->IDIOM != 1 || node->multiword == nullptr || !word_is(node->EPRED, "take")) return;
+  if (!epred_is(get_child_role(node, sym::SUBJ), "it")) return;
+  char last[kEpredSize];
+  last_pattern_word(last, sizeof last, node->multiword);
+  if (word_is(last, "time")) drop_it(node, "the idiom take time");
 }
 
 int choose_it_take(ParseNode *node) {
@@ -137,10 +180,15 @@ int drop_weather_it(ParseNode *node) {
     if (adjective != nullptr && adjective->POS == sym::ADJ) fix_weather_meaning(adjective);
     return drop_it(node, "a weather adjective"), 1;
   }
-  ParseNode *amods = get_child_role(complement, sym::AMODS);
+  int relation = sym::AMODS;
+  ParseNode *amods = get_child_role(complement, relation);
+  if (amods == nullptr && epred_is(complement, "weather") && word_is(w, "be")) {
+    relation = sym::NMODS;
+    amods = weather_noun_modifier(complement);
+  }
   if (epred_is(complement, "weather") && word_is(w, "be") && amods != nullptr) {
     drop_it(node, "weather");
-    unlink_child_role(complement, amods, sym::AMODS);
+    unlink_child_role(complement, amods, relation);
     move_child_role(node, complement, sym::SCOMP, sym::SUBJ);
     attach_child(node, sym::SCOMP, amods);
     return 1;

@@ -50,6 +50,9 @@ namespace vorlam {
 // extraposed infinitive or clause) is dropped, or the real subject takes
 // its place.
 void choose_it_subject(ParseNode *node);
+// "It takes time": the idiom (시간이 걸리다) holds the time, and "it" stands
+// for nothing; the subject is dropped. Nothing for another node.
+void drop_it_of_time_idiom(ParseNode *node);
 // "it takes (somebody) (time) to ...": 1 when an expression was applied.
 int choose_it_take(ParseNode *node);
 // "it rains", "it began to snow", "it is cold", "it is fine weather": 1 when
@@ -92,6 +95,10 @@ void choose_need_to(ParseNode *node);
 // "want" with an infinitive and no object: 열고 싶다.
 void choose_want_to_self(ParseNode *node);
 void choose_going_to(ParseNode *node);
+// "take" whose object is a time (not a person): the time is what is taken
+// (두 시간이 걸리다); an infinitive subject is the action it takes (거기 가는
+// 데 두 시간이 걸리다). Nothing for another object.
+void choose_take_time(ParseNode *node);
 void choose_able_to(int flag, ParseNode *node);
 void choose_adj_to(ParseNode *node);
 // 1 when the infinitive moved to OCOMP.

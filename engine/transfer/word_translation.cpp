@@ -104,7 +104,14 @@ ParseNode *be_rules(ParseNode *node, ParseNode *subject, ParseNode *complement, 
   }
   ParseNode *inner = get_child_role(complement, sym::TOINF);
   ParseNode *current = get_child_role(node, sym::SUBJ);
-  if (inner != nullptr && epred_is(current, "it")) {
+  if (inner != nullptr && epred_is(current, "it") && impersonal_adjective(complement)) {
+    // "It is easy to read books": the parse hangs the infinitive under the
+    // adjective; as the verb's own it gets the construction of "it is easy
+    // to ..." (책을 읽는 것이 쉽다), which drops "it".
+    unlink_child_role(complement, inner, sym::TOINF);
+    attach_child(node, sym::TOINF, inner);
+    choose_it_adj_to(node);
+  } else if (inner != nullptr && epred_is(current, "it")) {
     unlink_child_role(node, current, sym::SUBJ);
     unlink_child_role(complement, inner, sym::TOINF);
     attach_child(node, sym::SUBJ, inner);
@@ -260,11 +267,24 @@ void choose_let_you(ParseNode *node) {
   subject_as_means(node, subject, "let you");
 }
 
+// "stay home", "come home": the parse may take "home" for the subject
+// complement of a verb that can link ("stay calm"), but it is the adverb of
+// place (집에 머무르다), as after "go".
+void home_as_place(ParseNode *node) {
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (word_is(node->EPRED, "be") || !epred_is(complement, "home") || complement->ATTRS != nullptr) return;
+  move_child_role(node, complement, sym::SCOMP, sym::MODS);
+  complement->POS = sym::ADV;
+  complement->CAT = sym::AVP;
+  transfer_trace("%s %s: home is the place\n", kWho, node->EPRED);
+}
+
 }  // namespace
 
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
+  home_as_place(node);
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
@@ -298,6 +318,7 @@ void choose_word_translation(ParseNode *node) {
       }
     }
   }
+  if (word_is(w, "take") && !test_indic(node, sym::PASSIV) && node->FUNC != sym::IMPR) choose_take_time(node);
   if (word_is(w, "be")) toinf = be_rules(node, subject, complement, toinf);
   complement = get_child_role(node, sym::SCOMP);
   if (complement != nullptr) {
@@ -351,6 +372,18 @@ void choose_word_translation(ParseNode *node) {
   if (adjunct != nullptr && adjunct->EFWORD != nullptr && adjunct->DINDEX > node->DINDEX &&
       in_adjunct_pair(w, adjunct->EFWORD->text))
     choose_in_adjunct(node);
+}
+
+void choose_take_time(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr || !test_indic(object, sym::TIME) || test_indic(object, sym::HUMAN) ||
+      test_indic(object, sym::ANIMAL))
+    return;
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  if (subject != nullptr && subject->CAT == sym::INFCL)
+    apply_choice(node, kWho, "an action takes time", kExprTakeTimeSubject);
+  else
+    apply_choice(node, kWho, "takes time", kExprTakeTimeObject);
 }
 
 int come_time_to(ParseNode *node) {

@@ -56,11 +56,45 @@ TEST_F(WordChoiceRowsTest, SentencesKeepTheirChosenConstructionThroughStep11) {
       {"He seems happy.", "보이다 [SUBJ 그] [COMP 행복하다/어]"},
       // The dummy "it" leaves: 어두워지다.
       {"It got dark.", "되다 [COMP 어둡다/게]"},
+      // The idiom "be able to" gives the ability construction before the
+      // word choice sees "be": its existence word heads the tree with the
+      // infinitive and 을 수 under it (수영할 수 있다), the same Korean as
+      // 수영하다 with 을 수 있다; negated, the word is 없다 and the
+      // negation is spent (checked below).
+      {"He is able to swim.", "있다 [SUBJ 그] [TO_INF_NODE 수영하다/을 수]"},
+      {"He is not able to swim.", "없다 [SUBJ 그] [TO_INF_NODE 수영하다/을 수]"},
+      // The infinitive under the time is the action that takes it; Korean
+      // says where the time goes (거기에 가는 데 두 시간이 걸리다): the time
+      // is the complement with 이, the action the clause of 데.
+      {"It takes two hours to go there.", "걸리다 [ADJUNCT 데/_ [COMP 가다/는 [MODS 거기에]]] [SCOMP 시간/이 [AMODS two]]"},
+      {"It takes time.", "시간이 걸리다"},
+      {"It took three days.", "걸리다 [SCOMP 날/이 [AMODS three]]"},
+      {"It rains.", "비가 오다"},
+      // "fine" of the weather is 맑다 in the dictionary (날씨가 맑다).
+      {"It is fine weather.", "맑다 [SUBJ 날씨]"},
+      {"It is easy to read books.", "쉽다 [SUBJ 것/이 [RELCL 읽다/는 [OBJ 책]]]"},
+      // "it" is the thing that is easy to use, so it stays.
+      {"It is easy to use.", "사용하기 쉽다 [SUBJ 그것]"},
+      // "on" at the verb is 에 here as in "The book is on the desk" (책상에
+      // 책이 있다), as right as 책상 위에.
+      {"There is a book on the desk.", "있다 [SUBJ 책] [ADJUNCT 책상/에]"},
+      {"There is a file in the folder.", "있다 [SUBJ 파일] [ADJUNCT 폴더/에]"},
+      {"When he came, I was tired.", "피곤하다 [ADVCL 오다/을 때 [SUBJ 그]] [SUBJ 나]"},
+      {"If it rains, I stay home.", "머무르다 [ADVCL 비가 오다/으면] [SUBJ 나] [MODS 집에]"},
+      {"apples and bananas", "_ [CMODS 사과/과] [CMODS 바나나/_]"},
+      {"He came and sat down.", "_ [SUBJ 그] [CMODS 오다/고] [CMODS 앉다/_]"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
     EXPECT_EQ(through(c.sentence, 11), c.expect);
   }
+}
+
+// The negated ability carries its negation in 없다: a NEG left on the
+// predicate would negate it twice (수영할 수 없지 않다).
+TEST_F(WordChoiceRowsTest, NegatedAbilitySpendsTheNegation) {
+  ASSERT_EQ(through("He is not able to swim.", 11), "없다 [SUBJ 그] [TO_INF_NODE 수영하다/을 수]");
+  EXPECT_NE(tree_feature(transfer_root, sym::NEG), 1);
 }
 
 }  // namespace

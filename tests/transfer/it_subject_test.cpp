@@ -104,6 +104,12 @@ TEST_F(ItSubjectTest, ImpersonalIt) {
   child(took_him, sym::TOINF, "go", 6, sym::VERB, sym::INFCL);
   ParseNode *takes = verb("take");
   child(takes, sym::TOINF, "go", 4, sym::VERB, sym::INFCL);
+  ParseNode *days = verb("take");
+  set_indic(child(days, sym::OBJ, "day", 4, sym::NOUN, sym::NP), sym::TIME, true);
+  ParseNode *hours_to = verb("take");
+  ParseNode *hours = child(hours_to, sym::OBJ, "hour", 4, sym::NOUN, sym::NP);
+  set_indic(hours, sym::TIME, true);
+  child(hours, sym::TOINF, "go", 6, sym::VERB, sym::INFCL);
   ParseNode *cleft = verb("be");
   ParseNode *man = child(cleft, sym::SCOMP, "man", 4, sym::NOUN, sym::NP);
   ParseNode *that = child(man, sym::RELCL, "come", 6, sym::VERB, sym::RLCL);
@@ -130,6 +136,9 @@ TEST_F(ItSubjectTest, ImpersonalIt) {
       {"It is easy to read.", easy, "SCOMP:easy TOINF:read", "it-adj-to"},
       {"It took him two hours to go.", took_him, "SUBJ:him OBJ:hour TOINF:go", "take-person"},
       {"It takes to go (no object: the subject stays).", takes, "SUBJ:it TOINF:go", "take-time"},
+      {"It took three days.", days, "OBJ:day", "-"},
+      // The infinitive under the time takes the place of "it" later.
+      {"It takes two hours to go.", hours_to, "SUBJ:it OBJ:hour(TOINF:go)", "-"},
       {"It is the man that came.", cleft, "SCOMP:man SUBJ:come", "-"},
       {"It is a year since he left.", since, "SCOMP:year ADVCL:leave", "-"},
       {"it seems (idiom) that he came", idiom, "THAT_CLAUSE_NODE:come", "-"},
@@ -140,6 +149,26 @@ TEST_F(ItSubjectTest, ImpersonalIt) {
     choose_it_subject(c.node);
     EXPECT_EQ(children(c.node), c.tree);
     EXPECT_STREQ(applied(c.node, EXPRS), c.expression);
+  }
+}
+
+// "It takes time": the idiom holds the time, so "it" stands for nothing;
+// "It takes place" keeps its subject.
+TEST_F(ItSubjectTest, TimeIdiomDropsIt) {
+  struct Case { const char *sentence, *pattern, *tree; };
+  const Case cases[] = {
+      {"It takes time.", "take time", ""},
+      {"It takes place.", "take place", "SUBJ:it"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *take = verb("take");
+    take->IDIOM = 1;
+    char pattern[32];
+    copy_field(pattern, c.pattern);
+    take->multiword = pattern;
+    drop_it_of_time_idiom(take);
+    EXPECT_EQ(children(take), c.tree);
   }
 }
 

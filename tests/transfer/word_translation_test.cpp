@@ -49,6 +49,7 @@ const Label kLabels[] = {
     {"seem", kExprSeem},        {"become", kExprBecome},      {"it-adj-to", kExprItAdjTo},
     {"take-time", kExprTakeTime}, {"fund", kExprFund},        {"highlight", kExprHighlight},
     {"want-to-self", kExprWantToSelf}, {"need-to-neg", kExprNeedToNeg},
+    {"take-time-subject", kExprTakeTimeSubject}, {"take-time-object", kExprTakeTimeObject},
 };
 
 int same_text(const char *a, const char *b) {
@@ -99,6 +100,8 @@ TEST_F(WordTranslationTest, StoredExpressionsParseWithTheirKoreanWords) {
       {"remain: 교사로 남다", kExprRemainObj, "으로 남다"},
       {"change in: 구조가 바뀌다", kExprInAdjunct, "이 바뀌다"},
       {"would like: 커피를 원하다", kExprWouldLikeObject, "을 원하다"},
+      {"takes time: 가는 데 두 시간이 걸리다", kExprTakeTimeSubject, "는 데 _ 이 걸리다"},
+      {"takes time: 두 시간이 걸리다", kExprTakeTimeObject, "이 걸리다"},
       {"overtax", kExprOvertax, "에게 세금을 지나치게 부과하다"},
       {"overcommit", kExprOvercommit, "을 지나치게 많이 투입하다"},
       {"fund", kExprFund, "에 자금 을 대다"},
@@ -170,7 +173,16 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
   ParseNode *hours = child(takes, sym::OBJ, "hour", 4, sym::NOUN, sym::NP);
   set_indic(hours, sym::TIME, true);
   child(child(hours, sym::TOINF, "go", 6, sym::VERB, sym::INFCL), sym::MODS, "there", 7, sym::ADV);
+  ParseNode *trip = verb("take", "trip");
+  set_indic(child(trip, sym::OBJ, "hour", 4, sym::NOUN, sym::NP), sym::TIME, true);
+  ParseNode *took_book = verb("take", "he");
+  child(took_book, sym::OBJ, "book", 4, sym::NOUN, sym::NP);
   ParseNode *rains = verb("rain", "it");
+  ParseNode *easy_under = verb("be", "it");
+  ParseNode *easy_adj = child(easy_under, sym::SCOMP, "easy", 3, sym::ADJ, sym::AJP);
+  child(child(easy_adj, sym::TOINF, "read", 5, sym::VERB, sym::INFCL), sym::OBJ, "book", 6, sym::NOUN, sym::NP);
+  ParseNode *stay = verb("stay", "I");
+  child(stay, sym::SCOMP, "home", 3, sym::NOUN, sym::NP);
   ParseNode *easy = verb("be", "it");
   child(easy, sym::SCOMP, "easy", 3, sym::ADJ, sym::AJP);
   child(child(easy, sym::TOINF, "read", 5, sym::VERB, sym::INFCL), sym::OBJ, "book", 6, sym::NOUN, sym::NP);
@@ -186,7 +198,12 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
       {"I have to go.", have_to, "SUBJ:I TOINF:go", "have-to"},
       {"He is able to swim.", able, "SUBJ:he TOINF:swim", "able-to"},
       {"He is not able to swim.", not_able, "SUBJ:he TOINF:swim", "able-to-neg"},
-      {"It takes two hours to go there.", takes, "OBJ:hour SUBJ:go(MODS:there)", "-"},
+      {"It takes two hours to go there.", takes, "OBJ:hour SUBJ:go(MODS:there)", "take-time-subject"},
+      {"The trip takes two hours.", trip, "SUBJ:trip OBJ:hour", "take-time-object"},
+      {"He took the book.", took_book, "SUBJ:he OBJ:book", "-"},
+      // The parse hangs the infinitive under the adjective.
+      {"It is easy to read books (under easy).", easy_under, "SCOMP:easy TOINF:read(OBJ:book)", "it-adj-to"},
+      {"I stay home.", stay, "SUBJ:I MODS:home", "-"},
       {"It rains.", rains, "", "-"},
       {"It is easy to read books.", easy, "SCOMP:easy TOINF:read(OBJ:book)", "it-adj-to"},
       {"I found it interesting.", found, "SUBJ:I OBJ:it OCOMP:interesting", "find-other"},
