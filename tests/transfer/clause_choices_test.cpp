@@ -422,9 +422,24 @@ TEST_F(CopulaChoiceTest, ThereAndHereInvert) {
   ParseNode *adjective = be_with("there", word("happy", 4, sym::ADJ));
   ParseNode *no_there = be_with("it", word("book", 4, sym::NOUN));
   no_there->ATTRS->next->child->CAT = sym::NP;
+  // The parse hangs the phrase of place under the noun.
+  auto phrase_under_book = [](const char *preposition, bool own_place) {
+    ParseNode *be = be_with("there", word("book", 4, sym::NOUN));
+    ParseNode *book = be->ATTRS->next->child;
+    book->CAT = sym::NP;
+    child(book, sym::ADJUNCT, "desk", 7, sym::NOUN, sym::PP)->EFWORD = new_fword_cell(preposition);
+    if (own_place) child(be, sym::ADJUNCT, "room", 9, sym::NOUN, sym::PP)->EFWORD = new_fword_cell("in");
+    return be;
+  };
   const Case cases[] = {
       // There is a book on the desk (책상 위에 책이 있다): "there" is dropped.
       {"there-is", on_desk, 1, "SUBJ:book ADJUNCT:desk"},
+      // The place of the thing is where it is (책상 위에 책이 있다).
+      {"there-is-on-under-noun", phrase_under_book("on", false), 1, "SUBJ:book ADJUNCT:desk"},
+      // "a list of files" is no place: the phrase stays with its noun.
+      {"there-is-of-under-noun", phrase_under_book("of", false), 1, "SUBJ:book(ADJUNCT:desk)"},
+      // The verb has its own place phrase: the noun keeps its own.
+      {"there-is-two-places", phrase_under_book("on", true), 1, "SUBJ:book(ADJUNCT:desk) ADJUNCT:room"},
       // Here is the book (여기에 책이 있다): "here" stays as the place.
       {"here-is", here, 1, "MODS:here SUBJ:book"},
       {"there-are-nouns", be_with("there", nouns_and("book", sym::NOUN)), 1, "SUBJ:and(CMODS:book CMODS:pen)"},
