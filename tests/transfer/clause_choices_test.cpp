@@ -465,6 +465,31 @@ TEST_F(CopulaChoiceTest, ThereAndHereInvert) {
   EXPECT_EQ(invert_there_here(alone), 0);
 }
 
+// An idiom made a noun whose Korean is one describing word ("easy to use"
+// 사용하기 쉬운) is the predicate under "be" (사용하기 쉽다), as an
+// adjective is; a noun idiom ("home page" 홈 페이지) keeps the copula.
+TEST_F(CopulaChoiceTest, AttributiveIdiomIsThePredicate) {
+  struct Case { const char *id, *target; int adjective; const char *meaning; };
+  const Case cases[] = {
+      {"easy-to-use", "사용하기 쉬운", 1, "사용하기 쉽다"},
+      {"home-page", "홈 페이지", 0, nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *idiom = word("easy", 4, sym::NOUN);
+    idiom->CAT = sym::NP;
+    idiom->IDIOM = 1;
+    char target[128];
+    kcode_kn(ksc(c.target).c_str(), target, sizeof target);
+    set_pred(idiom, new_pred_cell(target));
+    ParseNode *be = be_with("it", idiom);
+    choose_copula_meaning(be);
+    EXPECT_EQ(be->POS == sym::ADJ, c.adjective == 1);
+    if (c.meaning != nullptr) EXPECT_EQ(korean(be->PRED->text), ksc(c.meaning));
+    else EXPECT_EQ(children(be), "SUBJ:it SCOMP:easy");
+  }
+}
+
 TEST_F(CopulaChoiceTest, ChosenMeaningIsLeftAlone) {
   ParseNode *be = be_with("there", word("book", 4, sym::NOUN));
   be->ATTRS->next->child->CAT = sym::NP;

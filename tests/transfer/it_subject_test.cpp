@@ -89,6 +89,10 @@ TEST_F(ItSubjectTest, ImpersonalIt) {
   child(child(cold_water, sym::SCOMP, "water", 4, sym::NOUN, sym::NP), sym::AMODS, "cold", 3, sym::ADJ);
   ParseNode *fine = verb("be");
   child(child(fine, sym::SCOMP, "weather", 4, sym::NOUN, sym::NP), sym::AMODS, "fine", 3, sym::ADJ);
+  ParseNode *winter = verb("be");
+  copy_field(child(child(winter, sym::SCOMP, "weather", 4, sym::NOUN, sym::NP), sym::NMODS, "winter", 3, sym::NOUN,
+                   sym::NP)->DICT,
+             "winter");
   ParseNode *three = verb("be");
   set_indic(child(three, sym::SCOMP, "three", 3, sym::NOUN, sym::NP), sym::KNUM, true);
   ParseNode *oclock = verb("be");
@@ -130,6 +134,10 @@ TEST_F(ItSubjectTest, ImpersonalIt) {
       {"It is a hot day.", hot_day, "SUBJ:it SCOMP:day(AMODS:hot)", "-"},
       {"It is cold water.", cold_water, "SUBJ:it SCOMP:water(AMODS:cold)", "-"},
       {"It is fine weather.", fine, "SCOMP:fine SUBJ:weather", "-"},
+      // A noun modifier of "weather" without an adjective meaning stays
+      // (the one with such a meaning, "fine" read as a noun, runs end to end
+      // in the driver's word-choice rows: it needs the sentence's meanings).
+      {"It is winter weather.", winter, "SUBJ:it SCOMP:weather(NMODS:winter)", "-"},
       {"It is three.", three, "SCOMP:three", "-"},
       {"It is five o'clock.", oclock, "SCOMP:o'clock", "-"},
       {"It is a long walk.", walk, "SCOMP:walk", "-"},
