@@ -89,9 +89,8 @@ void and_what_parent(ParseNode *node) {
 // time (두 시간이 걸리다). A time with an infinitive under it ("two hours to
 // go there") is left to the rule that makes the infinitive the subject.
 int takes_time(const ParseNode *node) {
-  ParseNode *object = get_child_role(node, sym::OBJ);
-  return object != nullptr && test_indic(object, sym::TIME) && !human_or_animal(object) &&
-         get_child_role(object, sym::TOINF) == nullptr;
+  ParseNode *object = time_taken(node);
+  return object != nullptr && get_child_role(object, sym::TOINF) == nullptr;
 }
 
 }  // namespace

@@ -29,4 +29,16 @@ inline ParseNode *toinf_after_head(const ParseNode *node) {
   return get_child_role_after(node->DINDEX, node, sym::TOINF);
 }
 
+// The OBJ child of "take" when it is a time that something takes ("two
+// hours"); null for a person or animal, and for time somebody takes for
+// himself ("two weeks of vacation", "a day off").
+inline ParseNode *time_taken(const ParseNode *take) {
+  ParseNode *object = get_child_role(take, sym::OBJ);
+  if (object == nullptr || !test_indic(object, sym::TIME) || test_indic(object, sym::HUMAN) ||
+      test_indic(object, sym::ANIMAL))
+    return nullptr;
+  if (has_child_role(object, sym::ADJUNCT) || epred_is(get_child_role(take, sym::MODS), "off")) return nullptr;
+  return object;
+}
+
 }  // namespace vorlam

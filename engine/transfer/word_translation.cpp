@@ -375,10 +375,7 @@ void choose_word_translation(ParseNode *node) {
 }
 
 void choose_take_time(ParseNode *node) {
-  ParseNode *object = get_child_role(node, sym::OBJ);
-  if (object == nullptr || !test_indic(object, sym::TIME) || test_indic(object, sym::HUMAN) ||
-      test_indic(object, sym::ANIMAL))
-    return;
+  if (time_taken(node) == nullptr) return;
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (subject != nullptr && subject->CAT == sym::INFCL)
     apply_choice(node, kWho, "an action takes time", kExprTakeTimeSubject);

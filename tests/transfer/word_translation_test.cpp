@@ -175,6 +175,13 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
   child(child(hours, sym::TOINF, "go", 6, sym::VERB, sym::INFCL), sym::MODS, "there", 7, sym::ADV);
   ParseNode *trip = verb("take", "trip");
   set_indic(child(trip, sym::OBJ, "hour", 4, sym::NOUN, sym::NP), sym::TIME, true);
+  ParseNode *day_off = verb("take", "he");
+  set_indic(child(day_off, sym::OBJ, "day", 4, sym::NOUN, sym::NP), sym::TIME, true);
+  child(day_off, sym::MODS, "off", 5, sym::ADV, sym::AVP);
+  ParseNode *vacation = verb("take", "he");
+  ParseNode *weeks = child(vacation, sym::OBJ, "week", 4, sym::NOUN, sym::NP);
+  set_indic(weeks, sym::TIME, true);
+  child(weeks, sym::ADJUNCT, "vacation", 6, sym::NOUN, sym::PP);
   ParseNode *took_book = verb("take", "he");
   child(took_book, sym::OBJ, "book", 4, sym::NOUN, sym::NP);
   ParseNode *rains = verb("rain", "it");
@@ -201,6 +208,8 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
       {"It takes two hours to go there.", takes, "OBJ:hour SUBJ:go(MODS:there)", "take-time-subject"},
       {"The trip takes two hours.", trip, "SUBJ:trip OBJ:hour", "take-time-object"},
       {"He took the book.", took_book, "SUBJ:he OBJ:book", "-"},
+      {"He takes a day off.", day_off, "SUBJ:he OBJ:day MODS:off", "-"},
+      {"He took two weeks of vacation.", vacation, "SUBJ:he OBJ:week(ADJUNCT:vacation)", "-"},
       // The parse hangs the infinitive under the adjective.
       {"It is easy to read books (under easy).", easy_under, "SCOMP:easy TOINF:read(OBJ:book)", "it-adj-to"},
       {"I stay home.", stay, "SUBJ:I MODS:home", "-"},
