@@ -260,6 +260,20 @@ void choose_let_you(ParseNode *node) {
   subject_as_means(node, subject, "let you");
 }
 
+// "Let's save the file" / "Let us begin" propose doing it together: Korean
+// says it with the propositive ending of the bare verb (파일을 저장합시다),
+// and the "us" goes with it. "Let us know" is an idiom and never gets here.
+void choose_let_us(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  ParseNode *ocomp = get_child_role(node, sym::OCOMP);
+  if (node->FUNC != sym::IMPR || has_child_role(node, sym::SUBJ) || !epred_is(object, "we")) return;
+  if (ocomp == nullptr || ocomp->CAT != sym::BINFCL) return;
+  unlink_child_role(node, object, sym::OBJ);
+  move_child_role(node, ocomp, sym::OCOMP, sym::TOINF);
+  set_indic(node, sym::M_SUGST, true);
+  apply_choice(node, kWho, "let us", kExprLetUs);
+}
+
 }  // namespace
 
 void choose_word_translation(ParseNode *node) {
@@ -336,7 +350,10 @@ void choose_word_translation(ParseNode *node) {
   if (wants && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
   if (toinf_after_head(node) != nullptr && wants && has_child_role(node, sym::OBJ)) choose_want_to(node);
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "enable"))) choose_allow_you_to(node);
-  if (!test_indic(node, sym::PASSIV) && word_is(w, "let")) choose_let_you(node);
+  if (!test_indic(node, sym::PASSIV) && word_is(w, "let")) {
+    choose_let_you(node);
+    choose_let_us(node);
+  }
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
   if (would_like && toinf_after_head(node) == nullptr && has_child_role(node, sym::OBJ))

@@ -48,7 +48,7 @@ const Label kLabels[] = {
     {"find-other", kExprFindOther}, {"remain", kExprRemainObj}, {"in-adjunct", kExprInAdjunct},
     {"seem", kExprSeem},        {"become", kExprBecome},      {"it-adj-to", kExprItAdjTo},
     {"take-time", kExprTakeTime}, {"fund", kExprFund},        {"highlight", kExprHighlight},
-    {"want-to-self", kExprWantToSelf}, {"need-to-neg", kExprNeedToNeg},
+    {"want-to-self", kExprWantToSelf}, {"need-to-neg", kExprNeedToNeg}, {"let-us", kExprLetUs},
 };
 
 int same_text(const char *a, const char *b) {
@@ -291,6 +291,32 @@ TEST_F(WordTranslationTest, InfinitiveUnderTheObject) {
     choose_word_translation(v);
     EXPECT_EQ(children(v), c.tree);
     EXPECT_EQ(applied(v), c.expression);
+  }
+}
+
+// "Let's" / "let us" + a bare verb, as a command, is a proposal: the verb is
+// the predicate, "us" goes, and M_SUGST asks the generation for 읍시다. A
+// subject, another object or a clause that is no command keeps "let".
+TEST_F(WordTranslationTest, LetUsIsAProposal) {
+  struct Case { const char *sentence, *subject, *object; int func, cat; const char *tree, *expression; int proposal; };
+  const Case cases[] = {
+      {"Let's save.", nullptr, "we", sym::IMPR, sym::BINFCL, "TOINF:save", "let-us", 1},
+      {"Let us not save.", nullptr, "we", sym::IMPR, sym::BINFCL, "TOINF:save", "let-us", 1},
+      {"Let him save.", nullptr, "he", sym::IMPR, sym::BINFCL, "OBJ:he OCOMP:save", "-", 0},
+      {"They let us save.", "they", "we", sym::DECL, sym::BINFCL, "SUBJ:they OBJ:we OCOMP:save", "-", 0},
+      {"... that let us save", nullptr, "we", sym::RELCL, sym::BINFCL, "OBJ:we OCOMP:save", "-", 0},
+      {"Let us a file.", nullptr, "we", sym::IMPR, sym::NP, "OBJ:we OCOMP:save", "-", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("let", c.subject);
+    v->FUNC = c.func;
+    child(v, sym::OBJ, c.object, 3, sym::PRON, sym::NP);
+    child(v, sym::OCOMP, "save", 4, sym::VERB, c.cat);
+    choose_word_translation(v);
+    EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(applied(v), c.expression);
+    EXPECT_EQ(test_indic(v, sym::M_SUGST), c.proposal);
   }
 }
 
