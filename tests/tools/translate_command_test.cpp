@@ -332,6 +332,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Let's make a list.", "목록을 만듭시다.\n"},
       {"Let's not delete the file.", "그 파일을 삭제하지 맙시다.\n"},
       {"Let us know.", "우리에게 알려 주십시오.\n"},
+      // "Thank you for ..." is a formula, not a command: whole fixed
+      // sentences of the pre-translation table (no stop of their own).
+      {"Thank you for your reply.", "답장해 주셔서 감사합니다\n"},
+      {"Thanks for your help.", "도와주셔서 감사합니다\n"},
       {"I want him to go.", "나는 그가 가는 것을 원합니다.\n"},
       {"I want the user to save the file.", "나는 그 사용자가 그 파일을 저장하는 것을 원합니다.\n"},
       // "would like" is a polite "want", in the present: no 좋아할 것이다.
