@@ -264,9 +264,10 @@ void choose_let_you(ParseNode *node) {
 // says it with the propositive ending of the bare verb (파일을 저장합시다),
 // and the "us" goes with it. "Let us know" is an idiom and never gets here.
 void choose_let_us(ParseNode *node) {
+  if (node->FUNC != sym::IMPR || has_child_role(node, sym::SUBJ)) return;
   ParseNode *object = get_child_role(node, sym::OBJ);
   ParseNode *ocomp = get_child_role(node, sym::OCOMP);
-  if (node->FUNC != sym::IMPR || has_child_role(node, sym::SUBJ) || !epred_is(object, "we")) return;
+  if (!epred_is(object, "we")) return;
   if (ocomp == nullptr || ocomp->CAT != sym::BINFCL) return;
   unlink_child_role(node, object, sym::OBJ);
   move_child_role(node, ocomp, sym::OCOMP, sym::TOINF);
@@ -275,6 +276,17 @@ void choose_let_us(ParseNode *node) {
 }
 
 }  // namespace
+
+int choose_let_us_go(ParseNode *node) {
+  if (node->FUNC != sym::IMPR || node->IDIOM != 1 || has_child_role(node, sym::SUBJ)) return 0;
+  if (node->multiword == nullptr || std::strcmp(node->multiword, "let A go") != 0) return 0;
+  ParseNode *released = get_child_role(node, sym::A_NODE);
+  if (!epred_is(released, "we")) return 0;
+  unlink_child_role(node, released, sym::A_NODE);
+  set_indic(node, sym::M_SUGST, true);
+  apply_choice(node, kWho, "let us go", kExprLetUsGo);
+  return 1;
+}
 
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;

@@ -332,6 +332,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Let's make a list.", "목록을 만듭시다.\n"},
       {"Let's not delete the file.", "그 파일을 삭제하지 맙시다.\n"},
       {"Let us know.", "우리에게 알려 주십시오.\n"},
+      {"Let's go.", "갑시다.\n"},
+      {"Let us go now.", "이제 갑시다.\n"},
+      {"Let him go.", "그를 놓아주십시오.\n"},
       // "Thank you for ..." is a formula, not a command: whole fixed
       // sentences of the pre-translation table (no stop of their own).
       {"Thank you for your reply.", "답장해 주셔서 감사합니다\n"},

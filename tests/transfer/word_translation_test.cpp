@@ -49,6 +49,7 @@ const Label kLabels[] = {
     {"seem", kExprSeem},        {"become", kExprBecome},      {"it-adj-to", kExprItAdjTo},
     {"take-time", kExprTakeTime}, {"fund", kExprFund},        {"highlight", kExprHighlight},
     {"want-to-self", kExprWantToSelf}, {"need-to-neg", kExprNeedToNeg}, {"let-us", kExprLetUs},
+    {"let-us-go", kExprLetUsGo},
 };
 
 int same_text(const char *a, const char *b) {
@@ -314,6 +315,32 @@ TEST_F(WordTranslationTest, LetUsIsAProposal) {
     child(v, sym::OBJ, c.object, 3, sym::PRON, sym::NP);
     child(v, sym::OCOMP, "save", 4, sym::VERB, c.cat);
     choose_word_translation(v);
+    EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(applied(v), c.expression);
+    EXPECT_EQ(test_indic(v, sym::M_SUGST), c.proposal);
+  }
+}
+
+// "Let's go" comes as the idiom "let A go" (놓아주다): with "us" in a
+// command it proposes going; anyone else is released.
+TEST_F(WordTranslationTest, LetUsGoIsAProposalToGo) {
+  struct Case { const char *sentence, *released; int func; const char *pattern, *tree, *expression; int proposal; };
+  const Case cases[] = {
+      {"Let's go.", "we", sym::IMPR, "let A go", "", "let-us-go", 1},
+      {"Let him go.", "he", sym::IMPR, "let A go", "A_NODE:he", "-", 0},
+      {"They let us go.", "we", sym::DECL, "let A go", "A_NODE:we", "-", 0},
+      {"Let us know.", "we", sym::IMPR, "let A know", "A_NODE:we", "-", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("let", nullptr);
+    v->FUNC = c.func;
+    v->IDIOM = 1;
+    char pattern[32];
+    copy_field(pattern, c.pattern);
+    v->multiword = pattern;
+    child(v, sym::A_NODE, c.released, 3, sym::PRON, sym::NP);
+    EXPECT_EQ(choose_let_us_go(v), c.proposal);
     EXPECT_EQ(children(v), c.tree);
     EXPECT_EQ(applied(v), c.expression);
     EXPECT_EQ(test_indic(v, sym::M_SUGST), c.proposal);
