@@ -335,6 +335,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Let's go.", "갑시다.\n"},
       {"Let us go now.", "이제 갑시다.\n"},
       {"Let him go.", "그를 놓아주십시오.\n"},
+      // Asked of a person, a verb without an object is the doing (시작하다),
+      // not the happening its entry gives without one (시작되다).
+      {"Let us begin.", "시작합시다.\n"},
+      {"Let's continue.", "계속합시다.\n"},
+      {"Begin.", "시작하십시오.\n"},
+      {"The meeting begins.", "그 회의는 시작됩니다.\n"},
       // "Thank you for ..." is a formula, not a command: whole fixed
       // sentences of the pre-translation table (no stop of their own).
       {"Thank you for your reply.", "답장해 주셔서 감사합니다\n"},
