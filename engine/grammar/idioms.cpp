@@ -310,6 +310,17 @@ namespace {
 constexpr int kVerbForms[] = {sym::INFFORM, sym::PRESFORM, sym::PASTFORM, sym::PASTPFORM, sym::PRESPFORM,
                               sym::PRES,    sym::PAST,     sym::FUTURE,   sym::SGPRES3,   sym::SIMPLE};
 
+// A word that opens a command: first in the sentence, or right after an
+// opening "please" ("Please let me know").
+int opens_command(int v) {
+  if (v == 0) return 1;
+  const ChartWord *first = v == 1 ? chart_word(0) : nullptr;
+  if (first == nullptr) return 0;
+  char lower[kDictSize];
+  to_lower_copy(lower, sizeof lower, first->text);
+  return text_is(lower, "please");
+}
+
 // The verb-form indicators of the sentence's verb that the idiom's first
 // word is: walking back from `from`, the first word whose VERB reading is it.
 void copy_sentence_verb_forms(ParseNode *node, int from, const char *first_word) {
@@ -319,9 +330,9 @@ void copy_sentence_verb_forms(ParseNode *node, int from, const char *first_word)
     word_reading(sym::VERB, w, reading, sizeof reading);
     if (w == nullptr || !text_is(reading, first_word)) continue;
     // A word whose base form is also its past ("let", "put", "set") has a
-    // reading of each; first in the sentence it has no subject before it,
-    // so it is the base form of a command ("Let me know": 알려 주십시오),
-    // never a past.
+    // reading of each; opening the sentence (after "please" at most) it has
+    // no subject before it, so it is the base form of a command ("Let me
+    // know": 알려 주십시오), never a past.
     const ParseNode *chosen = nullptr;
     for (const InActiveEdge *e = vertex_edges(v, kOutgoingInActive); e != nullptr; e = e->next) {
       const ParseNode *t = e->tree;
@@ -330,7 +341,7 @@ void copy_sentence_verb_forms(ParseNode *node, int from, const char *first_word)
       to_lower_copy(lower, sizeof lower, t->EPRED);
       if (!text_is(lower, reading)) continue;
       if (chosen == nullptr) chosen = t;
-      if (v != 0 || test_indic(chosen, sym::INFFORM)) break;
+      if (!opens_command(v) || test_indic(chosen, sym::INFFORM)) break;
       if (test_indic(t, sym::INFFORM)) chosen = t;
     }
     if (chosen != nullptr)

@@ -100,6 +100,13 @@ const char *const kQuestionVerbs[] = {"ask",     "check", "confirm", "determine"
                                       "know",    "see",   "tell",    "test",      "verify", "wonder"};
 constexpr int kQuestionVerbCount = sizeof kQuestionVerbs / sizeof kQuestionVerbs[0];
 
+// The verb asks for its "if" clause as a question: one of the verbs above,
+// or "let A know" (let me know if it is ready: 준비되었는지 알려 주다).
+int asks_question(const ParseNode *verb) {
+  if (in_list(verb->EPRED, kQuestionVerbs, kQuestionVerbCount)) return 1;
+  return verb->IDIOM == 1 && verb->multiword != nullptr && std::strcmp(verb->multiword, "let A know") == 0;
+}
+
 // The clause is the way something is done: a noun clause ending in the
 // adnominal ending and 방법, with no English connective left.
 void make_way_clause(ParseNode *clause, const ParseNode *verb) {
@@ -139,7 +146,7 @@ void mark_embedded_question(ParseNode *clause) {
   const ParseNode *verb = clause->PARENT;
   if (verb == nullptr || verb->POS != sym::VERB || clause->FUNC != sym::ADVCL) return;
   if (clause->DINDEX <= verb->DINDEX || clause->FWORD == nullptr || !word_is(clause->FWORD->text, "if")) return;
-  if (!in_list(verb->EPRED, kQuestionVerbs, kQuestionVerbCount)) return;
+  if (!asks_question(verb)) return;
   set_indic(clause, sym::QUESFLAG, true);
   transfer_trace("embedded question %s: the if clause %s is what is asked\n", verb->EPRED, clause->EPRED);
 }

@@ -175,7 +175,10 @@ ParseNode *settle_node(ParseNode *node) {
   if (node->POS == sym::VERB) {
     if (node->CAT == sym::RLCL && node->FUNC == sym::OBJ) set_object_clause_marker(node);
     if (!test_indic(node, sym::PSIMOD)) choose_word_translation(node);
-    else drop_it_of_time_idiom(node);  // an idiom verb has no word choice of its own
+    else {  // an idiom verb has no word choice of its own
+      drop_it_of_time_idiom(node);
+      choose_let_us_go(node);
+    }
   }
   if (node->POS == sym::CONJ && node->CAT == sym::RLCL && node->FUNC == sym::OBJ) {
     ParseNode *first = get_child_role(node, sym::CMODS);

@@ -82,6 +82,10 @@ namespace vorlam {
 // fixed order; some end the choice when they apply. Changes only the node's
 // subtree (and the node's PRED, frame and features).
 void choose_word_translation(ParseNode *node);
+// "Let's go" is read as the idiom "let A go" (release A: 놓아주다); asked of
+// "us" in a command it proposes going (갑시다): "us" goes and the node is a
+// proposal (M_SUGST). 1 when it changed the node.
+int choose_let_us_go(ParseNode *node);
 
 // The steps' own rules (each on the verb node).
 void choose_amount_shift(ParseNode *node);

@@ -9,6 +9,8 @@
 #include "engine/core/text.h"
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/leaves.h"
+#include "engine/parser/parser.h"
+#include "engine/parser/pattern.h"
 #include "engine/parser/rules.h"
 #include "engine/transfer/conj_translation.h"
 #include "engine/transfer/meanings.h"
@@ -36,6 +38,39 @@ void prefix_with(char *meaning, std::size_t size, const char *word) {
 
 bool is_multi_sentence() { return postparse_root != nullptr && std::strcmp(postparse_root->EPRED, "multi_sentence") == 0; }
 
+namespace {
+
+// The reader, or the reader with us, is asked to act: the verb of a command
+// without a subject, or the verb a proposal ("let us begin") hangs.
+int addressed_action(const ParseNode *node) {
+  if (node->FUNC == sym::IMPR) return !has_child_role(node, sym::SUBJ);
+  return node->FUNC == sym::TOINF && node->PARENT != nullptr && test_indic(node->PARENT, sym::M_SUGST);
+}
+
+// A verb without an object whose meaning then is a happening (시작되다,
+// 계속되다) where its meaning with one is the doing of the same word
+// (시작하다, 계속하다): asked of a person, it is the doing ("Begin." 시작하십시오,
+// "Let us begin." 시작합시다, not 시작되십시오).
+void doing_for_addressed_action(const ParseNode *node, char *meaning, std::size_t size) {
+  if (!addressed_action(node) || has_child_role(node, sym::OBJ)) return;
+  const DictEntry *e = find_cached_meaning(node->EPRED, sym::VERB, 0);
+  if (e == nullptr || e->text1 == nullptr) return;
+  char doing[kMeaningSize] = "";
+  copy_before_angle(doing, sizeof doing, e->text1);
+  char happening_form[kKoreanWorkSize], doing_form[kKoreanWorkSize], ending[kKoreanWorkSize], other[kKoreanWorkSize];
+  kcode_ns(meaning, happening_form);
+  kcode_ns(doing, doing_form);
+  if (!ends_with_kword(happening_form, kHappeningVerbEnding) || !ends_with_kword(doing_form, kDoingVerbEnding)) return;
+  if (!copy_kword(ending, kHappeningVerbEnding) || !copy_kword(other, kDoingVerbEnding)) return;
+  const std::size_t stem = std::strlen(happening_form) - std::strlen(ending);
+  if (stem == 0 || std::strlen(doing_form) - std::strlen(other) != stem ||
+      std::memcmp(happening_form, doing_form, stem) != 0)
+    return;
+  copy_field(meaning, size, doing);
+}
+
+}  // namespace
+
 void verb_meaning(ParseNode *node) {
   if (std::strcmp(node->EPRED, "be") == 0) {
     choose_copula_meaning(node);
@@ -53,6 +88,7 @@ void verb_meaning(ParseNode *node) {
   int flag = choose_verb_meaning(node, meaning, sizeof meaning);
   if (meaning[0] == '\0') cached_verb_meaning(node, meaning, sizeof meaning);
   if (empty_or_default(meaning)) copy_field(meaning, node->DICT);
+  doing_for_addressed_action(node, meaning, sizeof meaning);
   set_node_meaning(node, meaning, flag);
 }
 

@@ -279,7 +279,33 @@ void home_as_place(ParseNode *node) {
   transfer_trace("%s %s: home is the place\n", kWho, node->EPRED);
 }
 
+// "Let's save the file" / "Let us begin" propose doing it together: Korean
+// says it with the propositive ending of the bare verb (파일을 저장합시다),
+// and the "us" goes with it. "Let us know" is an idiom and never gets here.
+void choose_let_us(ParseNode *node) {
+  if (node->FUNC != sym::IMPR || has_child_role(node, sym::SUBJ)) return;
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  ParseNode *ocomp = get_child_role(node, sym::OCOMP);
+  if (!epred_is(object, "we")) return;
+  if (ocomp == nullptr || ocomp->CAT != sym::BINFCL) return;
+  unlink_child_role(node, object, sym::OBJ);
+  move_child_role(node, ocomp, sym::OCOMP, sym::TOINF);
+  set_indic(node, sym::M_SUGST, true);
+  apply_choice(node, kWho, "let us", kExprLetUs);
+}
+
 }  // namespace
+
+int choose_let_us_go(ParseNode *node) {
+  if (node->FUNC != sym::IMPR || node->IDIOM != 1 || has_child_role(node, sym::SUBJ)) return 0;
+  if (node->multiword == nullptr || std::strcmp(node->multiword, "let A go") != 0) return 0;
+  ParseNode *released = get_child_role(node, sym::A_NODE);
+  if (!epred_is(released, "we")) return 0;
+  unlink_child_role(node, released, sym::A_NODE);
+  set_indic(node, sym::M_SUGST, true);
+  apply_choice(node, kWho, "let us go", kExprLetUsGo);
+  return 1;
+}
 
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
@@ -357,7 +383,10 @@ void choose_word_translation(ParseNode *node) {
   if (wants && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
   if (toinf_after_head(node) != nullptr && wants && has_child_role(node, sym::OBJ)) choose_want_to(node);
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "enable"))) choose_allow_you_to(node);
-  if (!test_indic(node, sym::PASSIV) && word_is(w, "let")) choose_let_you(node);
+  if (!test_indic(node, sym::PASSIV) && word_is(w, "let")) {
+    choose_let_you(node);
+    choose_let_us(node);
+  }
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
   if (would_like && toinf_after_head(node) == nullptr && has_child_role(node, sym::OBJ))

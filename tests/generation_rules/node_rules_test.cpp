@@ -241,6 +241,12 @@ TEST_F(NodeRulesTest, SentenceEndingsTenseAspectNegationHonorific) {
       {"imperative-consonant-stem", "IMPR VERB kword=읽\n  OBJ NOUN kword=설명서\n", "설명서를 읽으십시오."},
       {"imperative-has-no-tense", "IMPR VERB kword=닫 +PAST\n", "닫으십시오."},
       {"negated-imperative", "IMPR VERB kword=삭제하 +NEG\n  OBJ NOUN kword=파일\n", "파일을 삭제하지 마십시오."},
+      // "let's": the propositive, after a vowel, a consonant and an ㄹ stem.
+      {"proposal", "IMPR VERB kword=가 +M_SUGST\n", "갑시다."},
+      {"proposal-consonant-stem", "IMPR VERB kword=읽 +M_SUGST\n  OBJ NOUN kword=설명서\n", "설명서를 읽읍시다."},
+      {"proposal-l-stem", "IMPR VERB kword=만들 +M_SUGST\n", "만듭시다."},
+      {"proposal-has-no-tense", "IMPR VERB kword=닫 +PAST +M_SUGST\n", "닫읍시다."},
+      {"negated-proposal", "IMPR VERB kword=삭제하 +NEG +M_SUGST\n  OBJ NOUN kword=파일\n", "파일을 삭제하지 맙시다."},
       {"honorific", "DECL VERB kword=가 +HONOR\n", "가십니다."},
       {"honorific-past", "DECL VERB kword=가 +PAST +HONOR\n", "가셨습니다."},
       {"honorific-question-future", "QUES VERB kword=계속하 +FUTURE +HONOR\n", "계속하시겠습니까?"},

@@ -14,6 +14,13 @@
 
 namespace vorlam_test {
 
+// One shell word holding `text` as it is, apostrophes too ("Let's go.").
+inline std::string shell_quoted(const std::string &text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
 // Runs `vorlam ARGS` (ARGS a shell command line) with `input` on its standard
 // input (printf format, so "\\n" is a newline); returns its standard output
 // and puts its exit code in `code`. Standard error is dropped.

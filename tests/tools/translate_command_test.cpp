@@ -321,6 +321,30 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // past its spelling also is; after a subject it stays the past.
       {"Let me know.", "나에게 알려 주십시오.\n"},
       {"I let him know.", "나는 그에게 알려 줬습니다.\n"},
+      // After "please" too; an "if" clause under it is what to tell, as
+      // under "tell" (준비되어 있는지).
+      {"Please let me know.", "나에게 알려 주십시오.\n"},
+      {"Let me know if it is ready.", "그것이 준비되어 있는지 나에게 알려 주십시오.\n"},
+      {"Let him go if he wants.", "그가 원하면 그를 놓아주십시오.\n"},
+      // "Let's" / "let us" + a bare verb proposes doing it together: the
+      // propositive ending, no "us" (저장합시다); "let us know" is an idiom.
+      {"Let's save the file.", "그 파일을 저장합시다.\n"},
+      {"Let's make a list.", "목록을 만듭시다.\n"},
+      {"Let's not delete the file.", "그 파일을 삭제하지 맙시다.\n"},
+      {"Let us know.", "우리에게 알려 주십시오.\n"},
+      {"Let's go.", "갑시다.\n"},
+      {"Let us go now.", "이제 갑시다.\n"},
+      {"Let him go.", "그를 놓아주십시오.\n"},
+      // Asked of a person, a verb without an object is the doing (시작하다),
+      // not the happening its entry gives without one (시작되다).
+      {"Let us begin.", "시작합시다.\n"},
+      {"Let's continue.", "계속합시다.\n"},
+      {"Begin.", "시작하십시오.\n"},
+      {"The meeting begins.", "그 회의는 시작됩니다.\n"},
+      // "Thank you for ..." is a formula, not a command: whole fixed
+      // sentences of the pre-translation table (no stop of their own).
+      {"Thank you for your reply.", "답장해 주셔서 감사합니다\n"},
+      {"Thanks for your help.", "도와주셔서 감사합니다\n"},
       {"I want him to go.", "나는 그가 가는 것을 원합니다.\n"},
       {"I want the user to save the file.", "나는 그 사용자가 그 파일을 저장하는 것을 원합니다.\n"},
       // "would like" is a polite "want", in the present: no 좋아할 것이다.
@@ -345,7 +369,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.input);
     int code = -1;
-    EXPECT_EQ(vorlam_test::run_program(std::string("translate --field computer '") + c.input + "'", code, ""), c.expect);
+    EXPECT_EQ(vorlam_test::run_program("translate --field computer " + vorlam_test::shell_quoted(c.input), code, ""),
+              c.expect);
     EXPECT_EQ(code, 0);
   }
 }

@@ -335,8 +335,11 @@ TEST_F(ClauseChoiceTest, HowToMakesTheInfinitiveTheObject) {
 }
 
 TEST_F(ClauseChoiceTest, IfClauseAfterAVerbOfAskingIsAQuestion) {
-  struct Case { const char *id, *verb; int position; const char *conj; bool question; };
+  struct Case { const char *id, *verb; int position; const char *conj; bool question; const char *idiom = nullptr; };
   const Case cases[] = {
+      {"let-know", "let", 5, "if", true, "let A know"},  // Let me know if it is ready.
+      {"let-go", "let", 5, "if", false, "let A go"},     // Let him go if he wants.
+      {"let-not-idiom", "let", 5, "if", false},
       {"ask", "ask", 5, "if", true},         // Ask him if he is ready.
       {"know", "know", 5, "if", true},       // I don't know if it will rain.
       {"wonder", "wonder", 5, "if", true},   // I wonder if he came.
@@ -349,6 +352,12 @@ TEST_F(ClauseChoiceTest, IfClauseAfterAVerbOfAskingIsAQuestion) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
     ParseNode *v = word(c.verb, 2, sym::VERB);
+    char pattern[32] = "";
+    if (c.idiom != nullptr) {
+      copy_field(pattern, c.idiom);
+      v->IDIOM = 1;
+      v->multiword = pattern;
+    }
     ParseNode *sub = clause(v, sym::ADVCL, "come", c.position, c.conj);
     mark_embedded_question(sub);
     EXPECT_EQ(test_indic(sub, sym::QUESFLAG), c.question ? 1 : 0);

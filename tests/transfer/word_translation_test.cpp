@@ -50,6 +50,7 @@ const Label kLabels[] = {
     {"take-time", kExprTakeTime}, {"fund", kExprFund},        {"highlight", kExprHighlight},
     {"want-to-self", kExprWantToSelf}, {"need-to-neg", kExprNeedToNeg},
     {"take-time-subject", kExprTakeTimeSubject}, {"take-time-object", kExprTakeTimeObject},
+    {"let-us", kExprLetUs}, {"let-us-go", kExprLetUsGo},
 };
 
 int same_text(const char *a, const char *b) {
@@ -317,6 +318,58 @@ TEST_F(WordTranslationTest, InfinitiveUnderTheObject) {
     choose_word_translation(v);
     EXPECT_EQ(children(v), c.tree);
     EXPECT_EQ(applied(v), c.expression);
+  }
+}
+
+// "Let's" / "let us" + a bare verb, as a command, is a proposal: the verb is
+// the predicate, "us" goes, and M_SUGST asks the generation for 읍시다. A
+// subject, another object or a clause that is no command keeps "let".
+TEST_F(WordTranslationTest, LetUsIsAProposal) {
+  struct Case { const char *sentence, *subject, *object; int func, cat; const char *tree, *expression; int proposal; };
+  const Case cases[] = {
+      {"Let's save.", nullptr, "we", sym::IMPR, sym::BINFCL, "TOINF:save", "let-us", 1},
+      {"Let us not save.", nullptr, "we", sym::IMPR, sym::BINFCL, "TOINF:save", "let-us", 1},
+      {"Let him save.", nullptr, "he", sym::IMPR, sym::BINFCL, "OBJ:he OCOMP:save", "-", 0},
+      {"They let us save.", "they", "we", sym::DECL, sym::BINFCL, "SUBJ:they OBJ:we OCOMP:save", "-", 0},
+      {"... that let us save", nullptr, "we", sym::RELCL, sym::BINFCL, "OBJ:we OCOMP:save", "-", 0},
+      {"Let us a file.", nullptr, "we", sym::IMPR, sym::NP, "OBJ:we OCOMP:save", "-", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("let", c.subject);
+    v->FUNC = c.func;
+    child(v, sym::OBJ, c.object, 3, sym::PRON, sym::NP);
+    child(v, sym::OCOMP, "save", 4, sym::VERB, c.cat);
+    choose_word_translation(v);
+    EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(applied(v), c.expression);
+    EXPECT_EQ(test_indic(v, sym::M_SUGST), c.proposal);
+  }
+}
+
+// "Let's go" comes as the idiom "let A go" (놓아주다): with "us" in a
+// command it proposes going; anyone else is released.
+TEST_F(WordTranslationTest, LetUsGoIsAProposalToGo) {
+  struct Case { const char *sentence, *released; int func; const char *pattern, *tree, *expression; int proposal; };
+  const Case cases[] = {
+      {"Let's go.", "we", sym::IMPR, "let A go", "", "let-us-go", 1},
+      {"Let him go.", "he", sym::IMPR, "let A go", "A_NODE:he", "-", 0},
+      {"They let us go.", "we", sym::DECL, "let A go", "A_NODE:we", "-", 0},
+      {"Let us know.", "we", sym::IMPR, "let A know", "A_NODE:we", "-", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("let", nullptr);
+    v->FUNC = c.func;
+    v->IDIOM = 1;
+    char pattern[32];
+    copy_field(pattern, c.pattern);
+    v->multiword = pattern;
+    child(v, sym::A_NODE, c.released, 3, sym::PRON, sym::NP);
+    EXPECT_EQ(choose_let_us_go(v), c.proposal);
+    EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(applied(v), c.expression);
+    EXPECT_EQ(test_indic(v, sym::M_SUGST), c.proposal);
   }
 }
 
