@@ -172,12 +172,13 @@ int target_ends_with_verb_literal(const PatternElement *target) {
   return before == nullptr || before->kind != kElementSlot || !is_clause_category(category_number(before->text));
 }
 
-void record_slot_match(int k, IdiomRecord *record, ParseNode *node, const PatternElement *pattern) {
+void record_slot_match(int k, int head_category, IdiomRecord *record, ParseNode *node, const PatternElement *pattern) {
   SlotMatch *m = sent_new<SlotMatch>();
   m->start = idiom_state.match_start;
   m->end = idiom_state.match_end;
   m->valid = 1;
   m->category = k;
+  m->head_category = head_category;
   m->verb_start = idiom_notes.be_idiom ? m->start + 1 : m->start;
   m->negation_position = idiom_notes.negated ? idiom_notes.negation_position : -1;
   m->node = copy_parse_node(node);
@@ -285,7 +286,7 @@ int match_slot_idioms(int p, int c, IdiomRecord *list, ParseNode *tree) {
     if (idiom_state.match_start < chart_span_start || idiom_state.match_end > chart_last_vertex) continue;
     ParseNode *node = fallback;
     const int k = slot_match_category(r, c, &node, fallback);
-    record_slot_match(k, r, node, r->pattern);
+    record_slot_match(k, c, r, node, r->pattern);
     recorded = 1;
   }
   if (!recorded) return -1;
@@ -1017,11 +1018,15 @@ int filler_is_next_subject(const InActiveEdge *f) {
 // predicate when the idiom is the complement of "be" (잘합니다); the filler
 // of a verb's flat target would come before the clause's subject, so verbs
 // need the structure.
+// A conjunction's idiom that joins noun phrases into one ("both A and B": A
+// 과 B 모두) takes it too: each conjunct is followed by its connective and
+// the last word closes the phrase. Other noun idioms need their structure.
 // A preposition of the preposition data with a lone slot after it ("without
 // PRESP", "in_front_of A") is left to that data, which chooses its Korean by
 // the words around the phrase (역 앞에서 after "wait").
-int flat_target_fits(const PatternElement *t, int k, const PatternElement *pattern) {
-  if (k != sym::ADV && k != sym::PP && k != sym::PREP && k != sym::ADJ) return 0;
+int flat_target_fits(const PatternElement *t, int k, int head_category, const PatternElement *pattern) {
+  const int joined_noun_phrase = k == sym::NOUN && head_category == sym::CONJ;
+  if (k != sym::ADV && k != sym::PP && k != sym::PREP && k != sym::ADJ && !joined_noun_phrase) return 0;
   if (pattern != nullptr && pattern->next != nullptr && pattern->next->next == nullptr &&
       pattern->next->kind == kElementSlot && prep_index(pattern->text) >= 0)
     return 0;
@@ -1341,7 +1346,7 @@ int make_slot_idiom(SlotMatch *m, int level) {
     // or from a flat one's text around its slots, which only fits a target
     // that begins with a slot and ends in its own word.
     if (t != nullptr && target_has_slot(t) && target_struct(m->record, out[2]) == nullptr &&
-        !flat_target_fits(t, k, m->pattern))
+        !flat_target_fits(t, k, m->head_category, m->pattern))
       t = nullptr;
     if (t == nullptr) {
       // No sense fits: no idiom stands, and the head's other matches may be tried.

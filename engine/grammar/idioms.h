@@ -98,6 +98,7 @@ struct SlotMatch {
   int start, end;       // idiom_match_start / idiom_match_end of the match
   int valid;            // cleared once a ranking has passed it over
   int category;
+  int head_category;    // category of the head reading the match was tried from
   int verb_start;       // start, or start + 1 for a "be" idiom
   int negation_position;  // vertex of a skipped negation word; -1 for none
   ParseNode *node;      // shallow copy of the base node, k_struct cleared

@@ -977,6 +977,10 @@ TEST_F(RealIdiomTest, IdiomsOfRealSentences) {
       {"before-comma", "Even so, it works.", "even so", 0, 2, sym::ADV, 0},
       {"be-idiom-negated", "The printer is not in use.", "be in use", 2, 6, sym::VERB, 1},
       {"adverb-inside", "The printer was still in use.", "be in use", 2, 6, sym::VERB, 0},
+      // A conjunction's idiom over noun phrases is one noun phrase, which a
+      // verb can take as its subject or object.
+      {"conjunction-subject", "Both Tom and Ann came.", "both A and B", 0, 4, sym::NOUN, 0},
+      {"conjunction-object", "I like both apples and oranges.", "both A and B", 2, 6, sym::NOUN, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

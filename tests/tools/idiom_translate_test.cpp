@@ -102,6 +102,13 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       {"She made her way home.", {"그녀는 집으로 향했습니다."}, {"방법"}},
       // Verbs that share one object keep it shared.
       {"Open or close a file.", {"파일을 열거나 닫으십시오."}, {"열리거나"}},
+      // "both A and B" joins its noun phrases with the connective and closes
+      // them with 모두; the whole takes the case of its place in the clause,
+      // as the object of a preposition too, and may fill another idiom's slot.
+      {"Both Tom and Ann came.", {"Tom과 Ann 모두", "왔습니다."}, {"Both", "Ann은"}},
+      {"I like both apples and oranges.", {"나는", "사과와", "모두를 좋아합니다."}, {}},
+      {"The box for both Tom and Ann is heavy.", {"Tom과 Ann 모두를 위한 상자는", "무겁습니다."}, {"A를"}},
+      {"Open both the text document and the spreadsheet.", {"텍스트 문서와", "스프레드시트 모두를 여십시오."}, {"Open"}},
   };
   std::vector<std::string> sentences;
   for (const Case &c : cases) sentences.push_back(c.sentence);
@@ -192,6 +199,9 @@ TEST(IdiomTranslateTest, NoSlotNameReachesTheKorean) {
       "He is not able to come.",
       "He ran into an old friend.",
       "He came back to his old home.",
+      "Both Tom and Ann came.",
+      "The box for both Tom and Ann is heavy.",
+      "I wrote a letter for both Tom and Ann.",
   };
   const std::vector<std::string> lines = translate_lines(sentences);
   ASSERT_EQ(lines.size(), sentences.size());
