@@ -286,6 +286,15 @@ int match_slot_idioms(int p, int c, IdiomRecord *list, ParseNode *tree) {
     if (idiom_state.match_start < chart_span_start || idiom_state.match_end > chart_last_vertex) continue;
     ParseNode *node = fallback;
     const int k = slot_match_category(r, c, &node, fallback);
+    // "He is not able to come": the "not" of the "be" before an adjective
+    // idiom negates the idiom, though it stands before the idiom's words.
+    if (k == sym::ADJ && !idiom_notes.negated) {
+      const int q = negation_after_be(idiom_state.match_start);
+      if (q >= 0) {
+        idiom_notes.negated = 1;
+        idiom_notes.negation_position = q;
+      }
+    }
     record_slot_match(k, c, r, node, r->pattern);
     recorded = 1;
   }
@@ -1192,7 +1201,10 @@ int fill_point_records(PointRecord *records, int k, const PatternElement *t, Par
         }
       }
       if (adverb != nullptr) attach_skipped_adverb(tree, adverb);
-      if (negation_position >= 0 && tree->DINDEX - negation_position <= 1 && negation_position - tree->DINDEX <= 1)
+      // A negation before the idiom's first word ("is not able to") is the
+      // idiom's own; one inside it goes to the verb it belongs to.
+      if (negation_position >= 0 && negation_position < cstart) set_indic(tree, sym::NEG, true);
+      else if (negation_position >= 0 && tree->DINDEX - negation_position <= 1 && negation_position - tree->DINDEX <= 1)
         place_negation(tree, negation_position, cstart, end);
       if (question && k != sym::NOUN && k != sym::DET) set_indic(tree, sym::QUESFLAG, true);
       e2->tree = tree;

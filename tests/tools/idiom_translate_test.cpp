@@ -157,6 +157,8 @@ TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
       {"The project is environmentally friendly.", "그 프로젝트는 친환경적입니다."},
       {"He is able to come.", "그는 올 수 있습니다."},
       {"He is not able to come.", "그는 올 수 없습니다."},
+      {"He was never able to swim.", "그는 수영할 수 없었습니다."},
+      {"The project is not environmentally friendly.", "그 프로젝트는 친환경적이지 않습니다."},
       // An idiom built round its adjective ("too ADJ TO_INF") has that
       // adjective as its predicate, the infinitive before it.
       {"The box is too heavy to carry.", "그 상자는 운반하기에는 너무 무겁습니다."},
