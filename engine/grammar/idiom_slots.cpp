@@ -549,9 +549,13 @@ PointRecord *collect_slot_fillers(const SlotSpan *s) {
       if (one == nullptr || e->end > one->end || (e->end == one->end && e->tree->SCORE > one->tree->SCORE)) one = e;
     }
     // A longer phrase of the same category that does not fit ("two hours"
-    // after "for") is what stands there: a part of it fills nothing.
+    // after "for") is what stands there: a part of it fills nothing. A
+    // possessive ("its") heads no phrase of its own, so a longer one built
+    // round it ("its [header is saved]") stands for nothing.
     for (const InActiveEdge *e = vertex_edges(s->start, kOutgoingInActive); one != nullptr && e != nullptr; e = e->next)
-      if (e->category == one->category && e->end > one->end && e->tree != nullptr) one = nullptr;
+      if (e->category == one->category && e->end > one->end && e->tree != nullptr &&
+          !(e->tree->POS == sym::PRON && test_indic(e->tree, sym::POSSESIVE)))
+        one = nullptr;
     if (one != nullptr) best[groups++] = one;
   } else {
     InActiveEdge *spanning = inactive_edges_spanning(s->start, s->end);

@@ -990,6 +990,10 @@ TEST_F(RealIdiomTest, IdiomsOfRealSentences) {
        sym::ADJ, 1},
       // A "not" before the adjective without "be" is no negation of it.
       {"adjective-not-after-be", "Not able to come, he stayed.", "able TO_INF", 1, 4, sym::ADJ, 0},
+      // A slot that ends the pattern and begins with a possessive takes the
+      // noun phrase; the longer phrases the parse builds round "its" alone
+      // ("its [header is saved]") stand for nothing.
+      {"possessive-open-slot", "The file including its header is saved.", "including A", 2, 5, sym::ADV, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

@@ -90,6 +90,8 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       // awaits, so the filler is no subject of a clause of its own.
       {"The file including the header is saved.", {"머리글을 포함하여 저장됩니다."}, {"포함할"}},
       {"The files including the folder are deleted.", {"폴더를 포함하여 삭제됩니다."}, {"포함할"}},
+      {"The file including its header is saved.", {"그 파일은", "머리글을 포함하여 저장됩니다."}, {"포함할"}},
+      {"The files including their headers are deleted.", {"그 파일은", "머리글을 포함하여 삭제됩니다."}, {"포함할"}},
       // A participle before the slot's noun leaves it a noun ("hidden
       // files"), so the phrase stays one with the command before it.
       {"Select all files, including hidden files.", {"숨겨진 파일을 포함하여 모든 파일을 선택하십시오."}, {"그리고", "그것은"}},
