@@ -157,6 +157,15 @@ int is_modal_at(int v) {
   return 0;
 }
 
+int negation_after_be(int v) {
+  const ChartWord *negation = chart_word(v - 1);
+  const ChartWord *verb = chart_word(v - 2);
+  if (negation == nullptr || verb == nullptr || !word_is_one_of(negation->text, {"not", "never"})) return -1;
+  char reading[kEpredSize];
+  word_reading(sym::VERB, verb, reading, sizeof reading);
+  return text_is(reading, "be") ? negation->vertex : -1;
+}
+
 int is_possessive_word(const char *word) {
   return word_is_one_of(word, {"my", "your", "his", "her", "its", "our", "their", "mine", "yours", "hers", "ours",
                                "theirs"});

@@ -172,12 +172,13 @@ int target_ends_with_verb_literal(const PatternElement *target) {
   return before == nullptr || before->kind != kElementSlot || !is_clause_category(category_number(before->text));
 }
 
-void record_slot_match(int k, IdiomRecord *record, ParseNode *node, const PatternElement *pattern) {
+void record_slot_match(int k, int head_category, IdiomRecord *record, ParseNode *node, const PatternElement *pattern) {
   SlotMatch *m = sent_new<SlotMatch>();
   m->start = idiom_state.match_start;
   m->end = idiom_state.match_end;
   m->valid = 1;
   m->category = k;
+  m->head_category = head_category;
   m->verb_start = idiom_notes.be_idiom ? m->start + 1 : m->start;
   m->negation_position = idiom_notes.negated ? idiom_notes.negation_position : -1;
   m->node = copy_parse_node(node);
@@ -285,7 +286,16 @@ int match_slot_idioms(int p, int c, IdiomRecord *list, ParseNode *tree) {
     if (idiom_state.match_start < chart_span_start || idiom_state.match_end > chart_last_vertex) continue;
     ParseNode *node = fallback;
     const int k = slot_match_category(r, c, &node, fallback);
-    record_slot_match(k, r, node, r->pattern);
+    // "He is not able to come": the "not" of the "be" before an adjective
+    // idiom negates the idiom, though it stands before the idiom's words.
+    if (k == sym::ADJ && !idiom_notes.negated) {
+      const int q = negation_after_be(idiom_state.match_start);
+      if (q >= 0) {
+        idiom_notes.negated = 1;
+        idiom_notes.negation_position = q;
+      }
+    }
+    record_slot_match(k, c, r, node, r->pattern);
     recorded = 1;
   }
   if (!recorded) return -1;
@@ -539,9 +549,13 @@ PointRecord *collect_slot_fillers(const SlotSpan *s) {
       if (one == nullptr || e->end > one->end || (e->end == one->end && e->tree->SCORE > one->tree->SCORE)) one = e;
     }
     // A longer phrase of the same category that does not fit ("two hours"
-    // after "for") is what stands there: a part of it fills nothing.
+    // after "for") is what stands there: a part of it fills nothing. A
+    // possessive ("its") heads no phrase of its own, so a longer one built
+    // round it ("its [header is saved]") stands for nothing.
     for (const InActiveEdge *e = vertex_edges(s->start, kOutgoingInActive); one != nullptr && e != nullptr; e = e->next)
-      if (e->category == one->category && e->end > one->end && e->tree != nullptr) one = nullptr;
+      if (e->category == one->category && e->end > one->end && e->tree != nullptr &&
+          !(e->tree->POS == sym::PRON && test_indic(e->tree, sym::POSSESIVE)))
+        one = nullptr;
     if (one != nullptr) best[groups++] = one;
   } else {
     InActiveEdge *spanning = inactive_edges_spanning(s->start, s->end);
@@ -1017,11 +1031,15 @@ int filler_is_next_subject(const InActiveEdge *f) {
 // predicate when the idiom is the complement of "be" (잘합니다); the filler
 // of a verb's flat target would come before the clause's subject, so verbs
 // need the structure.
+// A conjunction's idiom that joins noun phrases into one ("both A and B": A
+// 과 B 모두) takes it too: each conjunct is followed by its connective and
+// the last word closes the phrase. Other noun idioms need their structure.
 // A preposition of the preposition data with a lone slot after it ("without
 // PRESP", "in_front_of A") is left to that data, which chooses its Korean by
 // the words around the phrase (역 앞에서 after "wait").
-int flat_target_fits(const PatternElement *t, int k, const PatternElement *pattern) {
-  if (k != sym::ADV && k != sym::PP && k != sym::PREP && k != sym::ADJ) return 0;
+int flat_target_fits(const PatternElement *t, int k, int head_category, const PatternElement *pattern) {
+  const int joined_noun_phrase = k == sym::NOUN && head_category == sym::CONJ;
+  if (k != sym::ADV && k != sym::PP && k != sym::PREP && k != sym::ADJ && !joined_noun_phrase) return 0;
   if (pattern != nullptr && pattern->next != nullptr && pattern->next->next == nullptr &&
       pattern->next->kind == kElementSlot && prep_index(pattern->text) >= 0)
     return 0;
@@ -1187,7 +1205,10 @@ int fill_point_records(PointRecord *records, int k, const PatternElement *t, Par
         }
       }
       if (adverb != nullptr) attach_skipped_adverb(tree, adverb);
-      if (negation_position >= 0 && tree->DINDEX - negation_position <= 1 && negation_position - tree->DINDEX <= 1)
+      // A negation before the idiom's first word ("is not able to") is the
+      // idiom's own; one inside it goes to the verb it belongs to.
+      if (negation_position >= 0 && negation_position < cstart) set_indic(tree, sym::NEG, true);
+      else if (negation_position >= 0 && tree->DINDEX - negation_position <= 1 && negation_position - tree->DINDEX <= 1)
         place_negation(tree, negation_position, cstart, end);
       if (question && k != sym::NOUN && k != sym::DET) set_indic(tree, sym::QUESFLAG, true);
       e2->tree = tree;
@@ -1341,7 +1362,7 @@ int make_slot_idiom(SlotMatch *m, int level) {
     // or from a flat one's text around its slots, which only fits a target
     // that begins with a slot and ends in its own word.
     if (t != nullptr && target_has_slot(t) && target_struct(m->record, out[2]) == nullptr &&
-        !flat_target_fits(t, k, m->pattern))
+        !flat_target_fits(t, k, m->head_category, m->pattern))
       t = nullptr;
     if (t == nullptr) {
       // No sense fits: no idiom stands, and the head's other matches may be tried.

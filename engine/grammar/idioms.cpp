@@ -704,6 +704,9 @@ int match_plain_idioms(int p, int c, IdiomRecord *list, ParseNode *tree, InActiv
     if (!explicit_category) k = node->POS;
     if (k == sym::VERB) set_indic(node, sym::NEG, false);
     if (idiom_notes.negated) set_indic(node, sym::NEG, true);
+    // "The project is not environmentally friendly": the "not" of the "be"
+    // before an adjective idiom is the idiom's.
+    if (k == sym::ADJ && negation_after_be(b->start) >= 0) set_indic(node, sym::NEG, true);
     if (k == sym::ADJ && b->end > b->start && !explicit_category) {
       node = make_noun_edge(node, edge, b->start, b->end);
       k = sym::NOUN;

@@ -98,6 +98,7 @@ struct SlotMatch {
   int start, end;       // idiom_match_start / idiom_match_end of the match
   int valid;            // cleared once a ranking has passed it over
   int category;
+  int head_category;    // category of the head reading the match was tried from
   int verb_start;       // start, or start + 1 for a "be" idiom
   int negation_position;  // vertex of a skipped negation word; -1 for none
   ParseNode *node;      // shallow copy of the base node, k_struct cleared
@@ -319,6 +320,9 @@ double word_category_prob(const ChartWord *w, int category);
 // The first vertex at or after v whose word is `word`; -1 for none.
 int find_word_from(int v, const char *word);
 int is_modal_at(int v);
+// The vertex of the "not" or "never" that stands between a form of "be" and
+// vertex v ("is not able to"), -1 when there is none.
+int negation_after_be(int v);
 int is_possessive_word(const char *word);
 int has_possessive_edge(int v);
 int element_features_hold(const PatternElement *x, const InActiveEdge *e);

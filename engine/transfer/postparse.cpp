@@ -224,7 +224,10 @@ void adjust_one_node(ParseNode *node) {
 // the idiom's own predicate, which generation writes after its fillers.
 // Returns 0 and leaves the node alone when the target has no such shape.
 int spread_flat_idiom_target(ParseNode *node) {
-  if (node->IDIOM != 1 || node->kstruct != nullptr || !test_indic(node, sym::PSIMOD)) return 0;
+  // The object of a preposition has given its PSIMOD up to the phrase (PPN),
+  // and is still the idiom ("for both Tom and Ann").
+  const int idiom_mark = test_indic(node, sym::PSIMOD) || test_indic(node, sym::PPN);
+  if (node->IDIOM != 1 || node->kstruct != nullptr || !idiom_mark) return 0;
   PredCell *first = node->PRED;
   if (first == nullptr || first->slot == nullptr) return 0;  // text before the first slot has no place
   PredCell *last_text = nullptr, *end = first;

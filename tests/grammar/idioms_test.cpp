@@ -977,6 +977,23 @@ TEST_F(RealIdiomTest, IdiomsOfRealSentences) {
       {"before-comma", "Even so, it works.", "even so", 0, 2, sym::ADV, 0},
       {"be-idiom-negated", "The printer is not in use.", "be in use", 2, 6, sym::VERB, 1},
       {"adverb-inside", "The printer was still in use.", "be in use", 2, 6, sym::VERB, 0},
+      // A conjunction's idiom over noun phrases is one noun phrase, which a
+      // verb can take as its subject or object.
+      {"conjunction-subject", "Both Tom and Ann came.", "both A and B", 0, 4, sym::NOUN, 0},
+      {"conjunction-object", "I like both apples and oranges.", "both A and B", 2, 6, sym::NOUN, 0},
+      // The "not" of the "be" before an adjective idiom is the idiom's,
+      // though it stands before the idiom's words; a slot idiom and a plain one.
+      {"adjective-after-be", "He is able to come.", "able TO_INF", 2, 5, sym::ADJ, 0},
+      {"adjective-after-be-not", "He is not able to come.", "able TO_INF", 3, 6, sym::ADJ, 1},
+      {"adjective-after-be-never", "He was never able to swim.", "able TO_INF", 3, 6, sym::ADJ, 1},
+      {"plain-adjective-after-be-not", "The project is not environmentally friendly.", "environmentally friendly", 4, 6,
+       sym::ADJ, 1},
+      // A "not" before the adjective without "be" is no negation of it.
+      {"adjective-not-after-be", "Not able to come, he stayed.", "able TO_INF", 1, 4, sym::ADJ, 0},
+      // A slot that ends the pattern and begins with a possessive takes the
+      // noun phrase; the longer phrases the parse builds round "its" alone
+      // ("its [header is saved]") stand for nothing.
+      {"possessive-open-slot", "The file including its header is saved.", "including A", 2, 5, sym::ADV, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

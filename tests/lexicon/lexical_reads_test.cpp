@@ -49,7 +49,7 @@ TEST_F(LexicalReadsTest, TokenizingAndTaggingAfterStartReadNoFile) {
   lookup_conj_dic("whereas");
   const DictSense *both = lookup_conj_dic("both");
   ASSERT_NE(both, nullptr);
-  EXPECT_STREQ(both->head, "#both A and B");
+  EXPECT_STREQ(both->head, "#^both A and B (NOUN)");
   EXPECT_EQ(data_files_opened, opened);
   EXPECT_EQ(data_stream_bytes_read, streamed);
 }

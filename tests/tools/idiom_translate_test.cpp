@@ -90,6 +90,8 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       // awaits, so the filler is no subject of a clause of its own.
       {"The file including the header is saved.", {"머리글을 포함하여 저장됩니다."}, {"포함할"}},
       {"The files including the folder are deleted.", {"폴더를 포함하여 삭제됩니다."}, {"포함할"}},
+      {"The file including its header is saved.", {"그 파일은", "머리글을 포함하여 저장됩니다."}, {"포함할"}},
+      {"The files including their headers are deleted.", {"그 파일은", "머리글을 포함하여 삭제됩니다."}, {"포함할"}},
       // A participle before the slot's noun leaves it a noun ("hidden
       // files"), so the phrase stays one with the command before it.
       {"Select all files, including hidden files.", {"숨겨진 파일을 포함하여 모든 파일을 선택하십시오."}, {"그리고", "그것은"}},
@@ -102,6 +104,13 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       {"She made her way home.", {"그녀는 집으로 향했습니다."}, {"방법"}},
       // Verbs that share one object keep it shared.
       {"Open or close a file.", {"파일을 열거나 닫으십시오."}, {"열리거나"}},
+      // "both A and B" joins its noun phrases with the connective and closes
+      // them with 모두; the whole takes the case of its place in the clause,
+      // as the object of a preposition too, and may fill another idiom's slot.
+      {"Both Tom and Ann came.", {"Tom과 Ann 모두", "왔습니다."}, {"Both", "Ann은"}},
+      {"I like both apples and oranges.", {"나는", "사과와", "모두를 좋아합니다."}, {}},
+      {"The box for both Tom and Ann is heavy.", {"Tom과 Ann 모두를 위한 상자는", "무겁습니다."}, {"A를"}},
+      {"Open both the text document and the spreadsheet.", {"텍스트 문서와", "스프레드시트 모두를 여십시오."}, {"Open"}},
   };
   std::vector<std::string> sentences;
   for (const Case &c : cases) sentences.push_back(c.sentence);
@@ -150,6 +159,8 @@ TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
       {"The project is environmentally friendly.", "그 프로젝트는 친환경적입니다."},
       {"He is able to come.", "그는 올 수 있습니다."},
       {"He is not able to come.", "그는 올 수 없습니다."},
+      {"He was never able to swim.", "그는 수영할 수 없었습니다."},
+      {"The project is not environmentally friendly.", "그 프로젝트는 친환경적이지 않습니다."},
       // An idiom built round its adjective ("too ADJ TO_INF") has that
       // adjective as its predicate, the infinitive before it.
       {"The box is too heavy to carry.", "그 상자는 운반하기에는 너무 무겁습니다."},
@@ -192,6 +203,9 @@ TEST(IdiomTranslateTest, NoSlotNameReachesTheKorean) {
       "He is not able to come.",
       "He ran into an old friend.",
       "He came back to his old home.",
+      "Both Tom and Ann came.",
+      "The box for both Tom and Ann is heavy.",
+      "I wrote a letter for both Tom and Ann.",
   };
   const std::vector<std::string> lines = translate_lines(sentences);
   ASSERT_EQ(lines.size(), sentences.size());
