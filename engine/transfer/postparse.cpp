@@ -175,6 +175,7 @@ ParseNode *settle_node(ParseNode *node) {
   if (node->POS == sym::VERB) {
     if (node->CAT == sym::RLCL && node->FUNC == sym::OBJ) set_object_clause_marker(node);
     if (!test_indic(node, sym::PSIMOD)) choose_word_translation(node);
+    else choose_idiom_object_infinitive(node);
   }
   if (node->POS == sym::CONJ && node->CAT == sym::RLCL && node->FUNC == sym::OBJ) {
     ParseNode *first = get_child_role(node, sym::CMODS);

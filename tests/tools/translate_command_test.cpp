@@ -327,6 +327,19 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I would like to open the file.", "나는 그 파일을 열고 싶습니다.\n"},
       {"I would like a coffee.", "나는 커피를 원합니다.\n"},
       {"I would like him to go.", "나는 그가 가는 것을 원합니다.\n"},
+      // Other verbs whose object does their infinitive: a request, a
+      // command, an expectation, permission, force; what the reader must do.
+      {"Ask him to close the door.", "그에게 그 문을 닫아 달라고 요청하십시오.\n"},
+      {"We asked the user to restart the computer.", "우리는 그 사용자에게 그 컴퓨터를 다시 시작해 달라고 요청했습니다.\n"},
+      {"Tell him to wait.", "그에게 기다리라고 말하십시오.\n"},
+      {"Tell him not to wait.", "그에게 기다리지 말라고 말하십시오.\n"},
+      {"Remind me to save the file.", "나에게 그 파일을 저장하라고 알려 주십시오.\n"},
+      {"We expect him to arrive soon.", "우리는 그가 곧 도착할 것으로 예상합니다.\n"},
+      {"He allowed me to use the car.", "그는 내가 그 자동차를 사용하도록 허용했습니다.\n"},
+      {"They forced him to leave.", "그들은 그에게 떠나도록 강요했습니다.\n"},
+      {"I need you to check the file.", "그 파일을 확인해야 합니다.\n"},
+      {"The program requires you to restart the computer.", "그 컴퓨터를 다시 시작해야 합니다.\n"},
+      {"Ask him.", "그에게 물으십시오.\n"},
       // The polite imperative ending is the request: "please" has no word.
       {"Please open the file.", "그 파일을 여십시오.\n"},
       {"Please do not delete the file.", "그 파일을 삭제하지 마십시오.\n"},
