@@ -306,7 +306,14 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"If true, a file is saved.", "참이면 파일이 저장됩니다.\n"},
       {"Unless specified, a file is saved.", "지정되지 않으면 파일이 저장됩니다.\n"},
       {"Save a file as shown.", "표시된 대로 파일을 저장하십시오.\n"},
-      {"When finished, close a window.", "완료될 때 창을 닫으십시오.\n"},
+      // Under an instruction the reduced clause is its condition (완료되면);
+      // "done" is a finished step, "prompted" a message shown, and a noun
+      // (a value) takes the copula before the ending (TRUE이면).
+      {"When finished, close a window.", "완료되면 창을 닫으십시오.\n"},
+      {"When finished, a file is saved.", "완료될 때 파일이 저장됩니다.\n"},
+      {"When done, close a window.", "완료되면 창을 닫으십시오.\n"},
+      {"When prompted, enter a password.", "메시지가 표시되면 암호를 입력하십시오.\n"},
+      {"If TRUE, a cell is hidden.", "TRUE이면 셀은 숨겨져 있습니다.\n"},
       {"If so, restart a computer.", "그렇다면 컴퓨터를 다시 시작하십시오.\n"},
       // "X allows/enables you to Y" says what the reader can do through X.
       {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
