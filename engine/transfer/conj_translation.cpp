@@ -155,7 +155,9 @@ void clause_features(const ParseNode *node, std::uint32_t *out) {
     *out = kClauseNP;
     return;
   }
-  if (node->CAT == sym::AJP) {
+  // A clause reduced to an adjective ("when done", "while small"), its
+  // subject and "be" understood, is said as its adjective phrase.
+  if (node->CAT == sym::AJP || (node->CAT == sym::SUBCL && node->POS == sym::ADJ)) {
     *out = kClauseAJP;
     return;
   }

@@ -175,9 +175,10 @@ ParseNode *settle_node(ParseNode *node) {
   if (node->POS == sym::VERB) {
     if (node->CAT == sym::RLCL && node->FUNC == sym::OBJ) set_object_clause_marker(node);
     if (!test_indic(node, sym::PSIMOD)) choose_word_translation(node);
-    else {  // an idiom verb has no word choice of its own
+    else {  // an idiom verb takes only the choices made for idioms
       drop_it_of_time_idiom(node);
       choose_let_us_go(node);
+      choose_idiom_object_infinitive(node);
     }
   }
   if (node->POS == sym::CONJ && node->CAT == sym::RLCL && node->FUNC == sym::OBJ) {

@@ -44,6 +44,16 @@ void wrap_copula_predicate(treenode *n) {
   n->particle[0] = '\0';
 }
 
+// A clause reduced to a noun ("If TRUE, the cell is hidden": the value is
+// TRUE, its subject and "be" understood): the noun is the predicate, and the
+// copula carries the clause's ending (TRUE이면; the ending alone gave
+// TRUE으면).
+void copula_of_reduced_clause(treenode *n) {
+  if ((n->POS != sym::NOUN && n->POS != sym::PRON) || n->CAT != sym::SUBCL || n->relation != sym::ADVCL) return;
+  if (n->cp[0] != '\0' || n->particle[0] == '\0') return;
+  copy_kword(n->cp, kIdiomCopulaEnding);
+}
+
 void repair_anyone(treenode *n) {
   if (n->POS != sym::NOUN || !equals_kword(n->key, kAnyonePerson) || !has_one_child(n)) return;
   if (n->parent == nullptr || tree_feature(n->parent, sym::NEG) == 0) return;
@@ -189,6 +199,7 @@ void repair_illformed_structure(treenode *node) {
   if (node == nullptr) return;
   repair_copula_adjective(node);
   wrap_copula_predicate(node);
+  copula_of_reduced_clause(node);
   swap_cmods_particle(node);
   mark_reported_clause(node);
   repair_anyone(node);

@@ -120,6 +120,9 @@ void repair_multi_sentence(treenode *node);
 // The whole sequence of repairs on the node, then on its children.
 void repair_illformed_structure(treenode *node);
 void wrap_copula_predicate(treenode *node);
+// A noun or pronoun that is a reduced clause's predicate ("If TRUE") gets
+// the copula, which carries the clause's connective.
+void copula_of_reduced_clause(treenode *node);
 void repair_anyone(treenode *node);
 void drop_and_before_then(treenode *node);
 void raise_passive_agent(treenode *node);

@@ -54,9 +54,12 @@ void little_modifier(ParseNode *node) {
   }
 }
 
+int choose_object_infinitive(ParseNode *node);
+
 // Step 7. Returns 1 when the choice ends.
 int remind_rule(ParseNode *node) {
   if (!word_is(node->EPRED, "remind") || has_child_role(node, sym::OBJ2)) return 0;
+  if (choose_object_infinitive(node)) return 1;
   ParseNode *object = get_child_role(node, sym::OBJ);
   ParseNode *relcl = object != nullptr && object->CAT == sym::NP ? get_child_role(object, sym::RELCL) : nullptr;
   if (relcl != nullptr) {
@@ -215,6 +218,104 @@ void object_infinitive_as_toinf(ParseNode *node) {
   unlink_child_role(object, toinf, sym::TOINF);
   attach_child(node, sym::TOINF, toinf);
   transfer_trace("%s %s: the object's infinitive is the verb's\n", kWho, node->EPRED);
+}
+
+// How a verb whose object does its infinitive is said: with the verb's own
+// construction, the object as the clause's doer (그에게 닫아 달라고
+// 요청하다); or, as an obligation (해야 하다), with the object as the
+// subject, or with neither subject nor object when the object is the
+// reader: "The program requires you to restart the computer" is what the
+// reader must do (컴퓨터를 다시 시작해야 하다).
+enum ObjectInfinitiveForm { kOwnConstruction, kObjectMust, kReaderMust };
+
+struct ObjectInfinitiveVerb {
+  const char *word;
+  const char *expression;  // for kOwnConstruction
+  const char *negated;     // for a negated infinitive ("tell him not to wait"), or null
+  int form;                // with an object other than "you"
+  int reader_form;         // with "you"
+  int things;              // a thing as the object does the infinitive too
+};
+
+// "want" has its own steps (the want-to construction and "would like");
+// "allow you to" and "let you" say what the reader can do and come first.
+// A thing is the doer where the verb acts on what things do (expect the
+// price to rise, allow the program to run, cause the disk to fail); after
+// "need", "require", "ask" and the rest, a thing with an infinitive is a
+// thing for a purpose ("requires a password to continue").
+const ObjectInfinitiveVerb kObjectInfinitiveVerbs[] = {
+    {"ask", kExprAskTo, nullptr, kOwnConstruction, kOwnConstruction, 0},
+    {"tell", kExprTellTo, kExprTellNotTo, kOwnConstruction, kOwnConstruction, 0},
+    {"remind", kExprRemindTo, kExprRemindNotTo, kOwnConstruction, kOwnConstruction, 0},
+    {"expect", kExprExpectTo, nullptr, kOwnConstruction, kOwnConstruction, 1},
+    {"allow", kExprAllowTo, nullptr, kOwnConstruction, kOwnConstruction, 1},
+    {"force", kExprForceTo, nullptr, kOwnConstruction, kOwnConstruction, 0},
+    {"cause", kExprCauseTo, nullptr, kOwnConstruction, kOwnConstruction, 1},
+    {"require", kExprRequireTo, nullptr, kOwnConstruction, kReaderMust, 0},
+    {"need", nullptr, nullptr, kObjectMust, kReaderMust, 0},
+};
+
+const ObjectInfinitiveVerb *object_infinitive_verb(const char *w) {
+  for (const ObjectInfinitiveVerb &v : kObjectInfinitiveVerbs)
+    if (word_is(w, v.word)) return &v;
+  return nullptr;
+}
+
+// The object's infinitive, which the parse hangs under the object or, with
+// "tell", beside it (the person told is then the second object). Null when
+// the object is not the infinitive's doer.
+ParseNode *object_infinitive(ParseNode *node, const ObjectInfinitiveVerb &v) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr) {
+    ParseNode *person = get_child_role(node, sym::OBJ2);
+    ParseNode *toinf = toinf_after_head(node);
+    if (person == nullptr || toinf == nullptr || person->DINDEX > toinf->DINDEX) return nullptr;
+    move_child_role(node, person, sym::OBJ2, sym::OBJ);
+    return toinf;
+  }
+  if (object->DINDEX <= node->DINDEX) return nullptr;
+  const int doer = object->POS == sym::PRON || test_indic(object, sym::HUMAN) || test_indic(object, sym::ANIMAL);
+  // An amount of time with an infinitive is the time for it ("allow two
+  // hours to finish").
+  if (!doer && (!v.things || test_indic(object, sym::TIME))) return nullptr;
+  ParseNode *toinf = get_child_role_after(object->DINDEX, object, sym::TOINF);
+  if (toinf == nullptr) {
+    // Or beside the object, after it: the same reading.
+    ParseNode *beside = toinf_after_head(node);
+    return beside != nullptr && beside->DINDEX > object->DINDEX && beside->CAT == sym::INFCL ? beside : nullptr;
+  }
+  if (toinf->CAT != sym::INFCL) return nullptr;
+  unlink_child_role(object, toinf, sym::TOINF);
+  attach_child(node, sym::TOINF, toinf);
+  return toinf;
+}
+
+// "Ask him to close the door", "We expect him to arrive soon", "I need you
+// to check the file": the verb's object does its infinitive. Returns 1 when
+// a construction was applied.
+int choose_object_infinitive(ParseNode *node) {
+  const ObjectInfinitiveVerb *v = object_infinitive_verb(node->EPRED);
+  if (v == nullptr || test_indic(node, sym::PASSIV)) return 0;
+  ParseNode *toinf = object_infinitive(node, *v);
+  if (toinf == nullptr) return 0;
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  const int form = epred_is(object, "you") ? v->reader_form : v->form;
+  if (form == kOwnConstruction && v->negated != nullptr && test_indic(toinf, sym::NEG)) {
+    set_indic(toinf, sym::NEG, false);  // the negation is the expression's 말다
+    apply_choice(node, kWho, v->word, v->negated);
+    return 1;
+  }
+  if (form == kOwnConstruction) {
+    apply_choice(node, kWho, v->word, v->expression);
+    return 1;
+  }
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  if (subject != nullptr) unlink_child_role(node, subject, sym::SUBJ);
+  if (form == kReaderMust) unlink_child_role(node, object, sym::OBJ);
+  else move_child_role(node, object, sym::OBJ, sym::SUBJ);
+  transfer_trace("%s %s: what %s must do\n", kWho, node->EPRED, form == kReaderMust ? "the reader" : "the object");
+  choose_obligation(node, v->word);
+  return 1;
 }
 
 // The subject is the means by which the reader does the verb's infinitive
@@ -387,6 +488,7 @@ void choose_word_translation(ParseNode *node) {
     choose_let_you(node);
     choose_let_us(node);
   }
+  choose_object_infinitive(node);
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
   if (would_like && toinf_after_head(node) == nullptr && has_child_role(node, sym::OBJ))
@@ -410,6 +512,18 @@ void choose_take_time(ParseNode *node) {
     apply_choice(node, kWho, "an action takes time", kExprTakeTimeSubject);
   else
     apply_choice(node, kWho, "takes time", kExprTakeTimeObject);
+}
+
+int choose_idiom_object_infinitive(ParseNode *node) {
+  if (node == nullptr || node->IDIOM != 1 || has_child_role(node, sym::OBJ)) return 0;
+  ParseNode *person = get_child_role(node, sym::A_NODE);
+  if (object_infinitive_verb(node->EPRED) == nullptr || person == nullptr || person->DINDEX <= node->DINDEX ||
+      !has_child_role(person, sym::TOINF))
+    return 0;
+  move_child_role(node, person, sym::A_NODE, sym::OBJ);
+  if (choose_object_infinitive(node)) return 1;
+  move_child_role(node, person, sym::OBJ, sym::A_NODE);
+  return 0;
 }
 
 int come_time_to(ParseNode *node) {

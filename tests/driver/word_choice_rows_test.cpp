@@ -83,6 +83,14 @@ TEST_F(WordChoiceRowsTest, SentencesKeepTheirChosenConstructionThroughStep11) {
       {"If it rains, I stay home.", "머무르다 [ADVCL 비가 오다/으면] [SUBJ 나] [MODS 집에]"},
       {"apples and bananas", "_ [CMODS 사과/과] [CMODS 바나나/_]"},
       {"He came and sat down.", "_ [SUBJ 그] [CMODS 오다/고] [CMODS 앉다/_]"},
+      // A verb whose object does its infinitive: the verb's own
+      // construction, or what the reader must do.
+      // (The auxiliary of 닫아 달라고 and 기다리지 말라고 is a modal word of
+      // the clause, which the dump does not show.)
+      {"Ask him to close the door.", "요청하다 [ADJUNCT 그/에게] [COMP 닫다/라고 [OBJ 문/을]]"},
+      {"Tell him not to wait.", "말하다 [ADJUNCT 그/에게] [COMP 기다리다/라고]"},
+      {"We expect him to arrive soon.", "예상하다 [SUBJ 우리] [ADJUNCT 것/으로 [RELCL 도착하다/ㄹ [SUBJ 그/이] [MODS 곧]]]"},
+      {"I need you to check the file.", "하다 [SCOMP 확인하다/어야 [OBJ 파일]]"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);

@@ -306,7 +306,14 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"If true, a file is saved.", "참이면 파일이 저장됩니다.\n"},
       {"Unless specified, a file is saved.", "지정되지 않으면 파일이 저장됩니다.\n"},
       {"Save a file as shown.", "표시된 대로 파일을 저장하십시오.\n"},
-      {"When finished, close a window.", "완료될 때 창을 닫으십시오.\n"},
+      // Under an instruction the reduced clause is its condition (완료되면);
+      // "done" is a finished step, "prompted" a message shown, and a noun
+      // (a value) takes the copula before the ending (TRUE이면).
+      {"When finished, close a window.", "완료되면 창을 닫으십시오.\n"},
+      {"When finished, a file is saved.", "완료될 때 파일이 저장됩니다.\n"},
+      {"When done, close a window.", "완료되면 창을 닫으십시오.\n"},
+      {"When prompted, enter a password.", "메시지가 표시되면 암호를 입력하십시오.\n"},
+      {"If TRUE, a cell is hidden.", "TRUE이면 셀은 숨겨져 있습니다.\n"},
       {"If so, restart a computer.", "그렇다면 컴퓨터를 다시 시작하십시오.\n"},
       // "X allows/enables you to Y" says what the reader can do through X.
       {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
@@ -351,6 +358,19 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I would like to open the file.", "나는 그 파일을 열고 싶습니다.\n"},
       {"I would like a coffee.", "나는 커피를 원합니다.\n"},
       {"I would like him to go.", "나는 그가 가는 것을 원합니다.\n"},
+      // Other verbs whose object does their infinitive: a request, a
+      // command, an expectation, permission, force; what the reader must do.
+      {"Ask him to close the door.", "그에게 그 문을 닫아 달라고 요청하십시오.\n"},
+      {"We asked the user to restart the computer.", "우리는 그 사용자에게 그 컴퓨터를 다시 시작해 달라고 요청했습니다.\n"},
+      {"Tell him to wait.", "그에게 기다리라고 말하십시오.\n"},
+      {"Tell him not to wait.", "그에게 기다리지 말라고 말하십시오.\n"},
+      {"Remind me to save the file.", "나에게 그 파일을 저장하라고 알려 주십시오.\n"},
+      {"We expect him to arrive soon.", "우리는 그가 곧 도착할 것으로 예상합니다.\n"},
+      {"He allowed me to use the car.", "그는 내가 그 자동차를 사용하도록 허용했습니다.\n"},
+      {"They forced him to leave.", "그들은 그에게 떠나도록 강요했습니다.\n"},
+      {"I need you to check the file.", "그 파일을 확인해야 합니다.\n"},
+      {"The program requires you to restart the computer.", "그 컴퓨터를 다시 시작해야 합니다.\n"},
+      {"Ask him.", "그에게 물으십시오.\n"},
       // The polite imperative ending is the request: "please" has no word.
       {"Please open the file.", "그 파일을 여십시오.\n"},
       {"Please do not delete the file.", "그 파일을 삭제하지 마십시오.\n"},

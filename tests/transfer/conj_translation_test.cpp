@@ -63,6 +63,8 @@ TEST_F(ConjFeatureTest, ClauseFeatures) {
   decl->FUNC = sym::DECL;
   ParseNode *complz = clause(sym::SENT1);
   copy_field(complz->complz, "x");
+  ParseNode *reduced = clause(sym::SUBCL, {sym::SENTBEGIN});
+  reduced->POS = sym::ADJ;
   ParseNode *noun_leaf = word("book", 1);
   noun_leaf->CAT = sym::NOCAT;
   const Case cases[] = {
@@ -82,6 +84,10 @@ TEST_F(ConjFeatureTest, ClauseFeatures) {
       {"marks", clause(sym::VP, {sym::PERFECT, sym::PASSIV, sym::QUESFLAG, sym::SENTBEGIN, sym::KNUM}),
        kClauseVerbal | kClausePerfect | kClausePassive | kClauseQuestion | kClauseSentenceBegin | kClauseNumber},
       {"complementizer", complz, kClauseVerbal | kClauseComplementizer},
+      // "when done", "while small": a clause reduced to its adjective.
+      {"reduced-to-adjective", reduced, kClauseAJP},
+      // "when saving a file": a clause of its verb, which says the time.
+      {"reduced-to-participle", clause(sym::SUBCL, {}), kClauseVerbal},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
@@ -399,6 +405,10 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
       {"I know what he wants.", "what", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "", "는 것"},
       {"Nobody knows what will happen.", "what", VP, {sym::HAVEAUX}, sym::DECL, {sym::PRES}, "", "을 것"},
       {"When prompted, click OK.", "when", VP, {sym::PASSIV}, sym::IMPR, {}, "", "으면"},
+      // A clause reduced to an adjective under an instruction is its
+      // condition as well (완료되면); under a statement it says the time.
+      {"When done, click OK.", "when", sym::AJP, {}, sym::IMPR, {}, "", "으면"},
+      {"When done, the file is saved.", "when", sym::AJP, {}, sym::DECL, {sym::PRES}, "", "을 때"},
       {"When it was saved, he closed it.", "when", VP, {sym::PASSIV, sym::PAST}, sym::DECL, {sym::PAST}, "",
        "을 때"},
       {"Enter the values where indicated.", "where", VP, {sym::PASSIV}, sym::IMPR, {}, "", "은 곳에서"},

@@ -893,6 +893,27 @@ TEST_F(ShapingTest, CopulaEndingChildIsWrappedInPlaceAndSiblingsStillRepaired) {
   EXPECT_EQ(tree_feature(root->child->next->child, sym::NEG), 2);
 }
 
+// A clause reduced to a noun ("If TRUE, ..."): the copula carries the
+// connective (TRUE이면). A full clause, a noun in another role and a noun
+// without an ending are left alone.
+TEST_F(ShapingTest, ReducedClauseOfANounTakesTheCopula) {
+  struct Case { const char *line, *copula; };
+  const Case cases[] = {
+      {"  ADVCL NOUN kword=TRUE fword=으면 cat=SUBCL eword=if\n", "이다"},
+      {"  ADVCL PRON kword=그것 fword=으면 cat=SUBCL eword=if\n", "이다"},
+      {"  ADVCL VERB kword=닫 fword=으면 cat=SUBCL eword=if\n", ""},
+      {"  ADJUNCT NOUN kword=파일 fword=으로 cat=NP\n", ""},
+      {"  ADVCL NOUN kword=TRUE cat=SUBCL\n", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    treenode *root = tree(std::string("DECL VERB kword=오 +PAST\n") + c.line);
+    transfer_root = root;
+    repair_illformed_structure(root);
+    EXPECT_EQ(U(root->child->cp), c.copula);
+  }
+}
+
 TEST_F(ShapingTest, MultiSentence) {
   struct Case {
     const char *name;

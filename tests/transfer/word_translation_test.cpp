@@ -51,6 +51,10 @@ const Label kLabels[] = {
     {"want-to-self", kExprWantToSelf}, {"need-to-neg", kExprNeedToNeg},
     {"take-time-subject", kExprTakeTimeSubject}, {"take-time-object", kExprTakeTimeObject},
     {"let-us", kExprLetUs}, {"let-us-go", kExprLetUsGo},
+    {"ask-to", kExprAskTo},     {"tell-to", kExprTellTo},     {"tell-not-to", kExprTellNotTo},
+    {"remind-to", kExprRemindTo}, {"remind-not-to", kExprRemindNotTo}, {"expect-to", kExprExpectTo},
+    {"allow-to", kExprAllowTo}, {"force-to", kExprForceTo},   {"cause-to", kExprCauseTo},
+    {"require-to", kExprRequireTo},
 };
 
 int same_text(const char *a, const char *b) {
@@ -113,6 +117,16 @@ TEST_F(WordTranslationTest, StoredExpressionsParseWithTheirKoreanWords) {
       {"outweigh", kExprOutweigh, "을 능가하다"},
       {"underlie", kExprUnderlie, "의 바탕 에 깔려 있다"},
       {"highlight", kExprHighlight, "에 크다 은 관심 을 기울이다"},
+      {"ask: 그에게 닫아 달라고 요청하다", kExprAskTo, "에게 라고 요청하다"},
+      {"tell: 그에게 기다리라고 말하다", kExprTellTo, "에게 으라고 말하다"},
+      {"tell not: 그에게 기다리지 말라고 말하다", kExprTellNotTo, "에게 라고 말하다"},
+      {"remind: 나에게 저장하라고 알려 주다", kExprRemindTo, "에게 으라고 알려 주다"},
+      {"remind not: 나에게 잊지 말라고 알려 주다", kExprRemindNotTo, "에게 라고 알려 주다"},
+      {"expect: 그가 도착할 것으로 예상하다", kExprExpectTo, "이 ㄹ 것 으로 예상하다"},
+      {"allow: 내가 사용하도록 허용하다", kExprAllowTo, "이 도록 허용하다"},
+      {"force: 그에게 떠나도록 강요하다", kExprForceTo, "에게 도록 강요하다"},
+      {"cause: 그가 떠나게 하다", kExprCauseTo, "이 게 하다"},
+      {"require: 사용자에게 로그인하도록 요구하다", kExprRequireTo, "에게 도록 요구하다"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.label);
@@ -146,6 +160,31 @@ TEST_F(WordTranslationTest, StoredExpressionsParseWithTheirKoreanWords) {
     std::string words;
     for (const MorphRec *r = k->modals; r != nullptr; r = r->next)
       if (r->kind != sym::BLANK) words += r->form;
+    char back[256];
+    convert_korean_code(back, "-sk", words.c_str());
+    EXPECT_EQ(std::string(back), ksc(m.words)) << m.words;
+  }
+  // The auxiliary of a request and of a negated command sits on the
+  // infinitive's clause (닫아 달라고, 기다리지 말라고), and every function
+  // word of these constructions fits a complementizer.
+  const Modal inner[] = {{kExprAskTo, "어달"}, {kExprTellNotTo, "지말"}, {kExprRemindNotTo, "지말"}};
+  for (const Modal &m : inner) {
+    char buffer[kFwordNormalSize];
+    copy_field(buffer, m.text);
+    k_struct *k = parse_fword(buffer);
+    ASSERT_NE(k, nullptr);
+    std::string words;
+    auto walk = [&](auto &self, const k_struct *x) -> void {
+      for (; x != nullptr; x = x->next) {
+        for (const MorphRec *r = x->modals; r != nullptr; r = r->next)
+          if (r->kind != sym::BLANK) words += r->form;
+        if (x->fword != nullptr) {
+          EXPECT_LT(std::strlen(x->fword), static_cast<std::size_t>(kComplzSize)) << m.words;
+        }
+        self(self, x->children);
+      }
+    };
+    walk(walk, k);
     char back[256];
     convert_korean_code(back, "-sk", words.c_str());
     EXPECT_EQ(std::string(back), ksc(m.words)) << m.words;
@@ -241,7 +280,7 @@ TEST_F(WordTranslationTest, NeedAndWantWithAnInfinitive) {
       {"I want to open the file.", "want", false, false, "want-to-self", false},
       {"I do not want to open the file.", "want", true, false, "want-to-self", true},
       {"I want him to go.", "want", false, true, "want-to", false},
-      {"I need him to go.", "need", false, true, "-", false},
+      {"I need him to go.", "need", false, true, "have-to", false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -289,7 +328,7 @@ TEST_F(WordTranslationTest, InfinitiveUnderTheObject) {
       {"I want him to go.", "want", "him", sym::PRON, 0, "SUBJ:he OBJ:him TOINF:go", "want-to"},
       {"I want the user to go.", "want", "user", sym::NOUN, 1, "SUBJ:he OBJ:user TOINF:go", "want-to"},
       {"I want a tool to edit.", "want", "tool", sym::NOUN, 0, "SUBJ:he OBJ:tool(TOINF:go)", "-"},
-      {"I need him to go.", "need", "him", sym::PRON, 0, "SUBJ:he OBJ:him(TOINF:go)", "-"},
+      {"I need him to go.", "need", "him", sym::PRON, 0, "SUBJ:him TOINF:go", "have-to"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -370,6 +409,112 @@ TEST_F(WordTranslationTest, LetUsGoIsAProposalToGo) {
     EXPECT_EQ(children(v), c.tree);
     EXPECT_EQ(applied(v), c.expression);
     EXPECT_EQ(test_indic(v, sym::M_SUGST), c.proposal);
+  }
+}
+
+// A verb whose object does its infinitive takes its construction from one
+// table: a request (닫아 달라고 요청하다), a command (기다리라고 말하다), an
+// expectation (도착할 것으로 예상하다), permission, force, cause; "need" and
+// "require" say what the object, or the reader ("you"), must do (해야 하다).
+// A thing as the object does the infinitive only after the verbs that act
+// on what things do; after the others it is a thing for a purpose.
+TEST_F(WordTranslationTest, VerbsWhoseObjectDoesTheInfinitive) {
+  struct Case {
+    const char *sentence, *verb, *object;
+    int pos, human, negated;
+    const char *tree, *expression;
+    bool neg_after;
+  };
+  const Case cases[] = {
+      {"He asks him to close.", "ask", "him", sym::PRON, 0, 0, "SUBJ:he OBJ:him TOINF:close", "ask-to", false},
+      {"He tells him to close.", "tell", "him", sym::PRON, 0, 0, "SUBJ:he OBJ:him TOINF:close", "tell-to", false},
+      {"He tells him not to close.", "tell", "him", sym::PRON, 0, 1, "SUBJ:he OBJ:him TOINF:close", "tell-not-to",
+       false},
+      {"He asks him not to close.", "ask", "him", sym::PRON, 0, 1, "SUBJ:he OBJ:him TOINF:close", "ask-to", true},
+      {"He reminds me to close.", "remind", "me", sym::PRON, 0, 0, "SUBJ:he OBJ:me TOINF:close", "remind-to",
+       false},
+      {"He expects him to close.", "expect", "him", sym::PRON, 0, 0, "SUBJ:he OBJ:him TOINF:close",
+       "expect-to", false},
+      {"He expects the price to close.", "expect", "price", sym::NOUN, 0, 0,
+       "SUBJ:he OBJ:price TOINF:close", "expect-to", false},
+      {"He allows the user to close.", "allow", "user", sym::NOUN, 1, 0, "SUBJ:he OBJ:user TOINF:close", "allow-to",
+       false},
+      {"He allows two hours to close.", "allow", "hour", sym::NOUN, 0, 0, "SUBJ:he OBJ:hour(TOINF:close)", "-", false},
+      {"He forces him to close.", "force", "him", sym::PRON, 0, 0, "SUBJ:he OBJ:him TOINF:close", "force-to",
+       false},
+      {"He forces the door to close.", "force", "door", sym::NOUN, 0, 0, "SUBJ:he OBJ:door(TOINF:close)", "-", false},
+      {"He causes the door to close.", "cause", "door", sym::NOUN, 0, 0, "SUBJ:he OBJ:door TOINF:close", "cause-to",
+       false},
+      {"He requires the user to close.", "require", "user", sym::NOUN, 1, 0, "SUBJ:he OBJ:user TOINF:close",
+       "require-to", false},
+      {"He requires you to close.", "require", "you", sym::PRON, 0, 0, "TOINF:close", "have-to", false},
+      {"He requires a key to close.", "require", "key", sym::NOUN, 0, 0, "SUBJ:he OBJ:key(TOINF:close)", "-", false},
+      {"He needs you to close.", "need", "you", sym::PRON, 0, 0, "TOINF:close", "have-to", false},
+      {"He needs him to close.", "need", "him", sym::PRON, 0, 0, "SUBJ:him TOINF:close", "have-to", false},
+      {"He needs you not to close.", "need", "you", sym::PRON, 0, 1, "TOINF:close", "have-to", true},
+      {"He needs a tool to close.", "need", "tool", sym::NOUN, 0, 0, "SUBJ:he OBJ:tool(TOINF:close)", "-", false},
+      {"He wants him to close.", "want", "him", sym::PRON, 0, 0, "SUBJ:he OBJ:him TOINF:close", "want-to",
+       false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb(c.verb);
+    ParseNode *object = child(v, sym::OBJ, c.object, 3, c.pos, sym::NP);
+    if (c.human) set_indic(object, sym::HUMAN, true);
+    if (std::strcmp(c.object, "hour") == 0) set_indic(object, sym::TIME, true);
+    ParseNode *toinf = child(object, sym::TOINF, "close", 5, sym::VERB, sym::INFCL);
+    if (c.negated) set_indic(toinf, sym::NEG, true);
+    choose_word_translation(v);
+    EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(applied(v), c.expression);
+    EXPECT_EQ(test_indic(toinf, sym::NEG), c.neg_after) << "a negated command's 말다 is the negation";
+    std::map<std::string, int> counts;
+    count_words(v, counts);
+    EXPECT_EQ(counts["close"], 1) << "the infinitive moved, not copied";
+  }
+  // The infinitive beside the object reads the same.
+  ParseNode *expects = verb("expect");
+  child(expects, sym::OBJ, "him", 3, sym::PRON, sym::NP);
+  child(expects, sym::TOINF, "close", 5, sym::VERB, sym::INFCL);
+  choose_word_translation(expects);
+  EXPECT_EQ(applied(expects), "expect-to");
+  // "tell" takes the person told as its second object, the infinitive
+  // beside it; a passive is left alone ("He was asked to wait").
+  ParseNode *tell = verb("tell", nullptr);
+  child(tell, sym::OBJ2, "him", 2, sym::PRON, sym::NP);
+  child(tell, sym::TOINF, "wait", 4, sym::VERB, sym::INFCL);
+  choose_word_translation(tell);
+  EXPECT_EQ(applied(tell), "tell-to");
+  ParseNode *asked = verb("ask");
+  set_indic(asked, sym::PASSIV, true);
+  child(child(asked, sym::OBJ, "him", 3, sym::PRON, sym::NP), sym::TOINF, "wait", 5, sym::VERB, sym::INFCL);
+  choose_word_translation(asked);
+  EXPECT_EQ(applied(asked), "-");
+}
+
+// "ask A" is an idiom of its own (그에게 묻다) that the analysis also finds
+// before an infinitive, which it then hangs under A: the request is meant.
+TEST_F(WordTranslationTest, IdiomVerbWhoseObjectHoldsAnInfinitive) {
+  struct Case { const char *sentence, *verb; int idiom; bool infinitive; const char *expression; int result; };
+  const Case cases[] = {
+      {"Ask him to wait.", "ask", 1, true, "ask-to", 1},
+      {"Ask him.", "ask", 1, false, "-", 0},
+      {"Advise him to wait.", "advise", 1, true, "-", 0},
+      {"Ask him to wait. (no idiom)", "ask", 0, true, "-", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb(c.verb, nullptr);
+    v->IDIOM = c.idiom;
+    set_indic(v, sym::PSIMOD, true);
+    ParseNode *person = child(v, sym::A_NODE, "him", 3, sym::PRON, sym::NP);
+    if (c.infinitive) child(person, sym::TOINF, "wait", 5, sym::VERB, sym::INFCL);
+    const std::string before = children(v);
+    EXPECT_EQ(choose_idiom_object_infinitive(v), c.result);
+    EXPECT_EQ(applied(v), c.expression);
+    if (c.result == 0) {
+      EXPECT_EQ(children(v), before) << "left as it was";
+    }
   }
 }
 
