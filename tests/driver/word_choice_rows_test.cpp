@@ -83,6 +83,15 @@ TEST_F(WordChoiceRowsTest, SentencesKeepTheirChosenConstructionThroughStep11) {
       {"If it rains, I stay home.", "머무르다 [ADVCL 비가 오다/으면] [SUBJ 나] [MODS 집에]"},
       {"apples and bananas", "_ [CMODS 사과/과] [CMODS 바나나/_]"},
       {"He came and sat down.", "_ [SUBJ 그] [CMODS 오다/고] [CMODS 앉다/_]"},
+      // "have" of what one has is existence (질문이 있다); negated it is 없다,
+      // and "no" leaves neither 아무 nor 도. A lifeless owner is where the
+      // thing is (파일에는 이름이 없다).
+      {"I have a question.", "있다 [SUBJ 나] [SCOMP 질문/이]"},
+      {"He does not have a car.", "없다 [SUBJ 그] [SCOMP 자동차/이]"},
+      {"The file has no name.", "없다 [ADJUNCT 파일/에는] [SCOMP 이름/이]"},
+      {"The document has two pages.", "있다 [ADJUNCT 문서/에는] [SCOMP 페이지/이 [NMODS two]]"},
+      // The dictionary gives "have" its own meaning with a meal.
+      {"I have lunch.", "먹다 [SUBJ 나] [OBJ 점심]"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
