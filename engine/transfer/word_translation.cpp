@@ -6,6 +6,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
+#include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
@@ -395,6 +396,45 @@ void choose_let_us(ParseNode *node) {
   apply_choice(node, kWho, "let us", kExprLetUs);
 }
 
+// The owner of "have" is a person when it is marked so or is a personal
+// pronoun; "it", the demonstratives and the relative pronouns stand for
+// things.
+int owner_is_person(const ParseNode *owner) {
+  static const char *const kThingPronouns[] = {"it", "this", "that", "these", "those", "which", "what"};
+  if (test_indic(owner, sym::HUMAN)) return 1;
+  return owner->POS == sym::PRON && !in_list(owner->EPRED, kThingPronouns, 7);
+}
+
+// "have" of what one has: 질문이 있다, 권한이 없다; 가지다 ("hold") is not
+// what Korean says of a question, a right or a page. Left alone: a person
+// as the thing had ("I have a brother"), a causative or perfect "have", and
+// an object for which the dictionary gives "have" a meaning of its own
+// (have lunch: 점심을 먹다).
+void choose_have_owned(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr || object->CAT != sym::NP || node->meaning_mark == kMeaningFinal) return;
+  if (test_indic(node, sym::PASSIV) || test_indic(object, sym::HUMAN)) return;
+  if (has_child_role(node, sym::OCOMP) || has_child_role(node, sym::OBJ2)) return;
+  const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
+  if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, object->EPRED, object, nullptr) != nullptr)
+    return;
+  // An infinitive of the verb's own ("I have a book to read") is a purpose
+  // or a content this choice does not build.
+  if (toinf_after_head(node) != nullptr) return;
+  // "any questions", "no name": with 있다 and 없다 Korean needs no word for
+  // them (질문이 있으면, 이름이 없다), nor the 도 of "not any".
+  ParseNode *any = get_child_role(object, sym::AMODS);
+  if (epred_is(any, "any")) unlink_child_role(object, any, sym::AMODS);
+  set_indic(object, sym::AJPNEG, false);
+  const ParseNode *owner = get_child_role(node, sym::SUBJ);
+  const int negated = test_indic(node, sym::NEG);
+  set_indic(node, sym::NEG, false);  // the negation is the expression's 없다
+  if (owner == nullptr || owner_is_person(owner))
+    apply_choice(node, kWho, "have of a thing owned", negated ? kExprHaveOwnedNeg : kExprHaveOwned);
+  else
+    apply_choice(node, kWho, "have of a lifeless owner", negated ? kExprHaveOwnedInNeg : kExprHaveOwnedIn);
+}
+
 }  // namespace
 
 int choose_let_us_go(ParseNode *node) {
@@ -466,6 +506,7 @@ void choose_word_translation(ParseNode *node) {
   if (word_is(w, "have")) {
     ParseNode *amods = child_of(get_child_role(node, sym::OBJ), sym::AMODS);
     if (amods != nullptr && !test_indic(amods, sym::PSIMOD)) split_have_little(node);
+    choose_have_owned(node);
   }
   if (amount_shift_verb(w) && has_child_role(node, sym::OBJ)) choose_amount_shift(node);
   quotation_swap(node);

@@ -91,6 +91,15 @@ TEST_F(WordChoiceRowsTest, SentencesKeepTheirChosenConstructionThroughStep11) {
       {"Tell him not to wait.", "말하다 [ADJUNCT 그/에게] [COMP 기다리다/라고]"},
       {"We expect him to arrive soon.", "예상하다 [SUBJ 우리] [ADJUNCT 것/으로 [RELCL 도착하다/ㄹ [SUBJ 그/이] [MODS 곧]]]"},
       {"I need you to check the file.", "하다 [SCOMP 확인하다/어야 [OBJ 파일]]"},
+      // "have" of what one has is existence (질문이 있다); negated it is 없다,
+      // and "no" leaves neither 아무 nor 도. A lifeless owner is where the
+      // thing is (파일에는 이름이 없다).
+      {"I have a question.", "있다 [SUBJ 나] [SCOMP 질문/이]"},
+      {"He does not have a car.", "없다 [SUBJ 그] [SCOMP 자동차/이]"},
+      {"The file has no name.", "없다 [ADJUNCT 파일/에는] [SCOMP 이름/이]"},
+      {"The document has two pages.", "있다 [ADJUNCT 문서/에는] [SCOMP 페이지/이 [NMODS two]]"},
+      // The dictionary gives "have" its own meaning with a meal.
+      {"I have lunch.", "먹다 [SUBJ 나] [OBJ 점심]"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);

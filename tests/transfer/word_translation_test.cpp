@@ -55,6 +55,8 @@ const Label kLabels[] = {
     {"remind-to", kExprRemindTo}, {"remind-not-to", kExprRemindNotTo}, {"expect-to", kExprExpectTo},
     {"allow-to", kExprAllowTo}, {"force-to", kExprForceTo},   {"cause-to", kExprCauseTo},
     {"require-to", kExprRequireTo},
+    {"have-owned", kExprHaveOwned}, {"have-owned-neg", kExprHaveOwnedNeg},
+    {"have-owned-in", kExprHaveOwnedIn}, {"have-owned-in-neg", kExprHaveOwnedInNeg},
 };
 
 int same_text(const char *a, const char *b) {
@@ -127,6 +129,10 @@ TEST_F(WordTranslationTest, StoredExpressionsParseWithTheirKoreanWords) {
       {"force: 그에게 떠나도록 강요하다", kExprForceTo, "에게 도록 강요하다"},
       {"cause: 그가 떠나게 하다", kExprCauseTo, "이 게 하다"},
       {"require: 사용자에게 로그인하도록 요구하다", kExprRequireTo, "에게 도록 요구하다"},
+      {"have: 질문이 있다", kExprHaveOwned, "이 있다"},
+      {"have, negated: 권한이 없다", kExprHaveOwnedNeg, "이 없다"},
+      {"have of a thing: 문서에는 페이지가 있다", kExprHaveOwnedIn, "에는 이 있다"},
+      {"have of a thing, negated: 파일에는 이름이 없다", kExprHaveOwnedInNeg, "에는 이 없다"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.label);
@@ -590,6 +596,69 @@ TEST_F(WordTranslationTest, EdgeCases) {
   EXPECT_FALSE(test_indic(have_a_little, sym::NEG));
   EXPECT_TRUE(test_indic(unable, sym::NEG)) << "unable never reads NEG";
   EXPECT_FALSE(test_indic(going, sym::PROGRESS));
+}
+
+// "have" of what one has is 있다 (없다 negated, with the negation spent);
+// a lifeless owner is where the thing is. A person as the thing had, "have
+// to", a purpose infinitive and the causative keep their own constructions
+// (a meaning the dictionary gives "have" by its object, have lunch: 점심을
+// 먹다, is checked on whole sentences).
+TEST_F(WordTranslationTest, HaveOfAThingOwnedIsExistence) {
+  struct Case {
+    const char *sentence, *subject, *object;
+    bool thing_owner, negated, human_object;
+    const char *tree, *expression;
+  };
+  const Case cases[] = {
+      {"I have a question.", "I", "question", false, false, false, "SUBJ:I OBJ:question", "have-owned"},
+      {"You do not have permission.", "you", "permission", false, true, false, "SUBJ:you OBJ:permission",
+       "have-owned-neg"},
+      {"The document has two pages.", "document", "page", true, false, false, "SUBJ:document OBJ:page",
+       "have-owned-in"},
+      {"The file does not have a name.", "file", "name", true, true, false, "SUBJ:file OBJ:name", "have-owned-in-neg"},
+      {"It has a name.", "it", "name", false, false, false, "SUBJ:it OBJ:name", "have-owned-in"},
+      {"(a relative clause without a subject) has a name", nullptr, "name", false, false, false, "OBJ:name",
+       "have-owned"},
+      {"I have a brother.", "I", "brother", false, false, true, "SUBJ:I OBJ:brother", "-"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("have", c.subject);
+    if (c.thing_owner) v->ATTRS->child->POS = sym::NOUN;
+    if (c.negated) set_indic(v, sym::NEG, true);
+    ParseNode *object = child(v, sym::OBJ, c.object, 4, sym::NOUN, sym::NP);
+    if (c.human_object) set_indic(object, sym::HUMAN, true);
+    choose_word_translation(v);
+    EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(applied(v), c.expression);
+    if (c.negated) {
+      EXPECT_FALSE(test_indic(v, sym::NEG)) << "없다 carries the negation";
+    }
+  }
+  // "no name" and "any questions": 이름이 없다, 질문이 있다, without 아무 or 도.
+  ParseNode *no_name = verb("have", "file");
+  no_name->ATTRS->child->POS = sym::NOUN;
+  set_indic(no_name, sym::NEG, true);
+  ParseNode *name = child(no_name, sym::OBJ, "name", 4, sym::NOUN, sym::NP);
+  set_indic(name, sym::AJPNEG, true);
+  child(name, sym::AMODS, "any", 3, sym::ADJ, sym::AJP);
+  choose_word_translation(no_name);
+  EXPECT_EQ(children(no_name), "SUBJ:file OBJ:name");
+  EXPECT_EQ(applied(no_name), "have-owned-in-neg");
+  EXPECT_FALSE(test_indic(name, sym::AJPNEG));
+  // An infinitive of the verb's own is no thing owned: "have to" keeps its
+  // expression, a purpose infinitive after an object leaves "have" alone.
+  ParseNode *purpose = verb("have", "I");
+  child(purpose, sym::OBJ, "key", 4, sym::NOUN, sym::NP);
+  child(purpose, sym::TOINF, "open", 6, sym::VERB, sym::INFCL);
+  choose_word_translation(purpose);
+  EXPECT_EQ(applied(purpose), "-");
+  // The causative "have" (object and complement) is not possession.
+  ParseNode *causative = verb("have", "I");
+  child(causative, sym::OBJ, "file", 3, sym::NOUN, sym::NP);
+  child(causative, sym::OCOMP, "check", 4, sym::VERB, sym::PASTP);
+  choose_word_translation(causative);
+  EXPECT_NE(applied(causative), "have-owned");
 }
 
 TEST_F(WordTranslationTest, AmountShiftMovesTheTreesOwnChildren) {
