@@ -253,6 +253,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"There are 3 users.", "사용자 3명이 있습니다.\n"},
       {"Wait 5 minutes.", "5분을 기다리십시오.\n"},
       {"Restart 2 computers.", "컴퓨터 2대를 다시 시작하십시오.\n"},
+      // Days are counted in digits before 일, one day is 하루; the time that
+      // something takes is 걸리다 with 이, in digits or in words.
+      {"It took three days.", "3일이 걸렸습니다.\n"},
+      {"It took one day.", "하루가 걸렸습니다.\n"},
+      {"The update takes 5 minutes.", "그 업데이트는 5분이 걸립니다.\n"},
+      {"It took 3 days.", "3일이 걸렸습니다.\n"},
       // A subject that the sentence brings in new keeps 이/가; one that "the"
       // points back to is the topic.
       {"A file was deleted.", "파일이 삭제됐습니다.\n"},
