@@ -190,6 +190,7 @@ TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
       {"It was cold yesterday.", "어제 추웠습니다.\n"},
       {"It is hot.", "덥습니다.\n"},
       {"It was very hot.", "매우 더웠습니다.\n"},
+      {"It is very hot today.", "오늘 매우 덥습니다.\n"},
       {"It is warm.", "따뜻합니다.\n"},
       {"It is chilly.", "쌀쌀합니다.\n"},
       {"The water is cold.", "그 물은 차갑습니다.\n"},
