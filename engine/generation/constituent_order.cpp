@@ -218,6 +218,9 @@ int adverb_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   else if (precedes_core_arguments(c)) r = place_between_neighbours(c, r);
   else if (treenode *comp = child_of(head, sym::COMP)) r = rank_of(comp) - 40;
   else if (matches_kword(kword(c), kNearAdverb1) || matches_kword(kword(c), kNearAdverb2)) r = get_rank(sym::PRED, nullptr) - 20;
+  // A degree adverb ("very", "too") says how much of the predicate there is
+  // and stands right before it, after the other adverbs (오늘 매우 덥다).
+  else if (is_plus(c, sym::ADV1)) r = get_rank(sym::PRED, nullptr) - 30;
   else r = get_rank(sym::PRED, nullptr) - 40;
   return r + offset_of(head, c) - 1;
 }

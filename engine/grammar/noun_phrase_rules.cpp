@@ -438,8 +438,18 @@ ParseNode *np018(ParseNode *const *c) {
   return finish_build(r, "np018", 0.25, c, 2, 1);
 }
 
-ParseNode *np020(ParseNode *const *c) { return finish_build(determined_np(c), "np020", kNoRuleWeight, c, 2, 1); }
-ParseNode *np021(ParseNode *const *c) { return finish_build(determined_np(c), "np021", 0.7, c, 2, 1); }
+// A demonstrative is no article: Korean keeps it (이 도구, 그 창), so it
+// modifies the noun as the adjective it also is (np031), never dropped here.
+static bool demonstrative(const ParseNode *t) { return one_of(pred_text(t), {"this", "that", "these", "those"}); }
+
+ParseNode *np020(ParseNode *const *c) {
+  if (demonstrative(c[0])) return nullptr;
+  return finish_build(determined_np(c), "np020", kNoRuleWeight, c, 2, 1);
+}
+ParseNode *np021(ParseNode *const *c) {
+  if (demonstrative(c[0])) return nullptr;
+  return finish_build(determined_np(c), "np021", 0.7, c, 2, 1);
+}
 
 // "the rich": the adjective becomes a noun phrase of either number.
 ParseNode *np025(ParseNode *const *c) {

@@ -333,12 +333,38 @@ static void mark_counted_new(treenode *head) {
   if (tree_feature(head, sym::DEF) != 1) set_tree_feature(head, sym::INDEF, 1);
 }
 
+// "three days" made a native numeral before 날 (세 날), which Korean does
+// not count so: one day is 하루, more days digits before 일 (3일). "One day"
+// as a time adverb ("One day, he came") means some day and is left alone.
+static void count_days(treenode *head, treenode *n) {
+  const double value = english_number_value(n->name);
+  if (value < 1 || value != std::trunc(value) || (value == 1 && head->relation == sym::MODS)) return;
+  char text[kNumberTextSize];
+  if (value == 1) {
+    copy_kword(text, kCountedOneDay);
+  } else {
+    format_field(text, sizeof text, "%.0f", value);
+    char counter[32];
+    copy_kword(counter, kCounterDay);
+    str_append(text, counter);
+  }
+  if (std::strlen(text) >= sizeof head->key) return;
+  transfer_trace("NUM: '%s' days\n", n->name);
+  copy_field(head->key, text);
+  delete_child(head, n);
+  mark_counted_new(head);
+}
+
 void join_counted_number(treenode *head) {
   treenode *n = counting_number(head);
   // A noun left in English ("0m") counts nothing in Korean.
   if (n == nullptr || !is_korean_key(head->key)) return;
   const int digits = is_digit_numeral(n->key);
   if (equals_kword(head->key, kNumberDay) && digits) copy_kword(head->key, kCounterDay);  // 10일
+  if (equals_kword(head->key, kNumberDay) && !digits && n->POS == sym::DET) {
+    count_days(head, n);
+    return;
+  }
   char text[kNumberTextSize] = "";
   if (begins_with_kword(head->key, kPersonNoun)) {
     // "3 people": 3명; "three people": 세 사람, never 사람들 after a number.

@@ -435,6 +435,18 @@ void choose_have_owned(ParseNode *node) {
     apply_choice(node, kWho, "have of a lifeless owner", negated ? kExprHaveOwnedInNeg : kExprHaveOwnedIn);
 }
 
+// "The update takes 5 minutes": the parse may take the amount of time for
+// the noun complement of "take" as a linking verb ("take ill"), but it is
+// what the action takes, as "five minutes" is (5분이 걸리다).
+void time_as_taken_object(ParseNode *node) {
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (!word_is(node->EPRED, "take") || complement == nullptr || complement->POS != sym::NOUN ||
+      !test_indic(complement, sym::TIME) || has_child_role(node, sym::OBJ))
+    return;
+  move_child_role(node, complement, sym::SCOMP, sym::OBJ);
+  transfer_trace("%s %s: the time is what it takes\n", kWho, node->EPRED);
+}
+
 }  // namespace
 
 int choose_let_us_go(ParseNode *node) {
@@ -452,6 +464,7 @@ void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
   home_as_place(node);
+  time_as_taken_object(node);
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);

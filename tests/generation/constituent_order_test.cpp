@@ -331,6 +331,12 @@ TEST_F(AdverbOrderTest, PlaceFromTheDictionary) {
        "DECL VERB name=speak\n  MODS ADV kword=잘 name=well position=3\n  SUBJ PRON name=he\n"
        "  OBJ NOUN name=english position=2\n",
        "he 100 | english 500 | well 9980"},
+      // A degree adverb stands right before its predicate, after an adverb
+      // of time that English puts later (오늘 매우 덥다).
+      {"degree-adverb-next-to-the-predicate",
+       "DECL ADJ name=be\n  MODS ADV kword=매우 name=very position=2 +ADV1\n"
+       "  MODS ADV kword=오늘 name=today position=4\n",
+       "today 9960 | very 9971"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

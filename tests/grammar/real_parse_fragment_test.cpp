@@ -115,6 +115,10 @@ TEST_F(RealParseFragmentTest, SentenceAndNounPhraseRules) {
       {"np020", "the book", "NP", "=np020", "+DEF", ""},
       {"np021", "the books", "NP", "=np021", "+DEF, +PLUR", ""},
       {"np020-refuses-plural", "the books", "NP", "!np020", "", ""},
+      // A demonstrative is kept as the modifier Korean needs (이 책), not dropped as an article.
+      {"np020-refuses-demonstrative", "this book", "NP", "!np020", "", ""},
+      {"np021-refuses-demonstrative", "those books", "NP", "!np021", "", ""},
+      {"np031-demonstrative", "this book", "NP", nullptr, "AMODS this", ""},
       {"np036", "only the children", "NP", "=np036", "+PRMOD, MODS only", ""},
       {"np037", "only children", "NP", "=np037", "+PRMOD, MODS only", ""},
       {"np050", "the man in the car", "NP", "=np050", "ADJUNCT car (FWORD in)", ""},

@@ -190,6 +190,7 @@ TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
       {"It was cold yesterday.", "어제 추웠습니다.\n"},
       {"It is hot.", "덥습니다.\n"},
       {"It was very hot.", "매우 더웠습니다.\n"},
+      {"It is very hot today.", "오늘 매우 덥습니다.\n"},
       {"It is warm.", "따뜻합니다.\n"},
       {"It is chilly.", "쌀쌀합니다.\n"},
       {"The water is cold.", "그 물은 차갑습니다.\n"},
@@ -253,6 +254,18 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"There are 3 users.", "사용자 3명이 있습니다.\n"},
       {"Wait 5 minutes.", "5분을 기다리십시오.\n"},
       {"Restart 2 computers.", "컴퓨터 2대를 다시 시작하십시오.\n"},
+      // Days are counted in digits before 일, one day is 하루; the time that
+      // something takes is 걸리다 with 이, in digits or in words.
+      {"It took three days.", "3일이 걸렸습니다.\n"},
+      {"It took one day.", "하루가 걸렸습니다.\n"},
+      {"The update takes 5 minutes.", "그 업데이트는 5분이 걸립니다.\n"},
+      {"It took 3 days.", "3일이 걸렸습니다.\n"},
+      // A demonstrative is no article: Korean keeps it (이, 그), before "be" too.
+      {"This tool is easy to use.", "이 도구는 사용하기 쉽습니다.\n"},
+      {"Open this file.", "이 파일을 여십시오.\n"},
+      {"Close that window.", "그 창을 닫으십시오.\n"},
+      // A place noun is written apart from its object (책상 아래에, 책상 위에).
+      {"The cat is under the desk.", "그 고양이는 그 책상 아래에 있습니다.\n"},
       // A subject that the sentence brings in new keeps 이/가; one that "the"
       // points back to is the topic.
       {"A file was deleted.", "파일이 삭제됐습니다.\n"},
@@ -320,7 +333,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"A tool enables you to create tables.", "도구를 통해 표를 만들 수 있습니다.\n"},
       // "lets you" + a bare infinitive says the same; "want" + a person and
       // the infinitive under it: that person's action (그가 가는 것을).
-      {"This option lets you save the file.", "옵션을 통해 그 파일을 저장할 수 있습니다.\n"},
+      {"This option lets you save the file.", "이 옵션을 통해 그 파일을 저장할 수 있습니다.\n"},
       // A help line without a subject: only what the reader can do.
       {"Lets you set the properties for the selected link.", "그 선택한 링크에 대한 속성을 설정할 수 있습니다.\n"},
       {"Allows you to set the properties.", "그 속성을 설정할 수 있습니다.\n"},

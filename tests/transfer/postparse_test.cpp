@@ -141,6 +141,8 @@ TEST_F(PostparseTest, NounLedPostpositionsAreWrittenApart) {
       {"because-of", "때문에", 1},
       {"just-before", "바로 앞에서", 1},
       {"above-floor", "위층에", 1},
+      {"under", "아래에", 1},
+      {"from-under", "아래에서", 1},
       {"more-than", "이상의", 1},
       {"in-place", "에서", 0},
       {"by-passive", "에 의해", 0},

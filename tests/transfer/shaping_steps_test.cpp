@@ -565,6 +565,13 @@ TEST_F(ShapingTest, CountedNounTakesItsNumberAfterIt) {
       {"own-counter", "OBJ NOUN kword=책 name=book\n  AMODS DET kword=세 name=three +KNUM\n", "책 세 권", false},
       {"unit-digits", "OBJ NOUN kword=분 name=minute +TIME\n  NMODS NOUN kword=5 name=5 +KNUM\n", "5분", false},
       {"day-digits", "OBJ NOUN kword=날 name=day +TIME\n  NMODS NOUN kword=10 name=10 +KNUM\n", "10일", false},
+      // Days in words are counted in digits too (세 날 is no Korean), one day is 하루.
+      {"days-in-words", "OBJ NOUN kword=날 name=day +TIME\n  AMODS DET kword=세 name=three +KNUM\n", "3일", false},
+      {"twenty-one-days", "OBJ NOUN kword=날 name=day +TIME\n  AMODS DET kword=스물한 name=twenty-one +KNUM\n",
+       "21일", false},
+      {"one-day", "SCOMP NOUN kword=날 name=day +TIME\n  AMODS DET kword=한 name=one +KNUM\n", "하루", false},
+      // "One day, he came": some day, not a count.
+      {"one-day-adverb", "MODS NOUN kword=날 name=day +TIME\n  AMODS DET kword=한 name=one +KNUM\n", "날", true},
       {"unit-native", "OBJ NOUN kword=시간 name=hour +TIME\n  AMODS DET kword=두 name=two +KNUM\n", "시간", true},
       {"people-digits", "SUBJ NOUN kword=사람들 name=people\n  NMODS NOUN kword=3 name=3 +KNUM\n", "3명", false},
       {"people-native", "SUBJ NOUN kword=사람들 name=people\n  AMODS DET kword=세 name=three +KNUM\n", "사람", true},

@@ -221,6 +221,12 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
   child(child(hours, sym::TOINF, "go", 6, sym::VERB, sym::INFCL), sym::MODS, "there", 7, sym::ADV);
   ParseNode *trip = verb("take", "trip");
   set_indic(child(trip, sym::OBJ, "hour", 4, sym::NOUN, sym::NP), sym::TIME, true);
+  ParseNode *update = verb("take", "update");
+  ParseNode *minutes = child(update, sym::SCOMP, "minute", 4, sym::NOUN, sym::NP);
+  set_indic(minutes, sym::TIME, true);
+  child(minutes, sym::NMODS, "5", 3, sym::NOUN);
+  ParseNode *took_ill = verb("take", "he");
+  child(took_ill, sym::SCOMP, "ill", 3, sym::ADJ, sym::AJP);
   ParseNode *day_off = verb("take", "he");
   set_indic(child(day_off, sym::OBJ, "day", 4, sym::NOUN, sym::NP), sym::TIME, true);
   child(day_off, sym::MODS, "off", 5, sym::ADV, sym::AVP);
@@ -253,6 +259,10 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
       {"He is not able to swim.", not_able, "SUBJ:he TOINF:swim", "able-to-neg"},
       {"It takes two hours to go there.", takes, "OBJ:hour SUBJ:go(MODS:there)", "take-time-subject"},
       {"The trip takes two hours.", trip, "SUBJ:trip OBJ:hour", "take-time-object"},
+      // The parse may read the amount of time as the complement of "take"
+      // as a linking verb; it is what the update takes all the same.
+      {"The update takes 5 minutes.", update, "SUBJ:update OBJ:minute(NMODS:5)", "take-time-object"},
+      {"He took ill.", took_ill, "SUBJ:he SCOMP:ill", "-"},
       {"He took the book.", took_book, "SUBJ:he OBJ:book", "-"},
       {"He takes a day off.", day_off, "SUBJ:he OBJ:day MODS:off", "-"},
       {"He took two weeks of vacation.", vacation, "SUBJ:he OBJ:week(ADJUNCT:vacation)", "-"},
