@@ -444,6 +444,15 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Show the full path.", "그 전체 경로를 표시하십시오.\n"},
       {"Open a read-only file.", "읽기 전용 파일을 여십시오.\n"},
       {"Press the Shift key.", "Shift 키를 누르십시오.\n"},
+      // A key name keeps the label the keyboard shows, also where the
+      // English word lists have no such word (Alt, Esc); "key" is then 키.
+      {"Press the Control key.", "Ctrl 키를 누르십시오.\n"},
+      {"Press the Alt key.", "Alt 키를 누르십시오.\n"},
+      {"Press Esc.", "Esc 키를 누르십시오.\n"},
+      // Participles that WordNet gives no adjective read as the state too.
+      {"The account is locked.", "그 계정은 잠겨 있습니다.\n"},
+      {"The option is enabled.", "그 옵션은 활성화되어 있습니다.\n"},
+      {"The package is installed.", "그 패키지는 설치되어 있습니다.\n"},
       {"Check these values.", "이 값을 확인하십시오.\n"},
       // A reported clause ends in the quotative in place of its "that".
       {"He thinks that the file is large.", "그는 그 파일이 크다고 생각합니다.\n"},
