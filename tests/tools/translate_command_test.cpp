@@ -152,6 +152,16 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
       {"general", "The file is read-only.", "그 파일은 읽기 전용입니다.\n"},
       {"general", "Use a predefined style.", "미리 정의된 스타일을 사용하십시오.\n"},
+      // The economy field: its nouns, a compound that its first meaning would
+      // spoil (시장 주식), and verbs chosen by their subject.
+      {"general", "He has an interest in art.", "그는 미술에 대한 관심을 가집니다.\n"},
+      {"economy", "Interest on the loan is high.", "그 대출에 대한 이자는 높습니다.\n"},
+      {"economy", "The company lost market share.", "그 회사는 시장 점유율을 잃었습니다.\n"},
+      {"economy", "The unemployment rate rose.", "그 실업률은 올랐습니다.\n"},
+      {"general", "The firms merged.", "그 회사는 합쳐졌습니다.\n"},
+      {"economy", "The firms merged.", "그 회사는 합병했습니다.\n"},
+      {"general", "The yen weakened.", "엔은 약해졌습니다.\n"},
+      {"economy", "The yen weakened.", "엔은 약세를 보였습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.field) + ": " + c.input);
@@ -502,6 +512,15 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Show the full path.", "그 전체 경로를 표시하십시오.\n"},
       {"Open a read-only file.", "읽기 전용 파일을 여십시오.\n"},
       {"Press the Shift key.", "Shift 키를 누르십시오.\n"},
+      // A key name keeps the label the keyboard shows, also where the
+      // English word lists have no such word (Alt, Esc); "key" is then 키.
+      {"Press the Control key.", "Ctrl 키를 누르십시오.\n"},
+      {"Press the Alt key.", "Alt 키를 누르십시오.\n"},
+      {"Press Esc.", "Esc 키를 누르십시오.\n"},
+      // Participles that WordNet gives no adjective read as the state too.
+      {"The account is locked.", "그 계정은 잠겨 있습니다.\n"},
+      {"The option is enabled.", "그 옵션은 활성화되어 있습니다.\n"},
+      {"The package is installed.", "그 패키지는 설치되어 있습니다.\n"},
       {"Check these values.", "이 값을 확인하십시오.\n"},
       // A reported clause ends in the quotative in place of its "that".
       {"He thinks that the file is large.", "그는 그 파일이 크다고 생각합니다.\n"},
