@@ -154,7 +154,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "Use a predefined style.", "미리 정의된 스타일을 사용하십시오.\n"},
       // The economy field: its nouns, a compound that its first meaning would
       // spoil (시장 주식), and verbs chosen by their subject.
-      {"general", "He has an interest in art.", "그는 미술에 대한 관심을 가집니다.\n"},
+      {"general", "He has an interest in art.", "그는 미술에 대한 관심이 있습니다.\n"},
       {"economy", "Interest on the loan is high.", "그 대출에 대한 이자는 높습니다.\n"},
       {"economy", "The company lost market share.", "그 회사는 시장 점유율을 잃었습니다.\n"},
       {"economy", "The unemployment rate rose.", "그 실업률은 올랐습니다.\n"},
