@@ -111,6 +111,13 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       {"I like both apples and oranges.", {"나는", "사과와", "모두를 좋아합니다."}, {}},
       {"The box for both Tom and Ann is heavy.", {"Tom과 Ann 모두를 위한 상자는", "무겁습니다."}, {"A를"}},
       {"Open both the text document and the spreadsheet.", {"텍스트 문서와", "스프레드시트 모두를 여십시오."}, {"Open"}},
+      // A phrase after the last conjunct modifies the whole and stands
+      // before it; it never comes between the conjuncts and 모두.
+      {"You can design both cards and labels through the dialog.", {"통한 카드와 레이블 모두를", "디자인할"},
+       {"레이블 그", "통한 모두"}},
+      // A last conjunct that would leave a noun of its compound outside
+      // ("vector" of "vector graphic data") makes no idiom: every word stays.
+      {"It contains both bitmap and vector graphic data.", {"비트맵", "벡터", "데이터"}, {"모두"}},
   };
   std::vector<std::string> sentences;
   for (const Case &c : cases) sentences.push_back(c.sentence);
