@@ -276,6 +276,15 @@ void adjust_rank_by_relation(treenode *head, treenode *c) {
     case sym::ADJUNCT:
       r = adjunct_rank(head, c, s_head, r);
       break;
+    case sym::A_NODE:
+    case sym::B_NODE:
+    case sym::C_NODE:
+      // The fillers of a noun idiom ("both A and B": A 과 B 모두) stand
+      // right before its closing word, after what modifies the whole phrase
+      // ("through the dialog" of "both cards and labels through the dialog"),
+      // and in their own order.
+      if (pos(head) == sym::NOUN) r = get_rank(sym::NMODS, nullptr) + 10 * (c->relation - sym::A_NODE + 1);
+      break;
     case sym::SCOMP:
       if (is_predicate(head) && pos(c) == sym::ADJ) r = get_rank(sym::PRED, nullptr) - 150;
       break;

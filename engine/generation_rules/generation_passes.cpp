@@ -289,6 +289,7 @@ int mark_topic(treenode *node) {
   // 이/가 (파일이 삭제되었습니다). Under "be" an "a"/"an" subject names a kind
   // (A cat is an animal: 고양이는 동물입니다), and a kind is a topic.
   if (is_plus(s, INDEF) && std::strcmp(node->name, "be") != 0) return 0;
+  if (equals_kword(kword(s), kAllOfThemWord)) return 0;
   copy_kword(fword(s), kTopicParticle);
   return 1;
 }

@@ -694,6 +694,53 @@ PointRecord *add_recorded_fillers(PointRecord *records, const SlotSpan *s) {
   return records;
 }
 
+namespace {
+
+// "both A and B": the last conjunct is a whole noun phrase and ends the
+// idiom. A filler that stops before a noun of its own compound ("vector" of
+// "vector graphic data") would leave that noun outside the phrase, and a
+// phrase after the conjuncts ("through the dialog") belongs to the clause,
+// not to the last conjunct. Takes such fillers out of the last slot's
+// alternatives; a slot left without any makes the fillers incomplete, and
+// no idiom stands.
+// A word with a reading of that category; the phrases that begin at the
+// word ("the" heads a noun phrase) do not count.
+int word_reads_as(const ChartWord *w, int category) {
+  if (w == nullptr) return 0;
+  for (int i = 0; i < w->category_count; ++i)
+    if (w->categories[i] == category) return 1;
+  return 0;
+}
+
+// A likely noun, or an adjective before one, right after the filler
+// continues its compound ("vector graphic data"); a rare noun reading ("a
+// must" of "the device must be") does not.
+int filler_cuts_compound(const InActiveEdge *f) {
+  const ChartWord *after = chart_word(f->end);
+  if (word_category_prob(after, sym::NOUN) >= 0.5) return 1;
+  return word_reads_as(after, sym::ADJ) && word_category_prob(chart_word(f->end + 1), sym::NOUN) >= 0.5;
+}
+
+int filler_has_preposition(const InActiveEdge *f) {
+  for (int v = f->start + 1; v < f->end; ++v)
+    if (word_category_prob(chart_word(v), sym::PREP) >= 0.5) return 1;
+  return 0;
+}
+
+void keep_whole_last_conjuncts(PointRecord *points) {
+  for (PointRecord *r = points; r != nullptr; r = r->next) {
+    SubFiller **cell = &r->sub;
+    while (*cell != nullptr && (*cell)->next_slot != nullptr) cell = &(*cell)->next_slot;
+    while (*cell != nullptr) {
+      const InActiveEdge *f = (*cell)->filler;
+      if (filler_cuts_compound(f) || filler_has_preposition(f)) *cell = (*cell)->alternative;
+      else cell = &(*cell)->alternative;
+    }
+  }
+}
+
+}  // namespace
+
 // ---- the sense the fillers choose ----
 
 namespace {
@@ -1349,6 +1396,7 @@ int make_slot_idiom(SlotMatch *m, int level) {
   idiom_state.leading_mode = 0;
   PointRecord *points = collect_slot_fillers(s);
   if (idiom_state.match_spans != nullptr) points = add_recorded_fillers(points, s);
+  if (m->head_category == sym::CONJ && m->category == sym::NOUN) keep_whole_last_conjuncts(points);
   if (!fillers_complete(s, points)) points = nullptr;
   const int made_before = idiom_state.slot_edges_made;
   int results[kMaxSlotResults];

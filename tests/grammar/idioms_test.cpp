@@ -981,6 +981,14 @@ TEST_F(RealIdiomTest, IdiomsOfRealSentences) {
       // verb can take as its subject or object.
       {"conjunction-subject", "Both Tom and Ann came.", "both A and B", 0, 4, sym::NOUN, 0},
       {"conjunction-object", "I like both apples and oranges.", "both A and B", 2, 6, sym::NOUN, 0},
+      // The last conjunct is a whole noun phrase: a phrase after it stays
+      // outside ("through the dialog"), and a filler that would cut a noun
+      // off its compound ("vector" of "vector graphic data") makes no idiom
+      // (start -1).
+      {"conjunction-before-pp", "You can design both cards and labels through the dialog.", "both A and B", 3, 7,
+       sym::NOUN, 0},
+      {"conjunction-cut-compound", "It contains both bitmap and vector graphic data.", "both A and B", -1, -1,
+       sym::NOUN, 0},
       // The "not" of the "be" before an adjective idiom is the idiom's,
       // though it stands before the idiom's words; a slot idiom and a plain one.
       {"adjective-after-be", "He is able to come.", "able TO_INF", 2, 5, sym::ADJ, 0},
@@ -1008,6 +1016,10 @@ TEST_F(RealIdiomTest, IdiomsOfRealSentences) {
         if (e->origin == kOriginIdiom && e->tree->multiword != nullptr &&
             std::string(e->tree->multiword) == c.pattern)
           found = e;
+    if (c.start < 0) {
+      EXPECT_EQ(found, nullptr);
+      continue;
+    }
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->start, c.start);
     EXPECT_EQ(found->end, c.end);

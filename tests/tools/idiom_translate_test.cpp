@@ -108,9 +108,19 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       // them with 모두; the whole takes the case of its place in the clause,
       // as the object of a preposition too, and may fill another idiom's slot.
       {"Both Tom and Ann came.", {"Tom과 Ann 모두", "왔습니다."}, {"Both", "Ann은"}},
+      // A subject closed by 모두 names every one of them and is no topic.
+      {"Both Tom and Ann came.", {"Tom과 Ann 모두가 왔습니다."}, {"모두는"}},
+      {"Both the computer and the device are connected.", {"컴퓨터와", "장치 모두가 연결됩니다."}, {"모두는"}},
       {"I like both apples and oranges.", {"나는", "사과와", "모두를 좋아합니다."}, {}},
       {"The box for both Tom and Ann is heavy.", {"Tom과 Ann 모두를 위한 상자는", "무겁습니다."}, {"A를"}},
       {"Open both the text document and the spreadsheet.", {"텍스트 문서와", "스프레드시트 모두를 여십시오."}, {"Open"}},
+      // A phrase after the last conjunct modifies the whole and stands
+      // before it; it never comes between the conjuncts and 모두.
+      {"You can design both cards and labels through the dialog.", {"통한 카드와 레이블 모두를", "디자인할"},
+       {"레이블 그", "통한 모두"}},
+      // A last conjunct that would leave a noun of its compound outside
+      // ("vector" of "vector graphic data") makes no idiom: every word stays.
+      {"It contains both bitmap and vector graphic data.", {"비트맵", "벡터", "데이터"}, {"모두"}},
   };
   std::vector<std::string> sentences;
   for (const Case &c : cases) sentences.push_back(c.sentence);
