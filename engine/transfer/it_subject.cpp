@@ -17,9 +17,6 @@ namespace vorlam {
 
 namespace {
 
-int human_or_animal(const ParseNode *node) {
-  return node != nullptr && (test_indic(node, sym::HUMAN) || test_indic(node, sym::ANIMAL));
-}
 int weather_verb(const char *w) {
   static const char *const kVerbs[] = {"freeze", "rain", "snow"};
   return in_list(w, kVerbs, 3);

@@ -29,14 +29,21 @@ inline ParseNode *toinf_after_head(const ParseNode *node) {
   return get_child_role_after(node->DINDEX, node, sym::TOINF);
 }
 
+// 1 when the node names a person or an animal; 0 for a null node.
+inline int human_or_animal(const ParseNode *node) {
+  return node != nullptr && (test_indic(node, sym::HUMAN) || test_indic(node, sym::ANIMAL));
+}
+// 1 when the node can do an action: a pronoun, a person or an animal.
+inline int names_a_doer(const ParseNode *node) {
+  return node != nullptr && (node->POS == sym::PRON || human_or_animal(node));
+}
+
 // The OBJ child of "take" when it is a time that something takes ("two
 // hours"); null for a person or animal, and for time somebody takes for
 // himself ("two weeks of vacation", "a day off").
 inline ParseNode *time_taken(const ParseNode *take) {
   ParseNode *object = get_child_role(take, sym::OBJ);
-  if (object == nullptr || !test_indic(object, sym::TIME) || test_indic(object, sym::HUMAN) ||
-      test_indic(object, sym::ANIMAL))
-    return nullptr;
+  if (object == nullptr || !test_indic(object, sym::TIME) || human_or_animal(object)) return nullptr;
   if (has_child_role(object, sym::ADJUNCT) || epred_is(get_child_role(take, sym::MODS), "off")) return nullptr;
   return object;
 }

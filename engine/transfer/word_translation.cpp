@@ -213,7 +213,7 @@ void infinitive_object_as_toinf(ParseNode *node) {
 void object_infinitive_as_toinf(ParseNode *node) {
   ParseNode *object = get_child_role(node, sym::OBJ);
   if (object == nullptr || object->DINDEX <= node->DINDEX) return;
-  if (object->POS != sym::PRON && !test_indic(object, sym::HUMAN) && !test_indic(object, sym::ANIMAL)) return;
+  if (!names_a_doer(object)) return;
   ParseNode *toinf = get_child_role_after(object->DINDEX, object, sym::TOINF);
   if (toinf == nullptr) return;
   unlink_child_role(object, toinf, sym::TOINF);
@@ -275,10 +275,9 @@ ParseNode *object_infinitive(ParseNode *node, const ObjectInfinitiveVerb &v) {
     return toinf;
   }
   if (object->DINDEX <= node->DINDEX) return nullptr;
-  const int doer = object->POS == sym::PRON || test_indic(object, sym::HUMAN) || test_indic(object, sym::ANIMAL);
   // An amount of time with an infinitive is the time for it ("allow two
   // hours to finish").
-  if (!doer && (!v.things || test_indic(object, sym::TIME))) return nullptr;
+  if (!names_a_doer(object) && (!v.things || test_indic(object, sym::TIME))) return nullptr;
   ParseNode *toinf = get_child_role_after(object->DINDEX, object, sym::TOINF);
   if (toinf == nullptr) {
     // Or beside the object, after it: the same reading.
@@ -355,17 +354,27 @@ void choose_allow_you_to(ParseNode *node) {
   subject_as_means(node, subject, "allow you to");
 }
 
+// "let" with the pronoun for its object and a bare infinitive for its
+// object complement ("lets you save", "let us begin").
+int let_pronoun_infinitive(const ParseNode *node, const char *pronoun) {
+  const ParseNode *ocomp = get_child_role(node, sym::OCOMP);
+  return epred_is(get_child_role(node, sym::OBJ), pronoun) && ocomp != nullptr && ocomp->CAT == sym::BINFCL;
+}
+
+// The pronoun goes and the bare infinitive becomes the verb's own: the
+// expression of "let you" or "let us" binds it.
+void pronoun_infinitive_as_toinf(ParseNode *node) {
+  unlink_child_role(node, get_child_role(node, sym::OBJ), sym::OBJ);
+  move_child_role(node, get_child_role(node, sym::OCOMP), sym::OCOMP, sym::TOINF);
+}
+
 // "This option lets you save the file" says what "allows you to" says:
 // 이 옵션을 통해 파일을 저장할 수 있다. The bare infinitive is the verb's
 // object complement here.
 void choose_let_you(ParseNode *node) {
-  ParseNode *object = get_child_role(node, sym::OBJ);
-  ParseNode *ocomp = get_child_role(node, sym::OCOMP);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
-  if (!epred_is(object, "you") || ocomp == nullptr || ocomp->CAT != sym::BINFCL) return;
-  if (!reader_can_do(node, subject)) return;
-  unlink_child_role(node, object, sym::OBJ);
-  move_child_role(node, ocomp, sym::OCOMP, sym::TOINF);
+  if (!let_pronoun_infinitive(node, "you") || !reader_can_do(node, subject)) return;
+  pronoun_infinitive_as_toinf(node);
   subject_as_means(node, subject, "let you");
 }
 
@@ -385,13 +394,8 @@ void home_as_place(ParseNode *node) {
 // says it with the propositive ending of the bare verb (파일을 저장합시다),
 // and the "us" goes with it. "Let us know" is an idiom and never gets here.
 void choose_let_us(ParseNode *node) {
-  if (node->FUNC != sym::IMPR || has_child_role(node, sym::SUBJ)) return;
-  ParseNode *object = get_child_role(node, sym::OBJ);
-  ParseNode *ocomp = get_child_role(node, sym::OCOMP);
-  if (!epred_is(object, "we")) return;
-  if (ocomp == nullptr || ocomp->CAT != sym::BINFCL) return;
-  unlink_child_role(node, object, sym::OBJ);
-  move_child_role(node, ocomp, sym::OCOMP, sym::TOINF);
+  if (node->FUNC != sym::IMPR || has_child_role(node, sym::SUBJ) || !let_pronoun_infinitive(node, "we")) return;
+  pronoun_infinitive_as_toinf(node);
   set_indic(node, sym::M_SUGST, true);
   apply_choice(node, kWho, "let us", kExprLetUs);
 }
