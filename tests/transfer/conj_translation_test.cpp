@@ -11,9 +11,16 @@
 #include <vector>
 
 #include "engine/core/korean_code.h"
+#include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "engine/driver/clause.h"
 #include "engine/driver/engine.h"
+#include "engine/driver/segment.h"
+#include "engine/lexicon/lexicon.h"
+#include "engine/transfer/transfer.h"
+#include "engine/transfer/transfer_steps.h"
+#include "tests/support/gen_support.h"
 #include "tests/support/ksc.h"
 #include "tests/support/node_support.h"
 
@@ -450,6 +457,65 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
     attach_child(parent, sym::ADVCL, sub);
     EXPECT_EQ(choose_conj_translation(sub, 1), 1);
     EXPECT_EQ(korean(sub->FWORD->text), ksc(c.expect));
+  }
+}
+
+// The clause that the conjunction introduces: its English function word
+// stays beside the Korean one.
+const treenode *clause_of(const treenode *n, const char *conj) {
+  if (n == nullptr) return nullptr;
+  if (std::strcmp(n->etext, conj) == 0) return n;
+  for (const treenode *c = n->child; c != nullptr; c = c->next)
+    if (const treenode *found = clause_of(c, conj)) return found;
+  return nullptr;
+}
+
+// The Korean function word of that clause after the real analysis and the
+// transfer steps up to the determiners; "" when the analysis finds no tree or
+// no such clause.
+std::string connective_of(const char *sentence, const char *conj) {
+  start_sentence();
+  copy_field(segment_text, sentence);
+  if (!analyse_sentence(sentence, tokenize(sentence)) || unit_tree_list == nullptr ||
+      unit_tree_list->tree == nullptr)
+    return "";
+  transfer_root = unit_tree_list->tree;
+  run_transfer_steps(1, 11);
+  const treenode *clause = clause_of(transfer_root, conj);
+  std::string out = clause != nullptr ? vorlam_test::U(clause->particle) : "";
+  unit_tree_list = nullptr;
+  transfer_root = nullptr;
+  return out;
+}
+
+// Sentences as the analysis parses them: a clause reduced to an adjective,
+// a passive clause or a future main clause reaches its own condition, and
+// the neighbouring conditions keep theirs.
+TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
+  struct Case { const char *sentence, *conj, *expect; };
+  const Case cases[] = {
+      // "where" before an adjective says in which case (적절한 경우에),
+      // not the place; "as" before one is what the thing is taken for
+      // (비어 있는 것으로 처리됩니다), not the manner.
+      {"Add a comment where appropriate.", "where", "는 경우에"},
+      {"Where necessary, restart the computer.", "where", "는 경우에"},
+      {"He works where he lives.", "where", "는 곳에서"},
+      {"The file is treated as empty.", "as", "는 것으로"},
+      {"The document is marked as read-only.", "as", "는 것으로"},
+      {"Do as I say.", "as", "는 대로"},
+      // A reduced clause before what will follow is its condition (활성화되어
+      // 있으면 ... 적용될 것입니다); before a present statement it says the
+      // time.
+      {"When enabled, the option will be applied.", "when", "으면"},
+      {"When done, the file is saved.", "when", "을 때"},
+      // Something that happens to the file is an event that recurs (수정될
+      // 때마다), not the free choice of "whenever you want".
+      {"Save the file whenever it is modified.", "whenever", "을 때마다"},
+      {"Come whenever you want.", "whenever", "을 때 언제든지"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    EXPECT_EQ(connective_of(c.sentence, c.conj), c.expect);
   }
 }
 
