@@ -72,6 +72,28 @@ static void connective_of(char *out, std::size_t size, const treenode *n, const 
   }
 }
 
+// "neither A nor B" over noun phrases is A도 B도 before the negated predicate
+// (Tom도 Ann도 오지 않았다). The parse reads "neither" as a negating
+// determiner of the whole phrase, which has already negated the predicate; the
+// determiner leaves, and every conjunct takes the connective, the last one in
+// place of the phrase's own particle. Returns 1 when the phrase was such.
+static int neither_nor_phrase(treenode *n, const char *connective) {
+  treenode *first = first_cmods_child(n);
+  if (std::strcmp(n->dict, "nor") != 0 || match_category(first->POS, sym::VP)) return 0;
+  treenode *neither = nullptr;
+  for (treenode *c = n->child; c != nullptr; c = c->next)
+    if (c->relation == sym::AMODS && std::strcmp(c->dict, "neither") == 0) neither = c;
+  if (neither == nullptr) return 0;
+  delete_child(n, neither);
+  for (treenode *c = n->child; c != nullptr; c = c->next) {
+    if (c->relation != sym::CMODS) continue;
+    if (is_real_particle(c->particle) && has_english_fword(c)) copy_field(c->f1, c->particle);
+    copy_cut_at_blank(c->particle, connective);
+  }
+  copy_field(n->particle, "_");
+  return 1;
+}
+
 // Two sentences joined by a connective adverb become two sentence roots; the
 // conjunction, now an adverb, fronts the second. The conjuncts take the
 // conjunction's place in the chain of roots, so the roots that followed it
@@ -114,7 +136,9 @@ void coord_transfer(treenode *n) {
   if (last == nullptr) return;
   char connective[kMetaTextSize];
   connective_of(connective, sizeof connective, n, last);
-  if (kind == 1) {
+  if (neither_nor_phrase(n, connective)) {
+    // every conjunct has its connective
+  } else if (kind == 1) {
     treenode *s2 = n->child->next;
     if (n == transfer_root && n->child->CAT == sym::SENT && s2 != nullptr) {
       split_root_coordination(n, s2);

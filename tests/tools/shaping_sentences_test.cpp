@@ -96,8 +96,8 @@ std::string translation(const char *sentence) {
 }
 
 // Clauses joined by a conjunction, clauses whose Korean ending fixes their
-// order and tense, and "any" under a negated verb (the determiner 아무 and
-// the particle 도), through the whole program.
+// order and tense, "any" under a negated verb (the determiner 아무 and the
+// particle 도) and "neither ... nor", through the whole program.
 TEST(ShapingSentencesTest, SentencesInKorean) {
   struct Case {
     const char *id, *input, *expect;
@@ -116,6 +116,10 @@ TEST(ShapingSentencesTest, SentencesInKorean) {
       {"negated-copula", "He is not a teacher.", "그는 교사가 아닙니다.\n"},
       {"any-file-under-negation", "I did not find any file.", "나는 아무 파일도 찾지 않았습니다.\n"},
       {"anybody-under-negation", "I did not see anybody.", "나는 아무도 보지 않았습니다.\n"},
+      // "neither A nor B": 도 after each noun phrase, the predicate negated,
+      // and no determiner of its own (was 어떤 Tom 도 Ann 오지 않았습니다).
+      {"neither-nor-subject", "Neither Tom nor Ann came.", "Tom도 Ann도 오지 않았습니다.\n"},
+      {"neither-nor-pronouns", "Neither he nor she came.", "그도 그녀도 오지 않았습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
