@@ -503,6 +503,10 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       {"The file is treated as empty.", "as", "는 것으로"},
       {"The document is marked as read-only.", "as", "는 것으로"},
       {"Do as I say.", "as", "는 대로"},
+      // A present state behind a past event is its cause (디스크가 가득 차
+      // 있기 때문에 저장되지 않았습니다); in the same tense "as" compares.
+      {"The file was not saved, as the disk is full.", "as", "기 때문에"},
+      {"He speaks as his father speaks.", "as", "듯이"},
       // A reduced clause before what will follow is its condition (활성화되어
       // 있으면 ... 적용될 것입니다); before a present statement it says the
       // time.
