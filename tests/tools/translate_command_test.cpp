@@ -338,6 +338,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"When prompted, enter a password.", "메시지가 표시되면 암호를 입력하십시오.\n"},
       {"If TRUE, a cell is hidden.", "TRUE이면 셀은 숨겨져 있습니다.\n"},
       {"If so, restart a computer.", "그렇다면 컴퓨터를 다시 시작하십시오.\n"},
+      // "If not" standing alone before a comma or at the end is "otherwise"
+      // (그렇지 않으면); before a participle it negates that clause.
+      {"If not, click Cancel.", "그렇지 않으면 취소를 클릭하십시오.\n"},
+      {"Click Cancel if not.", "그렇지 않으면 취소를 클릭하십시오.\n"},
+      {"If not checked, click Cancel.", "선택되어 있지 않으면 취소를 클릭하십시오.\n"},
       // "X allows/enables you to Y" says what the reader can do through X.
       {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
       {"A tool enables you to create tables.", "도구를 통해 표를 만들 수 있습니다.\n"},
