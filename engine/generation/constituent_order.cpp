@@ -213,6 +213,9 @@ int adjunct_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
 int adverb_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   const KgenDicEntry *e = GET_DIC_INFO(kword(c), sym::ADV, kDicModeM);
   if (std::strcmp(e->m, "S") == 0) r = kSentenceAdverbRank;
+  // 거의 of "little" says how much of the predicate there is: right before
+  // it, after the thing there is little of (돈이 거의 없다).
+  else if (matches_kword(kword(c), kLittleAdverb)) r = get_rank(sym::PRED, nullptr) - 20;
   else if (std::strcmp(e->m, "VP") == 0) r = rank_of_subject(s_head) + 40;
   else if (has_copula(head)) r = 700;
   else if (precedes_core_arguments(c)) r = place_between_neighbours(c, r);

@@ -442,13 +442,15 @@ void infinitive_under_capacity_noun(ParseNode *node) {
 
 // "have" of what one has: 질문이 있다, 권한이 없다; 가지다 ("hold") is not
 // what Korean says of a question, a right or a page. Left alone: a person
-// as the thing had ("I have a brother"), a causative or perfect "have", and
-// an object for which the dictionary gives "have" a meaning of its own
-// (have lunch: 점심을 먹다).
-void choose_have_owned(ParseNode *node) {
+// as the thing had ("I have a brother") unless there are few of them, a
+// causative or perfect "have", and an object for which the dictionary gives
+// "have" a meaning of its own (have lunch: 점심을 먹다).
+void choose_have_owned(ParseNode *node, int scarce) {
   ParseNode *object = get_child_role(node, sym::OBJ);
   if (object == nullptr || object->CAT != sym::NP || node->meaning_mark == kMeaningFinal) return;
-  if (test_indic(node, sym::PASSIV) || test_indic(object, sym::HUMAN)) return;
+  // Having few of something says how many there are, of persons too
+  // (친구가 거의 없다).
+  if (test_indic(node, sym::PASSIV) || (test_indic(object, sym::HUMAN) && !scarce)) return;
   if (has_child_role(node, sym::OCOMP) || has_child_role(node, sym::OBJ2)) return;
   const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
   if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, object->EPRED, object, nullptr) != nullptr)
@@ -560,9 +562,9 @@ void choose_word_translation(ParseNode *node) {
   if (node->CAT == sym::RLCL || node->CAT == sym::PP) choose_wh_word(node);
   if (word_is(w, "have")) {
     ParseNode *amods = child_of(get_child_role(node, sym::OBJ), sym::AMODS);
-    if (amods != nullptr && !test_indic(amods, sym::PSIMOD)) split_have_little(node);
+    const int scarce = amods != nullptr && !test_indic(amods, sym::PSIMOD) && split_have_little(node);
     infinitive_under_capacity_noun(node);
-    choose_have_owned(node);
+    choose_have_owned(node, scarce);
   }
   if (amount_shift_verb(w) && has_child_role(node, sym::OBJ)) choose_amount_shift(node);
   quotation_swap(node);
@@ -700,16 +702,24 @@ void choose_listed_object_verb(ParseNode *node) {
     if (word_is(node->EPRED, l.word)) return apply_listed(node, l.word, l.expression);
 }
 
-void split_have_little(ParseNode *node) {
+int split_have_little(ParseNode *node) {
   ParseNode *object = get_child_role(node, sym::OBJ);
   ParseNode *amods = child_of(object, sym::AMODS);
-  if (!epred_is(amods, "little") || object->POS != sym::NOUN || test_indic(object, sym::DEF) ||
-      test_indic(object, sym::INDEF))
-    return;
+  // "few" is the "little" of counted things: 친구가 거의 없다.
+  if (!(epred_is(amods, "little") || epred_is(amods, "few")) || object->POS != sym::NOUN ||
+      test_indic(object, sym::DEF) || test_indic(object, sym::INDEF))
+    return 0;
   unlink_child_role(object, amods, sym::AMODS);
-  add_word_child(node, kLittleAdverb, sym::MODS, sym::ADV, sym::AVP);
+  ParseNode *adverb = add_word_child(node, kLittleAdverb, sym::MODS, sym::ADV, sym::AVP);
+  // The adverb still stands for "little" (a word without an English lemma
+  // is dropped as empty on its way to the Korean tree), and its meaning is
+  // settled, as that of step 1 is.
+  copy_field(adverb->EPRED, amods->EPRED);
+  copy_field(adverb->DICT, amods->DICT);
+  adverb->meaning_mark = kMeaningFinal;
   set_indic(node, sym::NEG, true);
   transfer_trace("%s %s: have little\n", kWho, node->EPRED);
+  return 1;
 }
 
 ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos, int cat) {

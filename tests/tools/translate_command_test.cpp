@@ -230,6 +230,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Did he open a file?", "그는 파일을 열었습니까?\n"},
       {"Is it a book?", "그것은 책입니까?\n"},
       {"It is not a book.", "그것은 책이 아닙니다.\n"},
+      // "little" and "few" before what one has: there is hardly any of it
+      // (거의 없다, the adverb right before the predicate).
+      {"He has little money.", "그는 돈이 거의 없습니다.\n"},
+      {"He has few friends.", "그는 친구가 거의 없습니다.\n"},
       {"Files were deleted by a program.", "파일은 프로그램에 의해 삭제됐습니다.\n"},
       {"He read a book which I wrote.", "그는 내가 쓴 책을 읽었습니다.\n"},
       {"Delete installed files.", "설치된 파일을 삭제하십시오.\n"},

@@ -551,6 +551,10 @@ TEST_F(WordTranslationTest, EdgeCases) {
   };
   ParseNode *have_little = verb("have", "I");
   child(child(have_little, sym::OBJ, "money", 4), sym::AMODS, "little", 3, sym::ADJ);
+  ParseNode *have_few = verb("have", "I");
+  ParseNode *friends = child(have_few, sym::OBJ, "friend", 4, sym::NOUN, sym::NP);
+  set_indic(friends, sym::HUMAN, true);
+  child(friends, sym::AMODS, "few", 3, sym::ADJ);
   ParseNode *have_a_little = verb("have", "I");
   ParseNode *money = child(have_a_little, sym::OBJ, "money", 4);
   set_indic(money, sym::INDEF, true);
@@ -582,7 +586,9 @@ TEST_F(WordTranslationTest, EdgeCases) {
       {"He reminds me of it (OBJ2 already there)", remind_obj2, "SUBJ:he OBJ:me OBJ2:it", "-"},
       {"passive, infinitive at +3", passive(3), "SUBJ:he OBJ:him OCOMP:go", "-"},
       {"passive, infinitive at +4", passive(4), "SUBJ:he OBJ:him TOINF:go", "-"},
-      {"I have little money.", have_little, "SUBJ:I MODS:* OBJ:money", "-"},
+      {"I have little money.", have_little, "SUBJ:I MODS:little OBJ:money", "-"},
+      // Few persons: 친구가 거의 없다, existence though the object is a person.
+      {"I have few friends.", have_few, "SUBJ:I MODS:few OBJ:friend", "have-owned-neg"},
       {"I have a little money.", have_a_little, "SUBJ:I OBJ:money(AMODS:little)", "-"},
       {"\"Hello,\" he said.", said, "OBJ:hello SUBJ:he", "-"},
       {"He said it.", said_it, "SUBJ:he OBJ:it", "-"},
