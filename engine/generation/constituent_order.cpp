@@ -82,7 +82,8 @@ int rank_of_subject(const treenode *s_head) { return s_head != nullptr ? rank_of
 // The head is an inverted sentence: no object, +INV, and the inverted verb.
 int is_inverted(const treenode *head) {
   return head != nullptr && find_child_relation(const_cast<treenode *>(head), sym::OBJ) == nullptr &&
-         is_plus(head, sym::INV) && matches_kword(kword(head), kInvertedVerb);
+         is_plus(head, sym::INV) &&
+         (matches_kword(kword(head), kInvertedVerb) || matches_kword(kword(head), kInvertedNotVerb));
 }
 
 // A question's adjunct that English puts first stays first.

@@ -234,6 +234,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // (거의 없다, the adverb right before the predicate).
       {"He has little money.", "그는 돈이 거의 없습니다.\n"},
       {"He has few friends.", "그는 친구가 거의 없습니다.\n"},
+      // "There is no" / "there is not": 없다 is the negation, the subject
+      // keeps 이/가 and stands after the place (폴더에 파일이 없습니다).
+      {"There is no file in the folder.", "그 폴더에 파일이 없습니다.\n"},
+      {"There are no errors.", "오류가 없습니다.\n"},
+      {"There was no error.", "오류가 없었습니다.\n"},
       {"Files were deleted by a program.", "파일은 프로그램에 의해 삭제됐습니다.\n"},
       {"He read a book which I wrote.", "그는 내가 쓴 책을 읽었습니다.\n"},
       {"Delete installed files.", "설치된 파일을 삭제하십시오.\n"},
