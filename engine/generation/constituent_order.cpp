@@ -82,7 +82,8 @@ int rank_of_subject(const treenode *s_head) { return s_head != nullptr ? rank_of
 // The head is an inverted sentence: no object, +INV, and the inverted verb.
 int is_inverted(const treenode *head) {
   return head != nullptr && find_child_relation(const_cast<treenode *>(head), sym::OBJ) == nullptr &&
-         is_plus(head, sym::INV) && matches_kword(kword(head), kInvertedVerb);
+         is_plus(head, sym::INV) &&
+         (matches_kword(kword(head), kInvertedVerb) || matches_kword(kword(head), kInvertedNotVerb));
 }
 
 // A question's adjunct that English puts first stays first.
@@ -213,6 +214,9 @@ int adjunct_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
 int adverb_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   const KgenDicEntry *e = GET_DIC_INFO(kword(c), sym::ADV, kDicModeM);
   if (std::strcmp(e->m, "S") == 0) r = kSentenceAdverbRank;
+  // 거의 of "little" says how much of the predicate there is: right before
+  // it, after the thing there is little of (돈이 거의 없다).
+  else if (matches_kword(kword(c), kLittleAdverb)) r = get_rank(sym::PRED, nullptr) - 20;
   else if (std::strcmp(e->m, "VP") == 0) r = rank_of_subject(s_head) + 40;
   else if (has_copula(head)) r = 700;
   else if (precedes_core_arguments(c)) r = place_between_neighbours(c, r);

@@ -75,7 +75,8 @@ treenode *topic_subject(treenode *node) {
 
 // Is the node a clause whose subject may not be a topic?
 bool keeps_subject(treenode *node, treenode *s) {
-  if (equals_kword(kword(node), kInvertedVerb) && position(node) < position(s) && is_plus(node, INV)) return true;
+  const int existence = equals_kword(kword(node), kInvertedVerb) || equals_kword(kword(node), kInvertedNotVerb);
+  if (existence && position(node) < position(s) && is_plus(node, INV)) return true;
   if (cat(node) == SUBCL || node->relation == ADJUNCT) return true;
   if (node->relation == COMP && equals_kword(fword(node), kCompAdjEnding)) return true;
   return equals_kword(fword(node), kAdvclEnding3) != 0;

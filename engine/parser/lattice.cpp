@@ -547,6 +547,20 @@ static void build_position(int p, const WordRec *w) {
     if (c->next == last) c->next = nullptr;
 }
 
+// The reading of category `wanted` at p takes the higher of its odds and those
+// of the `other` reading, which keeps half the lower.
+static void prefer_reading(int p, int wanted, int other) {
+  WordCandidate *w = lattice_candidate(p, wanted);
+  WordCandidate *o = lattice_candidate(p, other);
+  if (w == nullptr || o == nullptr || w->leaf == nullptr || o->leaf == nullptr) return;
+  const double higher = w->prob > o->prob ? w->prob : o->prob;
+  const double lower = w->prob > o->prob ? o->prob : w->prob;
+  w->prob = higher;
+  o->prob = lower / 2;
+  w->leaf->PROB = w->leaf->SCORE = w->prob;
+  o->leaf->PROB = o->leaf->SCORE = o->prob;
+}
+
 // A participle after "be" (or "be not") that the dictionary also gives as an
 // adjective with a predicative sense names a state ("is hidden": 숨겨져
 // 있다, "is missing": 없다) unless an agent ("by") or an object follows:
@@ -572,12 +586,22 @@ static void prefer_state_after_be(int p) {
   const ParseNode *after = first_leaf(p + 1);
   if (after != nullptr && std::strcmp(after->EPRED, "by") == 0) return;
   if (lattice_prob(p + 1, sym::DET) > 0.5 || lattice_prob(p + 1, sym::PRON) > 0.5) return;
-  const double higher = adj->prob > verb->prob ? adj->prob : verb->prob;
-  const double lower = adj->prob > verb->prob ? verb->prob : adj->prob;
-  adj->prob = higher;
-  verb->prob = lower / 2;
-  adj->leaf->PROB = adj->leaf->SCORE = adj->prob;
-  verb->leaf->PROB = verb->leaf->SCORE = verb->prob;
+  prefer_reading(p, sym::ADJ, sym::VERB);
+}
+
+// "OK" right after a verb that acts on a control ("Click OK", "press OK") is
+// the button's name, a noun (확인), though the tagger leans to the adverb
+// (제대로); and the word before it is that verb, not the noun "click",
+// which the tagger prefers at the head of a command. Elsewhere ("It works
+// OK") the tagger's odds stand.
+static void prefer_button_after_command_verb(int p) {
+  const ParseNode *ok = first_leaf(p);
+  if (ok == nullptr || std::strcmp(ok->DICT, "OK") != 0) return;
+  const ParseNode *verb = lattice_entry(p - 1, sym::VERB);
+  static const char *const kControlVerbs[] = {"click", "double-click", "press", "choose", "select", "tap"};
+  if (verb == nullptr || !word_in_table(verb->EPRED, kControlVerbs, kCount(kControlVerbs))) return;
+  prefer_reading(p, sym::NOUN, sym::ADV);
+  prefer_reading(p - 1, sym::VERB, sym::NOUN);
 }
 
 int build_word_lattice(WordRec *first, const char *segment_text) {
@@ -592,7 +616,10 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
     build_position(p, w);
   }
   lattice_size = p;
-  for (int q = 1; q < lattice_size; q++) prefer_state_after_be(q);
+  for (int q = 1; q < lattice_size; q++) {
+    prefer_state_after_be(q);
+    prefer_button_after_command_verb(q);
+  }
   return 1;
 }
 

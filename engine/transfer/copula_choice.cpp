@@ -191,6 +191,15 @@ int invert_there_here(ParseNode *node) {
   }
   if (old_subject != nullptr) attach_child(node, sym::MODS, old_subject);
   set_single_pred(node, kExistWord);
+  if (test_indic(node, sym::NEG)) {
+    // "There is no file": 파일이 없다. 없다 is the negation, and the "any"
+    // that "no" left before the noun needs no word (not 아무 파일도).
+    ParseNode *any = get_child_role(complement, sym::AMODS);
+    if (word_is(any, "any")) unlink_child_role(complement, any, sym::AMODS);
+    set_indic(complement, sym::AJPNEG, false);
+    set_indic(node, sym::NEG, false);
+    set_single_pred(node, kNotExistWord);
+  }
   set_indic(node, sym::INV, true);
   set_indic(node, sym::HAVESLOT, false);
   node->meaning_mark = kMeaningFinal;

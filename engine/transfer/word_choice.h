@@ -116,7 +116,8 @@ int toinf_to_ocomp(ParseNode *node);
 // 1 when "come" with a time subject and an infinitive ends the choice.
 int come_time_to(ParseNode *node);
 void it_object_toinf(ParseNode *node);
-void split_have_little(ParseNode *node);
+// 1 when "little" or "few" before the object became the adverb 거의.
+int split_have_little(ParseNode *node);
 // A new word node (one PRED cell holding the text) attached to the parent
 // with the role, at the parent's own position. Returns it.
 ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos, int cat);

@@ -409,15 +409,48 @@ int owner_is_person(const ParseNode *owner) {
   return owner->POS == sym::PRON && !in_list(owner->EPRED, kThingPronouns, 7);
 }
 
+// "Click OK to close the dialog": the parse may hang the infinitive under
+// "OK", but a button has no purpose of its own: pressing it does (대화 상자를
+// 닫기 위하여 확인을 클릭하다), as with "Click Cancel to ...".
+void button_infinitive_as_purpose(ParseNode *node) {
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (!epred_is(object, "OK") || toinf_after_head(node) != nullptr) return;
+  ParseNode *toinf = get_child_role(object, sym::TOINF);
+  if (toinf == nullptr) return;
+  unlink_child_role(object, toinf, sym::TOINF);
+  attach_child(node, sym::TOINF, toinf);
+  transfer_trace("%s %s: the infinitive is the purpose of pressing the button\n", kWho, node->EPRED);
+}
+
+// "have permission to open the file": the infinitive says what the
+// permission is for, and Korean puts it before the noun in the prospective
+// adnominal (열 권한, 저장할 방법, 갈 시간), not as a purpose of "have"
+// (열기 위하여 권한을 가지다). The parse hangs it under the verb; it moves
+// under the noun when it follows it.
+void infinitive_under_capacity_noun(ParseNode *node) {
+  static const char *const kCapacityNouns[] = {"permission", "authority", "privilege", "ability", "power",
+                                               "time",       "way",       "means",     "method",  "need",
+                                               "reason",     "chance",    "opportunity"};
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  ParseNode *toinf = toinf_after_head(node);
+  if (object == nullptr || toinf == nullptr || object->POS != sym::NOUN || toinf->DINDEX < object->DINDEX) return;
+  if (!in_list(object->EPRED, kCapacityNouns, 13) || has_child_role(object, sym::TOINF)) return;
+  unlink_child_role(node, toinf, sym::TOINF);
+  attach_child(object, sym::TOINF, toinf);
+  transfer_trace("%s %s: the infinitive is what the %s is for\n", kWho, node->EPRED, object->EPRED);
+}
+
 // "have" of what one has: 질문이 있다, 권한이 없다; 가지다 ("hold") is not
 // what Korean says of a question, a right or a page. Left alone: a person
-// as the thing had ("I have a brother"), a causative or perfect "have", and
-// an object for which the dictionary gives "have" a meaning of its own
-// (have lunch: 점심을 먹다).
-void choose_have_owned(ParseNode *node) {
+// as the thing had ("I have a brother") unless there are few of them, a
+// causative or perfect "have", and an object for which the dictionary gives
+// "have" a meaning of its own (have lunch: 점심을 먹다).
+void choose_have_owned(ParseNode *node, int scarce) {
   ParseNode *object = get_child_role(node, sym::OBJ);
   if (object == nullptr || object->CAT != sym::NP || node->meaning_mark == kMeaningFinal) return;
-  if (test_indic(node, sym::PASSIV) || test_indic(object, sym::HUMAN)) return;
+  // Having few of something says how many there are, of persons too
+  // (친구가 거의 없다).
+  if (test_indic(node, sym::PASSIV) || (test_indic(object, sym::HUMAN) && !scarce)) return;
   if (has_child_role(node, sym::OCOMP) || has_child_role(node, sym::OBJ2)) return;
   const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
   if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, object->EPRED, object, nullptr) != nullptr)
@@ -430,7 +463,13 @@ void choose_have_owned(ParseNode *node) {
   ParseNode *any = get_child_role(object, sym::AMODS);
   if (epred_is(any, "any")) unlink_child_role(object, any, sym::AMODS);
   set_indic(object, sym::AJPNEG, false);
-  const ParseNode *owner = get_child_role(node, sym::SUBJ);
+  ParseNode *owner = get_child_role(node, sym::SUBJ);
+  // The reader as the owner goes unsaid, as Korean software texts leave it
+  // (이 파일을 열 권한이 없습니다, 새 메시지가 있습니다).
+  if (epred_is(owner, "you")) {
+    unlink_child_role(node, owner, sym::SUBJ);
+    owner = nullptr;
+  }
   const int negated = test_indic(node, sym::NEG);
   set_indic(node, sym::NEG, false);  // the negation is the expression's 없다
   if (owner == nullptr || owner_is_person(owner))
@@ -469,6 +508,7 @@ void choose_word_translation(ParseNode *node) {
   const char *w = node->EPRED;
   home_as_place(node);
   time_as_taken_object(node);
+  button_infinitive_as_purpose(node);
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
@@ -522,8 +562,9 @@ void choose_word_translation(ParseNode *node) {
   if (node->CAT == sym::RLCL || node->CAT == sym::PP) choose_wh_word(node);
   if (word_is(w, "have")) {
     ParseNode *amods = child_of(get_child_role(node, sym::OBJ), sym::AMODS);
-    if (amods != nullptr && !test_indic(amods, sym::PSIMOD)) split_have_little(node);
-    choose_have_owned(node);
+    const int scarce = amods != nullptr && !test_indic(amods, sym::PSIMOD) && split_have_little(node);
+    infinitive_under_capacity_noun(node);
+    choose_have_owned(node, scarce);
   }
   if (amount_shift_verb(w) && has_child_role(node, sym::OBJ)) choose_amount_shift(node);
   quotation_swap(node);
@@ -661,16 +702,24 @@ void choose_listed_object_verb(ParseNode *node) {
     if (word_is(node->EPRED, l.word)) return apply_listed(node, l.word, l.expression);
 }
 
-void split_have_little(ParseNode *node) {
+int split_have_little(ParseNode *node) {
   ParseNode *object = get_child_role(node, sym::OBJ);
   ParseNode *amods = child_of(object, sym::AMODS);
-  if (!epred_is(amods, "little") || object->POS != sym::NOUN || test_indic(object, sym::DEF) ||
-      test_indic(object, sym::INDEF))
-    return;
+  // "few" is the "little" of counted things: 친구가 거의 없다.
+  if (!(epred_is(amods, "little") || epred_is(amods, "few")) || object->POS != sym::NOUN ||
+      test_indic(object, sym::DEF) || test_indic(object, sym::INDEF))
+    return 0;
   unlink_child_role(object, amods, sym::AMODS);
-  add_word_child(node, kLittleAdverb, sym::MODS, sym::ADV, sym::AVP);
+  ParseNode *adverb = add_word_child(node, kLittleAdverb, sym::MODS, sym::ADV, sym::AVP);
+  // The adverb still stands for "little" (a word without an English lemma
+  // is dropped as empty on its way to the Korean tree), and its meaning is
+  // settled, as that of step 1 is.
+  copy_field(adverb->EPRED, amods->EPRED);
+  copy_field(adverb->DICT, amods->DICT);
+  adverb->meaning_mark = kMeaningFinal;
   set_indic(node, sym::NEG, true);
   transfer_trace("%s %s: have little\n", kWho, node->EPRED);
+  return 1;
 }
 
 ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos, int cat) {

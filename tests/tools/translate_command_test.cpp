@@ -230,6 +230,15 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Did he open a file?", "그는 파일을 열었습니까?\n"},
       {"Is it a book?", "그것은 책입니까?\n"},
       {"It is not a book.", "그것은 책이 아닙니다.\n"},
+      // "little" and "few" before what one has: there is hardly any of it
+      // (거의 없다, the adverb right before the predicate).
+      {"He has little money.", "그는 돈이 거의 없습니다.\n"},
+      {"He has few friends.", "그는 친구가 거의 없습니다.\n"},
+      // "There is no" / "there is not": 없다 is the negation, the subject
+      // keeps 이/가 and stands after the place (폴더에 파일이 없습니다).
+      {"There is no file in the folder.", "그 폴더에 파일이 없습니다.\n"},
+      {"There are no errors.", "오류가 없습니다.\n"},
+      {"There was no error.", "오류가 없었습니다.\n"},
       {"Files were deleted by a program.", "파일은 프로그램에 의해 삭제됐습니다.\n"},
       {"He read a book which I wrote.", "그는 내가 쓴 책을 읽었습니다.\n"},
       {"Delete installed files.", "설치된 파일을 삭제하십시오.\n"},
@@ -338,6 +347,22 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"When prompted, enter a password.", "메시지가 표시되면 암호를 입력하십시오.\n"},
       {"If TRUE, a cell is hidden.", "TRUE이면 셀은 숨겨져 있습니다.\n"},
       {"If so, restart a computer.", "그렇다면 컴퓨터를 다시 시작하십시오.\n"},
+      // "If not" standing alone before a comma or at the end is "otherwise"
+      // (그렇지 않으면); before a participle it negates that clause.
+      {"If not, click Cancel.", "그렇지 않으면 취소를 클릭하십시오.\n"},
+      {"Click Cancel if not.", "그렇지 않으면 취소를 클릭하십시오.\n"},
+      {"If not checked, click Cancel.", "선택되어 있지 않으면 취소를 클릭하십시오.\n"},
+      // "OK" after a verb that works a control is the button (확인), not
+      // the adverb (제대로), and an infinitive after it is the command's
+      // purpose; elsewhere the adverb stays.
+      {"Click OK.", "확인을 클릭하십시오.\n"},
+      {"Press OK.", "확인을 누르십시오.\n"},
+      {"Click OK to close the dialog.", "그 대화 상자를 닫기 위하여 확인을 클릭하십시오.\n"},
+      {"It works OK.", "그것은 제대로 작동합니다.\n"},
+      // An infinitive after a noun of what one may or can do is its
+      // adnominal; "have" of it is 있다/없다, the reader as owner unsaid.
+      {"You do not have permission to open this file.", "이 파일을 열 권한이 없습니다.\n"},
+      {"He has permission to open the file.", "그는 그 파일을 열 권한이 있습니다.\n"},
       // "X allows/enables you to Y" says what the reader can do through X.
       {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
       {"A tool enables you to create tables.", "도구를 통해 표를 만들 수 있습니다.\n"},

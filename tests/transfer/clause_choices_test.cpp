@@ -474,6 +474,31 @@ TEST_F(CopulaChoiceTest, ThereAndHereInvert) {
   EXPECT_EQ(invert_there_here(alone), 0);
 }
 
+// "There is no file" / "There is not a file": 없다 carries the negation
+// (파일이 없다, never 아무 파일도 있지 않다), so the verb's NEG, the noun's
+// AJPNEG and the "any" that "no" left go.
+TEST_F(CopulaChoiceTest, NegatedThereIsSaysNonExistence) {
+  struct Case { const char *id; bool no_before_noun; };
+  const Case cases[] = {{"there-is-no-file", true}, {"there-is-not-a-file", false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *be = be_with("there", word("file", 4, sym::NOUN));
+    set_indic(be, sym::NEG, true);
+    ParseNode *file = be->ATTRS->next->child;
+    file->CAT = sym::NP;
+    if (c.no_before_noun) {
+      set_indic(file, sym::AJPNEG, true);
+      child(file, sym::AMODS, "any", 3, sym::ADJ, sym::AJP);
+    }
+    EXPECT_EQ(invert_there_here(be), 1);
+    EXPECT_EQ(children(be), "SUBJ:file");
+    EXPECT_EQ(korean(be->PRED->text), ksc("없다"));
+    EXPECT_FALSE(test_indic(be, sym::NEG));
+    EXPECT_FALSE(test_indic(file, sym::AJPNEG));
+    EXPECT_TRUE(test_indic(be, sym::INV));
+  }
+}
+
 // An idiom made a noun whose Korean is one describing word ("easy to use"
 // 사용하기 쉬운) is the predicate under "be" (사용하기 쉽다), as an
 // adjective is; a noun idiom ("home page" 홈 페이지) keeps the copula.

@@ -551,6 +551,10 @@ TEST_F(WordTranslationTest, EdgeCases) {
   };
   ParseNode *have_little = verb("have", "I");
   child(child(have_little, sym::OBJ, "money", 4), sym::AMODS, "little", 3, sym::ADJ);
+  ParseNode *have_few = verb("have", "I");
+  ParseNode *friends = child(have_few, sym::OBJ, "friend", 4, sym::NOUN, sym::NP);
+  set_indic(friends, sym::HUMAN, true);
+  child(friends, sym::AMODS, "few", 3, sym::ADJ);
   ParseNode *have_a_little = verb("have", "I");
   ParseNode *money = child(have_a_little, sym::OBJ, "money", 4);
   set_indic(money, sym::INDEF, true);
@@ -582,7 +586,9 @@ TEST_F(WordTranslationTest, EdgeCases) {
       {"He reminds me of it (OBJ2 already there)", remind_obj2, "SUBJ:he OBJ:me OBJ2:it", "-"},
       {"passive, infinitive at +3", passive(3), "SUBJ:he OBJ:him OCOMP:go", "-"},
       {"passive, infinitive at +4", passive(4), "SUBJ:he OBJ:him TOINF:go", "-"},
-      {"I have little money.", have_little, "SUBJ:I MODS:* OBJ:money", "-"},
+      {"I have little money.", have_little, "SUBJ:I MODS:little OBJ:money", "-"},
+      // Few persons: 친구가 거의 없다, existence though the object is a person.
+      {"I have few friends.", have_few, "SUBJ:I MODS:few OBJ:friend", "have-owned-neg"},
       {"I have a little money.", have_a_little, "SUBJ:I OBJ:money(AMODS:little)", "-"},
       {"\"Hello,\" he said.", said, "OBJ:hello SUBJ:he", "-"},
       {"He said it.", said_it, "SUBJ:he OBJ:it", "-"},
@@ -621,7 +627,8 @@ TEST_F(WordTranslationTest, HaveOfAThingOwnedIsExistence) {
   };
   const Case cases[] = {
       {"I have a question.", "I", "question", false, false, false, "SUBJ:I OBJ:question", "have-owned"},
-      {"You do not have permission.", "you", "permission", false, true, false, "SUBJ:you OBJ:permission",
+      // The reader as the owner goes unsaid: 권한이 없습니다.
+      {"You do not have permission.", "you", "permission", false, true, false, "OBJ:permission",
        "have-owned-neg"},
       {"The document has two pages.", "document", "page", true, false, false, "SUBJ:document OBJ:page",
        "have-owned-in"},
@@ -663,12 +670,55 @@ TEST_F(WordTranslationTest, HaveOfAThingOwnedIsExistence) {
   child(purpose, sym::TOINF, "open", 6, sym::VERB, sym::INFCL);
   choose_word_translation(purpose);
   EXPECT_EQ(applied(purpose), "-");
+  // An infinitive after a noun of what one may or can do says what it is
+  // for: it goes under the noun (열 권한이 없다, 읽을 시간이 있다); after any
+  // other noun, or before the noun, it stays the verb's.
+  struct Capacity {
+    const char *noun;
+    int object_at, infinitive_at;
+    bool moved;
+  };
+  const Capacity capacities[] = {
+      {"permission", 4, 5, true}, {"time", 3, 4, true}, {"way", 3, 4, true},
+      {"key", 4, 5, false},       {"permission", 5, 3, false},
+  };
+  for (const Capacity &c : capacities) {
+    SCOPED_TRACE(std::string(c.noun) + " at " + std::to_string(c.object_at));
+    ParseNode *have = verb("have", "he");
+    ParseNode *object = child(have, sym::OBJ, c.noun, c.object_at, sym::NOUN, sym::NP);
+    ParseNode *toinf = child(have, sym::TOINF, "open", c.infinitive_at, sym::VERB, sym::INFCL);
+    choose_word_translation(have);
+    EXPECT_EQ(get_child_role(object, sym::TOINF) == toinf, c.moved);
+    EXPECT_EQ(get_child_role(have, sym::TOINF) == toinf, !c.moved);
+  }
   // The causative "have" (object and complement) is not possession.
   ParseNode *causative = verb("have", "I");
   child(causative, sym::OBJ, "file", 3, sym::NOUN, sym::NP);
   child(causative, sym::OCOMP, "check", 4, sym::VERB, sym::PASTP);
   choose_word_translation(causative);
   EXPECT_NE(applied(causative), "have-owned");
+}
+
+// "Click OK to close the dialog": an infinitive that the parse hung under
+// the button is the purpose of the command (닫기 위하여 확인을 클릭하다);
+// under another object, or with a purpose of the verb's own, it stays.
+TEST_F(WordTranslationTest, InfinitiveUnderTheButtonIsThePurpose) {
+  struct Case {
+    const char *object;
+    bool own_purpose, moved;
+  };
+  const Case cases[] = {{"OK", false, true}, {"OK", true, false}, {"permission", false, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.object) + (c.own_purpose ? " with a purpose of the verb" : ""));
+    ParseNode *click = verb("click", nullptr);
+    click->FUNC = sym::IMPR;
+    ParseNode *object = child(click, sym::OBJ, c.object, 3, sym::NOUN, sym::NP);
+    ParseNode *toinf = child(object, sym::TOINF, "close", 4, sym::VERB, sym::INFCL);
+    if (c.own_purpose) child(click, sym::TOINF, "save", 6, sym::VERB, sym::INFCL);
+    choose_word_translation(click);
+    EXPECT_EQ(get_child_role(click, sym::TOINF) == toinf, c.moved);
+    EXPECT_EQ(get_child_role(object, sym::TOINF) == toinf, !c.moved);
+  }
 }
 
 TEST_F(WordTranslationTest, AmountShiftMovesTheTreesOwnChildren) {
