@@ -118,6 +118,10 @@ TEST(ShapingSentencesTest, SentencesInKorean) {
       {"when-fronted", "When he came, I was tired.", "그가 왔을 때 나는 피곤했습니다.\n"},
       {"because-fronted", "Because he came, we left.", "그가 왔기 때문에 우리는 떠났습니다.\n"},
       {"because-trailing", "We stayed home because it rained.", "비가 왔기 때문에 우리는 집에 머물렀습니다.\n"},
+      // "if any": whether the thing is there (was 어떤으면); "any" before
+      // its noun stays the determiner.
+      {"if-any-alone", "Remove the old version, if any.", "있으면 그 오래된 버전을 제거하십시오.\n"},
+      {"if-any-before-its-noun", "Close the file if any errors occur.", "어떤 오류가 발생하면 그 파일을 닫으십시오.\n"},
       // Two sentences joined by "and" or "but": the connective adverb opens
       // the second.
       {"and-between-clauses", "He opened the file, and she closed it.",
