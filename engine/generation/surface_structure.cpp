@@ -113,7 +113,8 @@ bool asks_about_result_state(const treenode *n) {
 }
 
 // A concessive clause states its own time: "Although it rained, we went
-// out" is 비가 왔지만, never 비가 오지만 (it rains, but ...). A counterfactual
+// out" is 비가 왔지만, never 비가 오지만 (it rains, but ...); so does a cause
+// ("Because it rained": 비가 왔기 때문에). A counterfactual
 // one cannot go without its past: "If I had known, I would have come" is
 // 알았더라면, never 알더라면. An embedded question about an event asks
 // about that event's own time: "I asked whether he came" is 그가 왔는지
@@ -125,13 +126,23 @@ bool asks_about_result_state(const treenode *n) {
 // 학생이라고), which the English past only follows. A state said with a 되다
 // verb is asked about as come about (준비되었는지).
 bool keeps_own_past(const treenode *n) {
-  if (n->relation == ADVCL && (equals_kword(fword(n), kAdvclEnding3) || equals_kword(fword(n), kCounterfactualEnding)))
+  if (n->relation == ADVCL && (equals_kword(fword(n), kAdvclEnding3) || equals_kword(fword(n), kAdvclEnding4) ||
+                                equals_kword(fword(n), kCounterfactualEnding)))
     return true;
   if (n->relation == COMP && pos(n) == VERB && !is_plus(n, PROGRESS) && equals_kword(fword(n), kQuotativeEnding))
     return true;
   if (asks_about_result_state(n)) return true;
   return (n->relation == ADVCL || n->relation == OBJ) && pos(n) == VERB && !is_plus(n, BEVERB) &&
          equals_kword(fword(n), kComplzWhClause);
+}
+
+// Connectives that take no tense of their own, the main clause carrying
+// it. 기 때문에 is none of them, unlike the other 기-endings: a cause
+// states its own time ("Because he came, we started": 그가 왔기 때문에),
+// while 을 때까지 is one, as 을 때 is ("until he came": 올 때까지).
+bool connective_keeps_tense(treenode *n) {
+  if (equals_kword(fword(n), kAdvclEnding4)) return false;
+  return particle_keeps_tense(n) != 0 || equals_kword(fword(n), kUntilEnding);
 }
 
 // The sequence of tenses against the governing verb gv.
@@ -170,13 +181,14 @@ void assign_node_tense(treenode *node) {
     }
     return;
   }
-  if (particle_keeps_tense(node)) {
+  if (connective_keeps_tense(node)) {
     set_tree_feature(node, INFIN, kPlus);
     set_tree_feature(node, PRES, kMinus);
     set_tree_feature(node, FUTURE, kMinus);
     set_with_clause_modifiers(node, PAST, kMinus);
     return;
   }
+  if (begins_with_kword(fword(node), kAdnominalPastPrefix)) set_with_clause_modifiers(node, PAST, kMinus);
   set_tree_feature(node, INFIN, kMinus);
   if (begins_with_kword(fword(node), kPastEnding1) || begins_with_kword(fword(node), kPastEnding2)) make_past(node);
   if (asks_about_result_state(node) && !is_plus(node, FUTURE)) make_past(node);

@@ -54,6 +54,14 @@ void copula_of_reduced_clause(treenode *n) {
   copy_kword(n->cp, kIdiomCopulaEnding);
 }
 
+// "Remove the old version, if any": the clause reduced to "any" says that
+// the thing is there (있으면), its subject understood from the main clause.
+void exists_of_reduced_any(treenode *n) {
+  if (n->CAT != sym::SUBCL || n->relation != sym::ADVCL || n->child != nullptr) return;
+  if (std::strcmp(n->name, "any") != 0 || n->particle[0] == '\0') return;
+  copy_kword(n->key, kReducedAnyWord);
+}
+
 void repair_anyone(treenode *n) {
   if (n->POS != sym::NOUN || !equals_kword(n->key, kAnyonePerson) || !has_one_child(n)) return;
   if (n->parent == nullptr || tree_feature(n->parent, sym::NEG) == 0) return;
@@ -200,6 +208,7 @@ void repair_illformed_structure(treenode *node) {
   repair_copula_adjective(node);
   wrap_copula_predicate(node);
   copula_of_reduced_clause(node);
+  exists_of_reduced_any(node);
   swap_cmods_particle(node);
   mark_reported_clause(node);
   repair_anyone(node);

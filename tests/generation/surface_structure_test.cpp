@@ -106,6 +106,31 @@ TEST_F(TenseTest, TenseOfClauses) {
        "DECL VERB kword=나가 name=go_out -PRES +PAST -FUTURE\n  ADVCL VERB kword=오 fword=지만 name=rain cat=SUBCL "
        "-PRES +PAST -FUTURE",
        "0", "-PRES +PAST -FUTURE -INFIN"},
+      // "Because he came, we started": a cause says its own time (왔기
+      // 때문에), while the other 기-endings keep none (오기 전에).
+      {"cause-keeps-its-past",
+       "DECL VERB kword=시작하 name=start -PRES +PAST -FUTURE\n  ADVCL VERB kword=오 fword=\"기 때문에\" name=come "
+       "cat=SUBCL -PRES +PAST -FUTURE",
+       "0", "-PRES +PAST -FUTURE -INFIN"},
+      {"cause-split-off-keeps-its-past", "DECL VERB kword=오 fword=\"기 때문에\" name=come cat=SUBCL -PRES +PAST -FUTURE",
+       "", "-PRES +PAST -FUTURE -INFIN"},
+      {"before-split-off-keeps-no-tense", "DECL VERB kword=오 fword=\"기 전에\" name=come cat=SUBCL -PRES +PAST -FUTURE",
+       "", "-PRES -PAST -FUTURE +INFIN"},
+      // A leading clause split off from its sentence has no governing verb
+      // to lose its past to: the 은 of 은 후에 is the past itself (온 후에,
+      // not 왔은), and 을 때까지 takes the plain stem (올 때까지, not 왔을).
+      {"after-split-off-takes-no-past", "DECL VERB kword=오 fword=\"은 후에\" name=come cat=SUBCL -PRES +PAST -FUTURE",
+       "", "-PRES -PAST -FUTURE -INFIN"},
+      {"only-after-split-off-takes-no-past",
+       "DECL VERB kword=오 fword=\"은 후에야\" name=come cat=SUBCL -PRES +PAST -FUTURE", "",
+       "-PRES -PAST -FUTURE -INFIN"},
+      {"until-split-off-keeps-no-tense",
+       "DECL VERB kword=오 fword=\"을 때까지\" name=come cat=SUBCL -PRES +PAST -FUTURE", "",
+       "-PRES -PAST -FUTURE +INFIN"},
+      {"until-keeps-no-tense",
+       "DECL VERB kword=기다리 name=wait -PRES +PAST -FUTURE\n  ADVCL VERB kword=오 fword=\"을 때까지\" name=come "
+       "eword=until cat=SUBCL -PRES +PAST -FUTURE",
+       "0", "-PRES -PAST -FUTURE +INFIN"},
       {"other-object-clause-still-follows-the-past",
        "DECL VERB kword=말하 name=say -PRES +PAST -FUTURE\n  OBJ VERB kword=오 fword=지만 name=rain cat=VP "
        "-PRES +PAST -FUTURE",

@@ -921,6 +921,28 @@ TEST_F(ShapingTest, ReducedClauseOfANounTakesTheCopula) {
   }
 }
 
+// A clause reduced to "any" ("Remove the old version, if any") says that
+// the thing is there (있으면, was 어떤으면); "any" before its noun, in
+// another role or without an ending keeps its word.
+TEST_F(ShapingTest, ReducedClauseOfAnyIsThere) {
+  struct Case { const char *line, *word; };
+  const Case cases[] = {
+      {"  ADVCL ADJ kword=어떤 name=any fword=으면 cat=SUBCL eword=if\n", "있"},
+      {"  ADVCL ADJ kword=어떤 name=any fword=으면 cat=SUBCL eword=if\n    SUBJ NOUN kword=오류 name=error\n",
+       "어떤"},
+      {"  AMODS ADJ kword=어떤 name=any cat=AJP\n", "어떤"},
+      {"  ADVCL ADJ kword=어떤 name=any cat=SUBCL\n", "어떤"},
+      {"  ADVCL ADJ kword=필요하 name=necessary fword=으면 cat=SUBCL eword=if\n", "필요하"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.line);
+    treenode *root = tree(std::string("DECL VERB kword=제거하 +PRES\n") + c.line);
+    transfer_root = root;
+    repair_illformed_structure(root);
+    EXPECT_EQ(U(root->child->key), c.word);
+  }
+}
+
 TEST_F(ShapingTest, MultiSentence) {
   struct Case {
     const char *name;
