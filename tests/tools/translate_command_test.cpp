@@ -162,6 +162,26 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"economy", "The firms merged.", "그 회사는 합병했습니다.\n"},
       {"general", "The yen weakened.", "엔은 약해졌습니다.\n"},
       {"economy", "The yen weakened.", "엔은 약세를 보였습니다.\n"},
+      // The politics field: nouns (정당, 하원, 야당), a contest won or lost
+      // "in" (에서), a verb joined with its particle (run_for), frames chosen
+      // by the object (a bill is introduced 발의하다, a nominee confirmed
+      // 인준하다), a particle of its own (법안에 거부권을 행사하다), and the
+      // general frames a field sense must keep (pass the salt).
+      {"politics", "The party won the election.", "그 정당은 그 선거에서 승리했습니다.\n"},
+      {"politics", "They lost the election.", "그들은 그 선거에서 패배했습니다.\n"},
+      {"politics", "The bill passed the House.", "그 법안은 하원을 통과했습니다.\n"},
+      {"politics", "The bill passed.", "그 법안은 통과됐습니다.\n"},
+      {"politics", "She will run for president.", "그녀는 대통령에 출마할 것입니다.\n"},
+      {"politics", "The opposition party won.", "그 야당은 승리했습니다.\n"},
+      {"general", "The senator introduced a bill.", "그 상원 의원은 법안을 도입했습니다.\n"},
+      {"politics", "The senator introduced a bill.", "그 상원 의원은 법안을 발의했습니다.\n"},
+      {"general", "The Senate confirmed the nominee.", "상원은 그 후보자를 확인했습니다.\n"},
+      {"politics", "The Senate confirmed the nominee.", "상원은 그 후보자를 인준했습니다.\n"},
+      {"politics", "The president vetoed the bill.", "그 대통령은 그 법안에 거부권을 행사했습니다.\n"},
+      {"politics", "The minister tabled a motion.", "그 장관은 동의를 상정했습니다.\n"},
+      {"politics", "Pass the salt.", "그 소금을 건네십시오.\n"},
+      // A word that means the same everywhere is in the general dictionary.
+      {"general", "The Senate ratified the treaty.", "상원은 그 조약을 비준했습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.field) + ": " + c.input);
