@@ -363,6 +363,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // adnominal; "have" of it is 있다/없다, the reader as owner unsaid.
       {"You do not have permission to open this file.", "이 파일을 열 권한이 없습니다.\n"},
       {"He has permission to open the file.", "그는 그 파일을 열 권한이 있습니다.\n"},
+      // The same adnominal after a consonant stem takes 을, and after "way"
+      // or "plan" it is the noun's content, not an object (찾을 방법).
+      {"You have no time to read.", "읽을 시간이 없습니다.\n"},
+      {"There is no way to find it.", "그것을 찾을 방법이 없습니다.\n"},
+      {"I have a plan to go.", "나는 갈 계획이 있습니다.\n"},
       // "X allows/enables you to Y" says what the reader can do through X.
       {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
       {"A tool enables you to create tables.", "도구를 통해 표를 만들 수 있습니다.\n"},
