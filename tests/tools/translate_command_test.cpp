@@ -354,11 +354,15 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"If not checked, click Cancel.", "선택되어 있지 않으면 취소를 클릭하십시오.\n"},
       // "OK" after a verb that works a control is the button (확인), not
       // the adverb (제대로), and an infinitive after it is the command's
-      // purpose; elsewhere the adverb stays.
+      // purpose; after another verb of doing the adverb stays.
       {"Click OK.", "확인을 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
       {"Click OK to close the dialog.", "그 대화 상자를 닫기 위하여 확인을 클릭하십시오.\n"},
       {"It works OK.", "그것은 제대로 작동합니다.\n"},
+      // After "be" it is the state, as "okay" is (괜찮다), not the noun 확인.
+      {"It is OK.", "그것은 괜찮습니다.\n"},
+      {"It is not OK.", "그것은 괜찮지 않습니다.\n"},
+      {"Is it OK?", "그것은 괜찮습니까?\n"},
       // An infinitive after a noun of what one may or can do is its
       // adnominal; "have" of it is 있다/없다, the reader as owner unsaid.
       {"You do not have permission to open this file.", "이 파일을 열 권한이 없습니다.\n"},
