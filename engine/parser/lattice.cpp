@@ -604,6 +604,20 @@ static void prefer_button_after_command_verb(int p) {
   prefer_reading(p - 1, sym::VERB, sym::NOUN);
 }
 
+// "OK" after a verb of doing ("It works OK", "It runs OK") says how it is
+// done, the adverb (제대로); the adjective (괜찮다) is the state said of
+// something after "be" or a verb like it ("It is OK", "That sounds OK"),
+// and after a verb that works a control it is the button.
+static void prefer_manner_after_doing_verb(int p) {
+  const ParseNode *ok = first_leaf(p);
+  if (ok == nullptr || std::strcmp(ok->DICT, "OK") != 0) return;
+  const ParseNode *verb = lattice_entry(p - 1, sym::VERB);
+  static const char *const kStateVerbs[] = {"be",     "seem", "look",   "sound", "feel",
+                                            "appear", "become", "remain", "stay"};
+  if (verb == nullptr || word_in_table(verb->EPRED, kStateVerbs, kCount(kStateVerbs))) return;
+  prefer_reading(p, sym::ADV, sym::ADJ);
+}
+
 int build_word_lattice(WordRec *first, const char *segment_text) {
   int words = 0;
   for (const WordRec *w = first; w != nullptr; w = w->next) words++;
@@ -618,6 +632,9 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
   lattice_size = p;
   for (int q = 1; q < lattice_size; q++) {
     prefer_state_after_be(q);
+    // The adverb first: after a verb that works a control the button then
+    // outweighs both ("Click OK").
+    prefer_manner_after_doing_verb(q);
     prefer_button_after_command_verb(q);
   }
   return 1;

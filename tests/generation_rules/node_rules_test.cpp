@@ -281,6 +281,19 @@ TEST_F(NodeRulesTest, EndingsOfClausesInsideTheSentence) {
       {"relative-negated-past",
        "DECL ADJ kword=없\n  SUBJ NOUN kword=파일\n    RELCL VERB kword=저장되 level=1 +PAST +NEG\n",
        "저장되지 않은 파일이 없습니다."},
+      // The prospective adnominal that transfer writes as a bare ㄹ (갈 방법):
+      // after a consonant it is 을, after ㄹ and a vowel the ㄹ alone, and an
+      // irregular stem takes it as it takes 을 (들을).
+      {"prospective-after-consonant",
+       "DECL ADJ kword=없\n  SUBJ NOUN kword=시간\n    RELCL VERB kword=읽 fword=ㄹ level=1\n", "읽을 시간이 없습니다."},
+      {"prospective-after-consonant-2",
+       "DECL ADJ kword=없\n  SUBJ NOUN kword=방법\n    RELCL VERB kword=찾 fword=ㄹ level=1\n", "찾을 방법이 없습니다."},
+      {"prospective-after-l", "DECL ADJ kword=없\n  SUBJ NOUN kword=권한\n    RELCL VERB kword=열 fword=ㄹ level=1\n",
+       "열 권한이 없습니다."},
+      {"prospective-after-vowel",
+       "DECL ADJ kword=없\n  SUBJ NOUN kword=방법\n    RELCL VERB kword=저장하 fword=ㄹ level=1\n", "저장할 방법이 없습니다."},
+      {"prospective-d-irregular",
+       "DECL ADJ kword=없\n  SUBJ NOUN kword=시간\n    RELCL VERB kword=듣 fword=ㄹ level=1\n", "들을 시간이 없습니다."},
       {"relative-adjective", "DECL ADJ kword=없\n  SUBJ NOUN kword=창\n    RELCL ADJ kword=크 level=1\n",
        "큰 창이 없습니다."},
       {"relative-l-stem", "DECL ADJ kword=없\n  SUBJ NOUN kword=사람\n    RELCL VERB kword=살 level=1\n",

@@ -374,15 +374,24 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"If not checked, click Cancel.", "선택되어 있지 않으면 취소를 클릭하십시오.\n"},
       // "OK" after a verb that works a control is the button (확인), not
       // the adverb (제대로), and an infinitive after it is the command's
-      // purpose; elsewhere the adverb stays.
+      // purpose; after another verb of doing the adverb stays.
       {"Click OK.", "확인을 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
       {"Click OK to close the dialog.", "그 대화 상자를 닫기 위하여 확인을 클릭하십시오.\n"},
       {"It works OK.", "그것은 제대로 작동합니다.\n"},
+      // After "be" it is the state, as "okay" is (괜찮다), not the noun 확인.
+      {"It is OK.", "그것은 괜찮습니다.\n"},
+      {"It is not OK.", "그것은 괜찮지 않습니다.\n"},
+      {"Is it OK?", "그것은 괜찮습니까?\n"},
       // An infinitive after a noun of what one may or can do is its
       // adnominal; "have" of it is 있다/없다, the reader as owner unsaid.
       {"You do not have permission to open this file.", "이 파일을 열 권한이 없습니다.\n"},
       {"He has permission to open the file.", "그는 그 파일을 열 권한이 있습니다.\n"},
+      // The same adnominal after a consonant stem takes 을, and after "way"
+      // or "plan" it is the noun's content, not an object (찾을 방법).
+      {"You have no time to read.", "읽을 시간이 없습니다.\n"},
+      {"There is no way to find it.", "그것을 찾을 방법이 없습니다.\n"},
+      {"I have a plan to go.", "나는 갈 계획이 있습니다.\n"},
       // "X allows/enables you to Y" says what the reader can do through X.
       {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
       {"A tool enables you to create tables.", "도구를 통해 표를 만들 수 있습니다.\n"},

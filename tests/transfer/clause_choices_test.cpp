@@ -194,13 +194,14 @@ TEST_F(ClauseChoiceTest, ToInfinitiveConnective) {
   struct Case { const char *id, *parent; int parent_pos; const char *before; int before_pos, before_position;
                 const char *expect; };
   const Case cases[] = {
-      // the way to go (갈 방법), an idea to go (갈 생각)
-      {"plan-noun", "way", sym::NOUN, nullptr, 0, 0, "을"},
-      {"idea-noun", "idea", sym::NOUN, nullptr, 0, 0, "을"},
+      // the way to go (갈 방법), an idea to go (갈 생각): the prospective
+      // adnominal, not the object particle 을
+      {"plan-noun", "way", sym::NOUN, nullptr, 0, 0, "ㄹ"},
+      {"idea-noun", "idea", sym::NOUN, nullptr, 0, 0, "ㄹ"},
       // I plan to go (가기로 계획하다): the subject lies before the verb.
       {"plan-as-verb", "plan", sym::VERB, "I", sym::PRON, 1, "기로"},
       // He has a plan to go (갈 계획이 있다): the object just before it.
-      {"plan-object-of-verb", "have", sym::VERB, "plan", sym::NOUN, 3, "을"},
+      {"plan-object-of-verb", "have", sym::VERB, "plan", sym::NOUN, 3, "ㄹ"},
       // It is easy to read (읽기 쉽다).
       {"adjective-parent", "easy", sym::ADJ, nullptr, 0, 0, "기"},
       {"adjective-complement", "be", sym::VERB, "easy", sym::ADJ, 3, "기"},
