@@ -571,6 +571,15 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Press the Control key.", "Ctrl 키를 누르십시오.\n"},
       {"Press the Alt key.", "Alt 키를 누르십시오.\n"},
       {"Press Esc.", "Esc 키를 누르십시오.\n"},
+      // A capitalised key name inside the sentence is the key; the lower-case
+      // word keeps its meaning (the Options tab, the Delete command).
+      {"Press Enter.", "Enter 키를 누르십시오.\n"},
+      {"Press Tab.", "Tab 키를 누르십시오.\n"},
+      {"Press F1.", "F1 키를 누르십시오.\n"},
+      {"Press the Delete key.", "Delete 키를 누르십시오.\n"},
+      {"Press the Space bar.", "스페이스 바를 누르십시오.\n"},
+      {"Click the Options tab.", "Options 탭을 클릭하십시오.\n"},
+      {"Click Delete.", "삭제를 클릭하십시오.\n"},
       // Participles that WordNet gives no adjective read as the state too.
       {"The account is locked.", "그 계정은 잠겨 있습니다.\n"},
       {"The option is enabled.", "그 옵션은 활성화되어 있습니다.\n"},
