@@ -38,6 +38,11 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
       // A month whose name is also a modal verb is read as the month.
       {"month-may", "translate 'He left in May.'", "", "그는 5월에 떠났습니다.\n", 0},
       {"no-letters", "translate '?!'", "", "?!\n", 0},
+      // "versus", "vs" and "vs." are one preposition, rendered from the data of "vs".
+      {"versus-compare", "translate 'Compare sales versus costs.'", "", "비용과 판매를 비교하십시오.\n", 0},
+      {"vs-compare", "translate 'Compare sales vs costs.'", "", "비용과 판매를 비교하십시오.\n", 0},
+      {"vs-dot-compare", "translate 'Compare sales vs. costs.'", "", "비용과 판매를 비교하십시오.\n", 0},
+      {"versus-usage-example", "translate 'He fought versus the champion.'", "", "그는 그 챔피언과 싸웠습니다.\n", 0},
       {"bad-field", "translate --field cooking Hello", "", "", 2},
       {"missing-root", "translate --data /nonexistent/root Hello", "",
        "SYSDIAG: cannot find the VORLAM configuration file '/nonexistent/root/mirvo-data/vl-sys.ini'.\n"
