@@ -43,6 +43,9 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
       {"vs-compare", "translate 'Compare sales vs costs.'", "", "비용과 판매를 비교하십시오.\n", 0},
       {"vs-dot-compare", "translate 'Compare sales vs. costs.'", "", "비용과 판매를 비교하십시오.\n", 0},
       {"versus-usage-example", "translate 'He fought versus the champion.'", "", "그는 그 챔피언과 싸웠습니다.\n", 0},
+      // "aging" of a person is 나이 들다, of a thing 노후하다.
+      {"aging-person", "translate 'His parents are aging.'", "", "그의 부모는 나이 듭니다.\n", 0},
+      {"aging-thing", "translate 'The building is aging.'", "", "그 건물은 노후합니다.\n", 0},
       {"bad-field", "translate --field cooking Hello", "", "", 2},
       {"missing-root", "translate --data /nonexistent/root Hello", "",
        "SYSDIAG: cannot find the VORLAM configuration file '/nonexistent/root/mirvo-data/vl-sys.ini'.\n"
