@@ -588,6 +588,11 @@ void choose_word_translation(ParseNode *node) {
     choose_let_us(node);
   }
   choose_object_infinitive(node);
+  // "begin to work", "start to rain": the subject begins its own action
+  // (일하기 시작하다); the action as a thing begun read 작동하는 일을 시작하다.
+  const int begins = word_is(w, "begin") || word_is(w, "start");
+  if (begins && toinf_after_head(node) == nullptr && !test_indic(node, sym::PASSIV)) infinitive_object_as_toinf(node);
+  if (begins && toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ)) choose_begin_to(node);
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
   if (would_like && toinf_after_head(node) == nullptr && has_child_role(node, sym::OBJ))
@@ -784,6 +789,8 @@ void choose_have_to(ParseNode *node) { choose_obligation(node, "have to"); }
 void choose_want_to(ParseNode *node) { apply_choice(node, kWho, "want to", kExprWantTo); }
 
 void choose_need_to(ParseNode *node) { choose_obligation(node, "need to"); }
+
+void choose_begin_to(ParseNode *node) { apply_choice(node, kWho, "begin to", kExprBeginTo); }
 
 void choose_want_to_self(ParseNode *node) { apply_choice(node, kWho, "want to without an object", kExprWantToSelf); }
 

@@ -280,6 +280,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I want to install a program.", "나는 프로그램을 설치하고 싶습니다.\n"},
       {"I wanted to open a file.", "나는 파일을 열고 싶었습니다.\n"},
       {"I do not want to open a file.", "나는 파일을 열고 싶지 않습니다.\n"},
+      // "begin" and "start" with an infinitive begin the subject's own action.
+      {"He began to work.", "그는 일하기 시작했습니다.\n"},
+      {"She started to sing.", "그녀는 노래하기 시작했습니다.\n"},
+      {"He did not begin to write a letter.", "그는 편지를 작성하기 시작하지 않았습니다.\n"},
       // A past clause before 대로 or 곳마다 holds its tense in the adnominal
       // ending (지정하신 대로, 간 곳마다), not in 었.
       {"Sort the list as you specified.", "사용자가 지정하신 대로 그 목록을 정렬하십시오.\n"},
