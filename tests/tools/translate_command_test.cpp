@@ -423,12 +423,18 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Let's go.", "갑시다.\n"},
       {"Let us go now.", "이제 갑시다.\n"},
       {"Let him go.", "그를 놓아주십시오.\n"},
-      // Asked of a person, a verb without an object is the doing (시작하다),
-      // not the happening its entry gives without one (시작되다).
+      // Asked of a person or said of one or of an animal, a verb without an
+      // object is the doing (시작하다), not the happening its entry gives
+      // without one (시작되다); a thing keeps the happening.
       {"Let us begin.", "시작합시다.\n"},
       {"Let's continue.", "계속합시다.\n"},
       {"Begin.", "시작하십시오.\n"},
+      {"We started.", "우리는 시작했습니다.\n"},
+      {"He started at noon.", "그는 정오에 시작했습니다.\n"},
+      {"He continued.", "그는 계속했습니다.\n"},
       {"The meeting begins.", "그 회의는 시작됩니다.\n"},
+      {"The meeting started.", "그 회의는 시작됐습니다.\n"},
+      {"It started.", "그것은 시작됐습니다.\n"},
       // "Thank you for ..." is a formula, not a command: whole fixed
       // sentences of the pre-translation table (no stop of their own).
       {"Thank you for your reply.", "답장해 주셔서 감사합니다\n"},
