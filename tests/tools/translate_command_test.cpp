@@ -284,6 +284,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He began to work.", "그는 일하기 시작했습니다.\n"},
       {"She started to sing.", "그녀는 노래하기 시작했습니다.\n"},
       {"He did not begin to write a letter.", "그는 편지를 작성하기 시작하지 않았습니다.\n"},
+      {"He started working.", "그는 일하기 시작했습니다.\n"},
+      {"She began writing a letter.", "그녀는 편지를 작성하기 시작했습니다.\n"},
       // A past clause before 대로 or 곳마다 holds its tense in the adnominal
       // ending (지정하신 대로, 간 곳마다), not in 었.
       {"Sort the list as you specified.", "사용자가 지정하신 대로 그 목록을 정렬하십시오.\n"},

@@ -313,6 +313,17 @@ TEST_F(WordTranslationTest, NeedAndWantWithAnInfinitive) {
     EXPECT_EQ(applied(v), c.expression);
     EXPECT_EQ(test_indic(v, sym::NEG), c.neg_after);
   }
+  // A gerund straight after "start" is the action begun ("He started
+  // working"); one further off is a participle of manner and stays one.
+  struct Gerund { const char *sentence; int position; const char *expression; };
+  const Gerund gerunds[] = {{"He started working.", 3, "begin-to"}, {"He started at noon, working.", 6, "-"}};
+  for (const Gerund &c : gerunds) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("start");
+    child(v, sym::PARTCL, "work", c.position, sym::VERB, sym::PRESP);
+    choose_word_translation(v);
+    EXPECT_EQ(applied(v), c.expression);
+  }
   // "would like" wants as "want" does, and its "would" (a past form) is
   // neither a condition nor a past time; plain "like" is no wish.
   struct Like { const char *sentence, *aux; bool past; const char *expression, *aux_after; bool past_after; };
