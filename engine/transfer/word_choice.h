@@ -102,6 +102,8 @@ void choose_want_to(ParseNode *node);
 void choose_have_to(ParseNode *node);
 // "need" with an infinitive and no object: the obligation of "have to".
 void choose_need_to(ParseNode *node);
+// "begin" or "start" with an infinitive and no object: 일하기 시작하다.
+void choose_begin_to(ParseNode *node);
 // "want" with an infinitive and no object: 열고 싶다.
 void choose_want_to_self(ParseNode *node);
 void choose_going_to(ParseNode *node);

@@ -17,6 +17,7 @@
 #include "engine/transfer/noun_words.h"
 #include "engine/transfer/postparse.h"
 #include "engine/transfer/word_choice.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
@@ -47,12 +48,20 @@ int addressed_action(const ParseNode *node) {
   return node->FUNC == sym::TOINF && node->PARENT != nullptr && test_indic(node->PARENT, sym::M_SUGST);
 }
 
+// A person or an animal as the subject does the verb; a thing has it happen
+// to it ("The meeting started." 시작됐다).
+int done_by_living_subject(const ParseNode *node) {
+  return !test_indic(node, sym::PASSIV) && human_or_animal(get_child_role(node, sym::SUBJ));
+}
+
 // A verb without an object whose meaning then is a happening (시작되다,
 // 계속되다) where its meaning with one is the doing of the same word
-// (시작하다, 계속하다): asked of a person, it is the doing ("Begin." 시작하십시오,
-// "Let us begin." 시작합시다, not 시작되십시오).
+// (시작하다, 계속하다): asked of a person, or said of one, it is the doing
+// ("Begin." 시작하십시오, "Let us begin." 시작합시다, "We started." 시작했다,
+// not 시작되십시오, 시작됐다).
 void doing_for_addressed_action(const ParseNode *node, char *meaning, std::size_t size) {
-  if (!addressed_action(node) || has_child_role(node, sym::OBJ)) return;
+  if (!addressed_action(node) && !done_by_living_subject(node)) return;
+  if (has_child_role(node, sym::OBJ)) return;
   const DictEntry *e = find_cached_meaning(node->EPRED, sym::VERB, 0);
   if (e == nullptr || e->text1 == nullptr) return;
   char doing[kMeaningSize] = "";

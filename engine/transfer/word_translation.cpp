@@ -205,6 +205,18 @@ void infinitive_object_as_toinf(ParseNode *node) {
   transfer_trace("%s %s: the infinitive object is the verb's own action\n", kWho, node->EPRED);
 }
 
+// "He started working": the parse hangs the gerund straight after the verb
+// as a participle of manner (작동하면서 시작하다); it is the action begun, as
+// the infinitive of "began to work" is, so it becomes the TOINF child.
+void gerund_begun_as_toinf(ParseNode *node) {
+  if (has_child_role(node, sym::OBJ)) return;
+  ParseNode *gerund = get_child_role(node, sym::PARTCL);
+  if (gerund == nullptr || gerund->CAT != sym::PRESP || gerund->DINDEX != node->DINDEX + 1) return;
+  if (has_child_role(gerund, sym::SUBJ)) return;
+  move_child_role(node, gerund, sym::PARTCL, sym::TOINF);
+  transfer_trace("%s %s: the gerund is the action begun\n", kWho, node->EPRED);
+}
+
 // "I want him to go": the parse hangs the infinitive under the object, whose
 // action it is. The object is the infinitive's subject (그가 가는 것을
 // 원하다), so the infinitive becomes the verb's own TOINF child and the
@@ -588,6 +600,12 @@ void choose_word_translation(ParseNode *node) {
     choose_let_us(node);
   }
   choose_object_infinitive(node);
+  // "begin to work", "start to rain": the subject begins its own action
+  // (일하기 시작하다); the action as a thing begun read 작동하는 일을 시작하다.
+  const int begins = word_is(w, "begin") || word_is(w, "start");
+  if (begins && toinf_after_head(node) == nullptr && !test_indic(node, sym::PASSIV)) infinitive_object_as_toinf(node);
+  if (begins && toinf_after_head(node) == nullptr && !test_indic(node, sym::PASSIV)) gerund_begun_as_toinf(node);
+  if (begins && toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ)) choose_begin_to(node);
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
   if (would_like && toinf_after_head(node) == nullptr && has_child_role(node, sym::OBJ))
@@ -784,6 +802,8 @@ void choose_have_to(ParseNode *node) { choose_obligation(node, "have to"); }
 void choose_want_to(ParseNode *node) { apply_choice(node, kWho, "want to", kExprWantTo); }
 
 void choose_need_to(ParseNode *node) { choose_obligation(node, "need to"); }
+
+void choose_begin_to(ParseNode *node) { apply_choice(node, kWho, "begin to", kExprBeginTo); }
 
 void choose_want_to_self(ParseNode *node) { apply_choice(node, kWho, "want to without an object", kExprWantToSelf); }
 

@@ -288,6 +288,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I want to install a program.", "나는 프로그램을 설치하고 싶습니다.\n"},
       {"I wanted to open a file.", "나는 파일을 열고 싶었습니다.\n"},
       {"I do not want to open a file.", "나는 파일을 열고 싶지 않습니다.\n"},
+      // "begin" and "start" with an infinitive begin the subject's own action.
+      {"He began to work.", "그는 일하기 시작했습니다.\n"},
+      {"She started to sing.", "그녀는 노래하기 시작했습니다.\n"},
+      {"He did not begin to write a letter.", "그는 편지를 작성하기 시작하지 않았습니다.\n"},
+      {"He started working.", "그는 일하기 시작했습니다.\n"},
+      {"She began writing a letter.", "그녀는 편지를 작성하기 시작했습니다.\n"},
       // A past clause before 대로 or 곳마다 holds its tense in the adnominal
       // ending (지정하신 대로, 간 곳마다), not in 었.
       {"Sort the list as you specified.", "사용자가 지정하신 대로 그 목록을 정렬하십시오.\n"},
@@ -427,12 +433,18 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Let's go.", "갑시다.\n"},
       {"Let us go now.", "이제 갑시다.\n"},
       {"Let him go.", "그를 놓아주십시오.\n"},
-      // Asked of a person, a verb without an object is the doing (시작하다),
-      // not the happening its entry gives without one (시작되다).
+      // Asked of a person or said of one or of an animal, a verb without an
+      // object is the doing (시작하다), not the happening its entry gives
+      // without one (시작되다); a thing keeps the happening.
       {"Let us begin.", "시작합시다.\n"},
       {"Let's continue.", "계속합시다.\n"},
       {"Begin.", "시작하십시오.\n"},
+      {"We started.", "우리는 시작했습니다.\n"},
+      {"He started at noon.", "그는 정오에 시작했습니다.\n"},
+      {"He continued.", "그는 계속했습니다.\n"},
       {"The meeting begins.", "그 회의는 시작됩니다.\n"},
+      {"The meeting started.", "그 회의는 시작됐습니다.\n"},
+      {"It started.", "그것은 시작됐습니다.\n"},
       // "Thank you for ..." is a formula, not a command: whole fixed
       // sentences of the pre-translation table (no stop of their own).
       {"Thank you for your reply.", "답장해 주셔서 감사합니다\n"},

@@ -48,7 +48,7 @@ const Label kLabels[] = {
     {"find-other", kExprFindOther}, {"remain", kExprRemainObj}, {"in-adjunct", kExprInAdjunct},
     {"seem", kExprSeem},        {"become", kExprBecome},      {"it-adj-to", kExprItAdjTo},
     {"take-time", kExprTakeTime}, {"fund", kExprFund},        {"highlight", kExprHighlight},
-    {"want-to-self", kExprWantToSelf}, {"need-to-neg", kExprNeedToNeg},
+    {"want-to-self", kExprWantToSelf}, {"need-to-neg", kExprNeedToNeg}, {"begin-to", kExprBeginTo},
     {"take-time-subject", kExprTakeTimeSubject}, {"take-time-object", kExprTakeTimeObject},
     {"let-us", kExprLetUs}, {"let-us-go", kExprLetUsGo},
     {"ask-to", kExprAskTo},     {"tell-to", kExprTellTo},     {"tell-not-to", kExprTellNotTo},
@@ -157,7 +157,8 @@ TEST_F(WordTranslationTest, StoredExpressionsParseWithTheirKoreanWords) {
   // The modal words of the ability constructions: 을 수 있다 and 을 수 없다.
   struct Modal { const char *text, *words; };
   const Modal modals[] = {{kExprAbleTo, "을수있"},     {kExprAbleToNeg, "을수없"},       {kExprGoingTo, "을것이"},
-                          {kExprWantToSelf, "고싶"}, {kExprNeedToNeg, "을필요이없"}};
+                          {kExprWantToSelf, "고싶"}, {kExprNeedToNeg, "을필요이없"},
+                          {kExprBeginTo, "기시작하"}};
   for (const Modal &m : modals) {
     char buffer[kFwordNormalSize];
     copy_field(buffer, m.text);
@@ -284,9 +285,10 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
   EXPECT_FALSE(test_indic(not_able, sym::NEG)) << "the negation moved into 없다";
 }
 
-// "need" and "want" with an infinitive: the obligation of "have to" and the
-// wish for one's own action, each only without an object; negated, "need"
-// and "have" free from the obligation instead of obliging not to.
+// "need", "want" and "begin" with an infinitive: the obligation of "have
+// to", the wish for one's own action and its beginning, each only without an
+// object; negated, "need" and "have" free from the obligation instead of
+// obliging not to.
 TEST_F(WordTranslationTest, NeedAndWantWithAnInfinitive) {
   struct Case { const char *sentence, *verb; bool negated, object; const char *expression; bool neg_after; };
   const Case cases[] = {
@@ -297,6 +299,9 @@ TEST_F(WordTranslationTest, NeedAndWantWithAnInfinitive) {
       {"I do not want to open the file.", "want", true, false, "want-to-self", true},
       {"I want him to go.", "want", false, true, "want-to", false},
       {"I need him to go.", "need", false, true, "have-to", false},
+      {"He began to work.", "begin", false, false, "begin-to", false},
+      {"He did not start to work.", "start", true, false, "begin-to", true},
+      {"He started it to test it.", "start", false, true, "-", false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -307,6 +312,17 @@ TEST_F(WordTranslationTest, NeedAndWantWithAnInfinitive) {
     choose_word_translation(v);
     EXPECT_EQ(applied(v), c.expression);
     EXPECT_EQ(test_indic(v, sym::NEG), c.neg_after);
+  }
+  // A gerund straight after "start" is the action begun ("He started
+  // working"); one further off is a participle of manner and stays one.
+  struct Gerund { const char *sentence; int position; const char *expression; };
+  const Gerund gerunds[] = {{"He started working.", 3, "begin-to"}, {"He started at noon, working.", 6, "-"}};
+  for (const Gerund &c : gerunds) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("start");
+    child(v, sym::PARTCL, "work", c.position, sym::VERB, sym::PRESP);
+    choose_word_translation(v);
+    EXPECT_EQ(applied(v), c.expression);
   }
   // "would like" wants as "want" does, and its "would" (a past form) is
   // neither a condition nor a past time; plain "like" is no wish.
