@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Ranks English lemmas for the authors of the English-Korean dictionaries.
 
-    python3 tools/rank_lemmas.py [--top N] [--out FILE]
+    python3 tools/rank_lemmas.py [--top N] [--out FILE] [--extend]
         (default: the top 15,000 into tools/dict/lemma_rank.tsv)
+
+With --extend the ranks already in FILE are kept as they are (the bands of
+the dictionaries are named by them) and the lemmas of a fresh ranking that
+FILE lacks are appended after them, best first, until FILE holds N lemmas.
 
 A lemma's score is the mean of two shares: its share of the word tokens of
 the English column of the measuring corpus (software messages and help
@@ -156,6 +160,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--top", type=int, default=15000)
     parser.add_argument("--out", default=DEFAULT_OUT)
+    parser.add_argument("--extend", action="store_true")
     args = parser.parse_args()
     readings = read_base_dic(BASE_DIC)
     corpus = count_corpus(CORPUS, readings)
@@ -167,15 +172,22 @@ def main():
         if lemma not in readings or not re.match(r"[A-Za-z]", lemma):
             continue
         scores[lemma] = 0.5 * corpus[lemma] / corpus_total + 0.5 * lpf[lemma] / lpf_total
-    ranked = sorted(scores, key=lambda w: (-scores[w], w))[:args.top]
+    ranked = sorted(scores, key=lambda w: (-scores[w], w))
+    kept = []
+    if args.extend and os.path.exists(args.out):
+        with open(args.out, encoding="ascii") as f:
+            kept = [line for line in f if not line.startswith("#")]
+    known = {line.split("\t")[1] for line in kept}
+    ranked = [w for w in ranked if w not in known][:max(0, args.top - len(kept))]
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="ascii") as out:
         out.write("# rank\tlemma\tscore_ppm\tcorpus\tlpf\tcategories\n")
-        for rank, lemma in enumerate(ranked, 1):
+        out.writelines(kept)
+        for rank, lemma in enumerate(ranked, len(kept) + 1):
             cats = own_categories(lemma, readings)
             out.write("%d\t%s\t%.1f\t%d\t%d\t%s\n" % (rank, lemma, scores[lemma] * 1e6,
                                                      corpus[lemma], lpf[lemma], " ".join(cats)))
-    print("%s: %d lemmas" % (args.out, len(ranked)), file=sys.stderr)
+    print("%s: %d lemmas" % (args.out, len(kept) + len(ranked)), file=sys.stderr)
     return 0
 
 
