@@ -124,6 +124,11 @@ TEST_F(TenseTest, TenseOfClauses) {
       {"only-after-split-off-takes-no-past",
        "DECL VERB kword=오 fword=\"은 후에야\" name=come cat=SUBCL -PRES +PAST -FUTURE", "",
        "-PRES -PAST -FUTURE -INFIN"},
+      // "It took longer than we had planned": 계획한 것보다, not 계획했은.
+      {"adnominal-past-takes-no-perfect",
+       "DECL VERB kword=걸리 name=take -PRES +PAST -FUTURE\n  ADVCL VERB kword=계획하 fword=\"은 것보다\" name=plan "
+       "eword=than cat=SUBCL -PRES +PAST -FUTURE +PERFECT",
+       "0", "+PRES -PAST -FUTURE -INFIN -PERFECT"},
       {"until-split-off-keeps-no-tense",
        "DECL VERB kword=오 fword=\"을 때까지\" name=come cat=SUBCL -PRES +PAST -FUTURE", "",
        "-PRES -PAST -FUTURE +INFIN"},
