@@ -139,6 +139,9 @@ TEST(ShapingSentencesTest, SentencesInKorean) {
       {"both-and-adjectives", "The tool is both fast and reliable.", "그 도구는 빠르고 신뢰할 수 있습니다.\n"},
       {"both-and-verbs", "He both sings and dances.", "그는 노래하고 춤춥니다.\n"},
       {"neither-nor-verbs", "He neither called nor wrote.", "그는 전화하지 않고 쓰지 않았습니다.\n"},
+      // "rather than" between predicates is the ending of the one not
+      // chosen, in its plain stem (was 운전했 기보다는, a word of its own).
+      {"rather-than-verbs", "He walked rather than drove.", "그는 운전하기보다는 걸었습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

@@ -529,10 +529,11 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       {"He looked like he had seen a ghost.", "like", "은 것처럼"},
       {"He did it like his father did.", "like", "은 것처럼"},
       {"Do it like I do.", "like", "는 대로"},
-      // Whether a thing is done asks for the state it is in (저장되어
-      // 있는지; 저장되는지 asks whether it gets done); a past or a future
-      // keeps its own ending.
-      {"Check whether the file is saved.", "whether", "어 있는지"},
+      // "whether" before a future asks what will be (저장될지); before a
+      // passive it asks whether the thing gets done (표시되는지), as "Specify
+      // whether scroll bars are displayed" does, and a past keeps its own
+      // time (저장됐는지).
+      {"Check whether the file is saved.", "whether", "는지"},
       {"Check whether the file was saved.", "whether", "는지"},
       {"Check whether the file will be saved.", "whether", "을지"},
   };
