@@ -188,7 +188,12 @@ void assign_node_tense(treenode *node) {
     set_with_clause_modifiers(node, PAST, kMinus);
     return;
   }
-  if (begins_with_kword(fword(node), kAdnominalPastPrefix)) set_with_clause_modifiers(node, PAST, kMinus);
+  // The past adnominal 은 is the past itself, and a completed past as well
+  // ("than we had planned": 계획한 것보다, never 계획했은).
+  if (begins_with_kword(fword(node), kAdnominalPastPrefix)) {
+    set_with_clause_modifiers(node, PAST, kMinus);
+    if (is_plus(node, PERFECT)) set_with_clause_modifiers(node, PERFECT, kMinus);
+  }
   set_tree_feature(node, INFIN, kMinus);
   if (begins_with_kword(fword(node), kPastEnding1) || begins_with_kword(fword(node), kPastEnding2)) make_past(node);
   if (asks_about_result_state(node) && !is_plus(node, FUTURE)) make_past(node);

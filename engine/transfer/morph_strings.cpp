@@ -32,7 +32,7 @@ constexpr const char *kSynthLiteralStored[] = {
     kCopulaEndingPrefix, kCopulaEnding1, kCopulaEnding2, kCopulaEnding3,
     kPredicateEnding, kPredicateAfterLatin,
     kTenseKeeperA, kTenseKeeperB, kTenseKeeperC, kTenseKeeperD, kTenseKeeperE, kTenseKeeperF, kTenseKeeperG,
-    kTenseKeeperH, kTenseKeeperI, kTenseKeeperJ, kTenseKeeperK,
+    kTenseKeeperH, kTenseKeeperI, kTenseKeeperJ, kTenseKeeperK, kTenseKeeperL,
     kIrregularRemark1, kIrregularRemark2, kIrregularSecondFormLabel, kIrregularToRLabel, kIrregularToDiLabel,
     kIrregularSecondFormEnd1, kIrregularSecondFormEnd2,
     kIrregularLabelR, kIrregularLabelBI, kIrregularLabelDI, kIrregularLabelHI, kIrregularLabelEUI,
@@ -198,7 +198,8 @@ int particle_keeps_tense(treenode *node) {
   if (is_literal(p, kLitTenseA)) return node->parent == nullptr || std::strcmp(eword(node), "when") != 0 ? 1 : 0;
   for (int role : {kLitTenseB, kLitTenseC, kLitTenseD, kLitTenseF, kLitTenseG, kLitTenseI})
     if (is_literal(p, role)) return 1;
-  if (begins_with_literal(p, kLitTenseE) || begins_with_literal(p, kLitTenseH)) return 1;
+  if (begins_with_literal(p, kLitTenseE) || begins_with_literal(p, kLitTenseH) || begins_with_literal(p, kLitTenseL))
+    return 1;
   if (is_literal(p, kLitTenseJ))
     return node->parent == nullptr || !is_literal(kword(node->parent), kLitTenseK) ? 1 : 0;
   return 0;

@@ -58,7 +58,7 @@ enum SynthLiteral {
   kLitCopulaPrefix, kLitCopula1, kLitCopula2, kLitCopula3,
   kLitPredicateEnding, kLitPredicateAfterLatin,
   kLitTenseA, kLitTenseB, kLitTenseC, kLitTenseD, kLitTenseE, kLitTenseF, kLitTenseG, kLitTenseH, kLitTenseI,
-  kLitTenseJ, kLitTenseK,
+  kLitTenseJ, kLitTenseK, kLitTenseL,
   kLitIrregularRemark1, kLitIrregularRemark2, kLitIrregularSecondForm, kLitIrregularToR, kLitIrregularToDi,
   kLitIrregularEnd1, kLitIrregularEnd2,
   kLitLabelR, kLitLabelBI, kLitLabelDI, kLitLabelHI, kLitLabelEUI, kLitLabelRI, kLitLabelREOI, kLitLabelSI,

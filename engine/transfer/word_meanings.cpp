@@ -128,6 +128,17 @@ void adjective_meaning(ParseNode *node) {
   set_node_meaning(node, meaning, 0);
 }
 
+// A correlative adverb ("both", "either", "neither") on a conjunct or beside
+// the conjuncts of its coordination.
+bool is_correlative_of_coordination(const ParseNode *node) {
+  const ParseNode *p = node->PARENT;
+  if (p == nullptr || node->POS != sym::ADV) return false;
+  if (std::strcmp(node->EPRED, "both") != 0 && std::strcmp(node->EPRED, "either") != 0 &&
+      std::strcmp(node->EPRED, "neither") != 0)
+    return false;
+  return p->FUNC == sym::CMODS || (p->POS == sym::CONJ && has_child_role(p, sym::CMODS));
+}
+
 void adverb_meaning(ParseNode *node, const char *word) {
   if (is_multi_sentence() && (std::strcmp(node->EPRED, "then") == 0 || std::strcmp(node->EPRED, "otherwise") == 0)) {
     set_node_meaning(node, std::strcmp(node->EPRED, "then") == 0 ? kThenSentence : kOtherwiseSentence, 1);
@@ -159,12 +170,17 @@ void adverb_meaning(ParseNode *node, const char *word) {
   // "I tried, but it failed.": a conjunction the parse read as an adverb
   // opening its clause has no adverb entry; it says what the conjunction's
   // own sentence connective says (그러나).
-  if ((meaning[0] == '\0' || std::strcmp(meaning, word) == 0) && conj_index(node->EPRED) != kConjNotListed &&
+  // "both", "either" and "neither" before coordinated words only announce the
+  // coordination, whose connective says it all (빠르고 신뢰할 수 있습니다;
+  // the conjunction's sentence adverb gave 그리고 빠르고).
+  const bool no_adverb_entry = meaning[0] == '\0' || std::strcmp(meaning, word) == 0;
+  const bool announces_coordination = no_adverb_entry && is_correlative_of_coordination(node);
+  if (no_adverb_entry && !announces_coordination && conj_index(node->EPRED) != kConjNotListed &&
       choose_conj_translation(node, 0))
     return;
   // Only an entry that gives no meaning deletes the adverb; a word that no
   // dictionary holds (the lookup gives the word back) stays in English.
-  bool deleted = empty_or_default(meaning);
+  bool deleted = announces_coordination || empty_or_default(meaning);
   if (deleted) copy_field(meaning, kDeleteMeaning);
   if (!deleted && test_indic(node, sym::COMPR) && !test_indic(node, sym::KCOMP) && std::strcmp(node->EPRED, "much") != 0) {
     prefix_with(meaning, sizeof meaning, kComparativeWord);

@@ -101,6 +101,12 @@ TEST_F(TenseTest, TenseOfClauses) {
       {"connective-keeps-no-tense",
        "DECL VERB kword=자 name=sleep +PAST\n  ADVCL ADJ kword=피곤하 fword=어서 name=tired +PAST", "0",
        "-PRES -PAST -FUTURE +INFIN"},
+      // "He walked rather than drove": the conjunct before 기보다는 takes
+      // the plain stem (운전하기보다는, not 운전했기보다는).
+      {"rather-than-conjunct-keeps-no-tense",
+       "DECL VERB kword=걷 name=walk -PRES +PAST -FUTURE\n  CMODS VERB kword=운전하 fword=기보다는 name=drive "
+       "cat=VP -PRES +PAST -FUTURE",
+       "0", "-PRES -PAST -FUTURE +INFIN"},
       // "Although it rained, we went out": 비가 왔지만, not 오지만.
       {"concessive-clause-keeps-its-past",
        "DECL VERB kword=나가 name=go_out -PRES +PAST -FUTURE\n  ADVCL VERB kword=오 fword=지만 name=rain cat=SUBCL "
@@ -124,6 +130,11 @@ TEST_F(TenseTest, TenseOfClauses) {
       {"only-after-split-off-takes-no-past",
        "DECL VERB kword=오 fword=\"은 후에야\" name=come cat=SUBCL -PRES +PAST -FUTURE", "",
        "-PRES -PAST -FUTURE -INFIN"},
+      // "It took longer than we had planned": 계획한 것보다, not 계획했은.
+      {"adnominal-past-takes-no-perfect",
+       "DECL VERB kword=걸리 name=take -PRES +PAST -FUTURE\n  ADVCL VERB kword=계획하 fword=\"은 것보다\" name=plan "
+       "eword=than cat=SUBCL -PRES +PAST -FUTURE +PERFECT",
+       "0", "+PRES -PAST -FUTURE -INFIN -PERFECT"},
       {"until-split-off-keeps-no-tense",
        "DECL VERB kword=오 fword=\"을 때까지\" name=come cat=SUBCL -PRES +PAST -FUTURE", "",
        "-PRES -PAST -FUTURE +INFIN"},

@@ -134,6 +134,14 @@ TEST(ShapingSentencesTest, SentencesInKorean) {
       // and no determiner of its own (was 어떤 Tom 도 Ann 오지 않았습니다).
       {"neither-nor-subject", "Neither Tom nor Ann came.", "Tom도 Ann도 오지 않았습니다.\n"},
       {"neither-nor-pronouns", "Neither he nor she came.", "그도 그녀도 오지 않았습니다.\n"},
+      // "both" and "neither" before coordinated predicates leave no word:
+      // the connective joins them (was 그리고 빠르고, 또한 전화하지).
+      {"both-and-adjectives", "The tool is both fast and reliable.", "그 도구는 빠르고 신뢰할 수 있습니다.\n"},
+      {"both-and-verbs", "He both sings and dances.", "그는 노래하고 춤춥니다.\n"},
+      {"neither-nor-verbs", "He neither called nor wrote.", "그는 전화하지 않고 쓰지 않았습니다.\n"},
+      // "rather than" between predicates is the ending of the one not
+      // chosen, in its plain stem (was 운전했 기보다는, a word of its own).
+      {"rather-than-verbs", "He walked rather than drove.", "그는 운전하기보다는 걸었습니다.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

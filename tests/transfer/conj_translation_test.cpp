@@ -516,6 +516,26 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       // 때마다), not the free choice of "whenever you want".
       {"Save the file whenever it is modified.", "whenever", "을 때마다"},
       {"Come whenever you want.", "whenever", "을 때 언제든지"},
+      // A past or completed clause after "than" is what was, a noun clause
+      // (예상한 것보다 오래 걸렸습니다; 예상했기보다 is no Korean); a present
+      // one keeps the plain comparison (보기보다 나이가 많습니다).
+      {"It took longer than I expected.", "than", "은 것보다"},
+      {"It took longer than we had planned.", "than", "은 것보다"},
+      {"He is older than he looks.", "than", "기보다"},
+      // A clause after "like" says how a thing seems, as if it were so (모든
+      // 것을 아는 것처럼 말합니다; 아듯이 would compare two actions); under
+      // an instruction it stays the way to follow (내가 하는 대로).
+      {"He talks like he knows everything.", "like", "는 것처럼"},
+      {"He looked like he had seen a ghost.", "like", "은 것처럼"},
+      {"He did it like his father did.", "like", "은 것처럼"},
+      {"Do it like I do.", "like", "는 대로"},
+      // "whether" before a future asks what will be (저장될지); before a
+      // passive it asks whether the thing gets done (표시되는지), as "Specify
+      // whether scroll bars are displayed" does, and a past keeps its own
+      // time (저장됐는지).
+      {"Check whether the file is saved.", "whether", "는지"},
+      {"Check whether the file was saved.", "whether", "는지"},
+      {"Check whether the file will be saved.", "whether", "을지"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
