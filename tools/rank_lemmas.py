@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
 """Ranks English lemmas for the authors of the English-Korean dictionaries.
 
-    python3 tools/rank_lemmas.py [--top N] [--out FILE] [--extend]
+    python3 tools/rank_lemmas.py [--top N] [--out FILE] [--extend] [--wordnet CNTLIST]
         (default: the top 15,000 into tools/dict/lemma_rank.tsv)
 
 With --extend the ranks already in FILE are kept as they are (the bands of
 the dictionaries are named by them) and the lemmas of a fresh ranking that
 FILE lacks are appended after them, best first, until FILE holds N lemmas.
+
+With --wordnet the sense tag counts of WordNet ("cntlist.rev" of the Debian
+package wordnet-base, summed over a lemma's senses) are a third share of the
+score: many words of ordinary prose (derive, admire, poem, insect) have no
+count in "lpf.lst" and none in the software texts of the corpus, and only
+these counts rank them. Each line then ends in a seventh column, the tag
+count, on the kept lines as well.
 
 A lemma's score is the mean of two shares: its share of the word tokens of
 the English column of the measuring corpus (software messages and help
@@ -156,37 +163,61 @@ def count_lpf(path, readings):
     return counts
 
 
+def count_wordnet(path, readings):
+    """Sense tag counts of WordNet's cntlist.rev ("lemma%sense_key number
+    count"), summed per lemma that base.dic knows; collocations (with "_")
+    are left out."""
+    counts = collections.Counter()
+    with open(path, encoding="ascii") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) != 3:
+                continue
+            lemma = fields[0].split("%")[0]
+            if "_" in lemma:
+                continue
+            key = lookup(lemma, readings)
+            if key is not None:
+                counts[key] += int(fields[2])
+    return counts
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--top", type=int, default=15000)
     parser.add_argument("--out", default=DEFAULT_OUT)
     parser.add_argument("--extend", action="store_true")
+    parser.add_argument("--wordnet")
     args = parser.parse_args()
     readings = read_base_dic(BASE_DIC)
     corpus = count_corpus(CORPUS, readings)
     lpf = count_lpf(LPF_LST, readings)
-    corpus_total = sum(corpus.values()) or 1
-    lpf_total = sum(lpf.values()) or 1
+    wordnet = count_wordnet(args.wordnet, readings) if args.wordnet else collections.Counter()
+    shares = [(corpus, sum(corpus.values()) or 1), (lpf, sum(lpf.values()) or 1)]
+    if args.wordnet:
+        shares.append((wordnet, sum(wordnet.values()) or 1))
     scores = {}
-    for lemma in set(corpus) | set(lpf):
+    for lemma in set(corpus) | set(lpf) | set(wordnet):
         if lemma not in readings or not re.match(r"[A-Za-z]", lemma):
             continue
-        scores[lemma] = 0.5 * corpus[lemma] / corpus_total + 0.5 * lpf[lemma] / lpf_total
+        scores[lemma] = sum(counts[lemma] / total for counts, total in shares) / len(shares)
     ranked = sorted(scores, key=lambda w: (-scores[w], w))
     kept = []
     if args.extend and os.path.exists(args.out):
         with open(args.out, encoding="ascii") as f:
-            kept = [line for line in f if not line.startswith("#")]
-    known = {line.split("\t")[1] for line in kept}
+            kept = [line.rstrip("\n").split("\t")[:6] for line in f if not line.startswith("#")]
+    known = {fields[1] for fields in kept}
     ranked = [w for w in ranked if w not in known][:max(0, args.top - len(kept))]
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     with open(args.out, "w", encoding="ascii") as out:
-        out.write("# rank\tlemma\tscore_ppm\tcorpus\tlpf\tcategories\n")
-        out.writelines(kept)
-        for rank, lemma in enumerate(ranked, len(kept) + 1):
-            cats = own_categories(lemma, readings)
-            out.write("%d\t%s\t%.1f\t%d\t%d\t%s\n" % (rank, lemma, scores[lemma] * 1e6,
-                                                     corpus[lemma], lpf[lemma], " ".join(cats)))
+        out.write("# rank\tlemma\tscore_ppm\tcorpus\tlpf\tcategories%s\n" % ("\twordnet" if args.wordnet else ""))
+        rows = kept + [[str(rank), lemma, "%.1f" % (scores[lemma] * 1e6), str(corpus[lemma]), str(lpf[lemma]),
+                        " ".join(own_categories(lemma, readings))]
+                       for rank, lemma in enumerate(ranked, len(kept) + 1)]
+        for fields in rows:
+            if args.wordnet:
+                fields = fields + [str(wordnet[fields[1]])]
+            out.write("\t".join(fields) + "\n")
     print("%s: %d lemmas" % (args.out, len(kept) + len(ranked)), file=sys.stderr)
     return 0
 
