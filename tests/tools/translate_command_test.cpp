@@ -251,6 +251,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   };
   const Case cases[] = {
       {"He opened a file.", "그는 파일을 열었습니다.\n"},
+      // "it" or "this" after a verb that can also link ("read", "take",
+      // "run") is its object, with 을 (그것을 읽을 수), not a complement.
+      {"You can read it.", "사용자는 그것을 읽을 수 있습니다.\n"},
+      {"He took it.", "그는 그것을 가져갔습니다.\n"},
+      {"You can run this.", "사용자는 이것을 실행할 수 있습니다.\n"},
       {"He will open a file.", "그는 파일을 열 것입니다.\n"},
       {"I have saved a file.", "나는 파일을 저장했습니다.\n"},
       {"I am reading a book.", "나는 책을 읽고 있습니다.\n"},
