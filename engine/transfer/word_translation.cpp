@@ -502,6 +502,57 @@ void time_as_taken_object(ParseNode *node) {
   transfer_trace("%s %s: the time is what it takes\n", kWho, node->EPRED);
 }
 
+// The "ago" of a time: under the time ("three days ago") or, as the parse
+// also hangs it, the verb's adverb right after the time's head.
+ParseNode *ago_of_time(ParseNode *node, ParseNode *time) {
+  for (ParseNode *m = get_child_role(time, sym::MODS); m != nullptr; m = m->next)
+    if (epred_is(m, "ago")) return m;
+  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next)
+    if (epred_is(m, "ago") && m->DINDEX == time->DINDEX + 1) return m;
+  return nullptr;
+}
+
+// "He came three days ago": the time before now is an adverbial of the verb,
+// the time with 전에 (3일 전에), whatever relation the parse gave the time
+// (a complement of "came", an object of "created"); the "ago" word leaves,
+// for the postposition says it, and a bare 전 before the time read 전 3일.
+void time_ago_as_adverbial(ParseNode *node) {
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *time = c->child;
+    if (time == nullptr || time->POS != sym::NOUN || !test_indic(time, sym::TIME)) continue;
+    ParseNode *ago = ago_of_time(node, time);
+    if (ago == nullptr) continue;
+    if (ago->PARENT == time) unlink_child_role(time, ago, sym::MODS);
+    else unlink_child_role(node, ago, sym::MODS);
+    if (c->relation != sym::ADJUNCT) move_child_role(node, time, c->relation, sym::ADJUNCT);
+    char postposition[64];
+    format_field(postposition, sizeof postposition, " %s", kAgoPostposition);  // a noun, written apart
+    time->FWORD = new_fword_cell(postposition);
+    time->EFWORD = nullptr;
+    transfer_trace("%s %s: the time before now is an adverbial\n", kWho, node->EPRED);
+    return;
+  }
+}
+
+// "One day, he came home": the day a story happens on, set before the verb
+// without a preposition, is some day (어느 날), not a day counted (한 날;
+// 하루 is the length of "stayed one day", which follows its verb).
+void one_day_as_some_day(ParseNode *node) {
+  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next) {
+    if (!epred_is(m, "day") || !test_indic(m, sym::TIME) || m->DINDEX > node->DINDEX || m->FWORD != nullptr) continue;
+    ParseNode *one = get_child_role(m, sym::AMODS);
+    if (!epred_is(one, "one") || one->ATTRS != nullptr || one->next != nullptr) continue;
+    set_pred(one, new_pred_cell(kSomeDayDeterminer));
+    one->meaning_mark = kMeaningFinal;
+    set_indic(one, sym::KNUM, false);  // no number: the counting steps leave it
+    // A setting of the story stands first, as the English puts it (어느 날
+    // 그는 ...): as an adverbial phrase, not an adverb before the verb.
+    move_child_role(node, m, sym::MODS, sym::ADJUNCT);
+    transfer_trace("%s %s: one day is some day\n", kWho, node->EPRED);
+    return;
+  }
+}
+
 }  // namespace
 
 int choose_let_us_go(ParseNode *node) {
@@ -519,6 +570,8 @@ void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
   home_as_place(node);
+  time_ago_as_adverbial(node);
+  one_day_as_some_day(node);
   time_as_taken_object(node);
   button_infinitive_as_purpose(node);
   little_modifier(node);

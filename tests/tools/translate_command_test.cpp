@@ -256,6 +256,14 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"You can read it.", "사용자는 그것을 읽을 수 있습니다.\n"},
       {"He took it.", "그는 그것을 가져갔습니다.\n"},
       {"You can run this.", "사용자는 이것을 실행할 수 있습니다.\n"},
+      // A time before now is an adverbial with 전에, not 전 before the time.
+      {"He came three days ago.", "그는 3일 전에 왔습니다.\n"},
+      {"He came two hours ago.", "그는 두 시간 전에 왔습니다.\n"},
+      {"The file was created two days ago.", "그 파일은 2일 전에 만들어졌습니다.\n"},
+      // "One day" before the verb is some day of a story (어느 날), not a
+      // day counted; after "stayed" it is the length (하루).
+      {"One day, he came home.", "어느 날 그는 집에 왔습니다.\n"},
+      {"He stayed one day.", "그는 하루 머물렀습니다.\n"},
       {"He will open a file.", "그는 파일을 열 것입니다.\n"},
       {"I have saved a file.", "나는 파일을 저장했습니다.\n"},
       {"I am reading a book.", "나는 책을 읽고 있습니다.\n"},

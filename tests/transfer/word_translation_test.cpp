@@ -737,6 +737,59 @@ TEST_F(WordTranslationTest, InfinitiveUnderTheButtonIsThePurpose) {
   }
 }
 
+// A time before now is the verb's adverbial with 전에 and without its "ago"
+// word, wherever the parse hung "ago" and whatever role it gave the time; a
+// time without "ago", or an "ago" after another word, is left alone.
+TEST_F(WordTranslationTest, TimeAgoIsAnAdverbialBeforeNow) {
+  struct Case { const char *sentence; int role; bool ago_under_time; int ago_position; bool time; const char *tree; };
+  const Case cases[] = {
+      {"He came three days ago.", sym::SCOMP, true, 5, true, "SUBJ:he ADJUNCT:day"},
+      {"It was created two days ago.", sym::OBJ, false, 5, true, "SUBJ:he ADJUNCT:day"},
+      {"Three days ago, he came.", sym::MODS, true, 5, true, "SUBJ:he ADJUNCT:day"},
+      {"He came three days, and ago (not next to the time).", sym::MODS, false, 7, true, "SUBJ:he MODS:day MODS:ago"},
+      {"He came three files ago (no time).", sym::SCOMP, true, 5, false, "SUBJ:he SCOMP:day(MODS:ago)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("come");
+    ParseNode *time = child(v, c.role, "day", 4, sym::NOUN, sym::NP);
+    if (c.time) set_indic(time, sym::TIME, true);
+    child(c.ago_under_time ? time : v, sym::MODS, "ago", c.ago_position, sym::ADV, sym::AVP);
+    choose_word_translation(v);
+    EXPECT_EQ(children(v), c.tree);
+    char postposition[64] = "";
+    if (time->FWORD != nullptr) convert_korean_code(postposition, sizeof postposition, "-nk", time->FWORD->text);
+    EXPECT_EQ(postposition, get_child_role(v, sym::ADJUNCT) == time ? ksc(" 전에") : "");
+  }
+}
+
+// "One day" set before the verb is some day of a story (어느 날), an
+// adverbial that stands first; after the verb it is a length (하루) and
+// keeps its number, as does any other time or a "one" with words of its own.
+TEST_F(WordTranslationTest, OneDayBeforeTheVerbIsSomeDay) {
+  struct Case { const char *sentence, *noun; int position; bool time, own_words, some_day; };
+  const Case cases[] = {
+      {"One day, he came.", "day", 0, true, false, true},
+      {"He came one day (after the verb).", "day", 4, true, false, false},
+      {"One morning, he came.", "morning", 0, true, false, false},
+      {"One day (no time), he came.", "day", 0, false, false, false},
+      {"One home day, he came (one has words of its own).", "day", 0, true, true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("come");
+    ParseNode *day = child(v, sym::MODS, c.noun, c.position, sym::NOUN, sym::NP);
+    if (c.time) set_indic(day, sym::TIME, true);
+    ParseNode *one = child(day, sym::AMODS, "one", c.position, sym::ADJ, sym::AJP);
+    set_indic(one, sym::KNUM, true);
+    if (c.own_words) child(one, sym::MODS, "home", c.position + 1, sym::ADV, sym::AVP);
+    choose_word_translation(v);
+    EXPECT_EQ(get_child_role(v, sym::ADJUNCT) == day, c.some_day);
+    EXPECT_EQ(test_indic(one, sym::KNUM), !c.some_day);
+    EXPECT_EQ(one->PRED != nullptr && std::strcmp(one->PRED->text, kSomeDayDeterminer) == 0, c.some_day);
+  }
+}
+
 TEST_F(WordTranslationTest, AmountShiftMovesTheTreesOwnChildren) {
   struct Case { const char *sentence, *verb_word, *from, *to, *tree, *fword; };
   const Case cases[] = {
