@@ -553,7 +553,59 @@ void one_day_as_some_day(ParseNode *node) {
   }
 }
 
+// The "for" phrase of the thanks, on the verb or, as the parse may hang it,
+// on "you".
+ParseNode *for_phrase(ParseNode *holder) {
+  for (ParseNode *a = get_child_role(holder, sym::ADJUNCT); a != nullptr; a = a->next)
+    if (a->EFWORD != nullptr && word_is(a->EFWORD->text, "for")) return a;
+  return nullptr;
+}
+
+// Thanking the reader, the writer speaks of its own side humbly: our
+// software is 저희 소프트웨어, not 우리의.
+void humble_first_person(ParseNode *n) {
+  if (epred_is(n, "our") || epred_is(n, "we") || epred_is(n, "us")) {
+    set_pred(n, new_pred_cell(kHumbleWe));
+    n->meaning_mark = kMeaningFinal;
+  }
+  for (AttrsCell *c = n->ATTRS; c != nullptr; c = c->next) humble_first_person(c->child);
+}
+
 }  // namespace
+
+// "Thank you for using our software" is the thanks itself, not a command
+// to thank (사용자에게 감사하십시오): what the reader did, done for us
+// (사용해 주셔서 감사합니다), or the thing given, thanked for (정보에
+// 감사드립니다). The whole fixed sentences of the pre-translation table
+// never reach here.
+int choose_thank_you_for(ParseNode *node) {
+  if (!word_is(node->EPRED, "thank") || node->FUNC != sym::IMPR || has_child_role(node, sym::SUBJ)) return 0;
+  // The idiom "thank A" holds the person as its A.
+  const int role = has_child_role(node, sym::OBJ) ? sym::OBJ : sym::A_NODE;
+  ParseNode *you = get_child_role(node, role);
+  if (!epred_is(you, "you")) return 0;
+  ParseNode *holder = node, *reason = for_phrase(node);
+  if (reason == nullptr) reason = for_phrase(holder = you);
+  if (reason == nullptr) return 0;
+  unlink_child_role(holder, reason, sym::ADJUNCT);
+  unlink_child_role(node, you, role);
+  reason->FWORD = reason->EFWORD = nullptr;
+  humble_first_person(reason);
+  node->FUNC = sym::DECL;
+  if (reason->POS == sym::VERB) {
+    // The clause ends in the favour's connective, written with its blank
+    // (사용해 주셔서); the verb is plain 감사하다.
+    set_complz(reason, kThankedForDoing);
+    attach_child(node, sym::ADVCL, reason);
+    set_pred(node, new_pred_cell(kThankVerb));
+    node->meaning_mark = kMeaningFinal;
+    transfer_trace("%s %s: thank you for doing\n", kWho, node->EPRED);
+  } else {
+    attach_child(node, sym::ADJUNCT, reason);
+    apply_choice(node, kWho, "thank you for a thing", kExprThankForThing);
+  }
+  return 1;
+}
 
 int choose_let_us_go(ParseNode *node) {
   if (node->FUNC != sym::IMPR || node->IDIOM != 1 || has_child_role(node, sym::SUBJ)) return 0;
@@ -572,6 +624,7 @@ void choose_word_translation(ParseNode *node) {
   home_as_place(node);
   time_ago_as_adverbial(node);
   one_day_as_some_day(node);
+  choose_thank_you_for(node);
   time_as_taken_object(node);
   button_infinitive_as_purpose(node);
   little_modifier(node);

@@ -462,6 +462,15 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // sentences of the pre-translation table (no stop of their own).
       {"Thank you for your reply.", "답장해 주셔서 감사합니다\n"},
       {"Thanks for your help.", "도와주셔서 감사합니다\n"},
+      // Other thanks are made as those are: a deed done for us (사용해
+      // 주셔서, our side said humbly: 저희), a thing given (정보에).
+      {"Thank you for using our software.", "저희 소프트웨어를 사용해 주셔서 감사합니다.\n"},
+      {"Thank you for downloading the file.", "그 파일을 다운로드해 주셔서 감사합니다.\n"},
+      {"Thank you for your interest in our products.", "저희 제품에 대한 사용자의 관심에 감사드립니다.\n"},
+      // "a little" of what is measured is an amount (약간의), of a thing its size.
+      {"He has a little money.", "그는 약간의 돈이 있습니다.\n"},
+      {"Add a little water.", "약간의 물을 추가하십시오.\n"},
+      {"He has a little dog.", "그는 작은 개가 있습니다.\n"},
       {"I want him to go.", "나는 그가 가는 것을 원합니다.\n"},
       {"I want the user to save the file.", "나는 그 사용자가 그 파일을 저장하는 것을 원합니다.\n"},
       // "would like" is a polite "want", in the present: no 좋아할 것이다.

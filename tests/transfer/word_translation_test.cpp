@@ -790,6 +790,41 @@ TEST_F(WordTranslationTest, OneDayBeforeTheVerbIsSomeDay) {
   }
 }
 
+// "Thank you for ..." is the thanks, not a command: a deed (the "for"
+// phrase on the verb or under "you") becomes the clause of 어 주셔서 with our
+// side said humbly (저희), a thing is thanked for with 에; thanking another
+// person, or a "you" told to thank, stays a command.
+TEST_F(WordTranslationTest, ThankYouForIsTheThanksItself) {
+  struct Case { const char *sentence, *person; bool under_you, deed, has_subject; const char *tree; };
+  const Case cases[] = {
+      {"Thank you for using our software.", "you", true, true, false, "ADVCL:use(OBJ:software(POSS:our))"},
+      {"Thank you for using our software (on the verb).", "you", false, true, false,
+       "ADVCL:use(OBJ:software(POSS:our))"},
+      {"Thank you for our software.", "you", false, false, false, "ADJUNCT:software(POSS:our)"},
+      {"Thank him for using our software.", "he", false, true, false,
+       "OBJ:he ADJUNCT:use(OBJ:software(POSS:our))"},
+      {"You thank him for using our software.", "you", false, true, true,
+       "SUBJ:he OBJ:you ADJUNCT:use(OBJ:software(POSS:our))"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("thank", c.has_subject ? "he" : nullptr);
+    v->FUNC = sym::IMPR;
+    ParseNode *person = child(v, sym::OBJ, c.person, 3, sym::PRON, sym::NP);
+    ParseNode *reason = c.deed ? child(c.under_you ? person : v, sym::ADJUNCT, "use", 5, sym::VERB, sym::PP)
+                               : child(v, sym::ADJUNCT, "software", 5, sym::NOUN, sym::PP);
+    reason->EFWORD = reason->FWORD = new_fword_cell("for");
+    ParseNode *thing = c.deed ? child(reason, sym::OBJ, "software", 7, sym::NOUN, sym::NP) : reason;
+    ParseNode *our = child(thing, sym::POSS, "our", 6, sym::NOUN, sym::AJP);
+    const bool thanks = choose_thank_you_for(v) == 1;
+    EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(v->FUNC == sym::DECL, thanks);
+    EXPECT_EQ(reason->FWORD == nullptr, thanks);
+    EXPECT_EQ(std::string(reason->complz) == kThankedForDoing, thanks && c.deed);
+    EXPECT_EQ(our->PRED != nullptr && std::strcmp(our->PRED->text, kHumbleWe) == 0, thanks);
+  }
+}
+
 TEST_F(WordTranslationTest, AmountShiftMovesTheTreesOwnChildren) {
   struct Case { const char *sentence, *verb_word, *from, *to, *tree, *fword; };
   const Case cases[] = {
