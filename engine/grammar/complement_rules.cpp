@@ -436,7 +436,18 @@ ParseNode *vp219(ParseNode *const *c) {
   return finish_build(r, "vp219", 0.2, c, 2, 0);
 }
 
-ParseNode *vp220(ParseNode *const *c) { return finish_build(closed_by(c, SCOMP), "vp220", 1.3, c, 2, 0); }
+// A personal or demonstrative pronoun after a linking verb other than "be" is
+// its object ("read it", "take this", "keep that"): nobody writes "became it",
+// and as a noun complement the pronoun outweighed the object reading.
+static bool object_pronoun(const ParseNode *np) {
+  return get_pos(np) == PRON &&
+         rule_helpers::one_of(epred(np), {"it", "this", "that", "these", "those", "you", "he", "she", "they", "we", "I"});
+}
+
+ParseNode *vp220(ParseNode *const *c) {
+  if (object_pronoun(c[1])) return nullptr;
+  return finish_build(closed_by(c, SCOMP), "vp220", 1.3, c, 2, 0);
+}
 
 ParseNode *vp222(ParseNode *const *c) {
   ParseNode *r = be_complement(c, false);

@@ -86,6 +86,8 @@ void choose_word_translation(ParseNode *node);
 // "us" in a command it proposes going (갑시다): "us" goes and the node is a
 // proposal (M_SUGST). 1 when it changed the node.
 int choose_let_us_go(ParseNode *node);
+// "Thank you for ..." as the thanks itself; 1 when it applied.
+int choose_thank_you_for(ParseNode *node);
 // A verb of an idiom with its object alone ("ask A", 에게 묻다) whose object
 // holds a to-infinitive: the object does the infinitive ("ask him to close
 // the door", 그에게 문을 닫아 달라고 요청하다), so the verb takes the

@@ -37,6 +37,21 @@ void prefix_with(char *meaning, std::size_t size, const char *word) {
   copy_field(meaning, size, text);
 }
 
+// "a little money": before a noun of what is measured, not counted, "a
+// little" is an amount (약간의 돈); before a thing it is its size (작은 소년).
+// English marks no such noun, so the amounts a text speaks of are listed.
+bool little_amount(const ParseNode *node) {
+  static const char *const kMeasured[] = {
+      "money",  "time",   "water",  "help",     "information", "space",  "memory",   "data",  "food",
+      "milk",   "coffee", "tea",    "sugar",    "salt",        "luck",   "patience", "effort", "experience",
+      "work",   "knowledge", "advice", "practice", "energy",   "power",  "rain",     "snow",  "air",
+      "attention", "noise", "hope",  "progress", "research",    "bread",  "rice",     "oil",   "traffic"};
+  const ParseNode *noun = node->PARENT;
+  return std::strcmp(node->EPRED, "little") == 0 && node->FUNC == sym::AMODS && noun != nullptr &&
+         noun->POS == sym::NOUN && test_indic(noun, sym::INDEF) && !test_indic(noun, sym::PLUR) &&
+         in_list(noun->EPRED, kMeasured, static_cast<int>(sizeof kMeasured / sizeof kMeasured[0]));
+}
+
 bool is_multi_sentence() { return postparse_root != nullptr && std::strcmp(postparse_root->EPRED, "multi_sentence") == 0; }
 
 namespace {
@@ -107,6 +122,7 @@ void adjective_meaning(ParseNode *node) {
   char meaning[kMeaningSize] = "";
   choose_adjective_meaning(node, node->variant, meaning, sizeof meaning);
   if (meaning[0] == '\0' && std::strcmp(node->EPRED, "any") == 0) copy_field(meaning, kAnyAdjective);
+  if (meaning[0] == '\0' && little_amount(node)) copy_field(meaning, kLittleAmount);
   int degree_allowed = 1;
   if (meaning[0] == '\0') {
     if (test_indic(node, sym::KNUM)) {

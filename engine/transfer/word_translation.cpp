@@ -502,7 +502,110 @@ void time_as_taken_object(ParseNode *node) {
   transfer_trace("%s %s: the time is what it takes\n", kWho, node->EPRED);
 }
 
+// The "ago" of a time: under the time ("three days ago") or, as the parse
+// also hangs it, the verb's adverb right after the time's head.
+ParseNode *ago_of_time(ParseNode *node, ParseNode *time) {
+  for (ParseNode *m = get_child_role(time, sym::MODS); m != nullptr; m = m->next)
+    if (epred_is(m, "ago")) return m;
+  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next)
+    if (epred_is(m, "ago") && m->DINDEX == time->DINDEX + 1) return m;
+  return nullptr;
+}
+
+// "He came three days ago": the time before now is an adverbial of the verb,
+// the time with 전에 (3일 전에), whatever relation the parse gave the time
+// (a complement of "came", an object of "created"); the "ago" word leaves,
+// for the postposition says it, and a bare 전 before the time read 전 3일.
+void time_ago_as_adverbial(ParseNode *node) {
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *time = c->child;
+    if (time == nullptr || time->POS != sym::NOUN || !test_indic(time, sym::TIME)) continue;
+    ParseNode *ago = ago_of_time(node, time);
+    if (ago == nullptr) continue;
+    if (ago->PARENT == time) unlink_child_role(time, ago, sym::MODS);
+    else unlink_child_role(node, ago, sym::MODS);
+    if (c->relation != sym::ADJUNCT) move_child_role(node, time, c->relation, sym::ADJUNCT);
+    char postposition[64];
+    format_field(postposition, sizeof postposition, " %s", kAgoPostposition);  // a noun, written apart
+    time->FWORD = new_fword_cell(postposition);
+    time->EFWORD = nullptr;
+    transfer_trace("%s %s: the time before now is an adverbial\n", kWho, node->EPRED);
+    return;
+  }
+}
+
+// "One day, he came home": the day a story happens on, set before the verb
+// without a preposition, is some day (어느 날), not a day counted (한 날;
+// 하루 is the length of "stayed one day", which follows its verb).
+void one_day_as_some_day(ParseNode *node) {
+  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next) {
+    if (!epred_is(m, "day") || !test_indic(m, sym::TIME) || m->DINDEX > node->DINDEX || m->FWORD != nullptr) continue;
+    ParseNode *one = get_child_role(m, sym::AMODS);
+    if (!epred_is(one, "one") || one->ATTRS != nullptr || one->next != nullptr) continue;
+    set_pred(one, new_pred_cell(kSomeDayDeterminer));
+    one->meaning_mark = kMeaningFinal;
+    set_indic(one, sym::KNUM, false);  // no number: the counting steps leave it
+    // A setting of the story stands first, as the English puts it (어느 날
+    // 그는 ...): as an adverbial phrase, not an adverb before the verb.
+    move_child_role(node, m, sym::MODS, sym::ADJUNCT);
+    transfer_trace("%s %s: one day is some day\n", kWho, node->EPRED);
+    return;
+  }
+}
+
+// The "for" phrase of the thanks, on the verb or, as the parse may hang it,
+// on "you".
+ParseNode *for_phrase(ParseNode *holder) {
+  for (ParseNode *a = get_child_role(holder, sym::ADJUNCT); a != nullptr; a = a->next)
+    if (a->EFWORD != nullptr && word_is(a->EFWORD->text, "for")) return a;
+  return nullptr;
+}
+
+// Thanking the reader, the writer speaks of its own side humbly: our
+// software is 저희 소프트웨어, not 우리의.
+void humble_first_person(ParseNode *n) {
+  if (epred_is(n, "our") || epred_is(n, "we") || epred_is(n, "us")) {
+    set_pred(n, new_pred_cell(kHumbleWe));
+    n->meaning_mark = kMeaningFinal;
+  }
+  for (AttrsCell *c = n->ATTRS; c != nullptr; c = c->next) humble_first_person(c->child);
+}
+
 }  // namespace
+
+// "Thank you for using our software" is the thanks itself, not a command
+// to thank (사용자에게 감사하십시오): what the reader did, done for us
+// (사용해 주셔서 감사합니다), or the thing given, thanked for (정보에
+// 감사드립니다). The whole fixed sentences of the pre-translation table
+// never reach here.
+int choose_thank_you_for(ParseNode *node) {
+  if (!word_is(node->EPRED, "thank") || node->FUNC != sym::IMPR || has_child_role(node, sym::SUBJ)) return 0;
+  // The idiom "thank A" holds the person as its A.
+  const int role = has_child_role(node, sym::OBJ) ? sym::OBJ : sym::A_NODE;
+  ParseNode *you = get_child_role(node, role);
+  if (!epred_is(you, "you")) return 0;
+  ParseNode *holder = node, *reason = for_phrase(node);
+  if (reason == nullptr) reason = for_phrase(holder = you);
+  if (reason == nullptr) return 0;
+  unlink_child_role(holder, reason, sym::ADJUNCT);
+  unlink_child_role(node, you, role);
+  reason->FWORD = reason->EFWORD = nullptr;
+  humble_first_person(reason);
+  node->FUNC = sym::DECL;
+  if (reason->POS == sym::VERB) {
+    // The clause ends in the favour's connective, written with its blank
+    // (사용해 주셔서); the verb is plain 감사하다.
+    set_complz(reason, kThankedForDoing);
+    attach_child(node, sym::ADVCL, reason);
+    set_pred(node, new_pred_cell(kThankVerb));
+    node->meaning_mark = kMeaningFinal;
+    transfer_trace("%s %s: thank you for doing\n", kWho, node->EPRED);
+  } else {
+    attach_child(node, sym::ADJUNCT, reason);
+    apply_choice(node, kWho, "thank you for a thing", kExprThankForThing);
+  }
+  return 1;
+}
 
 int choose_let_us_go(ParseNode *node) {
   if (node->FUNC != sym::IMPR || node->IDIOM != 1 || has_child_role(node, sym::SUBJ)) return 0;
@@ -519,6 +622,9 @@ void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
   home_as_place(node);
+  time_ago_as_adverbial(node);
+  one_day_as_some_day(node);
+  choose_thank_you_for(node);
   time_as_taken_object(node);
   button_infinitive_as_purpose(node);
   little_modifier(node);

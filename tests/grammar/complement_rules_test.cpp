@@ -292,6 +292,25 @@ TEST_F(ComplementRules, ObjectComplementBuilds) {
   });
 }
 
+// A linking verb's noun complement is no personal or demonstrative pronoun:
+// "read it", "take this" keep the pronoun as the object; other pronouns and
+// nouns stay complements ("became nothing", "became a teacher").
+TEST_F(ComplementRules, LinkingVerbRefusesAnObjectPronoun) {
+  const struct {
+    const char *word;
+    int pos;
+    bool builds;
+  } rows[] = {
+      {"it", PRON, false},   {"this", PRON, false},   {"those", PRON, false}, {"you", PRON, false},
+      {"nothing", PRON, true}, {"teacher", NOUN, true}, {"it", NOUN, true},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.word);
+    ParseNode *made = vorlam_test::build_list("vp220", {linking("read"), ordered_leaf(row.word, {}, {}, row.pos)});
+    EXPECT_EQ(made != nullptr, row.builds);
+  }
+}
+
 // The guard refuses a complement in no object form, whatever the rule's
 // factors; a proper noun or a number needs no OBJP.
 TEST_F(ComplementRules, ObjectComplementGuard) {

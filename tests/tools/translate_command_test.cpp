@@ -251,6 +251,19 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   };
   const Case cases[] = {
       {"He opened a file.", "그는 파일을 열었습니다.\n"},
+      // "it" or "this" after a verb that can also link ("read", "take",
+      // "run") is its object, with 을 (그것을 읽을 수), not a complement.
+      {"You can read it.", "사용자는 그것을 읽을 수 있습니다.\n"},
+      {"He took it.", "그는 그것을 가져갔습니다.\n"},
+      {"You can run this.", "사용자는 이것을 실행할 수 있습니다.\n"},
+      // A time before now is an adverbial with 전에, not 전 before the time.
+      {"He came three days ago.", "그는 3일 전에 왔습니다.\n"},
+      {"He came two hours ago.", "그는 두 시간 전에 왔습니다.\n"},
+      {"The file was created two days ago.", "그 파일은 2일 전에 만들어졌습니다.\n"},
+      // "One day" before the verb is some day of a story (어느 날), not a
+      // day counted; after "stayed" it is the length (하루).
+      {"One day, he came home.", "어느 날 그는 집에 왔습니다.\n"},
+      {"He stayed one day.", "그는 하루 머물렀습니다.\n"},
       {"He will open a file.", "그는 파일을 열 것입니다.\n"},
       {"I have saved a file.", "나는 파일을 저장했습니다.\n"},
       {"I am reading a book.", "나는 책을 읽고 있습니다.\n"},
@@ -449,6 +462,15 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // sentences of the pre-translation table (no stop of their own).
       {"Thank you for your reply.", "답장해 주셔서 감사합니다\n"},
       {"Thanks for your help.", "도와주셔서 감사합니다\n"},
+      // Other thanks are made as those are: a deed done for us (사용해
+      // 주셔서, our side said humbly: 저희), a thing given (정보에).
+      {"Thank you for using our software.", "저희 소프트웨어를 사용해 주셔서 감사합니다.\n"},
+      {"Thank you for downloading the file.", "그 파일을 다운로드해 주셔서 감사합니다.\n"},
+      {"Thank you for your interest in our products.", "저희 제품에 대한 사용자의 관심에 감사드립니다.\n"},
+      // "a little" of what is measured is an amount (약간의), of a thing its size.
+      {"He has a little money.", "그는 약간의 돈이 있습니다.\n"},
+      {"Add a little water.", "약간의 물을 추가하십시오.\n"},
+      {"He has a little dog.", "그는 작은 개가 있습니다.\n"},
       {"I want him to go.", "나는 그가 가는 것을 원합니다.\n"},
       {"I want the user to save the file.", "나는 그 사용자가 그 파일을 저장하는 것을 원합니다.\n"},
       // "would like" is a polite "want", in the present: no 좋아할 것이다.

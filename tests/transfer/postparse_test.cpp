@@ -297,6 +297,27 @@ TEST_F(PostparseTest, ComparativeAndSuperlativeWords) {
   EXPECT_EQ(pred(most), "가장");
 }
 
+// "a little" before a noun of what is measured is an amount (약간의 돈);
+// before a thing, a plural or a noun without "a" it keeps its own meaning.
+TEST_F(PostparseTest, ALittleOfWhatIsMeasuredIsAnAmount) {
+  struct Case { const char *id, *noun; bool indef, plural, amount; };
+  const Case cases[] = {{"a little money", "money", true, false, true},
+                        {"a little water", "water", true, false, true},
+                        {"a little boy", "boy", true, false, false},
+                        {"little money", "money", false, false, false},
+                        {"little moneys", "money", true, true, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *noun = w(c.noun, 2);
+    set_indic(noun, sym::INDEF, c.indef);
+    set_indic(noun, sym::PLUR, c.plural);
+    ParseNode *adj = add(noun, sym::AMODS, w("little", 1, sym::ADJ));
+    set_parse_parents(noun, nullptr);
+    adjust_node_meaning(adj);
+    EXPECT_EQ(pred(adj) == "약간의", c.amount) << pred(adj);
+  }
+}
+
 TEST_F(PostparseTest, HurryUpAndYouWillCatchTheBus) {
   ParseNode *hurry = sentence(w("hurry", 0, sym::VERB), sym::IMPR);
   ParseNode *catch_ = sentence(w("catch", 5, sym::VERB));

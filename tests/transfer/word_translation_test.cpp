@@ -737,6 +737,94 @@ TEST_F(WordTranslationTest, InfinitiveUnderTheButtonIsThePurpose) {
   }
 }
 
+// A time before now is the verb's adverbial with 전에 and without its "ago"
+// word, wherever the parse hung "ago" and whatever role it gave the time; a
+// time without "ago", or an "ago" after another word, is left alone.
+TEST_F(WordTranslationTest, TimeAgoIsAnAdverbialBeforeNow) {
+  struct Case { const char *sentence; int role; bool ago_under_time; int ago_position; bool time; const char *tree; };
+  const Case cases[] = {
+      {"He came three days ago.", sym::SCOMP, true, 5, true, "SUBJ:he ADJUNCT:day"},
+      {"It was created two days ago.", sym::OBJ, false, 5, true, "SUBJ:he ADJUNCT:day"},
+      {"Three days ago, he came.", sym::MODS, true, 5, true, "SUBJ:he ADJUNCT:day"},
+      {"He came three days, and ago (not next to the time).", sym::MODS, false, 7, true, "SUBJ:he MODS:day MODS:ago"},
+      {"He came three files ago (no time).", sym::SCOMP, true, 5, false, "SUBJ:he SCOMP:day(MODS:ago)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("come");
+    ParseNode *time = child(v, c.role, "day", 4, sym::NOUN, sym::NP);
+    if (c.time) set_indic(time, sym::TIME, true);
+    child(c.ago_under_time ? time : v, sym::MODS, "ago", c.ago_position, sym::ADV, sym::AVP);
+    choose_word_translation(v);
+    EXPECT_EQ(children(v), c.tree);
+    char postposition[64] = "";
+    if (time->FWORD != nullptr) convert_korean_code(postposition, sizeof postposition, "-nk", time->FWORD->text);
+    EXPECT_EQ(postposition, get_child_role(v, sym::ADJUNCT) == time ? ksc(" 전에") : "");
+  }
+}
+
+// "One day" set before the verb is some day of a story (어느 날), an
+// adverbial that stands first; after the verb it is a length (하루) and
+// keeps its number, as does any other time or a "one" with words of its own.
+TEST_F(WordTranslationTest, OneDayBeforeTheVerbIsSomeDay) {
+  struct Case { const char *sentence, *noun; int position; bool time, own_words, some_day; };
+  const Case cases[] = {
+      {"One day, he came.", "day", 0, true, false, true},
+      {"He came one day (after the verb).", "day", 4, true, false, false},
+      {"One morning, he came.", "morning", 0, true, false, false},
+      {"One day (no time), he came.", "day", 0, false, false, false},
+      {"One home day, he came (one has words of its own).", "day", 0, true, true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("come");
+    ParseNode *day = child(v, sym::MODS, c.noun, c.position, sym::NOUN, sym::NP);
+    if (c.time) set_indic(day, sym::TIME, true);
+    ParseNode *one = child(day, sym::AMODS, "one", c.position, sym::ADJ, sym::AJP);
+    set_indic(one, sym::KNUM, true);
+    if (c.own_words) child(one, sym::MODS, "home", c.position + 1, sym::ADV, sym::AVP);
+    choose_word_translation(v);
+    EXPECT_EQ(get_child_role(v, sym::ADJUNCT) == day, c.some_day);
+    EXPECT_EQ(test_indic(one, sym::KNUM), !c.some_day);
+    EXPECT_EQ(one->PRED != nullptr && std::strcmp(one->PRED->text, kSomeDayDeterminer) == 0, c.some_day);
+  }
+}
+
+// "Thank you for ..." is the thanks, not a command: a deed (the "for"
+// phrase on the verb or under "you") becomes the clause of 어 주셔서 with our
+// side said humbly (저희), a thing is thanked for with 에; thanking another
+// person, or a "you" told to thank, stays a command.
+TEST_F(WordTranslationTest, ThankYouForIsTheThanksItself) {
+  struct Case { const char *sentence, *person; bool under_you, deed, has_subject; const char *tree; };
+  const Case cases[] = {
+      {"Thank you for using our software.", "you", true, true, false, "ADVCL:use(OBJ:software(POSS:our))"},
+      {"Thank you for using our software (on the verb).", "you", false, true, false,
+       "ADVCL:use(OBJ:software(POSS:our))"},
+      {"Thank you for our software.", "you", false, false, false, "ADJUNCT:software(POSS:our)"},
+      {"Thank him for using our software.", "he", false, true, false,
+       "OBJ:he ADJUNCT:use(OBJ:software(POSS:our))"},
+      {"You thank him for using our software.", "you", false, true, true,
+       "SUBJ:he OBJ:you ADJUNCT:use(OBJ:software(POSS:our))"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("thank", c.has_subject ? "he" : nullptr);
+    v->FUNC = sym::IMPR;
+    ParseNode *person = child(v, sym::OBJ, c.person, 3, sym::PRON, sym::NP);
+    ParseNode *reason = c.deed ? child(c.under_you ? person : v, sym::ADJUNCT, "use", 5, sym::VERB, sym::PP)
+                               : child(v, sym::ADJUNCT, "software", 5, sym::NOUN, sym::PP);
+    reason->EFWORD = reason->FWORD = new_fword_cell("for");
+    ParseNode *thing = c.deed ? child(reason, sym::OBJ, "software", 7, sym::NOUN, sym::NP) : reason;
+    ParseNode *our = child(thing, sym::POSS, "our", 6, sym::NOUN, sym::AJP);
+    const bool thanks = choose_thank_you_for(v) == 1;
+    EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(v->FUNC == sym::DECL, thanks);
+    EXPECT_EQ(reason->FWORD == nullptr, thanks);
+    EXPECT_EQ(std::string(reason->complz) == kThankedForDoing, thanks && c.deed);
+    EXPECT_EQ(our->PRED != nullptr && std::strcmp(our->PRED->text, kHumbleWe) == 0, thanks);
+  }
+}
+
 TEST_F(WordTranslationTest, AmountShiftMovesTheTreesOwnChildren) {
   struct Case { const char *sentence, *verb_word, *from, *to, *tree, *fword; };
   const Case cases[] = {
