@@ -188,7 +188,12 @@ void assign_node_tense(treenode *node) {
     set_with_clause_modifiers(node, PAST, kMinus);
     return;
   }
-  if (begins_with_kword(fword(node), kAdnominalPastPrefix)) set_with_clause_modifiers(node, PAST, kMinus);
+  // The 은 of 은 후에, 은 것처럼 ... says the completed event as well: "as if
+  // he had seen a ghost" is 본 것처럼, never 봤은 것처럼.
+  if (begins_with_kword(fword(node), kAdnominalPastPrefix)) {
+    set_with_clause_modifiers(node, PAST, kMinus);
+    if (is_plus(node, PERFECT)) set_with_clause_modifiers(node, PERFECT, kMinus);
+  }
   set_tree_feature(node, INFIN, kMinus);
   if (begins_with_kword(fword(node), kPastEnding1) || begins_with_kword(fword(node), kPastEnding2)) make_past(node);
   if (asks_about_result_state(node) && !is_plus(node, FUTURE)) make_past(node);

@@ -124,6 +124,12 @@ TEST_F(TenseTest, TenseOfClauses) {
       {"only-after-split-off-takes-no-past",
        "DECL VERB kword=오 fword=\"은 후에야\" name=come cat=SUBCL -PRES +PAST -FUTURE", "",
        "-PRES -PAST -FUTURE -INFIN"},
+      // The 은 of 은 것처럼 says the completed event too: "as if he had
+      // seen it" is 본 것처럼, never 봤은 것처럼.
+      {"perfect-before-adnominal-past-takes-none",
+       "DECL VERB kword=말하 name=speak -PRES +PAST -FUTURE\n  ADVCL VERB kword=보 fword=\"은 것처럼\" name=see "
+       "eword=as_if cat=SUBCL -PRES +PAST -FUTURE +PERFECT",
+       "0", "+PRES -PAST -FUTURE -INFIN -PERFECT"},
       {"until-split-off-keeps-no-tense",
        "DECL VERB kword=오 fword=\"을 때까지\" name=come cat=SUBCL -PRES +PAST -FUTURE", "",
        "-PRES -PAST -FUTURE +INFIN"},

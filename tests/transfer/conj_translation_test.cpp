@@ -537,6 +537,10 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       // the condition (저장하시면).
       {"Once he arrived, the meeting began.", "once", "자"},
       {"Once you save the file, close the window.", "once", "으면"},
+      // A completed event is said as done (본 것처럼); a past without the
+      // perfect is the unreal present (아는 것처럼).
+      {"He spoke as if he had seen it.", "as_if", "은 것처럼"},
+      {"He acts as if he knew the answer.", "as_if", "는 것처럼"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
