@@ -188,8 +188,9 @@ void assign_node_tense(treenode *node) {
     set_with_clause_modifiers(node, PAST, kMinus);
     return;
   }
-  // The past adnominal 은 is the past itself, and a completed past as well
-  // ("than we had planned": 계획한 것보다, never 계획했은).
+  // The past adnominal 은 (은 후에, 은 것처럼, 은 것보다) is the past itself,
+  // and a completed past as well: "than we had planned" is 계획한 것보다 and
+  // "as if he had seen a ghost" 본 것처럼, never 계획했은 or 봤은.
   if (begins_with_kword(fword(node), kAdnominalPastPrefix)) {
     set_with_clause_modifiers(node, PAST, kMinus);
     if (is_plus(node, PERFECT)) set_with_clause_modifiers(node, PERFECT, kMinus);

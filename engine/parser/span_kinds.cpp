@@ -176,6 +176,9 @@ int subordinate_clause_kind(SpanRecord *s) {
   if (mark(q, 213) && is(e(q + 1, sym::VERB), sym::PRESPFORM)) return 20;
   if (mark(q, 213) || mark(q, 215)) return 0;
   if (epred_is(w, "once") && is(e(s->start + 1, sym::VERB), sym::PASTPFORM)) return 20;
+  // "Once you save the file, ..." opens a clause; the adverb ("He once lived
+  // there") stands after its subject, not before a clause of its own.
+  if (epred_is(w, "once") && verb && s->prev == nullptr && s->next != nullptr) return 20;
   if (epred_is(w, "as") && verb) return 20;
   if (epred_is(w, "however") && verb) {
     s->subspans = nullptr;  // "however" opens the clause here, not a connective before it

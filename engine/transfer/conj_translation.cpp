@@ -174,7 +174,9 @@ void clause_features(const ParseNode *node, std::uint32_t *out) {
   if (node->FUNC == sym::DECL) f |= kClauseDeclarative;
   if (node->FUNC == sym::CMODS) f |= conjunct_mood(node);
   if (test_indic(node, sym::PASSIV)) f |= kClausePassive;
-  if (test_indic(node, sym::QUESFLAG)) f |= kClauseQuestion;
+  // The analysis marks a question sentence by its function and a questioned
+  // clause ("ask if he is ready") by QUESFLAG; either is asked.
+  if (test_indic(node, sym::QUESFLAG) || node->FUNC == sym::QUES) f |= kClauseQuestion;
   if (test_indic(node, sym::SENTBEGIN)) f |= kClauseSentenceBegin;
   if (test_indic(node, sym::KNUM)) f |= kClauseNumber;
   if (node->complz[0] != '\0') f |= kClauseComplementizer;

@@ -102,6 +102,13 @@ TEST_F(SpanKindsTest, KindsOfSpans) {
        {{"you", {{R, 0.8}}}, {"know", {{V, 0.8}}}, kComma, {"where", {{D, 0.8}}}, {"did", {{V, 0.8, {sym::DOVERB, sym::PASTFORM}, "do"}}},
         {"he", {{R, 0.8, {}, nullptr, {201}}}}, {"go", {{V, 0.8}}}, {"?", {{U, 0.9}}}},
        "?", "15 0"},
+      // "once" before a clause of its own opens it; before a time phrase it
+      // is the adverb, and after a first span it stays as the span reads.
+      {"once-clause", {{"once", {{D, 0.8}}}, kWe, kLeft, kComma, kWe, kLeft, kStop}, "", "20 15"},
+      {"once-a-week",
+       {{"once", {{D, 0.8}}}, {"a", {{T, 0.8}}}, {"week", {{N, 0.8, {sym::TIME}}}}, kComma, kWe, kLeft, kStop}, "",
+       "11 15"},
+      {"once-after-a-span", {kWe, kLeft, kComma, {"once", {{D, 0.8}}}, kWe, kLeft, kStop}, "", "15 15"},
       {"present-participle",
        {{"walking", {{V, 0.8, {sym::PRESPFORM}, "walk"}}}, {"home", {{N, 0.8}}}, kComma, kWe, kLeft, kStop}, "",
        "17 15"},

@@ -72,6 +72,8 @@ TEST_F(ConjFeatureTest, ClauseFeatures) {
   copy_field(complz->complz, "x");
   ParseNode *reduced = clause(sym::SUBCL, {sym::SENTBEGIN});
   reduced->POS = sym::ADJ;
+  ParseNode *question = clause(sym::SENT, {sym::PRES});
+  question->FUNC = sym::QUES;
   ParseNode *noun_leaf = word("book", 1);
   noun_leaf->CAT = sym::NOCAT;
   const Case cases[] = {
@@ -91,6 +93,9 @@ TEST_F(ConjFeatureTest, ClauseFeatures) {
       {"marks", clause(sym::VP, {sym::PERFECT, sym::PASSIV, sym::QUESFLAG, sym::SENTBEGIN, sym::KNUM}),
        kClauseVerbal | kClausePerfect | kClausePassive | kClauseQuestion | kClauseSentenceBegin | kClauseNumber},
       {"complementizer", complz, kClauseVerbal | kClauseComplementizer},
+      // "Shall we go home?": the analysis marks a question sentence by its
+      // function alone.
+      {"question-sentence", question, kClauseVerbal | kClausePresent | kClauseQuestion},
       // "when done", "while small": a clause reduced to its adjective.
       {"reduced-to-adjective", reduced, kClauseAJP},
       // "when saving a file": a clause of its verb, which says the time.
@@ -536,6 +541,26 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       {"Check whether the file is saved.", "whether", "는지"},
       {"Check whether the file was saved.", "whether", "는지"},
       {"Check whether the file will be saved.", "whether", "을지"},
+      // A reason before a question is given as the ground of what is asked
+      // or offered (늦었으니까 집에 갈까요?); before a statement it stays 기
+      // 때문에.
+      {"Since it is late, shall we go home?", "since", "으니까"},
+      {"Since the file is large, it takes a long time.", "since", "기 때문에"},
+      {"Because the file is large, should I compress it?", "because", "으니까"},
+      {"Because the file is large, it takes a long time.", "because", "기 때문에"},
+      // "As" opening a sentence before an instruction is its reason (파일이
+      // 크니까 복사하십시오); inside one it is the manner (말하는 대로).
+      {"As the file is large, copy it to the disk.", "as", "으니까"},
+      {"Do as I say.", "as", "는 대로"},
+      // "Once" before a clause of its own and a comma opens that clause: an
+      // event in the past sets off the next one (도착하자), otherwise it is
+      // the condition (저장하시면).
+      {"Once he arrived, the meeting began.", "once", "자"},
+      {"Once you save the file, close the window.", "once", "으면"},
+      // A completed event is said as done (본 것처럼); a past without the
+      // perfect is the unreal present (아는 것처럼).
+      {"He spoke as if he had seen it.", "as_if", "은 것처럼"},
+      {"He acts as if he knew the answer.", "as_if", "는 것처럼"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
