@@ -507,8 +507,22 @@ void time_as_taken_object(ParseNode *node) {
 ParseNode *ago_of_time(ParseNode *node, ParseNode *time) {
   for (ParseNode *m = get_child_role(time, sym::MODS); m != nullptr; m = m->next)
     if (epred_is(m, "ago")) return m;
-  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next)
-    if (epred_is(m, "ago") && m->DINDEX == time->DINDEX + 1) return m;
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::MODS && epred_is(c->child, "ago") && c->child->DINDEX == time->DINDEX + 1)
+      return c->child;
+  return nullptr;
+}
+
+// "a week ago": one of a unit said with "a" is the amount Korean names it by
+// (일주일, 한 달, 1년); the bare unit read 주 전, with no amount. Null for a
+// unit not listed.
+const char *one_time_unit(const ParseNode *time) {
+  static const struct { const char *unit, *amount; } kUnits[] = {
+      {"minute", kAgoOneMinute}, {"hour", kAgoOneHour}, {"day", kAgoOneDay},
+      {"week", kAgoOneWeek},     {"month", kAgoOneMonth}, {"year", kAgoOneYear},
+  };
+  for (const auto &u : kUnits)
+    if (epred_is(time, u.unit)) return u.amount;
   return nullptr;
 }
 
@@ -525,6 +539,11 @@ void time_ago_as_adverbial(ParseNode *node) {
     if (ago->PARENT == time) unlink_child_role(time, ago, sym::MODS);
     else unlink_child_role(node, ago, sym::MODS);
     if (c->relation != sym::ADJUNCT) move_child_role(node, time, c->relation, sym::ADJUNCT);
+    const char *amount = one_time_unit(time);
+    if (amount != nullptr && test_indic(time, sym::INDEF) && get_child_role(time, sym::AMODS) == nullptr) {
+      set_pred(time, new_pred_cell(amount));
+      time->meaning_mark = kMeaningFinal;
+    }
     char postposition[64];
     format_field(postposition, sizeof postposition, " %s", kAgoPostposition);  // a noun, written apart
     time->FWORD = new_fword_cell(postposition);
@@ -538,8 +557,11 @@ void time_ago_as_adverbial(ParseNode *node) {
 // without a preposition, is some day (어느 날), not a day counted (한 날;
 // 하루 is the length of "stayed one day", which follows its verb).
 void one_day_as_some_day(ParseNode *node) {
-  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next) {
-    if (!epred_is(m, "day") || !test_indic(m, sym::TIME) || m->DINDEX > node->DINDEX || m->FWORD != nullptr) continue;
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    if (c->relation != sym::MODS || !epred_is(m, "day") || !test_indic(m, sym::TIME) || m->DINDEX > node->DINDEX ||
+        m->FWORD != nullptr)
+      continue;
     ParseNode *one = get_child_role(m, sym::AMODS);
     if (!epred_is(one, "one") || one->ATTRS != nullptr || one->next != nullptr) continue;
     set_pred(one, new_pred_cell(kSomeDayDeterminer));

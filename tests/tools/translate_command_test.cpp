@@ -260,6 +260,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He came three days ago.", "그는 3일 전에 왔습니다.\n"},
       {"He came two hours ago.", "그는 두 시간 전에 왔습니다.\n"},
       {"The file was created two days ago.", "그 파일은 2일 전에 만들어졌습니다.\n"},
+      // One of a unit said with "a" is the amount Korean names it by.
+      {"He came a week ago.", "그는 일주일 전에 왔습니다.\n"},
+      {"He came a year ago.", "그는 1년 전에 왔습니다.\n"},
+      {"He came a month ago.", "그는 한 달 전에 왔습니다.\n"},
+      {"He came the week ago.", "그는 주 전에 왔습니다.\n"},
       // "One day" before the verb is some day of a story (어느 날), not a
       // day counted; after "stayed" it is the length (하루).
       {"One day, he came home.", "어느 날 그는 집에 왔습니다.\n"},
