@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
+#include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
 #include "engine/transfer/word_choice_internal.h"
@@ -790,6 +791,40 @@ void choose_find_ocomp(ParseNode *node) {
   else apply_choice(node, kWho, "find + complement", kExprFindOther);
 }
 
+// "He is only able to swim": what alone can be done takes 만 in the verb
+// phrase (수영만 할 수 있다, 읽기만 할 수 있다); left as an adverb it read
+// 수영할 수 오직 있다. A verb made of a noun and 하 puts 만 on the noun, any
+// other verb takes it on its 기 form, and 하 carries the 을 수.
+void only_on_able_to(ParseNode *node, ParseNode *toinf) {
+  ParseNode *only = nullptr;
+  for (AttrsCell *c = node->ATTRS; c != nullptr && only == nullptr; c = c->next)
+    if (c->relation == sym::MODS && c->child->POS == sym::ADV && epred_is(c->child, "only") &&
+        c->child->ATTRS == nullptr)
+      only = c->child;
+  if (only == nullptr || toinf == nullptr || toinf->POS != sym::VERB) return;
+  adjust_node_meaning(toinf);
+  if (toinf->PRED == nullptr || toinf->PRED->slot != nullptr || toinf->PRED->next != nullptr) return;
+  char verb[kPredTextSize];
+  copy_field(verb, toinf->PRED->text);
+  // The meaning is a citation form (수영하다): the noun is what stands before
+  // 하다, kept in citation form for the endings to follow it.
+  char working[kPredTextSize * 2], ending[16], citation[16];
+  kcode_ns(verb, working);
+  const bool noun_ha = ends_with_kword(working, kNounVerbEnding) && copy_kword(ending, kNounVerbEnding) &&
+                       std::strlen(working) > std::strlen(ending) && copy_kword(citation, kPredicateEnding);
+  if (noun_ha) {
+    working[std::strlen(working) - std::strlen(ending)] = '\0';
+    str_append(working, citation);
+    kcode_sn(working, verb);
+  }
+  set_pred(toinf, new_pred_cell(verb));
+  toinf->meaning_mark = kMeaningFinal;
+  toinf->FWORD = new_fword_cell(noun_ha ? kOnlyAbleAfterNoun : kOnlyAbleAfterVerb);
+  toinf->EFWORD = nullptr;
+  unlink_child_role(node, only, sym::MODS);
+  transfer_trace("%s %s: only what is able to be done\n", kWho, node->EPRED);
+}
+
 void choose_able_to(int flag, ParseNode *node) {
   ParseNode *complement = get_child_role(node, sym::SCOMP);
   if (complement == nullptr) return;
@@ -805,6 +840,7 @@ void choose_able_to(int flag, ParseNode *node) {
       apply_choice(node, kWho, "not able to", kExprAbleToNeg);
     } else {
       apply_choice(node, kWho, "able to", kExprAbleTo);
+      only_on_able_to(node, get_child_role(node, sym::TOINF));
     }
   } else {
     apply_choice(node, kWho, "unable to", kExprUnableTo);

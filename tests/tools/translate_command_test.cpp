@@ -268,6 +268,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A time before now is no object of "left"; the place left is.
       {"He left an hour ago.", "그는 한 시간 전에 떠났습니다.\n"},
       {"He left the house.", "그는 그 집을 떠났습니다.\n"},
+      // "only" of what can be done is 만 in the verb phrase.
+      {"He is only able to swim.", "그는 수영만 할 수 있습니다.\n"},
+      {"He is only able to read.", "그는 읽기만 할 수 있습니다.\n"},
+      {"He is able to swim.", "그는 수영할 수 있습니다.\n"},
       // "One day" before the verb is some day of a story (어느 날), not a
       // day counted; after "stayed" it is the length (하루).
       {"One day, he came home.", "어느 날 그는 집에 왔습니다.\n"},
