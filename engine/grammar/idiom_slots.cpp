@@ -348,6 +348,15 @@ int is_duration_after_for(const InActiveEdge *e, const ParseNode *t) {
   return 0;
 }
 
+// "an hour ago": a time with its "ago" says when, before now, and is no
+// object of the idiom's verb ("leave A").
+int is_time_ago(const ParseNode *t) {
+  if (!test_indic(t, sym::TIME)) return 0;
+  for (const AttrsCell *a = t->ATTRS; a != nullptr; a = a->next)
+    if (a->child != nullptr && text_is(a->child->EPRED, "ago")) return 1;
+  return 0;
+}
+
 int fits(int mode, const InActiveEdge *e, int n, const int codes[kPatternFeatures], const int signs[kPatternFeatures]) {
   const ParseNode *whole = e->tree;
   if (whole == nullptr) return 0;
@@ -386,7 +395,7 @@ int fits(int mode, const InActiveEdge *e, int n, const int codes[kPatternFeature
     if (!noun && !pron) return 0;
     if (mode == 1 && has_child_role(t, sym::RELCL)) return 0;
     if (e->end - e->start > 4 && has_role_in_subtree(whole, sym::VMODS)) return 0;
-    return !is_duration_after_for(e, t);
+    return !is_duration_after_for(e, t) && !is_time_ago(t);
   }
   if (n == sym::PRNOUN) return test_indic(t, sym::PRNOUN);
   if (number_is(n, "ONE_S")) return t->POS == sym::ADJ;

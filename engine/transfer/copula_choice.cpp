@@ -265,6 +265,8 @@ void choose_copula_meaning(ParseNode *node) {
         // The copula now carries the idiom's predicate, its slots and fillers.
         node->PRED->next = complement->PRED->next;
         node->IDIOM = 1;
+        if (word_is(complement, "able") && node->PRED->next != nullptr)
+          only_on_able_to(node, node->PRED->next->slot);
       }
       node->meaning_mark = kMeaningFinal;
       return;

@@ -114,6 +114,9 @@ void choose_going_to(ParseNode *node);
 // 데 두 시간이 걸리다). Nothing for another object.
 void choose_take_time(ParseNode *node);
 void choose_able_to(int flag, ParseNode *node);
+// "He is only able to swim": the "only" of the node goes into the verb
+// phrase of its able-to infinitive (수영만 할 수 있다, 읽기만 할 수 있다).
+void only_on_able_to(ParseNode *node, ParseNode *toinf);
 void choose_adj_to(ParseNode *node);
 // 1 when the infinitive moved to OCOMP.
 int toinf_to_ocomp(ParseNode *node);

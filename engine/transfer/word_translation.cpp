@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
+#include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
 #include "engine/transfer/word_choice_internal.h"
@@ -507,8 +508,22 @@ void time_as_taken_object(ParseNode *node) {
 ParseNode *ago_of_time(ParseNode *node, ParseNode *time) {
   for (ParseNode *m = get_child_role(time, sym::MODS); m != nullptr; m = m->next)
     if (epred_is(m, "ago")) return m;
-  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next)
-    if (epred_is(m, "ago") && m->DINDEX == time->DINDEX + 1) return m;
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::MODS && epred_is(c->child, "ago") && c->child->DINDEX == time->DINDEX + 1)
+      return c->child;
+  return nullptr;
+}
+
+// "a week ago": one of a unit said with "a" is the amount Korean names it by
+// (일주일, 한 달, 1년); the bare unit read 주 전, with no amount. Null for a
+// unit not listed.
+const char *one_time_unit(const ParseNode *time) {
+  static const struct { const char *unit, *amount; } kUnits[] = {
+      {"minute", kAgoOneMinute}, {"hour", kAgoOneHour}, {"day", kAgoOneDay},
+      {"week", kAgoOneWeek},     {"month", kAgoOneMonth}, {"year", kAgoOneYear},
+  };
+  for (const auto &u : kUnits)
+    if (epred_is(time, u.unit)) return u.amount;
   return nullptr;
 }
 
@@ -525,6 +540,11 @@ void time_ago_as_adverbial(ParseNode *node) {
     if (ago->PARENT == time) unlink_child_role(time, ago, sym::MODS);
     else unlink_child_role(node, ago, sym::MODS);
     if (c->relation != sym::ADJUNCT) move_child_role(node, time, c->relation, sym::ADJUNCT);
+    const char *amount = one_time_unit(time);
+    if (amount != nullptr && test_indic(time, sym::INDEF) && get_child_role(time, sym::AMODS) == nullptr) {
+      set_pred(time, new_pred_cell(amount));
+      time->meaning_mark = kMeaningFinal;
+    }
     char postposition[64];
     format_field(postposition, sizeof postposition, " %s", kAgoPostposition);  // a noun, written apart
     time->FWORD = new_fword_cell(postposition);
@@ -538,8 +558,11 @@ void time_ago_as_adverbial(ParseNode *node) {
 // without a preposition, is some day (어느 날), not a day counted (한 날;
 // 하루 is the length of "stayed one day", which follows its verb).
 void one_day_as_some_day(ParseNode *node) {
-  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next) {
-    if (!epred_is(m, "day") || !test_indic(m, sym::TIME) || m->DINDEX > node->DINDEX || m->FWORD != nullptr) continue;
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    if (c->relation != sym::MODS || !epred_is(m, "day") || !test_indic(m, sym::TIME) || m->DINDEX > node->DINDEX ||
+        m->FWORD != nullptr)
+      continue;
     ParseNode *one = get_child_role(m, sym::AMODS);
     if (!epred_is(one, "one") || one->ATTRS != nullptr || one->next != nullptr) continue;
     set_pred(one, new_pred_cell(kSomeDayDeterminer));
@@ -768,6 +791,40 @@ void choose_find_ocomp(ParseNode *node) {
   else apply_choice(node, kWho, "find + complement", kExprFindOther);
 }
 
+// "He is only able to swim": what alone can be done takes 만 in the verb
+// phrase (수영만 할 수 있다, 읽기만 할 수 있다); left as an adverb it read
+// 수영할 수 오직 있다. A verb made of a noun and 하 puts 만 on the noun, any
+// other verb takes it on its 기 form, and 하 carries the 을 수.
+void only_on_able_to(ParseNode *node, ParseNode *toinf) {
+  ParseNode *only = nullptr;
+  for (AttrsCell *c = node->ATTRS; c != nullptr && only == nullptr; c = c->next)
+    if (c->relation == sym::MODS && c->child->POS == sym::ADV && epred_is(c->child, "only") &&
+        c->child->ATTRS == nullptr)
+      only = c->child;
+  if (only == nullptr || toinf == nullptr || toinf->POS != sym::VERB) return;
+  adjust_node_meaning(toinf);
+  if (toinf->PRED == nullptr || toinf->PRED->slot != nullptr || toinf->PRED->next != nullptr) return;
+  char verb[kPredTextSize];
+  copy_field(verb, toinf->PRED->text);
+  // The meaning is a citation form (수영하다): the noun is what stands before
+  // 하다, kept in citation form for the endings to follow it.
+  char working[kPredTextSize * 2], ending[16], citation[16];
+  kcode_ns(verb, working);
+  const bool noun_ha = ends_with_kword(working, kNounVerbEnding) && copy_kword(ending, kNounVerbEnding) &&
+                       std::strlen(working) > std::strlen(ending) && copy_kword(citation, kPredicateEnding);
+  if (noun_ha) {
+    working[std::strlen(working) - std::strlen(ending)] = '\0';
+    str_append(working, citation);
+    kcode_sn(working, verb);
+  }
+  set_pred(toinf, new_pred_cell(verb));
+  toinf->meaning_mark = kMeaningFinal;
+  toinf->FWORD = new_fword_cell(noun_ha ? kOnlyAbleAfterNoun : kOnlyAbleAfterVerb);
+  toinf->EFWORD = nullptr;
+  unlink_child_role(node, only, sym::MODS);
+  transfer_trace("%s %s: only what is able to be done\n", kWho, node->EPRED);
+}
+
 void choose_able_to(int flag, ParseNode *node) {
   ParseNode *complement = get_child_role(node, sym::SCOMP);
   if (complement == nullptr) return;
@@ -783,6 +840,7 @@ void choose_able_to(int flag, ParseNode *node) {
       apply_choice(node, kWho, "not able to", kExprAbleToNeg);
     } else {
       apply_choice(node, kWho, "able to", kExprAbleTo);
+      only_on_able_to(node, get_child_role(node, sym::TOINF));
     }
   } else {
     apply_choice(node, kWho, "unable to", kExprUnableTo);

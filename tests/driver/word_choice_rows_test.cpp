@@ -63,6 +63,11 @@ TEST_F(WordChoiceRowsTest, SentencesKeepTheirChosenConstructionThroughStep11) {
       // negation is spent (checked below).
       {"He is able to swim.", "있다 [SUBJ 그] [TO_INF_NODE 수영하다/을 수]"},
       {"He is not able to swim.", "없다 [SUBJ 그] [TO_INF_NODE 수영하다/을 수]"},
+      // "only" goes into the verb phrase as 만: on the noun of a 하 verb
+      // (수영만 할 수 있다, the noun kept in citation form for the
+      // endings), on the 기 form of any other (읽기만 할 수 있다).
+      {"He is only able to swim.", "있다 [SUBJ 그] [TO_INF_NODE 수영다/만 할 수]"},
+      {"He is only able to read.", "있다 [SUBJ 그] [TO_INF_NODE 읽다/기만 할 수]"},
       // The infinitive under the time is the action that takes it; Korean
       // says where the time goes (거기에 가는 데 두 시간이 걸리다): the time
       // is the complement with 이, the action the clause of 데.

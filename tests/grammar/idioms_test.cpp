@@ -46,6 +46,7 @@ const char kMedicine[] = "\x0e" "LcA\x0f";
 const char kLookForward[] = "[(OBJ PRESP/\x0e" "LmF\x0f) \x0e" "AnDbSaDa\x0f<VERB>]";
 const char kLeanAgainst[] = "[(ADJUNCT A/\x0e" "Lf\x0f) \x0e" "AnDbDa\x0f<VERB>]";
 const char kWaitForStructured[] = "[(OBJ A/\x0e" "LmF\x0f) \x0e" "AnDaFnDa\x0f<VERB>]";
+const char kLeaveStructured[] = "[(OBJ A/\x0e" "LmF\x0f) \x0e" "EeCaDa\x0f<VERB>]";
 
 struct Reading {
   int category;
@@ -703,6 +704,7 @@ TEST_F(IdiomTest, StructuredTargetBindsItsFiller) {
     int start, end;
     const char *word;
     std::vector<int> indicators;
+    const char *after = nullptr;  // a word the phrase ends with, its modifier ("ago")
   };
   struct Case {
     const char *id;
@@ -724,6 +726,12 @@ TEST_F(IdiomTest, StructuredTargetBindsItsFiller) {
       {"duration", {w("wait", sym::VERB), w("for", sym::PREP), w("two", sym::ADJ), w("hours")},
        {{2, 3, "two", {sym::KNUM}}, {2, 4, "hour", {sym::TIME}}}, {"wait", sym::VERB, "wait for A", kWaitForStructured},
        -1, nullptr},
+      // "an hour ago" says when, before now: no object of "leave"; the
+      // place left is.
+      {"time-ago", {w("left", sym::VERB, "leave"), w("an", sym::DET), w("hour"), w("ago", sym::ADV)},
+       {{1, 4, "hour", {sym::TIME}, "ago"}}, {"leave", sym::VERB, "leave A", kLeaveStructured}, -1, nullptr},
+      {"place-left", {w("left", sym::VERB, "leave"), w("the", sym::DET), w("house")},
+       {{1, 3, "house", {}}}, {"leave", sym::VERB, "leave A", kLeaveStructured}, 3, "house"},
       // Unparsed, the target would put the slot's name where the Korean
       // word goes: no idiom.
       {"flat-unparsed", {w("take", sym::VERB), w("part"), w("in", sym::PREP), w("games", sym::NOUN, "game")},
@@ -745,6 +753,12 @@ TEST_F(IdiomTest, StructuredTargetBindsItsFiller) {
         set_epred(number, "two");
         set_indic(number, sym::KNUM, test_indic(np->tree, sym::TIME) != 0);
         attach_child(np->tree, sym::AMODS, number);
+      }
+      if (f.after != nullptr) {
+        ParseNode *after = new_parse_node();
+        set_epred(after, f.after);
+        after->DINDEX = f.end - 1;
+        attach_child(np->tree, sym::AMODS, after);
       }
       ASSERT_EQ(add_inactive_edge(np, f.start, f.end), 1);
     }

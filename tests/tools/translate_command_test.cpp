@@ -260,6 +260,18 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He came three days ago.", "그는 3일 전에 왔습니다.\n"},
       {"He came two hours ago.", "그는 두 시간 전에 왔습니다.\n"},
       {"The file was created two days ago.", "그 파일은 2일 전에 만들어졌습니다.\n"},
+      // One of a unit said with "a" is the amount Korean names it by.
+      {"He came a week ago.", "그는 일주일 전에 왔습니다.\n"},
+      {"He came a year ago.", "그는 1년 전에 왔습니다.\n"},
+      {"He came a month ago.", "그는 한 달 전에 왔습니다.\n"},
+      {"He came two weeks ago.", "그는 2주 전에 왔습니다.\n"},
+      // A time before now is no object of "left"; the place left is.
+      {"He left an hour ago.", "그는 한 시간 전에 떠났습니다.\n"},
+      {"He left the house.", "그는 그 집을 떠났습니다.\n"},
+      // "only" of what can be done is 만 in the verb phrase.
+      {"He is only able to swim.", "그는 수영만 할 수 있습니다.\n"},
+      {"He is only able to read.", "그는 읽기만 할 수 있습니다.\n"},
+      {"He is able to swim.", "그는 수영할 수 있습니다.\n"},
       // "One day" before the verb is some day of a story (어느 날), not a
       // day counted; after "stayed" it is the length (하루).
       {"One day, he came home.", "어느 날 그는 집에 왔습니다.\n"},

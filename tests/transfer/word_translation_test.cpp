@@ -763,6 +763,41 @@ TEST_F(WordTranslationTest, TimeAgoIsAnAdverbialBeforeNow) {
   }
 }
 
+// One of a unit said with "a" before "ago" is the amount Korean names it by
+// (일주일 전에, not 주 전); a unit with a number, with "the", or not listed
+// keeps its word. The time need not be the verb's first modifier.
+TEST_F(WordTranslationTest, AUnitBeforeAgoIsItsAmount) {
+  struct Case { const char *sentence, *unit; bool indef, number; const char *amount; };
+  const Case cases[] = {
+      {"He came here a week ago.", "week", true, false, kAgoOneWeek},
+      {"He came here a month ago.", "month", true, false, kAgoOneMonth},
+      {"He came here a year ago.", "year", true, false, kAgoOneYear},
+      {"He came here an hour ago.", "hour", true, false, kAgoOneHour},
+      {"He came here three weeks ago.", "week", true, true, nullptr},
+      {"He came here the week ago.", "week", false, false, nullptr},
+      {"He came here a moment ago (not a unit listed).", "moment", true, false, nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("come");
+    child(v, sym::MODS, "here", 3, sym::ADV, sym::AVP);
+    ParseNode *time = child(v, sym::MODS, c.unit, 5, sym::NOUN, sym::NP);
+    set_indic(time, sym::TIME, true);
+    if (c.indef) set_indic(time, sym::INDEF, true);
+    if (c.number) child(time, sym::AMODS, "three", 4, sym::ADJ, sym::AJP);
+    child(v, sym::MODS, "ago", 6, sym::ADV, sym::AVP);
+    const PredCell *own = time->PRED;
+    choose_word_translation(v);
+    EXPECT_EQ(get_child_role(v, sym::ADJUNCT), time) << "the time before now is an adverbial";
+    if (c.amount == nullptr) {
+      EXPECT_EQ(time->PRED, own) << "the unit keeps its word";
+    } else {
+      ASSERT_NE(time->PRED, nullptr);
+      EXPECT_STREQ(time->PRED->text, c.amount);
+    }
+  }
+}
+
 // "One day" set before the verb is some day of a story (어느 날), an
 // adverbial that stands first; after the verb it is a length (하루) and
 // keeps its number, as does any other time or a "one" with words of its own.
