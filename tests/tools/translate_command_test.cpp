@@ -396,6 +396,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Wherever possible, use default settings.", "가능하면 기본값 설정을 사용하십시오.\n"},
       {"Until recently, programs were expensive.", "최근까지 프로그램은 비쌌습니다.\n"},
       {"Until Monday, programs were expensive.", "월요일까지 프로그램은 비쌌습니다.\n"},
+      // A clause reduced to a participle after "once" is the change
+      // (설치되면); after "if" it is the state (설치되어 있으면).
+      {"Once installed, restart a computer.", "설치되면 컴퓨터를 다시 시작하십시오.\n"},
+      {"If installed, restart a computer.", "설치되어 있으면 컴퓨터를 다시 시작하십시오.\n"},
       // "OK" after a verb that works a control is the button (확인), not
       // the adverb (제대로), and an infinitive after it is the command's
       // purpose; after another verb of doing the adverb stays.
