@@ -150,6 +150,32 @@ void place_to_existence(ParseNode *node, ParseNode *subject) {
 
 }  // namespace
 
+// A clause that a connective of a point in time opens ("after the program is
+// installed") speaks of the change, not of the state it leaves: the passive
+// state (설치되어 있다) becomes its verb (설치되다), so 설치된 후에, 설치되기
+// 전에, 설치될 때까지. The state stays under any other connective ("if it is
+// installed": 설치되어 있으면) and in a sentence of its own.
+void state_to_change(const ParseNode *node, char *meaning, std::size_t size) {
+  static const char *const kPoints[] = {"after", "before", "until", "till", "once"};
+  if (node->FUNC != sym::ADVCL || node->EFWORD == nullptr) return;
+  int point = 0;
+  for (const char *p : kPoints) point |= std::strcmp(node->EFWORD->text, p) == 0;
+  if (!point) return;
+  static const char *const kPairs[][2] = {{kPassiveStateDoe, kPassiveEventDoe}, {kPassiveStateJi, kPassiveEventJi}};
+  char working[kMeaningSize * 2];
+  kcode_ns(meaning, working);
+  for (const auto &pair : kPairs) {
+    char state[kMeaningSize], change[kMeaningSize];
+    if (!copy_kword(state, pair[0]) || !copy_kword(change, pair[1]) || !ends_with_kword(working, pair[0])) continue;
+    const std::size_t stem = std::strlen(working) - std::strlen(state);
+    if (stem == 0) return;
+    char event[kMeaningSize * 2];
+    if (!format_field(event, sizeof event, "%.*s%s", static_cast<int>(stem), working, change)) return;
+    kcode_sn(event, meaning, size);
+    return;
+  }
+}
+
 int invert_there_here(ParseNode *node) {
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   ParseNode *complement = get_child_role(node, sym::SCOMP);
@@ -260,6 +286,7 @@ void choose_copula_meaning(ParseNode *node) {
       node->POS = sym::ADJ;
       if (idiom && test_indic(node, sym::NEG) && negated_idiom_existence(complement, meaning, sizeof meaning))
         set_indic(node, sym::NEG, false);  // the negation is in 없다
+      if (!idiom) state_to_change(node, meaning, sizeof meaning);
       set_node_meaning(node, meaning, 1);
       if (idiom && node->PRED != nullptr) {
         // The copula now carries the idiom's predicate, its slots and fillers.

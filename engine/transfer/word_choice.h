@@ -142,6 +142,9 @@ namespace vorlam {
 // Meanings of "be" (the copula with its complement, the existential "there
 // is"), the object of "become", and "not" on the predicate above it.
 void choose_copula_meaning(ParseNode *node);
+// A passive state (설치되어 있다) in a clause opened by after, before, until
+// or once becomes the change (설치되다); other meanings stay.
+void state_to_change(const ParseNode *node, char *meaning, std::size_t size);
 // "There is a book", "here is the book": the complement becomes the subject
 // of the existence verb; 1 when it inverted, else 0 (nothing changed).
 int invert_there_here(ParseNode *node);

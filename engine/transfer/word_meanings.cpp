@@ -130,6 +130,8 @@ void adjective_meaning(ParseNode *node) {
       return;
     }
     degree_allowed = cached_adjective_meaning(node, meaning, sizeof meaning);
+    // A clause reduced to its participle ("once installed") is that clause.
+    if (node->CAT == sym::SUBCL) state_to_change(node, meaning, sizeof meaning);
   }
   if (empty_or_default(meaning)) {
     cached_meaning_text(node->DICT, sym::ADJ, meaning, sizeof meaning);

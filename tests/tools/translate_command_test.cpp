@@ -411,6 +411,20 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"If not, click Cancel.", "그렇지 않으면 취소를 클릭하십시오.\n"},
       {"Click Cancel if not.", "그렇지 않으면 취소를 클릭하십시오.\n"},
       {"If not checked, click Cancel.", "선택되어 있지 않으면 취소를 클릭하십시오.\n"},
+      // Short set phrases before a comma are said whole: "in doubt" is not
+      // being sure (확실하지 않으면), "wherever possible" is as far as it
+      // can be (가능하면), "until recently" is up to a short while ago
+      // (최근까지). With a clause of their own the words keep their senses.
+      {"If in doubt, ask an administrator.", "확실하지 않으면 관리자에게 물으십시오.\n"},
+      {"When in doubt, consult a manual.", "확실하지 않으면 설명서를 참조하십시오.\n"},
+      {"If a doubt remains, ask an administrator.", "의심이 남으면 관리자에게 물으십시오.\n"},
+      {"Wherever possible, use default settings.", "가능하면 기본값 설정을 사용하십시오.\n"},
+      {"Until recently, programs were expensive.", "최근까지 프로그램은 비쌌습니다.\n"},
+      {"Until Monday, programs were expensive.", "월요일까지 프로그램은 비쌌습니다.\n"},
+      // A clause reduced to a participle after "once" is the change
+      // (설치되면); after "if" it is the state (설치되어 있으면).
+      {"Once installed, restart a computer.", "설치되면 컴퓨터를 다시 시작하십시오.\n"},
+      {"If installed, restart a computer.", "설치되어 있으면 컴퓨터를 다시 시작하십시오.\n"},
       // "OK" after a verb that works a control is the button (확인), not
       // the adverb (제대로), and an infinitive after it is the command's
       // purpose; after another verb of doing the adverb stays.

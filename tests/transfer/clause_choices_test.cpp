@@ -12,6 +12,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/core/treenode.h"
+#include "engine/parser/parser.h"
 #include "engine/transfer/word_choice.h"
 #include "tests/support/ksc.h"
 #include "tests/support/node_support.h"
@@ -523,6 +524,49 @@ TEST_F(CopulaChoiceTest, AttributiveIdiomIsThePredicate) {
     if (c.meaning != nullptr) EXPECT_EQ(korean(be->PRED->text), ksc(c.meaning));
     else EXPECT_EQ(children(be), "SUBJ:it SCOMP:easy");
   }
+}
+
+// After a connective of the moment a change happens, a passive state is the
+// change (설치된 후에, 숨겨질 때까지); a condition or a statement keeps the
+// state (설치되어 있으면, 설치되어 있습니다), and so does a state that no
+// passive made.
+TEST_F(CopulaChoiceTest, PassiveStateAfterAPointInTimeIsTheChange) {
+  struct Case { const char *conj, *adjective; int func; const char *meaning; };
+  const Case cases[] = {
+      {"after", "installed", sym::ADVCL, "설치되다"},
+      {"before", "installed", sym::ADVCL, "설치되다"},
+      {"once", "installed", sym::ADVCL, "설치되다"},
+      {"until", "hidden", sym::ADVCL, "숨겨지다"},
+      {"if", "installed", sym::ADVCL, "설치되어 있다"},
+      {nullptr, "installed", sym::DECL, "설치되어 있다"},
+      {"after", "empty", sym::ADVCL, "비어 있다"},
+  };
+  // The adjectives' meanings as the dictionary gives them: before a noun,
+  // then as a predicate.
+  clear_sentence_caches();
+  const char *const kMeanings[][3] = {
+      {"installed", "설치된", "설치되어 있다"}, {"hidden", "숨겨진", "숨겨져 있다"}, {"empty", "빈", "비어 있다"}};
+  for (const auto &m : kMeanings) {
+    char first[128], second[128];
+    kcode_kn(ksc(m[1]).c_str(), first, sizeof first);
+    kcode_kn(ksc(m[2]).c_str(), second, sizeof second);
+    DictEntry *e = sent_new<DictEntry>();
+    *e = DictEntry{};
+    e->category = sym::ADJ;
+    e->text1 = sent_copy_text(first);
+    e->text2 = sent_copy_text(second);
+    ASSERT_EQ(cache_meaning_entry(m[0], sym::ADJ, e), 1) << m[0];
+  }
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.conj != nullptr ? c.conj : "-") + " " + c.adjective);
+    ParseNode *be = be_with("program", word(c.adjective, 4, sym::ADJ));
+    be->FUNC = c.func;
+    if (c.conj != nullptr) be->EFWORD = new_fword_cell(c.conj);
+    choose_copula_meaning(be);
+    ASSERT_NE(be->PRED, nullptr);
+    EXPECT_EQ(korean(be->PRED->text), ksc(c.meaning));
+  }
+  clear_sentence_caches();
 }
 
 TEST_F(CopulaChoiceTest, ChosenMeaningIsLeftAlone) {
