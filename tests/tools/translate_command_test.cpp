@@ -480,6 +480,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"The power is out.", "그 전기는 나가 있습니다.\n"},
       {"The game is over.", "그 게임은 끝났습니다.\n"},
       {"The choice is up to you.", "그 선택은 사용자에게 달려 있습니다.\n"},
+      // "or" after an instruction is what follows if it is not done (그렇지
+      // 않으면), a sentence of its own; the node that joined the two has no
+      // word (it once showed as "multi_sentence").
+      {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 사용자는 늦을 것입니다.\n"},
+      {"Save the file, or you will lose it.", "그 파일을 저장하십시오. 그렇지 않으면 사용자는 그것을 잃을 것입니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
