@@ -485,6 +485,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // word (it once showed as "multi_sentence").
       {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 사용자는 늦을 것입니다.\n"},
       {"Save the file, or you will lose it.", "그 파일을 저장하십시오. 그렇지 않으면 사용자는 그것을 잃을 것입니다.\n"},
+      // Joined conjunctions are translated, never left in English.
+      {"Check whether or not the file is saved.", "그 파일이 저장되는지 확인하십시오.\n"},
+      {"It works, except that it is slow.", "그것이 느린 점을 제외하면 그것은 작동합니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).

@@ -536,6 +536,12 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       {"Check whether the file is saved.", "whether", "는지"},
       {"Check whether the file was saved.", "whether", "는지"},
       {"Check whether the file will be saved.", "whether", "을지"},
+      // Joined conjunctions have entries of their own, or their English
+      // stayed in the Korean (저장되whether_or_not): "whether or not" as the
+      // object of a verb asks as "whether" does (저장되는지 확인하십시오);
+      // "except that" names the one thing left out (느린 점을 제외하면).
+      {"Check whether or not the file is saved.", "whether_or_not", "는지"},
+      {"It works, except that it is slow.", "except_that", "는 점을 제외하면"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
