@@ -542,6 +542,10 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       // "except that" names the one thing left out (느린 점을 제외하면).
       {"Check whether or not the file is saved.", "whether_or_not", "는지"},
       {"It works, except that it is slow.", "except_that", "는 점을 제외하면"},
+      // "for" before a clause gives the reason (배고팠기 때문에), under an
+      // instruction the one to act on (크니까); the clause was once dropped.
+      {"He came, for he was hungry.", "for", "기 때문에"},
+      {"Wait, for it is large.", "for", "으니까"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
