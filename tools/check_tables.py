@@ -69,7 +69,7 @@ CONJUNCTIONS = (
     "providing qua rather rather_than save since so so_long_as so_that "
     "supposing than that tho though till unless unlike until until_after what "
     "when whenas whenever where whereas wherever whether whilst while whiles "
-    "yet in_case").split()
+    "yet in_case except_that whether_or_not").split()
 # The spellings used in the sources; the loader reads only the first letter
 # (and the fourth, second or sixth where the table says), so a misspelt
 # token could still be read as another flag.

@@ -295,8 +295,11 @@ ParseNode *pastp020_verb(ParseNode *tree) { return pass_if(has(tree, PASTPFORM) 
 
 // ---- tests: subordinate and relative clauses ----
 
+// "for" before a clause ("He came, for he was hungry") is a coordinator in
+// the word list, but the clause gives the reason, said as one: 배가 고팠기
+// 때문에. Without it the clause had no parse and was dropped.
 ParseNode *subcl010_conj(ParseNode *tree) {
-  return pass_if(subordinating(tree) && !in_list(pred_text(tree), kNotSubordinators), tree);
+  return pass_if((subordinating(tree) || text_is(epred(tree), "for")) && !in_list(pred_text(tree), kNotSubordinators), tree);
 }
 
 ParseNode *subcl010_sent(ParseNode *tree) { return pass_if(declarative(tree) && !has(tree, COMMOD), tree); }

@@ -25,7 +25,7 @@ const char *const kConjEntryNames[kConjEntryCount] = {
     "than",       "that",      "tho",        "though",          "till",       "unless",      "unlike",
     "until",      "until_after", "what",     "when",            "whenas",     "whenever",    "where",
     "whereas",    "wherever",  "whether",    "whilst",          "while",      "whiles",      "yet",
-    "in_case",
+    "in_case",    "except_that", "whether_or_not",
 };
 
 ConjEntry *conj_table = nullptr;

@@ -100,6 +100,14 @@ static int neither_nor_phrase(treenode *n, const char *connective) {
 // still follow the last conjunct. A conjunct with a mood of its own keeps
 // it: "Hurry up and you will catch the bus" is an imperative (서두르십시오)
 // and a statement, not two statements.
+// The sentence joined after an imperative ("Hurry, or you will be late") has
+// no word of its own: the parser already put its connective on the second
+// sentence as an adverb (그렇지 않으면, 그러면), and the joining node is only
+// the parser's name for the pair.
+static int is_wordless_join(const treenode *n) {
+  return n->meta != nullptr && std::strcmp(n->meta->text, "multi_sentence") == 0;
+}
+
 static void split_root_coordination(treenode *n, treenode *s2) {
   treenode *s1 = n->child;
   int relation = n->relation;
@@ -117,8 +125,9 @@ static void split_root_coordination(treenode *n, treenode *s2) {
   n->prev = nullptr;
   n->next = nullptr;
   n->POS = sym::ADV;
-  insert_children_after(s2, nullptr, sym::MODS, n);
   transfer_root = s1;
+  if (is_wordless_join(n)) return;
+  insert_children_after(s2, nullptr, sym::MODS, n);
 }
 
 void coord_transfer(treenode *n) {

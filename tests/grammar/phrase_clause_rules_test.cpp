@@ -157,7 +157,10 @@ TEST_F(PhraseClauseRules, SubordinateAndRelativeClauseTests) {
       {"why", "subcl011-conj", [] { return leaf("why"); }, false},
       {"nor", "subcl010-conj", [] { return leaf("nor"); }, false},
       {"both", "subcl010-conj", [] { return leaf("both"); }, false},
-      {"coordinating", "subcl010-conj", [] { return leaf("for", {CCONJ}); }, false},
+      {"coordinating", "subcl010-conj", [] { return leaf("and", {CCONJ}); }, false},
+      // "for" is a coordinator in the word list, but before a clause it
+      // gives the reason ("He came, for he was hungry").
+      {"for", "subcl010-conj", [] { return leaf("for", {CCONJ}); }, true},
       {"coordinating idiom", "subcl010-conj", [] { return leaf("so that", {CCONJ, PSIMOD}); }, true},
       {"when", "subcl012-conj", [] { return leaf("when"); }, true},
       {"because", "subcl012-conj", [] { return leaf("because"); }, false},

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kAnd = 7, kWhilst = 66, kInCase = 70;
 
-// A dictionary of all 71 entries in order; entry k holds body[k], or a
+// A dictionary of all 73 entries in order; entry k holds body[k], or a
 // default line "$: dk".
 std::string conj_text(const std::map<int, std::string> &body) {
   std::string text;
@@ -156,10 +156,10 @@ TEST_F(ConjDicTest, ShiftedOrMalformedFilesNameTheLine) {
   }
   std::string path = write_dic(short_file);
   EXPECT_EQ(failure_of([] { load_conj_dic(); }).message,
-            "SYSDIAG: '" + path + "': holds 70 entries; the conjunction table needs exactly 71.\n");
+            "SYSDIAG: '" + path + "': holds 70 entries; the conjunction table needs exactly 73.\n");
   path = write_dic(conj_text({}) + "\"extra\"\n");
   EXPECT_EQ(failure_of([] { load_conj_dic(); }).message,
-            line_fault(path, 3 * 71 + 1, "begins entry 71, but the table holds exactly 71"));
+            line_fault(path, 3 * 73 + 1, "begins entry 73, but the table holds exactly 73"));
 }
 
 TEST_F(ConjDicTest, MissingDictionary) {

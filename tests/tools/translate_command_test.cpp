@@ -528,6 +528,17 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"The power is out.", "그 전기는 나가 있습니다.\n"},
       {"The game is over.", "그 게임은 끝났습니다.\n"},
       {"The choice is up to you.", "그 선택은 사용자에게 달려 있습니다.\n"},
+      // "or" after an instruction is what follows if it is not done (그렇지
+      // 않으면), a sentence of its own; the node that joined the two has no
+      // word (it once showed as "multi_sentence").
+      {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 사용자는 늦을 것입니다.\n"},
+      {"Save the file, or you will lose it.", "그 파일을 저장하십시오. 그렇지 않으면 사용자는 그것을 잃을 것입니다.\n"},
+      // Joined conjunctions are translated, never left in English.
+      {"Check whether or not the file is saved.", "그 파일이 저장되는지 확인하십시오.\n"},
+      {"It works, except that it is slow.", "그것이 느린 점을 제외하면 그것은 작동합니다.\n"},
+      // "for" before a clause of its own is its reason; no clause is lost.
+      {"He came, for he was hungry.", "그가 배고팠기 때문에 그는 왔습니다.\n"},
+      {"The file was not saved, for it was locked.", "그 파일은 그것이 잠겨 있었기 때문에 저장되지 않았습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).

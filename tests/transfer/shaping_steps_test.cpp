@@ -237,6 +237,23 @@ TEST_F(ShapingTest, RootCoordinationKeepsAConjunctsOwnMood) {
   EXPECT_EQ(transfer_root->next->relation, sym::DECL);
 }
 
+// "Hurry, or you will be late": the parser put the connective on the second
+// sentence already (그렇지 않으면); the node that joined the two is no word
+// and fronts nothing.
+TEST_F(ShapingTest, RootJoinAfterAnImperativeLeavesNoWord) {
+  treenode *root = tree(
+      "DECL CONJ kword=multi_sentence name=multi_sentence position=2\n"
+      "  IMPR VERB kword=서두르 cat=SENT\n"
+      "  CMODS ADJ kword=늦 cat=SENT\n"
+      "    MODS ADV kword=그렇지_않으면 name=otherwise\n"
+      "    SUBJ PRON kword=당신 name=you\n");
+  root->meta = meta("multi_sentence");
+  transfer_root = root;
+  transfer_coord_structure(root);
+  EXPECT_EQ(chain(transfer_root), "서두르 | 늦 [MODS 그렇지_않으면] [SUBJ 당신]");
+  EXPECT_EQ(transfer_root->relation, sym::IMPR);
+}
+
 // A connective whose dictionary position is "S" stands first in its sentence
 // as a word of its own, as one without a modifier type does.
 TEST_F(ShapingTest, SentenceAdverbConnectiveSplitsTheRootCoordination) {
