@@ -541,7 +541,6 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       {"Check whether the file is saved.", "whether", "는지"},
       {"Check whether the file was saved.", "whether", "는지"},
       {"Check whether the file will be saved.", "whether", "을지"},
-<<<<<<< HEAD
       // A reason before a question is given as the ground of what is asked
       // or offered (늦었으니까 집에 갈까요?); before a statement it stays 기
       // 때문에.
@@ -562,7 +561,6 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       // perfect is the unreal present (아는 것처럼).
       {"He spoke as if he had seen it.", "as_if", "은 것처럼"},
       {"He acts as if he knew the answer.", "as_if", "는 것처럼"},
-=======
       // Joined conjunctions have entries of their own, or their English
       // stayed in the Korean (저장되whether_or_not): "whether or not" as the
       // object of a verb asks as "whether" does (저장되는지 확인하십시오);
@@ -573,7 +571,6 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       // instruction the one to act on (크니까); the clause was once dropped.
       {"He came, for he was hungry.", "for", "기 때문에"},
       {"Wait, for it is large.", "for", "으니까"},
->>>>>>> k41c
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
