@@ -258,6 +258,12 @@ void build_number_expression(treenode *n) {
   }
   treenode *head = n->parent;
   int ordinal = tree_feature(n, sym::ORDNUM) != 0;
+  // "two months", "five years": a cardinal counts lengths of time, 2개월 and
+  // 5년, not the calendar's 2월 (February) or 연도.
+  if (!ordinal && head != nullptr && head->POS == sym::NOUN) {
+    if (equals_kword(head->key, kMonthNoun)) copy_kword(head->key, kCounterMonths);
+    else if (equals_kword(head->key, kYearNoun)) copy_kword(head->key, kDateYear);
+  }
   int forms = 1;
   switch (kind) {
     case 1:

@@ -338,6 +338,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"It took one day.", "하루가 걸렸습니다.\n"},
       {"The update takes 5 minutes.", "그 업데이트는 5분이 걸립니다.\n"},
       {"It took 3 days.", "3일이 걸렸습니다.\n"},
+      // Months and years counted are lengths of time (2개월, 5년); 2월 is
+      // February and 연도 a year of the calendar.
+      {"It took two months.", "2개월이 걸렸습니다.\n"},
+      {"It took 5 years.", "5년이 걸렸습니다.\n"},
+      {"He came two years ago.", "그는 2년 전에 왔습니다.\n"},
       // A demonstrative is no article: Korean keeps it (이, 그), before "be" too.
       {"This tool is easy to use.", "이 도구는 사용하기 쉽습니다.\n"},
       {"Open this file.", "이 파일을 여십시오.\n"},
