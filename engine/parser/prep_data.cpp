@@ -130,7 +130,7 @@ int prep_index(const char *prep) {
     const char *spelling, *preposition;
   } kSpellings[] = {
       {"towards", "toward"}, {"amongst", "among"}, {"amidst", "amid"}, {"from_amongst", "from_among"},
-      {"versus", "vs"},
+      {"versus", "vs"},     {"unto", "to"},        {"nearer", "near"},
   };
   for (const auto &s : kSpellings)
     if (std::strcmp(prep, s.spelling) == 0) return prep_index(s.preposition);

@@ -41,6 +41,9 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
       // "versus", "vs" and "vs." are one preposition, rendered from the data of "vs".
       {"versus-compare", "translate 'Compare sales versus costs.'", "", "비용과 판매를 비교하십시오.\n", 0},
       {"vs-compare", "translate 'Compare sales vs costs.'", "", "비용과 판매를 비교하십시오.\n", 0},
+      // "unto" and "nearer" read the data of "to" and "near" (the English stayed in the Korean).
+      {"unto-give", "translate 'Give it unto him.'", "", "그에게 그것을 주십시오.\n", 0},
+      {"nearer-move", "translate 'Move the chair nearer the window.'", "", "그 창 가까이에 의자를 옮기십시오.\n", 0},
       {"vs-dot-compare", "translate 'Compare sales vs. costs.'", "", "비용과 판매를 비교하십시오.\n", 0},
       {"versus-usage-example", "translate 'He fought versus the champion.'", "", "그는 그 챔피언과 싸웠습니다.\n", 0},
       // "aging" of a person is 나이 들다, of a thing 노후하다.
