@@ -94,12 +94,6 @@ static int neither_nor_phrase(treenode *n, const char *connective) {
   return 1;
 }
 
-// Two sentences joined by a connective adverb become two sentence roots; the
-// conjunction, now an adverb, fronts the second. The conjuncts take the
-// conjunction's place in the chain of roots, so the roots that followed it
-// still follow the last conjunct. A conjunct with a mood of its own keeps
-// it: "Hurry up and you will catch the bus" is an imperative (서두르십시오)
-// and a statement, not two statements.
 // The sentence joined after an imperative ("Hurry, or you will be late") has
 // no word of its own: the parser already put its connective on the second
 // sentence as an adverb (그렇지 않으면, 그러면), and the joining node is only
@@ -108,6 +102,12 @@ static int is_wordless_join(const treenode *n) {
   return n->meta != nullptr && std::strcmp(n->meta->text, "multi_sentence") == 0;
 }
 
+// Two sentences joined by a connective adverb become two sentence roots; the
+// conjunction, now an adverb, fronts the second. The conjuncts take the
+// conjunction's place in the chain of roots, so the roots that followed it
+// still follow the last conjunct. A conjunct with a mood of its own keeps
+// it: "Hurry up and you will catch the bus" is an imperative (서두르십시오)
+// and a statement, not two statements.
 static void split_root_coordination(treenode *n, treenode *s2) {
   treenode *s1 = n->child;
   int relation = n->relation;
