@@ -550,6 +550,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Save that file.", "그 파일을 저장하십시오.\n"},
       {"Delete everything except that file.", "그 파일을 제외한 모든 것을 삭제하십시오.\n"},
       {"You can go provided that you return early.", "사용자가 일찍 돌아가시는 경우에 한해 사용자는 갈 수 있습니다.\n"},
+      // "born" is the birth of the one born (태어났습니다), not the load
+      // "bear" carries, which "borne" keeps (부담합니다).
+      {"He was born in 1999.", "그는 1999년에 태어났습니다.\n"},
+      {"The costs are borne by the user.", "그 사용자는 그 비용을 부담합니다.\n"},
       // "for" before a clause of its own is its reason; no clause is lost.
       {"He came, for he was hungry.", "그가 배고팠기 때문에 그는 왔습니다.\n"},
       {"The file was not saved, for it was locked.", "그 파일은 그것이 잠겨 있었기 때문에 저장되지 않았습니다.\n"},
