@@ -69,7 +69,11 @@ CONJUNCTIONS = (
     "providing qua rather rather_than save since so so_long_as so_that "
     "supposing than that tho though till unless unlike until until_after what "
     "when whenas whenever where whereas wherever whether whilst while whiles "
-    "yet in_case except_that whether_or_not").split()
+    "yet in_case except_that whether_or_not considering_that even_as ever_since "
+    "given_that granted_that inasmuch_as insofar_as let_alone or_else provided_that "
+    "providing_that save_that such_that as_and_when as_far_as by_the_time "
+    "for_fear_that if_and_when in_order_that just_in_case on_condition_that "
+    "unless_and_until").split()
 # The spellings used in the sources; the loader reads only the first letter
 # (and the fourth, second or sixth where the table says), so a misspelt
 # token could still be read as another flag.

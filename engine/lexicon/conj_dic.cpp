@@ -26,6 +26,12 @@ const char *const kConjEntryNames[kConjEntryCount] = {
     "until",      "until_after", "what",     "when",            "whenas",     "whenever",    "where",
     "whereas",    "wherever",  "whether",    "whilst",          "while",      "whiles",      "yet",
     "in_case",    "except_that", "whether_or_not",
+    "considering_that", "even_as", "ever_since", "given_that",
+    "granted_that", "inasmuch_as", "insofar_as", "let_alone",
+    "or_else", "provided_that", "providing_that", "save_that",
+    "such_that", "as_and_when", "as_far_as", "by_the_time",
+    "for_fear_that", "if_and_when", "in_order_that", "just_in_case",
+    "on_condition_that", "unless_and_until",
 };
 
 ConjEntry *conj_table = nullptr;

@@ -6,7 +6,7 @@
 // i-th entry of the file, holds a default translation and a list of
 // translations conditioned on features of the clauses that the conjunction
 // joins. The table does not store names: an entry is found by its position,
-// so the file must hold exactly the 73 entries of kConjEntryNames in that
+// so the file must hold exactly the 95 entries of kConjEntryNames in that
 // order, and the loader refuses any other file with the file and line of the
 // first entry out of place. While a sentence is analysed, `lookup_conj_dic`
 // reads the sense lines ("#") of one conjunction from the file's mapping.
@@ -29,7 +29,7 @@
 
 namespace vorlam {
 
-constexpr int kConjEntryCount = 73;
+constexpr int kConjEntryCount = 95;
 // Longest line of "dic.cnj", in characters without its newline: with the
 // newline and the terminator it fills the lookup's 512-byte line buffer.
 constexpr int kConjLineMax = 510;

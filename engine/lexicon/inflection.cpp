@@ -14,6 +14,7 @@
 
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/lexicon_internal.h"
 
 namespace vorlam {
 
@@ -382,12 +383,6 @@ static RootNode *guess_unknown_word(const char *word) {
 
 // ---- the analysis ----
 
-static int has_reading_pos(const RootNode *list, int pos) {
-  for (; list != nullptr; list = list->next)
-    if (list->pos == pos) return 1;
-  return 0;
-}
-
 RootNode *analyse_inflections(const char *word) {
   static RootNode *(*const kRules[])(const char *) = {
       noun_plural_rule, possessive_s_rule, possessive_plural_rule, verb_s_rule, past_ed_rule, ing_rule,
@@ -396,7 +391,7 @@ RootNode *analyse_inflections(const char *word) {
   if (std::strlen(word) <= kMaxLookupWord) {  // a longer word has no line, nor have its stems
     list = lookup_base_form(word);
     for (auto rule : kRules) list = append_readings(list, rule(word));
-    if (!has_reading_pos(list, kPosAdverb)) list = append_readings(list, ly_adverb_rule(word));
+    if (!readings_have_pos(list, kPosAdverb)) list = append_readings(list, ly_adverb_rule(word));
   }
   return list != nullptr ? list : guess_unknown_word(word);
 }

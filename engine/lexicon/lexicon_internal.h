@@ -13,12 +13,15 @@ namespace vorlam {
 // 1 when the word's text is exactly `text`.
 inline int is_text(const WordRec *w, const char *text) { return std::strcmp(w->text, text) == 0; }
 
-// 1 when the word has a reading of that part of speech.
-inline int has_reading_of_pos(const WordRec *w, int pos) {
-  for (const RootNode *r = w->readings; r != nullptr; r = r->next)
-    if (r->pos == pos) return 1;
+// 1 when a reading of the list has that part of speech.
+inline int readings_have_pos(const RootNode *list, int pos) {
+  for (; list != nullptr; list = list->next)
+    if (list->pos == pos) return 1;
   return 0;
 }
+
+// 1 when the word has a reading of that part of speech.
+inline int has_reading_of_pos(const WordRec *w, int pos) { return readings_have_pos(w->readings, pos); }
 
 // The lemma of the word's first reading; "" for a word without readings.
 inline const char *first_lemma(const WordRec *w) { return w->readings != nullptr ? w->readings->lemma : ""; }

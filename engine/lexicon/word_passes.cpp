@@ -181,11 +181,35 @@ static int unit_key(const WordRec *w, int count, char (&key)[kWordTextSize]) {
   return 1;
 }
 
+// 1 when "that" determines the noun after it rather than opening a clause:
+// the noun is no pronoun or determiner and no verb follows it, as in "Save
+// that file." or "everything except that file". Then "save that" and
+// "except that" are not the conjunctions of "save that he was ill" and "given
+// that time is short".
+static int that_determines_noun(const WordRec *that) {
+  const WordRec *noun = that->next;
+  if (noun == nullptr || noun->mark != kMarkOrdinary) return 0;
+  const RootNode *readings = analyse_inflections(noun->text);
+  if (!readings_have_pos(readings, kPosNoun) || readings_have_pos(readings, kPosPronoun) ||
+      readings_have_pos(readings, kPosDeterminer))
+    return 0;
+  const WordRec *after = noun->next;
+  return after == nullptr || after->mark != kMarkOrdinary ||
+         !readings_have_pos(analyse_inflections(after->text), kPosVerb);
+}
+
+// 1 when w and the word after it are a conjunction of "d_conj.dic" that is
+// not a word and the determiner of its object.
+static int joins_as_conjunction(const WordRec *w, const char *key) {
+  if (!in_d_conj_dic(key)) return 0;
+  return !(is_text(w->next, "that") && that_determines_noun(w->next));
+}
+
 int join_multiword_units(WordRec *head) {
   WordRec *w = head;
   while (w != nullptr) {
     char key[kWordTextSize];
-    if (unit_key(w, 2, key) && (in_d_prep_dic(key) || in_d_conj_dic(key)) && join_two_words(w)) {
+    if (unit_key(w, 2, key) && (in_d_prep_dic(key) || joins_as_conjunction(w, key)) && join_two_words(w)) {
       w = w->next;
       continue;
     }

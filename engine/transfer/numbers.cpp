@@ -418,9 +418,34 @@ void join_counted_number(treenode *head) {
   mark_counted_new(head);
 }
 
+// "He is five years old" is an age: Korean counts the years of a person or
+// an animal in 살 with the native numeral (다섯 살), and "old" says nothing
+// more (오래된 5년 reads the years as a length of old time). A thing's years
+// are no 살.
+static int of_living_subject(const treenode *head) {
+  if (head->parent == nullptr || head->relation != sym::SCOMP) return 0;
+  for (const treenode *c = head->parent->child; c != nullptr; c = c->next)
+    if (c->relation == sym::SUBJ) return tree_feature(c, sym::HUMAN) == 1 || tree_feature(c, sym::ANIM) == 1;
+  return 0;
+}
+
+static void age_in_years(treenode *head) {
+  if (head->POS != sym::NOUN || !equals_kword(head->key, kYearNoun) || !of_living_subject(head)) return;
+  treenode *old = nullptr, *number = nullptr;
+  for (treenode *c = head->child; c != nullptr; c = c->next) {
+    if (c->relation == sym::AMODS && std::strcmp(c->name, "old") == 0 && c->child == nullptr) old = c;
+    if (tree_feature(c, sym::KNUM) != 0 && tree_feature(c, sym::ORDNUM) == 0) number = c;
+  }
+  if (old == nullptr || number == nullptr) return;
+  delete_child(head, old);
+  copy_kword(head->key, kAgeCounter);
+  transfer_trace("NUM: years old is an age\n");
+}
+
 int transfer_number_exp(treenode *node) {
   if (node == nullptr) return 0;
   strip_dollar_sign(node);
+  age_in_years(node);
   build_number_expression(node);
   for (treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node) transfer_number_exp(c);

@@ -403,6 +403,18 @@ void home_as_place(ParseNode *node) {
   transfer_trace("%s %s: home is the place\n", kWho, node->EPRED);
 }
 
+// "He was born in 1999": "bear" in its form "born" and the passive is the
+// birth of the one born (그는 태어났다), an event of its own, not the load
+// that "bear" carries (부담되다); "borne" keeps that ("The costs are borne
+// by the user"). The one born is the subject of the active Korean verb.
+void choose_born(ParseNode *node) {
+  if (!test_indic(node, sym::PASSIV) || std::strcmp(node->DICT, "born") != 0) return;
+  ParseNode *born = get_child_role(node, sym::OBJ);
+  if (born != nullptr && !has_child_role(node, sym::SUBJ)) move_child_role(node, born, sym::OBJ, sym::SUBJ);
+  set_indic(node, sym::PASSIV, false);
+  apply_choice(node, kWho, "born", kExprBorn);
+}
+
 // "Let's save the file" / "Let us begin" propose doing it together: Korean
 // says it with the propositive ending of the bare verb (파일을 저장합시다),
 // and the "us" goes with it. "Let us know" is an idiom and never gets here.
@@ -653,6 +665,7 @@ void choose_word_translation(ParseNode *node) {
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
+  if (word_is(w, "bear")) choose_born(node);
   if (word_is(w, "come") && come_time_to(node)) return;
   if (linking_verb(w) && choose_linking_verb(node)) return;
   if (!test_indic(node, sym::PASSIV) && !test_indic(node, sym::PSIMOD) && has_child_role(node, sym::OBJ) &&

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kAnd = 7, kWhilst = 66, kInCase = 70;
 
-// A dictionary of all 73 entries in order; entry k holds body[k], or a
+// A dictionary of all the entries in order; entry k holds body[k], or a
 // default line "$: dk".
 std::string conj_text(const std::map<int, std::string> &body) {
   std::string text;
@@ -154,12 +154,13 @@ TEST_F(ConjDicTest, ShiftedOrMalformedFilesNameTheLine) {
     init_static_pool();
     EXPECT_EQ(failure_of([] { load_conj_dic(); }).message, line_fault(path, c.line, c.why));
   }
+  const std::string kCount = std::to_string(kConjEntryCount);
   std::string path = write_dic(short_file);
   EXPECT_EQ(failure_of([] { load_conj_dic(); }).message,
-            "SYSDIAG: '" + path + "': holds 70 entries; the conjunction table needs exactly 73.\n");
+            "SYSDIAG: '" + path + "': holds 70 entries; the conjunction table needs exactly " + kCount + ".\n");
   path = write_dic(conj_text({}) + "\"extra\"\n");
   EXPECT_EQ(failure_of([] { load_conj_dic(); }).message,
-            line_fault(path, 3 * 73 + 1, "begins entry 73, but the table holds exactly 73"));
+            line_fault(path, 3 * kConjEntryCount + 1, "begins entry " + kCount + ", but the table holds exactly " + kCount));
 }
 
 TEST_F(ConjDicTest, MissingDictionary) {

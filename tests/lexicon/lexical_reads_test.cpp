@@ -54,6 +54,27 @@ TEST_F(LexicalReadsTest, TokenizingAndTaggingAfterStartReadNoFile) {
   EXPECT_EQ(data_stream_bytes_read, streamed);
 }
 
+// "that" before a noun that no verb follows is the noun's determiner, so the
+// word before it keeps its own reading ("Save that file", "except that
+// file"); before a clause the two are one conjunction.
+TEST_F(LexicalReadsTest, ThatDeterminingANounIsNoJoinedConjunction) {
+  struct Case { const char *sentence, *words; };
+  const Case cases[] = {
+      {"Save that file.", "save/998 that file ./1"},
+      {"He provided that file to us.", "he/998 provided that file to us ./1"},
+      {"Delete everything except that file.", "delete/998 everything except that file ./1"},
+      {"Nobody came save that he was ill.", "nobody/998 came save_that he was ill ./1"},
+      {"Given that time is short, go.", "given_that time is short ,/1 go ./1"},
+      {"He left, provided that the file was saved.", "he/998 left ,/1 provided_that the file was saved ./1"},
+      {"It works, except that it is slow.", "it/998 works ,/1 except_that it is slow ./1"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    EXPECT_EQ(words_of(tokenize(c.sentence)), c.words);
+    release_sent_pool();
+  }
+}
+
 // A new start maps the files again (it reads the data as it is then).
 TEST_F(LexicalReadsTest, NewStartMapsTheFilesAgain) {
   const DataFile *base = base_dic_file;

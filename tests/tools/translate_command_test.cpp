@@ -544,6 +544,21 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // Joined conjunctions are translated, never left in English.
       {"Check whether or not the file is saved.", "그 파일이 저장되는지 확인하십시오.\n"},
       {"It works, except that it is slow.", "그것이 느린 점을 제외하면 그것은 작동합니다.\n"},
+      // "that" before a noun with no verb after it is the noun's
+      // determiner: "save that" is then the verb and its object's word, not
+      // the conjunction (file하save_that), and "except" the preposition.
+      {"Save that file.", "그 파일을 저장하십시오.\n"},
+      {"Delete everything except that file.", "그 파일을 제외한 모든 것을 삭제하십시오.\n"},
+      {"You can go provided that you return early.", "사용자가 일찍 돌아가시는 경우에 한해 사용자는 갈 수 있습니다.\n"},
+      // "born" is the birth of the one born (태어났습니다), not the load
+      // "bear" carries, which "borne" keeps (부담합니다).
+      {"He was born in 1999.", "그는 1999년에 태어났습니다.\n"},
+      {"The costs are borne by the user.", "그 사용자는 그 비용을 부담합니다.\n"},
+      // A person's or an animal's years are an age, counted in 살 with the
+      // native numeral; years of work stay a length of time (5년).
+      {"He is five years old.", "그는 다섯 살입니다.\n"},
+      {"The dog is two years old.", "그 개는 두 살입니다.\n"},
+      {"He worked for five years.", "그는 5년 동안 일했습니다.\n"},
       // "for" before a clause of its own is its reason; no clause is lost.
       {"He came, for he was hungry.", "그가 배고팠기 때문에 그는 왔습니다.\n"},
       {"The file was not saved, for it was locked.", "그 파일은 그것이 잠겨 있었기 때문에 저장되지 않았습니다.\n"},

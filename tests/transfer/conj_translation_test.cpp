@@ -567,6 +567,28 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       // "except that" names the one thing left out (느린 점을 제외하면).
       {"Check whether or not the file is saved.", "whether_or_not", "는지"},
       {"It works, except that it is slow.", "except_that", "는 점을 제외하면"},
+      // The other joined conjunctions, each with its own connective (none
+      // may leave its English in the Korean).
+      {"He saved the file considering that it was large.", "considering_that", "는 점을 고려하면"},
+      {"He smiled even as he spoke.", "even_as", "는 와중에도"},
+      {"He has worked here ever since he graduated.", "ever_since", "은 이후로 줄곧"},
+      {"He saved the file, given that it was large.", "given_that", "는 점을 고려하면"},
+      {"He left, granted that he was tired.", "granted_that", "는 점은 인정하지만"},
+      {"He sleeps well inasmuch as he works hard.", "inasmuch_as", "는 만큼"},
+      {"It works insofar as I know.", "insofar_as", "는 한"},
+      {"You can go provided that you return early.", "provided_that", "는 경우에 한해"},
+      {"You may go providing that you return early.", "providing_that", "는 경우에 한해"},
+      {"Nobody came save that he was ill.", "save_that", "는 점을 제외하면"},
+      {"Set the values such that the sum is small.", "such_that", "도록"},
+      {"Update it as and when it is needed.", "as_and_when", "을 때마다"},
+      {"It works as far as I know.", "as_far_as", "는 한"},
+      {"He will leave by the time you arrive.", "by_the_time", "을 무렵에는"},
+      {"He keeps a copy for fear that the file is lost.", "for_fear_that", "을까 봐"},
+      {"Call me if and when you need help.", "if_and_when", "을 경우에"},
+      {"Speak clearly in order that everyone hears.", "in_order_that", "도록"},
+      {"Save the file just in case it is lost.", "just_in_case", "을 경우에 대비하여"},
+      {"You may go on condition that you return early.", "on_condition_that", "는 경우에 한해"},
+      {"Wait unless and until the file is saved.", "unless_and_until", "기 전까지는"},
       // "for" before a clause gives the reason (배고팠기 때문에), under an
       // instruction the one to act on (크니까); the clause was once dropped.
       {"He came, for he was hungry.", "for", "기 때문에"},
@@ -611,6 +633,11 @@ TEST_F(ConjDictionaryTest, CoordinationConnectives) {
       {"Press the key, and the window will open.", "and", VP, VP, false, "으면", sym::IMPR, false, true},
       {"Save it, or it will be lost.", "or", VP, VP, false, "지 않으면", sym::IMPR, false, true},
       {"Save it or close it.", "or", VP, VP, false, "거나", sym::IMPR},
+      // "or else" warns as "or" does; joining two statements it keeps the
+      // word of its own (그렇지 않으면). "let alone" adds the stronger case.
+      {"Save it, or else it will be lost.", "or_else", VP, VP, false, "지 않으면", sym::IMPR, false, true},
+      {"He hurried, or else he was late.", "or_else", VP, VP, false, "그렇지 않으면"},
+      {"He cannot walk, let alone run.", "let_alone", VP, VP, false, "는데 하물며"},
       {"small yet strong", "yet", AP, AP, false, "지만"},
       {"kind as well as clever", "as_well_as", AP, AP, false, "을 뿐만 아니라"},
       {"He sings as well as dances.", "as_well_as", VP, VP, false, "을 뿐만 아니라"},
