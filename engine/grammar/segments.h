@@ -206,6 +206,10 @@ void hang_on_chain(ParseNode *x, ParseNode *t);
 // when attached.
 int attach_tree(ParseNode *parent, int relation, ParseNode *t);
 void join_segment_trees(SegmentRecord *segment);
+// A new coordination node of two sentences, a copy of the connective word
+// without its children: CAT SENT, POS CONJ, the conjunction "so" (the
+// caller may name another), with the two sentences as its CMODS.
+ParseNode *coordinate_sentences(ParseNode *first, ParseNode *second, const ParseNode *connective);
 ParseNode *find_join_node(int category, const ParseNode *t, ParseNode *x);
 int node_accepts_join(int category, const ParseNode *t, const ParseNode *x);
 void attach_join_fallback(ParseNode *x, ParseNode *t);

@@ -544,6 +544,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // Joined conjunctions are translated, never left in English.
       {"Check whether or not the file is saved.", "그 파일이 저장되는지 확인하십시오.\n"},
       {"It works, except that it is slow.", "그것이 느린 점을 제외하면 그것은 작동합니다.\n"},
+      // "so" after a comma opens the second sentence as its connective
+      // (그래서 first, and the "it" of taking time goes), not as an adverb
+      // inside it (그것은 그래서 긴 시간이); "and" keeps its own join.
+      {"The file was large, so it took a long time.", "그 파일은 컸습니다. 그래서 긴 시간이 걸렸습니다.\n"},
+      {"The disk is full, or the file is too large.", "그 디스크는 가득 차 있습니다. 또는 그 파일은 너무 큽니다.\n"},
+      {"The file was large, and it took a long time.", "그 파일은 컸습니다. 그리고 그것은 긴 시간이 걸렸습니다.\n"},
       // "for" before a clause of its own is its reason; no clause is lost.
       {"He came, for he was hungry.", "그가 배고팠기 때문에 그는 왔습니다.\n"},
       {"The file was not saved, for it was locked.", "그 파일은 그것이 잠겨 있었기 때문에 저장되지 않았습니다.\n"},
