@@ -205,6 +205,8 @@ void hang_on_chain(ParseNode *x, ParseNode *t);
 // is hung on the parent's chain instead and the trace says so. Returns 1
 // when attached.
 int attach_tree(ParseNode *parent, int relation, ParseNode *t);
+// Unlinks the child from the node (whose ATTRS cells become its own first).
+void detach_child(ParseNode *node, ParseNode *child);
 void join_segment_trees(SegmentRecord *segment);
 // A new coordination node of two sentences, a copy of the connective word
 // without its children: CAT SENT, POS CONJ, the conjunction "so" (the

@@ -114,7 +114,9 @@ TEST(UnitsCorpusTest, JoinedSpansHoldEachWordOnce) {
 // of the conjunction, which the division cuts again into two units, the
 // second opened by the connective (그래서, 또는); the second sentence is no
 // longer parsed apart, which once kept "so" inside it (그것은 그래서 긴
-// 시간이 걸렸습니다). A sentence after an instruction keeps its own join.
+// 시간이 걸렸습니다). "so ADJ that" joins its result clause the same way,
+// the coordination made of the word "that" (it was hung on that word's
+// chain). A sentence after an instruction keeps its own join.
 TEST(UnitsCorpusTest, SoOrOrAfterACommaCoordinatesTheSentences) {
   ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message;
   struct Case {
@@ -124,6 +126,8 @@ TEST(UnitsCorpusTest, SoOrOrAfterACommaCoordinatesTheSentences) {
       {"The file was large, so it took a long time.", "so"},
       {"He was tired, so he slept.", "so"},
       {"The disk is full, or the file is too large.", "or"},
+      {"He ran so fast that nobody could catch him.", "so"},
+      {"The file is so large that it cannot be opened.", "so"},
       {"Save the file, or you will lose it.", ""},
   };
   for (const Case &c : cases) {

@@ -550,6 +550,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"The file was large, so it took a long time.", "그 파일은 컸습니다. 그래서 긴 시간이 걸렸습니다.\n"},
       {"The disk is full, or the file is too large.", "그 디스크는 가득 차 있습니다. 또는 그 파일은 너무 큽니다.\n"},
       {"The file was large, and it took a long time.", "그 파일은 컸습니다. 그리고 그것은 긴 시간이 걸렸습니다.\n"},
+      // "so ADJ that": the clause after "that" is the result, a sentence of
+      // its own after the degree (너무 빠르게 달렸습니다. 그래서 ...); it
+      // once came out inside the first (어서 아무도 ... 없었 그렇게).
+      {"He ran so fast that nobody could catch him.", "그는 너무 빠르게 달렸습니다. 그래서 아무도 그를 잡을 수 없었습니다.\n"},
       // "for" before a clause of its own is its reason; no clause is lost.
       {"He came, for he was hungry.", "그가 배고팠기 때문에 그는 왔습니다.\n"},
       {"The file was not saved, for it was locked.", "그 파일은 그것이 잠겨 있었기 때문에 저장되지 않았습니다.\n"},
