@@ -183,9 +183,6 @@ int find_which_position(const SpanRecord *span);
 // Removes the PREP reading of a final "in"/"on" and the ADV reading of one
 // before a word; never the only reading of a position.
 void disambiguate_in_on();
-// Unlinks the first candidate of the category at p unless it is the position's
-// only one; 1 when one was removed.
-int remove_lattice_candidate(int p, int category);
 void check_title_like();
 int choose_title_tree();
 // Returns the number of candidates plus 1; entry 0 of sentence_trees is the
