@@ -120,6 +120,7 @@ int divide_into_segments(const char *text, WordRec *words) {
   if (!build_word_lattice(words, text)) return 0;
   disambiguate_in_on();
   mark_not_only_but_also();
+  drop_either_before_verbs();
   lattice_marks_pass();
   and_to_pass(text);
   merge_no_matter_wh(text);

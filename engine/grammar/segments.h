@@ -183,9 +183,6 @@ int find_which_position(const SpanRecord *span);
 // Removes the PREP reading of a final "in"/"on" and the ADV reading of one
 // before a word; never the only reading of a position.
 void disambiguate_in_on();
-// Unlinks the first candidate of the category at p unless it is the position's
-// only one; 1 when one was removed.
-int remove_lattice_candidate(int p, int category);
 void check_title_like();
 int choose_title_tree();
 // Returns the number of candidates plus 1; entry 0 of sentence_trees is the
@@ -205,7 +202,13 @@ void hang_on_chain(ParseNode *x, ParseNode *t);
 // is hung on the parent's chain instead and the trace says so. Returns 1
 // when attached.
 int attach_tree(ParseNode *parent, int relation, ParseNode *t);
+// Unlinks the child from the node (whose ATTRS cells become its own first).
+void detach_child(ParseNode *node, ParseNode *child);
 void join_segment_trees(SegmentRecord *segment);
+// A new coordination node of two sentences, a copy of the connective word
+// without its children: CAT SENT, POS CONJ, the conjunction "so" (the
+// caller may name another), with the two sentences as its CMODS.
+ParseNode *coordinate_sentences(ParseNode *first, ParseNode *second, const ParseNode *connective);
 ParseNode *find_join_node(int category, const ParseNode *t, ParseNode *x);
 int node_accepts_join(int category, const ParseNode *t, const ParseNode *x);
 void attach_join_fallback(ParseNode *x, ParseNode *t);

@@ -406,6 +406,41 @@ int span_joins_next(int mode, SpanRecord *a, SpanRecord *b) {
 
 // ---- attaching neighbours ----
 
+namespace {
+
+// 1 when the tree has the degree adverb "so" before the position.
+int has_so_before(const ParseNode *t, int position, int depth = 0) {
+  if (t == nullptr || depth > 64) return 0;
+  if (t->POS == sym::ADV && std::strcmp(t->DICT, "so") == 0 && t->DINDEX < position) return 1;
+  for (const AttrsCell *c = t->ATTRS; c != nullptr; c = c->next)
+    if (has_so_before(c->child, position, depth + 1)) return 1;
+  return 0;
+}
+
+// "The box was so heavy that he could not lift it": the clause after "so
+// ADJ that" is what follows from the first, so the two sentences are one
+// coordination of "so", which the division cuts into two units with the
+// connective before the second (그래서); hung on the chain of "that", the
+// clause came out inside the first sentence (어서 그가 ... 없었 그렇게
+// 무거웠습니다). Returns the coordination, or null when t is not such.
+ParseNode *coordinate_after_so_that(ParseNode *t, ParseNode *that, const ParseNode *clause) {
+  if (t->CAT != sym::SENT || t->FUNC != sym::DECL || t->POS == sym::CONJ || t->next != nullptr ||
+      clause->CAT != sym::SENT || clause->FUNC == sym::QUES || std::strcmp(that->DICT, "that") != 0 ||
+      !has_so_before(t, that->DINDEX))
+    return nullptr;
+  int child_of_t = 0;
+  for (const AttrsCell *c = t->ATTRS; c != nullptr; c = c->next)
+    child_of_t |= c->child == that && c->relation == sym::MODS;
+  if (!child_of_t) return nullptr;
+  detach_child(t, that);
+  ParseNode *second = copy_parse_tree(clause);
+  second->next = nullptr;
+  second->FUNC = sym::DECL;
+  return coordinate_sentences(t, second, that);
+}
+
+}  // namespace
+
 void attach_preceding_results(SegmentRecord *segment, SpanRecord *span) {
   SpanRecord *host = first_span_of_segment(segment);
   if (host == nullptr || host->results == nullptr || span == nullptr || span->results == nullptr) return;
@@ -450,6 +485,10 @@ void attach_preceding_results(SegmentRecord *segment, SpanRecord *span) {
       n = t = best_span_result(first_span_of_segment(leading_clause_segment));
     if (n == nullptr) n = t;  // no word to hang it at: the clause itself takes it
     if (n == nullptr) continue;
+    if (ParseNode *joined = coordinate_after_so_that(t, n, p)) {
+      r->tree = joined;
+      continue;
+    }
     if (span->marker_position == 0 && p->next != nullptr) {
       hang_on_chain(n, copy_parse_tree(p));
       continue;

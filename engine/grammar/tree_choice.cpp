@@ -153,20 +153,6 @@ void mark_of_which() {
   if (std::strstr(text, " of which") != nullptr) of_which_position = find_which_position(last);
 }
 
-int remove_lattice_candidate(int p, int category) {
-  if (p < 0 || p >= lattice_size || p >= kLatticeSlots) return 0;
-  WordCandidate **slot = &word_lattice[p];
-  for (; *slot != nullptr; slot = &(*slot)->next) {
-    if ((*slot)->category != category) continue;
-    // The position's only reading stays: a word without a candidate would
-    // leave a vertex without an edge, and no parse could cross it.
-    if (word_lattice[p]->next == nullptr) return 0;
-    *slot = (*slot)->next;
-    return 1;
-  }
-  return 0;
-}
-
 void disambiguate_in_on() {
   for (int p = 1; p < lattice_size; ++p) {
     const ParseNode *w = first(p);

@@ -219,6 +219,52 @@ void attach_join_fallback(ParseNode *x, ParseNode *t) {
   hang_on_chain(x, copy_parse_tree(t));
 }
 
+ParseNode *coordinate_sentences(ParseNode *first, ParseNode *second, const ParseNode *connective) {
+  ParseNode *r = copy_parse_tree(connective);
+  r->ATTRS = nullptr;
+  r->next = nullptr;
+  r->CAT = sym::SENT;
+  r->FUNC = sym::DECL;
+  r->POS = sym::CONJ;
+  set_pred(r, new_pred_cell("so"));
+  set_epred(r, "so");
+  r->SCORE = first->SCORE;
+  for (int code : {sym::SBEGIN, sym::SENTBEGIN}) set_indic(r, code, false);
+  for (int code : {sym::COMMOD, sym::COORDED, sym::SCOORD}) set_indic(r, code, true);
+  set_indic(second, sym::SENTBEGIN, false);
+  attach_child(r, sym::CMODS, first);
+  attach_child(r, sym::CMODS, second);
+  return r;
+}
+
+namespace {
+
+// "The file was large, so it took long": "so" or "or" after the comma joins
+// the two sentences as one coordination, which the division cuts again into
+// two units with the connective before the second (그래서, 또는); parsed
+// apart, the second sentence kept "so" inside it as an adverb (그것은 그래서
+// 긴 시간이). The other connectives stay a word before the second sentence
+// (그리고, 그러나), and an imperative first sentence keeps its own reading
+// ("Hurry, or you will be late"). Returns the coordination node, or null
+// when the pair is not such.
+ParseNode *coordinate_at_connective(ParseNode *first, ParseNode *second, int position) {
+  if (first->CAT != sym::SENT || first->FUNC != sym::DECL || first->POS == sym::CONJ || first->next != nullptr ||
+      second->CAT != sym::SENT || second->FUNC != sym::DECL || !mark(position - 1, 229))
+    return nullptr;
+  ParseNode *connective = nullptr;
+  for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::MODS && c->child->DINDEX == position) connective = c->child;
+  if (connective == nullptr || (std::strcmp(connective->DICT, "so") != 0 && std::strcmp(connective->DICT, "or") != 0))
+    return nullptr;
+  detach_child(second, connective);
+  ParseNode *r = coordinate_sentences(first, second, connective);
+  set_pred(r, new_pred_cell(connective->DICT));
+  set_epred(r, connective->DICT);
+  return r;
+}
+
+}  // namespace
+
 void join_segment_trees(SegmentRecord *segment) {
   static const int kWanted[] = {0, sym::PP, sym::VP, sym::SUBCL, sym::INFCL, sym::AVP, sym::NP, sym::SENT, 77};
   const int want = segment_join_kind >= 1 && segment_join_kind <= 8 ? kWanted[segment_join_kind] : 77;
@@ -257,6 +303,11 @@ void join_segment_trees(SegmentRecord *segment) {
       while (m->next != nullptr) m = m->next;
       ParseNode *copy = copy_parse_tree(t);
       if (copy->CAT == sym::VP && m->CAT == sym::SENT) copy->FUNC = m->FUNC;
+      if (want == sym::SENT && n == r->tree)
+        if (ParseNode *joined = coordinate_at_connective(n, copy, js->start)) {
+          r->tree = joined;
+          continue;
+        }
       m->next = copy;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <strings.h>
 
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
@@ -131,6 +132,20 @@ WordCandidate *lattice_candidate(int p, int category) {
   for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next)
     if (c->category == category) return c;
   return nullptr;
+}
+
+int remove_lattice_candidate(int p, int category) {
+  if (p < 0 || p >= lattice_size || p >= kLatticeSlots) return 0;
+  WordCandidate **slot = &word_lattice[p];
+  for (; *slot != nullptr; slot = &(*slot)->next) {
+    if ((*slot)->category != category) continue;
+    // The position's only reading stays: a word without a candidate would
+    // leave a vertex without an edge, and no parse could cross it.
+    if (word_lattice[p]->next == nullptr) return 0;
+    *slot = (*slot)->next;
+    return 1;
+  }
+  return 0;
 }
 
 int lattice_has_category(int p, int category) { return lattice_candidate(p, category) != nullptr; }
@@ -384,7 +399,12 @@ static void restore_first_capital(ParseNode *leaf) {
 int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const WordRec *word,
                         const RootNode *reading) {
   const ParseNode *before = first_leaf(p - 1);
-  if (category == sym::VERB && !single && before != nullptr && before->POS == sym::DET) return 0;
+  // "Either save or close the file": "either" in a text with "or" may
+  // announce two verbs, whose verb reading has to stay for the rewrite
+  // that drops the "either".
+  const int either_or = before != nullptr && strcasecmp(before->DICT, "either") == 0 &&
+                        std::strstr(lattice_segment_text, " or ") != nullptr;
+  if (category == sym::VERB && !single && before != nullptr && before->POS == sym::DET && !either_or) return 0;
   int capital = word != nullptr && word->mark == kMarkCapital;
   if (single && category == sym::NOUN && ((capital && p > 0) || (reading != nullptr && reading->type == kTypeGuess))) {
     set_proper_noun_features(p, leaf);

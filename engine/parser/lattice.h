@@ -122,6 +122,9 @@ int field_dic_category(int field, int noun);
 // ---- accessors ----
 
 WordCandidate *lattice_candidate(int p, int category);
+// Unlinks the first candidate of the category at p unless it is the position's
+// only one; 1 when one was removed.
+int remove_lattice_candidate(int p, int category);
 int lattice_has_category(int p, int category);
 // The leaf of the first candidate of the category; for VERB, when that leaf
 // is "found" and the next candidate is a VERB, the next one's leaf.

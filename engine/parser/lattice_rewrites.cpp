@@ -1,11 +1,14 @@
 // Rewrites of a few fixed constructions before the chart: a date becomes one
 // word with its Korean text, a place name with its country one name, "no
-// matter what" one pronoun, "not only A but also B" plain "A and B", a
-// reporting verb after a comma goes after its subject, the first "as" of an
-// "as ... as" comparison goes, and "is to A and to B" gets its second "is".
+// matter what" one pronoun, "not only A but also B" plain "A and B", the
+// "either" of "either A or B" between verbs goes, a reporting verb after a
+// comma goes after its subject, the first "as" of an "as ... as" comparison
+// goes, and "is to A and to B" gets its second "is".
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <strings.h>
 
 #include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
@@ -377,6 +380,39 @@ void mark_not_only_but_also() {
   restore_verb_order(n + 2);
   delete_lattice_word(n + 1, "not only ... but also");
   delete_lattice_word(n, "not only ... but also");
+}
+
+// "Either save or close the file": "either" before the first of two verbs
+// of one form that "or" joins only announces the choice, which the
+// coordination of the verbs says in Korean (저장하거나 닫으십시오); left in,
+// it kept the sentence from starting with its verb, and "save" was read as a
+// noun. Before anything else ("either way", "either red or blue") it stays,
+// and so does the refusal of a verb after it as after any determiner: the
+// lattice let that reading in only for this rewrite.
+static int verbs_joined_by_or(int k, const ParseNode *v) {
+  for (int j = k + 1; j + 1 < lattice_size; j++) {
+    if (!dict_is(first(j), "or")) continue;
+    const ParseNode *w = e(j + 1, sym::VERB);
+    if (w == nullptr) return 0;
+    for (int form : {sym::INFFORM, sym::PASTFORM, sym::PRESPFORM})
+      if (is(v, form) && is(w, form)) return 1;
+    return 0;
+  }
+  return 0;
+}
+
+void drop_either_before_verbs() {
+  for (int k = 0; k + 1 < lattice_size; k++) {
+    const ParseNode *either = first(k);
+    if (either == nullptr || strcasecmp(either->DICT, "either") != 0) continue;
+    const ParseNode *v = e(k + 1, sym::VERB);
+    if (v == nullptr) continue;
+    if (verbs_joined_by_or(k + 1, v)) {
+      delete_lattice_word(k, "either ... or of verbs");
+      return;
+    }
+    if (either->POS == sym::DET) remove_lattice_candidate(k + 1, sym::VERB);
+  }
 }
 
 void and_to_pass(const char *text) {

@@ -167,6 +167,7 @@ void move_reporting_verbs();
 void drop_as_of_as_comparison();
 void merge_no_matter_wh(const char *segment_text);
 void mark_not_only_but_also();
+void drop_either_before_verbs();
 void and_to_pass(const char *segment_text);
 
 // ---- the comma pass (comma_pass.cpp) ----

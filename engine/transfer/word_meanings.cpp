@@ -157,7 +157,22 @@ bool is_correlative_of_coordination(const ParseNode *node) {
   return p->FUNC == sym::CMODS || (p->POS == sym::CONJ && has_child_role(p, sym::CMODS));
 }
 
+// "so" inside the first of two sentences joined at "so ... that": the
+// coordination keeps the word "that" it was made of.
+bool is_degree_with_result(const ParseNode *node) {
+  if (std::strcmp(node->DICT, "so") != 0) return false;
+  const ParseNode *below = node;
+  for (const ParseNode *p = node->PARENT; p != nullptr; below = p, p = p->PARENT)
+    if (p->POS == sym::CONJ && std::strcmp(p->EPRED, "so") == 0 && std::strcmp(p->DICT, "that") == 0)
+      return get_child_role(p, sym::CMODS) == below;
+  return false;
+}
+
 void adverb_meaning(ParseNode *node, const char *word) {
+  if (is_degree_with_result(node)) {
+    set_node_meaning(node, kDegreeWithResult, 1);
+    return;
+  }
   if (is_multi_sentence() && (std::strcmp(node->EPRED, "then") == 0 || std::strcmp(node->EPRED, "otherwise") == 0)) {
     set_node_meaning(node, std::strcmp(node->EPRED, "then") == 0 ? kThenSentence : kOtherwiseSentence, 1);
     return;

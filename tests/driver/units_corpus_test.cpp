@@ -9,6 +9,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/pool.h"
+#include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/driver/driver.h"
 #include "engine/grammar/units.h"
@@ -104,6 +105,48 @@ TEST(UnitsCorpusTest, JoinedSpansHoldEachWordOnce) {
     const UnitsOutcome o = units_of(c.sentence);
     ASSERT_EQ(o.text.rfind("no tree", 0), std::string::npos);
     EXPECT_EQ(occurrences(sentence_trees[0], c.position), 1) << o.text;
+    EXPECT_TRUE(o.held);
+    release_sent_pool();
+  }
+}
+
+// "so" or "or" after the comma joins the two sentences as one coordination
+// of the conjunction, which the division cuts again into two units, the
+// second opened by the connective (그래서, 또는); the second sentence is no
+// longer parsed apart, which once kept "so" inside it (그것은 그래서 긴
+// 시간이 걸렸습니다). "so ADJ that" joins its result clause the same way,
+// the coordination made of the word "that" (it was hung on that word's
+// chain). A sentence after an instruction keeps its own join.
+TEST(UnitsCorpusTest, SoOrOrAfterACommaCoordinatesTheSentences) {
+  ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message;
+  struct Case {
+    const char *sentence, *conjunction;  // "" when the root is no coordination
+  };
+  const Case cases[] = {
+      {"The file was large, so it took a long time.", "so"},
+      {"He was tired, so he slept.", "so"},
+      {"The disk is full, or the file is too large.", "or"},
+      {"He ran so fast that nobody could catch him.", "so"},
+      {"The file is so large that it cannot be opened.", "so"},
+      {"Save the file, or you will lose it.", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    reset_sentence_caches();
+    const UnitsOutcome o = units_of(c.sentence);
+    ASSERT_EQ(o.text.rfind("no tree", 0), std::string::npos);
+    const ParseNode *root = sentence_trees[0];
+    if (c.conjunction[0] == '\0') {
+      EXPECT_NE(std::string(root->EPRED), "or");
+    } else {
+      EXPECT_EQ(root->POS, sym::CONJ);
+      EXPECT_STREQ(root->EPRED, c.conjunction);
+      EXPECT_EQ(root->next, nullptr);
+      int conjuncts = 0;
+      for (const AttrsCell *a = root->ATTRS; a != nullptr; a = a->next) conjuncts += a->relation == sym::CMODS;
+      EXPECT_EQ(conjuncts, 2);
+      EXPECT_NE(clause_units[1], nullptr) << o.text;
+    }
     EXPECT_TRUE(o.held);
     release_sent_pool();
   }

@@ -365,6 +365,45 @@ TEST_F(PreparseTest, NotOnlyButAlso) {
   EXPECT_FALSE(test_indic(leaf(1), sym::INFFORM));
 }
 
+// "either" before the first of two verbs of one form that "or" joins goes:
+// the coordination of the verbs says the choice. Before other words, or
+// before verbs of two forms, it stays.
+TEST_F(PreparseTest, EitherBeforeTwoVerbsJoinedByOrGoes) {
+  const Row either{"either", {{C, 0.4}, {D, 0.4}}}, orr{"or", {{C, 0.8}}}, stop{".", {{U, 0.8}}};
+  const Row save{"save", {{V, 0.8, {sym::INFFORM}}, {N, 0.1}}}, close{"close", {{V, 0.4, {sym::INFFORM}}, {A, 0.3}}};
+  const Row saved{"saved", {{V, 0.8, {sym::PASTFORM}}}}, closed{"closed", {{V, 0.8, {sym::PASTFORM}}}};
+  const Row the{"the", {{T, 0.8}}}, file{"file", {{N, 0.3}}}, red{"red", {{A, 0.7}}}, blue{"blue", {{A, 0.7}}};
+  const Row he{"he", {{R, 0.7}}};
+  struct Case {
+    std::vector<Row> rows;
+    const char *expect;
+  };
+  const Case cases[] = {
+      {{either, save, orr, close, the, file, stop}, "save or close the file ."},
+      {{he, either, saved, orr, closed, the, file, stop}, "he saved or closed the file ."},
+      {{either, red, orr, blue, stop}, "either red or blue ."},
+      {{he, either, saved, orr, close, the, file, stop}, "he either saved or close the file ."},
+      {{either, save, the, file, stop}, "either save the file ."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expect);
+    put(c.rows);
+    drop_either_before_verbs();
+    EXPECT_EQ(words(), c.expect);
+  }
+  // Read first as a determiner and left in, "either" takes the verb reading
+  // after it away again, as any determiner does; the word's only reading stays.
+  const Row either_det{"either", {{T, 0.4}, {C, 0.4}}}, disk{"disk", {{N, 0.7}}};
+  put({either_det, save, the, file, orr, the, disk, stop});
+  drop_either_before_verbs();
+  EXPECT_EQ(words(), "either save the file or the disk .");
+  EXPECT_FALSE(lattice_has_category(1, V));
+  EXPECT_TRUE(lattice_has_category(1, N));
+  put({either_det, Row{"go", {{V, 0.8, {sym::INFFORM}}}}, orr, stop});
+  drop_either_before_verbs();
+  EXPECT_TRUE(lattice_has_category(1, V));
+}
+
 TEST_F(PreparseTest, AsOfAComparisonOnlyWithinTheClause) {
   put({{"as", {{P, 0.7}}}, {"good", {{A, 0.7}}}, {"students", {{N, 0.7}}}, {",", {{U, 0.7}}}, {"they", {{R, 0.7}}},
        {"worked", {{V, 0.7}}}, {"as", {{P, 0.7}}}, {"a", {{T, 0.7}}}, {"team", {{N, 0.7}}}, {".", {{U, 0.7}}}});

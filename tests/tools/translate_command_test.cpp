@@ -559,6 +559,20 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He is five years old.", "그는 다섯 살입니다.\n"},
       {"The dog is two years old.", "그 개는 두 살입니다.\n"},
       {"He worked for five years.", "그는 5년 동안 일했습니다.\n"},
+      // "so" after a comma opens the second sentence as its connective
+      // (그래서 first, and the "it" of taking time goes), not as an adverb
+      // inside it (그것은 그래서 긴 시간이); "and" keeps its own join.
+      {"The file was large, so it took a long time.", "그 파일은 컸습니다. 그래서 긴 시간이 걸렸습니다.\n"},
+      {"The disk is full, or the file is too large.", "그 디스크는 가득 차 있습니다. 또는 그 파일은 너무 큽니다.\n"},
+      {"The file was large, and it took a long time.", "그 파일은 컸습니다. 그리고 그것은 긴 시간이 걸렸습니다.\n"},
+      // "so ADJ that": the clause after "that" is the result, a sentence of
+      // its own after the degree (너무 빠르게 달렸습니다. 그래서 ...); it
+      // once came out inside the first (어서 아무도 ... 없었 그렇게).
+      {"He ran so fast that nobody could catch him.", "그는 너무 빠르게 달렸습니다. 그래서 아무도 그를 잡을 수 없었습니다.\n"},
+      // "either" before two verbs leaves no word: the verbs joined by "or"
+      // say the choice (was "save 또는 그 파일을 닫습니다").
+      {"Either save or close the file.", "그 파일을 저장하거나 닫으십시오.\n"},
+      {"He either saved or closed the file.", "그는 그 파일을 저장했거나 닫았습니다.\n"},
       // "for" before a clause of its own is its reason; no clause is lost.
       {"He came, for he was hungry.", "그가 배고팠기 때문에 그는 왔습니다.\n"},
       {"The file was not saved, for it was locked.", "그 파일은 그것이 잠겨 있었기 때문에 저장되지 않았습니다.\n"},
