@@ -745,9 +745,15 @@ void choose_word_translation(ParseNode *node) {
   // "begin to work", "start to rain": the subject begins its own action
   // (일하기 시작하다); the action as a thing begun read 작동하는 일을 시작하다.
   const int begins = word_is(w, "begin") || word_is(w, "start");
-  if (begins && toinf_after_head(node) == nullptr && !test_indic(node, sym::PASSIV)) infinitive_object_as_toinf(node);
-  if (begins && toinf_after_head(node) == nullptr && !test_indic(node, sym::PASSIV)) gerund_begun_as_toinf(node);
-  if (begins && toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ)) choose_begin_to(node);
+  if (begins) {
+    // An infinitive or gerund read as the object becomes the begun action;
+    // the gerund is tried only when the infinitive was not there.
+    if (!test_indic(node, sym::PASSIV)) {
+      if (toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
+      if (toinf_after_head(node) == nullptr) gerund_begun_as_toinf(node);
+    }
+    if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ)) choose_begin_to(node);
+  }
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
   if (would_like && toinf_after_head(node) == nullptr && has_child_role(node, sym::OBJ))
