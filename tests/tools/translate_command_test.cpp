@@ -426,7 +426,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"If in doubt, ask an administrator.", "확실하지 않으면 관리자에게 물으십시오.\n"},
       {"When in doubt, consult a manual.", "확실하지 않으면 설명서를 참조하십시오.\n"},
       {"If a doubt remains, ask an administrator.", "의심이 남으면 관리자에게 물으십시오.\n"},
-      {"Wherever possible, use default settings.", "가능하면 기본값 설정을 사용하십시오.\n"},
+      {"Wherever possible, use default settings.", "가능하면 기본 설정을 사용하십시오.\n"},
       {"Until recently, programs were expensive.", "최근까지 프로그램은 비쌌습니다.\n"},
       {"Until Monday, programs were expensive.", "월요일까지 프로그램은 비쌌습니다.\n"},
       // A clause reduced to a participle after "once" is the change
