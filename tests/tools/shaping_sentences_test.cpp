@@ -46,7 +46,7 @@ TEST(ShapingSentencesTest, TreesAfterTransfer) {
       {"unique-noun-takes-no-determiner", "The moon rose.", {"DECL VERB kword=뜨 ", "  SUBJ NOUN kword=달 ", nullptr},
        "ARTMODS"},
       {"year-with-its-counter", "He was born in 1999.", {"  ADJUNCT NOUN kword=1999년 fword=에 ", nullptr}, nullptr},
-      {"dollar-amount", "It costs \\$5.", {"  SUBJ NOUN kword=\"5 달러\" ", nullptr}, nullptr},
+      {"dollar-amount", "It costs \\$5.", {"  SUBJ NOUN kword=\"5 달러\" fword=이 ", nullptr}, nullptr},
       {"native-numeral-after-its-noun",
        "He bought three books.",
        {"  OBJ NOUN kword=\"책 세 권\" ", nullptr},
