@@ -183,6 +183,54 @@ int how_to_object(ParseNode *how) {
   return 1;
 }
 
+namespace {
+
+// The wh-words that ask about an infinitive, and each one's relation inside
+// it: the thing done, or the time or place of doing it.
+struct WhToWord {
+  const char *english;
+  int role;
+};
+const WhToWord kWhToWords[] = {{"what", sym::OBJ},  {"which", sym::OBJ}, {"who", sym::OBJ},
+                               {"whom", sym::OBJ},  {"when", sym::MODS}, {"where", sym::MODS}};
+
+}  // namespace
+
+int wh_to_question(ParseNode *wh) {
+  ParseNode *verb = wh->PARENT;
+  if (verb == nullptr || verb->POS != sym::VERB || wh->DINDEX <= verb->DINDEX) return 0;
+  const WhToWord *w = nullptr;
+  for (const WhToWord &x : kWhToWords)
+    if (std::strcmp(wh->EPRED, x.english) == 0) w = &x;
+  if (w == nullptr) return 0;
+  ParseNode *owner = wh;
+  ParseNode *infinitive = get_child_role(wh, sym::TOINF);
+  if (infinitive == nullptr && wh->FUNC == sym::OBJ) {
+    // "ask where to go": the frame of "ask A to V" took the wh-word as the
+    // person asked and the infinitive beside it.
+    infinitive = get_child_role_after(wh->DINDEX, verb, sym::TOINF);
+    if (infinitive != nullptr && infinitive->DINDEX != wh->DINDEX + 2) infinitive = nullptr;
+    owner = verb;
+  }
+  if (infinitive == nullptr || infinitive->POS != sym::VERB) return 0;
+  if (w->role == sym::OBJ && has_child_role(infinitive, sym::OBJ)) return 0;
+  unlink_child_role(owner, infinitive, sym::TOINF);
+  unlink_child_role(verb, wh, wh->FUNC);
+  attach_child(verb, sym::ADVCL, infinitive);
+  infinitive->CAT = sym::SUBCL;
+  set_fword(infinitive, new_fword_cell(kWhToQuestion));
+  if (w->role == sym::OBJ) {
+    wh->POS = sym::PRON;
+    wh->CAT = sym::NP;
+  } else {
+    wh->POS = sym::ADV;
+    wh->CAT = sym::AVP;
+  }
+  attach_child(infinitive, w->role, wh);
+  transfer_trace("wh-word %s with an infinitive: %s asks about %s\n", wh->EPRED, verb->EPRED, infinitive->EPRED);
+  return 1;
+}
+
 void date_pred(ParseNode *node) {
   char month_word[kEpredSize] = "", day_word[kEpredSize] = "";
   const char *p = node->EPRED;

@@ -160,6 +160,7 @@ ParseNode *settle_node(ParseNode *node) {
   if (node->FUNC == sym::TOINF) toinf_connective(node);
   if (node->FUNC == sym::MODS && (drop_particle_mods(node) || drop_please_of_imperative(node))) return nullptr;
   if (node->FUNC == sym::MODS && how_to_object(node)) return nullptr;
+  if (wh_to_question(node)) return nullptr;
   if (node->FUNC == sym::ADVCL || node->CAT == sym::SUBCL) {
     if (fword_is(node, "lest") && std::strcmp(node->AUXVERB, "shall") == 0) {
       node->AUXVERB[0] = '\0';

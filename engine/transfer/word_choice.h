@@ -182,6 +182,13 @@ int how_clause_to_object(ParseNode *clause);
 // infinitive becomes the verb's object clause (사용하는 방법을 배우다) and
 // "how" leaves the tree. 1 when it did; 0 changes nothing.
 int how_to_object(ParseNode *how);
+// "what", "which", "who", "when" or "where" after a verb, with a
+// to-infinitive (its TOINF child, or the verb's TOINF child right after it:
+// ask where to go): the infinitive becomes the verb's embedded question in
+// 을지 and the wh-word its object (무엇을 할지 모르다) or its adverb (언제
+// 시작할지). 1 when it did; 0 changes nothing (another word, one before the
+// verb, no infinitive, or an infinitive that has its object already).
+int wh_to_question(ParseNode *wh);
 // 1 when every child of the node between the node's own position and the
 // child (the child not included) is an ADJUNCT or MODS child; also 1 when
 // the child is not found after the node. 0 at the first other relation.

@@ -372,6 +372,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // its past (왔는지), and so does a counterfactual (알았더라면).
       {"He explained how a program works.", "그는 프로그램이 작동하는 방법을 설명했습니다.\n"},
       {"Learn how to use a program.", "프로그램을 사용하는 방법을 배우십시오.\n"},
+      // A wh-word with an infinitive asks what to do: the infinitive is the
+      // question (무엇을 할지), the wh-word inside it.
+      {"I do not know what to do.", "나는 무엇을 할지 모릅니다.\n"},
+      {"Specify when to save a file.", "언제 파일을 저장할지 지정하십시오.\n"},
+      {"He did not know which to choose.", "그는 어느 것을 선택할지 몰랐습니다.\n"},
       {"I do not know if it will rain.", "비가 올지 나는 모릅니다.\n"},
       {"I do not know whether he will come.", "그가 올지 나는 모릅니다.\n"},
       {"Check if a file exists.", "파일이 존재하는지 확인하십시오.\n"},

@@ -336,6 +336,50 @@ TEST_F(ClauseChoiceTest, HowToMakesTheInfinitiveTheObject) {
   EXPECT_EQ(children(know), "MODS:how(TOINF:go) MODS:how");  // in word order
 }
 
+TEST_F(ClauseChoiceTest, WhWordWithAnInfinitiveIsAQuestion) {
+  // know what to do (무엇을 할지 알다), tell me when to start (언제 시작할지):
+  // the infinitive becomes the verb's question clause, the wh-word its object
+  // or its adverb. "ask where to go" has the infinitive beside the wh-word.
+  struct Case {
+    const char *wh;
+    int relation, pos;
+    bool beside, with_object;
+    int wh_position;
+    bool moved;
+    const char *tree;
+  };
+  const Case cases[] = {
+      {"what", sym::OBJ, sym::PRON, false, false, 2, true, "ADVCL:do(OBJ:what)"},
+      {"what", sym::AMODS, sym::ADJ, false, false, 2, true, "ADVCL:do(OBJ:what)"},
+      {"when", sym::OBJ, sym::PRON, false, true, 2, true, "ADVCL:do(MODS:when OBJ:file)"},
+      {"where", sym::OBJ, sym::PRON, true, false, 2, true, "ADVCL:do(MODS:where)"},
+      // The infinitive has its own object: "what" is something else there.
+      {"what", sym::OBJ, sym::PRON, false, true, 2, false, "OBJ:what(TOINF:do(OBJ:file))"},
+      // Not a wh-word of the list, or a wh-word before its verb.
+      {"how", sym::OBJ, sym::PRON, false, false, 2, false, "OBJ:how(TOINF:do)"},
+      {"what", sym::OBJ, sym::PRON, false, false, 0, false, "OBJ:what(TOINF:do)"},
+      // An infinitive beside a wh-word that is not right after it.
+      {"where", sym::OBJ, sym::PRON, true, false, 1, false, "OBJ:where TOINF:do"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.wh) + " " + c.tree);
+    ParseNode *know = word("know", 1, sym::VERB);
+    ParseNode *wh = child(know, c.relation, c.wh, c.wh_position, c.pos);
+    ParseNode *owner = c.beside ? know : wh;
+    ParseNode *infinitive = child(owner, sym::TOINF, "do", 4, sym::VERB);
+    if (c.with_object) child(infinitive, sym::OBJ, "file", 6);
+    EXPECT_EQ(wh_to_question(wh), c.moved ? 1 : 0);
+    EXPECT_EQ(children(know), c.tree);
+    if (c.moved) {
+      ASSERT_NE(infinitive->FWORD, nullptr);
+      EXPECT_EQ(korean(infinitive->FWORD->text), ksc("을지"));
+      EXPECT_EQ(infinitive->CAT, sym::SUBCL);
+      EXPECT_EQ(wh->PARENT, infinitive);
+    }
+    expect_each_word_once(know);
+  }
+}
+
 TEST_F(ClauseChoiceTest, IfClauseAfterAVerbOfAskingIsAQuestion) {
   struct Case { const char *id, *verb; int position; const char *conj; bool question; const char *idiom = nullptr; };
   const Case cases[] = {
