@@ -318,9 +318,19 @@ namespace {
 // compound node holds the words it stands for). 0 when a word other than a
 // coordinator stands twice at its position, or the tree is too large or too
 // deep for a parse.
-// 1 when the filler is bound to a slot of the idiom node.
-int filler_of_idiom(const ParseNode *idiom, const ParseNode *filler) {
-  if (idiom->IDIOM != 1 || filler->PARENT != idiom) return 0;
+// 1 when the word is a filler bound to a slot of the idiom node, or a word
+// inside such a filler's phrase: the idiom node takes the position of the
+// first word after its own, which may be a determiner of the filler (at the
+// end of this page: the node stands at "this", the filler is "page").
+int filler_of_idiom(const ParseNode *idiom, const ParseNode *word) {
+  if (idiom->IDIOM != 1) return 0;
+  int depth = 0;
+  const ParseNode *filler = word;
+  while (filler != nullptr && filler->PARENT != idiom) {
+    if (++depth > 64) return 0;  // deeper than any parse
+    filler = filler->PARENT;
+  }
+  if (filler == nullptr) return 0;
   for (const PredCell *c = idiom->PRED; c != nullptr; c = c->next)
     if (c->slot == filler) return 1;
   return 0;

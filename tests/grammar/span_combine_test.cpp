@@ -348,6 +348,20 @@ TEST_F(SpanCombineTest, QuotedHostKeepsTheChainOfTheClauseObject) {
   object_clause_tree = nullptr;
 }
 
+// "at the end of this page" as the parser builds it: the idiom node at the
+// position of "this", over "page" with "this" under it; `bound` says whether
+// "page" is bound to the idiom's slot.
+ParseNode *idiom_at_this(bool bound) {
+  ParseNode *idiom = leaf("this", 7, sym::ADV);
+  idiom->IDIOM = 1;
+  ParseNode *page = leaf("page", 8, sym::NOUN);
+  attach_child(page, sym::AMODS, leaf("this", 7, sym::ADJ));
+  attach_child(idiom, sym::OBJ, page);
+  idiom->PRED = new_pred_cell("A");
+  if (bound) idiom->PRED->slot = page;
+  return idiom;
+}
+
 TEST_F(SpanCombineTest, TreeWordsCheck) {
   // No lattice here: the check looks at the tree and at span_list.
   auto clause = [] {
@@ -373,6 +387,12 @@ TEST_F(SpanCombineTest, TreeWordsCheck) {
          attach_child(c, sym::MODS, leaf("and", 2, sym::CONJ));
          t->next = c;
        }},
+      // An idiom node stands at the first word after its own words, which
+      // may be a determiner inside its slot's filler (at the end of this
+      // page: the node at "this", "this" under the filler "page").
+      {"idiom-at-a-word-of-its-filler", 0, 1, [](ParseNode *t) { attach_child(t, sym::MODS, idiom_at_this(true)); }},
+      {"idiom-at-a-word-outside-its-fillers", 0, 0,
+       [](ParseNode *t) { attach_child(t, sym::MODS, idiom_at_this(false)); }},
       {"second-span-lost", 1, 0, [](ParseNode *) { span_list->next = new_span_record(5, 6, 0); }},
       {"second-span-lost-unchecked", 0, 1, [](ParseNode *) { span_list->next = new_span_record(5, 6, 0); }},
       {"second-span-on-the-chain", 1, 1,

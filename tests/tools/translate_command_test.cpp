@@ -352,6 +352,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Close that window.", "그 창을 닫으십시오.\n"},
       // A place noun is written apart from its object (책상 아래에, 책상 위에).
       {"The cat is under the desk.", "그 고양이는 그 책상 아래에 있습니다.\n"},
+      // A place idiom keeps the demonstrative of its noun (이 페이지 끝에).
+      {"A macro is at the end of this page.", "매크로는 이 페이지 끝에 있습니다.\n"},
+      {"It is next to this box.", "그것은 이 상자 옆에 있습니다.\n"},
       // A subject that the sentence brings in new keeps 이/가; one that "the"
       // points back to is the topic.
       {"A file was deleted.", "파일이 삭제됐습니다.\n"},
