@@ -195,6 +195,24 @@ static int noun_after_describing_word(int p) {
   return test_indic(verb->leaf, sym::PASTPFORM) && !test_indic(verb->leaf, sym::PASTFORM);
 }
 
+static int is_comma(int p) {
+  const ParseNode *w = first_leaf(p);
+  return w != nullptr && std::strcmp(w->DICT, ",") == 0;
+}
+
+static int best_category(int p, const char **rule);
+
+// The comma at p is the first of a sentence that opens with a purpose
+// clause ("To save the file, click Save"): what follows is the instruction.
+static int ends_purpose_clause(int comma) {
+  const ParseNode *to = first_leaf(0);
+  const char *rule;
+  if (comma < 2 || to == nullptr || strcasecmp(to->DICT, "to") != 0 || best_category(1, &rule) != sym::VERB) return 0;
+  for (int q = 2; q < comma; q++)
+    if (is_comma(q)) return 0;
+  return 1;
+}
+
 // The best category and the rule that named it.
 static int best_category(int p, const char **rule) {
   *rule = "";
@@ -215,8 +233,17 @@ static int best_category(int p, const char **rule) {
   if (cat == sym::NOUN) {
     double verb = lattice_prob(p, sym::VERB);
     // A noun that can be a verb before an article or a pronoun: "plays the", "saw him".
-    if (verb > 0.18 && (lattice_prob(p + 1, sym::DET) > 0.5 || lattice_prob(p + 1, sym::PRON) > 0.5)) {
+    const int object_follows = lattice_prob(p + 1, sym::DET) > 0.5 || lattice_prob(p + 1, sym::PRON) > 0.5;
+    if (verb > 0.18 && object_follows) {
       *rule = "verb-before-det-or-pron";
+      return sym::VERB;
+    }
+    // Right after a comma, a word with any verb reading that goes on with an
+    // article or a pronoun opens a clause: "To change the width, click the
+    // divider" (a noun there would need a list, and a list item takes no
+    // article after it).
+    if (verb != 0.0 && is_comma(p - 1) && (object_follows || ends_purpose_clause(p - 1))) {
+      *rule = "verb-after-comma";
       return sym::VERB;
     }
     if (verb != 0.0 && lattice_has_feature(p - 1, 201)) {

@@ -136,7 +136,8 @@ double lattice_prob(int p, int category);
 int lattice_count(int p);
 int lattice_best_category(int p);
 // The reason for lattice_best_category ("single", "highest", "prep-over-adv",
-// "verb-before-det-or-pron", "verb-after-mark", "noun-after-adj"); "" outside.
+// "verb-before-det-or-pron", "verb-after-comma", "verb-after-mark",
+// "noun-after-adj"); "" outside.
 const char *lattice_best_rule(int p);
 int lattice_has_feature(int p, int code);
 // Adds the mark unless the position carries it already or the candidate's

@@ -229,11 +229,43 @@ TEST_F(LatticeTest, BestCategory) {
       {"prep-over-adverb", {{{sym::VERB, 0.7}}, {{sym::ADV, 0.6}, {sym::PREP, 0.2}}, {{sym::DET, 0.7}}}, sym::PREP},
       {"noun-after-adjective", {{{sym::ADJ, 0.7}}, {{sym::VERB, 0.6}, {sym::NOUN, 0.4}}, {{sym::PREP, 0.7}}}, sym::NOUN},
       {"single", {{{sym::DET, 0.7}}, {{sym::VERB, 0.1}}, {{sym::DET, 0.7}}}, sym::VERB},
+      // A weak verb reading opens a clause after a comma, before an article
+      // or a pronoun ("To change the width, click the divider").
+      {"weak-verb-after-a-comma", {{{sym::PUNC, 1.0, ","}}, {{sym::NOUN, 0.8}, {sym::VERB, 0.1}}, {{sym::DET, 0.7}}},
+       sym::VERB},
+      {"weak-verb-after-a-noun", {{{sym::NOUN, 1.0}}, {{sym::NOUN, 0.8}, {sym::VERB, 0.1}}, {{sym::DET, 0.7}}},
+       sym::NOUN},
+      {"noun-after-a-comma-before-a-noun", {{{sym::PUNC, 1.0, ","}}, {{sym::NOUN, 0.8}, {sym::VERB, 0.1}}, {{sym::NOUN, 0.7}}},
+       sym::NOUN},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
     put(c.positions);
     EXPECT_EQ(lattice_best_category(1), c.expect);
+  }
+  // After the comma that ends an opening purpose clause the instruction
+  // begins, whatever follows: "To save it, click Save"; not after a later
+  // comma of the clause itself ("To add rows, frames, ..."), nor without
+  // the clause.
+  struct Purpose {
+    const char *id;
+    std::vector<std::vector<HandCandidate>> positions;
+    int expect;  // best category of the last position
+  };
+  const std::vector<HandCandidate> click = {{sym::NOUN, 0.8}, {sym::VERB, 0.1}};
+  const Purpose purposes[] = {
+      {"after-to-save-it", {{{sym::PREP, 1.0, "To"}}, {{sym::VERB, 1.0}}, {{sym::PRON, 1.0}}, {{sym::PUNC, 1.0, ","}}, click},
+       sym::VERB},
+      {"second-comma", {{{sym::PREP, 1.0, "To"}}, {{sym::VERB, 1.0}}, {{sym::NOUN, 1.0}}, {{sym::PUNC, 1.0, ","}},
+                        {{sym::NOUN, 1.0}}, {{sym::PUNC, 1.0, ","}}, click},
+       sym::NOUN},
+      {"no-purpose-clause", {{{sym::DET, 1.0, "The"}}, {{sym::NOUN, 1.0}}, {{sym::PRON, 1.0}}, {{sym::PUNC, 1.0, ","}}, click},
+       sym::NOUN},
+  };
+  for (const Purpose &c : purposes) {
+    SCOPED_TRACE(c.id);
+    put(c.positions);
+    EXPECT_EQ(lattice_best_category(static_cast<int>(c.positions.size()) - 1), c.expect);
   }
   // A noun-or-verb word after a word that describes it ("hidden files"):
   // a lone adjective of any weight, or a pure past participle that is also

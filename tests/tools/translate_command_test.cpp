@@ -365,6 +365,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Click <b>here</b>.", "<b> 여기 </b> 클릭하십시오.\n"},
       {"Open the <i>file</i>.", "그 <i> 파일 </i>을 여십시오.\n"},
       {"Click Save.", "Save를 클릭하십시오.\n"},
+      // After an opening purpose clause the instruction begins, even with a
+      // verb that is more often a noun (click).
+      {"To save a file, click Save.", "파일을 저장하기 위하여 Save를 클릭하십시오.\n"},
+      {"To change a width, click a divider.", "너비를 변경하기 위하여 구분선을 클릭하십시오.\n"},
       // "be" with coordinated adjectives: the adjectives are the predicates.
       {"He is poor but happy.", "그는 가난하지만 행복합니다.\n"},
       {"He was tired but happy.", "그는 피곤했지만 행복했습니다.\n"},
