@@ -58,12 +58,16 @@ void append_child(ParseNode *parent, ParseNode *child) {
   child->PARENT = parent;
 }
 
-ParseNode *new_clause(ParseNode *y) {
+// A verb phrase without a subject after a clause: it says more of what the
+// clause is about ("it"), or, after an instruction, it is the next
+// instruction ("Select it, and then click Remove": no subject, an imperative).
+ParseNode *new_clause(ParseNode *y, const ParseNode *host) {
   ParseNode *e = copy_parse_tree(y);
-  put_first_child(e, subject_pronoun(e), 0);
+  const int instruction = host->FUNC == sym::IMPR;
+  if (!instruction) put_first_child(e, subject_pronoun(e), 0);
   if (!coordinator_opens(y)) prepend_connective(e, "and");
   e->CAT = sym::SENT;
-  e->FUNC = sym::DECL;
+  e->FUNC = instruction ? sym::IMPR : sym::DECL;
   return e;
 }
 
@@ -199,7 +203,7 @@ int join_segments(int code, ParseNode *x) {
   ParseNode *y = x->next;
   ParseNode *entry1 = nullptr;
   switch (code) {
-    case 1: entry1 = new_clause(y); break;
+    case 1: entry1 = new_clause(y, x); break;
     case 2: entry1 = wh_clause(y); break;
     case 3: entry1 = copula_clause(y); break;
     case 5: entry1 = adjunct_clause(y); break;

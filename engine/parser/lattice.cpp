@@ -200,6 +200,25 @@ static int is_comma(int p) {
   return w != nullptr && std::strcmp(w->DICT, ",") == 0;
 }
 
+// The position of the comma that the word at p comes right after, or after
+// which only "and", "or" and "then" stand before it ("Select it, and then
+// click Remove"); -1 for none.
+static int comma_opening_clause(int p) {
+  static const char *const kLinks[] = {"and", "or", "then"};
+  int q = p - 1;
+  for (const ParseNode *w = first_leaf(q); w != nullptr && word_in_table(w->DICT, kLinks, kCount(kLinks));
+       w = first_leaf(q))
+    --q;
+  return is_comma(q) ? q : -1;
+}
+
+// A word written with a capital inside the sentence: a name, such as the
+// menu or button that an instruction names ("click Remove").
+static int names_follow(int p) {
+  const ParseNode *w = first_leaf(p);
+  return w != nullptr && std::isupper(static_cast<unsigned char>(w->DICT[0])) != 0;
+}
+
 static int best_category(int p, const char **rule);
 
 // The comma at p is the first of a sentence that opens with a purpose
@@ -242,7 +261,8 @@ static int best_category(int p, const char **rule) {
     // article or a pronoun opens a clause: "To change the width, click the
     // divider" (a noun there would need a list, and a list item takes no
     // article after it).
-    if (verb != 0.0 && is_comma(p - 1) && (object_follows || ends_purpose_clause(p - 1))) {
+    const int comma = comma_opening_clause(p);
+    if (verb != 0.0 && comma >= 0 && (object_follows || names_follow(p + 1) || ends_purpose_clause(comma))) {
       *rule = "verb-after-comma";
       return sym::VERB;
     }
