@@ -396,6 +396,16 @@ static void restore_first_capital(ParseNode *leaf) {
   if (has_prop_class(leaf->DICT, kPropHuman)) set_indic(leaf, sym::HUMAN, true);
 }
 
+// "How much does it cost": a form of "do" with a pronoun or a determiner
+// after it asks a question of that subject, so it is the auxiliary even
+// after a determiner ("much"); the plural of "doe" never stands before one.
+static int auxiliary_do_before_subject(const ParseNode *leaf, const WordRec *word) {
+  if (word == nullptr || word->next == nullptr || !test_indic(leaf, sym::DOVERB)) return 0;
+  for (const RootNode *r = word->next->readings; r != nullptr; r = r->next)
+    if (r->pos == kPosPronoun || r->pos == kPosDeterminer) return 1;
+  return 0;
+}
+
 int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const WordRec *word,
                         const RootNode *reading) {
   const ParseNode *before = first_leaf(p - 1);
@@ -404,7 +414,9 @@ int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const 
   // that drops the "either".
   const int either_or = before != nullptr && strcasecmp(before->DICT, "either") == 0 &&
                         std::strstr(lattice_segment_text, " or ") != nullptr;
-  if (category == sym::VERB && !single && before != nullptr && before->POS == sym::DET && !either_or) return 0;
+  if (category == sym::VERB && !single && before != nullptr && before->POS == sym::DET && !either_or &&
+      !auxiliary_do_before_subject(leaf, word))
+    return 0;
   int capital = word != nullptr && word->mark == kMarkCapital;
   if (single && category == sym::NOUN && ((capital && p > 0) || (reading != nullptr && reading->type == kTypeGuess))) {
     set_proper_noun_features(p, leaf);

@@ -107,10 +107,23 @@ TEST_F(LatticeTest, ReadingsKeptOrDroppedByTheWordBefore) {
   struct Case {
     const char *id;
     std::vector<HandWord> words;
-    const char *expect;  // categories at the last position
+    const char *expect;  // categories at position `at`
+    int at = -1;         // -1: the last position
   };
+  // "does" as the plural of "doe" and as the auxiliary (type 5: DOVERB).
+  const std::vector<HandReading> does = {{"doe", kPosNoun}, {"do", kPosVerb, kPresent, 5}};
+  const HandWord much{"much", {{"much", kPosDeterminer}, {"much", kPosAdverb}}};
   const Case cases[] = {
       {"single-verb-after-the", {{"the", {kThe}}, {"walk", {kWalkVerb}}}, "VERB"},
+      // "How much does it cost": a pronoun or a determiner after "does"
+      // makes it the auxiliary even after a determiner.
+      {"auxiliary-do-before-pronoun", {much, {"does", does}, {"it", {{"it", kPosPronoun}}}}, "NOUN VERB", 1},
+      {"auxiliary-do-before-determiner", {much, {"does", does}, {"the", {kThe}}}, "NOUN VERB", 1},
+      {"doe-after-determiner-before-verb", {much, {"does", does}, {"walk", {kWalkVerb}}}, "NOUN", 1},
+      {"other-verb-dropped-before-pronoun",
+       {{"the", {kThe}}, {"walks", {kWalkNoun, kWalksVerb}}, {"it", {{"it", kPosPronoun}}}},
+       "NOUN",
+       1},
       {"verb-dropped-after-the", {{"the", {kThe}}, {"walk", {kWalkNoun, kWalkVerb}}}, "NOUN"},
       {"both-after-to", {{"to", {kTo}}, {"walk", {kWalkNoun, kWalkVerb}}}, "NOUN VERB"},
       {"bare-infinitive-dropped-after-in", {{"in", {kIn}}, {"walk", {kWalkNoun, kWalkVerb}}}, "NOUN"},
@@ -125,7 +138,7 @@ TEST_F(LatticeTest, ReadingsKeptOrDroppedByTheWordBefore) {
     reset_preparse_state();
     ASSERT_EQ(build_word_lattice(clause(c.words), ""), 1);
     ASSERT_EQ(lattice_size, static_cast<int>(c.words.size()));
-    EXPECT_EQ(categories(lattice_size - 1), c.expect);
+    EXPECT_EQ(categories(c.at < 0 ? lattice_size - 1 : c.at), c.expect);
   }
 }
 

@@ -284,6 +284,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I am reading a book.", "나는 책을 읽고 있습니다.\n"},
       {"He did not save a file.", "그는 파일을 저장하지 않았습니다.\n"},
       {"Did he open a file?", "그는 파일을 열었습니까?\n"},
+      // "does" after "how much" asks the question: no female deer (암사슴).
+      {"How much does it cost?", "얼마나 많이 그것은 듭니까?\n"},
       {"Is it a book?", "그것은 책입니까?\n"},
       {"It is not a book.", "그것은 책이 아닙니다.\n"},
       // "little" and "few" before what one has: there is hardly any of it
