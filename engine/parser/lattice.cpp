@@ -495,6 +495,12 @@ int lookup_leaf_dictionary(int p, ParseNode *leaf) {
 
 // ---- building ----
 
+// "Does", "Is", "Has", "Can": a verb that opens a question or helps another.
+static int is_auxiliary_leaf(const ParseNode *leaf) {
+  return test_indic(leaf, sym::MODAL) || test_indic(leaf, sym::BEVERB) || test_indic(leaf, sym::HAVE) ||
+         test_indic(leaf, sym::DOVERB) || test_indic(leaf, sym::NEED);
+}
+
 // The leaf of one reading at position p, or null when the reading is skipped
 // before its leaf is made.
 static ParseNode *reading_leaf(int p, int c, int single, const WordRec *w, const RootNode *r) {
@@ -650,6 +656,24 @@ static void prefer_manner_after_doing_verb(int p) {
   prefer_reading(p, sym::ADV, sym::ADJ);
 }
 
+// "Costs rose", "Files were deleted": a word in -s that opens a statement
+// and is followed by a verb that can only be finite (a simple past, or an
+// auxiliary) is that verb's subject, a plural noun; its verb reading, which
+// lets "cost A" take "rose" as its object (장미는 듭니다), goes. A verb that
+// opens a software description ("Returns the value", "Saves changed files")
+// has a noun or a participle after it and keeps its reading.
+static void drop_verb_before_finite_verb() {
+  if (lattice_size < 2 || sentence_mark == '?') return;
+  const WordCandidate *noun = lattice_candidate(0, sym::NOUN);
+  const ParseNode *first = lattice_entry(0, sym::VERB);
+  if (noun == nullptr || first == nullptr || !test_indic(first, sym::SGPRES3) || is_auxiliary_leaf(first)) return;
+  if (lattice_best_category(1) != sym::VERB) return;
+  const ParseNode *next = lattice_entry(1, sym::VERB);
+  const int simple_past = test_indic(next, sym::PASTFORM) && !test_indic(next, sym::PASTPFORM);
+  if (!simple_past && !is_auxiliary_leaf(next)) return;
+  remove_lattice_candidate(0, sym::VERB);
+}
+
 int build_word_lattice(WordRec *first, const char *segment_text) {
   int words = 0;
   for (const WordRec *w = first; w != nullptr; w = w->next) words++;
@@ -662,6 +686,7 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
     build_position(p, w);
   }
   lattice_size = p;
+  drop_verb_before_finite_verb();
   for (int q = 1; q < lattice_size; q++) {
     prefer_state_after_be(q);
     // The adverb first: after a verb that works a control the button then

@@ -142,6 +142,37 @@ TEST_F(LatticeTest, ReadingsKeptOrDroppedByTheWordBefore) {
   }
 }
 
+// A first word in -s before a verb that can only be finite is its subject,
+// a plural noun ("Costs rose"); before an object or a participle it stays
+// a verb too ("Returns the value", "Saves changed files").
+TEST_F(LatticeTest, FirstVerbInSBeforeAFiniteVerbIsANoun) {
+  constexpr int kSingularPresent = 4, kPast = 2, kPastAndParticiple = 3;
+  const HandWord costs{"costs", {{"cost", kPosNoun}, {"cost", kPosVerb, kSingularPresent}}};
+  const HandWord does{"does", {{"doe", kPosNoun}, {"do", kPosVerb, kSingularPresent, 5}}};
+  const HandWord rose{"rose", {{"rise", kPosVerb, kPast}}};
+  struct Case {
+    const char *id;
+    std::vector<HandWord> words;
+    char mark;
+    const char *expect;  // categories at position 0
+  };
+  const Case cases[] = {
+      {"before-a-simple-past", {costs, rose}, '.', "NOUN"},
+      {"before-an-auxiliary", {costs, {"were", {{"be", kPosVerb, kPast, 2}}}}, '.', "NOUN"},
+      {"before-an-article", {costs, {"the", {kThe}}}, '.', "NOUN VERB"},
+      {"before-a-participle", {costs, {"changed", {{"change", kPosVerb, kPastAndParticiple}}}}, '.', "NOUN VERB"},
+      {"in-a-question", {costs, rose}, '?', "NOUN VERB"},
+      {"auxiliary-first", {does, rose}, '.', "NOUN VERB"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    reset_preparse_state();
+    sentence_mark = c.mark;
+    ASSERT_EQ(build_word_lattice(clause(c.words), ""), 1);
+    EXPECT_EQ(categories(0), c.expect);
+  }
+}
+
 TEST_F(LatticeTest, ASingleReadingHasProbSevenTenthsAndEveryPositionALeaf) {
   // After "the" both verb readings are refused: the first stands as if it were single.
   ASSERT_EQ(build_word_lattice(clause({{"the", {kThe}}, {"walk", {kWalkVerb, kWalksVerb}}, {"dog", {kWalkNoun}}}), ""), 1);
