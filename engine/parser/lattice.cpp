@@ -406,6 +406,13 @@ static int auxiliary_do_before_subject(const ParseNode *leaf, const WordRec *wor
   return 0;
 }
 
+// "This means that ...", "That works": "this" and "that" are also the
+// pronouns, and a verb in -s after them agrees with them as its subject;
+// the determiner never stands before a plural.
+static int verb_after_demonstrative_pronoun(const ParseNode *leaf, const ParseNode *before) {
+  return test_indic(leaf, sym::SGPRES3) && (strcasecmp(before->DICT, "this") == 0 || strcasecmp(before->DICT, "that") == 0);
+}
+
 int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const WordRec *word,
                         const RootNode *reading) {
   const ParseNode *before = first_leaf(p - 1);
@@ -415,7 +422,7 @@ int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const 
   const int either_or = before != nullptr && strcasecmp(before->DICT, "either") == 0 &&
                         std::strstr(lattice_segment_text, " or ") != nullptr;
   if (category == sym::VERB && !single && before != nullptr && before->POS == sym::DET && !either_or &&
-      !auxiliary_do_before_subject(leaf, word))
+      !auxiliary_do_before_subject(leaf, word) && !verb_after_demonstrative_pronoun(leaf, before))
     return 0;
   int capital = word != nullptr && word->mark == kMarkCapital;
   if (single && category == sym::NOUN && ((capital && p > 0) || (reading != nullptr && reading->type == kTypeGuess))) {

@@ -120,6 +120,12 @@ TEST_F(LatticeTest, ReadingsKeptOrDroppedByTheWordBefore) {
       {"auxiliary-do-before-pronoun", {much, {"does", does}, {"it", {{"it", kPosPronoun}}}}, "NOUN VERB", 1},
       {"auxiliary-do-before-determiner", {much, {"does", does}, {"the", {kThe}}}, "NOUN VERB", 1},
       {"doe-after-determiner-before-verb", {much, {"does", does}, {"walk", {kWalkVerb}}}, "NOUN", 1},
+      // "This means that ...": a verb in -s agrees with "this" or "that" as
+      // its subject; after "the" it is still dropped.
+      {"verb-in-s-after-this",
+       {{"this", {{"this", kPosDeterminer}, {"this", kPosPronoun}}}, {"means", {{"means", kPosNoun}, {"mean", kPosVerb, 4}}}},
+       "NOUN VERB"},
+      {"verb-in-s-dropped-after-the", {{"the", {kThe}}, {"means", {{"means", kPosNoun}, {"mean", kPosVerb, 4}}}}, "NOUN"},
       {"other-verb-dropped-before-pronoun",
        {{"the", {kThe}}, {"walks", {kWalkNoun, kWalksVerb}}, {"it", {{"it", kPosPronoun}}}},
        "NOUN",

@@ -289,6 +289,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A plural noun first and a past after it: "cost A" takes no "rose".
       {"Costs rose.", "비용은 올랐습니다.\n"},
       {"Returns the value.", "그 값을 반환합니다.\n"},
+      // "means" after "this" is the verb; its "that" clause keeps its tense
+      // in 다는, whose shape synthesis gives (온다는, 학생이라는; was 이
+      // 평균, 오는 것, and after "show" 오다는).
+      {"This means that he came.", "이것은 그가 왔다는 것을 의미합니다.\n"},
+      {"This means that he comes.", "이것은 그가 온다는 것을 의미합니다.\n"},
+      {"This means that he is a student.", "이것은 그가 학생이라는 것을 의미합니다.\n"},
       {"Is it a book?", "그것은 책입니까?\n"},
       {"It is not a book.", "그것은 책이 아닙니다.\n"},
       // "little" and "few" before what one has: there is hardly any of it
