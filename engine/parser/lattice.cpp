@@ -681,6 +681,24 @@ static void drop_verb_before_finite_verb() {
   remove_lattice_candidate(0, sym::VERB);
 }
 
+// "The computer beeps.": an article, nouns and a last word in -s that is a
+// plural noun or a verb, with no other verb and a full stop, is a statement
+// of that verb about a singular subject; as a noun phrase of two nouns
+// (그 컴퓨터 삐 소리) it would be a heading, which has neither. The verb
+// takes the higher of the two odds.
+static void prefer_verb_closing_statement() {
+  if (sentence_mark != '.' && sentence_mark != '!') return;
+  int last = lattice_size - 1;
+  if (last >= 0 && lattice_best_category(last) == sym::PUNC) last--;
+  if (last < 2 || first_leaf(0) == nullptr || first_leaf(0)->POS != sym::DET) return;
+  for (int q = 1; q < last; q++)
+    if (!lattice_has_category(q, sym::NOUN) || lattice_has_category(q, sym::VERB)) return;
+  const ParseNode *subject = lattice_entry(last - 1, sym::NOUN);
+  const ParseNode *verb = lattice_entry(last, sym::VERB);
+  if (verb == nullptr || !test_indic(verb, sym::SGPRES3) || subject == nullptr || test_indic(subject, sym::PLUR)) return;
+  prefer_reading(last, sym::VERB, sym::NOUN);
+}
+
 int build_word_lattice(WordRec *first, const char *segment_text) {
   int words = 0;
   for (const WordRec *w = first; w != nullptr; w = w->next) words++;
@@ -694,6 +712,7 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
   }
   lattice_size = p;
   drop_verb_before_finite_verb();
+  prefer_verb_closing_statement();
   for (int q = 1; q < lattice_size; q++) {
     prefer_state_after_be(q);
     // The adverb first: after a verb that works a control the button then

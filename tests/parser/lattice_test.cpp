@@ -179,6 +179,38 @@ TEST_F(LatticeTest, FirstVerbInSBeforeAFiniteVerbIsANoun) {
   }
 }
 
+// "The computer beeps.": after an article and a singular noun, a last word
+// in -s with no other verb in the statement is the verb, whose odds the
+// noun reading gives up by half; a heading keeps both as the tagger gave.
+TEST_F(LatticeTest, LastWordInSOfAShortStatementIsItsVerb) {
+  const HandWord beeps{"beeps", {{"beep", kPosNoun}, {"beep", kPosVerb, 4}}};
+  const HandWord computer{"computer", {{"computer", kPosNoun}}};
+  const HandWord stop{".", {{".", kPosPunctuation}}};
+  struct Case {
+    const char *id;
+    std::vector<HandWord> words;
+    char mark;
+    bool verb_preferred;
+  };
+  const Case cases[] = {
+      {"article-noun-verb", {{"the", {kThe}}, computer, beeps, stop}, '.', true},
+      {"no-article", {computer, beeps, stop}, '.', false},
+      {"question", {{"the", {kThe}}, computer, beeps, stop}, '?', false},
+      {"another-verb-before", {{"the", {kThe}}, computer, {"walks", {kWalkNoun, kWalksVerb}}, beeps, stop}, '.', false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    reset_preparse_state();
+    sentence_mark = c.mark;
+    ASSERT_EQ(build_word_lattice(clause(c.words), ""), 1);
+    const int last = lattice_size - 2;
+    const double verb = lattice_prob(last, sym::VERB), noun = lattice_prob(last, sym::NOUN);
+    ASSERT_GT(verb, 0.0);
+    if (c.verb_preferred) EXPECT_LT(noun, verb / 1.5);
+    else EXPECT_GT(noun, verb / 1.5);
+  }
+}
+
 TEST_F(LatticeTest, ASingleReadingHasProbSevenTenthsAndEveryPositionALeaf) {
   // After "the" both verb readings are refused: the first stands as if it were single.
   ASSERT_EQ(build_word_lattice(clause({{"the", {kThe}}, {"walk", {kWalkVerb, kWalksVerb}}, {"dog", {kWalkNoun}}}), ""), 1);

@@ -295,6 +295,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"This means that he came.", "이것은 그가 왔다는 것을 의미합니다.\n"},
       {"This means that he comes.", "이것은 그가 온다는 것을 의미합니다.\n"},
       {"This means that he is a student.", "이것은 그가 학생이라는 것을 의미합니다.\n"},
+      // A last word in -s after an article and a noun is the verb of the
+      // statement, not a second noun (was 그 컴퓨터 경고음).
+      {"The computer beeps.", "그 컴퓨터는 경고음을 냅니다.\n"},
       {"Is it a book?", "그것은 책입니까?\n"},
       {"It is not a book.", "그것은 책이 아닙니다.\n"},
       // "little" and "few" before what one has: there is hardly any of it
