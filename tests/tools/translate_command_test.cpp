@@ -298,6 +298,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A last word in -s after an article and a noun is the verb of the
       // statement, not a second noun (was 그 컴퓨터 경고음).
       {"The computer beeps.", "그 컴퓨터는 경고음을 냅니다.\n"},
+      // "remain" and "stay" with an adjective: the state goes on (was 열려
+      // 있는 것을 남습니다).
+      {"The file remains open.", "그 파일은 계속 열려 있습니다.\n"},
+      {"He remained silent.", "그는 계속 조용했습니다.\n"},
       {"Is it a book?", "그것은 책입니까?\n"},
       {"It is not a book.", "그것은 책이 아닙니다.\n"},
       // "little" and "few" before what one has: there is hardly any of it
