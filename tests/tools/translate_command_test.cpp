@@ -302,6 +302,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // 있는 것을 남습니다).
       {"The file remains open.", "그 파일은 계속 열려 있습니다.\n"},
       {"He remained silent.", "그는 계속 조용했습니다.\n"},
+      // The place of birth takes 에서; the year keeps 에.
+      {"She was born in Seoul.", "그녀는 서울에서 태어났습니다.\n"},
       {"Is it a book?", "그것은 책입니까?\n"},
       {"It is not a book.", "그것은 책이 아닙니다.\n"},
       // "little" and "few" before what one has: there is hardly any of it
