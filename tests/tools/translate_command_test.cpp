@@ -304,6 +304,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He remained silent.", "그는 계속 조용했습니다.\n"},
       // The place of birth takes 에서; the year keeps 에.
       {"She was born in Seoul.", "그녀는 서울에서 태어났습니다.\n"},
+      // An infinitive is the object of an adjective whose Korean is a verb
+      // (가기를 꺼립니다); after one that is an adjective it stays bare.
+      {"He is reluctant to go.", "그는 가기를 꺼립니다.\n"},
+      {"It is easy to use.", "그것은 사용하기 쉽습니다.\n"},
       {"Is it a book?", "그것은 책입니까?\n"},
       {"It is not a book.", "그것은 책이 아닙니다.\n"},
       // "little" and "few" before what one has: there is hardly any of it
