@@ -684,8 +684,8 @@ static void drop_verb_before_finite_verb() {
 // "The computer beeps.": an article, nouns and a last word in -s that is a
 // plural noun or a verb, with no other verb and a full stop, is a statement
 // of that verb about a singular subject; as a noun phrase of two nouns
-// (그 컴퓨터 삐 소리) it would be a heading, which has neither. The verb
-// takes the higher of the two odds.
+// (그 컴퓨터 삐 소리) it would be a heading, which has neither. The verb,
+// when the dictionary knows it, takes the higher of the two odds.
 static void prefer_verb_closing_statement() {
   if (sentence_mark != '.' && sentence_mark != '!') return;
   int last = lattice_size - 1;
@@ -696,6 +696,9 @@ static void prefer_verb_closing_statement() {
   const ParseNode *subject = lattice_entry(last - 1, sym::NOUN);
   const ParseNode *verb = lattice_entry(last, sym::VERB);
   if (verb == nullptr || !test_indic(verb, sym::SGPRES3) || subject == nullptr || test_indic(subject, sym::PLUR)) return;
+  // A verb reading the dictionary does not know has no Korean to say: "The
+  // file contents." stays the heading (그 파일 내용), never "contents합니다".
+  if (verb->user_mark == kDicNotFound) return;
   prefer_reading(last, sym::VERB, sym::NOUN);
 }
 

@@ -182,6 +182,10 @@ TEST_F(LatticeTest, FirstVerbInSBeforeAFiniteVerbIsANoun) {
 // "The computer beeps.": after an article and a singular noun, a last word
 // in -s with no other verb in the statement is the verb, whose odds the
 // noun reading gives up by half; a heading keeps both as the tagger gave.
+// The fixture has no dictionary, so no verb here is known and every case
+// keeps its odds: a verb without a meaning would leave English in the
+// Korean ("The file contents." once gave 그 파일은 contents합니다); the
+// known verb is preferred in the translation table ("The computer beeps.").
 TEST_F(LatticeTest, LastWordInSOfAShortStatementIsItsVerb) {
   const HandWord beeps{"beeps", {{"beep", kPosNoun}, {"beep", kPosVerb, 4}}};
   const HandWord computer{"computer", {{"computer", kPosNoun}}};
@@ -193,7 +197,7 @@ TEST_F(LatticeTest, LastWordInSOfAShortStatementIsItsVerb) {
     bool verb_preferred;
   };
   const Case cases[] = {
-      {"article-noun-verb", {{"the", {kThe}}, computer, beeps, stop}, '.', true},
+      {"verb-unknown-to-the-dictionary", {{"the", {kThe}}, computer, beeps, stop}, '.', false},
       {"no-article", {computer, beeps, stop}, '.', false},
       {"question", {{"the", {kThe}}, computer, beeps, stop}, '?', false},
       {"another-verb-before", {{"the", {kThe}}, computer, {"walks", {kWalkNoun, kWalksVerb}}, beeps, stop}, '.', false},

@@ -298,6 +298,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A last word in -s after an article and a noun is the verb of the
       // statement, not a second noun (was 그 컴퓨터 경고음).
       {"The computer beeps.", "그 컴퓨터는 경고음을 냅니다.\n"},
+      // A verb reading with no meaning leaves the heading as it was (once
+      // 그 파일은 contents합니다).
+      {"The file contents.", "그 파일 내용\n"},
+      {"The table styles.", "그 표 스타일\n"},
       // "remain" and "stay" with an adjective: the state goes on (was 열려
       // 있는 것을 남습니다).
       {"The file remains open.", "그 파일은 계속 열려 있습니다.\n"},
