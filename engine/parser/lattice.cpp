@@ -443,6 +443,23 @@ static void restore_first_capital(ParseNode *leaf) {
   if (has_prop_class(leaf->DICT, kPropHuman)) set_indic(leaf, sym::HUMAN, true);
 }
 
+// "How much does it cost": a form of "do" with a pronoun or a determiner
+// after it asks a question of that subject, so it is the auxiliary even
+// after a determiner ("much"); the plural of "doe" never stands before one.
+static int auxiliary_do_before_subject(const ParseNode *leaf, const WordRec *word) {
+  if (word == nullptr || word->next == nullptr || !test_indic(leaf, sym::DOVERB)) return 0;
+  for (const RootNode *r = word->next->readings; r != nullptr; r = r->next)
+    if (r->pos == kPosPronoun || r->pos == kPosDeterminer) return 1;
+  return 0;
+}
+
+// "This means that ...", "That works": "this" and "that" are also the
+// pronouns, and a verb in -s after them agrees with them as its subject;
+// the determiner never stands before a plural.
+static int verb_after_demonstrative_pronoun(const ParseNode *leaf, const ParseNode *before) {
+  return test_indic(leaf, sym::SGPRES3) && (strcasecmp(before->DICT, "this") == 0 || strcasecmp(before->DICT, "that") == 0);
+}
+
 int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const WordRec *word,
                         const RootNode *reading) {
   const ParseNode *before = first_leaf(p - 1);
@@ -451,7 +468,9 @@ int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const 
   // that drops the "either".
   const int either_or = before != nullptr && strcasecmp(before->DICT, "either") == 0 &&
                         std::strstr(lattice_segment_text, " or ") != nullptr;
-  if (category == sym::VERB && !single && before != nullptr && before->POS == sym::DET && !either_or) return 0;
+  if (category == sym::VERB && !single && before != nullptr && before->POS == sym::DET && !either_or &&
+      !auxiliary_do_before_subject(leaf, word) && !verb_after_demonstrative_pronoun(leaf, before))
+    return 0;
   int capital = word != nullptr && word->mark == kMarkCapital;
   if (single && category == sym::NOUN && ((capital && p > 0) || (reading != nullptr && reading->type == kTypeGuess))) {
     set_proper_noun_features(p, leaf);
@@ -529,6 +548,12 @@ int lookup_leaf_dictionary(int p, ParseNode *leaf) {
 }
 
 // ---- building ----
+
+// "Does", "Is", "Has", "Can": a verb that opens a question or helps another.
+static int is_auxiliary_leaf(const ParseNode *leaf) {
+  return test_indic(leaf, sym::MODAL) || test_indic(leaf, sym::BEVERB) || test_indic(leaf, sym::HAVE) ||
+         test_indic(leaf, sym::DOVERB) || test_indic(leaf, sym::NEED);
+}
 
 // The leaf of one reading at position p, or null when the reading is skipped
 // before its leaf is made.
@@ -685,6 +710,45 @@ static void prefer_manner_after_doing_verb(int p) {
   prefer_reading(p, sym::ADV, sym::ADJ);
 }
 
+// "Costs rose", "Files were deleted": a word in -s that opens a statement
+// and is followed by a verb that can only be finite (a simple past, or an
+// auxiliary) is that verb's subject, a plural noun; its verb reading, which
+// lets "cost A" take "rose" as its object (장미는 듭니다), goes. A verb that
+// opens a software description ("Returns the value", "Saves changed files")
+// has a noun or a participle after it and keeps its reading.
+static void drop_verb_before_finite_verb() {
+  if (lattice_size < 2 || sentence_mark == '?') return;
+  const WordCandidate *noun = lattice_candidate(0, sym::NOUN);
+  const ParseNode *first = lattice_entry(0, sym::VERB);
+  if (noun == nullptr || first == nullptr || !test_indic(first, sym::SGPRES3) || is_auxiliary_leaf(first)) return;
+  if (lattice_best_category(1) != sym::VERB) return;
+  const ParseNode *next = lattice_entry(1, sym::VERB);
+  const int simple_past = test_indic(next, sym::PASTFORM) && !test_indic(next, sym::PASTPFORM);
+  if (!simple_past && !is_auxiliary_leaf(next)) return;
+  remove_lattice_candidate(0, sym::VERB);
+}
+
+// "The computer beeps.": an article, nouns and a last word in -s that is a
+// plural noun or a verb, with no other verb and a full stop, is a statement
+// of that verb about a singular subject; as a noun phrase of two nouns
+// (그 컴퓨터 삐 소리) it would be a heading, which has neither. The verb,
+// when the dictionary knows it, takes the higher of the two odds.
+static void prefer_verb_closing_statement() {
+  if (sentence_mark != '.' && sentence_mark != '!') return;
+  int last = lattice_size - 1;
+  if (last >= 0 && lattice_best_category(last) == sym::PUNC) last--;
+  if (last < 2 || first_leaf(0) == nullptr || first_leaf(0)->POS != sym::DET) return;
+  for (int q = 1; q < last; q++)
+    if (!lattice_has_category(q, sym::NOUN) || lattice_has_category(q, sym::VERB)) return;
+  const ParseNode *subject = lattice_entry(last - 1, sym::NOUN);
+  const ParseNode *verb = lattice_entry(last, sym::VERB);
+  if (verb == nullptr || !test_indic(verb, sym::SGPRES3) || subject == nullptr || test_indic(subject, sym::PLUR)) return;
+  // A verb reading the dictionary does not know has no Korean to say: "The
+  // file contents." stays the heading (그 파일 내용), never "contents합니다".
+  if (verb->user_mark == kDicNotFound) return;
+  prefer_reading(last, sym::VERB, sym::NOUN);
+}
+
 int build_word_lattice(WordRec *first, const char *segment_text) {
   int words = 0;
   for (const WordRec *w = first; w != nullptr; w = w->next) words++;
@@ -697,6 +761,8 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
     build_position(p, w);
   }
   lattice_size = p;
+  drop_verb_before_finite_verb();
+  prefer_verb_closing_statement();
   for (int q = 1; q < lattice_size; q++) {
     prefer_state_after_be(q);
     // The adverb first: after a verb that works a control the button then

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
 #include "engine/transfer/word_choice_internal.h"
@@ -284,6 +286,24 @@ void tell_relcl_to_object(ParseNode *node) {
                  clause->EPRED, object->EPRED);
 }
 
+namespace {
+
+// 1 when the node's Korean predicate is a verb only, one word that the verb
+// dictionary holds and the adjective dictionary does not (꺼리다, not
+// 쉽다, 두렵다 or 준비되어 있다).
+int korean_predicate_is_verb(const ParseNode *node) {
+  if (node->PRED == nullptr) return 0;
+  char working[kPredTextSize * 2];
+  kcode_ns(node->PRED->text, working);
+  char ending[16];
+  if (std::strchr(working, ' ') != nullptr || !copy_kword(ending, kPredicateEnding) || !ends_with_kword(working, kPredicateEnding))
+    return 0;
+  working[std::strlen(working) - std::strlen(ending)] = '\0';
+  return working[0] != '\0' && is_in_kgen_dic(working, sym::VERB) && !is_in_kgen_dic(working, sym::ADJ);
+}
+
+}  // namespace
+
 void toinf_connective(ParseNode *node) {
   ParseNode *parent = node->PARENT;
   if (parent == nullptr) return;
@@ -298,7 +318,7 @@ void toinf_connective(ParseNode *node) {
   }
   const char *text = nullptr;
   if (in_list(before->EPRED, kPlanNouns, kPlanNounCount)) text = before->POS == sym::VERB ? kToPlanVerb : kToPlan;
-  else if (before->POS == sym::ADJ) text = kToAdj;
+  else if (before->POS == sym::ADJ) text = korean_predicate_is_verb(before) ? kToAdjVerb : kToAdj;
   if (text == nullptr) return;
   set_fword_and_efword(node, new_fword_cell(text));
   transfer_trace("toinf_connective %s: after %s\n", node->EPRED, before->EPRED);

@@ -85,7 +85,8 @@ treenode *break_complementizer(treenode *n) {
   treenode *p = make_treenode(n->complz, n->relation, sym::NOUN, sym::NP);
   copy_field(p->particle, n->particle);
   n->complz[0] = '\0';
-  copy_field(n->particle, ending);
+  if (equals_kword(ending, kComplzThatEnding)) copy_kword(n->particle, kComplzThatEndingShaped);
+  else copy_field(n->particle, ending);
   transfer_trace("**** before adjust position *******\n");
   transfer_trace_tree(transfer_root);
   hang_under(n, p, sym::COMPCL);

@@ -561,6 +561,8 @@ KgenDicEntry *GET_DIC_INFO(const char *key, int category, int mode) {
   return e;
 }
 
+int is_in_kgen_dic(const char *word, int category) { return GET_DIC_INFO(word, category, kDicModePresence)->found; }
+
 void reset_dict_cache() {
   if (kgen_cache == nullptr) return;
   for (KgenDicEntry *e = kgen_cache->head->next; e != nullptr; e = e->next) clear_entry(e);

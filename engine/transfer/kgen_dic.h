@@ -140,6 +140,9 @@ void load_kgen_dic_indexes();
 // the dictionary through the cache. The entry stays valid until the next
 // lookup that reuses it or the next reset_dict_cache.
 KgenDicEntry *GET_DIC_INFO(const char *key, int category, int mode);
+// 1 when the dictionary of the category holds the stem or word (working
+// form).
+int is_in_kgen_dic(const char *word, int category);
 // The cached lookup behind GET_DIC_INFO. `buffer` receives the entry's line
 // (working form; "" when not found); it holds kKgenLineMax + 1 bytes.
 KgenDicEntry *lookup_kgen_dic(char *buffer, int category, const char *key);

@@ -325,7 +325,9 @@ void set_object_clause_marker(ParseNode *node) {
   }
   if (!efword_is(node, "that")) return;
   const char *verb = parent->EPRED;
-  if (std::strcmp(verb, "mean") == 0 || std::strcmp(verb, "know") == 0) {
+  // "mean" keeps the parse's 다는 것, which keeps the clause's tense
+  // (왔다는 것을 의미합니다).
+  if (std::strcmp(verb, "know") == 0) {
     set_complz(node, kThatClauseFact);
   } else if (std::strcmp(verb, "wish") == 0) {
     set_complz(node, kThatClauseWish);

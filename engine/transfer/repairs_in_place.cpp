@@ -63,11 +63,6 @@ int is_korean_number_stem(const char *stem) {
   return is_number_word_run(ksc);
 }
 
-// 1 when the generation dictionary knows the word in the category.
-static int is_in_kgen_dic(const char *word, int category) {
-  return GET_DIC_INFO(word, category, kDicModePresence)->found;
-}
-
 // A meaning that ends in an adverbial particle (정식으로): the word becomes
 // a noun that takes the particle. A word the generation dictionary knows as
 // a noun whole (경로, 도로, 회로) only ends in the same letters: splitting it

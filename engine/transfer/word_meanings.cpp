@@ -93,6 +93,27 @@ void doing_for_addressed_action(const ParseNode *node, char *meaning, std::size_
   copy_field(meaning, size, doing);
 }
 
+// "The file remains open", "He stayed silent": the state goes on, so the
+// adjective is the predicate as after "be", with 계속 before it (계속 열려
+// 있다, 계속 조용했다), not 남다 of what is left over or 머무르다 of a
+// stay somewhere. 0 when the verb has no adjective to keep (remain a
+// mystery, stay at home).
+int keeps_a_state(ParseNode *node) {
+  if (std::strcmp(node->EPRED, "remain") != 0 && std::strcmp(node->EPRED, "stay") != 0) return 0;
+  if (has_child_role(node, sym::OBJ)) return 0;
+  ParseNode *state = get_child_role(node, sym::SCOMP);
+  if (state == nullptr || state->POS != sym::ADJ || state->CAT != sym::AJP) return 0;
+  choose_copula_meaning(node);
+  if (node->POS != sym::ADJ) return 0;  // no predicate of the adjective ("current" 현재): the verb keeps its meaning
+  ParseNode *adverb = add_word_child(node, kStateGoesOn, sym::MODS, sym::ADV, sym::AVP);
+  // The adverb stands for the verb: a word without an English lemma is
+  // dropped as empty on its way to the Korean tree.
+  copy_field(adverb->EPRED, node->EPRED);
+  copy_field(adverb->DICT, node->DICT);
+  adverb->meaning_mark = kMeaningFinal;
+  return 1;
+}
+
 }  // namespace
 
 void verb_meaning(ParseNode *node) {
@@ -100,6 +121,7 @@ void verb_meaning(ParseNode *node) {
     choose_copula_meaning(node);
     return;
   }
+  if (keeps_a_state(node)) return;
   if (std::strcmp(node->EPRED, "seem") == 0) {
     ParseNode *subject = get_child_role(node, sym::SUBJ);
     if (subject != nullptr && std::strcmp(subject->EPRED, "there") == 0) {

@@ -107,10 +107,29 @@ TEST_F(LatticeTest, ReadingsKeptOrDroppedByTheWordBefore) {
   struct Case {
     const char *id;
     std::vector<HandWord> words;
-    const char *expect;  // categories at the last position
+    const char *expect;  // categories at position `at`
+    int at = -1;         // -1: the last position
   };
+  // "does" as the plural of "doe" and as the auxiliary (type 5: DOVERB).
+  const std::vector<HandReading> does = {{"doe", kPosNoun}, {"do", kPosVerb, kPresent, 5}};
+  const HandWord much{"much", {{"much", kPosDeterminer}, {"much", kPosAdverb}}};
   const Case cases[] = {
       {"single-verb-after-the", {{"the", {kThe}}, {"walk", {kWalkVerb}}}, "VERB"},
+      // "How much does it cost": a pronoun or a determiner after "does"
+      // makes it the auxiliary even after a determiner.
+      {"auxiliary-do-before-pronoun", {much, {"does", does}, {"it", {{"it", kPosPronoun}}}}, "NOUN VERB", 1},
+      {"auxiliary-do-before-determiner", {much, {"does", does}, {"the", {kThe}}}, "NOUN VERB", 1},
+      {"doe-after-determiner-before-verb", {much, {"does", does}, {"walk", {kWalkVerb}}}, "NOUN", 1},
+      // "This means that ...": a verb in -s agrees with "this" or "that" as
+      // its subject; after "the" it is still dropped.
+      {"verb-in-s-after-this",
+       {{"this", {{"this", kPosDeterminer}, {"this", kPosPronoun}}}, {"means", {{"means", kPosNoun}, {"mean", kPosVerb, 4}}}},
+       "NOUN VERB"},
+      {"verb-in-s-dropped-after-the", {{"the", {kThe}}, {"means", {{"means", kPosNoun}, {"mean", kPosVerb, 4}}}}, "NOUN"},
+      {"other-verb-dropped-before-pronoun",
+       {{"the", {kThe}}, {"walks", {kWalkNoun, kWalksVerb}}, {"it", {{"it", kPosPronoun}}}},
+       "NOUN",
+       1},
       {"verb-dropped-after-the", {{"the", {kThe}}, {"walk", {kWalkNoun, kWalkVerb}}}, "NOUN"},
       {"both-after-to", {{"to", {kTo}}, {"walk", {kWalkNoun, kWalkVerb}}}, "NOUN VERB"},
       {"bare-infinitive-dropped-after-in", {{"in", {kIn}}, {"walk", {kWalkNoun, kWalkVerb}}}, "NOUN"},
@@ -125,7 +144,74 @@ TEST_F(LatticeTest, ReadingsKeptOrDroppedByTheWordBefore) {
     reset_preparse_state();
     ASSERT_EQ(build_word_lattice(clause(c.words), ""), 1);
     ASSERT_EQ(lattice_size, static_cast<int>(c.words.size()));
-    EXPECT_EQ(categories(lattice_size - 1), c.expect);
+    EXPECT_EQ(categories(c.at < 0 ? lattice_size - 1 : c.at), c.expect);
+  }
+}
+
+// A first word in -s before a verb that can only be finite is its subject,
+// a plural noun ("Costs rose"); before an object or a participle it stays
+// a verb too ("Returns the value", "Saves changed files").
+TEST_F(LatticeTest, FirstVerbInSBeforeAFiniteVerbIsANoun) {
+  constexpr int kSingularPresent = 4, kPast = 2, kPastAndParticiple = 3;
+  const HandWord costs{"costs", {{"cost", kPosNoun}, {"cost", kPosVerb, kSingularPresent}}};
+  const HandWord does{"does", {{"doe", kPosNoun}, {"do", kPosVerb, kSingularPresent, 5}}};
+  const HandWord rose{"rose", {{"rise", kPosVerb, kPast}}};
+  struct Case {
+    const char *id;
+    std::vector<HandWord> words;
+    char mark;
+    const char *expect;  // categories at position 0
+  };
+  const Case cases[] = {
+      {"before-a-simple-past", {costs, rose}, '.', "NOUN"},
+      {"before-an-auxiliary", {costs, {"were", {{"be", kPosVerb, kPast, 2}}}}, '.', "NOUN"},
+      {"before-an-article", {costs, {"the", {kThe}}}, '.', "NOUN VERB"},
+      {"before-a-participle", {costs, {"changed", {{"change", kPosVerb, kPastAndParticiple}}}}, '.', "NOUN VERB"},
+      {"in-a-question", {costs, rose}, '?', "NOUN VERB"},
+      {"auxiliary-first", {does, rose}, '.', "NOUN VERB"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    reset_preparse_state();
+    sentence_mark = c.mark;
+    ASSERT_EQ(build_word_lattice(clause(c.words), ""), 1);
+    EXPECT_EQ(categories(0), c.expect);
+  }
+}
+
+// "The computer beeps.": after an article and a singular noun, a last word
+// in -s with no other verb in the statement is the verb, whose odds the
+// noun reading gives up by half; a heading keeps both as the tagger gave.
+// The fixture has no dictionary, so no verb here is known and every case
+// keeps its odds: a verb without a meaning would leave English in the
+// Korean ("The file contents." once gave 그 파일은 contents합니다); the
+// known verb is preferred in the translation table ("The computer beeps.").
+TEST_F(LatticeTest, LastWordInSOfAShortStatementIsItsVerb) {
+  const HandWord beeps{"beeps", {{"beep", kPosNoun}, {"beep", kPosVerb, 4}}};
+  const HandWord computer{"computer", {{"computer", kPosNoun}}};
+  const HandWord stop{".", {{".", kPosPunctuation}}};
+  struct Case {
+    const char *id;
+    std::vector<HandWord> words;
+    char mark;
+    bool verb_preferred;
+  };
+  const Case cases[] = {
+      {"verb-unknown-to-the-dictionary", {{"the", {kThe}}, computer, beeps, stop}, '.', false},
+      {"no-article", {computer, beeps, stop}, '.', false},
+      {"question", {{"the", {kThe}}, computer, beeps, stop}, '?', false},
+      {"another-verb-before", {{"the", {kThe}}, computer, {"walks", {kWalkNoun, kWalksVerb}}, beeps, stop}, '.', false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    reset_preparse_state();
+    sentence_mark = c.mark;
+    ASSERT_EQ(build_word_lattice(clause(c.words), ""), 1);
+    const int last = lattice_size - 2;
+    const double verb = lattice_prob(last, sym::VERB), noun = lattice_prob(last, sym::NOUN);
+    ASSERT_GT(verb, 0.0);
+    if (c.verb_preferred) EXPECT_LT(noun, verb / 1.5);
+    else EXPECT_GT(noun, verb / 1.5);
   }
 }
 

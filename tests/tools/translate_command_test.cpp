@@ -284,6 +284,34 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I am reading a book.", "나는 책을 읽고 있습니다.\n"},
       {"He did not save a file.", "그는 파일을 저장하지 않았습니다.\n"},
       {"Did he open a file?", "그는 파일을 열었습니까?\n"},
+      // "does" after "how much" asks the question: no female deer (암사슴).
+      {"How much does it cost?", "얼마나 많이 그것은 듭니까?\n"},
+      // A plural noun first and a past after it: "cost A" takes no "rose".
+      {"Costs rose.", "비용은 올랐습니다.\n"},
+      {"Returns the value.", "그 값을 반환합니다.\n"},
+      // "means" after "this" is the verb; its "that" clause keeps its tense
+      // in 다는, whose shape synthesis gives (온다는, 학생이라는; was 이
+      // 평균, 오는 것, and after "show" 오다는).
+      {"This means that he came.", "이것은 그가 왔다는 것을 의미합니다.\n"},
+      {"This means that he comes.", "이것은 그가 온다는 것을 의미합니다.\n"},
+      {"This means that he is a student.", "이것은 그가 학생이라는 것을 의미합니다.\n"},
+      // A last word in -s after an article and a noun is the verb of the
+      // statement, not a second noun (was 그 컴퓨터 경고음).
+      {"The computer beeps.", "그 컴퓨터는 경고음을 냅니다.\n"},
+      // A verb reading with no meaning leaves the heading as it was (once
+      // 그 파일은 contents합니다).
+      {"The file contents.", "그 파일 내용\n"},
+      {"The table styles.", "그 표 스타일\n"},
+      // "remain" and "stay" with an adjective: the state goes on (was 열려
+      // 있는 것을 남습니다).
+      {"The file remains open.", "그 파일은 계속 열려 있습니다.\n"},
+      {"He remained silent.", "그는 계속 조용했습니다.\n"},
+      // The place of birth takes 에서; the year keeps 에.
+      {"She was born in Seoul.", "그녀는 서울에서 태어났습니다.\n"},
+      // An infinitive is the object of an adjective whose Korean is a verb
+      // (가기를 꺼립니다); after one that is an adjective it stays bare.
+      {"He is reluctant to go.", "그는 가기를 꺼립니다.\n"},
+      {"It is easy to use.", "그것은 사용하기 쉽습니다.\n"},
       {"Is it a book?", "그것은 책입니까?\n"},
       {"It is not a book.", "그것은 책이 아닙니다.\n"},
       // "little" and "few" before what one has: there is hardly any of it

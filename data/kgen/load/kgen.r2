@@ -22,7 +22,7 @@ KR_PuncMarkDeletion:
    or a Latin letter counts by the sound it is read with: 3이 (삼), 2가
    (이), 1로 (일), PC가 (피시), CD를 (시디), L로 (엘).
    The copula 이 before a tense or an ending contracts after a vowel:
-   학교였다, 학교예요, 학교야, 학교여서, 학교라고; it stays before the others
+   학교였다, 학교예요, 학교야, 학교여서, 학교라고, 학교라는; it stays before the others
    (학교입니다, 학교인, 학교이다). A particle that the data wrote in its
    shape after a vowel takes the shape after a consonant where one comes
    before it (책 + 가 = 책이, 책 + 로 = 책으로). */
@@ -31,6 +31,7 @@ KR_PostAllomorph: WHEN form $ kind POST DO
   IF form $ is "이", form $$ kind FE, last-letter * is VOWEL, form $$ is "어요" THEN set-form $ "", set-form $$ "예요" ;
   IF form $ is "이", form $$ kind FE, last-letter * is VOWEL, form $$ is "어" THEN set-form $ "", set-form $$ "야" ;
   IF form $ is "이", form $$ kind FE, last-letter * is VOWEL, form $$ is "는다고" THEN set-form $ "", set-form $$ "라고" ;
+  IF form $ is "이", form $$ kind FE, last-letter * is VOWEL, form $$ is "는다는" THEN set-form $ "", set-form $$ "라는" ;
   IF form $ is "이", form $$ kind FE, last-letter * is VOWEL, form $$ begins-with "어" THEN set-form $ "", replace-beginning $$ "어" by "여" ;
   IF form $ is "이", form $$ kind FE THEN nothing ;
   IF form $ is "이", form $$ kind PF THEN nothing ;
