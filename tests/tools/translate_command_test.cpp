@@ -541,6 +541,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // word (it once showed as "multi_sentence").
       {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 사용자는 늦을 것입니다.\n"},
       {"Save the file, or you will lose it.", "그 파일을 저장하십시오. 그렇지 않으면 사용자는 그것을 잃을 것입니다.\n"},
+      // "or else" warns as "or" does, after a comma or without one; it was
+      // a word the sentence could not start with, and the whole sentence
+      // came back in English.
+      {"Hurry up, or else we will miss the bus.", "서두르십시오. 그렇지 않으면 우리는 그 버스를 놓칠 것입니다.\n"},
+      {"Hurry up or else we will miss the bus.", "서두르십시오. 그렇지 않으면 우리는 그 버스를 놓칠 것입니다.\n"},
+      {"Hurry, or else we will be late.", "서두르십시오. 그렇지 않으면 우리는 늦을 것입니다.\n"},
+      {"The disk is full, or else the file is too large.", "그 디스크는 가득 차 있습니다. 그렇지 않으면 그 파일은 너무 큽니다.\n"},
       // Joined conjunctions are translated, never left in English.
       {"Check whether or not the file is saved.", "그 파일이 저장되는지 확인하십시오.\n"},
       {"It works, except that it is slow.", "그것이 느린 점을 제외하면 그것은 작동합니다.\n"},
