@@ -548,6 +548,14 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Hurry up or else we will miss the bus.", "서두르십시오. 그렇지 않으면 우리는 그 버스를 놓칠 것입니다.\n"},
       {"Hurry, or else we will be late.", "서두르십시오. 그렇지 않으면 우리는 늦을 것입니다.\n"},
       {"The disk is full, or else the file is too large.", "그 디스크는 가득 차 있습니다. 그렇지 않으면 그 파일은 너무 큽니다.\n"},
+      // A negated "be" over coordinated adjectives hands its negation to
+      // the ones it denies; "be" once stayed in English (빨갛지만 파란 것을
+      // be하지 않습니다). "rich" of a person is 부유하다.
+      {"It is not red but blue.", "그것은 빨갛지 않고 파랗습니다.\n"},
+      {"He is neither rich nor poor.", "그는 부유하지 않고 가난하지 않습니다.\n"},
+      {"The file is not large or slow.", "그 파일은 크지 않고 느리지 않습니다.\n"},
+      {"The box is not big and heavy.", "그 상자는 크고 무겁지 않습니다.\n"},
+      {"The soil is rich.", "그 토양은 풍부합니다.\n"},
       // Joined conjunctions are translated, never left in English.
       {"Check whether or not the file is saved.", "그 파일이 저장되는지 확인하십시오.\n"},
       {"It works, except that it is slow.", "그것이 느린 점을 제외하면 그것은 작동합니다.\n"},
