@@ -480,6 +480,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Let's go.", "갑시다.\n"},
       {"Let us go now.", "이제 갑시다.\n"},
       {"Let him go.", "그를 놓아주십시오.\n"},
+      // After a verb of beginning, "to" and a word more often a noun is an
+      // infinitive when nothing follows it as an object (bark에 시작될 개).
+      {"The dog started to bark.", "그 개는 짖기 시작했습니다.\n"},
+      {"The water began to boil.", "그 물은 끓기 시작했습니다.\n"},
+      {"The baby started to cry.", "그 아기는 울기 시작했습니다.\n"},
       // Asked of a person or said of one or of an animal, a verb without an
       // object is the doing (시작하다), not the happening its entry gives
       // without one (시작되다); a thing keeps the happening.
