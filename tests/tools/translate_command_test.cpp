@@ -480,6 +480,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Let's go.", "갑시다.\n"},
       {"Let us go now.", "이제 갑시다.\n"},
       {"Let him go.", "그를 놓아주십시오.\n"},
+      // "go home" keeps its place, which "let A go" took over "go" ("home"
+      // was lost: 갑시다).
+      {"Let's go home.", "집에 갑시다.\n"},
+      {"Let's go home now.", "이제 집에 갑시다.\n"},
       // After a verb of beginning, "to" and a word more often a noun is an
       // infinitive when nothing follows it as an object (bark에 시작될 개).
       {"The dog started to bark.", "그 개는 짖기 시작했습니다.\n"},
