@@ -100,8 +100,10 @@ void mark_verb_word(int i, WordCandidate *c) {
 // 시작됐습니다).
 static int infinitive_after_aspect_verb(int i) {
   static const char *const kAspectVerbs[] = {"begin", "start", "continue", "cease"};
+  constexpr int kAspectVerbCount = sizeof kAspectVerbs / sizeof kAspectVerbs[0];
   const ParseNode *v = e(i - 1, sym::VERB);
-  if (v == nullptr || !word_in_table(v->EPRED, kAspectVerbs, 4) || !is(e(i + 1, sym::VERB), sym::INFFORM)) return 0;
+  if (v == nullptr || !word_in_table(v->EPRED, kAspectVerbs, kAspectVerbCount)) return 0;
+  if (!is(e(i + 1, sym::VERB), sym::INFFORM)) return 0;
   const int after = cat(i + 2);  // 0 past the clause's last word
   return after == 0 || after == sym::PUNC || after == sym::ADV || after == sym::PREP;
 }

@@ -42,7 +42,7 @@ void spread_negation(treenode *be, treenode *conj) {
   for (treenode *a = conj->child; a != nullptr; a = a->next) {
     if (!but && !each && a->next != nullptr) continue;
     set_tree_feature(a, sym::NEG, 1);
-    if (a->next != nullptr) copy_kword(a->particle, kFwordNoTense);
+    if (a->next != nullptr) copy_kword(a->particle, kPredicateConnective);
     if (but) break;
   }
   set_tree_feature(be, sym::NEG, 0);
