@@ -36,7 +36,9 @@ treenode *coordinated_adjectives(treenode *be) {
 // 않습니다); with any other conjunction the last adjective carries it, as
 // the last of coordinated verbs does (크고 무겁지 않습니다).
 void spread_negation(treenode *be, treenode *conj) {
-  if (tree_feature(be, sym::NEG) != 1) return;
+  // "Can't be verbose and quiet": the negation is the modal's (할 수 없다),
+  // which stays on "be" with the modal, not a denial of the last adjective.
+  if (tree_feature(be, sym::NEG) != 1 || be->auxverb[0] != '\0') return;
   const int but = std::strcmp(conj->dict, "but") == 0;
   const int each = std::strcmp(conj->dict, "or") == 0 || std::strcmp(conj->dict, "nor") == 0;
   for (treenode *a = conj->child; a != nullptr; a = a->next) {

@@ -564,6 +564,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He is neither rich nor poor.", "그는 부유하지 않고 가난하지 않습니다.\n"},
       {"The file is not large or slow.", "그 파일은 크지 않고 느리지 않습니다.\n"},
       {"The box is not big and heavy.", "그 상자는 크고 무겁지 않습니다.\n"},
+      // The negation of a modal stays with it (was 빨갛고 파랗지 않을 수 있습니다).
+      {"It cannot be red and blue.", "그것은 빨갛고 파랄 리가 없습니다.\n"},
       {"The soil is rich.", "그 토양은 풍부합니다.\n"},
       // Joined conjunctions are translated, never left in English.
       {"Check whether or not the file is saved.", "그 파일이 저장되는지 확인하십시오.\n"},

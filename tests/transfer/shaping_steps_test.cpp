@@ -693,6 +693,18 @@ TEST_F(ShapingTest, NegatedBeHandsItsNegationToTheAdjectivesItDenies) {
   }
 }
 
+// "It cannot be red and blue": the negation is the modal's (빨갛고 파랄 리가
+// 없습니다), so it stays on "be" with the modal and no adjective takes it.
+TEST_F(ShapingTest, NegationOfAModalStaysWithIt) {
+  treenode *root = tree(
+      "DECL VERB kword=be하 name=be auxverb=can +NEG +HAVEAUX\n  SUBJ PRON kword=그것 name=it\n"
+      "  COMP ADJ kword=_ name=and surface=and +COORDED +CCONJ\n"
+      "    CMODS ADJ kword=빨갛 fword=고 name=red\n    CMODS ADJ kword=파랗 fword=_ name=blue\n");
+  EXPECT_EQ(spread_coordinated_complement(root), 1);
+  EXPECT_EQ(tree_feature(root, sym::NEG), 1);
+  for (treenode *a = root->child->next; a != nullptr; a = a->next) EXPECT_NE(tree_feature(a, sym::NEG), 1);
+}
+
 // A meaning too long for the word field keeps its predicate: the words
 // before the last one are written before the node.
 TEST_F(ShapingTest, LongMeaningKeepsItsLastWord) {
