@@ -284,6 +284,13 @@ int match_slot_idioms(int p, int c, IdiomRecord *list, ParseNode *tree) {
     const int pc = r->categories[0] != 0 ? r->categories[0] : c;
     if (!match_idiom_pattern(p, pc, r->pattern, 0)) continue;
     if (idiom_state.match_start < chart_span_start || idiom_state.match_end > chart_last_vertex) continue;
+    // A slot closed by the pattern's last word ("let A go") ends the match there.
+    const SlotSpan *closed = idiom_notes.span;
+    if (closed != nullptr && !closed->open && closed->sub == nullptr &&
+        ends_where_last_idiom_starts(idiom_state.match_start, closed->next_position - 1, idiom_state.span_hi,
+                                     idiom_state.span_lo) &&
+        verb_idiom_spans(idiom_state.span_hi, idiom_state.span_lo))
+      continue;
     ParseNode *node = fallback;
     const int k = slot_match_category(r, c, &node, fallback);
     // "He is not able to come": the "not" of the "be" before an adjective

@@ -71,6 +71,24 @@ int span_has_question_word(int from, int to) {
   return 0;
 }
 
+// "Let's go home": "let A go" would end on the word that opens "go home",
+// the idiom made last (the pass walks backwards), whose edges already took
+// the place of "home"; made as well, it would stand beside a word with no
+// edge left and the parse would drop that word. The idiom whose last word
+// s .. e (inclusive) is the first word of the last idiom a .. b, which reaches
+// further, yields: 1 then.
+int ends_where_last_idiom_starts(int s, int e, int a, int b) { return s < e && e == a && b > e; }
+
+// Whether a verb idiom's edge runs from vertex a to the word b: only a verb
+// opening the later idiom ("go home") takes its word from the earlier one; a
+// particle ("turn A on" before "on and off") stays with the verb it follows.
+int verb_idiom_spans(int a, int b) {
+  if (a < 0 || a >= chart_last_vertex) return 0;
+  for (const InActiveEdge *x = vertex_edges(a, kOutgoingInActive); x != nullptr; x = x->next)
+    if (x->origin == kOriginIdiom && x->end == b + 1 && x->category == sym::VERB) return 1;
+  return 0;
+}
+
 int overlaps_last_idiom(int s, int e, int a, int b) {
   if ((s == 0 && e == chart_last_vertex - 1) || e <= a || b <= s) return 0;
   if (a <= s && e <= b) return 1;
@@ -672,6 +690,10 @@ int match_plain_idioms(int p, int c, IdiomRecord *list, ParseNode *tree, InActiv
     const int pc = r->categories[0] != 0 ? r->categories[0] : c;
     if (r->pattern == nullptr || !match_idiom_pattern(p, pc, r->pattern, 1)) continue;
     if (p < idiom_state.match_start || p > idiom_state.match_end) continue;
+    if (ends_where_last_idiom_starts(idiom_state.match_start, idiom_state.match_end, idiom_state.span_hi,
+                                     idiom_state.span_lo) &&
+        verb_idiom_spans(idiom_state.span_hi, idiom_state.span_lo))
+      continue;
     if (overlaps_last_idiom(idiom_state.match_start, idiom_state.match_end, idiom_state.span_hi,
                             idiom_state.span_lo))
       r->literal = 1;

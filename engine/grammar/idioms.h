@@ -232,6 +232,12 @@ ParseNode *edge_tree_of_category(int from, int k, ParseNode *fallback);
 int idiom_category_from_target(int c, const PatternElement *target, int start, int end);
 // 1 when the match s..e lies inside or partly across the idiom a..b made last.
 int overlaps_last_idiom(int s, int e, int a, int b);
+// 1 when the match s .. e ends on the first word of the idiom made last
+// (a .. b), which reaches further: the match yields to it.
+int ends_where_last_idiom_starts(int s, int e, int a, int b);
+// 1 when a verb idiom's edge covers the words a .. b (the idiom that an
+// earlier match ending at a yields to).
+int verb_idiom_spans(int a, int b);
 // 1 when a word edge at a vertex from .. to-1 carries QUESFLAG.
 int span_has_question_word(int from, int to);
 

@@ -190,7 +190,7 @@ ParseNode *sent262_np(ParseNode *t) {
 ParseNode *sent268_sent(ParseNode *t) { return pass_if(func_is(t, FRZ) && !child(t, CALL) && !has(t, INV), t); }
 
 ParseNode *sent270_sent1(ParseNode *t) { return pass_if(func_is(t, IMPR), t); }
-ParseNode *sent270_conj(ParseNode *t) { return pass_if(pred_in(t, {"or"}), t); }
+ParseNode *sent270_conj(ParseNode *t) { return pass_if(pred_in(t, {"or", "or_else"}), t); }
 ParseNode *sent271_conj(ParseNode *t) { return pass_if(pred_in(t, {"and"}), t); }
 
 ParseNode *sent280_pron(ParseNode *t) { return pass_if(has(t, RELP) && !pred_in(t, {"that", "who"}), t); }

@@ -104,15 +104,16 @@ void detach_child(ParseNode *node, ParseNode *child) {
 namespace {
 
 // "Hurry up, and you will catch the bus": an imperative verb phrase before a
-// clause of its own that opens with "and" or "or". The two are sentences of
-// one chain (the conjunction then reads "then" or "otherwise" after the
-// imperative), not a subject and its verb.
+// clause of its own that opens with "and", "or" or "or else". The two are
+// sentences of one chain (the conjunction then reads "then" or "otherwise"
+// after the imperative), not a subject and its verb.
 int imperative_before_conjoined_clause(const ParseNode *root, const ParseNode *t) {
   if (t->CAT != sym::VP || !test_indic(t, sym::INFFORM) || t->next != nullptr) return 0;
   if (root->CAT != sym::SENT || root->FUNC != sym::DECL || !has_child_role(root, sym::SUBJ)) return 0;
   const ParseNode *mods = get_child_role(root, sym::MODS);
   return mods != nullptr && mods->DINDEX > t->DINDEX && mark(mods->DINDEX, 214) &&
-         (std::strcmp(mods->EPRED, "and") == 0 || std::strcmp(mods->EPRED, "or") == 0);
+         (std::strcmp(mods->EPRED, "and") == 0 || std::strcmp(mods->EPRED, "or") == 0 ||
+          std::strcmp(mods->EPRED, "or_else") == 0);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ const char *const kRunAdverbs[] = {
     "further",  "furthermore", "however", "indeed",     "instead",    "likewise",  "maybe",   "meanwhile",
     "moreover", "nevertheless", "nonetheless", "now",   "nowadays",   "often",     "or",      "otherwise",
     "perhaps",  "plus",     "rather",   "so",           "somehow",    "sometimes", "soon",    "still",
-    "sure",     "then",     "therefore", "thus",        "well",       "yes",       "yet",     "as_well_as",
+    "sure",     "then",     "therefore", "thus",        "well",       "yes",       "yet",     "as_well_as", "or_else",
 };
 constexpr int kCount(const auto &table) { return static_cast<int>(sizeof table / sizeof table[0]); }
 

@@ -164,8 +164,9 @@ int verb_with_frames_at(int p);
 // returns the position where the run stops.
 int category_run_end(const LatticeSpan *span, int c, int offset);
 void init_span(int start, int end, LatticeSpan *span);
-// The 40 words that may open a clause as connectives ("however", "so",
-// "as_well_as" ...); the adverb run of category_run_end reads the same list.
+// The 41 words that may open a clause as connectives ("however", "so",
+// "as_well_as", "or_else" ...); the adverb run of category_run_end reads the
+// same list.
 int is_leading_word(const char *word);
 
 }  // namespace vorlam

@@ -301,7 +301,8 @@ int span_kind(int mode, SpanRecord *s) {
   SpanRecord *prev = s->prev;
   if (mode == 0 && prev != nullptr && mark(s->start, 214)) {
     if (coordination_join(s)) return 0;
-    if (dict_is(first(s->start), "or") && s->kind == 0 && s->end - s->start < 5 && s->end - prev->start <= 12) {
+    const int or_word = dict_is(first(s->start), "or") || dict_is(first(s->start), "or_else");
+    if (or_word && s->kind == 0 && s->end - s->start < 5 && s->end - prev->start <= 12) {
       absorb_next_span(prev, s, prev->segment, s->segment);
       return 0;
     }

@@ -93,6 +93,21 @@ void mark_verb_word(int i, WordCandidate *c) {
   if ((is(l, sym::PASTPFORM) && !is(l, sym::PASTFORM)) || dict_is(l, "found")) add_mark(i, 227, c);
 }
 
+// "It started to rain.": after a verb of beginning or going on, "to" and a
+// word that is more often a noun but may be a verb, which ends the clause or
+// is followed by an adverb or a preposition ("began to rain heavily"), is
+// an infinitive; read as a noun it would be where the starting went (비에
+// 시작됐습니다).
+static int infinitive_after_aspect_verb(int i) {
+  static const char *const kAspectVerbs[] = {"begin", "start", "continue", "cease"};
+  constexpr int kAspectVerbCount = sizeof kAspectVerbs / sizeof kAspectVerbs[0];
+  const ParseNode *v = e(i - 1, sym::VERB);
+  if (v == nullptr || !word_in_table(v->EPRED, kAspectVerbs, kAspectVerbCount)) return 0;
+  if (!is(e(i + 1, sym::VERB), sym::INFFORM)) return 0;
+  const int after = cat(i + 2);  // 0 past the clause's last word
+  return after == 0 || after == sym::PUNC || after == sym::ADV || after == sym::PREP;
+}
+
 // Whether the words after "to" read as a verb: an adverb and then a verb, a
 // likely verb, or a noun-or-verb before a determiner or adjective ("to
 // book a room"). A determiner or a plain noun after "to" reads as none.
@@ -108,6 +123,7 @@ void mark_to_word(int i, WordCandidate *c) {
   const ParseNode *p = first(i - 1);
   if (mark(i - 1, 215) || mark(i - 1, 219) || epred_is(p, "have")) return;
   int verb_at = cat(i + 1) == sym::ADV ? i + 2 : i + 1;
+  if (infinitive_after_aspect_verb(i)) remove_lattice_candidate(i + 1, sym::NOUN);
   if (!infinitive_likely(i) || !is(e(verb_at, sym::VERB), sym::INFFORM)) return;
   if (epred_is(p, "not")) add_mark(i - 1, 221, lattice_candidate(i - 1, sym::ADV));
   else add_mark(i, 221, c);

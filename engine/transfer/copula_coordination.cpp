@@ -29,13 +29,35 @@ treenode *coordinated_adjectives(treenode *be) {
   return nullptr;
 }
 
+// A negated "be" has no word of its own to carry the negation once the
+// adjectives are the predicates, so the negation goes onto the adjectives it
+// denies. "not A but B" denies only A, which then joins B with 고 (빨갛지 않고
+// 파랗습니다); "not A or B", "not A nor B" deny each (부유하지 않고 가난하지
+// 않습니다); with any other conjunction the last adjective carries it, as
+// the last of coordinated verbs does (크고 무겁지 않습니다).
+void spread_negation(treenode *be, treenode *conj) {
+  // "Can't be verbose and quiet": the negation is the modal's (할 수 없다),
+  // which stays on "be" with the modal, not a denial of the last adjective.
+  if (tree_feature(be, sym::NEG) != 1 || be->auxverb[0] != '\0') return;
+  const int but = std::strcmp(conj->dict, "but") == 0;
+  const int each = std::strcmp(conj->dict, "or") == 0 || std::strcmp(conj->dict, "nor") == 0;
+  for (treenode *a = conj->child; a != nullptr; a = a->next) {
+    if (!but && !each && a->next != nullptr) continue;
+    set_tree_feature(a, sym::NEG, 1);
+    if (a->next != nullptr) copy_kword(a->particle, kPredicateConnective);
+    if (but) break;
+  }
+  set_tree_feature(be, sym::NEG, 0);
+}
+
 }  // namespace
 
 int spread_coordinated_complement(treenode *be) {
-  if (be == nullptr || std::strcmp(be->name, "be") != 0 || tree_feature(be, sym::NEG) == 1) return 0;
+  if (be == nullptr || std::strcmp(be->name, "be") != 0) return 0;
   treenode *conj = coordinated_adjectives(be);
   if (conj == nullptr) return 0;
   transfer_trace("be with coordinated adjectives: the adjectives are the predicates\n");
+  spread_negation(be, conj);
   treenode *first = conj->child;
   for (treenode *a = first; a != nullptr; a = a->next) {
     a->parent = be;

@@ -64,8 +64,10 @@ void restructure_object_complement(treenode *verb);
 void transfer_copula_structure(treenode *node);
 // "be" whose complement is a coordination of adjectives ("poor but happy")
 // becomes that coordination: the adjectives go under it as its conjuncts,
-// with their connective endings, and its own word is "_". Returns 1 when
-// the node changed; a negated "be" stays.
+// with their connective endings, and its own word is "_". A negated "be"
+// hands its negation to the adjectives it denies: A of "not A but B", each
+// of "not A or B" and "not A nor B", else the last. Returns 1 when the node
+// changed.
 int spread_coordinated_complement(treenode *be);
 // spread_coordinated_complement on every node of the tree.
 void spread_coordinated_complements(treenode *node);

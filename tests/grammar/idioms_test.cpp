@@ -477,6 +477,22 @@ TEST_F(IdiomTest, OverlapWithTheLastIdiom) {
   }
 }
 
+// "Let's go home": "let A go" ends on "go", where "go home", made first,
+// begins and reaches further; the earlier idiom yields, or "home" was lost.
+TEST_F(IdiomTest, AnIdiomEndingWhereTheLastOneStartsYields) {
+  struct Case {
+    const char *id;
+    int s, e, a, b, expect;
+  };
+  const Case cases[] = {{"ends-on-its-first-word", 0, 2, 2, 3, 1}, {"before-it", 0, 1, 2, 3, 0},
+                        {"same-span", 2, 3, 2, 3, 0},               {"last-is-one-word", 0, 2, 2, 2, 0},
+                        {"one-word-match", 2, 2, 2, 3, 0},          {"no-idiom-yet", 0, 2, 8, -1, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(ends_where_last_idiom_starts(c.s, c.e, c.a, c.b), c.expect);
+  }
+}
+
 TEST_F(IdiomTest, PlainOrSlotMatch) {
   struct Case {
     const char *id, *plain, *slot;

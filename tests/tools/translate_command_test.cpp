@@ -520,6 +520,15 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Let's go.", "갑시다.\n"},
       {"Let us go now.", "이제 갑시다.\n"},
       {"Let him go.", "그를 놓아주십시오.\n"},
+      // "go home" keeps its place, which "let A go" took over "go" ("home"
+      // was lost: 갑시다).
+      {"Let's go home.", "집에 갑시다.\n"},
+      {"Let's go home now.", "이제 집에 갑시다.\n"},
+      // After a verb of beginning, "to" and a word more often a noun is an
+      // infinitive when nothing follows it as an object (bark에 시작될 개).
+      {"The dog started to bark.", "그 개는 짖기 시작했습니다.\n"},
+      {"The water began to boil.", "그 물은 끓기 시작했습니다.\n"},
+      {"The baby started to cry.", "그 아기는 울기 시작했습니다.\n"},
       // Asked of a person or said of one or of an animal, a verb without an
       // object is the doing (시작하다), not the happening its entry gives
       // without one (시작되다); a thing keeps the happening.
@@ -581,6 +590,23 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // word (it once showed as "multi_sentence").
       {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 사용자는 늦을 것입니다.\n"},
       {"Save the file, or you will lose it.", "그 파일을 저장하십시오. 그렇지 않으면 사용자는 그것을 잃을 것입니다.\n"},
+      // "or else" warns as "or" does, after a comma or without one; it was
+      // a word the sentence could not start with, and the whole sentence
+      // came back in English.
+      {"Hurry up, or else we will miss the bus.", "서두르십시오. 그렇지 않으면 우리는 그 버스를 놓칠 것입니다.\n"},
+      {"Hurry up or else we will miss the bus.", "서두르십시오. 그렇지 않으면 우리는 그 버스를 놓칠 것입니다.\n"},
+      {"Hurry, or else we will be late.", "서두르십시오. 그렇지 않으면 우리는 늦을 것입니다.\n"},
+      {"The disk is full, or else the file is too large.", "그 디스크는 가득 차 있습니다. 그렇지 않으면 그 파일은 너무 큽니다.\n"},
+      // A negated "be" over coordinated adjectives hands its negation to
+      // the ones it denies; "be" once stayed in English (빨갛지만 파란 것을
+      // be하지 않습니다). "rich" of a person is 부유하다.
+      {"It is not red but blue.", "그것은 빨갛지 않고 파랗습니다.\n"},
+      {"He is neither rich nor poor.", "그는 부유하지 않고 가난하지 않습니다.\n"},
+      {"The file is not large or slow.", "그 파일은 크지 않고 느리지 않습니다.\n"},
+      {"The box is not big and heavy.", "그 상자는 크고 무겁지 않습니다.\n"},
+      // The negation of a modal stays with it (was 빨갛고 파랗지 않을 수 있습니다).
+      {"It cannot be red and blue.", "그것은 빨갛고 파랄 리가 없습니다.\n"},
+      {"The soil is rich.", "그 토양은 풍부합니다.\n"},
       // Joined conjunctions are translated, never left in English.
       {"Check whether or not the file is saved.", "그 파일이 저장되는지 확인하십시오.\n"},
       {"It works, except that it is slow.", "그것이 느린 점을 제외하면 그것은 작동합니다.\n"},

@@ -623,6 +623,8 @@ TEST_F(ConjDictionaryTest, CoordinationConnectives) {
       {"either red or blue (adjectives)", "either", AP, AP, false, "거나"},
       {"red or blue (adjectives)", "or", AP, AP, false, "거나"},
       {"tea or coffee", "or", NP, NP, false, "이나"},
+      // "neither rich nor poor": each adjective is denied, joined by 고.
+      {"neither rich nor poor", "nor", AP, AP, false, "고"},
       {"It is late, so shall we go?", "so", VP, VP, true, "으니까"},
       {"It was late, so he went home.", "so", VP, VP, false, "어서"},
       {"It is late, so close the window.", "so", VP, VP, false, "으니까", sym::IMPR, true},

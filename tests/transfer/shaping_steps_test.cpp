@@ -644,8 +644,6 @@ TEST_F(ShapingTest, BeWithCoordinatedAdjectivesBecomesTheirCoordination) {
     const char *id, *tree;
   };
   const Case unchanged[] = {
-      {"negated", "DECL VERB kword=be하 name=be +NEG\n  COMP ADJ kword=_ name=and +COORDED\n"
-                  "    CMODS ADJ kword=가난하 fword=고 name=poor\n    CMODS ADJ kword=행복하 name=happy\n"},
       {"noun-conjunct", "DECL VERB kword=be하 name=be\n  COMP ADJ kword=_ name=and +COORDED\n"
                         "    CMODS ADJ kword=가난하 fword=고 name=poor\n    CMODS NOUN kword=교사 name=teacher\n"},
       {"single-adjective", "DECL ADJ kword=행복하 name=be\n  SUBJ PRON kword=그 name=he\n"},
@@ -659,6 +657,52 @@ TEST_F(ShapingTest, BeWithCoordinatedAdjectivesBecomesTheirCoordination) {
     EXPECT_EQ(spread_coordinated_complement(r), 0);
     EXPECT_EQ(r->key, key);
   }
+}
+
+// A negated "be" leaves no word to carry its negation once the adjectives
+// are the predicates (it once stayed, and "be" came out in English:
+// 빨갛지만 파란 것을 be하지 않습니다): the adjectives it denies carry it.
+TEST_F(ShapingTest, NegatedBeHandsItsNegationToTheAdjectivesItDenies) {
+  struct Case {
+    const char *conj;
+    const char *expect;  // per conjunct: N when negated, then its connective
+  };
+  const Case cases[] = {
+      // not red but blue: 빨갛지 않고 파랗습니다.
+      {"but", "N고 _"},
+      // not rich or poor, neither rich nor poor: 부유하지 않고 가난하지 않습니다.
+      {"or", "N고 N_"},
+      {"nor", "N고 N_"},
+      // not big and heavy: 크고 무겁지 않습니다, as coordinated verbs say it.
+      {"and", "고 N_"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.conj);
+    const std::string text = std::string("DECL VERB kword=be하 name=be +NEG\n  SUBJ PRON kword=그것 name=it\n") +
+                             "  COMP ADJ kword=_ name=and surface=" + c.conj + " +COORDED +CCONJ\n" +
+                             "    CMODS ADJ kword=빨갛 fword=" + (std::strcmp(c.conj, "but") == 0 ? "지만" : "고") +
+                             " name=red\n    CMODS ADJ kword=파랗 fword=_ name=blue\n";
+    treenode *root = tree(text.c_str());
+    EXPECT_EQ(spread_coordinated_complement(root), 1);
+    EXPECT_STREQ(root->key, "_");
+    EXPECT_EQ(tree_feature(root, sym::NEG), 0);
+    std::string shape;
+    for (treenode *a = root->child->next; a != nullptr; a = a->next)
+      shape += std::string(tree_feature(a, sym::NEG) == 1 ? "N" : "") + U(a->particle) + (a->next ? " " : "");
+    EXPECT_EQ(shape, c.expect);
+  }
+}
+
+// "It cannot be red and blue": the negation is the modal's (빨갛고 파랄 리가
+// 없습니다), so it stays on "be" with the modal and no adjective takes it.
+TEST_F(ShapingTest, NegationOfAModalStaysWithIt) {
+  treenode *root = tree(
+      "DECL VERB kword=be하 name=be auxverb=can +NEG +HAVEAUX\n  SUBJ PRON kword=그것 name=it\n"
+      "  COMP ADJ kword=_ name=and surface=and +COORDED +CCONJ\n"
+      "    CMODS ADJ kword=빨갛 fword=고 name=red\n    CMODS ADJ kword=파랗 fword=_ name=blue\n");
+  EXPECT_EQ(spread_coordinated_complement(root), 1);
+  EXPECT_EQ(tree_feature(root, sym::NEG), 1);
+  for (treenode *a = root->child->next; a != nullptr; a = a->next) EXPECT_NE(tree_feature(a, sym::NEG), 1);
 }
 
 // A meaning too long for the word field keeps its predicate: the words
