@@ -17,8 +17,6 @@ using namespace lat;
 
 namespace {
 
-int is_comma_at(int p) { return std::strcmp(word_at(p), ",") == 0; }
-
 // A repeated word around a comma ("very, very"): the same surface word, any
 // case, that is no number.
 int is_repeated_word(int l, int r) {

@@ -12,6 +12,7 @@
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pattern.h"
+#include "engine/parser/preparse.h"
 
 namespace vorlam {
 
@@ -195,11 +196,6 @@ static int noun_after_describing_word(int p) {
   return test_indic(verb->leaf, sym::PASTPFORM) && !test_indic(verb->leaf, sym::PASTFORM);
 }
 
-static int is_comma(int p) {
-  const ParseNode *w = first_leaf(p);
-  return w != nullptr && std::strcmp(w->DICT, ",") == 0;
-}
-
 // The position of the comma that the word at p comes right after, or after
 // which only "and", "or" and "then" stand before it ("Select it, and then
 // click Remove"); -1 for none.
@@ -209,7 +205,7 @@ static int comma_opening_clause(int p) {
   for (const ParseNode *w = first_leaf(q); w != nullptr && word_in_table(w->DICT, kLinks, kCount(kLinks));
        w = first_leaf(q))
     --q;
-  return is_comma(q) ? q : -1;
+  return is_comma_at(q) ? q : -1;
 }
 
 // A word written with a capital inside the sentence: a name, such as the
@@ -219,16 +215,13 @@ static int names_follow(int p) {
   return w != nullptr && std::isupper(static_cast<unsigned char>(w->DICT[0])) != 0;
 }
 
-static int best_category(int p, const char **rule);
-
 // The comma at p is the first of a sentence that opens with a purpose
 // clause ("To save the file, click Save"): what follows is the instruction.
 static int ends_purpose_clause(int comma) {
   const ParseNode *to = first_leaf(0);
-  const char *rule;
-  if (comma < 2 || to == nullptr || strcasecmp(to->DICT, "to") != 0 || best_category(1, &rule) != sym::VERB) return 0;
+  if (comma < 2 || to == nullptr || strcasecmp(to->DICT, "to") != 0 || lattice_best_category(1) != sym::VERB) return 0;
   for (int q = 2; q < comma; q++)
-    if (is_comma(q)) return 0;
+    if (is_comma_at(q)) return 0;
   return 1;
 }
 

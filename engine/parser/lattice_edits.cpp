@@ -48,6 +48,8 @@ const char *word_at(int p) {
   return word_lattice[p]->leaf->DICT;
 }
 
+int is_comma_at(int p) { return std::strcmp(word_at(p), ",") == 0; }
+
 int span_text(int start, int end, char *out, int size) {
   if (out == nullptr || size < 1) return 0;
   out[0] = '\0';

@@ -97,6 +97,8 @@ void reset_division_state();
 void log_rewrite(const char *words, const char *result, const char *reason);
 // The DICT of the first candidate at p, "" for none.
 const char *word_at(int p);
+// 1 when the first candidate at p is a comma.
+int is_comma_at(int p);
 
 // The words from start to end (inclusive; their first candidates' DICT),
 // joined by one blank; cut at a whole word when it would not fit `size`.
