@@ -88,38 +88,23 @@ def read_exceptions(path):
     return accepted
 
 
-class Hunspell:
-    """One hunspell process in pipe mode: its Korean dictionary takes seconds
-    to load, so both rounds of the check ask the same process."""
+def hunspell_rejects(words):
+    """The subset of words that the Korean dictionary does not accept.
 
-    def __init__(self):
-        self.proc = subprocess.Popen(["hunspell", "-d", "ko", "-i", "utf-8", "-a"],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     text=True, encoding="utf-8")
-        self.proc.stdout.readline()   # the version banner
-
-    def rejects(self, words):
-        """The subset of words that the Korean dictionary does not accept."""
-        rejected = set()
-        for word in sorted(set(words)):
-            # '^' keeps a word from being read as a pipe-mode command.
-            self.proc.stdin.write("^" + word + "\n")
-            self.proc.stdin.flush()
-            answer = []
-            while True:
-                line = self.proc.stdout.readline()
-                if not line:
-                    raise RuntimeError("hunspell ended unexpectedly")
-                if line == "\n":
-                    break
-                answer.append(line)
-            if any(a[:1] in "&#" for a in answer):
-                rejected.add(word)
-        return rejected
-
-    def close(self):
-        self.proc.stdin.close()
-        self.proc.wait()
+    List mode ("-l") prints each word the dictionary does not know and
+    computes no suggestions: asking in pipe mode ("-a") made hunspell look
+    for suggestions to every unknown word, which took minutes for what list
+    mode answers in a second. Each word stands on a line of its own, and a
+    word is a run of Hangul, so hunspell's own word splitting keeps it whole."""
+    words = sorted(set(words))
+    if not words:
+        return set()
+    r = subprocess.run(["hunspell", "-d", "ko", "-i", "utf-8", "-l"],
+                       input="\n".join(words) + "\n", capture_output=True,
+                       text=True, encoding="utf-8")
+    if r.returncode != 0:
+        raise RuntimeError("hunspell failed: " + r.stderr.strip())
+    return set(r.stdout.split()) & set(words)
 
 
 def has_final(syllable):
@@ -229,16 +214,12 @@ def check(top, exceptions_path):
             if name.endswith(".dic"):
                 path = os.path.join(folder, name)
                 found += [(path, n, w, p) for n, w, p in words_of_file(path) if w not in accepted]
-    speller = Hunspell()
-    try:
-        rejected = speller.rejects(w for _, _, w, _ in found)
-        # A word counts as a particle only where it stands as one: elsewhere
-        # the same word must pass on its own.
-        uses = {(w, p) for _, _, w, p in found if w in rejected}
-        tries = {use: retries(*use) for use in uses}
-        rejected_again = speller.rejects(t for ts in tries.values() for t in ts if t not in accepted)
-    finally:
-        speller.close()
+    rejected = hunspell_rejects(w for _, _, w, _ in found)
+    # A word counts as a particle only where it stands as one: elsewhere
+    # the same word must pass on its own.
+    uses = {(w, p) for _, _, w, p in found if w in rejected}
+    tries = {use: retries(*use) for use in uses}
+    rejected_again = hunspell_rejects(t for ts in tries.values() for t in ts if t not in accepted)
     # A shape in the exceptions passes too (로드된 -> 로드되다 -> 로드).
     bad = {use for use, ts in tries.items()
            if all(t not in accepted and t in rejected_again for t in ts)}
