@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 
@@ -63,6 +64,25 @@ inline ProgramRun run_program_with_files(const std::string &args, const std::str
 inline ProgramRun run_program_on(const std::string &args, const std::string &input, const std::string &out_path = "") {
   TempDir dir;
   return run_program_with_files(args, dir.write("in", input), out_path);
+}
+
+// Runs `vorlam ARGS` once with `lines` on its standard input, one to a line,
+// and gives back its standard output split into lines, each with its
+// newline: the command answers a line of input with a line of output. One
+// process for a table of sentences, since every start loads the data root
+// (seconds under the sanitizers); the exit code goes to `code`.
+inline std::vector<std::string> run_program_lines(const std::string &args, const std::vector<std::string> &lines,
+                                                  int &code) {
+  std::string input;
+  for (const std::string &line : lines) input += line + "\n";
+  ProgramRun run = run_program_on(args, input);
+  code = run.code;
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t end; (end = run.out.find('\n', from)) != std::string::npos; from = end + 1)
+    out.push_back(run.out.substr(from, end + 1 - from));
+  if (from < run.out.size()) out.push_back(run.out.substr(from));
+  return out;
 }
 
 }  // namespace vorlam_test

@@ -2,7 +2,9 @@
 // build makes from data/.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "support/run_program.h"
 
@@ -194,12 +196,20 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       // A word that means the same everywhere is in the general dictionary.
       {"general", "The Senate ratified the treaty.", "상원은 그 조약을 비준했습니다.\n"},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.field) + ": " + c.input);
+  // One run per field, over that field's rows.
+  std::map<std::string, std::vector<const Case *>> by_field;
+  for (const Case &c : cases) by_field[c.field].push_back(&c);
+  for (const auto &[field, rows] : by_field) {
+    std::vector<std::string> inputs;
+    for (const Case *c : rows) inputs.emplace_back(c->input);
     int code = -1;
-    EXPECT_EQ(vorlam_test::run_program(std::string("translate --field ") + c.field + " '" + c.input + "'", code, ""),
-              c.expect);
+    const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field " + field, inputs, code);
     EXPECT_EQ(code, 0);
+    ASSERT_EQ(outs.size(), inputs.size()) << field;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(field + ": " + inputs[i]);
+      EXPECT_EQ(outs[i], rows[i]->expect);
+    }
   }
 }
 
@@ -237,11 +247,15 @@ TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
       {"The water is cold.", "그 물은 차갑습니다.\n"},
       {"The soup is hot.", "그 국은 뜨겁습니다.\n"},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.input);
-    int code = -1;
-    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.expect);
-    EXPECT_EQ(code, 0);
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_EQ(outs[i], cases[i].expect);
   }
 }
 
@@ -645,12 +659,15 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.input);
-    int code = -1;
-    EXPECT_EQ(vorlam_test::run_program("translate --field computer " + vorlam_test::shell_quoted(c.input), code, ""),
-              c.expect);
-    EXPECT_EQ(code, 0);
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field computer", inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_EQ(outs[i], cases[i].expect);
   }
 }
 
@@ -677,11 +694,15 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"Click the button so that you can save the file.", "사용자가 그 파일을 저장할 수 있도록 그 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.input);
-    int code = -1;
-    EXPECT_EQ(vorlam_test::run_program(std::string("translate --field computer '") + c.input + "'", code, ""), c.expect);
-    EXPECT_EQ(code, 0);
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field computer", inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_EQ(outs[i], cases[i].expect);
   }
 }
 
@@ -773,11 +794,15 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Enter the number of copies.", "복사본 수를 입력하십시오.\n"},
       {"The number of users is large.", "사용자 수는 많습니다.\n"},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.input);
-    int code = -1;
-    EXPECT_EQ(vorlam_test::run_program(std::string("translate --field computer '") + c.input + "'", code, ""), c.expect);
-    EXPECT_EQ(code, 0);
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field computer", inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_EQ(outs[i], cases[i].expect);
   }
 }
 
@@ -800,11 +825,15 @@ TEST(TranslateCommandTest, ReportedClausesKeepTheirTenseBeforeTheQuotative) {
       {"He said that she was leaving.", "그는 그녀가 떠나고 있다고 말했습니다.\n"},
       {"I think it useful.", "나는 그것이 유용하다고 생각합니다.\n"},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.input);
-    int code = -1;
-    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.expect);
-    EXPECT_EQ(code, 0);
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_EQ(outs[i], cases[i].expect);
   }
 }
 
@@ -825,11 +854,15 @@ TEST(TranslateCommandTest, StemsWhoseSensesConjugateApart) {
       {"He drew back the blanket.", "그는 그 담요를 걷었습니다.\n"},
       {"Draw back the blanket.", "그 담요를 걷으십시오.\n"},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.input);
-    int code = -1;
-    EXPECT_EQ(vorlam_test::run_program(std::string("translate '") + c.input + "'", code, ""), c.expect);
-    EXPECT_EQ(code, 0);
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_EQ(outs[i], cases[i].expect);
   }
 }
 

@@ -166,8 +166,9 @@ class IdiomTargetsTest : public vorlam_test::GenerationTest {
   // Restructures one target on its matching tree. Returns "" when all went
   // well, else what went wrong; *tree_out gets the tree in brackets.
   std::string restructure(const Target &t, std::string *tree_out = nullptr) {
+    // Releasing keeps the pool's first block for the next target, as between
+    // sentences; starting the pool afresh would allocate it again each time.
     release_sent_pool();
-    init_sent_pool();
     std::string working = W(t.target);
     char text[kFwordTextSize];
     if (working.size() >= sizeof text) return "target longer than a function-word text";
