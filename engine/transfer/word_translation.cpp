@@ -425,6 +425,16 @@ void choose_let_us(ParseNode *node) {
   apply_choice(node, kWho, "let us", kExprLetUs);
 }
 
+// "Let him eat", "It made the program stop": the object does what the
+// bare infinitive says, and the subject brings it about (그가 먹게 하다).
+// The meanings of the verbs alone (허용하다, 만들다) would leave the
+// infinitive a stem without an ending (그를 먹 허용하다).
+void choose_cause_do(ParseNode *node) {
+  const ParseNode *ocomp = get_child_role(node, sym::OCOMP);
+  if (!has_child_role(node, sym::OBJ) || ocomp == nullptr || ocomp->CAT != sym::BINFCL) return;
+  apply_choice(node, kWho, "object + bare infinitive", kExprCauseDo);
+}
+
 // The owner of "have" is a person when it is marked so or is a personal
 // pronoun; "it", the demonstratives and the relative pronouns stand for
 // things.
@@ -741,6 +751,7 @@ void choose_word_translation(ParseNode *node) {
     choose_let_you(node);
     choose_let_us(node);
   }
+  if (!test_indic(node, sym::PASSIV) && (word_is(w, "let") || word_is(w, "make"))) choose_cause_do(node);
   choose_object_infinitive(node);
   // "begin to work", "start to rain": the subject begins its own action
   // (일하기 시작하다); the action as a thing begun read 작동하는 일을 시작하다.
