@@ -391,16 +391,27 @@ void choose_let_you(ParseNode *node) {
   subject_as_means(node, subject, "let you");
 }
 
-// "stay home", "come home": the parse may take "home" for the subject
-// complement of a verb that can link ("stay calm"), but it is the adverb of
-// place (집에 머무르다), as after "go".
-void home_as_place(ParseNode *node) {
+// Words of place that stand after a verb as adverbs ("went downstairs",
+// "stay home") and that the parse may also read as an adjective or a noun.
+int place_adverb(const char *w) {
+  static const char *const kWords[] = {"home", "downstairs", "upstairs", "abroad", "outside", "inside", "downtown"};
+  return in_list(w, kWords, 7);
+}
+
+// "stay home", "went downstairs": the parse may take the word for the
+// subject complement of a verb that can link ("stay calm", "go mad"), but
+// it is the adverb of place, the goal of a motion (아래층으로 가다, 집에
+// 머무르다); as a complement it read 아래층에 있는 것을 가다. After "be"
+// it is where the subject is, which the complement says.
+void place_adverb_as_place(ParseNode *node) {
   ParseNode *complement = get_child_role(node, sym::SCOMP);
-  if (word_is(node->EPRED, "be") || !epred_is(complement, "home") || complement->ATTRS != nullptr) return;
+  if (word_is(node->EPRED, "be") || complement == nullptr || !place_adverb(complement->EPRED) ||
+      complement->ATTRS != nullptr)
+    return;
   move_child_role(node, complement, sym::SCOMP, sym::MODS);
   complement->POS = sym::ADV;
   complement->CAT = sym::AVP;
-  transfer_trace("%s %s: home is the place\n", kWho, node->EPRED);
+  transfer_trace("%s %s: %s is the place\n", kWho, node->EPRED, complement->EPRED);
 }
 
 // "He was born in 1999": "bear" in its form "born" and the passive is the
@@ -666,7 +677,7 @@ int choose_let_us_go(ParseNode *node) {
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
-  home_as_place(node);
+  place_adverb_as_place(node);
   time_ago_as_adverbial(node);
   one_day_as_some_day(node);
   choose_thank_you_for(node);

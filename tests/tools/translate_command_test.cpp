@@ -642,6 +642,17 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "for" before a clause of its own is its reason; no clause is lost.
       {"He came, for he was hungry.", "그가 배고팠기 때문에 그는 왔습니다.\n"},
       {"The file was not saved, for it was locked.", "그 파일은 그것이 잠겨 있었기 때문에 저장되지 않았습니다.\n"},
+      // "let" and "make" with an object and a bare infinitive cause the
+      // object's action (그가 먹게 하다); "lay" of a person is 눕다.
+      {"Let him eat.", "그가 먹게 하십시오.\n"},
+      {"Let the program finish.", "그 프로그램이 끝나게 하십시오.\n"},
+      {"He made me go.", "그는 내가 가게 했습니다.\n"},
+      {"Let's go.", "갑시다.\n"},
+      {"He lay on the bed.", "그는 그 침대에 누웠습니다.\n"},
+      // A word of place after a verb of motion is its goal, not its complement.
+      {"He went downstairs.", "그는 아래층으로 갔습니다.\n"},
+      {"He went upstairs.", "그는 위층으로 갔습니다.\n"},
+      {"He went home.", "그는 집에 갔습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).

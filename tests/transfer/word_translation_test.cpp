@@ -244,6 +244,12 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
   child(child(easy_adj, sym::TOINF, "read", 5, sym::VERB, sym::INFCL), sym::OBJ, "book", 6, sym::NOUN, sym::NP);
   ParseNode *stay = verb("stay", "I");
   child(stay, sym::SCOMP, "home", 3, sym::NOUN, sym::NP);
+  ParseNode *downstairs = verb("go");
+  child(downstairs, sym::SCOMP, "downstairs", 3, sym::ADJ, sym::AJP);
+  ParseNode *upstairs = verb("go");
+  child(upstairs, sym::SCOMP, "upstairs", 3, sym::NOUN, sym::NP);
+  ParseNode *is_upstairs = verb("be");
+  child(is_upstairs, sym::SCOMP, "upstairs", 3, sym::ADJ, sym::AJP);
   ParseNode *easy = verb("be", "it");
   child(easy, sym::SCOMP, "easy", 3, sym::ADJ, sym::AJP);
   child(child(easy, sym::TOINF, "read", 5, sym::VERB, sym::INFCL), sym::OBJ, "book", 6, sym::NOUN, sym::NP);
@@ -271,6 +277,9 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
       // The parse hangs the infinitive under the adjective.
       {"It is easy to read books (under easy).", easy_under, "SCOMP:easy TOINF:read(OBJ:book)", "it-adj-to"},
       {"I stay home.", stay, "SUBJ:I MODS:home", "-"},
+      {"He went downstairs.", downstairs, "SUBJ:he MODS:downstairs", "-"},
+      {"He went upstairs.", upstairs, "SUBJ:he MODS:upstairs", "-"},
+      {"He is upstairs.", is_upstairs, "SUBJ:he SCOMP:upstairs", "-"},
       {"It rains.", rains, "", "-"},
       {"It is easy to read books.", easy, "SCOMP:easy TOINF:read(OBJ:book)", "it-adj-to"},
       {"I found it interesting.", found, "SUBJ:I OBJ:it OCOMP:interesting", "find-other"},
