@@ -122,6 +122,14 @@ bool ends_in_stem(const char *word) {
   return GET_DIC_INFO(last, ADJ, kDicModePresence)->found || GET_DIC_INFO(last, VERB, kDicModePresence)->found;
 }
 
+// An adjective before its noun: the modifier itself, or the last of a list
+// of them (크고 무거운 상자), which stands where the one adjective would.
+bool before_noun_as_adjective(const treenode *node) {
+  if (pos(node) != ADJ) return false;
+  if (node->relation == AMODS) return true;
+  return node->relation == CMODS && node->parent != nullptr && node->parent->relation == AMODS;
+}
+
 }  // namespace
 
 void generate_pass1(treenode *node) {
@@ -143,8 +151,8 @@ void generate_pass1(treenode *node) {
     // (유효한, 여러: the dictionary's attributive form) takes no ending; a
     // stem of the adjective dictionary (새롭 → 새로운) or a noun with the
     // copula (기본적이 → 기본적인) does.
-    const bool own_form = node->relation == AMODS && pos(node) == ADJ &&
-                          !ends_with_kword(kword(node), kAdjectiveCopulaStem) && !ends_in_stem(kword(node));
+    const bool own_form = before_noun_as_adjective(node) && !ends_with_kword(kword(node), kAdjectiveCopulaStem) &&
+                          !ends_in_stem(kword(node));
     if (!own_form && (fword(node)[0] == '\0' || is_underscore(fword(node)))) apply_rule_set(KR_FinalEnding, node);
     drop_amods_particle(node);
   }

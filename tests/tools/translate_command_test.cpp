@@ -653,6 +653,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He went downstairs.", "그는 아래층으로 갔습니다.\n"},
       {"He went upstairs.", "그는 위층으로 갔습니다.\n"},
       {"He went home.", "그는 집에 갔습니다.\n"},
+      // The last adjective of a list before its noun takes the adnominal ending.
+      {"A red, white or blue car.", "빨갛거나 희거나 파란 자동차\n"},
+      {"A big and red box.", "크고 빨간 상자\n"},
+      {"A big and heavy box.", "크고 무거운 상자\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
