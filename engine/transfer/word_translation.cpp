@@ -446,6 +446,17 @@ void choose_cause_do(ParseNode *node) {
   apply_choice(node, kWho, "object + bare infinitive", kExprCauseDo);
 }
 
+// "It was considered important", "He was considered a genius": what the
+// object is held to be (중요한 것으로, 천재로 간주되다). The meaning of
+// "consider" alone (고려하다, take into account) left an adjective a bare
+// stem before it (중요하 고려되다).
+void choose_consider_complement(ParseNode *node) {
+  const ParseNode *ocomp = get_child_role(node, sym::OCOMP);
+  if (!has_child_role(node, sym::OBJ) || ocomp == nullptr) return;
+  if (ocomp->POS == sym::ADJ) apply_choice(node, kWho, "consider + adjective", kExprConsiderAdj);
+  else if (ocomp->POS == sym::NOUN) apply_choice(node, kWho, "consider + noun", kExprConsiderNoun);
+}
+
 // The owner of "have" is a person when it is marked so or is a personal
 // pronoun; "it", the demonstratives and the relative pronouns stand for
 // things.
@@ -763,6 +774,7 @@ void choose_word_translation(ParseNode *node) {
     choose_let_us(node);
   }
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "let") || word_is(w, "make"))) choose_cause_do(node);
+  if (word_is(w, "consider")) choose_consider_complement(node);
   choose_object_infinitive(node);
   // "begin to work", "start to rain": the subject begins its own action
   // (일하기 시작하다); the action as a thing begun read 작동하는 일을 시작하다.

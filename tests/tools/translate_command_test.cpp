@@ -657,6 +657,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"A red, white or blue car.", "빨갛거나 희거나 파란 자동차\n"},
       {"A big and red box.", "크고 빨간 상자\n"},
       {"A big and heavy box.", "크고 무거운 상자\n"},
+      // What something is considered to be takes 으로 (간주되다); "lost" of a
+      // thing is its loss (분실되다, 손실되다), not the act of losing it.
+      {"It was considered important.", "그것은 중요한 것으로 간주됐습니다.\n"},
+      {"He was considered a genius.", "그는 천재로 간주됐습니다.\n"},
+      {"The file was lost.", "그 파일은 분실됐습니다.\n"},
+      {"The data was lost.", "그 데이터는 손실됐습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).

@@ -129,6 +129,8 @@ TEST_F(WordTranslationTest, StoredExpressionsParseWithTheirKoreanWords) {
       {"force: 그에게 떠나도록 강요하다", kExprForceTo, "에게 도록 강요하다"},
       {"cause: 그가 떠나게 하다", kExprCauseTo, "이 게 하다"},
       {"let him eat: 그가 먹게 하다", kExprCauseDo, "이 게 하다"},
+      {"considered important: 중요한 것으로 간주되다", kExprConsiderAdj, "은 것 으로 간주하다"},
+      {"considered a genius: 천재로 간주되다", kExprConsiderNoun, "으로 간주하다"},
       {"require: 사용자에게 로그인하도록 요구하다", kExprRequireTo, "에게 도록 요구하다"},
       {"have: 질문이 있다", kExprHaveOwned, "이 있다"},
       {"have, negated: 권한이 없다", kExprHaveOwnedNeg, "이 없다"},
