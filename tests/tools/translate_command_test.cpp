@@ -336,8 +336,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Open or close a file.", "파일을 열거나 닫으십시오.\n"},
       {"He reads but does not write.", "그는 읽지만 쓰지 않습니다.\n"},
       // "need to" is an obligation as "have to" is, "want to" without an
-      // object a wish for one's own action; "you" keeps its honorific.
-      {"You need to restart a computer.", "사용자는 컴퓨터를 다시 시작해야 하십니다.\n"},
+      // object a wish for one's own action; the 하 of the obligation takes
+      // no honorific for "you" (지정해야 하십니다 is not said).
+      {"You need to restart a computer.", "사용자는 컴퓨터를 다시 시작해야 합니다.\n"},
       {"He needs to save a file.", "그는 파일을 저장해야 합니다.\n"},
       {"You do not need to save a file.", "사용자는 파일을 저장할 필요가 없습니다.\n"},
       {"He does not have to save a file.", "그는 파일을 저장할 필요가 없습니다.\n"},
@@ -663,6 +664,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He was considered a genius.", "그는 천재로 간주됐습니다.\n"},
       {"The file was lost.", "그 파일은 분실됐습니다.\n"},
       {"The data was lost.", "그 데이터는 손실됐습니다.\n"},
+      // The 하 of "you have to" / "you need to" takes no honorific.
+      {"You need to specify a command.", "사용자는 명령을 지정해야 합니다.\n"},
+      {"You had to restart the computer.", "사용자는 그 컴퓨터를 다시 시작해야 했습니다.\n"},
+      {"You must restart the computer.", "사용자는 그 컴퓨터를 다시 시작해야 합니다.\n"},
+      {"You open the file.", "사용자는 그 파일을 여십니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
