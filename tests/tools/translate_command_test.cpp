@@ -669,6 +669,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"You had to restart the computer.", "사용자는 그 컴퓨터를 다시 시작해야 했습니다.\n"},
       {"You must restart the computer.", "사용자는 그 컴퓨터를 다시 시작해야 합니다.\n"},
       {"You open the file.", "사용자는 그 파일을 여십니다.\n"},
+      // A measure counts what it holds: 빵 한 덩어리, 차 두 잔, 와인 3병.
+      {"This is a loaf of bread.", "이것은 빵 한 덩어리입니다.\n"},
+      {"I drank two cups of tea.", "나는 차 두 잔을 마셨습니다.\n"},
+      {"He gave me a piece of paper.", "그는 나에게 용지 한 장을 줬습니다.\n"},
+      {"A piece of cake.", "케이크 한 조각\n"},
+      {"He bought 3 bottles of wine.", "그는 와인 3병을 샀습니다.\n"},
+      {"The cup of tea is hot.", "차의 컵은 뜨겁습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
