@@ -122,6 +122,22 @@ bool ends_in_stem(const char *word) {
   return GET_DIC_INFO(last, ADJ, kDicModePresence)->found || GET_DIC_INFO(last, VERB, kDicModePresence)->found;
 }
 
+// The last of a list of adjectives before a noun (크고 무거운 상자).
+bool last_of_adjective_list(const treenode *node) {
+  return pos(node) == ADJ && node->relation == CMODS && node->parent != nullptr && node->parent->relation == AMODS;
+}
+
+// Is the word a stem that takes the adnominal ending as the last of a list?
+// A stem of the adjective dictionary is (빨갛 → 빨간); a word that spells both
+// a noun and a verb stem (가로, 세로 from the attributive meaning "horizontal")
+// is read as the noun the dictionary's attributive meaning gave.
+bool listed_stem(const char *word) {
+  const char *last = last_word(word);
+  if (last[0] == '\0') return false;
+  if (GET_DIC_INFO(last, ADJ, kDicModePresence)->found) return true;
+  return GET_DIC_INFO(last, VERB, kDicModePresence)->found && !GET_DIC_INFO(last, NOUN, kDicModePresence)->found;
+}
+
 }  // namespace
 
 void generate_pass1(treenode *node) {
@@ -143,8 +159,11 @@ void generate_pass1(treenode *node) {
     // (유효한, 여러: the dictionary's attributive form) takes no ending; a
     // stem of the adjective dictionary (새롭 → 새로운) or a noun with the
     // copula (기본적이 → 기본적인) does.
-    const bool own_form = node->relation == AMODS && pos(node) == ADJ &&
-                          !ends_with_kword(kword(node), kAdjectiveCopulaStem) && !ends_in_stem(kword(node));
+    // The last of a list leaves a noun reading of its word alone.
+    const bool copula_stem = ends_with_kword(kword(node), kAdjectiveCopulaStem);
+    const bool own_form = last_of_adjective_list(node)
+                              ? !copula_stem && !listed_stem(kword(node))
+                              : node->relation == AMODS && pos(node) == ADJ && !copula_stem && !ends_in_stem(kword(node));
     if (!own_form && (fword(node)[0] == '\0' || is_underscore(fword(node)))) apply_rule_set(KR_FinalEnding, node);
     drop_amods_particle(node);
   }

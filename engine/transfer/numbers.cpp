@@ -361,6 +361,54 @@ static void count_days(treenode *head, treenode *n) {
   mark_counted_new(head);
 }
 
+// The content of a measure ("a cup of tea"): its "of" phrase, a noun with
+// no words of its own under it; null when none.
+static treenode *measured_content(treenode *head) {
+  for (treenode *c = head->child; c != nullptr; c = c->next)
+    if (c != head && (c->relation == sym::POSS || c->relation == sym::ADJUNCT) && c->POS == sym::NOUN && c->child == nullptr &&
+        std::strcmp(c->etext, "of") == 0)
+      return c;
+  return nullptr;
+}
+
+static const char *measure_counter(const treenode *head, const treenode *content) {
+  for (const auto &row : kMeasureCounters)
+    if (std::strcmp(head->name, row[0]) == 0 && (row[1][0] == '*' || std::strcmp(content->name, row[1]) == 0))
+      return row[2];
+  return nullptr;
+}
+
+// "a loaf of bread", "two cups of tea": Korean counts what the measure holds
+// and makes the measure its counter (빵 한 덩어리, 차 두 잔); the measure with
+// the content for its possessor read 빵의 덩어리. "a" counts one; a measure
+// with neither a number nor "a" ("the cup of tea") is left as it is.
+static void join_measure(treenode *head) {
+  if (head->POS != sym::NOUN) return;
+  treenode *content = measured_content(head);
+  if (content == nullptr || !is_korean_key(content->key)) return;
+  const char *counter = measure_counter(head, content);
+  if (counter == nullptr) return;
+  treenode *n = counting_number(head);
+  char number[32];
+  if (n != nullptr) copy_field(number, n->key);
+  else if (tree_feature(head, sym::INDEF) == 1 && tree_feature(head, sym::PLUR) != 1) copy_kword(number, kOrdinalOneAttributive);
+  else return;
+  char text[kNumberTextSize], word[32];
+  copy_kword(word, counter);
+  copy_field(text, content->key);
+  str_append(text, " ");
+  str_append(text, number);
+  if (!is_digit_numeral(number)) str_append(text, " ");  // 차 두 잔, 차 2잔
+  str_append(text, word);
+  // A content too long to take its count keeps the measure as it was.
+  if (std::strlen(text) >= sizeof head->key) return;
+  transfer_trace("NUM: '%s' measures '%s'\n", head->name, content->name);
+  copy_field(head->key, text);
+  if (n != nullptr) delete_child(head, n);
+  delete_child(head, content);
+  mark_counted_new(head);
+}
+
 void join_counted_number(treenode *head) {
   treenode *n = counting_number(head);
   // A noun left in English ("0m") counts nothing in Korean.
@@ -456,6 +504,7 @@ void join_counted_numbers(treenode *node) {
   if (node == nullptr) return;
   for (treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node) join_counted_numbers(c);
+  join_measure(node);
   join_counted_number(node);
 }
 

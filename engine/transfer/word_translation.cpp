@@ -391,16 +391,27 @@ void choose_let_you(ParseNode *node) {
   subject_as_means(node, subject, "let you");
 }
 
-// "stay home", "come home": the parse may take "home" for the subject
-// complement of a verb that can link ("stay calm"), but it is the adverb of
-// place (집에 머무르다), as after "go".
-void home_as_place(ParseNode *node) {
+// Words of place that stand after a verb as adverbs ("went downstairs",
+// "stay home") and that the parse may also read as an adjective or a noun.
+int place_adverb(const char *w) {
+  static const char *const kWords[] = {"home", "downstairs", "upstairs", "abroad", "outside", "inside", "downtown"};
+  return in_list(w, kWords, 7);
+}
+
+// "stay home", "went downstairs": the parse may take the word for the
+// subject complement of a verb that can link ("stay calm", "go mad"), but
+// it is the adverb of place, the goal of a motion (아래층으로 가다, 집에
+// 머무르다); as a complement it read 아래층에 있는 것을 가다. After "be"
+// it is where the subject is, which the complement says.
+void place_adverb_as_place(ParseNode *node) {
   ParseNode *complement = get_child_role(node, sym::SCOMP);
-  if (word_is(node->EPRED, "be") || !epred_is(complement, "home") || complement->ATTRS != nullptr) return;
+  if (word_is(node->EPRED, "be") || complement == nullptr || !place_adverb(complement->EPRED) ||
+      complement->ATTRS != nullptr)
+    return;
   move_child_role(node, complement, sym::SCOMP, sym::MODS);
   complement->POS = sym::ADV;
   complement->CAT = sym::AVP;
-  transfer_trace("%s %s: home is the place\n", kWho, node->EPRED);
+  transfer_trace("%s %s: %s is the place\n", kWho, node->EPRED, complement->EPRED);
 }
 
 // "He was born in 1999": "bear" in its form "born" and the passive is the
@@ -423,6 +434,27 @@ void choose_let_us(ParseNode *node) {
   pronoun_infinitive_as_toinf(node);
   set_indic(node, sym::M_SUGST, true);
   apply_choice(node, kWho, "let us", kExprLetUs);
+}
+
+// "Let him eat", "It made the program stop": the object does what the
+// bare infinitive says, and the subject brings it about (그가 먹게 하다).
+// The meanings of the verbs alone (허용하다, 만들다) would leave the
+// infinitive a stem without an ending (그를 먹 허용하다).
+void choose_cause_do(ParseNode *node) {
+  const ParseNode *ocomp = get_child_role(node, sym::OCOMP);
+  if (!has_child_role(node, sym::OBJ) || ocomp == nullptr || ocomp->CAT != sym::BINFCL) return;
+  apply_choice(node, kWho, "object + bare infinitive", kExprCauseDo);
+}
+
+// "It was considered important", "He was considered a genius": what the
+// object is held to be (중요한 것으로, 천재로 간주되다). The meaning of
+// "consider" alone (고려하다, take into account) left an adjective a bare
+// stem before it (중요하 고려되다).
+void choose_consider_complement(ParseNode *node) {
+  const ParseNode *ocomp = get_child_role(node, sym::OCOMP);
+  if (!has_child_role(node, sym::OBJ) || ocomp == nullptr) return;
+  if (ocomp->POS == sym::ADJ) apply_choice(node, kWho, "consider + adjective", kExprConsiderAdj);
+  else if (ocomp->POS == sym::NOUN) apply_choice(node, kWho, "consider + noun", kExprConsiderNoun);
 }
 
 // The owner of "have" is a person when it is marked so or is a personal
@@ -656,7 +688,7 @@ int choose_let_us_go(ParseNode *node) {
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
-  home_as_place(node);
+  place_adverb_as_place(node);
   time_ago_as_adverbial(node);
   one_day_as_some_day(node);
   choose_thank_you_for(node);
@@ -741,6 +773,8 @@ void choose_word_translation(ParseNode *node) {
     choose_let_you(node);
     choose_let_us(node);
   }
+  if (!test_indic(node, sym::PASSIV) && (word_is(w, "let") || word_is(w, "make"))) choose_cause_do(node);
+  if (word_is(w, "consider")) choose_consider_complement(node);
   choose_object_infinitive(node);
   // "begin to work", "start to rain": the subject begins its own action
   // (일하기 시작하다); the action as a thing begun read 작동하는 일을 시작하다.

@@ -350,8 +350,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Open or close a file.", "파일을 열거나 닫으십시오.\n"},
       {"He reads but does not write.", "그는 읽지만 쓰지 않습니다.\n"},
       // "need to" is an obligation as "have to" is, "want to" without an
-      // object a wish for one's own action; "you" keeps its honorific.
-      {"You need to restart a computer.", "사용자는 컴퓨터를 다시 시작해야 하십니다.\n"},
+      // object a wish for one's own action; the 하 of the obligation takes
+      // no honorific for "you" (지정해야 하십니다 is not said).
+      {"You need to restart a computer.", "사용자는 컴퓨터를 다시 시작해야 합니다.\n"},
       {"He needs to save a file.", "그는 파일을 저장해야 합니다.\n"},
       {"You do not need to save a file.", "사용자는 파일을 저장할 필요가 없습니다.\n"},
       {"He does not have to save a file.", "그는 파일을 저장할 필요가 없습니다.\n"},
@@ -656,6 +657,39 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "for" before a clause of its own is its reason; no clause is lost.
       {"He came, for he was hungry.", "그가 배고팠기 때문에 그는 왔습니다.\n"},
       {"The file was not saved, for it was locked.", "그 파일은 그것이 잠겨 있었기 때문에 저장되지 않았습니다.\n"},
+      // "let" and "make" with an object and a bare infinitive cause the
+      // object's action (그가 먹게 하다); "lay" of a person is 눕다.
+      {"Let him eat.", "그가 먹게 하십시오.\n"},
+      {"Let the program finish.", "그 프로그램이 끝나게 하십시오.\n"},
+      {"He made me go.", "그는 내가 가게 했습니다.\n"},
+      {"Let's go.", "갑시다.\n"},
+      {"He lay on the bed.", "그는 그 침대에 누웠습니다.\n"},
+      // A word of place after a verb of motion is its goal, not its complement.
+      {"He went downstairs.", "그는 아래층으로 갔습니다.\n"},
+      {"He went upstairs.", "그는 위층으로 갔습니다.\n"},
+      {"He went home.", "그는 집에 갔습니다.\n"},
+      // The last adjective of a list before its noun takes the adnominal ending.
+      {"A red, white or blue car.", "빨갛거나 희거나 파란 자동차\n"},
+      {"A big and red box.", "크고 빨간 상자\n"},
+      {"A big and heavy box.", "크고 무거운 상자\n"},
+      // What something is considered to be takes 으로 (간주되다); "lost" of a
+      // thing is its loss (분실되다, 손실되다), not the act of losing it.
+      {"It was considered important.", "그것은 중요한 것으로 간주됐습니다.\n"},
+      {"He was considered a genius.", "그는 천재로 간주됐습니다.\n"},
+      {"The file was lost.", "그 파일은 분실됐습니다.\n"},
+      {"The data was lost.", "그 데이터는 손실됐습니다.\n"},
+      // The 하 of "you have to" / "you need to" takes no honorific.
+      {"You need to specify a command.", "사용자는 명령을 지정해야 합니다.\n"},
+      {"You had to restart the computer.", "사용자는 그 컴퓨터를 다시 시작해야 했습니다.\n"},
+      {"You must restart the computer.", "사용자는 그 컴퓨터를 다시 시작해야 합니다.\n"},
+      {"You open the file.", "사용자는 그 파일을 여십니다.\n"},
+      // A measure counts what it holds: 빵 한 덩어리, 차 두 잔, 와인 3병.
+      {"This is a loaf of bread.", "이것은 빵 한 덩어리입니다.\n"},
+      {"I drank two cups of tea.", "나는 차 두 잔을 마셨습니다.\n"},
+      {"He gave me a piece of paper.", "그는 나에게 용지 한 장을 줬습니다.\n"},
+      {"A piece of cake.", "케이크 한 조각\n"},
+      {"He bought 3 bottles of wine.", "그는 와인 3병을 샀습니다.\n"},
+      {"The cup of tea is hot.", "차의 컵은 뜨겁습니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).

@@ -50,7 +50,7 @@ const Label kLabels[] = {
     {"take-time", kExprTakeTime}, {"fund", kExprFund},        {"highlight", kExprHighlight},
     {"want-to-self", kExprWantToSelf}, {"need-to-neg", kExprNeedToNeg}, {"begin-to", kExprBeginTo},
     {"take-time-subject", kExprTakeTimeSubject}, {"take-time-object", kExprTakeTimeObject},
-    {"let-us", kExprLetUs}, {"let-us-go", kExprLetUsGo},
+    {"let-us", kExprLetUs}, {"let-us-go", kExprLetUsGo}, {"cause-do", kExprCauseDo},
     {"ask-to", kExprAskTo},     {"tell-to", kExprTellTo},     {"tell-not-to", kExprTellNotTo},
     {"remind-to", kExprRemindTo}, {"remind-not-to", kExprRemindNotTo}, {"expect-to", kExprExpectTo},
     {"allow-to", kExprAllowTo}, {"force-to", kExprForceTo},   {"cause-to", kExprCauseTo},
@@ -128,6 +128,9 @@ TEST_F(WordTranslationTest, StoredExpressionsParseWithTheirKoreanWords) {
       {"allow: 내가 사용하도록 허용하다", kExprAllowTo, "이 도록 허용하다"},
       {"force: 그에게 떠나도록 강요하다", kExprForceTo, "에게 도록 강요하다"},
       {"cause: 그가 떠나게 하다", kExprCauseTo, "이 게 하다"},
+      {"let him eat: 그가 먹게 하다", kExprCauseDo, "이 게 하다"},
+      {"considered important: 중요한 것으로 간주되다", kExprConsiderAdj, "은 것 으로 간주하다"},
+      {"considered a genius: 천재로 간주되다", kExprConsiderNoun, "으로 간주하다"},
       {"require: 사용자에게 로그인하도록 요구하다", kExprRequireTo, "에게 도록 요구하다"},
       {"have: 질문이 있다", kExprHaveOwned, "이 있다"},
       {"have, negated: 권한이 없다", kExprHaveOwnedNeg, "이 없다"},
@@ -243,6 +246,12 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
   child(child(easy_adj, sym::TOINF, "read", 5, sym::VERB, sym::INFCL), sym::OBJ, "book", 6, sym::NOUN, sym::NP);
   ParseNode *stay = verb("stay", "I");
   child(stay, sym::SCOMP, "home", 3, sym::NOUN, sym::NP);
+  ParseNode *downstairs = verb("go");
+  child(downstairs, sym::SCOMP, "downstairs", 3, sym::ADJ, sym::AJP);
+  ParseNode *upstairs = verb("go");
+  child(upstairs, sym::SCOMP, "upstairs", 3, sym::NOUN, sym::NP);
+  ParseNode *is_upstairs = verb("be");
+  child(is_upstairs, sym::SCOMP, "upstairs", 3, sym::ADJ, sym::AJP);
   ParseNode *easy = verb("be", "it");
   child(easy, sym::SCOMP, "easy", 3, sym::ADJ, sym::AJP);
   child(child(easy, sym::TOINF, "read", 5, sym::VERB, sym::INFCL), sym::OBJ, "book", 6, sym::NOUN, sym::NP);
@@ -270,6 +279,9 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
       // The parse hangs the infinitive under the adjective.
       {"It is easy to read books (under easy).", easy_under, "SCOMP:easy TOINF:read(OBJ:book)", "it-adj-to"},
       {"I stay home.", stay, "SUBJ:I MODS:home", "-"},
+      {"He went downstairs.", downstairs, "SUBJ:he MODS:downstairs", "-"},
+      {"He went upstairs.", upstairs, "SUBJ:he MODS:upstairs", "-"},
+      {"He is upstairs.", is_upstairs, "SUBJ:he SCOMP:upstairs", "-"},
       {"It rains.", rains, "", "-"},
       {"It is easy to read books.", easy, "SCOMP:easy TOINF:read(OBJ:book)", "it-adj-to"},
       {"I found it interesting.", found, "SUBJ:I OBJ:it OCOMP:interesting", "find-other"},
@@ -377,8 +389,9 @@ TEST_F(WordTranslationTest, InfinitiveUnderTheObject) {
   const LetCase lets[] = {
       {"It lets you save.", "he", "you", sym::BINFCL, 0, "ADJUNCT:he TOINF:save", "able-to"},
       {"Lets you save.", nullptr, "you", sym::BINFCL, 0, "TOINF:save", "able-to"},
-      {"It lets him save.", "he", "him", sym::BINFCL, 0, "SUBJ:he OBJ:him OCOMP:save", "-"},
-      {"It does not let you save.", "he", "you", sym::BINFCL, 1, "SUBJ:he OBJ:you OCOMP:save", "-"},
+      {"It lets him save.", "he", "him", sym::BINFCL, 0, "SUBJ:he OBJ:him OCOMP:save", "cause-do"},
+      {"It does not let you save.", "he", "you", sym::BINFCL, 1, "SUBJ:he OBJ:you OCOMP:save", "cause-do"},
+      {"It lets him in.", "he", "him", sym::AVP, 0, "SUBJ:he OBJ:him OCOMP:save", "-"},
   };
   for (const LetCase &c : lets) {
     SCOPED_TRACE(c.sentence);
@@ -388,6 +401,21 @@ TEST_F(WordTranslationTest, InfinitiveUnderTheObject) {
     child(v, sym::OCOMP, "save", 4, sym::VERB, c.cat);
     choose_word_translation(v);
     EXPECT_EQ(children(v), c.tree);
+    EXPECT_EQ(applied(v), c.expression);
+  }
+  // "make" with a bare infinitive causes it as "let" does; with a noun it
+  // keeps its own meaning (made him a leader).
+  struct MakeCase { const char *sentence; int pos, cat; const char *expression; };
+  const MakeCase makes[] = {
+      {"It made him go.", sym::VERB, sym::BINFCL, "cause-do"},
+      {"It made him a leader.", sym::NOUN, sym::NP, "-"},
+  };
+  for (const MakeCase &c : makes) {
+    SCOPED_TRACE(c.sentence);
+    ParseNode *v = verb("make", "it");
+    child(v, sym::OBJ, "him", 3, sym::PRON, sym::NP);
+    child(v, sym::OCOMP, "go", 4, c.pos, c.cat);
+    choose_word_translation(v);
     EXPECT_EQ(applied(v), c.expression);
   }
 }
@@ -400,9 +428,9 @@ TEST_F(WordTranslationTest, LetUsIsAProposal) {
   const Case cases[] = {
       {"Let's save.", nullptr, "we", sym::IMPR, sym::BINFCL, "TOINF:save", "let-us", 1},
       {"Let us not save.", nullptr, "we", sym::IMPR, sym::BINFCL, "TOINF:save", "let-us", 1},
-      {"Let him save.", nullptr, "he", sym::IMPR, sym::BINFCL, "OBJ:he OCOMP:save", "-", 0},
-      {"They let us save.", "they", "we", sym::DECL, sym::BINFCL, "SUBJ:they OBJ:we OCOMP:save", "-", 0},
-      {"... that let us save", nullptr, "we", sym::RELCL, sym::BINFCL, "OBJ:we OCOMP:save", "-", 0},
+      {"Let him save.", nullptr, "he", sym::IMPR, sym::BINFCL, "OBJ:he OCOMP:save", "cause-do", 0},
+      {"They let us save.", "they", "we", sym::DECL, sym::BINFCL, "SUBJ:they OBJ:we OCOMP:save", "cause-do", 0},
+      {"... that let us save", nullptr, "we", sym::RELCL, sym::BINFCL, "OBJ:we OCOMP:save", "cause-do", 0},
       {"Let us a file.", nullptr, "we", sym::IMPR, sym::NP, "OBJ:we OCOMP:save", "-", 0},
   };
   for (const Case &c : cases) {
