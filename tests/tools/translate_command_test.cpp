@@ -393,6 +393,20 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Click <b>here</b>.", "<b> 여기 </b> 클릭하십시오.\n"},
       {"Open the <i>file</i>.", "그 <i> 파일 </i>을 여십시오.\n"},
       {"Click Save.", "Save를 클릭하십시오.\n"},
+      // A name's particle follows its Korean reading: a final t after a
+      // consonant is read 트 (넥스트를), after a vowel it closes the syllable
+      // (서브밋을), as a final l does.
+      {"Click Next.", "Next를 클릭하십시오.\n"},
+      {"Click Submit.", "Submit을 클릭하십시오.\n"},
+      {"Click Install.", "Install을 클릭하십시오.\n"},
+      // "continue" without an object is a happening (계속되다) of a thing, a
+      // doing (계속하다) of a person, also when the person is the understood
+      // doer of its infinitive.
+      {"If you want to continue, click Next.", "사용자가 계속하고 싶으면 Next를 클릭하십시오.\n"},
+      {"Click OK to continue.", "계속하기 위하여 확인을 클릭하십시오.\n"},
+      {"He asked me to continue.", "그는 나에게 계속해 달라고 요청했습니다.\n"},
+      {"The process continues.", "그 프로세스는 계속됩니다.\n"},
+      {"The process needs to continue.", "그 프로세스는 계속돼야 합니다.\n"},
       // After an opening purpose clause the instruction begins, even with a
       // verb that is more often a noun (click).
       {"To save a file, click Save.", "파일을 저장하기 위하여 Save를 클릭하십시오.\n"},
