@@ -407,6 +407,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He asked me to continue.", "그는 나에게 계속해 달라고 요청했습니다.\n"},
       {"The process continues.", "그 프로세스는 계속됩니다.\n"},
       {"The process needs to continue.", "그 프로세스는 계속돼야 합니다.\n"},
+      // A message that leaves "be" out before the participle is its passive;
+      // what "no" finds is not there, which Korean says as not being able to
+      // find it. With "be" the sentence keeps its passive.
+      {"No files found.", "파일을 찾을 수 없습니다.\n"},
+      {"No file specified.", "아무 파일도 지정되지 않았습니다.\n"},
+      {"No files were found.", "아무 파일도 찾아지지 않았습니다.\n"},
       // After an opening purpose clause the instruction begins, even with a
       // verb that is more often a noun (click).
       {"To save a file, click Save.", "파일을 저장하기 위하여 Save를 클릭하십시오.\n"},
