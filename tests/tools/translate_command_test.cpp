@@ -413,6 +413,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"No files found.", "파일을 찾을 수 없습니다.\n"},
       {"No file specified.", "아무 파일도 지정되지 않았습니다.\n"},
       {"No files were found.", "아무 파일도 찾아지지 않았습니다.\n"},
+      // After an opening clause, the instruction joined by "and then" is not
+      // lost.
+      {"To save a file, select a folder, and then click Save.",
+       "파일을 저장하기 위하여 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
+      {"If a file is open, select a folder, and then click Save.",
+       "파일이 열려 있으면 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
       // After an opening purpose clause the instruction begins, even with a
       // verb that is more often a noun (click).
       {"To save a file, click Save.", "파일을 저장하기 위하여 Save를 클릭하십시오.\n"},
