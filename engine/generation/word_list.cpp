@@ -69,6 +69,7 @@ void mark_long_coordination(treenode *node) {
 }
 
 void mark_listed_conjuncts(treenode *node) {
+  if (node->DINDEX != -1) return;  // a list joined by a word, not by the comma
   treenode *last = nullptr;
   for (treenode *c = first_child(node); c != nullptr; c = c->next)
     if (c != node && c->relation == sym::CMODS) last = c;

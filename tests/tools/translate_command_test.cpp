@@ -413,6 +413,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"No files found.", "파일을 찾을 수 없습니다.\n"},
       {"No file specified.", "아무 파일도 지정되지 않았습니다.\n"},
       {"No files were found.", "아무 파일도 찾아지지 않았습니다.\n"},
+      // A noun that the comma joins to the rest of the list writes the comma.
+      {"Open files, folders or programs.", "파일, 폴더나 프로그램을 여십시오.\n"},
       // After an opening clause, the instruction joined by "and then" is not
       // lost.
       {"To save a file, select a folder, and then click Save.",
