@@ -415,6 +415,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"No files were found.", "아무 파일도 찾아지지 않았습니다.\n"},
       // A noun that the comma joins to the rest of the list writes the comma.
       {"Open files, folders or programs.", "파일, 폴더나 프로그램을 여십시오.\n"},
+      // After "to" a verb whose past is spelt alike ("fit") is the base form,
+      // also as the head of a phrase sense (fit A: A에 맞다).
+      {"The box is going to fit the car.", "그 상자는 그 자동차에 맞을 것입니다.\n"},
       // After an opening clause, the instruction joined by "and then" is not
       // lost.
       {"To save a file, select a folder, and then click Save.",
