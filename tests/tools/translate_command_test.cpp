@@ -418,6 +418,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // After "to" a verb whose past is spelt alike ("fit") is the base form,
       // also as the head of a phrase sense (fit A: A에 맞다).
       {"The box is going to fit the car.", "그 상자는 그 자동차에 맞을 것입니다.\n"},
+      {"Press the up arrow.", "그 위쪽 화살표를 누르십시오.\n"},
       // After an opening clause, the instruction joined by "and then" is not
       // lost.
       {"To save a file, select a folder, and then click Save.",
