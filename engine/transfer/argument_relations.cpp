@@ -11,7 +11,10 @@
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/lattice.h"
+#include "engine/parser/parser.h"
+#include "engine/parser/pattern.h"
 #include "engine/parser/spans.h"
+#include "engine/transfer/meanings.h"
 #include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer.h"
 
@@ -136,8 +139,24 @@ void do_so(ParseNode *node) {
 // message says that what was looked for is not there, which Korean says as
 // not being able to find it: the "no" leaves, the verb takes "can" and
 // keeps its negation (파일을 찾을 수 없습니다).
+// A verb whose use without an object has a meaning of its own (vi 바뀌다,
+// 시작되다 beside vt 변경하다, 시작하다) or that has no use with one
+// ("occur", "log in") is a happening by itself: "No data changed" is its
+// active past (바뀌지 않았습니다), and a passive would be a second one
+// (바뀌어지다, 시작돼지다).
+static int happens_by_itself(const ParseNode *verb) {
+  const DictEntry *e = find_cached_meaning(verb->EPRED, sym::VERB, 0);
+  if (e == nullptr) return 0;
+  char with_object[kTextPairSize] = "", without[kTextPairSize] = "";
+  copy_before_angle(with_object, sizeof with_object, e->text1);
+  copy_before_angle(without, sizeof without, e->text2);
+  if (with_object[0] == '\0' || std::strcmp(with_object, "NIL") == 0) return 1;
+  if (without[0] == '\0' || std::strcmp(without, "NIL") == 0) return 0;
+  return std::strcmp(with_object, without) != 0;
+}
+
 void reduced_passive_message(ParseNode *node) {
-  if (!is_reduced_passive_message(node)) return;
+  if (!is_reduced_passive_message(node) || happens_by_itself(node)) return;
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   change_role(node, subject, sym::OBJ);
   set_indic(node, sym::PASTPFORM, false);

@@ -413,6 +413,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"No files found.", "파일을 찾을 수 없습니다.\n"},
       {"No file specified.", "아무 파일도 지정되지 않았습니다.\n"},
       {"No files were found.", "아무 파일도 찾아지지 않았습니다.\n"},
+      // A verb that happens by itself without an object keeps its active
+      // past: a passive of it would be a second one (바뀌어지다, 시작돼지다).
+      {"No data changed.", "아무 데이터도 바뀌지 않았습니다.\n"},
+      {"No process started.", "아무 프로세스도 시작되지 않았습니다.\n"},
+      {"No error occurred.", "아무 오류도 발생하지 않았습니다.\n"},
       // A noun that the comma joins to the rest of the list writes the comma.
       {"Open files, folders or programs.", "파일, 폴더나 프로그램을 여십시오.\n"},
       // After "to" a verb whose past is spelt alike ("fit") is the base form,
