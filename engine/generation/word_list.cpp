@@ -68,6 +68,19 @@ void mark_long_coordination(treenode *node) {
   }
 }
 
+void mark_listed_conjuncts(treenode *node) {
+  if (node->DINDEX != -1) return;  // a list joined by a word, not by the comma
+  treenode *last = nullptr;
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node && c->relation == sym::CMODS) last = c;
+  for (treenode *c = first_child(node); c != nullptr; c = c->next) {
+    if (c == node || c == last || c->relation != sym::CMODS || c->comma == 0) continue;
+    // a conjunct that has a particle of its own is joined by it
+    if (!match_category(pos(c), sym::NP) || !(fword(c)[0] == '\0' || is_underscore(fword(c)))) continue;
+    copy_field(fword(c), ",");
+  }
+}
+
 void append_node(treenode *node) {
   if (node->prefword[0] != '\0') {
     word_list_append(" ", sym::BLANK, 0);
@@ -107,6 +120,7 @@ void append_node(treenode *node) {
 MorphRec *build_word_list(treenode *node) {
   if (node == nullptr) return word_list_head;
   mark_long_coordination(node);
+  mark_listed_conjuncts(node);
   for (treenode *c = first_child(node); c != nullptr; c = c->next)
     if (c != node) build_word_list(c);
   append_node(node);

@@ -31,6 +31,12 @@ void append_morph_list(const MorphRec *list);
 // to it, any other particle keeps it before the comma. A particle with no
 // room for the comma stays as it was (a trace line says so).
 void mark_long_coordination(treenode *node);
+// A noun conjunct that the comma joins to the rest of its list and that has
+// no particle of its own takes the comma as its particle: "rows, columns or
+// cells" 행, 열이나 셀 (the comma joins "rows" to the "or" list), never 행 열이나
+// 셀. The last conjunct takes the list's own particle instead. Only a list
+// that the comma itself joins (a node without a word position) writes it.
+void mark_listed_conjuncts(treenode *node);
 // Appends the node's own material: prefixed word, word, modality, endings or
 // particles, punctuation, and the final blank of the sentence root.
 void append_node(treenode *node);

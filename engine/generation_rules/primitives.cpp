@@ -3,6 +3,7 @@
 // from a word, and edits of words and nodes. A primitive that reads the node
 // finds none in morphological synthesis: its test answers false and its
 // action does nothing.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -169,22 +170,36 @@ void irregular_class_test(RuleResult *r, KgenArgSlot *f) {
 
 // ---- 11 to 23 ----
 
+// Does the English word x of n bytes end in a p, t or k that Korean reads
+// with 으 after it? It does after another consonant (Next 넥스트, Help 헬프,
+// Link 링크), but not in "ck", which closes the syllable (Click 클릭).
+static int final_stop_read_with_eu(const char *x, std::size_t n) {
+  if (n < 2) return 0;
+  const unsigned char c = static_cast<unsigned char>(x[n - 1]);
+  const int before = std::tolower(static_cast<unsigned char>(x[n - 2]));
+  if (c != 't' && c != 'p' && c != 'k') return 0;
+  if (before < 'a' || before > 'z' || std::strchr("aeiouy", before) != nullptr) return 0;
+  return !(c == 'k' && before == 'c');
+}
+
 void last_grapheme_test(RuleResult *r, KgenArgSlot *f) {
   const char *x = text_arg(f[0]);
   std::size_t n = std::strlen(x);
   unsigned char c = n > 0 ? static_cast<unsigned char>(x[n - 1]) : 0;
   bool upper = c >= 'A' && c <= 'Z';
   bool lmnr = c == 'L' || c == 'M' || c == 'N' || c == 'R';
-  // The final sound of a Korean reading of a digit or a Latin letter.
+  bool eu = final_stop_read_with_eu(x, n) != 0;
+  // The final sound of a Korean reading of a digit, a Latin letter or an
+  // English word.
   int answer = 0;
   if (f[1].code == VOWEL) {
     if (is_letter_byte(c, is_vowel_letter)) answer = 1;
     else if (upper) answer = !lmnr;
-    else answer = c != 0 && std::strchr("2459abdefhijorsuvwxyz", c) != nullptr;
+    else answer = eu || (c != 0 && std::strchr("2459abdefhijorsuvwxyz", c) != nullptr);
   } else if (f[1].code == CONSONANT) {
     if (is_letter_byte(c, is_consonant_letter)) answer = 1;
     else if (upper) answer = lmnr;
-    else answer = c != 0 && std::strchr("013678cgklmnpqt", c) != nullptr;
+    else answer = !eu && c != 0 && std::strchr("013678cgklmnpqt", c) != nullptr;
   }
   set_truth(r, answer);
   if (gen_trace_on) {

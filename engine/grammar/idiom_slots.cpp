@@ -145,14 +145,21 @@ namespace {
 
 void copy_verb_tense(int start, ParseNode *node) {
   if (node->DINDEX == start) return;
+  // Where only the base form fits, a past spelt alike ("to fit A") gives way
+  // to it.
+  const int base_only = verb_takes_base_form(start);
+  const ParseNode *chosen = nullptr;
   for (const InActiveEdge *e = vertex_edges(start, kOutgoingInActive); e != nullptr; e = e->next) {
     const ParseNode *t = e->tree;
     if (e->origin != kOriginWord || t == nullptr || t->POS != sym::VERB) continue;
-    for (int code : {sym::PRES, sym::PAST, sym::FUTURE, sym::PRESFORM, sym::SGPRES3, sym::INFFORM, sym::PASTFORM,
-                     sym::PASTPFORM, sym::PRESPFORM, sym::SIMPLE})
-      set_indic(node, code, test_indic(t, code));
-    return;
+    if (chosen == nullptr) chosen = t;
+    if (!base_only || test_indic(chosen, sym::INFFORM)) break;
+    if (test_indic(t, sym::INFFORM)) chosen = t;
   }
+  if (chosen == nullptr) return;
+  for (int code : {sym::PRES, sym::PAST, sym::FUTURE, sym::PRESFORM, sym::SGPRES3, sym::INFFORM, sym::PASTFORM,
+                   sym::PASTPFORM, sym::PRESPFORM, sym::SIMPLE})
+    set_indic(node, code, test_indic(chosen, code));
 }
 
 // The target's last element (or the one before a final feature part) is a

@@ -328,16 +328,24 @@ namespace {
 constexpr int kVerbForms[] = {sym::INFFORM, sym::PRESFORM, sym::PASTFORM, sym::PASTPFORM, sym::PRESPFORM,
                               sym::PRES,    sym::PAST,     sym::FUTURE,   sym::SGPRES3,   sym::SIMPLE};
 
+// 1 when the chart word at v is `word` in any case.
+int chart_word_is(int v, const char *word) {
+  const ChartWord *w = v >= 0 ? chart_word(v) : nullptr;
+  if (w == nullptr) return 0;
+  char lower[kDictSize];
+  to_lower_copy(lower, sizeof lower, w->text);
+  return text_is(lower, word);
+}
+
 // A word that opens a command: first in the sentence, or right after an
 // opening "please" ("Please let me know").
-int opens_command(int v) {
-  if (v == 0) return 1;
-  const ChartWord *first = v == 1 ? chart_word(0) : nullptr;
-  if (first == nullptr) return 0;
-  char lower[kDictSize];
-  to_lower_copy(lower, sizeof lower, first->text);
-  return text_is(lower, "please");
-}
+int opens_command(int v) { return v == 0 || (v == 1 && chart_word_is(0, "please")); }
+
+}  // namespace
+
+int verb_takes_base_form(int v) { return opens_command(v) || chart_word_is(v - 1, "to"); }
+
+namespace {
 
 // The verb-form indicators of the sentence's verb that the idiom's first
 // word is: walking back from `from`, the first word whose VERB reading is it.
@@ -350,7 +358,7 @@ void copy_sentence_verb_forms(ParseNode *node, int from, const char *first_word)
     // A word whose base form is also its past ("let", "put", "set") has a
     // reading of each; opening the sentence (after "please" at most) it has
     // no subject before it, so it is the base form of a command ("Let me
-    // know": 알려 주십시오), never a past.
+    // know": 알려 주십시오), never a past, and so it is after "to".
     const ParseNode *chosen = nullptr;
     for (const InActiveEdge *e = vertex_edges(v, kOutgoingInActive); e != nullptr; e = e->next) {
       const ParseNode *t = e->tree;
@@ -359,7 +367,7 @@ void copy_sentence_verb_forms(ParseNode *node, int from, const char *first_word)
       to_lower_copy(lower, sizeof lower, t->EPRED);
       if (!text_is(lower, reading)) continue;
       if (chosen == nullptr) chosen = t;
-      if (!opens_command(v) || test_indic(chosen, sym::INFFORM)) break;
+      if (!verb_takes_base_form(v) || test_indic(chosen, sym::INFFORM)) break;
       if (test_indic(t, sym::INFFORM)) chosen = t;
     }
     if (chosen != nullptr)

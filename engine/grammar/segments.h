@@ -185,6 +185,11 @@ int find_which_position(const SpanRecord *span);
 void disambiguate_in_on();
 void check_title_like();
 int choose_title_tree();
+// 1 when the tree is a statement whose subject has "no" and whose verb is a
+// bare past participle without an object: a message that leaves out "be"
+// ("No files found.", "No output file specified."), the passive of the
+// participle (no file was found), not its active past.
+int is_reduced_passive_message(const ParseNode *t);
 // Returns the number of candidates plus 1; entry 0 of sentence_trees is the
 // winner, entries 1.. the candidates (at most kMaxSentenceTrees - 1).
 int choose_sentence_tree();

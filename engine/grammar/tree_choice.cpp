@@ -1,6 +1,7 @@
 // The choice of the sentence tree among the start span's results, the best
 // tree of a span, and the small lattice passes before the parse.
 #include <cstring>
+#include <strings.h>
 
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
@@ -164,6 +165,17 @@ void disambiguate_in_on() {
 
 // ---- the choice ----
 
+int is_reduced_passive_message(const ParseNode *t) {
+  if (t == nullptr || t->CAT != sym::SENT || t->FUNC != sym::DECL || t->POS != sym::VERB) return 0;
+  if (!test_indic(t, sym::PASTPFORM) || test_indic(t, sym::PASSIV) || t->AUXVERB[0] != '\0') return 0;
+  if (has_child_role(t, sym::OBJ) || has_child_role(t, sym::OBJ2)) return 0;
+  const ParseNode *subject = get_child_role(t, sym::SUBJ);
+  if (subject == nullptr || subject->POS != sym::NOUN) return 0;
+  for (const AttrsCell *c = subject->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->FUNC == sym::AMODS && strcasecmp(c->child->DICT, "no") == 0) return 1;
+  return 0;
+}
+
 void check_title_like() {
   const SpanRecord *f = start_span();
   if (f == nullptr || sentence_mark == '?') {
@@ -178,7 +190,8 @@ void check_title_like() {
       // "Click Save.": an instruction closed by its period is no title, though
       // an inline tag taken out of it left it short.
       if ((t->FUNC == sym::DECL && (is_title_verb(t->EPRED) || !test_pattern_bit(t, 6))) ||
-          test_indic(t, sym::PASSIV) || (t->FUNC == sym::IMPR && sentence_mark == '.')) {
+          test_indic(t, sym::PASSIV) || is_reduced_passive_message(t) ||
+          (t->FUNC == sym::IMPR && sentence_mark == '.')) {
         title_like_segment = 0;
         return;
       }

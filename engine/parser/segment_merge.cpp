@@ -186,7 +186,20 @@ int is_clause_segment(const SegmentRecord *g) {
   return 0;
 }
 
-void choose_first_segment() {
+// The segments to join are collected at their target while the parse walks
+// the chain from segment_list on. When the start moved past the target ("To
+// move the table, select the text, and then press the arrow": the start is
+// the instruction, the target the purpose clause before it), the target is
+// never reached and the joined clause would be lost: the start is the target
+// then.
+static void keep_join_target_on_chain() {
+  if (segment_join_kind == 0 || join_target_segment == nullptr) return;
+  for (const SegmentRecord *g = segment_list; g != nullptr; g = g->next)
+    if (g == join_target_segment) return;
+  join_target_segment = segment_list;
+}
+
+static void choose_start_segment() {
   if (segment_list == nullptr) return;
   if (segment_join_kind != 0) {
     SegmentRecord *a = join_start_segment != nullptr ? join_start_segment->prev : nullptr;
@@ -228,6 +241,11 @@ void choose_first_segment() {
           break;
         }
   }
+}
+
+void choose_first_segment() {
+  choose_start_segment();
+  keep_join_target_on_chain();
 }
 
 void set_segment_join_mode() {

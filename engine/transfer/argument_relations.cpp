@@ -2,6 +2,7 @@
 // generation cannot use: tag questions, second objects, quotations, a few
 // fixed constructions, and words without a Korean counterpart.
 #include <cstring>
+#include <strings.h>
 
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
@@ -10,7 +11,10 @@
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/lattice.h"
+#include "engine/parser/parser.h"
+#include "engine/parser/pattern.h"
 #include "engine/parser/spans.h"
+#include "engine/transfer/meanings.h"
 #include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer.h"
 
@@ -129,6 +133,54 @@ void do_so(ParseNode *node) {
   set_fword_and_efword(obj, new_fword_cell(kDoSoParticle));
 }
 
+// "No files found.", "No output file specified.": the participle is the
+// passive that the message leaves "be" out of, so its subject is what the
+// verb acts on (아무 출력 파일도 지정되지 않았습니다). With "find" the
+// message says that what was looked for is not there, which Korean says as
+// not being able to find it: the "no" leaves, the verb takes "can" and
+// keeps its negation (파일을 찾을 수 없습니다).
+// A verb whose use without an object has a meaning of its own (vi 바뀌다,
+// 시작되다 beside vt 변경하다, 시작하다) or that has no use with one
+// ("occur", "log in") is a happening by itself: "No data changed" is its
+// active past (바뀌지 않았습니다), and a passive would be a second one
+// (바뀌어지다, 시작돼지다).
+static int happens_by_itself(const ParseNode *verb) {
+  const DictEntry *e = find_cached_meaning(verb->EPRED, sym::VERB, 0);
+  if (e == nullptr) return 0;
+  char with_object[kTextPairSize] = "", without[kTextPairSize] = "";
+  copy_before_angle(with_object, sizeof with_object, e->text1);
+  copy_before_angle(without, sizeof without, e->text2);
+  if (with_object[0] == '\0' || std::strcmp(with_object, "NIL") == 0) return 1;
+  if (without[0] == '\0' || std::strcmp(without, "NIL") == 0) return 0;
+  return std::strcmp(with_object, without) != 0;
+}
+
+void reduced_passive_message(ParseNode *node) {
+  if (!is_reduced_passive_message(node) || happens_by_itself(node)) return;
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  change_role(node, subject, sym::OBJ);
+  set_indic(node, sym::PASTPFORM, false);
+  if (!epred_is(node, "find")) {
+    set_indic(node, sym::PASSIV, true);
+    set_indic(node, sym::PAST, true);
+    set_indic(node, sym::PASTFORM, true);
+    return;
+  }
+  for (const AttrsCell *c = subject->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->FUNC == sym::AMODS && strcasecmp(c->child->DICT, "no") == 0) {
+      take_out_node(c->child);
+      break;
+    }
+  set_indic(subject, sym::AJPNEG, false);  // no 도 of "no" is left over
+  set_indic(subject, sym::PRMOD, false);
+  set_auxverb(node, "can");
+  set_indic(node, sym::HAVEAUX, true);
+  set_indic(node, sym::PAST, false);
+  set_indic(node, sym::PASTFORM, false);
+  set_indic(node, sym::PRES, true);
+  set_indic(node, sym::PRESFORM, true);
+}
+
 void question_with_it(ParseNode *node, ParseNode *s1) {
   if (node->FUNC != sym::QUES || s1 == nullptr || !verb_with_frames_at(node->DINDEX)) return;
   ParseNode *subj = get_child_role(node, sym::SUBJ);
@@ -238,6 +290,7 @@ void adjust_argument_relations(ParseNode *node) {
   ParseNode *s1 = node->next, *s2 = s1 != nullptr ? s1->next : nullptr;
   tag_questions(node, s1, s2);
   second_object_to_object(node);
+  reduced_passive_message(node);
   quoted_call(node);
   quoted_subject(node);
   if (s1 != nullptr && epred_is(s1, "so") && s2 != nullptr && s2->FUNC == sym::DECL) set_fixed_pred(s1, kSoSentence);

@@ -69,13 +69,28 @@ int done_by_living_subject(const ParseNode *node) {
   return !test_indic(node, sym::PASSIV) && human_or_animal(get_child_role(node, sym::SUBJ));
 }
 
+// An infinitive without a subject of its own is done by its verb's living
+// object ("asked me to continue"), else by the one its verb is asked of
+// ("To continue, click Next", "Click OK to continue") or, with no object
+// that could be the doer, said of ("If you want to continue" 계속하고
+// 싶으면). A thing as the object of a statement may be the doer itself
+// ("wants the process to continue"), so it keeps the happening.
+int infinitive_done_by_living_doer(const ParseNode *node) {
+  if (node->FUNC != sym::TOINF || test_indic(node, sym::PASSIV) || has_child_role(node, sym::SUBJ)) return 0;
+  const ParseNode *verb = node->PARENT;
+  if (verb == nullptr || verb->POS != sym::VERB) return 0;
+  const ParseNode *object = get_child_role(verb, sym::OBJ);
+  if (human_or_animal(object) || addressed_action(verb)) return 1;
+  return object == nullptr && done_by_living_subject(verb);
+}
+
 // A verb without an object whose meaning then is a happening (시작되다,
 // 계속되다) where its meaning with one is the doing of the same word
 // (시작하다, 계속하다): asked of a person, or said of one, it is the doing
 // ("Begin." 시작하십시오, "Let us begin." 시작합시다, "We started." 시작했다,
-// not 시작되십시오, 시작됐다).
+// not 시작되십시오, 시작됐다), and so is an infinitive such a person does.
 void doing_for_addressed_action(const ParseNode *node, char *meaning, std::size_t size) {
-  if (!addressed_action(node) && !done_by_living_subject(node)) return;
+  if (!addressed_action(node) && !done_by_living_subject(node) && !infinitive_done_by_living_doer(node)) return;
   if (has_child_role(node, sym::OBJ)) return;
   const DictEntry *e = find_cached_meaning(node->EPRED, sym::VERB, 0);
   if (e == nullptr || e->text1 == nullptr) return;

@@ -122,6 +122,27 @@ TEST_F(WordListTest, AFullParticleKeepsItsWordWithoutTheComma) {
   EXPECT_NE(trace.find("no room for the comma"), std::string::npos) << trace;
 }
 
+// "rows, columns or cells": the comma joins "rows" to the "or" list. A
+// noun conjunct the comma joins writes it; one with its own particle, a
+// verb conjunct and the last conjunct do not.
+TEST_F(WordListTest, ACommaJoinedNounWritesTheComma) {
+  treenode *root = tree("DECL VERB kword=선택하\n  OBJ NOUN kword=_ fword=을 position=-1\n    CMODS NOUN kword=행 fword=_\n"
+                        "    CMODS NOUN kword=_\n      CMODS NOUN kword=열 fword=이나\n      CMODS NOUN kword=셀\n"
+                        "  ADVCL CS kword=_ position=-1\n    CMODS VERB kword=열 fword=고\n    CMODS VERB kword=닫\n"
+                        "  ADJUNCT NOUN kword=_ fword=에 position=4\n    CMODS NOUN kword=집 fword=_\n    CMODS NOUN kword=학교\n");
+  ASSERT_NE(root, nullptr);
+  treenode *list = first_child(root);
+  treenode *rows = first_child(list), *inner = rows->next, *columns = first_child(inner);
+  treenode *clauses = list->next, *opened = first_child(clauses);
+  treenode *home = first_child(clauses->next);  // joined by a word: no comma of its own
+  for (treenode *n : {rows, inner, columns, opened, home}) n->comma = 1;
+  sentence_list = root;
+  init_word_list();
+  EXPECT_EQ(records(build_word_list(root)),
+            "HEAD| /BLANK|행/NOUN|,/POST| /BLANK|열/NOUN|이나/POST| /BLANK|셀/NOUN|을/POST| /BLANK|열/VERB|고/FE| "
+            "/BLANK|닫/VERB| /BLANK|집/NOUN| /BLANK|학교/NOUN|에/POST| /BLANK|선택하/VERB| /BLANK");
+}
+
 TEST_F(WordListTest, TraceListsEveryRecord) {
   treenode *root = tree("DECL VERB kword=가 fword=다\n");
   sentence_list = root;

@@ -82,7 +82,12 @@ TEST_F(PrimitiveTest, LastGraphemeOfDigitsLettersAndHangul) {
   };
   // The final sound of the Korean reading: 2 (이), L (엘), l (엘), r (아르), R (알).
   const Case cases[] = {{"PC2", 1, 0},  {"HTML", 0, 1}, {"html", 0, 1}, {"per", 1, 0}, {"PCR", 0, 1},
-                        {"CD", 1, 0},   {"3", 0, 1},    {"나무", 1, 0}, {"책", 0, 1},  {"", 0, 0}};
+                        {"CD", 1, 0},   {"3", 0, 1},    {"나무", 1, 0}, {"책", 0, 1},  {"", 0, 0},
+                        // A final p, t or k after a consonant takes 으 (넥스트, 헬프, 링크); after a
+                        // vowel and in "ck" it closes the syllable (캔슬, 클릭), and a lone letter
+                        // keeps its name (t 티 is read as the word's last sound, as before).
+                        {"Next", 1, 0}, {"Help", 1, 0}, {"Link", 1, 0}, {"Select", 1, 0},
+                        {"Click", 0, 1}, {"Cancel", 0, 1}, {"Apply", 1, 0}, {"cut", 0, 1}, {"t", 0, 1}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
     form(c.text);

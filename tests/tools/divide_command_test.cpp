@@ -65,8 +65,10 @@ TEST(DivideCommandTest, SpansSegmentsAndJoinsOfRealSentences) {
   // the sentence is parsed before the start segment; the adjectival phrase
   // between commas is parsed apart and attached to the noun before it; a
   // lone "however" joins its neighbours; "so she took a taxi" is joined by
-  // its best tree to the clauses before it, the subordinate clause being
-  // where the joined segments go.
+  // its best tree to the clauses before it, and the start segment is where
+  // the joined segments go, also when a clause or phrase stands before it
+  // (a target before the start would never be reached by the parse, and the
+  // joined clause would be lost).
   struct Case {
     const char *id, *sentence, *expect;
   };
@@ -129,7 +131,18 @@ TEST(DivideCommandTest, SpansSegmentsAndJoinsOfRealSentences) {
          "  [0..4]\n"
          "  start [6..10]\n"
          "  [12..16]\n"
-         "join: kind 8 mode 1 start [12..16] target [0..4]\n"
+         "join: kind 8 mode 1 start [12..16] target [6..10]\n"
+         "accounting: ok\n"},
+      {"purpose-then-two-instructions", "To move a table, select a cell, and then press a key.",
+         "spans:\n"
+         "  0..3 \"to move a table\" kind 23 marker 0\n"
+         "  5..7 \"select a cell\" kind 22 marker 0\n"
+         "  9..13 \"and then press a key\" kind 77 marker 0 sub 9..9\n"
+         "segments:\n"
+         "  [0..3]\n"
+         "  start [5..7]\n"
+         "  [9..13]\n"
+         "join: kind 8 mode 1 start [9..13] target [5..7]\n"
          "accounting: ok\n"},
   };
   for (const Case &c : cases) {

@@ -408,6 +408,43 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Click <b>here</b>.", "<b> 여기 </b> 클릭하십시오.\n"},
       {"Open the <i>file</i>.", "그 <i> 파일 </i>을 여십시오.\n"},
       {"Click Save.", "Save를 클릭하십시오.\n"},
+      // A name's particle follows its Korean reading: a final t after a
+      // consonant is read 트 (넥스트를), after a vowel it closes the syllable
+      // (서브밋을), as a final l does.
+      {"Click Next.", "Next를 클릭하십시오.\n"},
+      {"Click Submit.", "Submit을 클릭하십시오.\n"},
+      {"Click Install.", "Install을 클릭하십시오.\n"},
+      // "continue" without an object is a happening (계속되다) of a thing, a
+      // doing (계속하다) of a person, also when the person is the understood
+      // doer of its infinitive.
+      {"If you want to continue, click Next.", "사용자가 계속하고 싶으면 Next를 클릭하십시오.\n"},
+      {"Click OK to continue.", "계속하기 위하여 확인을 클릭하십시오.\n"},
+      {"He asked me to continue.", "그는 나에게 계속해 달라고 요청했습니다.\n"},
+      {"The process continues.", "그 프로세스는 계속됩니다.\n"},
+      {"The process needs to continue.", "그 프로세스는 계속돼야 합니다.\n"},
+      // A message that leaves "be" out before the participle is its passive;
+      // what "no" finds is not there, which Korean says as not being able to
+      // find it. With "be" the sentence keeps its passive.
+      {"No files found.", "파일을 찾을 수 없습니다.\n"},
+      {"No file specified.", "아무 파일도 지정되지 않았습니다.\n"},
+      {"No files were found.", "아무 파일도 찾아지지 않았습니다.\n"},
+      // A verb that happens by itself without an object keeps its active
+      // past: a passive of it would be a second one (바뀌어지다, 시작돼지다).
+      {"No data changed.", "아무 데이터도 바뀌지 않았습니다.\n"},
+      {"No process started.", "아무 프로세스도 시작되지 않았습니다.\n"},
+      {"No error occurred.", "아무 오류도 발생하지 않았습니다.\n"},
+      // A noun that the comma joins to the rest of the list writes the comma.
+      {"Open files, folders or programs.", "파일, 폴더나 프로그램을 여십시오.\n"},
+      // After "to" a verb whose past is spelt alike ("fit") is the base form,
+      // also as the head of a phrase sense (fit A: A에 맞다).
+      {"The box is going to fit the car.", "그 상자는 그 자동차에 맞을 것입니다.\n"},
+      {"Press the up arrow.", "그 위쪽 화살표를 누르십시오.\n"},
+      // After an opening clause, the instruction joined by "and then" is not
+      // lost.
+      {"To save a file, select a folder, and then click Save.",
+       "파일을 저장하기 위하여 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
+      {"If a file is open, select a folder, and then click Save.",
+       "파일이 열려 있으면 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
       // After an opening purpose clause the instruction begins, even with a
       // verb that is more often a noun (click).
       {"To save a file, click Save.", "파일을 저장하기 위하여 Save를 클릭하십시오.\n"},
