@@ -155,6 +155,11 @@ void mark_embedded_question(ParseNode *clause) {
 
 void drop_future_of_question(ParseNode *clause) {
   if (!test_indic(clause, sym::QUESFLAG) && !efword_is(clause, "whether")) return;
+  if (test_indic(clause, sym::FUTURE) && !test_indic(clause, sym::HAVEAUX)) {
+    // "whether to keep it": the infinitive's deed to come is in 을지 alone.
+    set_indic(clause, sym::FUTURE, false);
+    return;
+  }
   if (!test_indic(clause, sym::HAVEAUX) || (!word_is(clause->AUXVERB, "will") && !word_is(clause->AUXVERB, "shall")))
     return;
   clause->AUXVERB[0] = '\0';

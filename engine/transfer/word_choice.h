@@ -171,6 +171,8 @@ void mark_embedded_question(ParseNode *clause);
 // After the connective of an embedded question ("if" with QUESFLAG, or
 // "whether") is chosen: "will" or "shall" leaves the clause, whose future
 // the connective carries (비가 올지, never 올 것일지).
+// The infinitive of "whether to V" (FUTURE without "will") loses FUTURE
+// likewise.
 void drop_future_of_question(ParseNode *clause);
 // A clause after a verb introduced by "how" becomes the verb's object, the
 // way something is done (연결이 모아지는 방법을 설명하다); a person the verb
