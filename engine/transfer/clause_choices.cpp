@@ -153,11 +153,18 @@ void mark_embedded_question(ParseNode *clause) {
   transfer_trace("embedded question %s: the if clause %s is what is asked\n", verb->EPRED, clause->EPRED);
 }
 
+void name_whether_fragment(ParseNode *clause) {
+  if (clause->PARENT != nullptr || clause->CAT != sym::SUBCL || !efword_is(clause, "whether")) return;
+  set_fword(clause, new_fword_cell(kWhetherFragment));
+  transfer_trace("whether fragment %s: named as the question's matter\n", clause->EPRED);
+}
+
 void drop_future_of_question(ParseNode *clause) {
   if (!test_indic(clause, sym::QUESFLAG) && !efword_is(clause, "whether")) return;
   if (test_indic(clause, sym::FUTURE) && !test_indic(clause, sym::HAVEAUX)) {
     // "whether to keep it": the infinitive's deed to come is in 을지 alone.
     set_indic(clause, sym::FUTURE, false);
+    name_whether_fragment(clause);
     return;
   }
   if (!test_indic(clause, sym::HAVEAUX) || (!word_is(clause->AUXVERB, "will") && !word_is(clause->AUXVERB, "shall")))

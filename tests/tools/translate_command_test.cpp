@@ -412,9 +412,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"I do not know what to do.", "나는 무엇을 할지 모릅니다.\n"},
       {"Specify when to save a file.", "언제 파일을 저장할지 지정하십시오.\n"},
       {"He did not know which to choose.", "그는 어느 것을 선택할지 몰랐습니다.\n"},
-      // "whether" with an infinitive is the same question (유지할지).
+      // "whether" with an infinitive is the same question (유지할지), and
+      // alone, as an option's description, it names what is decided.
       {"You can decide whether to keep the changes.", "사용자는 그 변경을 유지할지 결정할 수 있습니다.\n"},
       {"I do not know whether to go.", "나는 갈지 모릅니다.\n"},
+      {"Whether to save the file.", "그 파일을 저장할지 여부.\n"},
       {"I do not know if it will rain.", "비가 올지 나는 모릅니다.\n"},
       {"I do not know whether he will come.", "그가 올지 나는 모릅니다.\n"},
       {"Check if a file exists.", "파일이 존재하는지 확인하십시오.\n"},

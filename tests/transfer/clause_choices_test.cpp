@@ -432,12 +432,13 @@ TEST_F(ClauseChoiceTest, FutureOfAnEmbeddedQuestionIsInItsEnding) {
   }
 }
 
-// "whether to keep it" is FUTURE without "will": the ending 을지 carries it.
+// "whether to keep it" is FUTURE without "will": the ending 을지 carries it,
+// and such a clause standing alone names the matter (줄 바꿈할지 여부).
 TEST_F(ClauseChoiceTest, WhetherInfinitiveKeepsItsFutureInTheEnding) {
   struct Case { const char *id, *conj; bool root, future, aux_will, fragment; };
   const Case cases[] = {
       {"embedded", "whether", false, true, false, false},
-      {"alone", "whether", true, true, false, false},
+      {"alone", "whether", true, true, false, true},
       {"alone-with-will", "whether", true, true, true, false},  // "will" goes, FUTURE stays for the verb
       {"alone-if", "if", true, true, false, false},             // a condition is no question
       {"alone-present", "whether", true, false, false, false},  // Whether he came. stays 왔는지
@@ -467,7 +468,7 @@ TEST_F(ClauseChoiceTest, WhetherInfinitiveKeepsItsFutureInTheEnding) {
 // The connectives become function words: in the FWORD cell, then in the
 // working form as the Korean node's particle.
 TEST_F(ClauseChoiceTest, ConnectivesFitTheFunctionWordFields) {
-  for (const char *text : {kSuggestThat, kAskIf, kToPlanVerb, kToPlan, kToAdj}) {
+  for (const char *text : {kSuggestThat, kAskIf, kToPlanVerb, kToPlan, kToAdj, kWhetherFragment}) {
     SCOPED_TRACE(korean(text));
     EXPECT_LT(std::strlen(text), static_cast<std::size_t>(kFwordTextSize));
     char working[kFwordTextSize * 2];
