@@ -11,6 +11,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/parser/rules.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
@@ -239,6 +240,8 @@ int wh_to_question(ParseNode *wh) {
   } else {
     wh->POS = sym::ADV;
     wh->CAT = sym::AVP;
+    // The place of a deed is asked with its particle: 어디에 저장할지.
+    if (std::strcmp(wh->EPRED, "where") == 0) set_node_meaning(wh, kWhereOfDeed, 1);
   }
   attach_child(infinitive, w->role, wh);
   transfer_trace("wh-word %s with an infinitive: %s asks about %s\n", wh->EPRED, verb->EPRED, infinitive->EPRED);

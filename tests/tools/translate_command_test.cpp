@@ -410,7 +410,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A wh-word with an infinitive asks what to do: the infinitive is the
       // question (무엇을 할지), the wh-word inside it.
       {"I do not know what to do.", "나는 무엇을 할지 모릅니다.\n"},
-      {"Specify when to save a file.", "언제 파일을 저장할지 지정하십시오.\n"},
+      // "where" and "when" ask right before the verb, after its object, and
+      // "where" asks the place with its particle (어디에).
+      {"Specify when to save a file.", "파일을 언제 저장할지 지정하십시오.\n"},
+      {"Choose where to save the file.", "그 파일을 어디에 저장할지 선택하십시오.\n"},
       {"He did not know which to choose.", "그는 어느 것을 선택할지 몰랐습니다.\n"},
       // "whether" with an infinitive is the same question (유지할지), and
       // alone, as an option's description, it names what is decided.

@@ -375,6 +375,11 @@ TEST_F(ClauseChoiceTest, WhWordWithAnInfinitiveIsAQuestion) {
       EXPECT_EQ(korean(infinitive->FWORD->text), ksc("을지"));
       EXPECT_EQ(infinitive->CAT, sym::SUBCL);
       EXPECT_EQ(wh->PARENT, infinitive);
+      // "where" asks the place of the deed with its particle.
+      if (std::strcmp(c.wh, "where") == 0) {
+        ASSERT_NE(wh->PRED, nullptr);
+        EXPECT_EQ(korean(wh->PRED->text), ksc("어디에"));
+      }
     }
     expect_each_word_once(know);
   }
