@@ -415,6 +415,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Specify when to save a file.", "파일을 언제 저장할지 지정하십시오.\n"},
       {"Choose where to save the file.", "그 파일을 어디에 저장할지 선택하십시오.\n"},
       {"He did not know which to choose.", "그는 어느 것을 선택할지 몰랐습니다.\n"},
+      // "download" and "upload" are nouns as well: after an article the
+      // thing done, not the verb (그 다운로드는).
+      {"The download started.", "그 다운로드는 시작됐습니다.\n"},
       // "whether" with an infinitive is the same question (유지할지), and
       // alone, as an option's description, it names what is decided.
       {"You can decide whether to keep the changes.", "사용자는 그 변경을 유지할지 결정할 수 있습니다.\n"},
