@@ -158,6 +158,10 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Save the file.", "그 파일을 저장하십시오.\n"},
       {"general", "Click the submenu.", "그 하위 메뉴를 클릭하십시오.\n"},
       {"computer", "Click the submenu.", "그 하위 메뉴를 클릭하십시오.\n"},
+      // A noun of software in the general dictionary serves every field: the
+      // computer field needs no entry of its own for it.
+      {"general", "Abort the download.", "그 다운로드를 중단하십시오.\n"},
+      {"computer", "Abort the download.", "그 다운로드를 중단하십시오.\n"},
       // Verbs and adjectives of software that the English word lists lack.
       {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
