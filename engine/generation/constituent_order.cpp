@@ -131,6 +131,15 @@ int precedes_core_arguments(const treenode *c) {
   return seen;
 }
 
+// "where" or "when" inside the question of what to do: Korean asks the place
+// or the time right before the verb, after its object (그 파일을 어디에
+// 저장할지), wherever the English put the wh-word.
+int asks_place_or_time_of_deed(const treenode *c) {
+  const treenode *p = c->parent;
+  if (p == nullptr || !matches_kword(fword(p), kWhToQuestion)) return 0;
+  return std::strcmp(c->name, "where") == 0 || std::strcmp(c->name, "when") == 0;
+}
+
 // The rank halfway between the constituent before c and the first core
 // argument after it; `rank` when no core argument follows.
 int place_between_neighbours(const treenode *c, int rank) {
@@ -217,6 +226,7 @@ int adverb_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   // 거의 of "little" says how much of the predicate there is: right before
   // it, after the thing there is little of (돈이 거의 없다).
   else if (matches_kword(kword(c), kLittleAdverb)) r = get_rank(sym::PRED, nullptr) - 20;
+  else if (asks_place_or_time_of_deed(c)) r = get_rank(sym::PRED, nullptr) - 20;
   else if (std::strcmp(e->m, "VP") == 0) r = rank_of_subject(s_head) + 40;
   else if (has_copula(head)) r = 700;
   else if (precedes_core_arguments(c)) r = place_between_neighbours(c, r);

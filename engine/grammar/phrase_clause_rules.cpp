@@ -314,6 +314,8 @@ ParseNode *subcl015_conj(ParseNode *tree) {
   return pass_if(subordinating(tree) && in_list(epred(tree), kEllipticalSubordinators), tree);
 }
 
+ParseNode *subcl017_conj(ParseNode *tree) { return pass_if(text_is(epred(tree), "whether"), tree); }
+
 ParseNode *subcl014_adv(ParseNode *tree) {
   return pass_if(in_list(dict(tree), kClauseFocusAdverbs) && !has(tree, ADV1), tree);
 }
@@ -514,6 +516,15 @@ ParseNode *subcl015(ParseNode *const *c) { return finish_build(subordinate(c), "
 ParseNode *subcl016(ParseNode *const *c) {
   const double weight = has_predicative_sense(c[1]) ? kPredicativeStateWeight : 1.0;
   return finish_build(subordinate(c), "subcl016", weight, c, 2, 1);
+}
+
+// "whether to keep the changes": the infinitive asks which of two deeds is to
+// be done, so the clause is FUTURE and takes the connective of a question
+// about what is to come (유지할지), as "whether he will come" does (올지).
+ParseNode *subcl017(ParseNode *const *c) {
+  ParseNode *r = subordinate(c);
+  set_indic(r, FUTURE, true);
+  return finish_build(r, "subcl017", 2.0, c, 2, 1);
 }
 
 // The focus adverb is marked SENTBEGIN on this call's copy of it.

@@ -60,6 +60,7 @@ ParseNode *subcl012_conj(ParseNode *tree);
 ParseNode *subcl013_conj(ParseNode *tree);
 ParseNode *subcl014_adv(ParseNode *tree);
 ParseNode *subcl015_conj(ParseNode *tree);  // also subcl016-conj
+ParseNode *subcl017_conj(ParseNode *tree);
 ParseNode *rlcl09_pron(ParseNode *tree);  // also rlcl011-pron
 ParseNode *rlcl09_sent(ParseNode *tree);
 ParseNode *rlcl010_pron(ParseNode *tree);
@@ -143,6 +144,7 @@ ParseNode *subcl013(ParseNode *const *c);
 ParseNode *subcl014(ParseNode *const *c);
 ParseNode *subcl015(ParseNode *const *c);
 ParseNode *subcl016(ParseNode *const *c);
+ParseNode *subcl017(ParseNode *const *c);
 ParseNode *subcl028(ParseNode *const *c);
 ParseNode *subcl029(ParseNode *const *c);
 ParseNode *subcl030(ParseNode *const *c);

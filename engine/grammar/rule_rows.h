@@ -430,6 +430,9 @@ inline constexpr RuleRow kRuleFile4[] = {
     {"subcl015", SUBCL, {{CONJ, "conj", subcl015_conj}, {PASTP, nullptr, nullptr}}, subcl015},
     // SUBCL: CAT SUBCL, as subcl015; 2 AJP: the adjective phrase likewise ("if necessary", "if TRUE")
     {"subcl016", SUBCL, {{CONJ, "conj", subcl015_conj}, {AJP, nullptr, nullptr}}, subcl016},
+    // SUBCL: the build sets CAT SUBCL; 2 INFCL: "whether" before an infinitive, the question of what to do
+    // ("decide whether to keep the changes"), with FUTURE for the connective of a deed still to come
+    {"subcl017", SUBCL, {{CONJ, "conj", subcl017_conj}, {INFCL, nullptr, nullptr}}, subcl017},
     // SUBCL1: passes its SUBCL through as a conjunct; SUBCL1 <- SUBCL: first conjunct pass-through
     {"subcl028", SUBCL1, {{SUBCL, nullptr, nullptr}}, subcl028},
     // SUBCL2: passes its SUBCL through as a conjunct; SUBCL2 <- SUBCL: second conjunct pass-through

@@ -11,6 +11,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/parser/rules.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
@@ -153,8 +154,20 @@ void mark_embedded_question(ParseNode *clause) {
   transfer_trace("embedded question %s: the if clause %s is what is asked\n", verb->EPRED, clause->EPRED);
 }
 
+void name_whether_fragment(ParseNode *clause) {
+  if (clause->PARENT != nullptr || clause->CAT != sym::SUBCL || !efword_is(clause, "whether")) return;
+  set_fword(clause, new_fword_cell(kWhetherFragment));
+  transfer_trace("whether fragment %s: named as the question's matter\n", clause->EPRED);
+}
+
 void drop_future_of_question(ParseNode *clause) {
   if (!test_indic(clause, sym::QUESFLAG) && !efword_is(clause, "whether")) return;
+  if (test_indic(clause, sym::FUTURE) && !test_indic(clause, sym::HAVEAUX)) {
+    // "whether to keep it": the infinitive's deed to come is in 을지 alone.
+    set_indic(clause, sym::FUTURE, false);
+    name_whether_fragment(clause);
+    return;
+  }
   if (!test_indic(clause, sym::HAVEAUX) || (!word_is(clause->AUXVERB, "will") && !word_is(clause->AUXVERB, "shall")))
     return;
   clause->AUXVERB[0] = '\0';
@@ -227,6 +240,8 @@ int wh_to_question(ParseNode *wh) {
   } else {
     wh->POS = sym::ADV;
     wh->CAT = sym::AVP;
+    // The place of a deed is asked with its particle: 어디에 저장할지.
+    if (std::strcmp(wh->EPRED, "where") == 0) set_node_meaning(wh, kWhereOfDeed, 1);
   }
   attach_child(infinitive, w->role, wh);
   transfer_trace("wh-word %s with an infinitive: %s asks about %s\n", wh->EPRED, verb->EPRED, infinitive->EPRED);

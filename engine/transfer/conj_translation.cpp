@@ -165,7 +165,10 @@ void clause_features(const ParseNode *node, std::uint32_t *out) {
   else if (node->POS == sym::VERB || is_verbal_category(node->CAT)) f = kClauseVerbal;
   else return;
   // "will" hides the tense the auxiliary carries; the present hides a past.
-  if (test_indic(node, sym::HAVEAUX) && (std::strcmp(node->AUXVERB, "will") == 0 || std::strcmp(node->AUXVERB, "shall") == 0))
+  // FUTURE without "will" marks a deed still to come that no auxiliary
+  // says: the infinitive of "whether to keep it" (유지할지).
+  if ((test_indic(node, sym::HAVEAUX) && (std::strcmp(node->AUXVERB, "will") == 0 || std::strcmp(node->AUXVERB, "shall") == 0)) ||
+      test_indic(node, sym::FUTURE))
     f |= kClauseFuture;
   else if (test_indic(node, sym::PRES)) f |= kClausePresent;
   else if (test_indic(node, sym::PAST)) f |= kClausePast;

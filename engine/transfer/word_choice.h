@@ -171,7 +171,14 @@ void mark_embedded_question(ParseNode *clause);
 // After the connective of an embedded question ("if" with QUESFLAG, or
 // "whether") is chosen: "will" or "shall" leaves the clause, whose future
 // the connective carries (비가 올지, never 올 것일지).
+// The infinitive of "whether to V" (FUTURE without "will") loses FUTURE
+// likewise, and such a clause standing alone names the matter in question.
 void drop_future_of_question(ParseNode *clause);
+// A "whether" clause that is the whole text, an option's description
+// ("Whether to wrap the license text."), is the noun phrase 을지 여부: whether
+// or not it is done (줄 바꿈할지 여부). Nothing changes for a clause inside a
+// sentence.
+void name_whether_fragment(ParseNode *clause);
 // A clause after a verb introduced by "how" becomes the verb's object, the
 // way something is done (연결이 모아지는 방법을 설명하다); a person the verb
 // had as its object becomes OBJ2. 1 when it moved; 0 (nothing changed) for

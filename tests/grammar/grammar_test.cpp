@@ -37,7 +37,7 @@ TEST_F(GrammarTest, CodesTheRuleTablesQuote) {
   };
   const Case cases[] = {
       {"np010-noun", 0}, {"np010", 1},     {"np015", 9},       {"np107", 154},     {"np108", 300},
-      {"np170", 379},    {"det010-adj", 600}, {"avp035", 740}, {"pp010-np", 900},  {"rlcl045", 1120},
+      {"np170", 379},    {"det010-adj", 600}, {"avp035", 740}, {"pp010-np", 900},  {"rlcl045", 1122},
       {"vp010-verb", 1200}, {"vp103", 1372}, {"vp111-verb", 1500}, {"vp186", 1637}, {"vp187-vp", 1800},
       {"vp282", 1995},   {"sent073", 2237}, {"sent160", 2243}, {"sent186-sent", 2400}, {"sent203", 2471},
       {"sent206-punc", 2700}, {"sent206", 2702}, {"sent211-punc", 2715}, {"sent284", 2879},
@@ -240,10 +240,10 @@ TEST_F(GrammarTest, NamesAreDistinctAndTestsSpellTheirCategory) {
       EXPECT_EQ(rule_arity_hint(grammar_build_code(f, r)), n);
     }
   }
-  EXPECT_EQ(rules, 529);
-  EXPECT_EQ(tests, 1033);
-  EXPECT_EQ(names.size(), 1562u);
-  const int expected[6] = {0, 57, 341, 98, 30, 3};  // rules of one to five constituents, all files
+  EXPECT_EQ(rules, 530);
+  EXPECT_EQ(tests, 1034);
+  EXPECT_EQ(names.size(), 1564u);
+  const int expected[6] = {0, 57, 342, 98, 30, 3};  // rules of one to five constituents, all files
   for (int a = 1; a <= 5; ++a) EXPECT_EQ(by_arity[a], expected[a]) << a;
 }
 
@@ -486,7 +486,7 @@ TEST_F(GrammarTest, TheLoaderTakesTheWrittenFilesSilently) {
     else listed += read_rule_file(g.file, path.c_str());
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(listed, 529);
+  EXPECT_EQ(listed, 530);
   const RuleRecord *nouns = rule_lists_by_cat[sym::NOUN - 300];
   ASSERT_NE(nouns, nullptr);
   EXPECT_EQ(nouns->rule_code, 1);  // NP(np010) -> NOUN(np010-noun) comes first

@@ -514,7 +514,7 @@ TEST_F(PhraseClauseRules, NameTablesOfFilesThreeAndFour) {
                         {"adverb phrases", 692, 740, 19, 30},
                         {"prepositional phrases", 900, 958, 23, 36},
                         {"infinitives and participles", 959, 1043, 31, 54},
-                        {"subordinate and relative clauses", 1044, 1120, 30, 47}};
+                        {"subordinate and relative clauses", 1044, 1122, 31, 48}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
     const vorlam_test::NameCount n = vorlam_test::count_names(c.first, c.last);
@@ -523,12 +523,12 @@ TEST_F(PhraseClauseRules, NameTablesOfFilesThreeAndFour) {
     EXPECT_EQ(n.tests, c.tests);
   }
   EXPECT_EQ(rule_name_of_code(741), nullptr);
-  EXPECT_EQ(rule_name_of_code(1121), nullptr);
+  EXPECT_EQ(rule_name_of_code(1123), nullptr);
 
   struct Served {
     int file, functions;
   };
-  for (const Served &s : {Served{3, 53}, Served{4, 75}}) {
+  for (const Served &s : {Served{3, 53}, Served{4, 76}}) {
     SCOPED_TRACE(s.file);
     int count = 0;
     const RuleRow *rows = grammar_rows(s.file, &count);

@@ -178,6 +178,8 @@ TEST_F(RealParseFragmentTest, PhraseAndClauseRules) {
       {"subcl015", "unless specified", "SUBCL", "=subcl015", "FWORD unless, EPRED specify, +PASSIV",
        "pastp010 pastp011 vp010"},
       {"subcl016", "if necessary", "SUBCL", "=subcl016", "FWORD if, EPRED necessary", "ajp010"},
+      {"subcl017", "whether to go", "SUBCL", "=subcl017", "FWORD whether, EPRED go, +FUTURE",
+       "infcl010 infcl011 vp010"},
       {"rlcl012", "that we saw", "RLCL", nullptr, "", "rlcl012 sent000 vp010 vp150..vp152"},
       {"rlcl024", "what you want", "RLCL", nullptr, "-RESTRIC, +QUESFLAG, +OBJP, +SUBJP", "rlcl024 sent000 vp010"},
       {"rlcl040", "where I lived and what I did", "RLCL", nullptr, "CMODS lived, CMODS did",

@@ -160,6 +160,10 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Save the file.", "그 파일을 저장하십시오.\n"},
       {"general", "Click the submenu.", "그 하위 메뉴를 클릭하십시오.\n"},
       {"computer", "Click the submenu.", "그 하위 메뉴를 클릭하십시오.\n"},
+      // A noun of software in the general dictionary serves every field: the
+      // computer field needs no entry of its own for it.
+      {"general", "Abort the download.", "그 다운로드를 중단하십시오.\n"},
+      {"computer", "Abort the download.", "그 다운로드를 중단하십시오.\n"},
       // Verbs and adjectives of software that the English word lists lack.
       {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
@@ -462,8 +466,19 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A wh-word with an infinitive asks what to do: the infinitive is the
       // question (무엇을 할지), the wh-word inside it.
       {"I do not know what to do.", "나는 무엇을 할지 모릅니다.\n"},
-      {"Specify when to save a file.", "언제 파일을 저장할지 지정하십시오.\n"},
+      // "where" and "when" ask right before the verb, after its object, and
+      // "where" asks the place with its particle (어디에).
+      {"Specify when to save a file.", "파일을 언제 저장할지 지정하십시오.\n"},
+      {"Choose where to save the file.", "그 파일을 어디에 저장할지 선택하십시오.\n"},
       {"He did not know which to choose.", "그는 어느 것을 선택할지 몰랐습니다.\n"},
+      // "download" and "upload" are nouns as well: after an article the
+      // thing done, not the verb (그 다운로드는).
+      {"The download started.", "그 다운로드는 시작됐습니다.\n"},
+      // "whether" with an infinitive is the same question (유지할지), and
+      // alone, as an option's description, it names what is decided.
+      {"You can decide whether to keep the changes.", "사용자는 그 변경을 유지할지 결정할 수 있습니다.\n"},
+      {"I do not know whether to go.", "나는 갈지 모릅니다.\n"},
+      {"Whether to save the file.", "그 파일을 저장할지 여부.\n"},
       {"I do not know if it will rain.", "비가 올지 나는 모릅니다.\n"},
       {"I do not know whether he will come.", "그가 올지 나는 모릅니다.\n"},
       {"Check if a file exists.", "파일이 존재하는지 확인하십시오.\n"},

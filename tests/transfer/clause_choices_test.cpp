@@ -375,6 +375,11 @@ TEST_F(ClauseChoiceTest, WhWordWithAnInfinitiveIsAQuestion) {
       EXPECT_EQ(korean(infinitive->FWORD->text), ksc("을지"));
       EXPECT_EQ(infinitive->CAT, sym::SUBCL);
       EXPECT_EQ(wh->PARENT, infinitive);
+      // "where" asks the place of the deed with its particle.
+      if (std::strcmp(c.wh, "where") == 0) {
+        ASSERT_NE(wh->PRED, nullptr);
+        EXPECT_EQ(korean(wh->PRED->text), ksc("어디에"));
+      }
     }
     expect_each_word_once(know);
   }
@@ -432,10 +437,43 @@ TEST_F(ClauseChoiceTest, FutureOfAnEmbeddedQuestionIsInItsEnding) {
   }
 }
 
+// "whether to keep it" is FUTURE without "will": the ending 을지 carries it,
+// and such a clause standing alone names the matter (줄 바꿈할지 여부).
+TEST_F(ClauseChoiceTest, WhetherInfinitiveKeepsItsFutureInTheEnding) {
+  struct Case { const char *id, *conj; bool root, future, aux_will, fragment; };
+  const Case cases[] = {
+      {"embedded", "whether", false, true, false, false},
+      {"alone", "whether", true, true, false, true},
+      {"alone-with-will", "whether", true, true, true, false},  // "will" goes, FUTURE stays for the verb
+      {"alone-if", "if", true, true, false, false},             // a condition is no question
+      {"alone-present", "whether", true, false, false, false},  // Whether he came. stays 왔는지
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word("decide", 1, sym::VERB);
+    ParseNode *sub = clause(v, sym::ADVCL, "keep", 3, c.conj);
+    if (c.root) {  // the clause is the whole text
+      unlink_child_role(v, sub, sym::ADVCL);
+      sub->PARENT = nullptr;
+    }
+    set_indic(sub, sym::FUTURE, c.future);
+    if (c.aux_will) {
+      set_indic(sub, sym::HAVEAUX, true);
+      copy_field(sub->AUXVERB, "will");
+    }
+    drop_future_of_question(sub);
+    EXPECT_EQ(test_indic(sub, sym::FUTURE), c.future && (c.aux_will || std::strcmp(c.conj, "if") == 0) ? 1 : 0);
+    ASSERT_NE(sub->FWORD, nullptr);
+    EXPECT_EQ(korean(sub->FWORD->text), c.fragment ? ksc("을지 여부") : std::string(c.conj));
+    ASSERT_NE(sub->EFWORD, nullptr);
+    EXPECT_STREQ(sub->EFWORD->text, c.conj);
+  }
+}
+
 // The connectives become function words: in the FWORD cell, then in the
 // working form as the Korean node's particle.
 TEST_F(ClauseChoiceTest, ConnectivesFitTheFunctionWordFields) {
-  for (const char *text : {kSuggestThat, kAskIf, kToPlanVerb, kToPlan, kToAdj}) {
+  for (const char *text : {kSuggestThat, kAskIf, kToPlanVerb, kToPlan, kToAdj, kWhetherFragment}) {
     SCOPED_TRACE(korean(text));
     EXPECT_LT(std::strlen(text), static_cast<std::size_t>(kFwordTextSize));
     char working[kFwordTextSize * 2];

@@ -416,6 +416,9 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
       {"I know what he said.", "what", VP, {sym::PAST}, sym::DECL, {sym::PRES}, "", "은 것"},
       {"I know what he wants.", "what", VP, {sym::PRES}, sym::DECL, {sym::PRES}, "", "는 것"},
       {"Nobody knows what will happen.", "what", VP, {sym::HAVEAUX}, sym::DECL, {sym::PRES}, "", "을 것"},
+      // The infinitive of "whether to" is FUTURE without an auxiliary.
+      {"Decide whether to keep the changes.", "whether", VP, {sym::PRES, sym::FUTURE}, sym::IMPR, {}, "", "을지"},
+      {"Decide whether he came.", "whether", VP, {sym::PAST}, sym::IMPR, {}, "", "는지"},
       {"When prompted, click OK.", "when", VP, {sym::PASSIV}, sym::IMPR, {}, "", "으면"},
       // A clause reduced to an adjective under an instruction is its
       // condition as well (완료되면); under a statement it says the time.
