@@ -21,7 +21,7 @@ constexpr char kWho[] = "choose_word_translation";
 
 int linking_verb(const char *w) {
   static const char *const kWords[] = {"look", "appear", "get", "turn", "come", "seem", "feel"};
-  return in_list(w, kWords, 7);
+  return in_list(w, kWords, static_cast<int>(sizeof kWords / sizeof kWords[0]));
 }
 int object_complement_verb(const char *w) {
   static const char *const kWords[] = {"have", "make", "help",  "bid",   "let",  "get",   "hear",

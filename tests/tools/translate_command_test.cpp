@@ -716,6 +716,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He made me go.", "그는 내가 가게 했습니다.\n"},
       {"Let's go.", "갑시다.\n"},
       {"He lay on the bed.", "그는 그 침대에 누웠습니다.\n"},
+      // A person who lies to someone tells an untruth (lie to A: 에게 거짓말하다).
+      {"He lied to me.", "그는 나에게 거짓말했습니다.\n"},
       // A word of place after a verb of motion is its goal, not its complement.
       {"He went downstairs.", "그는 아래층으로 갔습니다.\n"},
       {"He went upstairs.", "그는 위층으로 갔습니다.\n"},

@@ -615,6 +615,32 @@ TEST_F(ShapingTest, CountedNounTakesItsNumberAfterIt) {
   EXPECT_EQ(tree_feature(root, sym::INDEF), 0);
 }
 
+// "a loaf of bread": the measure counts what it holds (빵 한 덩어리); a piece
+// of something not cut into pieces stays as it was (조언 한 조각 is not said).
+TEST_F(ShapingTest, MeasureCountsWhatItHolds) {
+  struct Case { const char *id, *tree, *expect; bool content_stays; };
+  const Case cases[] = {
+      {"loaf", "SCOMP NOUN kword=덩어리 name=loaf +INDEF\n  POSS NOUN kword=빵 name=bread eword=of\n", "빵 한 덩어리",
+       false},
+      {"piece-of-cake", "SCOMP NOUN kword=조각 name=piece +INDEF\n  POSS NOUN kword=케이크 name=cake eword=of\n",
+       "케이크 한 조각", false},
+      {"piece-of-paper", "OBJ NOUN kword=조각 name=piece +INDEF\n  POSS NOUN kword=종이 name=paper eword=of\n",
+       "종이 한 장", false},
+      {"piece-of-advice", "OBJ NOUN kword=조각 name=piece +INDEF\n  POSS NOUN kword=조언 name=advice eword=of\n",
+       "조각", true},
+      {"piece-of-software", "OBJ NOUN kword=조각 name=piece +INDEF\n  POSS NOUN kword=소프트웨어 name=software eword=of\n",
+       "조각", true},
+      {"the-cup", "SUBJ NOUN kword=컵 name=cup +DEF\n  POSS NOUN kword=차 name=tea eword=of\n", "컵", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *root = tree(c.tree);
+    join_counted_numbers(root);
+    EXPECT_EQ(U(root->key), c.expect);
+    EXPECT_EQ(root->child != nullptr, c.content_stays);
+  }
+}
+
 // "be" with coordinated adjectives becomes their coordination: the
 // adjectives are the predicates; anything else keeps its "be".
 TEST_F(ShapingTest, BeWithCoordinatedAdjectivesBecomesTheirCoordination) {
