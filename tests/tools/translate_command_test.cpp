@@ -10,6 +10,22 @@
 
 namespace {
 
+// Runs the rows of a table (each with its input and the Korean it expects)
+// through one program and checks each row's line of output.
+template <typename Case, std::size_t N>
+void expect_translations(const std::string &args, const Case (&cases)[N]) {
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines(args, inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < N; ++i) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_EQ(outs[i], cases[i].expect);
+  }
+}
+
 TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
   struct Case {
     const char *id, *args, *input, *expect;
@@ -251,16 +267,7 @@ TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
       {"The water is cold.", "그 물은 차갑습니다.\n"},
       {"The soup is hot.", "그 국은 뜨겁습니다.\n"},
   };
-  std::vector<std::string> inputs;
-  for (const Case &c : cases) inputs.emplace_back(c.input);
-  int code = -1;
-  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
-  EXPECT_EQ(code, 0);
-  ASSERT_EQ(outs.size(), inputs.size());
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    SCOPED_TRACE(inputs[i]);
-    EXPECT_EQ(outs[i], cases[i].expect);
-  }
+  expect_translations("translate", cases);
 }
 
 // Everyday sentences end to end: tenses, questions, passives, relative
@@ -747,16 +754,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
-  std::vector<std::string> inputs;
-  for (const Case &c : cases) inputs.emplace_back(c.input);
-  int code = -1;
-  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field computer", inputs, code);
-  EXPECT_EQ(code, 0);
-  ASSERT_EQ(outs.size(), inputs.size());
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    SCOPED_TRACE(inputs[i]);
-    EXPECT_EQ(outs[i], cases[i].expect);
-  }
+  expect_translations("translate --field computer", cases);
 }
 
 // A clause after a noun that lacks its object or its subject is a relative
@@ -782,16 +780,7 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"Click the button so that you can save the file.", "사용자가 그 파일을 저장할 수 있도록 그 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
   };
-  std::vector<std::string> inputs;
-  for (const Case &c : cases) inputs.emplace_back(c.input);
-  int code = -1;
-  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field computer", inputs, code);
-  EXPECT_EQ(code, 0);
-  ASSERT_EQ(outs.size(), inputs.size());
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    SCOPED_TRACE(inputs[i]);
-    EXPECT_EQ(outs[i], cases[i].expect);
-  }
+  expect_translations("translate --field computer", cases);
 }
 
 // Sentences that do not come out right yet, each checked to still differ
@@ -882,16 +871,7 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Enter the number of copies.", "복사본 수를 입력하십시오.\n"},
       {"The number of users is large.", "사용자 수는 많습니다.\n"},
   };
-  std::vector<std::string> inputs;
-  for (const Case &c : cases) inputs.emplace_back(c.input);
-  int code = -1;
-  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field computer", inputs, code);
-  EXPECT_EQ(code, 0);
-  ASSERT_EQ(outs.size(), inputs.size());
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    SCOPED_TRACE(inputs[i]);
-    EXPECT_EQ(outs[i], cases[i].expect);
-  }
+  expect_translations("translate --field computer", cases);
 }
 
 // A reported clause keeps its own tense before the quotative, which takes
@@ -913,16 +893,7 @@ TEST(TranslateCommandTest, ReportedClausesKeepTheirTenseBeforeTheQuotative) {
       {"He said that she was leaving.", "그는 그녀가 떠나고 있다고 말했습니다.\n"},
       {"I think it useful.", "나는 그것이 유용하다고 생각합니다.\n"},
   };
-  std::vector<std::string> inputs;
-  for (const Case &c : cases) inputs.emplace_back(c.input);
-  int code = -1;
-  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
-  EXPECT_EQ(code, 0);
-  ASSERT_EQ(outs.size(), inputs.size());
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    SCOPED_TRACE(inputs[i]);
-    EXPECT_EQ(outs[i], cases[i].expect);
-  }
+  expect_translations("translate", cases);
 }
 
 // A stem whose senses conjugate apart: the common sense by the dictionary's
@@ -942,16 +913,7 @@ TEST(TranslateCommandTest, StemsWhoseSensesConjugateApart) {
       {"He drew back the blanket.", "그는 그 담요를 걷었습니다.\n"},
       {"Draw back the blanket.", "그 담요를 걷으십시오.\n"},
   };
-  std::vector<std::string> inputs;
-  for (const Case &c : cases) inputs.emplace_back(c.input);
-  int code = -1;
-  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
-  EXPECT_EQ(code, 0);
-  ASSERT_EQ(outs.size(), inputs.size());
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    SCOPED_TRACE(inputs[i]);
-    EXPECT_EQ(outs[i], cases[i].expect);
-  }
+  expect_translations("translate", cases);
 }
 
 }  // namespace
