@@ -751,6 +751,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"A piece of cake.", "케이크 한 조각\n"},
       {"He bought 3 bottles of wine.", "그는 와인 3병을 샀습니다.\n"},
       {"The cup of tea is hot.", "차의 컵은 뜨겁습니다.\n"},
+      // A compound in 로 that the generation dictionary lacks stays the subject.
+      {"The breeder reactor is large.", "그 증식로는 큽니다.\n"},
   };
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
