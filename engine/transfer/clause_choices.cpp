@@ -136,9 +136,9 @@ int free_object_place(ParseNode *verb, const ParseNode *clause) {
 int asks_an_amount(const ParseNode *clause) {
   static const char *const kAmounts[] = {"many", "much"};
   for (const AttrsCell *c = clause->ATTRS; c != nullptr; c = c->next) {
-    if (in_list(c->child->EPRED, kAmounts, 2)) return 1;
+    if (in_list(c->child->EPRED, kAmounts)) return 1;
     for (const AttrsCell *m = c->child->ATTRS; m != nullptr; m = m->next)
-      if (m->relation == sym::AMODS && in_list(m->child->EPRED, kAmounts, 2)) return 1;
+      if (m->relation == sym::AMODS && in_list(m->child->EPRED, kAmounts)) return 1;
   }
   return 0;
 }

@@ -19,13 +19,13 @@ namespace {
 
 int weather_verb(const char *w) {
   static const char *const kVerbs[] = {"freeze", "rain", "snow"};
-  return in_list(w, kVerbs, 3);
+  return in_list(w, kVerbs);
 }
 // With the temperature words the air is meant ("It is hot": 덥습니다).
 int weather_adjective(const char *w) {
   static const char *const kAdjectives[] = {"cold",  "cool",  "dark",  "rainy", "windy",
                                             "hot",   "warm",  "chilly", "humid"};
-  return in_list(w, kAdjectives, 9);
+  return in_list(w, kAdjectives);
 }
 
 // The adjective's meaning is chosen while "it" is still its subject, so the

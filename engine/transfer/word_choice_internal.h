@@ -2,6 +2,7 @@
 // it subject, the verb's choice). Words are compared exactly.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 
 #include "engine/core/node_utils.h"
@@ -19,6 +20,10 @@ inline int in_list(const char *word, const char *const *list, int count) {
   for (int k = 0; k < count; ++k)
     if (word_is(word, list[k])) return 1;
   return 0;
+}
+// The same over a whole word table, counted by the compiler.
+template <std::size_t N> int in_list(const char *word, const char *const (&list)[N]) {
+  return in_list(word, list, static_cast<int>(N));
 }
 // The node's first child with the relation; null for a null node.
 inline ParseNode *child_of(const ParseNode *node, int relation) {

@@ -21,26 +21,26 @@ constexpr char kWho[] = "choose_word_translation";
 
 int linking_verb(const char *w) {
   static const char *const kWords[] = {"look", "appear", "get", "turn", "come", "seem", "feel"};
-  return in_list(w, kWords, static_cast<int>(sizeof kWords / sizeof kWords[0]));
+  return in_list(w, kWords);
 }
 int object_complement_verb(const char *w) {
   static const char *const kWords[] = {"have", "make", "help",  "bid",   "let",  "get",   "hear",
                                        "see",  "watch", "read", "look", "feel", "smell", "notice"};
-  return in_list(w, kWords, 14);
+  return in_list(w, kWords);
 }
 // "plummete" is the form the list was first written with; no lemma is
 // spelled so ("plummeted" has the lemma "plummet"), so both stand here.
 int amount_shift_verb(const char *w) {
   static const char *const kWords[] = {"rise",  "decrease", "fall", "sag",     "dip",      "slide",   "skid", "surge",
                                        "climb", "jump",     "drop", "retreat", "plummete", "decline", "plummet"};
-  return in_list(w, kWords, 15);
+  return in_list(w, kWords);
 }
 int reporting_verb(const char *w) {
   static const char *const kWords[] = {"acknowledge", "add",      "agree",   "announce", "answer",  "argue",
                                        "ask",         "believe",  "boom",    "conclude", "declare", "estimate",
                                        "explain",     "learn",    "nod",     "observe",  "presume", "reply",
                                        "report",      "say",      "suppose"};
-  return in_list(w, kWords, 21);
+  return in_list(w, kWords);
 }
 
 // Step 1: the first "little" along the MODS chain becomes the adverb 거의 and
@@ -395,7 +395,7 @@ void choose_let_you(ParseNode *node) {
 // "stay home") and that the parse may also read as an adjective or a noun.
 int place_adverb(const char *w) {
   static const char *const kWords[] = {"home", "downstairs", "upstairs", "abroad", "outside", "inside", "downtown"};
-  return in_list(w, kWords, 7);
+  return in_list(w, kWords);
 }
 
 // "stay home", "went downstairs": the parse may take the word for the
@@ -463,7 +463,7 @@ void choose_consider_complement(ParseNode *node) {
 int owner_is_person(const ParseNode *owner) {
   static const char *const kThingPronouns[] = {"it", "this", "that", "these", "those", "which", "what"};
   if (test_indic(owner, sym::HUMAN)) return 1;
-  return owner->POS == sym::PRON && !in_list(owner->EPRED, kThingPronouns, 7);
+  return owner->POS == sym::PRON && !in_list(owner->EPRED, kThingPronouns);
 }
 
 // "Click OK to close the dialog": the parse may hang the infinitive under
@@ -491,7 +491,7 @@ void infinitive_under_capacity_noun(ParseNode *node) {
   ParseNode *object = get_child_role(node, sym::OBJ);
   ParseNode *toinf = toinf_after_head(node);
   if (object == nullptr || toinf == nullptr || object->POS != sym::NOUN || toinf->DINDEX < object->DINDEX) return;
-  if (!in_list(object->EPRED, kCapacityNouns, 13) || has_child_role(object, sym::TOINF)) return;
+  if (!in_list(object->EPRED, kCapacityNouns) || has_child_role(object, sym::TOINF)) return;
   unlink_child_role(node, toinf, sym::TOINF);
   attach_child(object, sym::TOINF, toinf);
   transfer_trace("%s %s: the infinitive is what the %s is for\n", kWho, node->EPRED, object->EPRED);
