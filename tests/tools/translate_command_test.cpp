@@ -195,6 +195,8 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"economy", "The firms merged.", "그 회사는 합병했습니다.\n"},
       {"general", "The yen weakened.", "엔은 약해졌습니다.\n"},
       {"economy", "The yen weakened.", "엔은 약세를 보였습니다.\n"},
+      {"economy", "The unicorn raised money.", "그 유니콘 기업은 돈을 조달했습니다.\n"},
+      {"economy", "Market capitalization rose.", "시가 총액은 올랐습니다.\n"},
       // The politics field: nouns (정당, 하원, 야당), a contest won or lost
       // "in" (에서), a verb joined with its particle (run_for), frames chosen
       // by the object (a bill is introduced 발의하다, a nominee confirmed
@@ -213,6 +215,13 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"politics", "The president vetoed the bill.", "그 대통령은 그 법안에 거부권을 행사했습니다.\n"},
       {"politics", "The minister tabled a motion.", "그 장관은 동의를 상정했습니다.\n"},
       {"politics", "Pass the salt.", "그 소금을 건네십시오.\n"},
+      {"general", "The protectorate declared independence.", "그 보호령은 독립을 선언했습니다.\n"},
+      // The weather field (code 80): the cloud base, not a room's ceiling,
+      // and the readings of an observation.
+      {"general", "The ceiling is low.", "그 천장은 낮습니다.\n"},
+      {"80", "The ceiling is low.", "그 운고는 낮습니다.\n"},
+      {"80", "The station pressure fell.", "그 현지 기압은 떨어졌습니다.\n"},
+      {"80", "The wet bulb temperature rose.", "그 습구 온도는 올랐습니다.\n"},
       // A word that means the same everywhere is in the general dictionary.
       {"general", "The Senate ratified the treaty.", "상원은 그 조약을 비준했습니다.\n"},
   };
