@@ -217,11 +217,12 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"politics", "Pass the salt.", "그 소금을 건네십시오.\n"},
       {"general", "The protectorate declared independence.", "그 보호령은 독립을 선언했습니다.\n"},
       // The weather field (code 80): the cloud base, not a room's ceiling,
-      // and the readings of an observation.
+      // and the readings of an observation; a thunderbolt is 벼락 only here.
       {"general", "The ceiling is low.", "그 천장은 낮습니다.\n"},
       {"80", "The ceiling is low.", "그 운고는 낮습니다.\n"},
       {"80", "The station pressure fell.", "그 현지 기압은 떨어졌습니다.\n"},
       {"80", "The wet bulb temperature rose.", "그 습구 온도는 올랐습니다.\n"},
+      {"80", "A thunderbolt hit the tree.", "벼락이 그 나무를 쳤습니다.\n"},
       // A word that means the same everywhere is in the general dictionary.
       {"general", "The Senate ratified the treaty.", "상원은 그 조약을 비준했습니다.\n"},
   };
