@@ -932,6 +932,10 @@ TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
       {"The malware deleted the files.", "그 악성 코드는 그 파일을 삭제했습니다.\n"},
       {"The cookies are crunchy.", "그 쿠키는 바삭바삭합니다.\n"},
       {"His fiance is a doctor.", "그의 약혼자는 의사입니다.\n"},
+      // the analysis may read the plural-only garment as the plural of its
+      // WordNet singular, so both keys must give the Korean
+      {"He wore trousers.", "그는 바지를 입었습니다.\n"},
+      {"She folded the trousers.", "그녀는 그 바지를 접었습니다.\n"},
   };
   expect_translations("translate", cases);
 }
