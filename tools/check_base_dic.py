@@ -15,6 +15,8 @@
 - Replaying the engine's bisection and line scan finds every key's own line.
 - Every multiword unit of d_prep.dic and d_conj.dic beside base.dic, which the
   word analysis joins before it looks the unit up, has a line.
+- Every word of the hand lists tools/base_dic/software_words.txt and
+  general_words.txt has the line the list gives it.
 
 Usage: check_base_dic.py [BASE_DIC BASE_IDX]; exit status 0 when all holds.
 """
@@ -130,6 +132,17 @@ def check(dic_path, idx_path):
                 if unit and not unit.startswith("#") and unit not in known:
                     err(path, n, "unit %r has no line in base.dic" % unit)
 
+    # a word of the hand lists that add words WordNet lacks has the line the
+    # list gives it: the list was changed and the generator not run again
+    lines = {}
+    with open(dic_path, encoding="ascii", errors="replace") as f:
+        for line in f:
+            key, _, text = line.rstrip("\n").partition(",")
+            lines[key] = text
+    for path, n, key, text in hand_lines(("software_words.txt", "general_words.txt")):
+        if lines.get(key) != text:
+            err(path, n, "%r has no line %r in base.dic (run tools/gen_base_dic.py)" % (key, key + "," + text))
+
     shown = [e for e in errors if e]
     for e in shown:
         print(e, file=sys.stderr)
@@ -139,6 +152,19 @@ def check(dic_path, idx_path):
         return 1
     print("base.dic and base.idx check out: %d lines, %d index entries" % (len(keys), len(entries)))
     return 0
+
+
+def hand_lines(names):
+    """(path, line number, key, readings) of the lines of the hand lists in
+    tools/base_dic/ that give all the readings of their key."""
+    for name in names:
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "base_dic", name)
+        with open(path, encoding="ascii") as f:
+            for n, line in enumerate(f, 1):
+                line = line.rstrip("\n")
+                if line.strip() and not line.startswith("#") and " +" not in line:
+                    key, _, text = line.partition(",")
+                    yield path, n, key, text
 
 
 def find_line(raw, entries, word):

@@ -14,6 +14,9 @@ and the hand-written files beside this script in tools/base_dic/:
                        auxiliaries, modals; they replace WordNet's readings
   software_words.txt   words of software texts that WordNet lacks (double-click,
                        read-only), written like the closed classes
+  general_words.txt    words of general and subject texts that WordNet or the
+                       lists up to size 70 lack (hoodie, malware, sievert) and
+                       the plurals that English uses alone (jeans, trousers)
   plain_plurals.txt    plurals that WordNet lists as nouns of their own but that
                        texts use as the plural of their singular (values)
   irregular_verbs.txt  past and participle of the irregular verbs
@@ -31,6 +34,7 @@ import collections
 import os
 import re
 import sys
+import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "base_dic"))
@@ -75,21 +79,42 @@ def fail(msg):
 
 # ---- sources ----------------------------------------------------------------
 
+def unaccented(word):
+    """word with the accents of its letters dropped ("cafe" for "café"), or
+    None when a letter has no plain twin."""
+    plain = unicodedata.normalize("NFKD", word).encode("ascii", "ignore").decode("ascii")
+    return plain if len(plain) == len(word) else None
+
+
 def read_word_list():
-    """word -> the smallest list size (the most common level) that holds it."""
-    words = {}
+    """word -> the smallest list size (the most common level) that holds it.
+
+    The lists spell some loanwords only with their accents ("café",
+    "fiancé", "détente"), while WordNet and English texts spell them
+    plain; such a word counts under its plain spelling, unless the lists
+    hold that spelling as well (then its own level stands).
+    """
+    words, accented = {}, {}
     for name in SCOWL_LISTS:
         for size in SCOWL_SIZES:
             path = os.path.join(SCOWL, "%s.%d" % (name, size))
             if not os.path.exists(path):
                 continue
-            with open(path, encoding="latin-1") as f:
+            with open(path, encoding="utf-8") as f:
                 for line in f:
                     w = line.strip()
-                    if w and w.isascii() and not w.endswith("'s"):
-                        words[w] = min(size, words.get(w, size))
+                    if not w or w.endswith("'s"):
+                        continue
+                    table = words
+                    if not w.isascii():
+                        w, table = unaccented(w), accented
+                        if w is None:
+                            continue
+                    table[w] = min(size, table.get(w, size))
     if not words:
         fail("no SCOWL word lists under %s (apt-get install scowl)" % SCOWL)
+    for w, size in accented.items():
+        words.setdefault(w, size)
     return words
 
 
@@ -170,10 +195,11 @@ def hand_list(name):
 
 
 def read_closed_class():
-    """The hand-written lines of the closed classes and the software words:
-    each gives all the readings of its key."""
+    """The hand-written lines of the closed classes, the software words and
+    the general words: each gives all the readings of its key."""
     entries = {}
-    lines = list(hand_list("closed_class.txt")) + list(hand_list("software_words.txt"))
+    lines = list(hand_list("closed_class.txt")) + list(hand_list("software_words.txt")) + \
+        list(hand_list("general_words.txt"))
     for path, n, line in lines:
         extra = set()
         m = re.match(r"^(\S+)\s+\+(all|[1-4]+)$", line)
@@ -283,6 +309,7 @@ class Builder:
         self.senses = read_sense_counts()
         self.exc = read_exceptions()
         self.closed = read_closed_class()
+        self.general = {line.partition(",")[0] for _, _, line in hand_list("general_words.txt")}
         self.irregular = read_irregular_verbs()
         self.patterns = read_verb_patterns()
         self.lines = {}          # key -> [reading]
@@ -302,7 +329,9 @@ class Builder:
             low = form.lower()
             if form == low:
                 continue
-            if low in self.closed:
+            if low in self.closed and low not in self.general:
+                # a general word's line adds the lower-case word beside the
+                # capital: the unit "becquerel" beside the physicist
                 del keys[form]
             elif low in keys:
                 common = (self.words[low], -self.synsets(keys[low]))

@@ -928,4 +928,26 @@ TEST(TranslateCommandTest, StemsWhoseSensesConjugateApart) {
   expect_translations("translate", cases);
 }
 
+// Words that the English base dictionary lacked, and so never looked up,
+// until the word lists' accented spellings (café) and the hand list of
+// general words (jeans, hoodie, malware) gave them lines: their Korean now.
+TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"I ate at a cafe.", "나는 카페에서 먹었습니다.\n"},
+      {"He bought new jeans.", "그는 새 청바지를 샀습니다.\n"},
+      {"She wore a hoodie.", "그녀는 후드 티를 입었습니다.\n"},
+      {"The malware deleted the files.", "그 악성 코드는 그 파일을 삭제했습니다.\n"},
+      {"The cookies are crunchy.", "그 쿠키는 바삭바삭합니다.\n"},
+      {"His fiance is a doctor.", "그의 약혼자는 의사입니다.\n"},
+      // the analysis may read the plural-only garment as the plural of its
+      // WordNet singular, so both keys must give the Korean
+      {"He wore trousers.", "그는 바지를 입었습니다.\n"},
+      {"She folded the trousers.", "그녀는 그 바지를 접었습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 }  // namespace
