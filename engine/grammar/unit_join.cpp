@@ -62,10 +62,18 @@ void append_child(ParseNode *parent, ParseNode *child) {
 // clause is about ("it"), or, after an instruction, it is the next
 // instruction ("Select it, and then click Remove": no subject, an imperative).
 // The link may hang on a word inside the instruction ("Click an icon, then
-// click OK" links at "icon"), so the unit's own clause decides as well.
+// click OK" links at "icon"), so the unit's own clause decides as well. A
+// passive phrase is never an instruction: it tells what happens to the thing
+// ("..., and is saved when you close it": 저장됩니다, not 저장되십시오).
+int is_passive_phrase(const ParseNode *y) {
+  if (y->POS == sym::CONJ)
+    if (const ParseNode *m = get_child_role(y, sym::CMODS)) y = m;
+  return test_indic(y, sym::PASSIV);
+}
+
 ParseNode *new_clause(ParseNode *y, const ParseNode *host, const ParseNode *unit) {
   ParseNode *e = copy_parse_tree(y);
-  const int instruction = host->FUNC == sym::IMPR || unit->FUNC == sym::IMPR;
+  const int instruction = (host->FUNC == sym::IMPR || unit->FUNC == sym::IMPR) && !is_passive_phrase(y);
   if (!instruction) put_first_child(e, subject_pronoun(e), 0);
   if (!coordinator_opens(y)) prepend_connective(e, "and");
   e->CAT = sym::SENT;

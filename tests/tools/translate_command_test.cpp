@@ -893,7 +893,12 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
       {"Print two copies.", "복사본 두 개를 인쇄하십시오.\n"},
       {"The update takes five minutes.", "그 업데이트는 5분이 걸립니다.\n"},
       {"Tell me how to do it.", "나에게 그것을 하는 방법을 말하십시오.\n"},
-      {"Show me how to save the file.", "나에게 그 파일을 저장하는 방법을 표시하십시오.\n"},
+      {"Ask him how to save the file.", "그에게 그 파일을 저장하는 방법을 물으십시오.\n"},
+      // A passive phrase after an instruction tells what happens, no order.
+      {"Select the option, and is saved when you close it.",
+       "그 옵션을 선택하십시오. 그리고 사용자가 그것을 닫으시면 그것은 저장됩니다.\n"},
+      {"Select the folder that you want, and is opened when you click it.",
+       "사용자가 원하시는 폴더를 선택하십시오. 그리고 사용자가 그것을 클릭하시면 그것은 열립니다.\n"},
       {"Tell him what to do.", "무엇을 할지 그에게 말하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
