@@ -61,9 +61,19 @@ void append_child(ParseNode *parent, ParseNode *child) {
 // A verb phrase without a subject after a clause: it says more of what the
 // clause is about ("it"), or, after an instruction, it is the next
 // instruction ("Select it, and then click Remove": no subject, an imperative).
-ParseNode *new_clause(ParseNode *y, const ParseNode *host) {
+// The link may hang on a word inside the instruction ("Click an icon, then
+// click OK" links at "icon"), so the unit's own clause decides as well. A
+// passive phrase is never an instruction: it tells what happens to the thing
+// ("..., and is saved when you close it": 저장됩니다, not 저장되십시오).
+int is_passive_phrase(const ParseNode *y) {
+  if (y->POS == sym::CONJ)
+    if (const ParseNode *m = get_child_role(y, sym::CMODS)) y = m;
+  return test_indic(y, sym::PASSIV);
+}
+
+ParseNode *new_clause(ParseNode *y, const ParseNode *host, const ParseNode *unit) {
   ParseNode *e = copy_parse_tree(y);
-  const int instruction = host->FUNC == sym::IMPR;
+  const int instruction = (host->FUNC == sym::IMPR || unit->FUNC == sym::IMPR) && !is_passive_phrase(y);
   if (!instruction) put_first_child(e, subject_pronoun(e), 0);
   if (!coordinator_opens(y)) prepend_connective(e, "and");
   e->CAT = sym::SENT;
@@ -203,7 +213,7 @@ int join_segments(int code, ParseNode *x) {
   ParseNode *y = x->next;
   ParseNode *entry1 = nullptr;
   switch (code) {
-    case 1: entry1 = new_clause(y, x); break;
+    case 1: entry1 = new_clause(y, x, u); break;
     case 2: entry1 = wh_clause(y); break;
     case 3: entry1 = copula_clause(y); break;
     case 5: entry1 = adjunct_clause(y); break;

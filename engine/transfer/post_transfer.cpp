@@ -78,7 +78,10 @@ void mark_reported_clause(treenode *node) {
   // clause's tense or the copula's shape (떠나다고, 학생이다고): the clause
   // takes the full ending as one without a particle does.
   const bool bare_quotative = equals_kword(node->particle, kThatClauseQuote) != 0;
-  if (node->relation == sym::OBJ && (node->POS == sym::VERB || node->POS == sym::ADJ) &&
+  // A clause of the way something is done is what is told, not words
+  // reported (tell me how to do it: 그것을 하는 방법을 나에게 말하다).
+  const bool way_clause = equals_kword(node->complz, kHowClause) != 0;
+  if (!way_clause && node->relation == sym::OBJ && (node->POS == sym::VERB || node->POS == sym::ADJ) &&
       is_reporting_verb(parent) && has_subj_or_obj(node) && (node->particle[0] == '\0' || bare_quotative) &&
       find_child_relation(parent, sym::OCOMP) == nullptr && tree_feature(node, sym::QUESFLAG) != 1) {
     char quotative[64];

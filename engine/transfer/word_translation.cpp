@@ -598,6 +598,23 @@ void time_ago_as_adverbial(ParseNode *node) {
   }
 }
 
+// "Wait ten seconds", "He stayed two days": the parse takes the
+// length of time for the object of a verb that has none of its own; it is
+// how long the action goes on, an adverbial in 동안 (10초 동안 기다리다), as
+// "for ten seconds" would be.
+void duration_as_adverbial(ParseNode *node) {
+  static const char *const kDurationVerbs[] = {"wait", "stay", "remain", "pause"};
+  if (!in_list(node->EPRED, kDurationVerbs) || test_indic(node, sym::PASSIV)) return;
+  ParseNode *time = get_child_role(node, sym::OBJ);
+  if (time == nullptr || time->POS != sym::NOUN || !test_indic(time, sym::TIME) || time->next != nullptr) return;
+  move_child_role(node, time, sym::OBJ, sym::ADJUNCT);
+  char postposition[64];
+  format_field(postposition, sizeof postposition, " %s", kWhileWord);  // the noun 동안, written apart
+  time->FWORD = new_fword_cell(postposition);
+  time->EFWORD = nullptr;
+  transfer_trace("%s %s: the length of time is an adverbial\n", kWho, node->EPRED);
+}
+
 // "One day, he came home": the day a story happens on, set before the verb
 // without a preposition, is some day (어느 날), not a day counted (한 날;
 // 하루 is the length of "stayed one day", which follows its verb).
@@ -690,6 +707,7 @@ void choose_word_translation(ParseNode *node) {
   const char *w = node->EPRED;
   place_adverb_as_place(node);
   time_ago_as_adverbial(node);
+  duration_as_adverbial(node);
   one_day_as_some_day(node);
   choose_thank_you_for(node);
   time_as_taken_object(node);

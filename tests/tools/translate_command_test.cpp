@@ -397,7 +397,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Select 2 files.", "파일 2개를 선택하십시오.\n"},
       {"Select two files.", "파일 두 개를 선택하십시오.\n"},
       {"There are 3 users.", "사용자 3명이 있습니다.\n"},
-      {"Wait 5 minutes.", "5분을 기다리십시오.\n"},
+      {"Wait 5 minutes.", "5분 동안 기다리십시오.\n"},
       {"Restart 2 computers.", "컴퓨터 2대를 다시 시작하십시오.\n"},
       // Days are counted in digits before 일, one day is 하루; the time that
       // something takes is 걸리다 with 이, in digits or in words.
@@ -882,6 +882,34 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       // "the number of" counts what follows: 페이지 수, not 페이지의 숫자.
       {"Enter the number of copies.", "복사본 수를 입력하십시오.\n"},
       {"The number of users is large.", "사용자 수는 많습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// Instructions of help texts: a verb phrase after an instruction is the next
+// instruction, even where the link hangs on the first one's object (no 그것은
+// and a statement); "OK" before "button" names the button (확인 버튼); a
+// length of time after "wait" or "stay" is how long, an adverbial in 동안
+// (not the object); the way clause of
+// "tell" is what is told (하는 방법을), not words reported (한다고).
+TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click an icon, then click the OK button.", "아이콘을 클릭하십시오. 그리고 그 확인 버튼을 클릭하십시오.\n"},
+      {"Open a file, then close the window.", "파일을 여십시오. 그리고 그 창을 닫으십시오.\n"},
+      {"Wait five minutes.", "5분 동안 기다리십시오.\n"},
+      {"Print two copies.", "복사본 두 개를 인쇄하십시오.\n"},
+      {"The update takes five minutes.", "그 업데이트는 5분이 걸립니다.\n"},
+      {"Tell me how to do it.", "나에게 그것을 하는 방법을 말하십시오.\n"},
+      {"Ask him how to save the file.", "그에게 그 파일을 저장하는 방법을 물으십시오.\n"},
+      // A passive phrase after an instruction tells what happens, no order.
+      {"Select the option, and is saved when you close it.",
+       "그 옵션을 선택하십시오. 그리고 사용자가 그것을 닫으시면 그것은 저장됩니다.\n"},
+      {"Select the folder that you want, and is opened when you click it.",
+       "사용자가 원하시는 폴더를 선택하십시오. 그리고 사용자가 그것을 클릭하시면 그것은 열립니다.\n"},
+      {"Tell him what to do.", "무엇을 할지 그에게 말하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
