@@ -267,7 +267,6 @@ class TreeChoiceTest : public AnalysisTest {
   SpanRecord *span_ = nullptr;
 };
 
-
 // A help text's description leaves out the command it describes: a present
 // verb phrase in the third person at the head of the sentence is a whole
 // statement; a past verb phrase there is no sentence of its own.
@@ -284,6 +283,7 @@ TEST_F(AnalysisTest, AThirdPersonVerbPhraseThatBeginsTheSentenceIsAStatement) {
   ASSERT_NE(sentence_trees[0], nullptr);
   EXPECT_EQ(sentence_trees[0]->CAT, VP);
 }
+
 TEST_F(TreeChoiceTest, ShortSentencesLetAFarBetterResultTakeOver) {
   struct Case {
     const char *id;
