@@ -143,6 +143,15 @@ int analyse_sentence(const char *text, WordRec *words) {
   if (root->CAT == sym::VP && test_indic(root, sym::INFFORM)) {
     root->FUNC = sym::IMPR;
     root->CAT = sym::SENT;
+  } else if (root->CAT == sym::VP && test_indic(root, sym::SGPRES3) && test_indic(root, sym::SENTBEGIN) &&
+             !test_indic(root, sym::HAVESUBJ) && has_child_role(root, sym::SUBJ) == 0 && root->next == nullptr) {
+    // A help text says what a command does without naming it ("Opens the
+    // file."): a present verb phrase in the third person that begins the
+    // sentence is a whole statement whose subject is understood. Pieces left
+    // on its chain would be read as statements of their own, so a tree with
+    // a chain stays a verb phrase.
+    root->FUNC = sym::DECL;
+    root->CAT = sym::SENT;
   }
   postparse_sentence(root);
   root = postparse_root;  // the step may have put a new root in place

@@ -267,6 +267,23 @@ class TreeChoiceTest : public AnalysisTest {
   SpanRecord *span_ = nullptr;
 };
 
+// A help text's description leaves out the command it describes: a present
+// verb phrase in the third person at the head of the sentence is a whole
+// statement; a past verb phrase there is no sentence of its own.
+TEST_F(AnalysisTest, AThirdPersonVerbPhraseThatBeginsTheSentenceIsAStatement) {
+  ASSERT_EQ(analyse("Reads a book."), 1);
+  const ParseNode *root = sentence_trees[0];
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->CAT, SENT);
+  EXPECT_EQ(root->FUNC, DECL);
+  EXPECT_EQ(get_child_role(root, SUBJ), nullptr);
+  EXPECT_NE(get_child_role(root, OBJ), nullptr);
+
+  ASSERT_EQ(analyse("Liked a book."), 1);
+  ASSERT_NE(sentence_trees[0], nullptr);
+  EXPECT_EQ(sentence_trees[0]->CAT, VP);
+}
+
 TEST_F(TreeChoiceTest, ShortSentencesLetAFarBetterResultTakeOver) {
   struct Case {
     const char *id;

@@ -914,6 +914,29 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
   expect_translations("translate --field computer", cases);
 }
 
+// A help text describes a command in a sentence without its subject
+// ("Opens the file."): the sentence is a statement in the present, with no
+// subject written into the Korean either. A condition after a comma used to
+// leave the verb without its ending, and a capitalised name of the interface
+// was glossed word by word as in a title; as a sentence it keeps its name, as
+// the same name does in an instruction.
+TEST(TranslateCommandTest, DescriptionsWithoutTheirSubject) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Opens the file.", "그 파일을 엽니다.\n"},
+      {"Deletes the selected rows and closes the dialog.", "그 선택한 행을 삭제하고 그 대화 상자를 닫습니다.\n"},
+      {"Shows the rulers if the option is on.", "그 옵션이 켜져 있으면 그 눈금자를 표시합니다.\n"},
+      {"Has no effect.", "효과가 없습니다.\n"},
+      {"Closes the window, if the file is saved.", "그 파일이 저장되면 그 창을 닫습니다.\n"},
+      {"Prints the page, if a printer is connected.", "프린터가 연결되면 그 페이지를 인쇄합니다.\n"},
+      {"Closes the Chart Wizard.", "Chart Wizard를 닫습니다.\n"},
+      {"Open the Chart Wizard.", "Chart Wizard를 여십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A reported clause keeps its own tense before the quotative, which takes
 // the shape of its predicate: a past event (떠났다고), a present verb
 // (떠난다고), an adjective (크다고), the copula (학생이라고), the future (올
