@@ -759,6 +759,22 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   expect_translations("translate --field computer", cases);
 }
 
+// An adjective of a list before its noun that another one follows takes
+// the connective 고 on its stem, also where its noun chose a meaning in the
+// modifying form (무거운 상자: 무겁고, never 무거운고).
+TEST(TranslateCommandTest, AdjectiveListsJoinStemsBeforeTheirNoun) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"A heavy and blue box fell.", "무겁고 파란 상자가 떨어졌습니다.\n"},
+      {"A heavy and big stone.", "무겁고 큰 돌\n"},
+      {"A small, cheap and fast car.", "작고 저렴하고 빠른 자동차\n"},
+      {"A big and heavy box.", "크고 무거운 상자\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // A clause after a noun that lacks its object or its subject is a relative
 // clause of that noun, whether "that" or "which" opens it; "that" before a
 // clause of its own stays a conjunction (도록 after "so", 어서 after
