@@ -775,6 +775,21 @@ TEST(TranslateCommandTest, AdjectiveListsJoinStemsBeforeTheirNoun) {
   expect_translations("translate", cases);
 }
 
+// A verb of posture in progress keeps the state it came to (누워 있다, 앉아
+// 있다); a verb of doing, wearing among them, goes on (입고 있다).
+TEST(TranslateCommandTest, PostureVerbsInProgressKeepTheirState) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"She was lying on the bed.", "그녀는 그 침대에 누워 있었습니다.\n"},
+      {"He is sitting on a chair.", "그는 의자에 앉아 있습니다.\n"},
+      {"They were standing.", "그들은 서 있었습니다.\n"},
+      {"She was wearing a coat.", "그녀는 코트를 입고 있었습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // A clause after a noun that lacks its object or its subject is a relative
 // clause of that noun, whether "that" or "which" opens it; "that" before a
 // clause of its own stays a conjunction (도록 after "so", 어서 after
