@@ -776,7 +776,8 @@ TEST(TranslateCommandTest, AdjectiveListsJoinStemsBeforeTheirNoun) {
 }
 
 // A verb of posture in progress keeps the state it came to (누워 있다, 앉아
-// 있다); a verb of doing, wearing among them, goes on (입고 있다).
+// 있다), also negated and in the perfect; a verb of doing, wearing among
+// them, goes on (입고 있다).
 TEST(TranslateCommandTest, PostureVerbsInProgressKeepTheirState) {
   struct Case {
     const char *input, *expect;
@@ -786,6 +787,13 @@ TEST(TranslateCommandTest, PostureVerbsInProgressKeepTheirState) {
       {"He is sitting on a chair.", "그는 의자에 앉아 있습니다.\n"},
       {"They were standing.", "그들은 서 있었습니다.\n"},
       {"She was wearing a coat.", "그녀는 코트를 입고 있었습니다.\n"},
+      {"He is leaning against the door.", "그는 그 문에 기대 있습니다.\n"},
+      {"The child was hiding behind the tree.", "그 어린이는 그 나무 뒤에 숨어 있었습니다.\n"},
+      {"He was clinging to the rope.", "그는 그 밧줄에 매달려 있었습니다.\n"},
+      {"He has been sitting on a chair.", "그는 의자에 앉아 있었습니다.\n"},
+      {"She is not lying on the bed.", "그녀는 그 침대에 누워 있지 않습니다.\n"},
+      {"They were not standing.", "그들은 서 있지 않았습니다.\n"},
+      {"He is not wearing a hat.", "그는 모자를 쓰고 있지 않습니다.\n"},
   };
   expect_translations("translate", cases);
 }
