@@ -59,6 +59,14 @@ static int has_degree(const ParseNode *node) {
 static int adjective_relation(const ParseNode *node) {
   return node->FUNC == sym::CMODS && node->PARENT != nullptr ? node->PARENT->FUNC : node->FUNC;
 }
+// 1 when the adjective is a conjunct of a list before a noun that another
+// conjunct follows: such a conjunct takes the connective 고 on its stem
+// (무겁고 파란 상자, 작고 싸고 빠른 차), so its meaning is the predicative
+// one; the modifying form before a noun (무거운) would take it as 무거운고.
+static int joined_before_noun(const ParseNode *node) {
+  return node->FUNC == sym::CMODS && node->PARENT != nullptr && node->PARENT->FUNC == sym::AMODS &&
+         get_child_role_after(node->DINDEX, node->PARENT, sym::CMODS) != nullptr;
+}
 // Cuts the last four characters of the text, where a closing run byte counts
 // as one: "큰 것" loses 것 and its closing byte. A run the cut leaves open is
 // closed again (or dropped when nothing of it is left), and trailing blanks
@@ -160,8 +168,10 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   if (!predicative && len > 4) copy_field(ending, a + len - 4);  // 3 before the last
   // A word that stands before a noun as it is, beside a predicative meaning.
   int bare_before_noun = rel == sym::AMODS && e->text2 != nullptr && !ends_in_modifying_form(a);
-  if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0') ||
-      (ending[0] != '\0' && is_stative_predicate(b))) {
+  if (joined_before_noun(node) && b[0] != '\0' && !is_split_determiner_word(a) && !bare_before_noun) {
+    copy_field(out, size, b);
+  } else if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0') ||
+             (ending[0] != '\0' && is_stative_predicate(b))) {
     copy_field(out, size, a);
   } else if (is_split_determiner_word(a) || b[0] == '\0' || bare_before_noun) {
     copy_field(out, size, a);
@@ -185,7 +195,7 @@ DictFrame *cached_adjective_frames(const ParseNode *node) {
     e = find_cached_meaning(key, sym::ADJ, 0);
   }
   if (e == nullptr) return nullptr;
-  return rel == sym::AMODS ? e->frames1 : e->frames2;
+  return rel == sym::AMODS && !joined_before_noun(node) ? e->frames1 : e->frames2;
 }
 
 DictFrame *cached_frame_list(const char *word, int category, int selector) {

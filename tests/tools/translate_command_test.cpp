@@ -769,6 +769,45 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   expect_translations("translate --field computer", cases);
 }
 
+// An adjective of a list before its noun that another one follows takes
+// the connective 고 on its stem, also where its noun chose a meaning in the
+// modifying form (무거운 상자: 무겁고, never 무거운고).
+TEST(TranslateCommandTest, AdjectiveListsJoinStemsBeforeTheirNoun) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"A heavy and blue box fell.", "무겁고 파란 상자가 떨어졌습니다.\n"},
+      {"A heavy and big stone.", "무겁고 큰 돌\n"},
+      {"A small, cheap and fast car.", "작고 저렴하고 빠른 자동차\n"},
+      {"A big and heavy box.", "크고 무거운 상자\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// A verb of posture in progress keeps the state it came to (누워 있다, 앉아
+// 있다), also negated and in the perfect; a verb of doing, wearing among
+// them, goes on (입고 있다).
+TEST(TranslateCommandTest, PostureVerbsInProgressKeepTheirState) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"She was lying on the bed.", "그녀는 그 침대에 누워 있었습니다.\n"},
+      {"He is sitting on a chair.", "그는 의자에 앉아 있습니다.\n"},
+      {"They were standing.", "그들은 서 있었습니다.\n"},
+      {"She was wearing a coat.", "그녀는 코트를 입고 있었습니다.\n"},
+      {"He is leaning against the door.", "그는 그 문에 기대 있습니다.\n"},
+      {"The child was hiding behind the tree.", "그 어린이는 그 나무 뒤에 숨어 있었습니다.\n"},
+      {"He was clinging to the rope.", "그는 그 밧줄에 매달려 있었습니다.\n"},
+      {"He has been sitting on a chair.", "그는 의자에 앉아 있었습니다.\n"},
+      {"She is not lying on the bed.", "그녀는 그 침대에 누워 있지 않습니다.\n"},
+      {"They were not standing.", "그들은 서 있지 않았습니다.\n"},
+      {"He is not wearing a hat.", "그는 모자를 쓰고 있지 않습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // A clause after a noun that lacks its object or its subject is a relative
 // clause of that noun, whether "that" or "which" opens it; "that" before a
 // clause of its own stays a conjunction (도록 after "so", 어서 after
