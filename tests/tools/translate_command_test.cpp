@@ -225,6 +225,21 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"80", "A thunderbolt hit the tree.", "벼락이 그 나무를 쳤습니다.\n"},
       // A word that means the same everywhere is in the general dictionary.
       {"general", "The Senate ratified the treaty.", "상원은 그 조약을 비준했습니다.\n"},
+      // The fields chosen by their codes: architecture (82), industry (83)
+      // and ships (87); a field's own sense of a word and of its compounds
+      // (point load 집중 하중, feed rate 이송 속도, light displacement 경하
+      // 배수량), against the general one.
+      {"general", "The fan is noisy.", "그 팬은 시끄럽습니다.\n"},
+      {"82", "The fan is noisy.", "그 송풍기는 시끄럽습니다.\n"},
+      {"82", "The stiffness of the frame is low.", "그 골조의 강성은 낮습니다.\n"},
+      {"82", "The point load is large.", "그 집중 하중은 큽니다.\n"},
+      {"83", "The stroke of the piston is long.", "그 피스톤의 행정은 깁니다.\n"},
+      {"83", "The feed rate is too high.", "그 이송 속도는 너무 높습니다.\n"},
+      {"83", "The operator measured the specimen.", "그 작업자는 그 시편을 측정했습니다.\n"},
+      {"general", "The surveyor inspected the bulkhead.", "그 측량사는 그 격벽을 검사했습니다.\n"},
+      {"87", "The surveyor inspected the bulkhead.", "그 검사관은 그 격벽을 검사했습니다.\n"},
+      {"87", "The breadth of the hull is large.", "그 선체의 선폭은 큽니다.\n"},
+      {"87", "The light displacement of the ship is small.", "그 배의 경하 배수량은 작습니다.\n"},
   };
   // One run per field, over that field's rows.
   std::map<std::string, std::vector<const Case *>> by_field;
