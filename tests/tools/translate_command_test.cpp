@@ -232,6 +232,9 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"86", "The examiner cited the background art.", "그 심사관은 그 배경 기술을 인용했습니다.\n"},
       {"86", "The upper surface is flat.", "그 상면은 평평합니다.\n"},
       {"86", "The carrier is water.", "그 담체는 물입니다.\n"},
+      // A software claim's search is 검색; the office's search report is 조사.
+      {"86", "The user enters a search query.", "그 사용자는 검색 쿼리를 입력합니다.\n"},
+      {"86", "The examiner wrote the search report.", "그 심사관은 그 조사 보고서를 작성했습니다.\n"},
       // A word that means the same everywhere is in the general dictionary.
       {"general", "The Senate ratified the treaty.", "상원은 그 조약을 비준했습니다.\n"},
   };
