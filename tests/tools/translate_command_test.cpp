@@ -223,6 +223,28 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"80", "The station pressure fell.", "그 현지 기압은 떨어졌습니다.\n"},
       {"80", "The wet bulb temperature rose.", "그 습구 온도는 올랐습니다.\n"},
       {"80", "A thunderbolt hit the tree.", "벼락이 그 나무를 쳤습니다.\n"},
+      // Telecommunications (88), atomic energy (84) and patents (86): a word
+      // the field renders otherwise (공진, 소결체, 전제부, 담체), a compound of
+      // the field's entry that its parts would spoil (반사 손실, 공중 피폭, 상면),
+      // and the general sense beside it.
+      {"general", "The resonance is strong.", "그 공명은 강합니다.\n"},
+      {"88", "The resonance is strong.", "그 공진은 강합니다.\n"},
+      {"88", "The equalizer removes the distortion.", "그 등화기는 그 왜곡을 제거합니다.\n"},
+      {"88", "The engineers measured the return loss.", "그 엔지니어는 그 반사 손실을 측정했습니다.\n"},
+      {"88", "The envelope detector is simple.", "그 포락선 검파기는 간단합니다.\n"},
+      {"general", "The fuel pellet is small.", "그 연료 알갱이는 작습니다.\n"},
+      {"84", "The fuel pellet is small.", "그 핵연료 소결체는 작습니다.\n"},
+      {"84", "Public exposure is low.", "공중 피폭은 낮습니다.\n"},
+      {"84", "The multiplication factor increased.", "그 증배 계수는 증가했습니다.\n"},
+      {"84", "The condenser cools the steam.", "그 복수기는 그 증기를 식힙니다.\n"},
+      {"general", "The preamble is short.", "그 서문은 짧습니다.\n"},
+      {"86", "The preamble is short.", "그 전제부는 짧습니다.\n"},
+      {"86", "The examiner cited the background art.", "그 심사관은 그 배경 기술을 인용했습니다.\n"},
+      {"86", "The upper surface is flat.", "그 상면은 평평합니다.\n"},
+      {"86", "The carrier is water.", "그 담체는 물입니다.\n"},
+      // A software claim's search is 검색; the office's search report is 조사.
+      {"86", "The user enters a search query.", "그 사용자는 검색 쿼리를 입력합니다.\n"},
+      {"86", "The examiner wrote the search report.", "그 심사관은 그 조사 보고서를 작성했습니다.\n"},
       // A word that means the same everywhere is in the general dictionary.
       {"general", "The Senate ratified the treaty.", "상원은 그 조약을 비준했습니다.\n"},
       // The fields chosen by their codes: architecture (82), industry (83)
