@@ -785,6 +785,24 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
   expect_translations("translate --field computer", cases);
 }
 
+// A question's "where" asks after the subject, with the particle of the
+// place it asks: 에서 for where something is done, 에 for where something
+// is, is put or goes; "when" and "why" stand after the subject as well.
+TEST(TranslateCommandTest, WhAdverbsOfQuestionsAfterTheSubject) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Where do you work?", "사용자는 어디에서 일하십니까?\n"},
+      {"Where is the file?", "그 파일은 어디에 있습니까?\n"},
+      {"Where did he go?", "그는 어디에 갔습니까?\n"},
+      {"Where did you save the file?", "사용자는 어디에 그 파일을 저장하셨습니까?\n"},
+      {"When did he leave?", "그는 언제 떠났습니까?\n"},
+      {"Why did you close the window?", "사용자는 왜 그 창을 닫으셨습니까?\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Sentences that do not come out right yet, each checked to still differ
 // from the Korean it should give, so that a fix shows here. Transfer reads
 // "to continue" after an object as a relative clause of that object (계속할).
