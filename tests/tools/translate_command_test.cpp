@@ -310,7 +310,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He did not save a file.", "그는 파일을 저장하지 않았습니다.\n"},
       {"Did he open a file?", "그는 파일을 열었습니까?\n"},
       // "does" after "how much" asks the question: no female deer (암사슴).
-      {"How much does it cost?", "얼마나 많이 그것은 듭니까?\n"},
+      {"How much does it cost?", "그것은 얼마나 많이 듭니까?\n"},
       // A plural noun first and a past after it: "cost A" takes no "rose".
       {"Costs rose.", "비용은 올랐습니다.\n"},
       {"Returns the value.", "그 값을 반환합니다.\n"},
