@@ -415,12 +415,16 @@ void place_adverb_as_place(ParseNode *node) {
   transfer_trace("%s %s: %s is the place\n", kWho, node->EPRED, complement->EPRED);
 }
 
-// Verbs whose place is where something is, is put or goes: "where" asks it
-// with 에 (어디에 있습니까, 어디에 두었습니까, 어디에 갔습니까).
+// Verbs whose place is where something is, is put, is sent or written, or
+// goes: "where" asks it with 에 (어디에 있습니까, 어디에 두었습니까, 어디에
+// 보냈습니까, 어디에 갔습니까). With 에서 it would ask where the deed was
+// done instead (어디에서 보냈습니까 is where the sender was).
 int place_of_being_verb(const char *w) {
-  static const char *const kWords[] = {"be",     "put",    "place", "store", "save",  "keep",  "leave",
-                                       "stay",   "live",   "lie",   "sit",   "stand", "go",    "come",
-                                       "move",   "travel", "arrive", "return", "install", "locate", "hide"};
+  static const char *const kWords[] = {
+      "be",     "put",    "place",  "store",   "save",   "keep",   "leave",  "stay",  "live",  "lie",
+      "sit",    "stand",  "go",     "come",    "move",   "travel", "arrive", "return", "install", "locate",
+      "hide",   "send",   "write",  "copy",    "add",    "insert", "paste",  "attach", "type",  "sign",
+      "upload", "mount",  "deploy", "belong",  "hang",   "park",   "land",   "fall"};
   return in_list(w, kWords);
 }
 

@@ -797,6 +797,8 @@ TEST(TranslateCommandTest, WhAdverbsOfQuestionsAfterTheSubject) {
       {"Where is the file?", "그 파일은 어디에 있습니까?\n"},
       {"Where did he go?", "그는 어디에 갔습니까?\n"},
       {"Where did you save the file?", "사용자는 어디에 그 파일을 저장하셨습니까?\n"},
+      // Where a thing is sent to takes 에; 에서 would be where the sender was.
+      {"Where did you send the file?", "사용자는 어디에 그 파일을 보내셨습니까?\n"},
       {"When did he leave?", "그는 언제 떠났습니까?\n"},
       {"Why did you close the window?", "사용자는 왜 그 창을 닫으셨습니까?\n"},
   };
