@@ -6,6 +6,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
+#include "engine/parser/rules.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/postparse.h"
@@ -414,6 +415,31 @@ void place_adverb_as_place(ParseNode *node) {
   transfer_trace("%s %s: %s is the place\n", kWho, node->EPRED, complement->EPRED);
 }
 
+// Verbs whose place is where something is, is put, is sent or written, or
+// goes: "where" asks it with 에 (어디에 있습니까, 어디에 두었습니까, 어디에
+// 보냈습니까, 어디에 갔습니까). With 에서 it would ask where the deed was
+// done instead (어디에서 보냈습니까 is where the sender was).
+int place_of_being_verb(const char *w) {
+  static const char *const kWords[] = {
+      "be",     "put",    "place",  "store",   "save",   "keep",   "leave",  "stay",  "live",  "lie",
+      "sit",    "stand",  "go",     "come",    "move",   "travel", "arrive", "return", "install", "locate",
+      "hide",   "send",   "write",  "copy",    "add",    "insert", "paste",  "attach", "type",  "sign",
+      "upload", "mount",  "deploy", "belong",  "hang",   "park",   "land",   "fall"};
+  return in_list(w, kWords);
+}
+
+// "Where do you work?": the bare 어디 of the dictionary left the place
+// without its particle (어디 일하십니까). The place of an activity takes
+// 에서, the place of being, putting or going 에.
+void where_with_particle(ParseNode *node) {
+  if (node->FUNC != sym::QUES) return;
+  ParseNode *where = get_child_role(node, sym::MODS);
+  if (!epred_is(where, "where") || where->POS != sym::ADV || !test_indic(where, sym::QUESFLAG)) return;
+  const int being = place_of_being_verb(node->EPRED);
+  set_node_meaning(where, being ? kWhereOfDeed : kWhereOfActivity, 1);
+  transfer_trace("%s %s: where asks the place of %s\n", kWho, node->EPRED, being ? "being" : "an activity");
+}
+
 // "He was born in 1999": "bear" in its form "born" and the passive is the
 // birth of the one born (그는 태어났다), an event of its own, not the load
 // that "bear" carries (부담되다); "borne" keeps that ("The costs are borne
@@ -706,6 +732,7 @@ void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
   place_adverb_as_place(node);
+  where_with_particle(node);
   time_ago_as_adverbial(node);
   duration_as_adverbial(node);
   one_day_as_some_day(node);

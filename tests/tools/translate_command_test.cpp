@@ -357,7 +357,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He did not save a file.", "그는 파일을 저장하지 않았습니다.\n"},
       {"Did he open a file?", "그는 파일을 열었습니까?\n"},
       // "does" after "how much" asks the question: no female deer (암사슴).
-      {"How much does it cost?", "얼마나 많이 그것은 듭니까?\n"},
+      {"How much does it cost?", "그것은 얼마나 많이 듭니까?\n"},
       // A plural noun first and a past after it: "cost A" takes no "rose".
       {"Costs rose.", "비용은 올랐습니다.\n"},
       {"Returns the value.", "그 값을 반환합니다.\n"},
@@ -867,6 +867,26 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"This is the command that starts the program.", "이것은 그 프로그램을 실행하는 명령입니다.\n"},
       {"Click the button so that you can save the file.", "사용자가 그 파일을 저장할 수 있도록 그 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A question's "where" asks after the subject, with the particle of the
+// place it asks: 에서 for where something is done, 에 for where something
+// is, is put or goes; "when" and "why" stand after the subject as well.
+TEST(TranslateCommandTest, WhAdverbsOfQuestionsAfterTheSubject) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Where do you work?", "사용자는 어디에서 일하십니까?\n"},
+      {"Where is the file?", "그 파일은 어디에 있습니까?\n"},
+      {"Where did he go?", "그는 어디에 갔습니까?\n"},
+      {"Where did you save the file?", "사용자는 어디에 그 파일을 저장하셨습니까?\n"},
+      // Where a thing is sent to takes 에; 에서 would be where the sender was.
+      {"Where did you send the file?", "사용자는 어디에 그 파일을 보내셨습니까?\n"},
+      {"When did he leave?", "그는 언제 떠났습니까?\n"},
+      {"Why did you close the window?", "사용자는 왜 그 창을 닫으셨습니까?\n"},
   };
   expect_translations("translate --field computer", cases);
 }
