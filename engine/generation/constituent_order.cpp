@@ -229,8 +229,10 @@ int adverb_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   else if (asks_place_or_time_of_deed(c)) r = get_rank(sym::PRED, nullptr) - 20;
   else if (std::strcmp(e->m, "VP") == 0) r = rank_of_subject(s_head) + 40;
   // A wh-adverb of a question stands where Korean asks it, after the subject
-  // (그 파일은 어디에 있습니까), not first as English fronts it.
-  else if (is_plus(c, sym::QUESFLAG) && head == sentence_list) r = rank_of_subject(s_head) + 40;
+  // (그 파일은 어디에 있습니까), not first as English fronts it. Only a
+  // question's: the "how" of a statement's way clause keeps its place.
+  else if (is_plus(c, sym::QUESFLAG) && head == sentence_list && head->relation == sym::QUES)
+    r = rank_of_subject(s_head) + 40;
   else if (has_copula(head)) r = 700;
   else if (precedes_core_arguments(c)) r = place_between_neighbours(c, r);
   else if (treenode *comp = child_of(head, sym::COMP)) r = rank_of(comp) - 40;
