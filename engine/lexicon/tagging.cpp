@@ -54,8 +54,43 @@ static void add_to_last_reading(WordRec *w, int pos, double p) {
   if (r != nullptr) r->prob += p;
 }
 
+// The verb forms (the form bits of a reading) that the word's verb tags
+// name; every form when a verb tag names none (MD) or the word has no verb tag.
+static int seen_verb_forms(const WordRec *w) {
+  static const struct {
+    const char *tag;
+    int forms;
+  } kForms[] = {{"VB", 32 | 8}, {"VBP", 32 | 8}, {"VBZ", 4}, {"VBD", 2}, {"VBN", 1}, {"VBG", 16}};
+  constexpr int kEveryForm = 63;
+  int seen = 0;
+  for (const ProbRec *t = w->probs; t != nullptr; t = t->next) {
+    if (tag_class(t->tag) != kPosVerb) continue;
+    int forms = kEveryForm;
+    for (const auto &f : kForms)
+      if (std::strcmp(t->tag, f.tag) == 0) forms = f.forms;
+    seen |= forms;
+  }
+  return seen != 0 ? seen : kEveryForm;
+}
+
+// The verb tags go to the verb readings whose form the word was seen with,
+// where it has such a reading: "saw", seen only as a past (VBD), is the past
+// of "see" and never the present of "saw", which would otherwise take the
+// same share and tie with it ("I saw a cat" read as sawing the cat). Readings
+// of forms that were all seen ("lay": lie's past, lay's present) share alike.
+static void add_verb_tag_prob(WordRec *w, int seen_forms, double p) {
+  int matched = 0;
+  for (RootNode *r = w->readings; r != nullptr; r = r->next)
+    if (r->pos == kPosVerb && (r->form & seen_forms) != 0) {
+      r->prob += p;
+      matched = 1;
+    }
+  if (!matched) add_prob_to_pos(w, kPosVerb, p);
+}
+
 // Spreads the word's tag probabilities over its readings by part of speech.
 static void distribute_tag_probs(WordRec *w) {
+  int seen_forms = seen_verb_forms(w);
   for (const ProbRec *t = w->probs; t != nullptr; t = t->next) {
     double p = t->prob;
     if (std::strcmp(t->tag, "IN") == 0) {  // a preposition or a subordinating conjunction
@@ -69,7 +104,10 @@ static void distribute_tag_probs(WordRec *w) {
       add_to_last_reading(w, kPosPronoun, p);
     }
     int pos = tag_class(t->tag);
-    if (pos != 0) add_prob_to_pos(w, pos, p);
+    if (pos == kPosVerb)
+      add_verb_tag_prob(w, seen_forms, p);
+    else if (pos != 0)
+      add_prob_to_pos(w, pos, p);
   }
 }
 

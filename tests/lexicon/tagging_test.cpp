@@ -46,6 +46,8 @@ class TagProbabilityTest : public vorlam_test::LexiconFixture {
     init_static_pool();
     lpf_missing_reported = 0;
     use_list({
+        "found  VBD  7  VBN  3  10",
+        "lay  VB  6  VBD  4  10",
         "saw  NN  6  VB  4  10",
         "saws  VBZ  7  NNS  3  10",
         "see  VB  6  VBP  4  10",
@@ -214,6 +216,11 @@ TEST_F(TagProbabilityTest, ReadingProbabilities) {
       // Only nouns have a share: they take the lemma's, the verb the lemma's verb share.
       {"only-nouns", "sawn", {{"saw", kPosNoun}, {"saw", kPosVerb, 3}}, "saw:1=0.60 saw:2=0.40"},
       {"unknown-lemma", "sawn", {{"sawn", kPosNoun}, {"sawn", kPosAdjective}}, "sawn:1=1.00 sawn:3=0.00"},
+      // Seen only as a past and a participle: the verb share goes to the past of
+      // "find", none to the present of "found"; the lemma "find" has no line.
+      {"unseen-verb-form", "found", {{"find", kPosVerb, 3}, {"found", kPosVerb, 40}}, "find:2=0.60 found:2=0.00"},
+      // Both forms seen: both readings share alike, as readings of one part of speech.
+      {"seen-verb-forms", "lay", {{"lie", kPosVerb, 2}, {"lay", kPosVerb, 40}}, "lie:2=0.60 lay:2=0.60"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

@@ -822,6 +822,23 @@ TEST(TranslateCommandTest, AdjectiveListsJoinStemsBeforeTheirNoun) {
   expect_translations("translate", cases);
 }
 
+// A past that is also the present of another verb ("saw", "found", "ground")
+// is the past where the word was seen only as a past: after "I", "we" or
+// "they" the present would agree as well, and the two readings tied.
+TEST(TranslateCommandTest, PastsThatSpellAnotherVerbsPresent) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"I saw a cat.", "나는 고양이를 봤습니다.\n"},
+      {"We saw the old castle.", "우리는 그 오래된 성을 봤습니다.\n"},
+      {"They found the key.", "그들은 그 열쇠를 찾았습니다.\n"},
+      {"He wound the clock.", "그는 그 시계를 감았습니다.\n"},
+      {"I lay on the bed.", "나는 그 침대에 누웠습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // A verb of posture in progress keeps the state it came to (누워 있다, 앉아
 // 있다), also negated and in the perfect; a verb of doing, wearing among
 // them, goes on (입고 있다).
