@@ -742,6 +742,24 @@ static void prefer_verb_closing_statement() {
   prefer_reading(last, sym::VERB, sym::NOUN);
 }
 
+// "Please note that ...", "Please wait a moment": "please" opening a
+// sentence asks for what the next word says, which is then a command verb.
+// The tagger leans to the verb "please" (기쁘게 하다), seen as VB in the
+// commands it was trained on, and to the noun "note" or "wait" after it,
+// which made "please" the command and the word its object. The adverb of
+// "please" and the base form of the next verb take the higher odds. Not in
+// a question ("Please, may I ...?"), where no command follows.
+static void prefer_command_after_please() {
+  if (lattice_size < 3 || sentence_mark == '?') return;
+  const ParseNode *please = first_leaf(0);
+  if (please == nullptr || std::strcmp(please->EPRED, "please") != 0) return;
+  const ParseNode *verb = lattice_entry(1, sym::VERB);
+  if (lattice_candidate(0, sym::ADV) == nullptr || verb == nullptr || !test_indic(verb, sym::INFFORM)) return;
+  prefer_reading(0, sym::ADV, sym::VERB);
+  prefer_reading(1, sym::VERB, sym::NOUN);
+  prefer_reading(1, sym::VERB, sym::ADJ);
+}
+
 int build_word_lattice(WordRec *first, const char *segment_text) {
   int words = 0;
   for (const WordRec *w = first; w != nullptr; w = w->next) words++;
@@ -756,6 +774,7 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
   lattice_size = p;
   drop_verb_before_finite_verb();
   prefer_verb_closing_statement();
+  prefer_command_after_please();
   for (int q = 1; q < lattice_size; q++) {
     prefer_state_after_be(q);
     // The adverb first: after a verb that works a control the button then

@@ -561,18 +561,6 @@ void choose_have_owned(ParseNode *node, int scarce) {
     apply_choice(node, kWho, "have of a lifeless owner", negated ? kExprHaveOwnedInNeg : kExprHaveOwnedIn);
 }
 
-// "The update takes 5 minutes": the parse may take the amount of time for
-// the noun complement of "take" as a linking verb ("take ill"), but it is
-// what the action takes, as "five minutes" is (5분이 걸리다).
-void time_as_taken_object(ParseNode *node) {
-  ParseNode *complement = get_child_role(node, sym::SCOMP);
-  if (!word_is(node->EPRED, "take") || complement == nullptr || complement->POS != sym::NOUN ||
-      !test_indic(complement, sym::TIME) || has_child_role(node, sym::OBJ))
-    return;
-  move_child_role(node, complement, sym::SCOMP, sym::OBJ);
-  transfer_trace("%s %s: the time is what it takes\n", kWho, node->EPRED);
-}
-
 // The "ago" of a time: under the time ("three days ago") or, as the parse
 // also hangs it, the verb's adverb right after the time's head.
 ParseNode *ago_of_time(ParseNode *node, ParseNode *time) {
@@ -589,12 +577,58 @@ ParseNode *ago_of_time(ParseNode *node, ParseNode *time) {
 // unit not listed.
 const char *one_time_unit(const ParseNode *time) {
   static const struct { const char *unit, *amount; } kUnits[] = {
-      {"minute", kAgoOneMinute}, {"hour", kAgoOneHour}, {"day", kAgoOneDay},
-      {"week", kAgoOneWeek},     {"month", kAgoOneMonth}, {"year", kAgoOneYear},
+      {"minute", kOneTimeUnitMinute}, {"hour", kOneTimeUnitHour}, {"day", kOneTimeUnitDay},
+      {"week", kOneTimeUnitWeek},     {"month", kOneTimeUnitMonth}, {"year", kOneTimeUnitYear},
+      {"moment", kOneTimeUnitMoment},
   };
   for (const auto &u : kUnits)
     if (epred_is(time, u.unit)) return u.amount;
   return nullptr;
+}
+
+// "an hour", "a week": a unit of time said with "a" and no number of its own
+// is one of it, in the word Korean counts it by (한 시간, 일주일); the bare
+// unit read 시간 or 주, as if no amount were said. Nothing for a null node or
+// a unit not listed.
+void indefinite_unit_as_one(ParseNode *time) {
+  if (time == nullptr || !test_indic(time, sym::INDEF) || get_child_role(time, sym::AMODS) != nullptr) return;
+  const char *amount = one_time_unit(time);
+  if (amount == nullptr) return;
+  set_pred(time, new_pred_cell(amount));
+  time->meaning_mark = kMeaningFinal;
+}
+
+// The one noun of time among the children of that relation after the verb
+// ("Wait an hour", "takes an hour" as an adverbial noun phrase, beside the
+// "please" of "Please wait a moment"); null when there is none or more.
+ParseNode *time_after_verb(ParseNode *node, int relation) {
+  ParseNode *found = nullptr;
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    if (c->relation != relation || m == nullptr || m->POS != sym::NOUN || !test_indic(m, sym::TIME) || m->DINDEX < node->DINDEX) continue;
+    if (found != nullptr) return nullptr;
+    found = m;
+  }
+  return found;
+}
+
+// "The update takes 5 minutes": the parse may take the amount of time for
+// the noun complement of "take" as a linking verb ("take ill"), but it is
+// what the action takes, as "five minutes" is (5분이 걸리다).
+// The parse may also hang "an hour" on the verb as an adverbial noun phrase
+// ("The update takes an hour"); it is the same time taken.
+void time_as_taken_object(ParseNode *node) {
+  if (!word_is(node->EPRED, "take") || has_child_role(node, sym::OBJ)) return;
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  ParseNode *adverbial = time_after_verb(node, sym::MODS);
+  if (complement != nullptr && complement->POS == sym::NOUN && test_indic(complement, sym::TIME))
+    move_child_role(node, complement, sym::SCOMP, sym::OBJ);
+  else if (adverbial != nullptr)
+    move_child_role(node, adverbial, sym::MODS, sym::OBJ);
+  else
+    return;
+  transfer_trace("%s %s: the time is what it takes\n", kWho, node->EPRED);
+  indefinite_unit_as_one(time_taken(node));
 }
 
 // "He came three days ago": the time before now is an adverbial of the verb,
@@ -610,11 +644,7 @@ void time_ago_as_adverbial(ParseNode *node) {
     if (ago->PARENT == time) unlink_child_role(time, ago, sym::MODS);
     else unlink_child_role(node, ago, sym::MODS);
     if (c->relation != sym::ADJUNCT) move_child_role(node, time, c->relation, sym::ADJUNCT);
-    const char *amount = one_time_unit(time);
-    if (amount != nullptr && test_indic(time, sym::INDEF) && get_child_role(time, sym::AMODS) == nullptr) {
-      set_pred(time, new_pred_cell(amount));
-      time->meaning_mark = kMeaningFinal;
-    }
+    indefinite_unit_as_one(time);
     char postposition[64];
     format_field(postposition, sizeof postposition, " %s", kAgoPostposition);  // a noun, written apart
     time->FWORD = new_fword_cell(postposition);
@@ -631,12 +661,24 @@ void time_ago_as_adverbial(ParseNode *node) {
 void duration_as_adverbial(ParseNode *node) {
   static const char *const kDurationVerbs[] = {"wait", "stay", "remain", "pause"};
   if (!in_list(node->EPRED, kDurationVerbs) || test_indic(node, sym::PASSIV)) return;
+  int relation = sym::OBJ;
   ParseNode *time = get_child_role(node, sym::OBJ);
-  if (time == nullptr || time->POS != sym::NOUN || !test_indic(time, sym::TIME) || time->next != nullptr) return;
-  move_child_role(node, time, sym::OBJ, sym::ADJUNCT);
-  char postposition[64];
-  format_field(postposition, sizeof postposition, " %s", kWhileWord);  // the noun 동안, written apart
-  time->FWORD = new_fword_cell(postposition);
+  if (time == nullptr) {
+    relation = sym::MODS;  // "Wait an hour": the parse's adverbial noun phrase
+    time = time_after_verb(node, relation);
+  }
+  if (time == nullptr || time->POS != sym::NOUN || !test_indic(time, sym::TIME) ||
+      (relation == sym::OBJ && time->next != nullptr))
+    return;
+  move_child_role(node, time, relation, sym::ADJUNCT);
+  indefinite_unit_as_one(time);
+  // 잠시 is itself how long (잠시 기다리다); a counted time takes 동안.
+  time->FWORD = nullptr;
+  if (!epred_is(time, "moment") || time->meaning_mark != kMeaningFinal) {
+    char postposition[64];
+    format_field(postposition, sizeof postposition, " %s", kWhileWord);  // the noun 동안, written apart
+    time->FWORD = new_fword_cell(postposition);
+  }
   time->EFWORD = nullptr;
   transfer_trace("%s %s: the length of time is an adverbial\n", kWho, node->EPRED);
 }

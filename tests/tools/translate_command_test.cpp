@@ -174,6 +174,10 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "The cell divides.", "그 세포는 나뉩니다.\n"},
       {"computer", "The cell divides.", "그 셀은 나뉩니다.\n"},
       {"computer", "Save the file.", "그 파일을 저장하십시오.\n"},
+      // A machine is a computer only where software is spoken of.
+      {"general", "The machine is on the table.", "그 기계는 그 탁자 위에 있습니다.\n"},
+      {"computer", "The file is on your machine.", "그 파일은 사용자의 컴퓨터에 있습니다.\n"},
+      {"computer", "Select the fax machine.", "그 팩스기를 선택하십시오.\n"},
       {"general", "Click the submenu.", "그 하위 메뉴를 클릭하십시오.\n"},
       {"computer", "Click the submenu.", "그 하위 메뉴를 클릭하십시오.\n"},
       // A noun of software in the general dictionary serves every field: the
@@ -839,6 +843,26 @@ TEST(TranslateCommandTest, PastsThatSpellAnotherVerbsPresent) {
   expect_translations("translate", cases);
 }
 
+// One of a unit of time said with "a" is counted as Korean counts it (한
+// 시간, 일주일, 하루), whether the parse makes the time the object of
+// "take" or an adverbial noun phrase; a moment waited is 잠시.
+TEST(TranslateCommandTest, LengthsOfTimeSaidWithA) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The update takes an hour.", "그 업데이트는 한 시간이 걸립니다.\n"},
+      {"The trip took a week.", "그 여행은 일주일이 걸렸습니다.\n"},
+      {"It took a day.", "하루가 걸렸습니다.\n"},
+      {"Wait an hour.", "한 시간 동안 기다리십시오.\n"},
+      {"He stayed a week.", "그는 일주일 동안 머물렀습니다.\n"},
+      {"Wait a moment.", "잠시 기다리십시오.\n"},
+      {"It takes time.", "시간이 걸립니다.\n"},
+      {"The update takes one hour.", "그 업데이트는 한 시간이 걸립니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // A verb of posture in progress keeps the state it came to (누워 있다, 앉아
 // 있다), also negated and in the perfect; a verb of doing, wearing among
 // them, goes on (입고 있다).
@@ -1025,6 +1049,22 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
       {"Tell him what to do.", "무엇을 할지 그에게 말하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// "Please" opening a command asks for what the verb after it says: "Please
+// note" is 유의하십시오, not a note that pleases (메모를 기쁘게 하십시오).
+TEST(TranslateCommandTest, PleaseOpensACommand) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Please note the date.", "날짜를 유의하십시오.\n"},
+      {"Please note that the file is saved.", "그 파일이 저장된다는 것을 유의하십시오.\n"},
+      {"Please wait a moment.", "잠시 기다리십시오.\n"},
+      {"Please open the file.", "그 파일을 여십시오.\n"},
+      {"Please clear the list.", "그 목록을 지우십시오.\n"},
+  };
+  expect_translations("translate", cases);
 }
 
 // A help text describes a command in a sentence without its subject

@@ -797,13 +797,14 @@ TEST_F(WordTranslationTest, TimeAgoIsAnAdverbialBeforeNow) {
 TEST_F(WordTranslationTest, AUnitBeforeAgoIsItsAmount) {
   struct Case { const char *sentence, *unit; bool indef, number; const char *amount; };
   const Case cases[] = {
-      {"He came here a week ago.", "week", true, false, kAgoOneWeek},
-      {"He came here a month ago.", "month", true, false, kAgoOneMonth},
-      {"He came here a year ago.", "year", true, false, kAgoOneYear},
-      {"He came here an hour ago.", "hour", true, false, kAgoOneHour},
+      {"He came here a week ago.", "week", true, false, kOneTimeUnitWeek},
+      {"He came here a month ago.", "month", true, false, kOneTimeUnitMonth},
+      {"He came here a year ago.", "year", true, false, kOneTimeUnitYear},
+      {"He came here an hour ago.", "hour", true, false, kOneTimeUnitHour},
       {"He came here three weeks ago.", "week", true, true, nullptr},
       {"He came here the week ago.", "week", false, false, nullptr},
-      {"He came here a moment ago (not a unit listed).", "moment", true, false, nullptr},
+      {"He came here a moment ago.", "moment", true, false, kOneTimeUnitMoment},
+      {"He came here a decade ago (not a unit listed).", "decade", true, false, nullptr},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
