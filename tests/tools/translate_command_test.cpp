@@ -262,6 +262,24 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"83", "The stroke of the piston is long.", "그 피스톤의 행정은 깁니다.\n"},
       {"83", "The feed rate is too high.", "그 이송 속도는 너무 높습니다.\n"},
       {"83", "The operator measured the specimen.", "그 작업자는 그 시편을 측정했습니다.\n"},
+      // Industry: stress is 응력 (스트레스 in general texts), with the
+      // compounds of its entries (잔류 응력, 헐거운 끼워맞춤, 화학 기상 증착);
+      // a machine the general sense would make a person (교반기), and a
+      // word only the shop uses, which every field has (내식성).
+      {"general", "The stress is high.", "그 스트레스는 높습니다.\n"},
+      {"83", "The stress is high.", "그 응력은 높습니다.\n"},
+      {"83", "Residual stress causes distortion.", "잔류 응력은 변형을 일으킵니다.\n"},
+      {"83", "The clearance fit is loose.", "그 헐거운 끼워맞춤은 느슨합니다.\n"},
+      {"83", "Chemical vapor deposition is slow.", "화학 기상 증착은 느립니다.\n"},
+      {"83", "The agitator mixes the resin.", "그 교반기는 그 수지를 섞습니다.\n"},
+      {"general", "Corrosion resistance is important.", "내식성은 중요합니다.\n"},
+      // Words whose shop sense the field does not put first keep their
+      // general one (시장 침투, 주지사); the compound gives the weld's 용입.
+      {"83", "Market penetration is low.", "시장 침투는 낮습니다.\n"},
+      {"83", "The weld penetration is deep.", "그 용입은 깊습니다.\n"},
+      {"83", "The governor visited the factory.", "그 주지사는 그 공장을 방문했습니다.\n"},
+      // The general entry puts the computer first; a factory's machine is 기계.
+      {"83", "The machine is heavy.", "그 기계는 무겁습니다.\n"},
       {"general", "The surveyor inspected the bulkhead.", "그 측량사는 그 격벽을 검사했습니다.\n"},
       {"87", "The surveyor inspected the bulkhead.", "그 검사관은 그 격벽을 검사했습니다.\n"},
       {"87", "The breadth of the hull is large.", "그 선체의 선폭은 큽니다.\n"},
