@@ -278,7 +278,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"83", "Market penetration is low.", "시장 침투는 낮습니다.\n"},
       {"83", "The weld penetration is deep.", "그 용입은 깊습니다.\n"},
       {"83", "The governor visited the factory.", "그 주지사는 그 공장을 방문했습니다.\n"},
-      // The general entry puts the computer first; a factory's machine is 기계.
+      // A factory's machine is the general 기계; only software texts make it 컴퓨터.
       {"83", "The machine is heavy.", "그 기계는 무겁습니다.\n"},
       {"general", "The surveyor inspected the bulkhead.", "그 측량사는 그 격벽을 검사했습니다.\n"},
       {"87", "The surveyor inspected the bulkhead.", "그 검사관은 그 격벽을 검사했습니다.\n"},
