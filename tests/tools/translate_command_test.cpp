@@ -258,7 +258,8 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       // A building's storeys below ground are 지하층, a cellar elsewhere; a
       // field word without a general sense (splice) and its compound; a
       // compound of the general entry (master plan) that the field's 평면도
-      // must not spoil; and words the word lists gained late (retaining,
+      // must not spoil, and one of the field's own that 골조 would (door
+      // frame); and words the word lists gained late (retaining,
       // formwork, glazing), which every field reads.
       {"general", "The basement is dry.", "그 지하실은 건조합니다.\n"},
       {"82", "The basement is dry.", "그 지하층은 건조합니다.\n"},
@@ -266,6 +267,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"82", "The lap splice is long.", "그 겹침 이음은 깁니다.\n"},
       {"82", "The story drift is small.", "그 층간 변위는 작습니다.\n"},
       {"82", "The master plan was approved.", "그 마스터플랜은 승인됐습니다.\n"},
+      {"82", "The door frame is painted.", "그 문틀은 칠해져 있습니다.\n"},
       {"general", "The retaining wall is high.", "그 옹벽은 높습니다.\n"},
       {"general", "The formwork was removed.", "그 거푸집은 제거됐습니다.\n"},
       {"general", "Double glazing reduces noise.", "복층 유리는 소음을 줄입니다.\n"},
