@@ -271,6 +271,13 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "The retaining wall is high.", "그 옹벽은 높습니다.\n"},
       {"general", "The formwork was removed.", "그 거푸집은 제거됐습니다.\n"},
       {"general", "Double glazing reduces noise.", "복층 유리는 소음을 줄입니다.\n"},
+      // A mix of uses stays a 혼합 in building texts, while the mix design
+      // of concrete is its 배합; the occupants' skin keeps its 피부 beside
+      // the building skin 외피; terrazzo in the loanword spelling.
+      {"82", "The mix of shops and offices is good.", "상점과 사무실의 혼합은 좋습니다.\n"},
+      {"82", "The mix design was approved.", "그 배합 설계는 승인됐습니다.\n"},
+      {"82", "Skin temperature rises in summer.", "피부 온도는 여름에 오릅니다.\n"},
+      {"general", "Terrazzo is durable.", "테라초는 내구성이 있습니다.\n"},
       {"83", "The stroke of the piston is long.", "그 피스톤의 행정은 깁니다.\n"},
       {"83", "The feed rate is too high.", "그 이송 속도는 너무 높습니다.\n"},
       {"83", "The operator measured the specimen.", "그 작업자는 그 시편을 측정했습니다.\n"},
