@@ -259,6 +259,29 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"82", "The fan is noisy.", "그 송풍기는 시끄럽습니다.\n"},
       {"82", "The stiffness of the frame is low.", "그 골조의 강성은 낮습니다.\n"},
       {"82", "The point load is large.", "그 집중 하중은 큽니다.\n"},
+      // A building's storeys below ground are 지하층, a cellar elsewhere; a
+      // field word without a general sense (splice) and its compound; a
+      // compound of the general entry (master plan) that the field's 평면도
+      // must not spoil, and one of the field's own that 골조 would (door
+      // frame); and words the word lists gained late (retaining,
+      // formwork, glazing), which every field reads.
+      {"general", "The basement is dry.", "그 지하실은 건조합니다.\n"},
+      {"82", "The basement is dry.", "그 지하층은 건조합니다.\n"},
+      {"82", "The occupants left the building.", "그 재실자는 그 건물을 떠났습니다.\n"},
+      {"82", "The lap splice is long.", "그 겹침 이음은 깁니다.\n"},
+      {"82", "The story drift is small.", "그 층간 변위는 작습니다.\n"},
+      {"82", "The master plan was approved.", "그 마스터플랜은 승인됐습니다.\n"},
+      {"82", "The door frame is painted.", "그 문틀은 칠해져 있습니다.\n"},
+      {"general", "The retaining wall is high.", "그 옹벽은 높습니다.\n"},
+      {"general", "The formwork was removed.", "그 거푸집은 제거됐습니다.\n"},
+      {"general", "Double glazing reduces noise.", "복층 유리는 소음을 줄입니다.\n"},
+      // A mix of uses stays a 혼합 in building texts, while the mix design
+      // of concrete is its 배합; the occupants' skin keeps its 피부 beside
+      // the building skin 외피; terrazzo in the loanword spelling.
+      {"82", "The mix of shops and offices is good.", "상점과 사무실의 혼합은 좋습니다.\n"},
+      {"82", "The mix design was approved.", "그 배합 설계는 승인됐습니다.\n"},
+      {"82", "Skin temperature rises in summer.", "피부 온도는 여름에 오릅니다.\n"},
+      {"general", "Terrazzo is durable.", "테라초는 내구성이 있습니다.\n"},
       {"83", "The stroke of the piston is long.", "그 피스톤의 행정은 깁니다.\n"},
       {"83", "The feed rate is too high.", "그 이송 속도는 너무 높습니다.\n"},
       {"83", "The operator measured the specimen.", "그 작업자는 그 시편을 측정했습니다.\n"},
