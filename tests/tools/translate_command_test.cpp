@@ -260,6 +260,8 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"86", "The lower chamber is large.", "그 하부 챔버는 큽니다.\n"},
       {"86", "The vacuum chamber is large.", "그 진공 챔버는 큽니다.\n"},
       {"general", "The solvate is stable.", "그 용매화물은 안정적입니다.\n"},
+      // The diagrams of drawings mean the same in any text.
+      {"general", "The circuit diagram shows the amplifier.", "그 회로도는 그 증폭기를 보여 줍니다.\n"},
       // A word that means the same everywhere is in the general dictionary.
       {"general", "The Senate ratified the treaty.", "상원은 그 조약을 비준했습니다.\n"},
       // The fields chosen by their codes: architecture (82), industry (83)
