@@ -246,7 +246,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"86", "The user enters a search query.", "그 사용자는 검색 쿼리를 입력합니다.\n"},
       {"86", "The examiner wrote the search report.", "그 심사관은 그 조사 보고서를 작성했습니다.\n"},
       // Licences, pharmaceutical claims and the Sino-Korean compounds of
-      // specifications (실시 허락자 and 통상 실시권 against the general
+      // patent documents (실시 허락자 and 통상 실시권 against the general
       // licence's words, 약학적으로 허용되는 담체, 식각액, 연결부, 비교예,
       // 하부 챔버 against the general 하원), and a word of chemical claims
       // that every field has.
