@@ -252,6 +252,8 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       // that every field has.
       {"general", "The licensor granted a non-exclusive license.", "그 라이선스 제공자는 비독점적인 라이선스를 부여했습니다.\n"},
       {"86", "The licensor granted a non-exclusive license.", "그 실시 허락자는 통상 실시권을 부여했습니다.\n"},
+      {"general", "The licensor may grant a sublicense.", "그 라이선스 제공자는 서브라이선스를 부여할 수 있습니다.\n"},
+      {"86", "The licensor may grant a sublicense.", "그 실시 허락자는 재실시권을 부여할 수 있습니다.\n"},
       {"86", "The composition comprises a pharmaceutically acceptable carrier.", "그 조성물은 약학적으로 허용되는 담체를 포함합니다.\n"},
       {"86", "The etching solution removes the oxide film.", "그 식각액은 그 산화막을 제거합니다.\n"},
       {"86", "The connecting portion connects the two plates.", "그 연결부는 그 판 두 개를 연결합니다.\n"},
