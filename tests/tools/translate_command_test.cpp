@@ -249,6 +249,29 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       // A software claim's search is 검색; the office's search report is 조사.
       {"86", "The user enters a search query.", "그 사용자는 검색 쿼리를 입력합니다.\n"},
       {"86", "The examiner wrote the search report.", "그 심사관은 그 조사 보고서를 작성했습니다.\n"},
+      // Licences, pharmaceutical claims and the Sino-Korean compounds of
+      // patent documents (실시 허락자 and 통상 실시권 against the general
+      // licence's words, 약학적으로 허용되는 담체, 식각액, 연결부, 비교예,
+      // 하부 챔버 against the general 하원), and a word of chemical claims
+      // that every field has.
+      {"general", "The licensor granted a non-exclusive license.", "그 라이선스 제공자는 비독점적인 라이선스를 부여했습니다.\n"},
+      {"86", "The licensor granted a non-exclusive license.", "그 실시 허락자는 통상 실시권을 부여했습니다.\n"},
+      {"general", "The licensor may grant a sublicense.", "그 라이선스 제공자는 서브라이선스를 부여할 수 있습니다.\n"},
+      {"86", "The licensor may grant a sublicense.", "그 실시 허락자는 재실시권을 부여할 수 있습니다.\n"},
+      {"86", "The composition comprises a pharmaceutically acceptable carrier.", "그 조성물은 약학적으로 허용되는 담체를 포함합니다.\n"},
+      {"86", "The etching solution removes the oxide film.", "그 식각액은 그 산화막을 제거합니다.\n"},
+      {"86", "The connecting portion connects the two plates.", "그 연결부는 그 판 두 개를 연결합니다.\n"},
+      {"86", "The comparative example shows a low yield.", "그 비교예는 낮은 수율을 보여 줍니다.\n"},
+      {"general", "The lower chamber passed the bill.", "그 하원은 그 법안을 통과시켰습니다.\n"},
+      {"86", "The lower chamber is large.", "그 하부 챔버는 큽니다.\n"},
+      {"general", "The solvate is stable.", "그 용매화물은 안정적입니다.\n"},
+      // Compounds that mean the same in every text stand in the general
+      // entries (진공 챔버, 단면도), the drawings' top view 평면도 in the field.
+      {"general", "The vacuum chamber is large.", "그 진공 챔버는 큽니다.\n"},
+      {"general", "The sectional view shows the valve.", "그 단면도는 그 밸브를 보여 줍니다.\n"},
+      {"86", "The top view shows the valve.", "그 평면도는 그 밸브를 보여 줍니다.\n"},
+      // The diagrams of drawings mean the same in any text.
+      {"general", "The circuit diagram shows the amplifier.", "그 회로도는 그 증폭기를 보여 줍니다.\n"},
       // A word that means the same everywhere is in the general dictionary.
       {"general", "The Senate ratified the treaty.", "상원은 그 조약을 비준했습니다.\n"},
       // The fields chosen by their codes: architecture (82), industry (83)
