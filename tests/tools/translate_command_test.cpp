@@ -232,6 +232,15 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"88", "The equalizer removes the distortion.", "그 등화기는 그 왜곡을 제거합니다.\n"},
       {"88", "The engineers measured the return loss.", "그 엔지니어는 그 반사 손실을 측정했습니다.\n"},
       {"88", "The envelope detector is simple.", "그 포락선 검파기는 간단합니다.\n"},
+      // A subscriber's churn rate is 해지율 only here; a kind of wave, a
+      // receiver's figure and a fibre's dispersion are the field's compounds;
+      // a word of the word list's new ones serves every field.
+      {"general", "The churn rate fell.", "그 이탈률은 떨어졌습니다.\n"},
+      {"88", "The churn rate fell.", "그 해지율은 떨어졌습니다.\n"},
+      {"88", "The standing wave ratio is high.", "그 정재파비는 높습니다.\n"},
+      {"88", "The receiver sensitivity is low.", "그 수신 감도는 낮습니다.\n"},
+      {"88", "Chromatic dispersion limits the distance.", "색분산은 그 거리를 제한합니다.\n"},
+      {"general", "The sideband is narrow.", "그 측파대는 좁습니다.\n"},
       {"general", "The fuel pellet is small.", "그 연료 알갱이는 작습니다.\n"},
       {"84", "The fuel pellet is small.", "그 핵연료 소결체는 작습니다.\n"},
       {"84", "Public exposure is low.", "공중 피폭은 낮습니다.\n"},
