@@ -241,6 +241,10 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"88", "The receiver sensitivity is low.", "그 수신 감도는 낮습니다.\n"},
       {"88", "Chromatic dispersion limits the distance.", "색분산은 그 거리를 제한합니다.\n"},
       {"general", "The sideband is narrow.", "그 측파대는 좁습니다.\n"},
+      // "circuit" is a subscriber's 회선 here, but a short circuit stays 단락.
+      {"88", "A short circuit occurred.", "단락이 발생했습니다.\n"},
+      {"88", "The carrier recovery failed.", "그 반송파 복원은 실패했습니다.\n"},
+      {"88", "The call charge is high.", "그 통화료는 높습니다.\n"},
       {"general", "The fuel pellet is small.", "그 연료 알갱이는 작습니다.\n"},
       {"84", "The fuel pellet is small.", "그 핵연료 소결체는 작습니다.\n"},
       {"84", "Public exposure is low.", "공중 피폭은 낮습니다.\n"},
