@@ -245,6 +245,11 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"88", "A short circuit occurred.", "단락이 발생했습니다.\n"},
       {"88", "The carrier recovery failed.", "그 반송파 복원은 실패했습니다.\n"},
       {"88", "The call charge is high.", "그 통화료는 높습니다.\n"},
+      // An impulse is 임펄스 only here; a local loop is the subscriber's line.
+      {"general", "He felt a strong impulse.", "그는 강한 충동을 느꼈습니다.\n"},
+      {"88", "The impulse response is short.", "그 임펄스 응답은 짧습니다.\n"},
+      {"88", "The local loop is copper.", "그 가입자 선로는 구리입니다.\n"},
+      {"general", "The matched filter is optimal.", "그 정합 필터는 최적입니다.\n"},
       {"general", "The fuel pellet is small.", "그 연료 알갱이는 작습니다.\n"},
       {"84", "The fuel pellet is small.", "그 핵연료 소결체는 작습니다.\n"},
       {"84", "Public exposure is low.", "공중 피폭은 낮습니다.\n"},
