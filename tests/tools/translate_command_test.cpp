@@ -237,12 +237,15 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       // a word of the word list's new ones serves every field.
       {"general", "The churn rate fell.", "그 이탈률은 떨어졌습니다.\n"},
       {"88", "The churn rate fell.", "그 해지율은 떨어졌습니다.\n"},
+      {"88", "Subscriber churn increased.", "가입자 이탈은 증가했습니다.\n"},
       {"88", "The standing wave ratio is high.", "그 정재파비는 높습니다.\n"},
       {"88", "The receiver sensitivity is low.", "그 수신 감도는 낮습니다.\n"},
       {"88", "Chromatic dispersion limits the distance.", "색분산은 그 거리를 제한합니다.\n"},
       {"general", "The sideband is narrow.", "그 측파대는 좁습니다.\n"},
-      // "circuit" is a subscriber's 회선 here, but a short circuit stays 단락.
+      // "circuit" is a subscriber's 회선 here, but a short circuit is the
+      // engineer's 단락, and the everyday 합선 of a general text.
       {"88", "A short circuit occurred.", "단락이 발생했습니다.\n"},
+      {"general", "A short circuit occurred.", "합선이 발생했습니다.\n"},
       {"88", "The carrier recovery failed.", "그 반송파 복원은 실패했습니다.\n"},
       {"88", "The call charge is high.", "그 통화료는 높습니다.\n"},
       // An impulse is 임펄스 only here; a local loop is the subscriber's line.
