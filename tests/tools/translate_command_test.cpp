@@ -253,6 +253,9 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"88", "The impulse response is short.", "그 임펄스 응답은 짧습니다.\n"},
       {"88", "The local loop is copper.", "그 가입자 선로는 구리입니다.\n"},
       {"general", "The matched filter is optimal.", "그 정합 필터는 최적입니다.\n"},
+      // A data link's rate is its 전송률 in every text, not the 비율 of rate.
+      {"88", "The bit rate is high.", "그 비트 전송률은 높습니다.\n"},
+      {"general", "The data rate is low.", "그 데이터 전송률은 낮습니다.\n"},
       {"general", "The fuel pellet is small.", "그 연료 알갱이는 작습니다.\n"},
       {"84", "The fuel pellet is small.", "그 핵연료 소결체는 작습니다.\n"},
       {"84", "Public exposure is low.", "공중 피폭은 낮습니다.\n"},
