@@ -236,6 +236,30 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"88", "The equalizer removes the distortion.", "그 등화기는 그 왜곡을 제거합니다.\n"},
       {"88", "The engineers measured the return loss.", "그 엔지니어는 그 반사 손실을 측정했습니다.\n"},
       {"88", "The envelope detector is simple.", "그 포락선 검파기는 간단합니다.\n"},
+      // A subscriber's churn rate is 해지율 only here; a kind of wave, a
+      // receiver's figure and a fibre's dispersion are the field's compounds;
+      // a word of the word list's new ones serves every field.
+      {"general", "The churn rate fell.", "그 이탈률은 떨어졌습니다.\n"},
+      {"88", "The churn rate fell.", "그 해지율은 떨어졌습니다.\n"},
+      {"88", "Subscriber churn increased.", "가입자 이탈은 증가했습니다.\n"},
+      {"88", "The standing wave ratio is high.", "그 정재파비는 높습니다.\n"},
+      {"88", "The receiver sensitivity is low.", "그 수신 감도는 낮습니다.\n"},
+      {"88", "Chromatic dispersion limits the distance.", "색분산은 그 거리를 제한합니다.\n"},
+      {"general", "The sideband is narrow.", "그 측파대는 좁습니다.\n"},
+      // "circuit" is a subscriber's 회선 here, but a short circuit is the
+      // engineer's 단락, and the everyday 합선 of a general text.
+      {"88", "A short circuit occurred.", "단락이 발생했습니다.\n"},
+      {"general", "A short circuit occurred.", "합선이 발생했습니다.\n"},
+      {"88", "The carrier recovery failed.", "그 반송파 복원은 실패했습니다.\n"},
+      {"88", "The call charge is high.", "그 통화료는 높습니다.\n"},
+      // An impulse is 임펄스 only here; a local loop is the subscriber's line.
+      {"general", "He felt a strong impulse.", "그는 강한 충동을 느꼈습니다.\n"},
+      {"88", "The impulse response is short.", "그 임펄스 응답은 짧습니다.\n"},
+      {"88", "The local loop is copper.", "그 가입자 선로는 구리입니다.\n"},
+      {"general", "The matched filter is optimal.", "그 정합 필터는 최적입니다.\n"},
+      // A data link's rate is its 전송률 in every text, not the 비율 of rate.
+      {"88", "The bit rate is high.", "그 비트 전송률은 높습니다.\n"},
+      {"general", "The data rate is low.", "그 데이터 전송률은 낮습니다.\n"},
       {"general", "The fuel pellet is small.", "그 연료 알갱이는 작습니다.\n"},
       {"84", "The fuel pellet is small.", "그 핵연료 소결체는 작습니다.\n"},
       {"84", "Public exposure is low.", "공중 피폭은 낮습니다.\n"},
