@@ -237,6 +237,17 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"84", "Public exposure is low.", "공중 피폭은 낮습니다.\n"},
       {"84", "The multiplication factor increased.", "그 증배 계수는 증가했습니다.\n"},
       {"84", "The condenser cools the steam.", "그 복수기는 그 증기를 식힙니다.\n"},
+      // A nuclear text's material, margin and leg (물질, 여유도, 고온관), a
+      // noun the base dictionary took in for the field (가압기), and a
+      // general compound with a participle (가압경수로) that every field has.
+      {"general", "The material is dangerous.", "그 자료는 위험합니다.\n"},
+      {"84", "The material is dangerous.", "그 물질은 위험합니다.\n"},
+      {"84", "The shutdown margin is small.", "그 정지 여유도는 작습니다.\n"},
+      {"84", "The source term is large.", "그 선원항은 큽니다.\n"},
+      {"84", "The hot leg is hot.", "그 고온관은 뜨겁습니다.\n"},
+      {"84", "Commercial operation began.", "상업 운전은 시작됐습니다.\n"},
+      {"84", "The pressurizer controls the pressure.", "그 가압기는 그 압력을 제어합니다.\n"},
+      {"general", "The pressurized water reactor is safe.", "그 가압경수로는 안전합니다.\n"},
       {"general", "The preamble is short.", "그 서문은 짧습니다.\n"},
       {"86", "The preamble is short.", "그 전제부는 짧습니다.\n"},
       {"86", "The examiner cited the background art.", "그 심사관은 그 배경 기술을 인용했습니다.\n"},
