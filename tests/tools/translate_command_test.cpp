@@ -250,6 +250,8 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "The pressurized water reactor is safe.", "그 가압경수로는 안전합니다.\n"},
       {"84", "Passive safety is important.", "피동 안전은 중요합니다.\n"},
       {"84", "The absorber rod was inserted.", "그 흡수봉은 삽입됐습니다.\n"},
+      {"84", "The transuranic waste is stored.", "그 초우라늄 폐기물은 저장됩니다.\n"},
+      {"84", "Continued operation was approved.", "계속 운전은 승인됐습니다.\n"},
       {"general", "The utility operates the plant.", "그 유틸리티는 그 공장을 운영합니다.\n"},
       {"84", "The utility operates the plant.", "그 전력 회사는 그 발전소를 운영합니다.\n"},
       {"general", "The preamble is short.", "그 서문은 짧습니다.\n"},
