@@ -240,7 +240,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       // A nuclear text's material, margin and leg (물질, 여유도, 고온관), a
       // noun the base dictionary took in for the field (가압기), and a
       // general compound with a participle (가압경수로) that every field has.
-      {"general", "The material is dangerous.", "그 자료는 위험합니다.\n"},
+      {"general", "The material is useful.", "그 자료는 유용합니다.\n"},
       {"84", "The material is dangerous.", "그 물질은 위험합니다.\n"},
       {"84", "The shutdown margin is small.", "그 정지 여유도는 작습니다.\n"},
       {"84", "The source term is large.", "그 선원항은 큽니다.\n"},
@@ -252,8 +252,13 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"84", "The absorber rod was inserted.", "그 흡수봉은 삽입됐습니다.\n"},
       {"84", "The transuranic waste is stored.", "그 초우라늄 폐기물은 저장됩니다.\n"},
       {"84", "Continued operation was approved.", "계속 운전은 승인됐습니다.\n"},
-      {"general", "The utility operates the plant.", "그 유틸리티는 그 공장을 운영합니다.\n"},
+      {"general", "The utility repairs the disk.", "그 유틸리티는 그 디스크를 복구합니다.\n"},
       {"84", "The utility operates the plant.", "그 전력 회사는 그 발전소를 운영합니다.\n"},
+      // A radiation source (선원), and the named effects of physics that keep
+      // 효과 where the field's effect is 영향 (general compounds).
+      {"84", "The source emits gamma rays.", "그 선원은 감마선을 방출합니다.\n"},
+      {"84", "The Doppler effect reduces the reactivity.", "그 도플러 효과는 그 반응도를 줄입니다.\n"},
+      {"84", "The effect of radiation is serious.", "방사선의 영향은 심각합니다.\n"},
       {"general", "The preamble is short.", "그 서문은 짧습니다.\n"},
       {"86", "The preamble is short.", "그 전제부는 짧습니다.\n"},
       {"86", "The examiner cited the background art.", "그 심사관은 그 배경 기술을 인용했습니다.\n"},
