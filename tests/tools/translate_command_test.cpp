@@ -254,11 +254,13 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"84", "Continued operation was approved.", "계속 운전은 승인됐습니다.\n"},
       {"general", "The utility repairs the disk.", "그 유틸리티는 그 디스크를 복구합니다.\n"},
       {"84", "The utility operates the plant.", "그 전력 회사는 그 발전소를 운영합니다.\n"},
-      // A radiation source (선원), and the named effects of physics that keep
-      // 효과 where the field's effect is 영향 (general compounds).
+      // A radiation source (선원), the named effects of physics that keep
+      // 효과 where the field's effect is 영향, and a compound that means the
+      // same in every text (general compounds).
       {"84", "The source emits gamma rays.", "그 선원은 감마선을 방출합니다.\n"},
       {"84", "The Doppler effect reduces the reactivity.", "그 도플러 효과는 그 반응도를 줄입니다.\n"},
       {"84", "The effect of radiation is serious.", "방사선의 영향은 심각합니다.\n"},
+      {"general", "The thermal power plant burns coal.", "그 화력 발전소는 석탄을 태웁니다.\n"},
       {"general", "The preamble is short.", "그 서문은 짧습니다.\n"},
       {"86", "The preamble is short.", "그 전제부는 짧습니다.\n"},
       {"86", "The examiner cited the background art.", "그 심사관은 그 배경 기술을 인용했습니다.\n"},
