@@ -265,6 +265,30 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"84", "Public exposure is low.", "공중 피폭은 낮습니다.\n"},
       {"84", "The multiplication factor increased.", "그 증배 계수는 증가했습니다.\n"},
       {"84", "The condenser cools the steam.", "그 복수기는 그 증기를 식힙니다.\n"},
+      // A nuclear text's material, margin and leg (물질, 여유도, 고온관), a
+      // noun the base dictionary took in for the field (가압기), and a
+      // general compound with a participle (가압경수로) that every field has.
+      {"general", "The material is useful.", "그 자료는 유용합니다.\n"},
+      {"84", "The material is dangerous.", "그 물질은 위험합니다.\n"},
+      {"84", "The shutdown margin is small.", "그 정지 여유도는 작습니다.\n"},
+      {"84", "The source term is large.", "그 선원항은 큽니다.\n"},
+      {"84", "The hot leg is hot.", "그 고온관은 뜨겁습니다.\n"},
+      {"84", "Commercial operation began.", "상업 운전은 시작됐습니다.\n"},
+      {"84", "The pressurizer controls the pressure.", "그 가압기는 그 압력을 제어합니다.\n"},
+      {"general", "The pressurized water reactor is safe.", "그 가압경수로는 안전합니다.\n"},
+      {"84", "Passive safety is important.", "피동 안전은 중요합니다.\n"},
+      {"84", "The absorber rod was inserted.", "그 흡수봉은 삽입됐습니다.\n"},
+      {"84", "The transuranic waste is stored.", "그 초우라늄 폐기물은 저장됩니다.\n"},
+      {"84", "Continued operation was approved.", "계속 운전은 승인됐습니다.\n"},
+      {"general", "The utility repairs the disk.", "그 유틸리티는 그 디스크를 복구합니다.\n"},
+      {"84", "The utility operates the plant.", "그 전력 회사는 그 발전소를 운영합니다.\n"},
+      // A radiation source (선원), the named effects of physics that keep
+      // 효과 where the field's effect is 영향, and a compound that means the
+      // same in every text (general compounds).
+      {"84", "The source emits gamma rays.", "그 선원은 감마선을 방출합니다.\n"},
+      {"84", "The Doppler effect reduces the reactivity.", "그 도플러 효과는 그 반응도를 줄입니다.\n"},
+      {"84", "The effect of radiation is serious.", "방사선의 영향은 심각합니다.\n"},
+      {"general", "The thermal power plant burns coal.", "그 화력 발전소는 석탄을 태웁니다.\n"},
       {"general", "The preamble is short.", "그 서문은 짧습니다.\n"},
       {"86", "The preamble is short.", "그 전제부는 짧습니다.\n"},
       {"86", "The examiner cited the background art.", "그 심사관은 그 배경 기술을 인용했습니다.\n"},
