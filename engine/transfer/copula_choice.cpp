@@ -298,6 +298,20 @@ void choose_copula_meaning(ParseNode *node) {
       node->meaning_mark = kMeaningFinal;
       return;
     }
+    // An adjective whose dictionary gives only the word it is before a noun,
+    // itself a noun (활성 of "active", 무료 of "free", 표준 of "standard"),
+    // has no predicate of its own: after "be" the copula says it (활성입니다),
+    // as it says a noun complement. Left to the adjective, "be" kept no
+    // Korean at all (활성은 것을 be합니다).
+    // Only "be": "remain" and "stay" ask this choice whether the adjective
+    // has a predicate, and keep their own meaning when it has none.
+    if (!idiom && meaning[0] != '\0' && !ends_in_modifying_form(meaning) && std::strcmp(node->EPRED, "be") == 0) {
+      set_node_meaning(complement, meaning, 1);
+      complement->meaning_mark = kMeaningFinal;
+      complement->POS = sym::NOUN;
+      apply_choice(node, kWho, "be with an adjective said by a noun", kExprBeNoun);
+      return;
+    }
   } else if (expression != nullptr) {
     apply_choice(node, kWho, label, expression);
   } else {

@@ -27,7 +27,7 @@ static const char kAdjectiveEnding[] = "SaC";  // 한, in the letter code
 // 전용 파일, 동적 목록), which the conjugated predicative meaning would
 // replace with another sense (가득 찬 경로, 읽기 전용인 파일). A text that
 // does not end in Korean letters counts as modifying: nothing is known of it.
-static int ends_in_modifying_form(const char *s) {
+int ends_in_modifying_form(const char *s) {
   std::size_t n = std::strlen(s);
   if (n < 3 || s[n - 1] != kRunClose) return 1;
   char last = s[n - 2];

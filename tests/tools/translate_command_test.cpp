@@ -433,6 +433,25 @@ TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
   expect_translations("translate", cases);
 }
 
+// An adjective whose Korean is a noun said before another (활성 of
+// "active", 무료 of "free") is said after "be" with the copula, negated
+// with the negative copula; "be" kept no Korean of its own before.
+TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The file is active.", "그 파일은 활성입니다.\n"},
+      {"The service is free.", "그 서비스는 무료입니다.\n"},
+      {"The update is automatic.", "그 업데이트는 자동입니다.\n"},
+      {"The file is not active.", "그 파일은 활성이 아닙니다.\n"},
+      {"Is the update automatic?", "그 업데이트는 자동입니까?\n"},
+      {"The box is heavy.", "그 상자는 무겁습니다.\n"},
+      {"The file stays open.", "그 파일은 계속 열려 있습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Everyday sentences end to end: tenses, questions, passives, relative
 // clauses, participles, modals and negated instructions in the formal polite
 // style.
