@@ -262,6 +262,15 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"87", "The surveyor inspected the bulkhead.", "그 검사관은 그 격벽을 검사했습니다.\n"},
       {"87", "The breadth of the hull is large.", "그 선체의 선폭은 큽니다.\n"},
       {"87", "The light displacement of the ship is small.", "그 배의 경하 배수량은 작습니다.\n"},
+      // A ship's heading is its 선수 방위 and its freight the 운임 it earns;
+      // freeboard and deadweight are the ships' own words.
+      {"general", "The heading of the ship changed.", "그 배의 제목은 바뀌었습니다.\n"},
+      {"87", "The heading of the ship changed.", "그 배의 선수 방위는 바뀌었습니다.\n"},
+      {"general", "The freight rose.", "그 화물은 올랐습니다.\n"},
+      {"87", "The freight rose.", "그 운임은 올랐습니다.\n"},
+      {"general", "The freeboard of the ship is small.", "그 배의 건현은 작습니다.\n"},
+      {"87", "The deadweight tonnage of the tanker is large.", "그 유조선의 재화 중량 톤수는 큽니다.\n"},
+      {"87", "The anchor light is on.", "그 정박등은 켜져 있습니다.\n"},
   };
   // One run per field, over that field's rows.
   std::map<std::string, std::vector<const Case *>> by_field;
