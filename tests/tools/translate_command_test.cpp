@@ -271,6 +271,14 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "The freeboard of the ship is small.", "그 배의 건현은 작습니다.\n"},
       {"87", "The deadweight tonnage of the tanker is large.", "그 유조선의 재화 중량 톤수는 큽니다.\n"},
       {"87", "The anchor light is on.", "그 정박등은 켜져 있습니다.\n"},
+      // Compounds of ship design: of the field's own entries (선저 외판) and of
+      // the ships' words (횡격벽, 가변 피치 프로펠러); one that means the same
+      // in every text (추측 항법) beside the field's sense of its neighbour.
+      {"87", "The bottom plate is thick.", "그 선저 외판은 두껍습니다.\n"},
+      {"87", "The transverse bulkhead divides the hold.", "그 횡격벽은 그 화물창을 나눕니다.\n"},
+      {"87", "The ship has a controllable pitch propeller.", "그 배에는 가변 피치 프로펠러가 있습니다.\n"},
+      {"general", "The navigator used dead reckoning.", "그 내비게이터는 추측 항법을 사용했습니다.\n"},
+      {"87", "The navigator used dead reckoning.", "그 항해사는 추측 항법을 사용했습니다.\n"},
   };
   // One run per field, over that field's rows.
   std::map<std::string, std::vector<const Case *>> by_field;
