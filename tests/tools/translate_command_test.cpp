@@ -279,6 +279,12 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"87", "The ship has a controllable pitch propeller.", "그 배에는 가변 피치 프로펠러가 있습니다.\n"},
       {"general", "The navigator used dead reckoning.", "그 내비게이터는 추측 항법을 사용했습니다.\n"},
       {"87", "The navigator used dead reckoning.", "그 항해사는 추측 항법을 사용했습니다.\n"},
+      // The hire of a chartered ship is its 용선료; a compound of the field's
+      // entry keeps the general words out (적하 목록, not 화물 적하 목록).
+      {"general", "The hire of the ship is high.", "그 배의 채용은 높습니다.\n"},
+      {"87", "The hire of the ship is high.", "그 배의 용선료는 높습니다.\n"},
+      {"87", "The cargo manifest is long.", "그 적하 목록은 깁니다.\n"},
+      {"87", "The load line certificate expired.", "그 만재 흘수선 증서는 만료됐습니다.\n"},
   };
   // One run per field, over that field's rows.
   std::map<std::string, std::vector<const Case *>> by_field;
