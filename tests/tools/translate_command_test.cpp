@@ -285,6 +285,12 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"87", "The hire of the ship is high.", "그 배의 용선료는 높습니다.\n"},
       {"87", "The cargo manifest is long.", "그 적하 목록은 깁니다.\n"},
       {"87", "The load line certificate expired.", "그 만재 흘수선 증서는 만료됐습니다.\n"},
+      // The field's 방위 and 선폭 leave a machine's bearing and a deck's beam
+      // alone; a ship is converted (개조) into another.
+      {"87", "The thrust bearing is worn.", "그 추력 베어링은 닳아 있습니다.\n"},
+      {"87", "The deck beam is strong.", "그 갑판보는 강합니다.\n"},
+      {"general", "The conversion of the tanker took two years.", "그 유조선의 변환은 2년이 걸렸습니다.\n"},
+      {"87", "The conversion of the tanker took two years.", "그 유조선의 개조는 2년이 걸렸습니다.\n"},
   };
   // One run per field, over that field's rows.
   std::map<std::string, std::vector<const Case *>> by_field;
