@@ -291,6 +291,10 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"87", "The deck beam is strong.", "그 갑판보는 강합니다.\n"},
       {"general", "The conversion of the tanker took two years.", "그 유조선의 변환은 2년이 걸렸습니다.\n"},
       {"87", "The conversion of the tanker took two years.", "그 유조선의 개조는 2년이 걸렸습니다.\n"},
+      // A hull's ribs are its 늑골; the crew of a ship's cabins serve its
+      // passengers (객실 승무원), no 선실 선원.
+      {"87", "The ribs of the hull are strong.", "그 선체의 늑골은 강합니다.\n"},
+      {"87", "The cabin crew greeted the passengers.", "그 객실 승무원은 그 승객을 맞이했습니다.\n"},
   };
   // One run per field, over that field's rows.
   std::map<std::string, std::vector<const Case *>> by_field;
