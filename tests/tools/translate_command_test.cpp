@@ -378,6 +378,43 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"87", "The surveyor inspected the bulkhead.", "그 검사관은 그 격벽을 검사했습니다.\n"},
       {"87", "The breadth of the hull is large.", "그 선체의 선폭은 큽니다.\n"},
       {"87", "The light displacement of the ship is small.", "그 배의 경하 배수량은 작습니다.\n"},
+      // A ship's heading is its 선수 방위 and its freight the 운임 it earns;
+      // freeboard and deadweight are the ships' own words. Each "general" row
+      // puts the word in a text of its general sense, where its first sense
+      // is the right Korean.
+      {"general", "The heading of the page changed.", "그 페이지의 제목은 바뀌었습니다.\n"},
+      {"87", "The heading of the ship changed.", "그 배의 선수 방위는 바뀌었습니다.\n"},
+      {"general", "The freight arrived.", "그 화물은 도착했습니다.\n"},
+      {"87", "The freight rose.", "그 운임은 올랐습니다.\n"},
+      {"general", "The freeboard of the ship is small.", "그 배의 건현은 작습니다.\n"},
+      {"87", "The deadweight tonnage of the tanker is large.", "그 유조선의 재화 중량 톤수는 큽니다.\n"},
+      {"87", "The anchor light is on.", "그 정박등은 켜져 있습니다.\n"},
+      // Compounds of ship design: of the field's own entries (선저 외판) and of
+      // the ships' words (횡격벽, 가변 피치 프로펠러); one that means the same
+      // in every text (추측 항법) beside the field's sense of its neighbour.
+      {"87", "The bottom plate is thick.", "그 선저 외판은 두껍습니다.\n"},
+      {"87", "The transverse bulkhead divides the hold.", "그 횡격벽은 그 화물창을 나눕니다.\n"},
+      {"87", "The ship has a controllable pitch propeller.", "그 배에는 가변 피치 프로펠러가 있습니다.\n"},
+      {"general", "The sailors used dead reckoning.", "그 선원은 추측 항법을 사용했습니다.\n"},
+      {"87", "The navigator used dead reckoning.", "그 항해사는 추측 항법을 사용했습니다.\n"},
+      // The hire of a chartered ship is its 용선료; a compound of the field's
+      // entry keeps the general words out (적하 목록, not 화물 적하 목록).
+      {"general", "The hire of the engineer was a mistake.", "그 엔지니어의 채용은 실수였습니다.\n"},
+      {"87", "The hire of the ship is high.", "그 배의 용선료는 높습니다.\n"},
+      {"87", "The cargo manifest is long.", "그 적하 목록은 깁니다.\n"},
+      {"87", "The load line certificate expired.", "그 만재 흘수선 증서는 만료됐습니다.\n"},
+      // The field's 방위 and 선폭 leave a machine's bearing and a deck's beam
+      // alone; a ship is converted (개조) into another.
+      {"87", "The thrust bearing is worn.", "그 추력 베어링은 닳아 있습니다.\n"},
+      {"87", "The deck beam is strong.", "그 갑판보는 강합니다.\n"},
+      {"general", "The conversion of the file took two minutes.", "그 파일의 변환은 2분이 걸렸습니다.\n"},
+      {"87", "The conversion of the tanker took two years.", "그 유조선의 개조는 2년이 걸렸습니다.\n"},
+      // A word that means the same in every text stands in the general entries.
+      {"general", "The camber of the deck is small.", "그 갑판의 캠버는 작습니다.\n"},
+      // A hull's ribs are its 늑골; the crew of a ship's cabins serve its
+      // passengers (객실 승무원), no 선실 선원.
+      {"87", "The ribs of the hull are strong.", "그 선체의 늑골은 강합니다.\n"},
+      {"87", "The cabin crew greeted the passengers.", "그 객실 승무원은 그 승객을 맞이했습니다.\n"},
   };
   // One run per field, over that field's rows.
   std::map<std::string, std::vector<const Case *>> by_field;
