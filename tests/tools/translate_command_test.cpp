@@ -1172,4 +1172,36 @@ TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
   expect_translations("translate", cases);
 }
 
+// Nouns that only a field dictionary had, so that every other text kept
+// them in English: the general entries give the sense an ordinary text
+// means (leak 누출, tablet 알약, washer 세탁기), the field keeps its own.
+TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The talks between the two countries failed.", "그 국가 두 개 사이의 회담은 실패했습니다.\n"},
+      {"He works in foreign affairs.", "그는 외교에서 일합니다.\n"},
+      {"The firewall blocked the attack.", "그 방화벽은 그 공격을 차단했습니다.\n"},
+      {"The bear woke from hibernation.", "그 곰은 동면에서 깼습니다.\n"},
+      {"The migration of birds begins in autumn.", "새의 이주는 가을에 시작됩니다.\n"},
+      {"Gas leaks are dangerous.", "가스 누출은 위험합니다.\n"},
+      {"The unicorn is white.", "그 유니콘은 흽니다.\n"},
+      {"He lost the remote.", "그는 그 리모컨을 잃었습니다.\n"},
+      {"He wore a red jersey.", "그는 빨간 저지를 입었습니다.\n"},
+      {"She works in the ward.", "그녀는 그 병동에서 일합니다.\n"},
+      {"The embodiment of evil appeared.", "악의 화신은 나타났습니다.\n"},
+      {"The horse has a good pedigree.", "그 말에는 좋은 혈통이 있습니다.\n"},
+      {"The polarization of society is dangerous.", "사회의 양극화는 위험합니다.\n"},
+      {"The spike in prices worried us.", "가격의 급증은 우리를 걱정시켰습니다.\n"},
+      {"I felt a cold draught.", "나는 차가운 외풍을 느꼈습니다.\n"},
+      {"The labour was hard.", "그 노동은 어려웠습니다.\n"},
+      {"The stiffness of the joints hurts.", "그 관절의 뻣뻣함은 아픕니다.\n"},
+      {"He used an alias.", "그는 가명을 사용했습니다.\n"},
+      {"The feeder is empty.", "그 먹이통은 비어 있습니다.\n"},
+      {"The workbook is on the desk.", "그 문제집은 그 책상에 있습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 }  // namespace
