@@ -1200,6 +1200,9 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
       {"He used an alias.", "그는 가명을 사용했습니다.\n"},
       {"The feeder is empty.", "그 먹이통은 비어 있습니다.\n"},
       {"The workbook is on the desk.", "그 문제집은 그 책상에 있습니다.\n"},
+      {"He is an early riser.", "그는 일찍 일어나는 사람입니다.\n"},
+      {"I paid with a debit card.", "나는 직불 카드로 지불했습니다.\n"},
+      {"The constructor built the bridge.", "그 건설업자는 그 다리를 건설했습니다.\n"},
   };
   expect_translations("translate", cases);
 }
