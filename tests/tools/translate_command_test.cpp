@@ -1200,6 +1200,7 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
       {"The labour was hard.", "그 노동은 어려웠습니다.\n"},
       {"The stiffness in his neck disappeared.", "그의 목의 뻣뻣함은 사라졌습니다.\n"},
       {"He used an alias.", "그는 가명을 사용했습니다.\n"},
+      {"The opacity of the glass is high.", "그 유리의 불투명성은 높습니다.\n"},
       {"The feeder is empty.", "그 먹이통은 비어 있습니다.\n"},
       {"The workbook is on the desk.", "그 문제집은 그 책상에 있습니다.\n"},
       {"He is an early riser.", "그는 일찍 일어나는 사람입니다.\n"},
