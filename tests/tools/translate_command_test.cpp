@@ -1325,4 +1325,45 @@ TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
   expect_translations("translate", cases);
 }
 
+// Nouns that only a field dictionary had, so that every other text kept
+// them in English: the general entries give the sense an ordinary text
+// means (leak 누출, tablet 알약, washer 세탁기), the field keeps its own.
+TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The talks failed.", "그 회담은 실패했습니다.\n"},
+      {"Foreign affairs are important.", "외교는 중요합니다.\n"},
+      {"He reads about current affairs.", "그는 시사에 대해 읽습니다.\n"},
+      {"The firewall blocked the attack.", "그 방화벽은 그 공격을 차단했습니다.\n"},
+      {"The bear woke from hibernation.", "그 곰은 동면에서 깼습니다.\n"},
+      {"The migration of workers increased.", "근로자의 이주는 증가했습니다.\n"},
+      {"Gas leaks are dangerous.", "가스 누출은 위험합니다.\n"},
+      {"The unicorn is white.", "그 유니콘은 흽니다.\n"},
+      {"He lost the remote.", "그는 그 리모컨을 잃었습니다.\n"},
+      {"He wore a red jersey.", "그는 빨간 저지를 입었습니다.\n"},
+      {"She works in the ward.", "그녀는 그 병동에서 일합니다.\n"},
+      {"The embodiment of evil appeared.", "악의 화신은 나타났습니다.\n"},
+      {"The horse has a good pedigree.", "그 말에는 좋은 혈통이 있습니다.\n"},
+      {"The polarization of society is dangerous.", "사회의 양극화는 위험합니다.\n"},
+      {"The spike in crime worried the police.", "범죄의 급증은 그 경찰을 걱정시켰습니다.\n"},
+      {"I felt a cold draught.", "나는 차가운 외풍을 느꼈습니다.\n"},
+      {"I like draught beer.", "나는 생맥주를 좋아합니다.\n"},
+      {"The labour was hard.", "그 노동은 어려웠습니다.\n"},
+      {"The stiffness in his neck disappeared.", "그의 목의 뻣뻣함은 사라졌습니다.\n"},
+      {"He used an alias.", "그는 가명을 사용했습니다.\n"},
+      {"The opacity of the glass is high.", "그 유리의 불투명성은 높습니다.\n"},
+      {"The feeder is empty.", "그 먹이통은 비어 있습니다.\n"},
+      {"The workbook is on the desk.", "그 문제집은 그 책상에 있습니다.\n"},
+      {"He is an early riser.", "그는 일찍 일어나는 사람입니다.\n"},
+      {"He is a late riser.", "그는 늦게 일어나는 사람입니다.\n"},
+      {"He is the heavyweight champion.", "그는 그 헤비급 챔피언입니다.\n"},
+      {"He is a manipulator.", "그는 남을 조종하는 사람입니다.\n"},
+      {"I paid with a debit card.", "나는 직불 카드로 지불했습니다.\n"},
+      {"The constructor built the bridge.", "그 건설업자는 그 다리를 건설했습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 }  // namespace
