@@ -233,6 +233,46 @@ int invert_there_here(ParseNode *node) {
   return 1;
 }
 
+// The predicate that an adjective's attributive meaning, given without a
+// predicative one, says after "be": X된 a state reached, X되어 있다 (쓰기
+// 금지된 → 쓰기 금지되어 있다); X한 its stem's X하다 (완전한 → 완전하다);
+// X적인 the noun X적 that the copula then says (규칙적인 → 규칙적이다).
+// Other endings (자유로운, 많은: stems that change) are left: 0.
+static int attributive_to_predicate(char *meaning, std::size_t size) {
+  using namespace kletter;
+  const std::size_t n = std::strlen(meaning);
+  auto ends_with = [&](const char *letters) {
+    const std::size_t m = std::strlen(letters);
+    return n >= m + 1 && meaning[n - 1] == kRunClose && std::memcmp(meaning + n - 1 - m, letters, m) == 0;
+  };
+  char stem[kMeaningSize];
+  static const char kReached[] = {D, O, I, N, '\0'};      // 된
+  static const char kDoing[] = {H, A, N, '\0'};           // 한
+  static const char kOfKind[] = {J, EO, G, NG, I, N, '\0'};  // 적인
+  if (ends_with(kReached)) {
+    copy_field(stem, sizeof stem, meaning);
+    stem[n - 2] = '\0';  // 되, without its ㄴ and the run's end
+    static const char kEo[] = {NG, EO, kRunClose, ' ', '\0'};  // 어, then the word of being
+    format_field(meaning, size, "%s%s%s", stem, kEo, kIdiomExistence);
+    return 1;
+  }
+  if (ends_with(kDoing)) {
+    copy_field(stem, sizeof stem, meaning);
+    stem[n - 2] = '\0';
+    static const char kDa[] = {D, A, kRunClose, '\0'};  // 다
+    format_field(meaning, size, "%s%s", stem, kDa);
+    return 1;
+  }
+  if (ends_with(kOfKind)) {
+    copy_field(stem, sizeof stem, meaning);
+    stem[n - 4] = kRunClose;  // 적, without 인
+    stem[n - 3] = '\0';
+    copy_field(meaning, size, stem);
+    return 1;
+  }
+  return 0;
+}
+
 void choose_copula_meaning(ParseNode *node) {
   if (node->meaning_mark == kMeaningFinal) return;
   if (invert_there_here(node)) return;
@@ -265,6 +305,10 @@ void choose_copula_meaning(ParseNode *node) {
       if (meaning[0] == '\0') cached_adjective_meaning(complement, meaning, sizeof meaning);
       if (meaning[0] == '\0') cached_meaning_text(complement->DICT, sym::ADJ, meaning, sizeof meaning);
     }
+    // Only "be": "remain" and "stay" ask this choice whether the adjective
+    // has a predicate, and keep their own meaning when it has none.
+    const int be = std::strcmp(node->EPRED, "be") == 0;
+    if (!idiom && be && ends_in_modifying_form(meaning)) attributive_to_predicate(meaning, sizeof meaning);
     char working[kMeaningSize * 2];
     kcode_ns(meaning, working);
     if (meaning[0] != '\0' && ends_with_kword(working, kPredicateEnding)) {
@@ -303,9 +347,7 @@ void choose_copula_meaning(ParseNode *node) {
     // has no predicate of its own: after "be" the copula says it (활성입니다),
     // as it says a noun complement. Left to the adjective, "be" kept no
     // Korean at all (활성은 것을 be합니다).
-    // Only "be": "remain" and "stay" ask this choice whether the adjective
-    // has a predicate, and keep their own meaning when it has none.
-    if (!idiom && meaning[0] != '\0' && !ends_in_modifying_form(meaning) && std::strcmp(node->EPRED, "be") == 0) {
+    if (!idiom && be && meaning[0] != '\0' && !ends_in_modifying_form(meaning)) {
       set_node_meaning(complement, meaning, 1);
       complement->meaning_mark = kMeaningFinal;
       complement->POS = sym::NOUN;

@@ -485,6 +485,10 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
       {"Is the update automatic?", "그 업데이트는 자동입니까?\n"},
       {"The box is heavy.", "그 상자는 무겁습니다.\n"},
       {"The file stays open.", "그 파일은 계속 열려 있습니다.\n"},
+      // Attributive meanings without a predicate of their own: a state reached
+      // (쓰기 금지된 → 쓰기 금지되어 있다), a stem in 하다, a noun in 적.
+      {"If the file is write-protected, it cannot be changed.", "그 파일이 쓰기 금지되어 있으면 그것은 변경될 수 없습니다.\n"},
+      {"The file is not write-protected.", "그 파일은 쓰기 금지되어 있지 않습니다.\n"},
       // "complete" says the whole (전체 목록) before a noun and a state reached after "be".
       {"Show the complete list.", "그 전체 목록을 보여 주십시오.\n"},
       {"After the download is complete, click Install.", "그 다운로드가 완료된 후에 Install을 클릭하십시오.\n"},
