@@ -1034,6 +1034,9 @@ TEST(TranslateCommandTest, LengthsOfTimeSaidWithA) {
       {"Wait a moment.", "잠시 기다리십시오.\n"},
       {"It takes time.", "시간이 걸립니다.\n"},
       {"The update takes one hour.", "그 업데이트는 한 시간이 걸립니다.\n"},
+      // A day taken off is no time something takes.
+      {"I took a day off.", "나는 하루 쉬었습니다.\n"},
+      {"He took time off.", "그는 휴가를 냈습니다.\n"},
   };
   expect_translations("translate", cases);
 }
