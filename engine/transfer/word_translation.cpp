@@ -683,6 +683,42 @@ void duration_as_adverbial(ParseNode *node) {
   transfer_trace("%s %s: the length of time is an adverbial\n", kWho, node->EPRED);
 }
 
+// "I walk every day", "He calls every week": a unit of time with "every"
+// after the verb says how often, in the word Korean has for it (매일, 매주,
+// 매일 아침), an adverbial without a particle; as the object of a verb
+// without one of its own it read 모든 날을 걷다. Before the verb ("Every
+// day is different") it stays the subject with 모든.
+void every_time_as_frequency(ParseNode *node) {
+  static const struct {
+    const char *unit, *often;
+  } kUnits[] = {
+      {"day", kEveryDay},         {"week", kEveryWeek},       {"month", kEveryMonth},
+      {"year", kEveryYear},       {"morning", kEveryMorning}, {"evening", kEveryEvening},
+      {"night", kEveryNight},     {"hour", kEveryHour},       {"minute", kEveryMinute},
+  };
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *time = c->child;
+    const int object = c->relation == sym::OBJ && test_indic(node, sym::INTRAN1);
+    if (time == nullptr || (c->relation != sym::MODS && !object) || time->POS != sym::NOUN ||
+        time->DINDEX < node->DINDEX)
+      continue;
+    ParseNode *every = get_child_role(time, sym::AMODS);
+    if (!epred_is(every, "every") || every->next != nullptr || time->ATTRS->next != nullptr) continue;
+    const char *often = nullptr;
+    for (const auto &u : kUnits)
+      if (epred_is(time, u.unit)) often = u.often;
+    if (often == nullptr) continue;
+    unlink_child_role(time, every, sym::AMODS);
+    set_pred(time, new_pred_cell(often));
+    time->meaning_mark = kMeaningFinal;
+    time->FWORD = nullptr;
+    time->EFWORD = nullptr;
+    if (object) move_child_role(node, time, sym::OBJ, sym::MODS);
+    transfer_trace("%s %s: every %s is how often\n", kWho, node->EPRED, time->EPRED);
+    return;
+  }
+}
+
 // "One day, he came home": the day a story happens on, set before the verb
 // without a preposition, is some day (어느 날), not a day counted (한 날;
 // 하루 is the length of "stayed one day", which follows its verb).
@@ -777,6 +813,7 @@ void choose_word_translation(ParseNode *node) {
   where_with_particle(node);
   time_ago_as_adverbial(node);
   duration_as_adverbial(node);
+  every_time_as_frequency(node);
   one_day_as_some_day(node);
   choose_thank_you_for(node);
   time_as_taken_object(node);

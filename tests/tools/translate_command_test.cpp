@@ -1041,6 +1041,23 @@ TEST(TranslateCommandTest, LengthsOfTimeSaidWithA) {
   expect_translations("translate", cases);
 }
 
+// "every" with a unit of time after the verb says how often (매일, 매주);
+// as a subject, or the object of a verb that takes one, it stays 모든.
+TEST(TranslateCommandTest, HowOftenWithEvery) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"I walk every day.", "나는 매일 걷습니다.\n"},
+      {"He calls every week.", "그는 매주 전화합니다.\n"},
+      {"She runs every morning.", "그녀는 매일 아침 달립니다.\n"},
+      {"Back up your files every month.", "사용자의 파일을 매달 백업하십시오.\n"},
+      {"Every day is different.", "모든 날은 다릅니다.\n"},
+      {"I love every day.", "나는 모든 날을 사랑합니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // A verb of posture in progress keeps the state it came to (누워 있다, 앉아
 // 있다), also negated and in the perfect; a verb of doing, wearing among
 // them, goes on (입고 있다).
