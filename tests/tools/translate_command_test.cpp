@@ -806,6 +806,37 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   expect_translations("translate --field computer", cases);
 }
 
+// A word of place after a verb is its adverb, also after "be" (위층에 있다,
+// never 위층의 be하다), and its particle is the verb's: 에 where the subject
+// is or goes (야외에 있다, 해외에 살다), 에서 where it does something (야외에서
+// 놀다, 해외에서 일하다), 으로 toward a goal by the verb of motion.
+TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He is upstairs.", "그는 위층에 있습니다.\n"},
+      {"She was downstairs.", "그녀는 아래층에 있었습니다.\n"},
+      {"He is home.", "그는 집에 있습니다.\n"},
+      {"He is not home.", "그는 집에 있지 않습니다.\n"},
+      {"Is he upstairs?", "그는 위층에 있습니까?\n"},
+      {"The bathroom is upstairs.", "그 욕실은 위층에 있습니다.\n"},
+      {"He was abroad.", "그는 해외에 있었습니다.\n"},
+      {"The cat is outside.", "그 고양이는 밖에 있습니다.\n"},
+      {"The children played outdoors.", "그 어린이는 야외에서 놀았습니다.\n"},
+      {"The children are playing outside.", "그 어린이는 밖에서 놀고 있습니다.\n"},
+      {"She stayed indoors.", "그녀는 실내에 머물렀습니다.\n"},
+      {"They live overseas.", "그들은 해외에 삽니다.\n"},
+      {"They went overseas.", "그들은 해외에 갔습니다.\n"},
+      {"He works abroad.", "그는 해외에서 일합니다.\n"},
+      {"Wait outside.", "밖에서 기다리십시오.\n"},
+      {"He walked home.", "그는 집으로 걸었습니다.\n"},
+      {"He went downstairs.", "그는 아래층으로 갔습니다.\n"},
+      {"He is here.", "그는 여기에 있습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // An adjective of a list before its noun that another one follows takes
 // the connective 고 on its stem, also where its noun chose a meaning in the
 // modifying form (무거운 상자: 무겁고, never 무거운고).
