@@ -175,6 +175,15 @@ void drop_future_of_question(ParseNode *clause) {
   transfer_trace("embedded question %s: the ending carries the future\n", clause->EPRED);
 }
 
+void whether_alternatives(ParseNode *clause) {
+  if (clause->POS != sym::CONJ || !epred_is(clause, "or") || !efword_is(clause, "whether")) return;
+  if (clause->FWORD == nullptr || clause->FWORD->text[0] == '\0') return;
+  const ParseNode *first = get_child_role(clause, sym::CMODS);
+  if (first == nullptr || (first->POS != sym::VERB && first->POS != sym::ADJ)) return;
+  set_node_meaning(clause, clause->FWORD->text, 1);
+  transfer_trace("whether %s: each alternative is asked\n", clause->EPRED);
+}
+
 int how_clause_to_object(ParseNode *clause) {
   ParseNode *verb = clause->PARENT;
   if (clause->FWORD == nullptr || !word_is(clause->FWORD->text, "how")) return 0;

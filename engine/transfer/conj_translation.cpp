@@ -161,8 +161,12 @@ void clause_features(const ParseNode *node, std::uint32_t *out) {
     *out = kClauseAJP;
     return;
   }
+  // A coordination of verbs under one connective ("whether to show or hide
+  // it") is a clause as its conjuncts are; the tense it carries is theirs.
+  const ParseNode *first = node->POS == sym::CONJ ? get_child_role(node, sym::CMODS) : nullptr;
   if (node->CAT == sym::RLCL) f = kClauseRelative;
   else if (node->POS == sym::VERB || is_verbal_category(node->CAT)) f = kClauseVerbal;
+  else if (first != nullptr && first->POS == sym::VERB) f = kClauseVerbal;
   else return;
   // "will" hides the tense the auxiliary carries; the present hides a past.
   // FUTURE without "will" marks a deed still to come that no auxiliary

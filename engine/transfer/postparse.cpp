@@ -170,6 +170,7 @@ ParseNode *settle_node(ParseNode *node) {
     mark_embedded_question(node);
     if (fword_starts_with_letter(node)) {
       choose_conj_translation(node, 1);
+      whether_alternatives(node);
       drop_future_of_question(node);
     }
   }

@@ -837,6 +837,25 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
   expect_translations("translate", cases);
 }
 
+// "whether" before two verbs joined by "or" asks each of them (보여 줄지
+// 숨길지), never one deed made of both (보여 주거나 숨기는지).
+TEST(TranslateCommandTest, WhetherAsksEachOfItsAlternatives) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Choose whether to show or hide the toolbar.", "그 도구 모음을 표시할지 숨길지 선택하십시오.\n"},
+      {"Decide whether to keep or delete the file.", "그 파일을 유지할지 삭제할지 결정하십시오.\n"},
+      {"He asked whether to stay or leave.", "그는 머무를지 떠날지 물었습니다.\n"},
+      {"I do not know whether he came or left.", "그가 왔는지 떠났는지 나는 모릅니다.\n"},
+      {"Whether to show or hide the toolbar.", "그 도구 모음을 표시할지 숨길지 여부.\n"},
+      {"Choose whether to show the toolbar.", "그 도구 모음을 표시할지 선택하십시오.\n"},
+      // "or" outside a question still joins its verbs into one choice.
+      {"Save or close the file.", "그 파일을 저장하거나 닫으십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adjective of a list before its noun that another one follows takes
 // the connective 고 on its stem, also where its noun chose a meaning in the
 // modifying form (무거운 상자: 무겁고, never 무거운고).

@@ -470,6 +470,35 @@ TEST_F(ClauseChoiceTest, WhetherInfinitiveKeepsItsFutureInTheEnding) {
   }
 }
 
+// "whether to show or hide it": the connective of the question, once chosen,
+// is also the one between its alternatives (보여 줄지 숨길지); any other
+// coordination or clause keeps what the conjunction gives it.
+TEST_F(ClauseChoiceTest, WhetherAlternativesAreEachAsked) {
+  struct Case { const char *id, *conj, *english; int pos; bool asked; };
+  const Case cases[] = {
+      {"or-verbs", "or", "whether", sym::VERB, true},
+      {"or-adjectives", "or", "whether", sym::ADJ, true},
+      {"and-verbs", "and", "whether", sym::VERB, false},
+      {"if-or", "or", "if", sym::VERB, false},
+      {"or-nouns", "or", "whether", sym::NOUN, false},
+  };
+  char connective[64];
+  convert_korean_code(connective, "-kn", ksc("을지").c_str());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word("choose", 1, sym::VERB);
+    ParseNode *sub = child(v, sym::ADVCL, c.conj, 4, sym::CONJ, sym::SUBCL);
+    sub->EFWORD = new_fword_cell(c.english);
+    sub->FWORD = new_fword_cell(connective);
+    child(sub, sym::CMODS, "show", 3, c.pos);
+    child(sub, sym::CMODS, "hide", 5, c.pos);
+    whether_alternatives(sub);
+    ASSERT_NE(sub->PRED, nullptr);
+    EXPECT_EQ(korean(sub->PRED->text) == ksc("을지"), c.asked);
+    EXPECT_EQ(korean(sub->FWORD->text), ksc("을지"));
+  }
+}
+
 // The connectives become function words: in the FWORD cell, then in the
 // working form as the Korean node's particle.
 TEST_F(ClauseChoiceTest, ConnectivesFitTheFunctionWordFields) {
