@@ -147,7 +147,11 @@ int conj_index(const char *word) {
   return kConjNotListed;
 }
 
-void clause_features(const ParseNode *node, std::uint32_t *out) {
+namespace {
+
+// The features of clause_features; with coordination_is_clause, a
+// coordination of verbs counts as the clause its conjuncts make.
+void features_of(const ParseNode *node, std::uint32_t *out, bool coordination_is_clause) {
   *out = 0;
   if (node == nullptr) return;
   std::uint32_t f = 0;
@@ -161,9 +165,8 @@ void clause_features(const ParseNode *node, std::uint32_t *out) {
     *out = kClauseAJP;
     return;
   }
-  // A coordination of verbs under one connective ("whether to show or hide
-  // it") is a clause as its conjuncts are; the tense it carries is theirs.
-  const ParseNode *first = node->POS == sym::CONJ ? get_child_role(node, sym::CMODS) : nullptr;
+  const ParseNode *first =
+      coordination_is_clause && node->POS == sym::CONJ ? get_child_role(node, sym::CMODS) : nullptr;
   if (node->CAT == sym::RLCL) f = kClauseRelative;
   else if (node->POS == sym::VERB || is_verbal_category(node->CAT)) f = kClauseVerbal;
   else if (first != nullptr && first->POS == sym::VERB) f = kClauseVerbal;
@@ -190,6 +193,10 @@ void clause_features(const ParseNode *node, std::uint32_t *out) {
   *out = f;
 }
 
+}  // namespace
+
+void clause_features(const ParseNode *node, std::uint32_t *out) { features_of(node, out, false); }
+
 int conjunct_features(const ParseNode *node, std::uint32_t *out1, std::uint32_t *out2) {
   const AttrsCell *cell = node->ATTRS;
   while (cell != nullptr && (cell->child == nullptr || cell->child->FUNC != sym::CMODS)) cell = cell->next;
@@ -200,7 +207,10 @@ int conjunct_features(const ParseNode *node, std::uint32_t *out1, std::uint32_t 
   return 1;
 }
 
-void own_clause_features(const ParseNode *node, std::uint32_t *out) { clause_features(node, out); }
+// A coordination of verbs under one connective ("whether to show or hide
+// it", "when you add or remove text") is the clause the connective ends, as
+// a single verb is; the tense it carries is its conjuncts'.
+void own_clause_features(const ParseNode *node, std::uint32_t *out) { features_of(node, out, true); }
 
 void parent_clause_features(const ParseNode *node, std::uint32_t *out) {
   clause_features(node != nullptr ? node->PARENT : nullptr, out);

@@ -554,6 +554,20 @@ void time_as_taken_object(ParseNode *node) {
   transfer_trace("%s %s: the time is what it takes\n", kWho, node->EPRED);
 }
 
+// "He played football", "She played the piano": the parse may take the noun
+// after "play" for the complement of a verb that can link ("play dead"),
+// which left the intransitive 놀다 (축구 놀았다); the noun is what is played,
+// the object by which the dictionary chooses the verb (축구를 하다, 피아노를
+// 치다).
+void played_noun_as_object(ParseNode *node) {
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (!word_is(node->EPRED, "play") || complement == nullptr || complement->POS != sym::NOUN ||
+      has_child_role(node, sym::OBJ))
+    return;
+  move_child_role(node, complement, sym::SCOMP, sym::OBJ);
+  transfer_trace("%s %s: the noun is what is played\n", kWho, node->EPRED);
+}
+
 // The "ago" of a time: under the time ("three days ago") or, as the parse
 // also hangs it, the verb's adverb right after the time's head.
 ParseNode *ago_of_time(ParseNode *node, ParseNode *time) {
@@ -740,6 +754,7 @@ void choose_word_translation(ParseNode *node) {
   one_day_as_some_day(node);
   choose_thank_you_for(node);
   time_as_taken_object(node);
+  played_noun_as_object(node);
   button_infinitive_as_purpose(node);
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);

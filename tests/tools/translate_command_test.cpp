@@ -837,6 +837,25 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
   expect_translations("translate", cases);
 }
 
+// The noun after "play" is what is played, and it chooses the verb: a game
+// or sport 하다 (치다 for a few), an instrument 치다, 켜다, 불다; a place
+// or nothing after it leaves 놀다.
+TEST(TranslateCommandTest, WhatIsPlayedChoosesTheVerb) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He played football.", "그는 축구를 했습니다.\n"},
+      {"They play soccer.", "그들은 축구를 합니다.\n"},
+      {"He played chess.", "그는 체스를 했습니다.\n"},
+      {"He played tennis.", "그는 테니스를 쳤습니다.\n"},
+      {"She played the piano.", "그녀는 그 피아노를 쳤습니다.\n"},
+      {"She plays the violin.", "그녀는 그 바이올린을 켭니다.\n"},
+      {"The children played outdoors.", "그 어린이는 야외에서 놀았습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // "whether" before two verbs joined by "or" asks each of them (보여 줄지
 // 숨길지), never one deed made of both (보여 주거나 숨기는지).
 TEST(TranslateCommandTest, WhetherAsksEachOfItsAlternatives) {

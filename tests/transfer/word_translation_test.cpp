@@ -252,6 +252,10 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
   child(upstairs, sym::SCOMP, "upstairs", 3, sym::NOUN, sym::NP);
   ParseNode *is_upstairs = verb("be");
   child(is_upstairs, sym::SCOMP, "upstairs", 3, sym::ADJ, sym::AJP);
+  ParseNode *football = verb("play");
+  child(football, sym::SCOMP, "football", 3, sym::NOUN, sym::NP);
+  ParseNode *dead = verb("play");
+  child(dead, sym::SCOMP, "dead", 3, sym::ADJ, sym::AJP);
   ParseNode *is_home = verb("be");
   child(is_home, sym::SCOMP, "home", 3, sym::NOUN, sym::NP);
   ParseNode *my_home = verb("be", "this");
@@ -289,6 +293,9 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
       // adverb as after any other verb.
       {"He is upstairs.", is_upstairs, "SUBJ:he MODS:upstairs", "-"},
       {"He is home.", is_home, "SUBJ:he MODS:home", "-"},
+      // The noun after "play" is what is played; an adjective stays its complement.
+      {"He played football.", football, "SUBJ:he OBJ:football", "-"},
+      {"He played dead.", dead, "SUBJ:he SCOMP:dead", "-"},
       // A word with a modifier of its own is the noun it names.
       {"This is my home.", my_home, "SUBJ:this SCOMP:home(NPOSS:I)", "-"},
       {"It rains.", rains, "", "-"},
