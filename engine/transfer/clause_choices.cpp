@@ -175,6 +175,29 @@ void drop_future_of_question(ParseNode *clause) {
   transfer_trace("embedded question %s: the ending carries the future\n", clause->EPRED);
 }
 
+int when_clause_of_time_noun(ParseNode *clause) {
+  static const char *const kTimes[] = {"day",   "time",  "moment", "year",    "night",  "week",
+                                       "month", "period", "era",   "occasion", "season", "morning", "evening"};
+  ParseNode *verb = clause->PARENT;
+  if (verb == nullptr || clause->FUNC != sym::ADVCL || clause->POS != sym::VERB || !efword_is(clause, "when")) return 0;
+  ParseNode *noun = nullptr;
+  for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *x = c->child;
+    if (x == clause || x->DINDEX >= clause->DINDEX || x->DINDEX <= verb->DINDEX) continue;
+    if (noun == nullptr || x->DINDEX > noun->DINDEX) noun = x;  // the last constituent before the clause
+  }
+  if (noun == nullptr || noun->POS != sym::NOUN || (noun->FUNC != sym::OBJ && noun->FUNC != sym::SCOMP)) return 0;
+  if (!in_list(noun->EPRED, kTimes) || (!test_indic(noun, sym::DEF) && !test_indic(noun, sym::INDEF))) return 0;
+  if (has_child_role(noun, sym::RELCL)) return 0;
+  unlink_child_role(verb, clause, sym::ADVCL);
+  clause->FWORD = nullptr;
+  clause->CAT = sym::RLCL;
+  set_indic(clause, sym::RESTRIC, true);
+  attach_child(noun, sym::RELCL, clause);
+  transfer_trace("when %s: the clause says which %s\n", clause->EPRED, noun->EPRED);
+  return 1;
+}
+
 void whether_alternatives(ParseNode *clause) {
   if (clause->POS != sym::CONJ || !epred_is(clause, "or") || !efword_is(clause, "whether")) return;
   if (clause->FWORD == nullptr || clause->FWORD->text[0] == '\0') return;

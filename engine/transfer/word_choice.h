@@ -181,6 +181,12 @@ void drop_future_of_question(ParseNode *clause);
 // and before a clause standing alone is named (보여 줄지 숨길지 여부);
 // nothing for any other clause.
 void whether_alternatives(ParseNode *clause);
+// "I remember a day when it rained": "when" after a noun of time that the
+// verb's object or complement ends in says which day it is, as "that" or
+// "on which" would (비가 온 날), not when the verb happens (비가 왔을 때 날을
+// 기억하다). The clause becomes the noun's relative clause, without a
+// connective; 1 when it moved.
+int when_clause_of_time_noun(ParseNode *clause);
 // A "whether" clause that is the whole text, an option's description
 // ("Whether to wrap the license text."), is the noun phrase 을지 여부: whether
 // or not it is done (줄 바꿈할지 여부). Nothing changes for a clause inside a

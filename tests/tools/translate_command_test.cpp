@@ -940,6 +940,24 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
   expect_translations("translate --field computer", cases);
 }
 
+// "when" after a noun of time says which time it is (비가 온 날), as "that"
+// does; after any other noun, or with no determiner ("save time when ..."),
+// it is when the verb happens.
+TEST(TranslateCommandTest, WhenAfterANounOfTimeIsItsRelativeClause) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"I remember a day when it rained.", "나는 비가 온 날을 기억합니다.\n"},
+      {"I remember the day when we met.", "나는 우리가 만난 날을 기억합니다.\n"},
+      {"I remember the time when he came.", "나는 그가 온 시간을 기억합니다.\n"},
+      {"Note the year when the file was created.", "그 파일이 만들어진 연도를 유의하십시오.\n"},
+      {"Save the file when it changes.", "그것이 바뀌면 그 파일을 저장하십시오.\n"},
+      {"Save time when you type.", "사용자가 입력하시면 시간을 절약하십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // A question's "where" asks after the subject, with the particle of the
 // place it asks: 에서 for where something is done, 에 for where something
 // is, is put or goes; "when" and "why" stand after the subject as well.

@@ -470,6 +470,32 @@ TEST_F(ClauseChoiceTest, WhetherInfinitiveKeepsItsFutureInTheEnding) {
   }
 }
 
+// "when" after the object that a noun of time with its determiner ends in
+// says which time it is: the clause becomes that noun's relative clause.
+TEST_F(ClauseChoiceTest, WhenAfterANounOfTimeIsItsRelativeClause) {
+  struct Case { const char *id, *noun, *conj; bool determiner; bool moved; };
+  const Case cases[] = {
+      {"a-day-when", "day", "when", true, true},
+      {"the-file-when", "file", "when", true, false},
+      {"time-without-determiner", "time", "when", false, false},
+      {"a-day-if", "day", "if", true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word("remember", 2, sym::VERB);
+    ParseNode *object = child(v, sym::OBJ, c.noun, 4, sym::NOUN, sym::NP);
+    if (c.determiner) set_indic(object, sym::INDEF, true);
+    ParseNode *sub = clause(v, sym::ADVCL, "rain", 7, c.conj);
+    EXPECT_EQ(when_clause_of_time_noun(sub), c.moved ? 1 : 0);
+    EXPECT_EQ(sub->PARENT, c.moved ? object : v);
+    EXPECT_EQ(sub->FUNC, c.moved ? sym::RELCL : sym::ADVCL);
+    if (c.moved) {
+      EXPECT_EQ(sub->FWORD, nullptr);
+    }
+    expect_each_word_once(v);
+  }
+}
+
 // "whether to show or hide it": the connective of the question, once chosen,
 // is also the one between its alternatives (보여 줄지 숨길지); any other
 // coordination or clause keeps what the conjunction gives it.
