@@ -392,6 +392,18 @@ void choose_let_you(ParseNode *node) {
   subject_as_means(node, subject, "let you");
 }
 
+// "This is home", "This place is home": a thing or place that "is home" is
+// the home itself, the noun (이곳은 집입니다); only a person or an animal is
+// at home (그는 집에 있습니다). A subject left to the clause's antecedent
+// ("who is home") is taken for a person.
+int home_names_the_subject(const ParseNode *be, const ParseNode *complement) {
+  static const char *const kThings[] = {"it", "this", "that", "these", "those"};
+  if (!word_is(be->EPRED, "be") || !word_is(complement->EPRED, "home")) return 0;
+  const ParseNode *subject = get_child_role(be, sym::SUBJ);
+  if (subject == nullptr || human_or_animal(subject)) return 0;
+  return subject->POS != sym::PRON || in_list(subject->EPRED, kThings);
+}
+
 // "stay home", "went downstairs": the parse may take the word for the
 // subject complement of a verb that can link ("stay calm", "go mad"), but
 // it is the adverb of place, the goal of a motion (아래층으로 가다, 집에
@@ -403,6 +415,7 @@ void choose_let_you(ParseNode *node) {
 void place_adverb_as_place(ParseNode *node) {
   ParseNode *complement = get_child_role(node, sym::SCOMP);
   if (complement == nullptr || !place_adverb(complement->EPRED) || complement->ATTRS != nullptr) return;
+  if (home_names_the_subject(node, complement)) return;
   move_child_role(node, complement, sym::SCOMP, sym::MODS);
   complement->POS = sym::ADV;
   complement->CAT = sym::AVP;

@@ -819,6 +819,10 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
       {"She was downstairs.", "그녀는 아래층에 있었습니다.\n"},
       {"He is home.", "그는 집에 있습니다.\n"},
       {"He is not home.", "그는 집에 있지 않습니다.\n"},
+      // A thing or a place that "is home" is the home itself.
+      {"This is home.", "이것은 집입니다.\n"},
+      {"This place is home.", "이 장소는 집입니다.\n"},
+      {"The cat is home.", "그 고양이는 집에 있습니다.\n"},
       {"Is he upstairs?", "그는 위층에 있습니까?\n"},
       {"The bathroom is upstairs.", "그 욕실은 위층에 있습니다.\n"},
       {"He was abroad.", "그는 해외에 있었습니다.\n"},
