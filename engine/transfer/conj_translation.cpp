@@ -207,10 +207,18 @@ int conjunct_features(const ParseNode *node, std::uint32_t *out1, std::uint32_t 
   return 1;
 }
 
-// A coordination of verbs under one connective ("whether to show or hide
-// it", "when you add or remove text") is the clause the connective ends, as
-// a single verb is; the tense it carries is its conjuncts'.
-void own_clause_features(const ParseNode *node, std::uint32_t *out) { features_of(node, out, true); }
+// A coordination of verbs asked as one question ("whether to show or hide
+// it", "ask if he came or left") is the clause the question ends, as a
+// single verb is, so the future of "whether to" reaches 을지 and the question
+// 는지. Under any other connective the coordination keeps the connective's
+// default: "when you add or remove text" is the time of either deed
+// (추가하거나 제거할 때), not the condition 추가하거나 제거하면 that the
+// dictionary gives a single verb in the present.
+void own_clause_features(const ParseNode *node, std::uint32_t *out) {
+  const bool asked = test_indic(node, sym::QUESFLAG) ||
+                     (node->EFWORD != nullptr && std::strcmp(node->EFWORD->text, "whether") == 0);
+  features_of(node, out, asked);
+}
 
 void parent_clause_features(const ParseNode *node, std::uint32_t *out) {
   clause_features(node != nullptr ? node->PARENT : nullptr, out);

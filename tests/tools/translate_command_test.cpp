@@ -873,8 +873,10 @@ TEST(TranslateCommandTest, WhetherAsksEachOfItsAlternatives) {
       {"I do not know whether he came or left.", "그가 왔는지 떠났는지 나는 모릅니다.\n"},
       {"Whether to show or hide the toolbar.", "그 도구 모음을 표시할지 숨길지 여부.\n"},
       {"Choose whether to show the toolbar.", "그 도구 모음을 표시할지 선택하십시오.\n"},
-      // "or" outside a question still joins its verbs into one choice.
+      // "or" outside a question still joins its verbs into one choice, and
+      // "when" over joined verbs stays the time of either deed.
       {"Save or close the file.", "그 파일을 저장하거나 닫으십시오.\n"},
+      {"When you add or remove text, save the file.", "사용자가 텍스트를 추가하거나 제거하실 때 그 파일을 저장하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
