@@ -834,7 +834,7 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
       {"They went overseas.", "그들은 해외에 갔습니다.\n"},
       {"He works abroad.", "그는 해외에서 일합니다.\n"},
       {"Wait outside.", "밖에서 기다리십시오.\n"},
-      {"He walked home.", "그는 집으로 걸었습니다.\n"},
+      {"He headed home.", "그는 집으로 향했습니다.\n"},
       {"He went downstairs.", "그는 아래층으로 갔습니다.\n"},
       {"He is here.", "그는 여기에 있습니다.\n"},
   };
@@ -956,8 +956,8 @@ TEST(TranslateCommandTest, WhenAfterANounOfTimeIsItsRelativeClause) {
   const Case cases[] = {
       {"I remember a day when it rained.", "나는 비가 온 날을 기억합니다.\n"},
       {"I remember the day when we met.", "나는 우리가 만난 날을 기억합니다.\n"},
-      {"I remember the time when he came.", "나는 그가 온 시간을 기억합니다.\n"},
-      {"Note the year when the file was created.", "그 파일이 만들어진 연도를 유의하십시오.\n"},
+      {"I remember the moment when he came.", "나는 그가 온 순간을 기억합니다.\n"},
+      {"Write down the year when the file was created.", "그 파일이 만들어진 연도를 적으십시오.\n"},
       {"Save the file when it changes.", "그것이 바뀌면 그 파일을 저장하십시오.\n"},
       {"Save time when you type.", "사용자가 입력하시면 시간을 절약하십시오.\n"},
   };
