@@ -188,7 +188,12 @@ int when_clause_of_time_noun(ParseNode *clause) {
   }
   if (noun == nullptr || noun->POS != sym::NOUN || (noun->FUNC != sym::OBJ && noun->FUNC != sym::SCOMP)) return 0;
   if (!in_list(noun->EPRED, kTimes) || (!test_indic(noun, sym::DEF) && !test_indic(noun, sym::INDEF))) return 0;
-  if (has_child_role(noun, sym::RELCL)) return 0;
+  // An amount of time ("takes a long time", "some time", "a few moments",
+  // "takes a day", "spent a week") is how long the verb lasts, and "when"
+  // stays the time or condition of it (파일이 크면 긴 시간이 걸립니다); only a
+  // bare noun of time names the occasion the clause picks out.
+  static const char *const kVerbsOfAmount[] = {"take", "last", "need", "require", "spend", "waste", "save", "lose"};
+  if (noun->ATTRS != nullptr || in_list(verb->EPRED, kVerbsOfAmount)) return 0;
   unlink_child_role(verb, clause, sym::ADVCL);
   clause->FWORD = nullptr;
   clause->CAT = sym::RLCL;

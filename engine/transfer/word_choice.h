@@ -184,8 +184,9 @@ void whether_alternatives(ParseNode *clause);
 // "I remember a day when it rained": "when" after a noun of time that the
 // verb's object or complement ends in says which day it is, as "that" or
 // "on which" would (비가 온 날), not when the verb happens (비가 왔을 때 날을
-// 기억하다). The clause becomes the noun's relative clause, without a
-// connective; 1 when it moved.
+// 기억하다). The noun stands bare with its determiner: an amount of time
+// ("takes a long time when ...") is how long the verb lasts. The clause
+// becomes the noun's relative clause, without a connective; 1 when it moved.
 int when_clause_of_time_noun(ParseNode *clause);
 // A "whether" clause that is the whole text, an option's description
 // ("Whether to wrap the license text."), is the noun phrase 을지 여부: whether

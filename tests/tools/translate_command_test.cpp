@@ -960,6 +960,8 @@ TEST(TranslateCommandTest, WhenAfterANounOfTimeIsItsRelativeClause) {
       {"Write down the year when the file was created.", "그 파일이 만들어진 연도를 적으십시오.\n"},
       {"Save the file when it changes.", "그것이 바뀌면 그 파일을 저장하십시오.\n"},
       {"Save time when you type.", "사용자가 입력하시면 시간을 절약하십시오.\n"},
+      // An amount of time is how long the verb lasts.
+      {"It takes a long time when the file is large.", "그 파일이 크면 긴 시간이 걸립니다.\n"},
   };
   expect_translations("translate", cases);
 }

@@ -473,17 +473,22 @@ TEST_F(ClauseChoiceTest, WhetherInfinitiveKeepsItsFutureInTheEnding) {
 // "when" after the object that a noun of time with its determiner ends in
 // says which time it is: the clause becomes that noun's relative clause.
 TEST_F(ClauseChoiceTest, WhenAfterANounOfTimeIsItsRelativeClause) {
-  struct Case { const char *id, *noun, *conj; bool determiner; bool moved; };
+  struct Case { const char *id, *verb, *noun, *modifier, *conj; bool determiner; bool moved; };
   const Case cases[] = {
-      {"a-day-when", "day", "when", true, true},
-      {"the-file-when", "file", "when", true, false},
-      {"time-without-determiner", "time", "when", false, false},
-      {"a-day-if", "day", "if", true, false},
+      {"a-day-when", "remember", "day", nullptr, "when", true, true},
+      {"the-file-when", "remember", "file", nullptr, "when", true, false},
+      {"time-without-determiner", "remember", "time", nullptr, "when", false, false},
+      {"a-day-if", "remember", "day", nullptr, "if", true, false},
+      // An amount of time is how long the verb lasts: "takes a long time
+      // when the file is large", "takes a day when ...".
+      {"a-long-time", "remember", "time", "long", "when", true, false},
+      {"takes-a-day", "take", "day", nullptr, "when", true, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    ParseNode *v = word("remember", 2, sym::VERB);
+    ParseNode *v = word(c.verb, 2, sym::VERB);
     ParseNode *object = child(v, sym::OBJ, c.noun, 4, sym::NOUN, sym::NP);
+    if (c.modifier != nullptr) child(object, sym::AMODS, c.modifier, 3, sym::ADJ, sym::AJP);
     if (c.determiner) set_indic(object, sym::INDEF, true);
     ParseNode *sub = clause(v, sym::ADVCL, "rain", 7, c.conj);
     EXPECT_EQ(when_clause_of_time_noun(sub), c.moved ? 1 : 0);
