@@ -175,6 +175,43 @@ void drop_future_of_question(ParseNode *clause) {
   transfer_trace("embedded question %s: the ending carries the future\n", clause->EPRED);
 }
 
+int when_clause_of_time_noun(ParseNode *clause) {
+  static const char *const kTimes[] = {"day",   "time",  "moment", "year",    "night",  "week",
+                                       "month", "period", "era",   "occasion", "season", "morning", "evening"};
+  ParseNode *verb = clause->PARENT;
+  if (verb == nullptr || clause->FUNC != sym::ADVCL || clause->POS != sym::VERB || !efword_is(clause, "when")) return 0;
+  ParseNode *noun = nullptr;
+  for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *x = c->child;
+    if (x == clause || x->DINDEX >= clause->DINDEX || x->DINDEX <= verb->DINDEX) continue;
+    if (noun == nullptr || x->DINDEX > noun->DINDEX) noun = x;  // the last constituent before the clause
+  }
+  if (noun == nullptr || noun->POS != sym::NOUN || (noun->FUNC != sym::OBJ && noun->FUNC != sym::SCOMP)) return 0;
+  if (!in_list(noun->EPRED, kTimes) || (!test_indic(noun, sym::DEF) && !test_indic(noun, sym::INDEF))) return 0;
+  // An amount of time ("takes a long time", "some time", "a few moments",
+  // "takes a day", "spent a week") is how long the verb lasts, and "when"
+  // stays the time or condition of it (파일이 크면 긴 시간이 걸립니다); only a
+  // bare noun of time names the occasion the clause picks out.
+  static const char *const kVerbsOfAmount[] = {"take", "last", "need", "require", "spend", "waste", "save", "lose"};
+  if (noun->ATTRS != nullptr || in_list(verb->EPRED, kVerbsOfAmount)) return 0;
+  unlink_child_role(verb, clause, sym::ADVCL);
+  clause->FWORD = nullptr;
+  clause->CAT = sym::RLCL;
+  set_indic(clause, sym::RESTRIC, true);
+  attach_child(noun, sym::RELCL, clause);
+  transfer_trace("when %s: the clause says which %s\n", clause->EPRED, noun->EPRED);
+  return 1;
+}
+
+void whether_alternatives(ParseNode *clause) {
+  if (clause->POS != sym::CONJ || !epred_is(clause, "or") || !efword_is(clause, "whether")) return;
+  if (clause->FWORD == nullptr || clause->FWORD->text[0] == '\0') return;
+  const ParseNode *first = get_child_role(clause, sym::CMODS);
+  if (first == nullptr || (first->POS != sym::VERB && first->POS != sym::ADJ)) return;
+  set_node_meaning(clause, clause->FWORD->text, 1);
+  transfer_trace("whether %s: each alternative is asked\n", clause->EPRED);
+}
+
 int how_clause_to_object(ParseNode *clause) {
   ParseNode *verb = clause->PARENT;
   if (clause->FWORD == nullptr || !word_is(clause->FWORD->text, "how")) return 0;

@@ -147,7 +147,11 @@ int conj_index(const char *word) {
   return kConjNotListed;
 }
 
-void clause_features(const ParseNode *node, std::uint32_t *out) {
+namespace {
+
+// The features of clause_features; with coordination_is_clause, a
+// coordination of verbs counts as the clause its conjuncts make.
+void features_of(const ParseNode *node, std::uint32_t *out, bool coordination_is_clause) {
   *out = 0;
   if (node == nullptr) return;
   std::uint32_t f = 0;
@@ -161,8 +165,11 @@ void clause_features(const ParseNode *node, std::uint32_t *out) {
     *out = kClauseAJP;
     return;
   }
+  const ParseNode *first =
+      coordination_is_clause && node->POS == sym::CONJ ? get_child_role(node, sym::CMODS) : nullptr;
   if (node->CAT == sym::RLCL) f = kClauseRelative;
   else if (node->POS == sym::VERB || is_verbal_category(node->CAT)) f = kClauseVerbal;
+  else if (first != nullptr && first->POS == sym::VERB) f = kClauseVerbal;
   else return;
   // "will" hides the tense the auxiliary carries; the present hides a past.
   // FUTURE without "will" marks a deed still to come that no auxiliary
@@ -186,6 +193,10 @@ void clause_features(const ParseNode *node, std::uint32_t *out) {
   *out = f;
 }
 
+}  // namespace
+
+void clause_features(const ParseNode *node, std::uint32_t *out) { features_of(node, out, false); }
+
 int conjunct_features(const ParseNode *node, std::uint32_t *out1, std::uint32_t *out2) {
   const AttrsCell *cell = node->ATTRS;
   while (cell != nullptr && (cell->child == nullptr || cell->child->FUNC != sym::CMODS)) cell = cell->next;
@@ -196,7 +207,18 @@ int conjunct_features(const ParseNode *node, std::uint32_t *out1, std::uint32_t 
   return 1;
 }
 
-void own_clause_features(const ParseNode *node, std::uint32_t *out) { clause_features(node, out); }
+// A coordination of verbs asked as one question ("whether to show or hide
+// it", "ask if he came or left") is the clause the question ends, as a
+// single verb is, so the future of "whether to" reaches 을지 and the question
+// 는지. Under any other connective the coordination keeps the connective's
+// default: "when you add or remove text" is the time of either deed
+// (추가하거나 제거할 때), not the condition 추가하거나 제거하면 that the
+// dictionary gives a single verb in the present.
+void own_clause_features(const ParseNode *node, std::uint32_t *out) {
+  const bool asked = test_indic(node, sym::QUESFLAG) ||
+                     (node->EFWORD != nullptr && std::strcmp(node->EFWORD->text, "whether") == 0);
+  features_of(node, out, asked);
+}
 
 void parent_clause_features(const ParseNode *node, std::uint32_t *out) {
   clause_features(node != nullptr ? node->PARENT : nullptr, out);

@@ -167,9 +167,11 @@ ParseNode *settle_node(ParseNode *node) {
       set_indic(node, sym::PAST, false);
     }
     how_clause_to_object(node);
+    when_clause_of_time_noun(node);
     mark_embedded_question(node);
     if (fword_starts_with_letter(node)) {
       choose_conj_translation(node, 1);
+      whether_alternatives(node);
       drop_future_of_question(node);
     }
   }

@@ -174,6 +174,20 @@ void mark_embedded_question(ParseNode *clause);
 // The infinitive of "whether to V" (FUTURE without "will") loses FUTURE
 // likewise, and such a clause standing alone names the matter in question.
 void drop_future_of_question(ParseNode *clause);
+// "whether to show or hide it", "whether he comes or stays": the question
+// offers its verbs as alternatives, each asked with the clause's connective
+// (보여 줄지 숨길지, 오는지 머무르는지), not joined by 거나 into one deed
+// asked once (보여 주거나 숨기는지). Call after the connective is chosen
+// and before a clause standing alone is named (보여 줄지 숨길지 여부);
+// nothing for any other clause.
+void whether_alternatives(ParseNode *clause);
+// "I remember a day when it rained": "when" after a noun of time that the
+// verb's object or complement ends in says which day it is, as "that" or
+// "on which" would (비가 온 날), not when the verb happens (비가 왔을 때 날을
+// 기억하다). The noun stands bare with its determiner: an amount of time
+// ("takes a long time when ...") is how long the verb lasts. The clause
+// becomes the noun's relative clause, without a connective; 1 when it moved.
+int when_clause_of_time_noun(ParseNode *clause);
 // A "whether" clause that is the whole text, an option's description
 // ("Whether to wrap the license text."), is the noun phrase 을지 여부: whether
 // or not it is done (줄 바꿈할지 여부). Nothing changes for a clause inside a

@@ -43,6 +43,14 @@ inline int names_a_doer(const ParseNode *node) {
   return node != nullptr && (node->POS == sym::PRON || human_or_animal(node));
 }
 
+// 1 for the words of place that stand after a verb as its adverb ("went
+// home", "is upstairs", "played outdoors").
+int place_adverb(const char *w);
+// 1 for the verbs whose place takes 에 (where something is, is put or goes:
+// 어디에 있다, 해외에 살다); any other verb's place is where it is done, with
+// 에서 (어디에서 일하다, 야외에서 놀다).
+int place_of_being_verb(const char *w);
+
 // The OBJ child of "take" when it is a time that something takes ("two
 // hours"); null for a person or animal, and for time somebody takes for
 // himself ("two weeks of vacation", "a day off").

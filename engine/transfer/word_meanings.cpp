@@ -205,6 +205,29 @@ bool is_degree_with_result(const ParseNode *node) {
   return false;
 }
 
+// "played outdoors" against "is outdoors": the dictionary gives a word of
+// place one particle for every verb (야외에서, 위층에), but the verb decides
+// it: 에 where something is, is put or goes (야외에 있다, 해외에 살다), 에서
+// where a deed is done (야외에서 놀다, 해외에서 일하다). A goal the dictionary
+// chose by the verb (위층으로 가다) has neither and stays.
+void place_particle_by_verb(const ParseNode *node, char *meaning, std::size_t size) {
+  const ParseNode *verb = node->PARENT;
+  if (verb == nullptr || verb->POS != sym::VERB || !place_adverb(node->EPRED)) return;
+  const int being = place_of_being_verb(verb->EPRED);
+  const char *from = being ? kPlaceOfActivity : kPlaceOfBeing;
+  const char *to = being ? kPlaceOfBeing : kPlaceOfActivity;
+  char working[kMeaningSize * 2], old_part[16], new_part[16];
+  kcode_ns(meaning, working);
+  if (!ends_with_kword(working, from)) return;
+  if (!copy_kword(old_part, from) || !copy_kword(new_part, to)) return;
+  const std::size_t stem = std::strlen(working) - std::strlen(old_part);
+  if (stem == 0) return;
+  char changed[kMeaningSize * 2];
+  if (!format_field(changed, sizeof changed, "%.*s%s", static_cast<int>(stem), working, new_part)) return;
+  kcode_sn(changed, meaning, size);
+  postparse_trace("adverb '%s': the particle of place of '%s'\n", node->EPRED, verb->EPRED);
+}
+
 void adverb_meaning(ParseNode *node, const char *word) {
   if (is_degree_with_result(node)) {
     set_node_meaning(node, kDegreeWithResult, 1);
@@ -266,6 +289,7 @@ void adverb_meaning(ParseNode *node, const char *word) {
     }
     copy_field(meaning, node->EPRED);
   }
+  if (!deleted) place_particle_by_verb(node, meaning, sizeof meaning);
   set_node_meaning(node, meaning, 0);
 }
 

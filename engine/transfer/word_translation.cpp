@@ -392,40 +392,34 @@ void choose_let_you(ParseNode *node) {
   subject_as_means(node, subject, "let you");
 }
 
-// Words of place that stand after a verb as adverbs ("went downstairs",
-// "stay home") and that the parse may also read as an adjective or a noun.
-int place_adverb(const char *w) {
-  static const char *const kWords[] = {"home", "downstairs", "upstairs", "abroad", "outside", "inside", "downtown"};
-  return in_list(w, kWords);
+// "This is home", "This place is home": a thing or place that "is home" is
+// the home itself, the noun (이곳은 집입니다); only a person or an animal is
+// at home (그는 집에 있습니다). A subject left to the clause's antecedent
+// ("who is home") is taken for a person.
+int home_names_the_subject(const ParseNode *be, const ParseNode *complement) {
+  static const char *const kThings[] = {"it", "this", "that", "these", "those"};
+  if (!word_is(be->EPRED, "be") || !word_is(complement->EPRED, "home")) return 0;
+  const ParseNode *subject = get_child_role(be, sym::SUBJ);
+  if (subject == nullptr || human_or_animal(subject)) return 0;
+  return subject->POS != sym::PRON || in_list(subject->EPRED, kThings);
 }
 
 // "stay home", "went downstairs": the parse may take the word for the
 // subject complement of a verb that can link ("stay calm", "go mad"), but
 // it is the adverb of place, the goal of a motion (아래층으로 가다, 집에
 // 머무르다); as a complement it read 아래층에 있는 것을 가다. After "be"
-// it is where the subject is, which the complement says.
+// it says where the subject is (위층에 있다), and "be" with an adverb of
+// place is the verb of being: as an adjective or a noun it read 위층의 be하다
+// or 집이다. A word with a modifier of its own ("the upstairs room") is not
+// the adverb.
 void place_adverb_as_place(ParseNode *node) {
   ParseNode *complement = get_child_role(node, sym::SCOMP);
-  if (word_is(node->EPRED, "be") || complement == nullptr || !place_adverb(complement->EPRED) ||
-      complement->ATTRS != nullptr)
-    return;
+  if (complement == nullptr || !place_adverb(complement->EPRED) || complement->ATTRS != nullptr) return;
+  if (home_names_the_subject(node, complement)) return;
   move_child_role(node, complement, sym::SCOMP, sym::MODS);
   complement->POS = sym::ADV;
   complement->CAT = sym::AVP;
   transfer_trace("%s %s: %s is the place\n", kWho, node->EPRED, complement->EPRED);
-}
-
-// Verbs whose place is where something is, is put, is sent or written, or
-// goes: "where" asks it with 에 (어디에 있습니까, 어디에 두었습니까, 어디에
-// 보냈습니까, 어디에 갔습니까). With 에서 it would ask where the deed was
-// done instead (어디에서 보냈습니까 is where the sender was).
-int place_of_being_verb(const char *w) {
-  static const char *const kWords[] = {
-      "be",     "put",    "place",  "store",   "save",   "keep",   "leave",  "stay",  "live",  "lie",
-      "sit",    "stand",  "go",     "come",    "move",   "travel", "arrive", "return", "install", "locate",
-      "hide",   "send",   "write",  "copy",    "add",    "insert", "paste",  "attach", "type",  "sign",
-      "upload", "mount",  "deploy", "belong",  "hang",   "park",   "land",   "fall"};
-  return in_list(w, kWords);
 }
 
 // "Where do you work?": the bare 어디 of the dictionary left the place
@@ -559,6 +553,20 @@ void choose_have_owned(ParseNode *node, int scarce) {
     apply_choice(node, kWho, "have of a thing owned", negated ? kExprHaveOwnedNeg : kExprHaveOwned);
   else
     apply_choice(node, kWho, "have of a lifeless owner", negated ? kExprHaveOwnedInNeg : kExprHaveOwnedIn);
+}
+
+// "He played football", "She played the piano": the parse may take the noun
+// after "play" for the complement of a verb that can link ("play dead"),
+// which left the intransitive 놀다 (축구 놀았다); the noun is what is played,
+// the object by which the dictionary chooses the verb (축구를 하다, 피아노를
+// 치다).
+void played_noun_as_object(ParseNode *node) {
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (!word_is(node->EPRED, "play") || complement == nullptr || complement->POS != sym::NOUN ||
+      has_child_role(node, sym::OBJ))
+    return;
+  move_child_role(node, complement, sym::SCOMP, sym::OBJ);
+  transfer_trace("%s %s: the noun is what is played\n", kWho, node->EPRED);
 }
 
 // The "ago" of a time: under the time ("three days ago") or, as the parse
@@ -761,6 +769,27 @@ void humble_first_person(ParseNode *n) {
 
 }  // namespace
 
+// Words of place that stand after a verb as adverbs ("went downstairs",
+// "stay home") and that the parse may also read as an adjective or a noun.
+int place_adverb(const char *w) {
+  static const char *const kWords[] = {"home",    "downstairs", "upstairs", "abroad",  "overseas",
+                                       "outside", "inside",     "outdoors", "indoors", "downtown"};
+  return in_list(w, kWords);
+}
+
+// Verbs whose place is where something is, is put, is sent or written, or
+// goes: "where" asks it with 에 (어디에 있습니까, 어디에 두었습니까, 어디에
+// 보냈습니까, 어디에 갔습니까). With 에서 it would ask where the deed was
+// done instead (어디에서 보냈습니까 is where the sender was).
+int place_of_being_verb(const char *w) {
+  static const char *const kWords[] = {
+      "be",     "put",    "place",  "store",   "save",   "keep",   "leave",  "stay",  "live",  "lie",
+      "sit",    "stand",  "go",     "come",    "move",   "travel", "arrive", "return", "install", "locate",
+      "hide",   "send",   "write",  "copy",    "add",    "insert", "paste",  "attach", "type",  "sign",
+      "upload", "mount",  "deploy", "belong",  "hang",   "park",   "land",   "fall"};
+  return in_list(w, kWords);
+}
+
 // "Thank you for using our software" is the thanks itself, not a command
 // to thank (사용자에게 감사하십시오): what the reader did, done for us
 // (사용해 주셔서 감사합니다), or the thing given, thanked for (정보에
@@ -817,6 +846,7 @@ void choose_word_translation(ParseNode *node) {
   one_day_as_some_day(node);
   choose_thank_you_for(node);
   time_as_taken_object(node);
+  played_noun_as_object(node);
   button_infinitive_as_purpose(node);
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);

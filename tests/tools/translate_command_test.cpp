@@ -985,6 +985,81 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   expect_translations("translate --field computer", cases);
 }
 
+// A word of place after a verb is its adverb, also after "be" (위층에 있다,
+// never 위층의 be하다), and its particle is the verb's: 에 where the subject
+// is or goes (야외에 있다, 해외에 살다), 에서 where it does something (야외에서
+// 놀다, 해외에서 일하다), 으로 toward a goal by the verb of motion.
+TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He is upstairs.", "그는 위층에 있습니다.\n"},
+      {"She was downstairs.", "그녀는 아래층에 있었습니다.\n"},
+      {"He is home.", "그는 집에 있습니다.\n"},
+      {"He is not home.", "그는 집에 있지 않습니다.\n"},
+      // A thing or a place that "is home" is the home itself.
+      {"This is home.", "이것은 집입니다.\n"},
+      {"This place is home.", "이 장소는 집입니다.\n"},
+      {"The cat is home.", "그 고양이는 집에 있습니다.\n"},
+      {"Is he upstairs?", "그는 위층에 있습니까?\n"},
+      {"The bathroom is upstairs.", "그 욕실은 위층에 있습니다.\n"},
+      {"He was abroad.", "그는 해외에 있었습니다.\n"},
+      {"The cat is outside.", "그 고양이는 밖에 있습니다.\n"},
+      {"The children played outdoors.", "그 어린이는 야외에서 놀았습니다.\n"},
+      {"The children are playing outside.", "그 어린이는 밖에서 놀고 있습니다.\n"},
+      {"She stayed indoors.", "그녀는 실내에 머물렀습니다.\n"},
+      {"They live overseas.", "그들은 해외에 삽니다.\n"},
+      {"They went overseas.", "그들은 해외에 갔습니다.\n"},
+      {"He works abroad.", "그는 해외에서 일합니다.\n"},
+      {"Wait outside.", "밖에서 기다리십시오.\n"},
+      {"He headed home.", "그는 집으로 향했습니다.\n"},
+      {"He went downstairs.", "그는 아래층으로 갔습니다.\n"},
+      {"He is here.", "그는 여기에 있습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// The noun after "play" is what is played, and it chooses the verb: a game
+// or sport 하다 (치다 for a few), an instrument 치다, 켜다, 불다; a place
+// or nothing after it leaves 놀다.
+TEST(TranslateCommandTest, WhatIsPlayedChoosesTheVerb) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He played football.", "그는 축구를 했습니다.\n"},
+      {"They play soccer.", "그들은 축구를 합니다.\n"},
+      {"He played chess.", "그는 체스를 했습니다.\n"},
+      {"He played tennis.", "그는 테니스를 쳤습니다.\n"},
+      {"She played the piano.", "그녀는 그 피아노를 쳤습니다.\n"},
+      {"She plays the violin.", "그녀는 그 바이올린을 켭니다.\n"},
+      {"The children played outdoors.", "그 어린이는 야외에서 놀았습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// "whether" before two verbs joined by "or" asks each of them (보여 줄지
+// 숨길지), never one deed made of both (보여 주거나 숨기는지).
+TEST(TranslateCommandTest, WhetherAsksEachOfItsAlternatives) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Choose whether to show or hide the toolbar.", "그 도구 모음을 표시할지 숨길지 선택하십시오.\n"},
+      {"Decide whether to keep or delete the file.", "그 파일을 유지할지 삭제할지 결정하십시오.\n"},
+      {"He asked whether to stay or leave.", "그는 머무를지 떠날지 물었습니다.\n"},
+      {"I do not know whether he came or left.", "그가 왔는지 떠났는지 나는 모릅니다.\n"},
+      {"Whether to show or hide the toolbar.", "그 도구 모음을 표시할지 숨길지 여부.\n"},
+      {"Choose whether to show the toolbar.", "그 도구 모음을 표시할지 선택하십시오.\n"},
+      // "or" outside a question still joins its verbs into one choice, and
+      // "when" over joined verbs stays the time of either deed.
+      {"Save or close the file.", "그 파일을 저장하거나 닫으십시오.\n"},
+      {"When you add or remove text, save the file.", "사용자가 텍스트를 추가하거나 제거하실 때 그 파일을 저장하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adjective of a list before its noun that another one follows takes
 // the connective 고 on its stem, also where its noun chose a meaning in the
 // modifying form (무거운 상자: 무겁고, never 무거운고).
@@ -1105,6 +1180,26 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// "when" after a noun of time says which time it is (비가 온 날), as "that"
+// does; after any other noun, or with no determiner ("save time when ..."),
+// it is when the verb happens.
+TEST(TranslateCommandTest, WhenAfterANounOfTimeIsItsRelativeClause) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"I remember a day when it rained.", "나는 비가 온 날을 기억합니다.\n"},
+      {"I remember the day when we met.", "나는 우리가 만난 날을 기억합니다.\n"},
+      {"I remember the moment when he came.", "나는 그가 온 순간을 기억합니다.\n"},
+      {"Write down the year when the file was created.", "그 파일이 만들어진 연도를 적으십시오.\n"},
+      {"Save the file when it changes.", "그것이 바뀌면 그 파일을 저장하십시오.\n"},
+      {"Save time when you type.", "사용자가 입력하시면 시간을 절약하십시오.\n"},
+      // An amount of time is how long the verb lasts.
+      {"It takes a long time when the file is large.", "그 파일이 크면 긴 시간이 걸립니다.\n"},
+  };
+  expect_translations("translate", cases);
 }
 
 // A question's "where" asks after the subject, with the particle of the

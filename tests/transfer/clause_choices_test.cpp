@@ -470,6 +470,66 @@ TEST_F(ClauseChoiceTest, WhetherInfinitiveKeepsItsFutureInTheEnding) {
   }
 }
 
+// "when" after the object that a noun of time with its determiner ends in
+// says which time it is: the clause becomes that noun's relative clause.
+TEST_F(ClauseChoiceTest, WhenAfterANounOfTimeIsItsRelativeClause) {
+  struct Case { const char *id, *verb, *noun, *modifier, *conj; bool determiner; bool moved; };
+  const Case cases[] = {
+      {"a-day-when", "remember", "day", nullptr, "when", true, true},
+      {"the-file-when", "remember", "file", nullptr, "when", true, false},
+      {"time-without-determiner", "remember", "time", nullptr, "when", false, false},
+      {"a-day-if", "remember", "day", nullptr, "if", true, false},
+      // An amount of time is how long the verb lasts: "takes a long time
+      // when the file is large", "takes a day when ...".
+      {"a-long-time", "remember", "time", "long", "when", true, false},
+      {"takes-a-day", "take", "day", nullptr, "when", true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word(c.verb, 2, sym::VERB);
+    ParseNode *object = child(v, sym::OBJ, c.noun, 4, sym::NOUN, sym::NP);
+    if (c.modifier != nullptr) child(object, sym::AMODS, c.modifier, 3, sym::ADJ, sym::AJP);
+    if (c.determiner) set_indic(object, sym::INDEF, true);
+    ParseNode *sub = clause(v, sym::ADVCL, "rain", 7, c.conj);
+    EXPECT_EQ(when_clause_of_time_noun(sub), c.moved ? 1 : 0);
+    EXPECT_EQ(sub->PARENT, c.moved ? object : v);
+    EXPECT_EQ(sub->FUNC, c.moved ? sym::RELCL : sym::ADVCL);
+    if (c.moved) {
+      EXPECT_EQ(sub->FWORD, nullptr);
+    }
+    expect_each_word_once(v);
+  }
+}
+
+// "whether to show or hide it": the connective of the question, once chosen,
+// is also the one between its alternatives (보여 줄지 숨길지); any other
+// coordination or clause keeps what the conjunction gives it.
+TEST_F(ClauseChoiceTest, WhetherAlternativesAreEachAsked) {
+  struct Case { const char *id, *conj, *english; int pos; bool asked; };
+  const Case cases[] = {
+      {"or-verbs", "or", "whether", sym::VERB, true},
+      {"or-adjectives", "or", "whether", sym::ADJ, true},
+      {"and-verbs", "and", "whether", sym::VERB, false},
+      {"if-or", "or", "if", sym::VERB, false},
+      {"or-nouns", "or", "whether", sym::NOUN, false},
+  };
+  char connective[64];
+  convert_korean_code(connective, "-kn", ksc("을지").c_str());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *v = word("choose", 1, sym::VERB);
+    ParseNode *sub = child(v, sym::ADVCL, c.conj, 4, sym::CONJ, sym::SUBCL);
+    sub->EFWORD = new_fword_cell(c.english);
+    sub->FWORD = new_fword_cell(connective);
+    child(sub, sym::CMODS, "show", 3, c.pos);
+    child(sub, sym::CMODS, "hide", 5, c.pos);
+    whether_alternatives(sub);
+    ASSERT_NE(sub->PRED, nullptr);
+    EXPECT_EQ(korean(sub->PRED->text) == ksc("을지"), c.asked);
+    EXPECT_EQ(korean(sub->FWORD->text), ksc("을지"));
+  }
+}
+
 // The connectives become function words: in the FWORD cell, then in the
 // working form as the Korean node's particle.
 TEST_F(ClauseChoiceTest, ConnectivesFitTheFunctionWordFields) {

@@ -164,6 +164,36 @@ TEST_F(ConjFeatureTest, ConjunctFeaturesReadTheFirstCmodsChildAndTheNextCell) {
   EXPECT_EQ(g, kClauseNP);
 }
 
+// A coordination of verbs asked as one question ("whether to keep or delete
+// it", "ask if he came or left") is the clause the question ends, with the
+// tense it carries; under any other connective ("when you add or remove
+// text") and over nouns it has no clause features of its own.
+TEST_F(ConjFeatureTest, CoordinationAskedAsOneQuestionIsItsClause) {
+  struct Case { const char *id, *english; bool asked; int conjunct; std::uint32_t expect; };
+  const Case cases[] = {
+      {"whether-to", "whether", false, sym::VERB, kClauseVerbal | kClauseFuture},
+      {"if-asked", "if", true, sym::VERB, kClauseVerbal | kClauseFuture | kClauseQuestion},
+      {"when", "when", false, sym::VERB, 0},
+      {"if-condition", "if", false, sym::VERB, 0},
+      {"whether-over-nouns", "whether", false, sym::NP, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *conj = word("or", 3, sym::CONJ);
+    conj->CAT = sym::SUBCL;
+    conj->EFWORD = new_fword_cell(c.english);
+    set_indic(conj, sym::FUTURE, true);
+    if (c.asked) set_indic(conj, sym::QUESFLAG, true);
+    attach_child(conj, sym::CMODS, clause(c.conjunct));
+    attach_child(conj, sym::CMODS, clause(c.conjunct));
+    std::uint32_t f = 99;
+    own_clause_features(conj, &f);
+    EXPECT_EQ(f, c.expect);
+    clause_features(conj, &f);
+    EXPECT_EQ(f, 0u) << "as the parent of its conjuncts it is no clause";
+  }
+}
+
 TEST(ConjMaskTest, SubsetAndConditionReaders) {
   struct Case { std::uint32_t features, mask; int expect; };
   const Case cases[] = {{0, 0, 1}, {96, 0, 1}, {96, 32, 1}, {32, 96, 0}, {0, 64, 0}, {1056, 1056, 1}};

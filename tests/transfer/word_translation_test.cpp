@@ -252,6 +252,22 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
   child(upstairs, sym::SCOMP, "upstairs", 3, sym::NOUN, sym::NP);
   ParseNode *is_upstairs = verb("be");
   child(is_upstairs, sym::SCOMP, "upstairs", 3, sym::ADJ, sym::AJP);
+  ParseNode *football = verb("play");
+  child(football, sym::SCOMP, "football", 3, sym::NOUN, sym::NP);
+  ParseNode *dead = verb("play");
+  child(dead, sym::SCOMP, "dead", 3, sym::ADJ, sym::AJP);
+  ParseNode *is_home = verb("be");
+  child(is_home, sym::SCOMP, "home", 3, sym::NOUN, sym::NP);
+  ParseNode *this_home = verb("be", "this");
+  child(this_home, sym::SCOMP, "home", 3, sym::NOUN, sym::NP);
+  ParseNode *place_home = verb("be", nullptr);
+  child(place_home, sym::SUBJ, "place", 1, sym::NOUN, sym::NP);
+  child(place_home, sym::SCOMP, "home", 3, sym::NOUN, sym::NP);
+  ParseNode *cat_home = verb("be", nullptr);
+  set_indic(child(cat_home, sym::SUBJ, "cat", 1, sym::NOUN, sym::NP), sym::ANIMAL, true);
+  child(cat_home, sym::SCOMP, "home", 3, sym::NOUN, sym::NP);
+  ParseNode *my_home = verb("be", "this");
+  child(child(my_home, sym::SCOMP, "home", 4, sym::NOUN, sym::NP), sym::NPOSS, "I", 3, sym::PRON);
   ParseNode *easy = verb("be", "it");
   child(easy, sym::SCOMP, "easy", 3, sym::ADJ, sym::AJP);
   child(child(easy, sym::TOINF, "read", 5, sym::VERB, sym::INFCL), sym::OBJ, "book", 6, sym::NOUN, sym::NP);
@@ -281,7 +297,20 @@ TEST_F(WordTranslationTest, TheIssueSentences) {
       {"I stay home.", stay, "SUBJ:I MODS:home", "-"},
       {"He went downstairs.", downstairs, "SUBJ:he MODS:downstairs", "-"},
       {"He went upstairs.", upstairs, "SUBJ:he MODS:upstairs", "-"},
-      {"He is upstairs.", is_upstairs, "SUBJ:he SCOMP:upstairs", "-"},
+      // After "be" the word is where the subject is (위층에 있다), the
+      // adverb as after any other verb.
+      {"He is upstairs.", is_upstairs, "SUBJ:he MODS:upstairs", "-"},
+      {"He is home.", is_home, "SUBJ:he MODS:home", "-"},
+      // The noun after "play" is what is played; an adjective stays its complement.
+      {"He played football.", football, "SUBJ:he OBJ:football", "-"},
+      {"He played dead.", dead, "SUBJ:he SCOMP:dead", "-"},
+      // A thing or place that "is home" is the home itself; a person or an
+      // animal is at home.
+      {"This is home.", this_home, "SUBJ:this SCOMP:home", "-"},
+      {"The place is home.", place_home, "SUBJ:place SCOMP:home", "-"},
+      {"The cat is home.", cat_home, "SUBJ:cat MODS:home", "-"},
+      // A word with a modifier of its own is the noun it names.
+      {"This is my home.", my_home, "SUBJ:this SCOMP:home(NPOSS:I)", "-"},
       {"It rains.", rains, "", "-"},
       {"It is easy to read books.", easy, "SCOMP:easy TOINF:read(OBJ:book)", "it-adj-to"},
       {"I found it interesting.", found, "SUBJ:I OBJ:it OCOMP:interesting", "find-other"},
