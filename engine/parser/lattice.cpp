@@ -486,7 +486,8 @@ int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const 
       set_indic(leaf, sym::PLUR, false);
     }
   }
-  if (std::isdigit(static_cast<unsigned char>(leaf->EPRED[0])) || is_small_number_word(leaf->EPRED)) {
+  if (std::isdigit(static_cast<unsigned char>(leaf->EPRED[0])) ||
+      (is_small_number_word(leaf->EPRED) && !is_time_second(word))) {
     for (int code : {sym::KNUM, sym::SUBJP, sym::OBJP, sym::SINGULAR}) set_indic(leaf, code, true);
     if (!test_indic(leaf, sym::ORDNUM)) set_indic(leaf, sym::PLUR, true);
   }

@@ -1010,6 +1010,26 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
   expect_translations("translate --field computer", cases);
 }
 
+// Quantities and measures. "seconds", and "second" after a number, are the
+// unit of time as "minutes" is (초), not the number two nor the verb of
+// "seconds a motion"; after a tens word "second" stays the ordinal.
+TEST(TranslateCommandTest, QuantitiesAndMeasures) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Wait ten seconds.", "10초 동안 기다리십시오.\n"},
+      {"Wait 30 seconds.", "30초 동안 기다리십시오.\n"},
+      {"Wait 1 second.", "1초 동안 기다리십시오.\n"},
+      {"It took 2 seconds.", "2초가 걸렸습니다.\n"},
+      {"The timeout is 30 seconds.", "그 시간 제한은 30초입니다.\n"},
+      {"Press the button for two seconds.", "그 버튼을 2초 동안 누르십시오.\n"},
+      {"This is the twenty second day.", "이것은 스물두 번째 날입니다.\n"},
+      {"The second file is deleted.", "두 번째 파일은 삭제됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A help text describes a command in a sentence without its subject
 // ("Opens the file."): the sentence is a statement in the present, with no
 // subject written into the Korean either. A condition after a comma used to
