@@ -1012,7 +1012,8 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
 
 // Quantities and measures. "seconds", and "second" after a number, are the
 // unit of time as "minutes" is (초), not the number two nor the verb of
-// "seconds a motion"; after a tens word "second" stays the ordinal.
+// "seconds a motion"; after a tens word "second" stays the ordinal. "a few"
+// counts some (몇), not a small amount (적은).
 TEST(TranslateCommandTest, QuantitiesAndMeasures) {
   struct Case {
     const char *input, *expect;
@@ -1026,6 +1027,15 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       {"Press the button for two seconds.", "그 버튼을 2초 동안 누르십시오.\n"},
       {"This is the twenty second day.", "이것은 스물두 번째 날입니다.\n"},
       {"The second file is deleted.", "두 번째 파일은 삭제됩니다.\n"},
+      // "a few" counts as a number does, with 몇: before a unit, as the
+      // count of a counter, and 며칠 for days; "few" alone is hardly any.
+      {"Wait a few minutes.", "몇 분 동안 기다리십시오.\n"},
+      {"Wait a few days.", "며칠 동안 기다리십시오.\n"},
+      {"It takes a few seconds.", "몇 초가 걸립니다.\n"},
+      {"It took a few months.", "몇 개월이 걸렸습니다.\n"},
+      {"Copy a few files.", "파일 몇 개를 복사하십시오.\n"},
+      {"A few users were deleted.", "사용자 몇 명이 삭제됐습니다.\n"},
+      {"He has few friends.", "그는 친구가 거의 없습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
