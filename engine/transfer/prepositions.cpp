@@ -373,6 +373,9 @@ void attach_postposition(ParseNode *phrase, const char *postposition) {
   ParseNode *last = phrase;
   while (phrase->PARENT != nullptr && last->next != nullptr) last = last->next;
   phrase->FWORD = nullptr;
+  // "없음" says the phrase stands with no particle at all, as the noun that
+  // the head word follows ("all of the files": 그 파일 모두).
+  if (std::strcmp(postposition, kFwordEmpty) == 0) postposition = "";
   // A noun is written apart from the noun before it, a dependent or
   // relational one too (두 시간 동안, 역 앞에서); a particle is attached.
   char apart[kPpTextSize + 1];

@@ -1013,7 +1013,8 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
 // Quantities and measures. "seconds", and "second" after a number, are the
 // unit of time as "minutes" is (초), not the number two nor the verb of
 // "seconds a motion"; after a tens word "second" stays the ordinal. "a few"
-// counts some (몇), not a small amount (적은).
+// counts some (몇), not a small amount (적은). "all of", "some of" and the
+// other quantifiers of a group are no possessives (파일의 all).
 TEST(TranslateCommandTest, QuantitiesAndMeasures) {
   struct Case {
     const char *input, *expect;
@@ -1036,6 +1037,18 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       {"Copy a few files.", "파일 몇 개를 복사하십시오.\n"},
       {"A few users were deleted.", "사용자 몇 명이 삭제됐습니다.\n"},
       {"He has few friends.", "그는 친구가 거의 없습니다.\n"},
+      // A quantifier of a group ("all of the files") follows the group: the
+      // whole or each member with no particle between (파일 모두, 파일
+      // 각각), a part with 중 (파일 중 일부, 파일 중 하나).
+      {"All of the files were deleted.", "그 파일 모두가 삭제됐습니다.\n"},
+      {"It displays all of the records.", "그것은 그 레코드 모두를 표시합니다.\n"},
+      {"I want all of them.", "나는 그들 모두를 원합니다.\n"},
+      {"Each of the files is deleted.", "그 파일 각각은 삭제됩니다.\n"},
+      {"Most of the files were deleted.", "그 파일 대부분은 삭제됐습니다.\n"},
+      {"Some of the files were deleted.", "그 파일 중 일부는 삭제됐습니다.\n"},
+      {"None of the files were deleted.", "그 파일 중 아무것도 삭제되지 않았습니다.\n"},
+      {"Click one of the buttons.", "그 버튼 중 하나를 클릭하십시오.\n"},
+      {"All files were deleted.", "모든 파일이 삭제됐습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
