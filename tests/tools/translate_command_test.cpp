@@ -1049,6 +1049,10 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       {"None of the files were deleted.", "그 파일 중 아무것도 삭제되지 않았습니다.\n"},
       {"Click one of the buttons.", "그 버튼 중 하나를 클릭하십시오.\n"},
       {"All files were deleted.", "모든 파일이 삭제됐습니다.\n"},
+      // "in seconds" names the unit a value is given in (초 단위의), as "in
+      // pixels" does.
+      {"Set the timeout in seconds.", "초 단위의 시간 제한을 설정하십시오.\n"},
+      {"The timeout in seconds is too short.", "초 단위의 시간 제한은 너무 짧습니다.\n"},
       // A spoon or a pinch counts what it holds, as a cup does (차 한 잔).
       {"Add two tablespoons of flour.", "밀가루 두 큰술을 추가하십시오.\n"},
       {"Add 2 tablespoons of flour.", "밀가루 2큰술을 추가하십시오.\n"},
