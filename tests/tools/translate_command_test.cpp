@@ -1057,7 +1057,7 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       {"Add two tablespoons of flour.", "밀가루 두 큰술을 추가하십시오.\n"},
       {"Add 2 tablespoons of flour.", "밀가루 2큰술을 추가하십시오.\n"},
       {"Add a pinch of sugar.", "설탕 한 꼬집을 추가하십시오.\n"},
-      {"Add a handful of rice.", "쌀 한 줌을 추가하십시오.\n"},
+      {"Add two teaspoons of sugar.", "설탕 두 작은술을 추가하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
