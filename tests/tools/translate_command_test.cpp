@@ -1032,6 +1032,10 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       // count of a counter, and 며칠 for days; "few" alone is hardly any.
       {"Wait a few minutes.", "몇 분 동안 기다리십시오.\n"},
       {"Wait a few days.", "며칠 동안 기다리십시오.\n"},
+      // After "for" a few minutes are a span of time, as two minutes are, not
+      // what "wait for" waits for (분을 기다리십시오 lost the count).
+      {"Wait for a few minutes.", "몇 분 동안 기다리십시오.\n"},
+      {"I waited for a few days.", "나는 며칠 동안 기다렸습니다.\n"},
       {"It takes a few seconds.", "몇 초가 걸립니다.\n"},
       {"It took a few months.", "몇 개월이 걸렸습니다.\n"},
       {"Copy a few files.", "파일 몇 개를 복사하십시오.\n"},
