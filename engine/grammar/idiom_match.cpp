@@ -455,12 +455,17 @@ int dict_ends_in_s(const ParseNode *t) {
   return n > 0 && t->DICT[n - 1] == 's';
 }
 
+}  // namespace
+
 int number_word(const ChartWord *w) {
+  if (w == nullptr) return 0;
   if (std::isdigit(static_cast<unsigned char>(w->text[0]))) return 1;
   const InActiveEdge *e = vertex_word_edges(w->vertex);
   if (e == nullptr) e = first_edge_at(w->vertex);
   return e != nullptr && e->tree != nullptr && test_indic(e->tree, sym::KNUM) && !dict_ends_in_s(e->tree);
 }
+
+namespace {
 
 int first_pred_is(const ParseNode *t, const char *text) { return t->PRED != nullptr && text_is(t->PRED->text, text); }
 

@@ -352,13 +352,17 @@ int subject_allows(const ParseNode *t) {
 
 // Whether the filler fits the slot of number n with the conditions given.
 // "for two hours": an amount of time after "for" says how long, and is no
-// object of the idiom's verb ("wait for A").
+// object of the idiom's verb ("wait for A"). The count is a child of the
+// time, or a word of its span that an edge of the phrase took in without
+// one ("for a few minutes").
 int is_duration_after_for(const InActiveEdge *e, const ParseNode *t) {
   if (!test_indic(t, sym::TIME)) return 0;
   const ChartWord *before = chart_word(e->start - 1);
   if (before == nullptr || !text_is(before->text, "for")) return 0;
   for (const AttrsCell *a = t->ATTRS; a != nullptr; a = a->next)
     if (a->child != nullptr && test_indic(a->child, sym::KNUM)) return 1;
+  for (int v = e->start; v < e->end - 1; ++v)
+    if (number_word(chart_word(v))) return 1;
   return 0;
 }
 

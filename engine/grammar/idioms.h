@@ -339,6 +339,9 @@ int has_possessive_edge(int v);
 int element_features_hold(const PatternElement *x, const InActiveEdge *e);
 // The distinct word edges of vertex v (the list of its word position).
 InActiveEdge *vertex_word_edges(int v);
+// 1 when the chart word counts: digits, or a word whose edge is a number
+// ("two", the "few" of "a few"); 0 for null.
+int number_word(const ChartWord *w);
 
 // Builds the chart that the pass reads for one sentence by itself (KS C
 // 5601): its word lattice, one span over all of it, the span's chart with

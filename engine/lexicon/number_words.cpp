@@ -93,6 +93,41 @@ int classify_number_words(WordRec *head) {
   return 1;
 }
 
+// The noun reading becomes the word's only reading; nothing changes for a
+// word without one.
+static void keep_noun_reading(WordRec *w) {
+  for (RootNode *r = w->readings; r != nullptr; r = r->next) {
+    if (r->pos != kPosNoun) continue;
+    w->readings = r;
+    r->next = nullptr;
+    return;
+  }
+}
+
+// "seconds" is the unit of time: the verb of "seconds the motion" is too rare
+// to let "Wait ten seconds" become a clause of its own. "second" after a
+// cardinal ("one second", "30 second delay") is the unit too, not an ordinal
+// that joins the number; after a tens word or a magnitude it stays the
+// ordinal of "twenty second" and "hundred second".
+int is_time_second(const WordRec *w) {
+  if (w == nullptr) return 0;
+  char lower[kWordTextSize];
+  copy_field(lower, w->text);
+  str_lower(lower);
+  return std::strcmp(lower, "seconds") == 0 || (is_text(w, "second") && w->mark == kMarkOrdinary);
+}
+
+int read_seconds_as_unit(WordRec *head) {
+  const WordRec *before = nullptr;
+  for (WordRec *w = head; w != nullptr; before = w, w = w->next) {
+    int after_cardinal = before != nullptr && before->mark == kMarkNumber && !is_tens_word(before->text) &&
+                         !is_magnitude(before->text);
+    if (is_text(w, "second") && after_cardinal) w->mark = kMarkOrdinary;
+    if (is_time_second(w)) keep_noun_reading(w);
+  }
+  return 1;
+}
+
 int unmark_number_pairs(WordRec *head) {
   WordRec *w = head;
   while (w != nullptr && w->next != nullptr) {
@@ -265,6 +300,7 @@ int single_reading_numbers(WordRec *head) {
 
 WordRec *group_number_words(WordRec *head) {
   classify_number_words(head);
+  read_seconds_as_unit(head);
   unmark_number_pairs(head);
   join_tens_units(head);
   head = join_hundreds(head);

@@ -453,6 +453,16 @@ static int verb_after_demonstrative_pronoun(const ParseNode *leaf, const ParseNo
   return test_indic(leaf, sym::SGPRES3) && (strcasecmp(before->DICT, "this") == 0 || strcasecmp(before->DICT, "that") == 0);
 }
 
+// "a few" counts some, as a number does (a few minutes: 몇 분; a few files:
+// 파일 몇 개); "few" alone is hardly any (친구가 거의 없다) and "quite a few"
+// is many, so neither counts.
+static int counts_as_a_few(int p, int category, const ParseNode *leaf) {
+  if (category != sym::ADJ || strcasecmp(leaf->EPRED, "few") != 0) return 0;
+  const ParseNode *a = first_leaf(p - 1);
+  const ParseNode *quite = first_leaf(p - 2);
+  return a != nullptr && strcasecmp(a->DICT, "a") == 0 && (quite == nullptr || strcasecmp(quite->DICT, "quite") != 0);
+}
+
 int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const WordRec *word,
                         const RootNode *reading) {
   const ParseNode *before = first_leaf(p - 1);
@@ -486,7 +496,9 @@ int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const 
       set_indic(leaf, sym::PLUR, false);
     }
   }
-  if (std::isdigit(static_cast<unsigned char>(leaf->EPRED[0])) || is_small_number_word(leaf->EPRED)) {
+  if (counts_as_a_few(p, category, leaf)) set_indic(leaf, sym::KNUM, true);
+  if (std::isdigit(static_cast<unsigned char>(leaf->EPRED[0])) ||
+      (is_small_number_word(leaf->EPRED) && !is_time_second(word))) {
     for (int code : {sym::KNUM, sym::SUBJP, sym::OBJP, sym::SINGULAR}) set_indic(leaf, code, true);
     if (!test_indic(leaf, sym::ORDNUM)) set_indic(leaf, sym::PLUR, true);
   }

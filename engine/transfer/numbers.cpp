@@ -264,6 +264,13 @@ void build_number_expression(treenode *n) {
     if (equals_kword(head->key, kMonthNoun)) copy_kword(head->key, kCounterMonths);
     else if (equals_kword(head->key, kYearNoun)) copy_kword(head->key, kDateYear);
   }
+  // "a few" (the lattice marks it a number) counts an amount left open:
+  // 몇, before its unit or as the count of a counter.
+  if (std::strcmp(w, "few") == 0) {
+    copy_kword(n->key, kFewNumeral);
+    n->POS = sym::DET;
+    return;
+  }
   int forms = 1;
   switch (kind) {
     case 1:
@@ -342,7 +349,14 @@ static void mark_counted_new(treenode *head) {
 // "three days" made a native numeral before 날 (세 날), which Korean does
 // not count so: one day is 하루, more days digits before 일 (3일). "One day"
 // as a time adverb ("One day, he came") means some day and is left alone.
+// A few days are 며칠.
 static void count_days(treenode *head, treenode *n) {
+  if (equals_kword(n->key, kFewNumeral)) {  // "a few days": 며칠
+    copy_kword(head->key, kFewDays);
+    delete_child(head, n);
+    mark_counted_new(head);
+    return;
+  }
   const double value = english_number_value(n->name);
   if (value < 1 || value != std::trunc(value) || (value == 1 && head->relation == sym::MODS)) return;
   char text[kNumberTextSize];

@@ -222,6 +222,19 @@ struct PhraseWords {
   char postposition[kPpTextSize];
 };
 
+// 1 when a cardinal counts the time after "in" ("in 5 minutes", "in one
+// second"): a span of time, where the bare unit ("in minutes") names the unit
+// a value is given in (분 단위의). An ordinal ("in the first year") picks
+// one time out and keeps the word's own rules, as other prepositions do.
+int is_counted_time(const ParseNode *phrase, const char *preposition) {
+  if (std::strcmp(preposition, "in") != 0 || !test_indic(phrase, sym::TIME)) return 0;
+  for (int role : {sym::NMODS, sym::AMODS}) {
+    const ParseNode *count = get_child_role(phrase, role);
+    if (count != nullptr && test_indic(count, sym::KNUM) && !test_indic(count, sym::ORDNUM)) return 1;
+  }
+  return 0;
+}
+
 void object_word(ParseNode *phrase, PhraseWords &w) {
   ParseNode *base = phrase;
   if (phrase->POS == sym::CONJ)
@@ -242,7 +255,7 @@ void object_word(ParseNode *phrase, PhraseWords &w) {
       }
     }
   }
-  if (test_indic(phrase, sym::KNUM) && !test_indic(phrase, sym::PSIMOD)) {
+  if ((test_indic(phrase, sym::KNUM) || is_counted_time(phrase, w.preposition)) && !test_indic(phrase, sym::PSIMOD)) {
     copy_field(w.object, is_year_number(w.object) ? "YNUM" : "NUM");
   } else if (phrase->POS == sym::VERB && (test_indic(phrase, sym::QUESFLAG) || phrase->complz[0] != '\0')) {
     copy_field(w.object, "RLCL");
@@ -373,6 +386,9 @@ void attach_postposition(ParseNode *phrase, const char *postposition) {
   ParseNode *last = phrase;
   while (phrase->PARENT != nullptr && last->next != nullptr) last = last->next;
   phrase->FWORD = nullptr;
+  // "없음" says the phrase stands with no particle at all, as the noun that
+  // the head word follows ("all of the files": 그 파일 모두).
+  if (std::strcmp(postposition, kFwordEmpty) == 0) postposition = "";
   // A noun is written apart from the noun before it, a dependent or
   // relational one too (두 시간 동안, 역 앞에서); a particle is attached.
   char apart[kPpTextSize + 1];

@@ -70,6 +70,8 @@ const HandLexicon kLexicon = {
     {"that", {{"that", kPosDeterminer}, {"that", kPosPronoun}}},
     {"students", {{"student", kPosNoun}}},
     {"list", {{"list", kPosNoun}, {"list", kPosVerb, 40}}},
+    {"second", {{"second", kPosNoun}, {"second", kPosAdjective}, {"second", kPosAdverb}, {"second", kPosVerb, 40}}},
+    {"seconds", {{"second", kPosNoun}, {"second", kPosVerb, 4}}},
 };
 
 class GroupingTest : public vorlam_test::LexiconFixture {
@@ -121,6 +123,30 @@ TEST_F(GroupingTest, JoinedNumbersAreNumbersWithOneReading) {
   EXPECT_EQ(w->start, 0);
   EXPECT_EQ(w->next->start, 1);
   EXPECT_EQ(w->next->end, 2);
+}
+
+// "seconds", and "second" after a cardinal, are the unit of time, a noun and
+// no ordinal: "one second" is no number of its own ("one two"); after a tens
+// word "second" stays the ordinal that joins it.
+TEST_F(GroupingTest, SecondsAfterANumberAreTheUnitOfTime) {
+  const Case cases[] = {
+      {"word-cardinal", "one second.", "one/2 | second | ./1"},
+      {"digits", "30 second.", "30/2 | second | ./1"},
+      {"plural", "two seconds.", "two/2 | seconds=second | ./1"},
+      {"tens-ordinal", "twenty second.", "twenty second/23=twenty two | ./1"},
+      {"ordinal", "the second.", "the | second/23 | ./1"},
+  };
+  run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
+  for (const char *text : {"one second.", "two seconds.", "seconds."}) {
+    SCOPED_TRACE(text);
+    const WordRec *w = group_words(hand_clause(text, kLexicon));
+    if (w->next->next != nullptr) w = w->next;
+    ASSERT_NE(w->readings, nullptr);
+    EXPECT_EQ(w->readings->pos, kPosNoun);
+    EXPECT_EQ(w->readings->next, nullptr);
+    EXPECT_TRUE(is_time_second(w));
+  }
+  EXPECT_FALSE(is_time_second(group_words(hand_clause("the second.", kLexicon))->next));
 }
 
 TEST_F(GroupingTest, NamesDatesAndFixedExpressions) {

@@ -1357,6 +1357,62 @@ TEST(TranslateCommandTest, PleaseOpensACommand) {
   expect_translations("translate", cases);
 }
 
+// Quantities and measures. "seconds", and "second" after a number, are the
+// unit of time as "minutes" is (초), not the number two nor the verb of
+// "seconds a motion"; after a tens word "second" stays the ordinal. "a few"
+// counts some (몇), not a small amount (적은). "all of", "some of" and the
+// other quantifiers of a group are no possessives (파일의 all).
+TEST(TranslateCommandTest, QuantitiesAndMeasures) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Wait ten seconds.", "10초 동안 기다리십시오.\n"},
+      {"Wait 30 seconds.", "30초 동안 기다리십시오.\n"},
+      {"Wait 1 second.", "1초 동안 기다리십시오.\n"},
+      {"It took 2 seconds.", "2초가 걸렸습니다.\n"},
+      {"The timeout is 30 seconds.", "그 시간 제한은 30초입니다.\n"},
+      {"Press the button for two seconds.", "그 버튼을 2초 동안 누르십시오.\n"},
+      {"This is the twenty second day.", "이것은 스물두 번째 날입니다.\n"},
+      {"The second file is deleted.", "두 번째 파일은 삭제됩니다.\n"},
+      // "a few" counts as a number does, with 몇: before a unit, as the
+      // count of a counter, and 며칠 for days; "few" alone is hardly any.
+      {"Wait a few minutes.", "몇 분 동안 기다리십시오.\n"},
+      {"Wait a few days.", "며칠 동안 기다리십시오.\n"},
+      // After "for" a few minutes are a span of time, as two minutes are, not
+      // what "wait for" waits for (분을 기다리십시오 lost the count).
+      {"Wait for a few minutes.", "몇 분 동안 기다리십시오.\n"},
+      {"I waited for a few days.", "나는 며칠 동안 기다렸습니다.\n"},
+      {"It takes a few seconds.", "몇 초가 걸립니다.\n"},
+      {"It took a few months.", "몇 개월이 걸렸습니다.\n"},
+      {"Copy a few files.", "파일 몇 개를 복사하십시오.\n"},
+      {"A few users were deleted.", "사용자 몇 명이 삭제됐습니다.\n"},
+      {"He has few friends.", "그는 친구가 거의 없습니다.\n"},
+      // A quantifier of a group ("all of the files") follows the group: the
+      // whole or each member with no particle between (파일 모두, 파일
+      // 각각), a part with 중 (파일 중 일부, 파일 중 하나).
+      {"All of the files were deleted.", "그 파일 모두가 삭제됐습니다.\n"},
+      {"It displays all of the records.", "그것은 그 레코드 모두를 표시합니다.\n"},
+      {"I want all of them.", "나는 그들 모두를 원합니다.\n"},
+      {"Each of the files is deleted.", "그 파일 각각은 삭제됩니다.\n"},
+      {"Most of the files were deleted.", "그 파일 대부분은 삭제됐습니다.\n"},
+      {"Some of the files were deleted.", "그 파일 중 일부는 삭제됐습니다.\n"},
+      {"None of the files were deleted.", "그 파일 중 아무것도 삭제되지 않았습니다.\n"},
+      {"Click one of the buttons.", "그 버튼 중 하나를 클릭하십시오.\n"},
+      {"All files were deleted.", "모든 파일이 삭제됐습니다.\n"},
+      // "in seconds" names the unit a value is given in (초 단위의), as "in
+      // pixels" does.
+      {"Set the timeout in seconds.", "초 단위의 시간 제한을 설정하십시오.\n"},
+      {"The timeout in seconds is too short.", "초 단위의 시간 제한은 너무 짧습니다.\n"},
+      // A spoon or a pinch counts what it holds, as a cup does (차 한 잔).
+      {"Add two tablespoons of flour.", "밀가루 두 큰술을 추가하십시오.\n"},
+      {"Add 2 tablespoons of flour.", "밀가루 2큰술을 추가하십시오.\n"},
+      {"Add a pinch of sugar.", "설탕 한 꼬집을 추가하십시오.\n"},
+      {"Add two teaspoons of sugar.", "설탕 두 작은술을 추가하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A help text describes a command in a sentence without its subject
 // ("Opens the file."): the sentence is a statement in the present, with no
 // subject written into the Korean either. A condition after a comma used to

@@ -130,6 +130,31 @@ TEST_F(PostparseTest, PrepositionsGetTheirPostpositions) {
   }
 }
 
+// A bare unit of time names the unit a value is given in ("the timeout in
+// seconds": 초 단위의); a counted time is a span ("a reminder in 5 minutes")
+// and never that unit (5분 단위의 알림 would be a reminder kept in steps of
+// five minutes).
+TEST_F(PostparseTest, OnlyABareUnitOfTimeIsTheUnitOfAValue) {
+  struct Case { const char *id, *unit, *count; bool unit_of_value; };
+  const Case cases[] = {
+      {"in-seconds", "second", nullptr, true},
+      {"in-minutes", "minute", nullptr, true},
+      {"in-5-minutes", "minute", "5", false},
+      {"in-ten-seconds", "second", "ten", false},
+      {"in-10-milliseconds", "millisecond", "10", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    ParseNode *verb = sentence(w("set", 1, sym::VERB), sym::IMPR);
+    ParseNode *timeout = add(verb, sym::OBJ, w("timeout", 3));
+    ParseNode *time = add(timeout, sym::ADJUNCT, pp("in", w(c.unit, 6)));
+    for (int f : {sym::TIME, sym::PLUR}) set_indic(time, f, true);
+    if (c.count != nullptr) set_indic(add(time, sym::NMODS, w(c.count, 5)), sym::KNUM, true);
+    run(verb);
+    EXPECT_EQ(fword(time) == " 단위의", c.unit_of_value) << fword(time);
+  }
+}
+
 // A postposition led by a noun is written apart from its object; one led by
 // a particle or a suffix is attached.
 TEST_F(PostparseTest, NounLedPostpositionsAreWrittenApart) {
