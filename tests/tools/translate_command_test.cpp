@@ -489,6 +489,12 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
       // (쓰기 금지된 → 쓰기 금지되어 있다), a stem in 하다, a noun in 적.
       {"If the file is write-protected, it cannot be changed.", "그 파일이 쓰기 금지되어 있으면 그것은 변경될 수 없습니다.\n"},
       {"The file is not write-protected.", "그 파일은 쓰기 금지되어 있지 않습니다.\n"},
+      {"The table is wooden.", "그 탁자는 나무로 되어 있습니다.\n"},
+      {"The plan is crude.", "그 계획은 조잡합니다.\n"},
+      {"The evidence is circumstantial.", "그 증거는 정황적입니다.\n"},
+      // 정보 제공을 위한 has no predicate in 위하다 (정보 제공을 위합니다 says
+      // doing for its sake): a message given for information is 참고용.
+      {"The message is informational.", "그 메시지는 참고용입니다.\n"},
       // "complete" says the whole (전체 목록) before a noun and a state reached after "be".
       {"Show the complete list.", "그 전체 목록을 보여 주십시오.\n"},
       {"After the download is complete, click Install.", "그 다운로드가 완료된 후에 Install을 클릭하십시오.\n"},
