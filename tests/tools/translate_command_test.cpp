@@ -1058,6 +1058,8 @@ TEST(TranslateCommandTest, HowOftenWithEvery) {
       {"He calls every week.", "그는 매주 전화합니다.\n"},
       {"She runs every morning.", "그녀는 매일 아침 달립니다.\n"},
       {"Back up your files every month.", "사용자의 파일을 매달 백업하십시오.\n"},
+      {"Every morning he walks.", "매일 아침 그는 걷습니다.\n"},
+      {"Every week, we back up the files.", "매주 우리는 그 파일을 백업합니다.\n"},
       {"Every day is different.", "모든 날은 다릅니다.\n"},
       {"I love every day.", "나는 모든 날을 사랑합니다.\n"},
   };
