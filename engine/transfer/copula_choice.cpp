@@ -353,10 +353,12 @@ void choose_copula_meaning(ParseNode *node) {
       return;
     }
     // An adjective whose dictionary gives only the word it is before a noun,
-    // itself a noun (활성 of "active", 무료 of "free", 표준 of "standard"),
+    // itself a noun (활성 of "active", 무료 of "free", 자동 of "automatic"),
     // has no predicate of its own: after "be" the copula says it (활성입니다),
     // as it says a noun complement. Left to the adjective, "be" kept no
-    // Korean at all (활성은 것을 be합니다).
+    // Korean at all (활성은 것을 be합니다). A noun whose last syllable ends
+    // in ㄴ or ㄹ (표준, 로컬) cannot be told here from a modifying form
+    // (높은, 할) and is not reached yet.
     if (!idiom && be && meaning[0] != '\0' && !ends_in_modifying_form(meaning)) {
       set_node_meaning(complement, meaning, 1);
       complement->meaning_mark = kMeaningFinal;
