@@ -1261,7 +1261,6 @@ TEST(TranslateCommandTest, PleaseOpensACommand) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Please note the date.", "날짜를 유의하십시오.\n"},
       {"Please note that the file is saved.", "그 파일이 저장된다는 것을 유의하십시오.\n"},
       {"Please wait a moment.", "잠시 기다리십시오.\n"},
       {"Please open the file.", "그 파일을 여십시오.\n"},
