@@ -238,32 +238,42 @@ int invert_there_here(ParseNode *node) {
 // 금지된 → 쓰기 금지되어 있다); X한 its stem's X하다 (완전한 → 완전하다);
 // X적인 the noun X적 that the copula then says (규칙적인 → 규칙적이다).
 // Other endings (자유로운, 많은: stems that change) are left: 0.
-static int attributive_to_predicate(char *meaning, std::size_t size) {
+int attributive_to_predicate(char *meaning, std::size_t size) {
   using namespace kletter;
   const std::size_t n = std::strlen(meaning);
-  auto ends_with = [&](const char *letters) {
-    const std::size_t m = std::strlen(letters);
-    return n >= m + 1 && meaning[n - 1] == kRunClose && std::memcmp(meaning + n - 1 - m, letters, m) == 0;
-  };
   char stem[kMeaningSize];
+  // The ending closes the last run and is not the whole meaning: 한 alone is
+  // "a" or "one" (한 개), no stem of 하다, and 된 alone no state. 한 and 적인
+  // need a letter of their own word before them; 된 may stand as a word of
+  // its own after another (나무로 된 → 나무로 되어 있다). A meaning longer than
+  // the stem's buffer is left as it is, so every index below stays in it.
+  auto ends_with = [&](const char *letters, int may_stand_alone) {
+    const std::size_t m = std::strlen(letters);
+    // n - 2 - m, the byte before the ending, is 1 or more: something stands
+    // before the ending's run of its own.
+    if (n < m + 3 || n >= sizeof stem || meaning[n - 1] != kRunClose) return false;
+    if (std::memcmp(meaning + n - 1 - m, letters, m) != 0) return false;
+    const char before = meaning[n - 2 - m];
+    return may_stand_alone || is_consonant_letter(before) || is_vowel_letter(before);
+  };
   static const char kReached[] = {D, O, I, N, '\0'};      // 된
   static const char kDoing[] = {H, A, N, '\0'};           // 한
   static const char kOfKind[] = {J, EO, G, NG, I, N, '\0'};  // 적인
-  if (ends_with(kReached)) {
+  if (ends_with(kReached, 1)) {
     copy_field(stem, sizeof stem, meaning);
     stem[n - 2] = '\0';  // 되, without its ㄴ and the run's end
     static const char kEo[] = {NG, EO, kRunClose, ' ', '\0'};  // 어, then the word of being
     format_field(meaning, size, "%s%s%s", stem, kEo, kIdiomExistence);
     return 1;
   }
-  if (ends_with(kDoing)) {
+  if (ends_with(kDoing, 0)) {
     copy_field(stem, sizeof stem, meaning);
     stem[n - 2] = '\0';
     static const char kDa[] = {D, A, kRunClose, '\0'};  // 다
     format_field(meaning, size, "%s%s", stem, kDa);
     return 1;
   }
-  if (ends_with(kOfKind)) {
+  if (ends_with(kOfKind, 0)) {
     copy_field(stem, sizeof stem, meaning);
     stem[n - 4] = kRunClose;  // 적, without 인
     stem[n - 3] = '\0';
@@ -343,10 +353,12 @@ void choose_copula_meaning(ParseNode *node) {
       return;
     }
     // An adjective whose dictionary gives only the word it is before a noun,
-    // itself a noun (활성 of "active", 무료 of "free", 표준 of "standard"),
+    // itself a noun (활성 of "active", 무료 of "free", 자동 of "automatic"),
     // has no predicate of its own: after "be" the copula says it (활성입니다),
     // as it says a noun complement. Left to the adjective, "be" kept no
-    // Korean at all (활성은 것을 be합니다).
+    // Korean at all (활성은 것을 be합니다). A noun whose last syllable ends
+    // in ㄴ or ㄹ (표준, 로컬) cannot be told here from a modifying form
+    // (높은, 할) and is not reached yet.
     if (!idiom && be && meaning[0] != '\0' && !ends_in_modifying_form(meaning)) {
       set_node_meaning(complement, meaning, 1);
       complement->meaning_mark = kMeaningFinal;

@@ -43,12 +43,12 @@ void cached_meaning_text(const char *word, int category, char *out, std::size_t 
 // else the second), the other one where that is empty or "NIL", and DICT
 // where both are. Returns 1.
 int cached_verb_meaning(const ParseNode *node, char *out, std::size_t size);
-// out := the adjective's meaning (may set POS to DET or PRON). Returns 0 when a
-// comparative or superlative was found under a surface word other than its
-// EPRED, else 1.
 // 1 when the Korean word (letter code) ends in a form that modifies a noun
 // (-ㄴ, -ㄹ, 의), or is not a closed run of letters.
 int ends_in_modifying_form(const char *s);
+// out := the adjective's meaning (may set POS to DET or PRON). Returns 0 when a
+// comparative or superlative was found under a surface word other than its
+// EPRED, else 1.
 int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size);
 // The frame list of the adjective: the first for an AMODS relation, else the
 // second; "any" falls back to "no". Null when none is cached.

@@ -145,6 +145,11 @@ void choose_copula_meaning(ParseNode *node);
 // A passive state (설치되어 있다) in a clause opened by after, before, until
 // or once becomes the change (설치되다); other meanings stay.
 void state_to_change(const ParseNode *node, char *meaning, std::size_t size);
+// The predicate an adjective's attributive meaning (letter code) says after
+// "be": X된 → X되어 있다, X한 → X하다, X적인 → X적 (the copula says it);
+// 1 when it changed the meaning, 0 (nothing changed) for other endings or an
+// ending that is the whole meaning.
+int attributive_to_predicate(char *meaning, std::size_t size);
 // "There is a book", "here is the book": the complement becomes the subject
 // of the existence verb; 1 when it inverted, else 0 (nothing changed).
 int invert_there_here(ParseNode *node);

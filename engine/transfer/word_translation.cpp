@@ -694,8 +694,9 @@ void duration_as_adverbial(ParseNode *node) {
 // "I walk every day", "He calls every week": a unit of time with "every"
 // after the verb says how often, in the word Korean has for it (매일, 매주,
 // 매일 아침), an adverbial without a particle; as the object of a verb
-// without one of its own it read 모든 날을 걷다. Before the verb ("Every
-// day is different") it stays the subject with 모든.
+// without one of its own it read 모든 날을 걷다. An adverbial opening the
+// sentence says it as well (Every morning he walks → 매일 아침 그는 걷다); the
+// subject ("Every day is different") stays 모든.
 void every_time_as_frequency(ParseNode *node) {
   static const struct {
     const char *unit, *often;
@@ -707,8 +708,10 @@ void every_time_as_frequency(ParseNode *node) {
   for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
     ParseNode *time = c->child;
     const int object = c->relation == sym::OBJ && test_indic(node, sym::INTRAN1);
+    // An adverbial may also open the sentence ("Every morning he walks");
+    // an object stands after its verb.
     if (time == nullptr || (c->relation != sym::MODS && !object) || time->POS != sym::NOUN ||
-        time->DINDEX < node->DINDEX)
+        (object && time->DINDEX < node->DINDEX))
       continue;
     ParseNode *every = get_child_role(time, sym::AMODS);
     if (!epred_is(every, "every") || every->next != nullptr || time->ATTRS->next != nullptr) continue;

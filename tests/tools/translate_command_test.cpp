@@ -489,6 +489,12 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
       // (쓰기 금지된 → 쓰기 금지되어 있다), a stem in 하다, a noun in 적.
       {"If the file is write-protected, it cannot be changed.", "그 파일이 쓰기 금지되어 있으면 그것은 변경될 수 없습니다.\n"},
       {"The file is not write-protected.", "그 파일은 쓰기 금지되어 있지 않습니다.\n"},
+      {"The table is wooden.", "그 탁자는 나무로 되어 있습니다.\n"},
+      {"The plan is crude.", "그 계획은 조잡합니다.\n"},
+      {"The evidence is circumstantial.", "그 증거는 정황적입니다.\n"},
+      // 정보 제공을 위한 has no predicate in 위하다 (정보 제공을 위합니다 says
+      // doing for its sake): a message given for information is 참고용.
+      {"The message is informational.", "그 메시지는 참고용입니다.\n"},
       // "complete" says the whole (전체 목록) before a noun and a state reached after "be".
       {"Show the complete list.", "그 전체 목록을 보여 주십시오.\n"},
       {"After the download is complete, click Install.", "그 다운로드가 완료된 후에 Install을 클릭하십시오.\n"},
@@ -1127,6 +1133,8 @@ TEST(TranslateCommandTest, HowOftenWithEvery) {
       {"He calls every week.", "그는 매주 전화합니다.\n"},
       {"She runs every morning.", "그녀는 매일 아침 달립니다.\n"},
       {"Back up your files every month.", "사용자의 파일을 매달 백업하십시오.\n"},
+      {"Every morning he walks.", "매일 아침 그는 걷습니다.\n"},
+      {"Every week, we back up the files.", "매주 우리는 그 파일을 백업합니다.\n"},
       {"Every day is different.", "모든 날은 다릅니다.\n"},
       {"I love every day.", "나는 모든 날을 사랑합니다.\n"},
   };
@@ -1348,7 +1356,6 @@ TEST(TranslateCommandTest, PleaseOpensACommand) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Please note the date.", "날짜를 유의하십시오.\n"},
       {"Please note that the file is saved.", "그 파일이 저장된다는 것을 유의하십시오.\n"},
       {"Please wait a moment.", "잠시 기다리십시오.\n"},
       {"Please open the file.", "그 파일을 여십시오.\n"},

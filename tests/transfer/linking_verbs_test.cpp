@@ -2,6 +2,7 @@
 // each rule moves the right children and applies the right expression.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -221,6 +222,47 @@ TEST_F(LinkingVerbTest, ObjectComplements) {
     EXPECT_EQ(c.node->meaning_mark, -1);
     EXPECT_EQ(frame(c.node), frame(expected));
   }
+}
+
+// The byte surgery on the letter code: each ending that has a predicate,
+// and the texts it must leave alone (an ending that is the whole meaning or
+// its own word, one not at the end, no closed run, short or foreign texts).
+TEST_F(LinkingVerbTest, AttributiveMeaningsBecomePredicates) {
+  struct Case {
+    const char *id, *letters, *expect;  // expect in UTF-8; null: unchanged
+  };
+  const Case cases[] = {
+      {"reached", "\x0E" "KmAn" "\x0F \x0E" "AmGMnDinC" "\x0F", "쓰기 금지되어 있다"},  // 쓰기 금지된
+      {"reached-own-word", "\x0E" "CaGkFi" "\x0F \x0E" "DinC" "\x0F", "나무로 되어 있다"},  // 나무로 된
+      {"doing", "\x0E" "LiaCMeCSaC" "\x0F", "완전하다"},                              // 완전한
+      {"of-kind", "\x0E" "AlOnAMeALnC" "\x0F", "규칙적"},                             // 규칙적인
+      {"one-alone", "\x0E" "SaC" "\x0F", nullptr},                                    // 한 (a, one)
+      {"reached-alone", "\x0E" "DinC" "\x0F", nullptr},                               // 된
+      {"doing-own-word", "\x0E" "LgF" "\x0F \x0E" "SaC" "\x0F", nullptr},                 // 열 한
+      {"of-kind-alone", "\x0E" "MeALnC" "\x0F", nullptr},                             // 적인
+      {"not-last", "\x0E" "DinCMaL" "\x0F", nullptr},                                 // 된장
+      {"changing-stem", "\x0E" "MaLlFiLkC" "\x0F", nullptr},                          // 자유로운
+      {"no-close", "\x0E" "LiaCMeCSaC", nullptr},
+      {"close-only", "\x0F", nullptr},
+      {"letters-only", "SaC" "\x0F", nullptr},
+      {"empty", "", nullptr},
+      {"english", "free", nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    char meaning[256];
+    std::snprintf(meaning, sizeof meaning, "%s", c.letters);
+    EXPECT_EQ(attributive_to_predicate(meaning, sizeof meaning), c.expect != nullptr ? 1 : 0);
+    if (c.expect != nullptr) EXPECT_EQ(korean(meaning), ksc(c.expect));
+    else EXPECT_STREQ(meaning, c.letters);
+  }
+  // A meaning longer than a meaning's buffer, in a larger one, is left: its
+  // stem would not fit the working copy, whose indexes it would pass.
+  const std::string longest = std::string(300, 'a') + "\x0E" "LiaCMeCSaC" "\x0F";
+  char large[512];
+  std::snprintf(large, sizeof large, "%s", longest.c_str());
+  EXPECT_EQ(attributive_to_predicate(large, sizeof large), 0);
+  EXPECT_EQ(std::string(large), longest);
 }
 
 TEST_F(LinkingVerbTest, ItSeemToinfTakesTheVerbsInfinitiveFirst) {
