@@ -235,52 +235,19 @@ int invert_there_here(ParseNode *node) {
 
 // The predicate that an adjective's attributive meaning, given without a
 // predicative one, says after "be": X된 a state reached, X되어 있다 (쓰기
-// 금지된 → 쓰기 금지되어 있다); X한 its stem's X하다 (완전한 → 완전하다);
-// X적인 the noun X적 that the copula then says (규칙적인 → 규칙적이다).
-// Other endings (자유로운, 많은: stems that change) are left: 0.
+// 금지된 → 쓰기 금지되어 있다; 된 may follow a word of its own, 나무로 된);
+// X한 its stem's X하다 (완전한 → 완전하다); X적인 the noun X적 that the copula
+// then says (규칙적인 → 규칙적이다). 한 and 적인 need a letter of their own
+// word before them: 한 alone is "a" or "one" (한 개). Other endings
+// (자유로운, 많은: stems that change) are left: 0.
+// Only a meaning that closes its run of letters, and no longer than a
+// meaning's buffer, is read.
 int attributive_to_predicate(char *meaning, std::size_t size) {
-  using namespace kletter;
   const std::size_t n = std::strlen(meaning);
-  char stem[kMeaningSize];
-  // The ending closes the last run and is not the whole meaning: 한 alone is
-  // "a" or "one" (한 개), no stem of 하다, and 된 alone no state. 한 and 적인
-  // need a letter of their own word before them; 된 may stand as a word of
-  // its own after another (나무로 된 → 나무로 되어 있다). A meaning longer than
-  // the stem's buffer is left as it is, so every index below stays in it.
-  auto ends_with = [&](const char *letters, int may_stand_alone) {
-    const std::size_t m = std::strlen(letters);
-    // n - 2 - m, the byte before the ending, is 1 or more: something stands
-    // before the ending's run of its own.
-    if (n < m + 3 || n >= sizeof stem || meaning[n - 1] != kRunClose) return false;
-    if (std::memcmp(meaning + n - 1 - m, letters, m) != 0) return false;
-    const char before = meaning[n - 2 - m];
-    return may_stand_alone || is_consonant_letter(before) || is_vowel_letter(before);
-  };
-  static const char kReached[] = {D, O, I, N, '\0'};      // 된
-  static const char kDoing[] = {H, A, N, '\0'};           // 한
-  static const char kOfKind[] = {J, EO, G, NG, I, N, '\0'};  // 적인
-  if (ends_with(kReached, 1)) {
-    copy_field(stem, sizeof stem, meaning);
-    stem[n - 2] = '\0';  // 되, without its ㄴ and the run's end
-    static const char kEo[] = {NG, EO, kRunClose, ' ', '\0'};  // 어, then the word of being
-    format_field(meaning, size, "%s%s%s", stem, kEo, kIdiomExistence);
-    return 1;
-  }
-  if (ends_with(kDoing, 0)) {
-    copy_field(stem, sizeof stem, meaning);
-    stem[n - 2] = '\0';
-    static const char kDa[] = {D, A, kRunClose, '\0'};  // 다
-    format_field(meaning, size, "%s%s", stem, kDa);
-    return 1;
-  }
-  if (ends_with(kOfKind, 0)) {
-    copy_field(stem, sizeof stem, meaning);
-    stem[n - 4] = kRunClose;  // 적, without 인
-    stem[n - 3] = '\0';
-    copy_field(meaning, size, stem);
-    return 1;
-  }
-  return 0;
+  if (n == 0 || n >= kMeaningSize || meaning[n - 1] != kRunClose) return 0;
+  return replace_meaning_ending(meaning, size, kAttributiveReached, kPredicateReached, 1) ||
+         replace_meaning_ending(meaning, size, kAttributiveDoing, kPredicateDoing, 0) ||
+         replace_meaning_ending(meaning, size, kAttributiveOfKind, kNounOfKind, 0);
 }
 
 void choose_copula_meaning(ParseNode *node) {

@@ -35,6 +35,21 @@ int ends_in_modifying_form(const char *s) {
   return n >= 5 && s[n - 4] == kletter::NG && s[n - 3] == kletter::EU && last == kletter::I;
 }
 
+int replace_meaning_ending(char *meaning, std::size_t size, const char *from, const char *to, int after_word) {
+  char working[kKoreanWorkSize], old_part[kKoreanWorkSize], new_part[kKoreanWorkSize];
+  kcode_ns(meaning, working);
+  if (!ends_with_kword(working, from) || !copy_kword(old_part, from) || !copy_kword(new_part, to)) return 0;
+  const std::size_t stem = std::strlen(working) - std::strlen(old_part);
+  if (stem == 0 || (!after_word && working[stem - 1] == ' ')) return 0;
+  char changed[kKoreanWorkSize];
+  if (!format_field(changed, sizeof changed, "%.*s%s", static_cast<int>(stem), working, new_part)) return 0;
+  char converted[kKoreanWorkSize];
+  kcode_sn(changed, converted, sizeof converted);
+  if (std::strlen(converted) >= size) return 0;
+  copy_field(meaning, size, converted);
+  return 1;
+}
+
 int is_split_determiner_word(const char *text) { return std::strcmp(text, kSplitDeterminer) == 0 ? 1 : 0; }
 
 const TextPair *last_chosen_meaning = nullptr;

@@ -46,6 +46,12 @@ int cached_verb_meaning(const ParseNode *node, char *out, std::size_t size);
 // 1 when the Korean word (letter code) ends in a form that modifies a noun
 // (-ㄴ, -ㄹ, 의), or is not a closed run of letters.
 int ends_in_modifying_form(const char *s);
+// meaning (letter code) := the same text with its ending `from` replaced by
+// `to` (both literals), when it ends in `from` after more of its own: after a
+// letter of the same word, or with `after_word` also after a blank (나무로
+// 된). 1 when replaced; 0, and the meaning as it was, otherwise or when the
+// result does not fit.
+int replace_meaning_ending(char *meaning, std::size_t size, const char *from, const char *to, int after_word);
 // out := the adjective's meaning (may set POS to DET or PRON). Returns 0 when a
 // comparative or superlative was found under a surface word other than its
 // EPRED, else 1.

@@ -216,15 +216,7 @@ void place_particle_by_verb(const ParseNode *node, char *meaning, std::size_t si
   const int being = place_of_being_verb(verb->EPRED);
   const char *from = being ? kPlaceOfActivity : kPlaceOfBeing;
   const char *to = being ? kPlaceOfBeing : kPlaceOfActivity;
-  char working[kMeaningSize * 2], old_part[16], new_part[16];
-  kcode_ns(meaning, working);
-  if (!ends_with_kword(working, from)) return;
-  if (!copy_kword(old_part, from) || !copy_kword(new_part, to)) return;
-  const std::size_t stem = std::strlen(working) - std::strlen(old_part);
-  if (stem == 0) return;
-  char changed[kMeaningSize * 2];
-  if (!format_field(changed, sizeof changed, "%.*s%s", static_cast<int>(stem), working, new_part)) return;
-  kcode_sn(changed, meaning, size);
+  if (!replace_meaning_ending(meaning, size, from, to, 1)) return;
   postparse_trace("adverb '%s': the particle of place of '%s'\n", node->EPRED, verb->EPRED);
 }
 
