@@ -184,6 +184,15 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       // computer field needs no entry of its own for it.
       {"general", "Abort the download.", "그 다운로드를 중단하십시오.\n"},
       {"computer", "Abort the download.", "그 다운로드를 중단하십시오.\n"},
+      // A pager is a program that pages output, a log file grows as a size
+      // does (커지다, not 성장하다), and the nouns that only software gives a
+      // reading of (들여쓰기, 압축 해제) are found in the field alone.
+      {"general", "The pager shows the output.", "그 호출기는 그 출력을 보여 줍니다.\n"},
+      {"computer", "The pager shows the output.", "그 페이저는 그 출력을 표시합니다.\n"},
+      {"general", "The log file grows quickly.", "그 로그 파일은 빠르게 성장합니다.\n"},
+      {"computer", "The log file grows quickly.", "그 로그 파일은 빠르게 커집니다.\n"},
+      {"computer", "The indentation of the paragraph is too large.", "그 단락의 들여쓰기는 너무 큽니다.\n"},
+      {"computer", "Decompression needs more memory.", "압축 해제는 더 많은 메모리를 필요로 합니다.\n"},
       // Verbs and adjectives of software that the English word lists lack.
       {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
