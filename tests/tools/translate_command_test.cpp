@@ -193,6 +193,15 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "The log file grows quickly.", "그 로그 파일은 빠르게 커집니다.\n"},
       {"computer", "The indentation of the paragraph is too large.", "그 단락의 들여쓰기는 너무 큽니다.\n"},
       {"computer", "Decompression needs more memory.", "압축 해제는 더 많은 메모리를 필요로 합니다.\n"},
+      // Compounds of the field's entries that their parts would spoil: a
+      // column's 번호, not 숫자; a count's 최대 개수; a corner named by two
+      // sides (왼쪽 아래), where "left" alone would be a verb's past.
+      {"general", "Enter the column number.", "그 칼럼 숫자를 입력하십시오.\n"},
+      {"computer", "Enter the column number.", "그 열 번호를 입력하십시오.\n"},
+      {"computer", "Set the maximum number of connections.", "연결의 최대 개수를 설정하십시오.\n"},
+      {"computer", "The string contains an invalid escape sequence.",
+       "그 문자열은 잘못된 이스케이프 시퀀스를 포함합니다.\n"},
+      {"computer", "Move the bottom left corner.", "그 왼쪽 아래 모서리를 이동하십시오.\n"},
       // Verbs and adjectives of software that the English word lists lack.
       {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
