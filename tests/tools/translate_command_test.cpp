@@ -202,8 +202,8 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "The string contains an invalid escape sequence.",
        "그 문자열은 잘못된 이스케이프 시퀀스를 포함합니다.\n"},
       {"computer", "Move the bottom left corner.", "그 왼쪽 아래 모서리를 이동하십시오.\n"},
-      // A compound can stand under its second word: mount point 마운트 지점.
-      {"computer", "Create the mount point first.", "먼저 그 마운트 지점을 만드십시오.\n"},
+      // A compound can stand under its second word: mount point 마운트 위치.
+      {"computer", "Create the mount point first.", "먼저 그 마운트 위치를 만드십시오.\n"},
       // Verbs and adjectives of software that the English word lists lack.
       {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
