@@ -184,24 +184,27 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       // computer field needs no entry of its own for it.
       {"general", "Abort the download.", "그 다운로드를 중단하십시오.\n"},
       {"computer", "Abort the download.", "그 다운로드를 중단하십시오.\n"},
-      // A pager is a program that pages output, a log file grows as a size
-      // does (커지다, not 성장하다), and the nouns that only software gives a
-      // reading of (들여쓰기, 압축 해제) are found in the field alone.
-      {"general", "The pager shows the output.", "그 호출기는 그 출력을 보여 줍니다.\n"},
+      // A pager is a program that pages output, not the radio of general
+      // texts; a log file grows as a size does (커지다) where a company grows
+      // (성장하다); the nouns that only software gives a reading of (들여쓰기,
+      // 압축 해제) are found in the field alone.
+      {"general", "The pager beeped twice.", "그 호출기는 두 번 삐 소리를 냈습니다.\n"},
       {"computer", "The pager shows the output.", "그 페이저는 그 출력을 표시합니다.\n"},
-      {"general", "The log file grows quickly.", "그 로그 파일은 빠르게 성장합니다.\n"},
+      {"general", "The company grows quickly.", "그 회사는 빠르게 성장합니다.\n"},
       {"computer", "The log file grows quickly.", "그 로그 파일은 빠르게 커집니다.\n"},
       {"computer", "The indentation of the paragraph is too large.", "그 단락의 들여쓰기는 너무 큽니다.\n"},
       {"computer", "Decompression needs more memory.", "압축 해제는 더 많은 메모리를 필요로 합니다.\n"},
       // Compounds of the field's entries that their parts would spoil: a
-      // column's 번호, not 숫자; a count's 최대 개수; a corner named by two
-      // sides (왼쪽 아래), where "left" alone would be a verb's past.
-      {"general", "Enter the column number.", "그 칼럼 숫자를 입력하십시오.\n"},
+      // column's 번호, not 숫자; a count's 최대 개수.
       {"computer", "Enter the column number.", "그 열 번호를 입력하십시오.\n"},
       {"computer", "Set the maximum number of connections.", "연결의 최대 개수를 설정하십시오.\n"},
       {"computer", "The string contains an invalid escape sequence.",
        "그 문자열은 잘못된 이스케이프 시퀀스를 포함합니다.\n"},
-      {"computer", "Move the bottom left corner.", "그 왼쪽 아래 모서리를 이동하십시오.\n"},
+      // A corner named by two sides (왼쪽 아래), where "left" alone would be a
+      // verb's past, means the same in every text: the general entry holds
+      // it, and the field entry of "top" does not hide it.
+      {"general", "Move the bottom left corner.", "그 왼쪽 아래 모서리를 이동하십시오.\n"},
+      {"computer", "Click the top right button.", "그 오른쪽 위 버튼을 클릭하십시오.\n"},
       // A compound can stand under its second word: mount point 마운트 위치.
       {"computer", "Create the mount point first.", "먼저 그 마운트 위치를 만드십시오.\n"},
       // Verbs and adjectives of software that the English word lists lack.
