@@ -464,7 +464,13 @@ int adjust_nominal_meaning(ParseNode *node) {
         append_whole_chars(meaning, kGenitiveHome);
         set_epred(node, "house");
         copy_field(node->DICT, "house");
-      } else {
+      } else if (!has_suffix(meaning, kGenitiveThing + 1)) {
+        // A possessive pronoun's meaning is already its owner's thing
+        // ("yours" 당신의 것), which a second 의 것 would repeat; one that
+        // ends in the genitive ("his" 그의) takes only the thing (그의 것).
+        const std::size_t n = std::strlen(meaning), m = std::strlen(kGenitive + 1);
+        if (n > m + 1 && has_suffix(meaning, kGenitive + 1) && meaning[n - m - 1] != kRunOpen)
+          copy_field(meaning + n - m, sizeof meaning - (n - m), kGenitive + m);  // the closing shift byte
         append_whole_chars(meaning, kGenitiveThing);
       }
       node->POS = sym::NOUN;
