@@ -161,8 +161,8 @@ void meaning_letters(const char *meaning, char *working, std::size_t size) {
   kcode_ns(letters, working, size);
 }
 
-// 1 when the working-form text ends in one of the syllables of the literal,
-// which stand apart by blanks.
+// 1 when the working-form text ends in one of the syllables (or words) of
+// the literal, which stand apart by blanks.
 int ends_in_syllable_of(const char *working, const char *literal) {
   char list[kMeaningSize * 2];
   if (!copy_kword(list, sizeof list, literal)) return 0;
@@ -175,6 +175,19 @@ int ends_in_syllable_of(const char *working, const char *literal) {
     if (next == '\0') break;
     p = end + 1;
   }
+  return 0;
+}
+
+// 1 when "be" says a state as it is now: present, not an infinitive ("is
+// going to be", "to be"), and no modal but one that infers the present
+// ("must be wet" 젖었음에 틀림없다, "may be wet"). A meaning marked perfect
+// (오래되다, 젖다) takes its past only then; a state to come keeps the verb
+// ("will be old" 오래될 것이다, "can be wet" 젖을 수 있다) and a state then
+// has its past already.
+int state_now(const ParseNode *node) {
+  if (test_indic(node, sym::PAST) || test_indic(node, sym::INFFORM)) return 0;
+  for (const char *modal : {"", "must", "may"})
+    if (std::strcmp(node->AUXVERB, modal) == 0) return 1;
   return 0;
 }
 
@@ -363,11 +376,12 @@ void choose_copula_meaning(ParseNode *node) {
         set_indic(node, sym::NEG, false);  // the negation is in 없다
       if (!idiom) state_to_change(node, meaning, sizeof meaning);
       // A meaning marked perfect is a verb of a state come about (오래되다,
-      // 젖다): Korean says the state now with its past (오래되었다), and a
-      // state then with the past alone (오래되었다, not 오래되었었다).
+      // 젖다): Korean says the state now with its past (오래되었다). After
+      // "remain" and "stay", in a state to come and in a state then (already
+      // past: 오래되었다, not 오래되었었다) the verb stands as it is.
       const bool perfect = test_indic(node, sym::PERFECT);
       set_node_meaning(node, meaning, 1);
-      if (!perfect && test_indic(node, sym::PAST)) set_indic(node, sym::PERFECT, false);
+      if (!perfect && !(be && state_now(node))) set_indic(node, sym::PERFECT, false);
       if (idiom && node->PRED != nullptr) {
         // The copula now carries the idiom's predicate, its slots and fillers.
         node->PRED->next = complement->PRED->next;

@@ -180,7 +180,12 @@ void adjective_meaning(ParseNode *node) {
     else if (test_indic(node, sym::SUPER) && std::strcmp(node->DICT, "most") == 0) copy_field(meaning, kSuperlativeWord);
     else if (test_indic(node, sym::SUPER)) prefix_with(meaning, sizeof meaning, kSuperlativeWord);
   }
+  // A meaning's perfect mark (젖다{+PERFECT}) is for "be" alone, which says
+  // the state now with it; said after "get" or "look" the verb stands as it
+  // is (젖게 되다, 젖어 보이다, not 젖었게 되다).
+  const bool perfect = test_indic(node, sym::PERFECT);
   set_node_meaning(node, meaning, 0);
+  if (!perfect) set_indic(node, sym::PERFECT, false);
 }
 
 // A correlative adverb ("both", "either", "neither") on a conjunct or beside

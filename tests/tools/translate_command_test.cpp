@@ -547,6 +547,14 @@ TEST(TranslateCommandTest, StatesComeAboutTakeThePastAfterBe) {
       {"The house is not old.", "그 집은 오래되지 않았습니다.\n"},
       {"If the road is wet, drive slowly.", "그 도로가 젖었으면 천천히 운전하십시오.\n"},
       {"The old house is big.", "그 오래된 집은 큽니다.\n"},
+      {"He is not married.", "그는 결혼하지 않았습니다.\n"},
+      {"The road must be wet.", "그 도로는 젖었음에 틀림없습니다.\n"},
+      // A state to come, and the verb after "get" and "look", keep the verb.
+      {"The house will be old.", "그 집은 오래될 것입니다.\n"},
+      {"The towel will be dry soon.", "그 수건은 곧 마를 것입니다.\n"},
+      {"The road can be wet.", "그 도로는 젖을 수 있습니다.\n"},
+      {"The road is getting wet.", "그 도로는 젖게 되고 있습니다.\n"},
+      {"The road looks wet.", "그 도로는 젖어 보입니다.\n"},
   };
   expect_translations("translate", cases);
 }
