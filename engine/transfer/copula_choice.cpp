@@ -210,7 +210,8 @@ int modifying_meaning(const ParseNode *adjective, const char *meaning) {
   kcode_ns(meaning, working);
   const std::size_t n = std::strlen(meaning);
   if (n == 0 || meaning[n - 1] != kRunClose || !ends_in_modifying_form(meaning)) return 0;
-  if (ends_in_syllable_of(working, kModifyingLastSyllables) || ends_in_literal(meaning, kGenitive)) return 1;
+  if (ends_in_syllable_of(working, kModifyingLastSyllables)) return 1;
+  if (ends_in_literal(meaning, kGenitive)) return !ends_in_syllable_of(working, kNounsEndingInGenitive);
   if (!ends_in_syllable_of(working, kModifyingOrNounSyllables)) return 0;
   return participle_in_form(adjective->EPRED) || std::strchr(working, ' ') != nullptr;
 }
