@@ -520,6 +520,7 @@ TEST(TranslateCommandTest, NounsInNOrLAndModifyingFormsAfterBe) {
       {"The answer is one.", "그 대답은 하나입니다.\n"},
       {"The count is 5.", "그 개수는 5입니다.\n"},
       {"It is two o'clock.", "두 시입니다.\n"},
+      {"It is ten o'clock now.", "이제 열 시입니다.\n"},
       // 임의 ends in the syllable of the genitive but is a noun.
       {"The order is random.", "그 순서는 임의입니다.\n"},
       // A possessive pronoun is its owner's thing once (당신의 것, 그의 것).
