@@ -523,6 +523,7 @@ TEST(TranslateCommandTest, NounsInNOrLAndModifyingFormsAfterBe) {
       {"It is ten o'clock now.", "이제 열 시입니다.\n"},
       // 임의 ends in the syllable of the genitive but is a noun.
       {"The order is random.", "그 순서는 임의입니다.\n"},
+      {"The test is simulated.", "그 테스트는 모의입니다.\n"},
       // A possessive pronoun is its owner's thing once (당신의 것, 그의 것).
       {"This is yours.", "이것은 당신의 것입니다.\n"},
       {"The book is his.", "그 책은 그의 것입니다.\n"},
