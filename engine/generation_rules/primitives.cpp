@@ -157,7 +157,11 @@ void irregular_class_test(RuleResult *r, KgenArgSlot *f) {
   copy_field(text, is_literal(label, kLitIrregularSecondForm) ? v->orig_form : v->form);
   last_word(word, text);
   char type[kKgenIrregularSize];
-  copy_field(type, GET_DIC_INFO(word, *v->kind, kDicModeIrregular)->irregular);
+  const KgenDicEntry *entry = GET_DIC_INFO(word, *v->kind, kDicModeIrregular);
+  // A verb said as the predicate of an English adjective (마르다 of "dry":
+  // the towel is dry, 말랐다) stands in the dictionary of verbs only.
+  if (!entry->found && *v->kind == sym::ADJ) entry = GET_DIC_INFO(word, sym::VERB, kDicModeIrregular);
+  copy_field(type, entry->irregular);
   int second_form_ends =
       ends_with_literal(v->orig_form, kLitIrregularEnd1) || ends_with_literal(v->orig_form, kLitIrregularEnd2);
   if (*v->code == 0 && second_form_ends && irregular_class_match(type, synth_literal(kLitIrregularToR)))

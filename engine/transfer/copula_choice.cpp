@@ -148,6 +148,74 @@ void place_to_existence(ParseNode *node, ParseNode *subject) {
   transfer_trace("choose_copula_meaning %s: the place of the thing is where it is\n", node->EPRED);
 }
 
+// The working form of a meaning's letters, without the feature notation
+// that may close it (오래되다{+PERFECT}): the notation goes to the node with
+// the meaning and is no part of its word.
+void meaning_letters(const char *meaning, char *working, std::size_t size) {
+  char letters[kMeaningSize];
+  copy_field(letters, sizeof letters, meaning);
+  char *close = std::strrchr(letters, kRunClose);
+  char *notation = std::strchr(close != nullptr ? close : letters, '{');
+  if (notation != nullptr) *notation = '\0';
+  trim_right(letters);
+  kcode_ns(letters, working, size);
+}
+
+// 1 when the working-form text ends in one of the syllables (or words) of
+// the literal, which stand apart by blanks.
+int ends_in_syllable_of(const char *working, const char *literal) {
+  char list[kMeaningSize * 2];
+  if (!copy_kword(list, sizeof list, literal)) return 0;
+  for (char *p = list; *p != '\0';) {
+    char *end = p;
+    while (*end != '\0' && *end != ' ') ++end;
+    const char next = *end;
+    *end = '\0';
+    if (*p != '\0' && has_suffix(working, p)) return 1;
+    if (next == '\0') break;
+    p = end + 1;
+  }
+  return 0;
+}
+
+// 1 when "be" says a state as it is now: present, not an infinitive ("is
+// going to be", "to be"), and no modal but one that infers the present
+// ("must be wet" 젖었음에 틀림없다, "may be wet"). A meaning marked perfect
+// (오래되다, 젖다) takes its past only then; a state to come keeps the verb
+// ("will be old" 오래될 것이다, "can be wet" 젖을 수 있다) and a state then
+// has its past already.
+int state_now(const ParseNode *node) {
+  if (test_indic(node, sym::PAST) || test_indic(node, sym::INFFORM)) return 0;
+  for (const char *modal : {"", "must", "may"})
+    if (std::strcmp(node->AUXVERB, modal) == 0) return 1;
+  return 0;
+}
+
+// 1 when the English adjective has the form of a participle ("padded",
+// "frozen", "waiting").
+int participle_in_form(const char *word) {
+  for (const char *ending : {"ed", "en", "ing"})
+    if (has_suffix(word, ending)) return 1;
+  return 0;
+}
+
+// 1 when the adjective's attributive meaning without a predicate, closing a
+// run of Korean letters, is a form that modifies a noun (속을 채운, 보낸,
+// 다른, 최적의); 0 when it is a noun said before another (표준, 로컬, 일반),
+// whose last syllable ends in ㄴ or ㄹ as those forms do. The syllables that
+// end both (개인, 묶인; 이진, 떨어진) are modifying forms when the English is
+// a participle in form or the meaning has words before its last.
+int modifying_meaning(const ParseNode *adjective, const char *meaning) {
+  char working[kMeaningSize * 2];
+  kcode_ns(meaning, working);
+  const std::size_t n = std::strlen(meaning);
+  if (n == 0 || meaning[n - 1] != kRunClose || !ends_in_modifying_form(meaning)) return 0;
+  if (ends_in_syllable_of(working, kModifyingLastSyllables)) return 1;
+  if (ends_in_literal(meaning, kGenitive)) return !ends_in_syllable_of(working, kNounsEndingInGenitive);
+  if (!ends_in_syllable_of(working, kModifyingOrNounSyllables)) return 0;
+  return participle_in_form(adjective->EPRED) || std::strchr(working, ' ') != nullptr;
+}
+
 }  // namespace
 
 // A clause that a connective of a point in time opens ("after the program is
@@ -287,7 +355,7 @@ void choose_copula_meaning(ParseNode *node) {
     const int be = std::strcmp(node->EPRED, "be") == 0;
     if (!idiom && be && ends_in_modifying_form(meaning)) attributive_to_predicate(meaning, sizeof meaning);
     char working[kMeaningSize * 2];
-    kcode_ns(meaning, working);
+    meaning_letters(meaning, working, sizeof working);
     if (meaning[0] != '\0' && ends_with_kword(working, kPredicateEnding)) {
       transfer_trace("%s %s: %s\n", kWho, node->EPRED, label);
       // Its adverbs choose their meaning by the adjective they modify while
@@ -308,7 +376,13 @@ void choose_copula_meaning(ParseNode *node) {
       if (idiom && test_indic(node, sym::NEG) && negated_idiom_existence(complement, meaning, sizeof meaning))
         set_indic(node, sym::NEG, false);  // the negation is in 없다
       if (!idiom) state_to_change(node, meaning, sizeof meaning);
+      // A meaning marked perfect is a verb of a state come about (오래되다,
+      // 젖다): Korean says the state now with its past (오래되었다). After
+      // "remain" and "stay", in a state to come and in a state then (already
+      // past: 오래되었다, not 오래되었었다) the verb stands as it is.
+      const bool perfect = test_indic(node, sym::PERFECT);
       set_node_meaning(node, meaning, 1);
+      if (!perfect && !(be && state_now(node))) set_indic(node, sym::PERFECT, false);
       if (idiom && node->PRED != nullptr) {
         // The copula now carries the idiom's predicate, its slots and fillers.
         node->PRED->next = complement->PRED->next;
@@ -320,13 +394,19 @@ void choose_copula_meaning(ParseNode *node) {
       return;
     }
     // An adjective whose dictionary gives only the word it is before a noun,
-    // itself a noun (활성 of "active", 무료 of "free", 자동 of "automatic"),
+    // itself a noun (활성 of "active", 무료 of "free", 표준 of "standard"),
     // has no predicate of its own: after "be" the copula says it (활성입니다),
-    // as it says a noun complement. Left to the adjective, "be" kept no
-    // Korean at all (활성은 것을 be합니다). A noun whose last syllable ends
-    // in ㄴ or ㄹ (표준, 로컬) cannot be told here from a modifying form
-    // (높은, 할) and is not reached yet.
-    if (!idiom && be && meaning[0] != '\0' && !ends_in_modifying_form(meaning)) {
+    // as it says a noun complement. One that gives only a form modifying a
+    // noun (속을 채운 of "padded") is said as a thing of that kind (속을 채운
+    // 것입니다). Left to the adjective, "be" kept no Korean at all (활성은
+    // 것을 be합니다, 속을 채운은 것을 be합니다).
+    const int modifying = modifying_meaning(complement, meaning);
+    if (!idiom && be && modifying) {
+      char thing[kMeaningSize];
+      if (format_field(thing, sizeof thing, "%s %s", meaning, kGenericNoun)) copy_field(meaning, sizeof meaning, thing);
+    }
+    const std::size_t length = std::strlen(meaning);
+    if (!idiom && be && length > 0 && meaning[length - 1] == kRunClose) {
       set_node_meaning(complement, meaning, 1);
       complement->meaning_mark = kMeaningFinal;
       complement->POS = sym::NOUN;

@@ -180,7 +180,12 @@ void adjective_meaning(ParseNode *node) {
     else if (test_indic(node, sym::SUPER) && std::strcmp(node->DICT, "most") == 0) copy_field(meaning, kSuperlativeWord);
     else if (test_indic(node, sym::SUPER)) prefix_with(meaning, sizeof meaning, kSuperlativeWord);
   }
+  // A meaning's perfect mark (젖다{+PERFECT}) is for "be" alone, which says
+  // the state now with it; said after "get" or "look" the verb stands as it
+  // is (젖게 되다, 젖어 보이다, not 젖었게 되다).
+  const bool perfect = test_indic(node, sym::PERFECT);
   set_node_meaning(node, meaning, 0);
+  if (!perfect) set_indic(node, sym::PERFECT, false);
 }
 
 // A correlative adverb ("both", "either", "neither") on a conjunct or beside
@@ -464,7 +469,13 @@ int adjust_nominal_meaning(ParseNode *node) {
         append_whole_chars(meaning, kGenitiveHome);
         set_epred(node, "house");
         copy_field(node->DICT, "house");
-      } else {
+      } else if (!has_suffix(meaning, kGenitiveThing + 1)) {
+        // A possessive pronoun's meaning is already its owner's thing
+        // ("yours" 당신의 것), which a second 의 것 would repeat; one that
+        // ends in the genitive ("his" 그의) takes only the thing (그의 것).
+        const std::size_t n = std::strlen(meaning), m = std::strlen(kGenitive + 1);
+        if (n > m + 1 && has_suffix(meaning, kGenitive + 1) && meaning[n - m - 1] != kRunOpen)
+          copy_field(meaning + n - m, sizeof meaning - (n - m), kGenitive + m);  // the closing shift byte
         append_whole_chars(meaning, kGenitiveThing);
       }
       node->POS = sym::NOUN;

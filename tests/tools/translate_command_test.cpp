@@ -525,6 +525,67 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
   expect_translations("translate", cases);
 }
 
+// An adjective said by a noun whose last syllable ends in ㄴ or ㄹ (표준,
+// 로컬) takes the copula as other such nouns do; one said only by a form
+// modifying a noun is a thing of that kind (속을 채운 것); a number is a
+// noun. "be" kept no Korean of its own before (표준은 것을 be합니다).
+TEST(TranslateCommandTest, NounsInNOrLAndModifyingFormsAfterBe) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"This is standard.", "이것은 표준입니다.\n"},
+      {"The setting is local.", "그 설정은 로컬입니다.\n"},
+      {"The signal is digital.", "그 신호는 디지털입니다.\n"},
+      {"The rule is not standard.", "그 규칙은 표준이 아닙니다.\n"},
+      {"Is the setting local?", "그 설정은 로컬입니까?\n"},
+      {"The record is padded.", "그 기록은 속을 채운 것입니다.\n"},
+      {"The answer is one.", "그 대답은 하나입니다.\n"},
+      {"The count is 5.", "그 개수는 5입니다.\n"},
+      {"It is two o'clock.", "두 시입니다.\n"},
+      {"It is ten o'clock now.", "이제 열 시입니다.\n"},
+      // 임의 ends in the syllable of the genitive but is a noun.
+      {"The order is random.", "그 순서는 임의입니다.\n"},
+      {"The test is simulated.", "그 테스트는 모의입니다.\n"},
+      // A possessive pronoun is its owner's thing once (당신의 것, 그의 것).
+      {"This is yours.", "이것은 당신의 것입니다.\n"},
+      {"The book is his.", "그 책은 그의 것입니다.\n"},
+      {"Tell me which is yours.", "나에게 어느 것이 당신의 것인지 말하십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// Korean says a state that has come about with the past of its verb
+// (오래되었다, 젖었다, 결혼했다): after "be" in the present such a meaning
+// takes it, in the past the past alone, before a noun its attributive form.
+TEST(TranslateCommandTest, StatesComeAboutTakeThePastAfterBe) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The house is old.", "그 집은 오래됐습니다.\n"},
+      {"He is old.", "그는 늙었습니다.\n"},
+      {"My coat is old.", "나의 코트는 낡았습니다.\n"},
+      {"He is married.", "그는 결혼했습니다.\n"},
+      {"The towel is dry.", "그 수건은 말랐습니다.\n"},
+      {"The apple is ripe.", "그 사과는 익었습니다.\n"},
+      {"The answer is wrong.", "그 대답은 잘못됐습니다.\n"},
+      {"The house was old.", "그 집은 오래됐습니다.\n"},
+      {"The house is not old.", "그 집은 오래되지 않았습니다.\n"},
+      {"If the road is wet, drive slowly.", "그 도로가 젖었으면 천천히 운전하십시오.\n"},
+      {"The old house is big.", "그 오래된 집은 큽니다.\n"},
+      {"He is not married.", "그는 결혼하지 않았습니다.\n"},
+      {"The road must be wet.", "그 도로는 젖었음에 틀림없습니다.\n"},
+      // A state to come, and the verb after "get" and "look", keep the verb.
+      {"The house will be old.", "그 집은 오래될 것입니다.\n"},
+      {"The towel will be dry soon.", "그 수건은 곧 마를 것입니다.\n"},
+      {"The road can be wet.", "그 도로는 젖을 수 있습니다.\n"},
+      {"The road is getting wet.", "그 도로는 젖게 되고 있습니다.\n"},
+      {"The road looks wet.", "그 도로는 젖어 보입니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Everyday sentences end to end: tenses, questions, passives, relative
 // clauses, participles, modals and negated instructions in the formal polite
 // style.
