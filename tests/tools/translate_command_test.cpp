@@ -1533,7 +1533,8 @@ TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
 // "leaf" (not of "leave", days off) and still the verb; "axes" of the spelling
 // "ax" has its meaning; an adjective that the tag counts lack ("horizontal")
 // is the adjective, and its meaning, a noun that also spells a verb stem
-// (가로), stands before its noun as it is.
+// (가로), stands before its noun as it is; after "be" it says its predicative
+// meaning (수평입니다).
 TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
   struct Case {
     const char *input, *expect;
@@ -1546,9 +1547,12 @@ TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
       {"The knives are sharp.", "그 칼은 날카롭습니다.\n"},
       {"Cut the wood with two axes.", "도끼 두 개로 그 나무를 자르십시오.\n"},
       {"He bought an ax.", "그는 도끼를 샀습니다.\n"},
-      {"The line is horizontal.", "그 줄은 가로입니다.\n"},
+      {"The line is horizontal.", "그 줄은 수평입니다.\n"},
       {"Draw a horizontal line.", "가로 선을 그으십시오.\n"},
       {"Draw a vertical line.", "세로 선을 그으십시오.\n"},
+      {"The line is horizontal or vertical.", "그 줄은 수평이거나 수직입니다.\n"},
+      {"The relation is reciprocal.", "그 관계는 상호적입니다.\n"},
+      {"A reciprocal relation.", "상호 관계\n"},
       {"The space is infinite.", "그 공간은 무한합니다.\n"},
       {"A long line.", "긴 줄\n"},
   };
