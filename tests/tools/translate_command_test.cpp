@@ -1550,6 +1550,9 @@ TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
       {"The line is horizontal.", "그 줄은 수평입니다.\n"},
       {"Draw a horizontal line.", "가로 선을 그으십시오.\n"},
       {"Draw a vertical line.", "세로 선을 그으십시오.\n"},
+      // bare words before a noun are joined as nouns, and keep the conjunction
+      {"Draw a horizontal or vertical line.", "가로나 세로 선을 그으십시오.\n"},
+      {"Draw a horizontal and vertical line.", "가로와 세로 선을 그으십시오.\n"},
       {"The line is horizontal or vertical.", "그 줄은 수평이거나 수직입니다.\n"},
       {"The relation is reciprocal.", "그 관계는 상호적입니다.\n"},
       {"A reciprocal relation.", "상호 관계\n"},
@@ -1566,7 +1569,7 @@ TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Format the axes of the chart.", "그 차트의 축을 서식을 지정하십시오.\n"},
+      {"Select the axes of the chart.", "그 차트의 축을 선택하십시오.\n"},
       {"Select the X and Y axes.", "X와 Y 축을 선택하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
