@@ -19,6 +19,8 @@ and the hand-written files beside this script in tools/base_dic/:
                        the plurals that English uses alone (jeans, trousers)
   plain_plurals.txt    plurals that WordNet lists as nouns of their own but that
                        texts use as the plural of their singular (values)
+  borrowed_plurals.txt nouns whose regular plural texts use as the irregular
+                       plural of another noun ("leaves": leaf, not leave)
   irregular_verbs.txt  past and participle of the irregular verbs
   verb_patterns.txt    pattern bits that WordNet's frames do not give
 The multiword units of data/mirvo-data/d_prep.dic and d_conj.dic, which the
@@ -314,6 +316,7 @@ class Builder:
         self.patterns = read_verb_patterns()
         self.lines = {}          # key -> [reading]
         self.lemma_pos = {}      # key -> parts of speech that are its own lemma readings
+        self.borrowed = set()    # nouns of borrowed_plurals.txt: their plural is another noun's
 
     # which WordNet surface forms become keys
     def choose_keys(self):
@@ -421,13 +424,22 @@ class Builder:
 
     # info bits that steer the engine's rules
     def set_info_bits(self):
+        borrowed = self.borrowed
+        for path, n, noun in hand_list("borrowed_plurals.txt"):
+            plural = noun[:-1] + "ies" if morph.ends_consonant_y(noun) else \
+                noun + "es" if morph.ends_sibilant(noun) else noun + "s"
+            if not any(plural in forms for (pos, lemma), forms in self.exc.items() if pos == 1 and lemma != noun):
+                fail("%s:%d: %s is no other noun's irregular plural" % (path, n, plural))
+            if not any(r["pos"] == 1 and not r["lemma"] for r in self.lines.get(noun, [])):
+                fail("%s:%d: %s is not a noun" % (path, n, noun))
+            borrowed.add(noun)
         for key, readings in self.lines.items():
             if key in self.closed:
                 continue
             for r in readings:
                 if r["lemma"]:
                     continue
-                if r["pos"] == 1 and self.irregular_plural_only(key):
+                if r["pos"] == 1 and (key in borrowed or self.irregular_plural_only(key)):
                     r["info"] |= 128
                 elif r["pos"] == 2 and self.doubles_final(key):
                     r["info"] |= 1
@@ -646,6 +658,8 @@ class Builder:
                 continue  # the hand-written readings of a closed-class word are all it has ("us" is no plural of "u")
             if self.derived(analyser, form, lemma, pos, code):
                 continue
+            if pos == 1 and lemma in self.borrowed:
+                continue  # its plural is read as the other noun's alone
             r = morph.new_reading(pos, lemma if lemma != form else "")
             if pos == 2 and lemma == form:
                 # a past spelled like its base ("let", "cut", "put"): the

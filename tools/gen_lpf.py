@@ -4,7 +4,9 @@
 The counts come from the lexicon of Debian's liblingua-en-tagger-perl
 (words.yml: about 44,000 word forms, each with the number of times it carried
 each part-of-speech tag in the Penn Treebank).  Provenance
-and licence: data/third_party/lingua-en-tagger.md.
+and licence: data/third_party/lingua-en-tagger.md.  The adjectives of
+tools/lpf/added_adjectives.txt, which the lexicon lacks, get "JJ 1" (see that
+file for why).
 
     apt-get install -y liblingua-en-tagger-perl
     python3 tools/gen_lpf.py            # writes data/mirvo-data/lpf.lst
@@ -34,6 +36,7 @@ import sys
 import check_lpf
 
 SOURCE = "/usr/share/perl5/Lingua/EN/Tagger/words.yml"
+ADDED_ADJECTIVES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lpf", "added_adjectives.txt")
 
 # The lexicon's tag set is the Penn Treebank's with its punctuation tags and a
 # few others renamed.  The reader knows the tags of the Penn tag set in their
@@ -170,6 +173,22 @@ def lookup_forms(path, entries):
     return forms, len(twins)
 
 
+def add_adjectives(path, forms):
+    """Adds "JJ 1" for every word of the hand list at path, which the
+    lexicon must lack (a word it holds keeps its own counts)."""
+    added = 0
+    with open(path, encoding="ascii") as f:
+        for number, line in enumerate(f, 1):
+            word = line.strip()
+            if not word or word.startswith("#"):
+                continue
+            if word in forms:
+                sys.exit(f"{path}:{number}: the lexicon already holds {word!r}")
+            forms[word] = [("JJ", 1)]
+            added += 1
+    return added
+
+
 def build_lines(forms):
     """Returns ({word: line}, {reason: [words]})."""
     lines, skipped = {}, {}
@@ -214,10 +233,12 @@ def main():
 
     entries = read_lexicon(args.source)
     forms, n_twins = lookup_forms(args.source, entries)
+    n_added = add_adjectives(ADDED_ADJECTIVES, forms)
     lines, skipped = build_lines(forms)
     n_lines, n_index = write_files(lines, lst_path, idx_path)
     print(f"{args.source}: {len(entries)} word forms")
     print(f"  {n_twins} lower-cased twins of capitalised forms added; \"i\" holds the counts of \"I\"")
+    print(f"  {n_added} adjectives added from {os.path.relpath(ADDED_ADJECTIVES)}")
     for reason, words in sorted(skipped.items()):
         print(f"  skipped {len(words)} ({reason}): {' '.join(words)}")
     print(f"{lst_path}: {n_lines} lines")

@@ -152,6 +152,11 @@ const Override kOverrides[] = {
     {"both", sym::ADV, 0.75},        {"all", sym::PRON, 0.45},      {"much", sym::NOUN, 0.4},
     {"what", sym::ADJ, 0.5},         {"following", sym::ADJ, 0.7},  {"as", sym::CONJ, 0.2},
     {"for", sym::CONJ, 0.2},
+    // The tag counts read "upstairs" mostly as a noun (from a handful of
+    // cases), which then became the object of an intransitive verb ("He
+    // sleeps upstairs" as sleeping the upper floor); like "outside", the
+    // word is mostly an adverb of place.
+    {"upstairs", sym::ADV, 0.85},
 };
 
 void set_prob(ParseNode *node, double value) { node->PROB = node->SCORE = value; }

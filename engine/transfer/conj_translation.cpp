@@ -235,6 +235,22 @@ void cond_parent_mask(const ConjCondition *cell, std::uint32_t *out) { *out = nt
 
 int mask_subset(std::uint32_t features, std::uint32_t mask) { return (mask & ~features) == 0 ? 1 : 0; }
 
+int conj_noun_connective(const char *word, char *out, std::size_t size) {
+  if (size == 0) return 0;
+  out[0] = '\0';
+  int index = conj_table != nullptr ? conj_index(word) : kConjNotListed;
+  if (index == kConjNotListed) return 0;
+  for (const ConjCondition *c = conj_table[index].conditions; c != nullptr; c = c->next) {
+    std::uint32_t m1 = 0, m2 = 0;
+    cond_conjunct_masks(c, &m1, &m2);
+    if (mask_subset(kClauseNP, m1) && mask_subset(kClauseNP, m2) && (m1 | m2) != 0) {
+      copy_field(out, size, c->text);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 int choose_conj_translation(ParseNode *node, int mode) {
   if (node == nullptr || conj_table == nullptr) return 0;
   if (mode == 0) {

@@ -15,6 +15,7 @@
 // the per-sentence pool and are gone after release_sent_pool().
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/parse_node.h"
@@ -55,6 +56,11 @@ void cond_clause_mask(const ConjCondition *cell, std::uint32_t *out);
 void cond_parent_mask(const ConjCondition *cell, std::uint32_t *out);
 // 1 when every bit of mask is among the features.
 int mask_subset(std::uint32_t features, std::uint32_t mask);
+
+// The connective the conjunction `word` takes between two noun phrases (과 of
+// "and", 이나 of "or"), in the letter code, into out; 0 with out empty when
+// the word is no listed conjunction or has no such condition.
+int conj_noun_connective(const char *word, char *out, std::size_t size);
 
 // Mode 0: the node is the conjunction of a coordination (its conjuncts are
 // its CMODS children); the chosen text becomes its meaning. Mode 1: the node

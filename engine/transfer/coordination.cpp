@@ -7,9 +7,11 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "engine/transfer/conj_translation.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/morph_strings.h"
@@ -70,6 +72,22 @@ static void connective_of(char *out, std::size_t size, const treenode *n, const 
     copy_field(out, size, m);
     if (!comma) normalize_noun_particle(out, size);
   }
+}
+
+// Adjectives whose meanings stand before their noun as they are, as nouns
+// do (가로 of "horizontal", 주 of "main"), and that are no determiners of
+// their own ("this", "some", which restrict): Korean joins them as nouns,
+// 가로나 세로 선, 가로와 세로 선. The adjective's connective (거나) needs a
+// stem to follow, and a determiner says no particle, so the conjunction was
+// lost (가로 세로 선).
+static int joins_bare_words(const treenode *n) {
+  int count = 0;
+  for (const treenode *c = n->child; c != nullptr; c = c->next) {
+    if (c->relation != sym::CMODS) continue;
+    if (c->POS != sym::DET || tree_feature(c, sym::RESTRIC) == 1) return 0;
+    ++count;
+  }
+  return count > 1;
 }
 
 // "neither A nor B" over noun phrases is A도 B도 before the negated predicate
@@ -145,6 +163,15 @@ void coord_transfer(treenode *n) {
   if (last == nullptr) return;
   char connective[kMetaTextSize];
   connective_of(connective, sizeof connective, n, last);
+  char letters[kMetaTextSize];
+  if (kind == 2 && joins_bare_words(n) && conj_noun_connective(n->dict, letters, sizeof letters)) {
+    kcode_ns(letters, connective, sizeof connective);
+    normalize_noun_particle(connective, sizeof connective);
+    // A conjunct but the last is said as the noun it is, so that it keeps
+    // the particle; the last one still stands before the noun.
+    for (treenode *c = n->child; c != nullptr; c = c->next)
+      if (c->relation == sym::CMODS && c != last) c->POS = sym::NOUN;
+  }
   if (neither_nor_phrase(n, connective)) {
     // every conjunct has its connective
   } else if (kind == 1) {

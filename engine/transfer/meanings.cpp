@@ -181,8 +181,11 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   // what holds, as after "be": it takes the predicative text.
   const int predicative = rel == sym::SCOMP || rel == sym::OCOMP || node->CAT == sym::SUBCL;
   if (!predicative && len > 4) copy_field(ending, a + len - 4);  // 3 before the last
-  // A word that stands before a noun as it is, beside a predicative meaning.
-  int bare_before_noun = rel == sym::AMODS && e->text2 != nullptr && !ends_in_modifying_form(a);
+  // A word that stands before a noun as it is, with or without a predicative
+  // meaning beside it (가로 선, 주 메뉴): taken as a determiner, it gets no
+  // modifying ending, which a word that also spells a verb stem would get
+  // (가로 as the stem of 가로다: 가론 선).
+  int bare_before_noun = rel == sym::AMODS && a[0] != '\0' && !ends_in_modifying_form(a);
   if (joined_before_noun(node) && b[0] != '\0' && !is_split_determiner_word(a) && !bare_before_noun) {
     copy_field(out, size, b);
   } else if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0') ||

@@ -1110,6 +1110,28 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
   expect_translations("translate", cases);
 }
 
+// An adverb of place after a verb without an object stays the adverb:
+// "upstairs", which the tag counts read mostly as a noun, was the object of
+// "sleep" (위층을 잡니다); its noun still stands as a subject. After a verb
+// of motion the place is the goal (안으로, not 안에).
+TEST(TranslateCommandTest, AdverbsOfPlaceAfterVerbsWithoutObject) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He sleeps upstairs.", "그는 위층에서 잡니다.\n"},
+      {"She works upstairs.", "그녀는 위층에서 일합니다.\n"},
+      {"He sleeps downstairs.", "그는 아래층에서 잡니다.\n"},
+      {"He went upstairs.", "그는 위층으로 갔습니다.\n"},
+      {"The upstairs is dark.", "그 위층은 어둡습니다.\n"},
+      // after a verb of motion the place is its goal
+      {"Come inside.", "안으로 오십시오.\n"},
+      {"She went outside.", "그녀는 밖으로 갔습니다.\n"},
+      {"Wait outside.", "밖에서 기다리십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // The noun after "play" is what is played, and it chooses the verb: a game
 // or sport 하다 (치다 for a few), an instrument 치다, 켜다, 불다; a place
 // or nothing after it leaves 놀다.
@@ -1589,6 +1611,52 @@ TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
       {"She folded the trousers.", "그녀는 그 바지를 접었습니다.\n"},
   };
   expect_translations("translate", cases);
+}
+
+// Words read as the wrong lemma or part of speech: "leaves" is the plural of
+// "leaf" (not of "leave", days off) and still the verb; "axes" of the spelling
+// "ax" has its meaning; an adjective that the tag counts lack ("horizontal")
+// is the adjective, and its meaning, a noun that also spells a verb stem
+// (가로), stands before its noun as it is; after "be" it says its predicative
+// meaning (수평입니다).
+TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The leaves fell.", "그 잎은 떨어졌습니다.\n"},
+      {"He raked the leaves.", "그는 그 잎을 긁어모았습니다.\n"},
+      {"She leaves the room.", "그녀는 그 방을 떠납니다.\n"},
+      {"Their lives changed.", "그들의 삶은 바뀌었습니다.\n"},
+      {"The knives are sharp.", "그 칼은 날카롭습니다.\n"},
+      {"Cut the wood with two axes.", "도끼 두 개로 그 나무를 자르십시오.\n"},
+      {"He bought an ax.", "그는 도끼를 샀습니다.\n"},
+      {"The line is horizontal.", "그 줄은 수평입니다.\n"},
+      {"Draw a horizontal line.", "가로 선을 그으십시오.\n"},
+      {"Draw a vertical line.", "세로 선을 그으십시오.\n"},
+      // bare words before a noun are joined as nouns, and keep the conjunction
+      {"Draw a horizontal or vertical line.", "가로나 세로 선을 그으십시오.\n"},
+      {"Draw a horizontal and vertical line.", "가로와 세로 선을 그으십시오.\n"},
+      {"The line is horizontal or vertical.", "그 줄은 수평이거나 수직입니다.\n"},
+      {"The relation is reciprocal.", "그 관계는 상호적입니다.\n"},
+      {"A reciprocal relation.", "상호 관계\n"},
+      {"The space is infinite.", "그 공간은 무한합니다.\n"},
+      {"A long line.", "긴 줄\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// In software texts "axes" are the axes of a chart, whichever of its lemmas
+// (ax, axe, axis) the reading takes.
+TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Select the axes of the chart.", "그 차트의 축을 선택하십시오.\n"},
+      {"Select the X and Y axes.", "X와 Y 축을 선택하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // Nouns that only a field dictionary had, so that every other text kept

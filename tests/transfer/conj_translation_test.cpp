@@ -699,4 +699,23 @@ TEST_F(ConjDictionaryTest, CoordinationConnectives) {
   }
 }
 
+// The connective between noun phrases, which joins adjectives whose meanings
+// stand before their noun as nouns (가로나 세로 선); none for a conjunction
+// that joins no noun phrases, or for a word that is no listed conjunction.
+TEST_F(ConjDictionaryTest, NounConnective) {
+  struct Case { const char *conj, *expect; int found; };
+  const Case cases[] = {
+      {"and", "과", 1}, {"or", "이나", 1}, {"either", "이나", 1}, {"both", "과", 1},
+      {"but", "", 0},   {"which", "", 0},  {"", "", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.conj);
+    char out[64] = "x";
+    EXPECT_EQ(conj_noun_connective(c.conj, out, sizeof out), c.found);
+    EXPECT_EQ(korean(out), ksc(c.expect));
+  }
+  char none[1] = {'x'};
+  EXPECT_EQ(conj_noun_connective("and", none, 0), 0);
+}
+
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(MeaningsTest, CachedAdjectiveMeaning) {
   // 전체 stands before a noun as it is; 최적의 is a modifying form like 높은.
   cache("full", sym::ADJ, K("MeCOf").c_str(), kImportant.c_str());
   cache("optimal", sym::ADJ, K("OinMeALmn").c_str(), kImportant.c_str());
-  cache("whole", sym::ADJ, K("MeCOf").c_str());  // no predicative meaning to stand beside
+  cache("whole", sym::ADJ, K("MeCOf").c_str());  // no predicative meaning: stands before a noun all the same
   struct Case { const char *id, *word; int func; std::string expect; int pos; };
   const Case cases[] = {
       {"modifying-ending-keeps-first", "important", sym::AMODS, kImportantMod, sym::ADJ},
@@ -147,7 +147,7 @@ TEST_F(MeaningsTest, CachedAdjectiveMeaning) {
       {"bare-word-stands-before-noun", "full", sym::AMODS, K("MeCOf"), sym::DET},
       {"bare-word-predicative-takes-second", "full", sym::SCOMP, kImportant, sym::ADJ},
       {"genitive-ending-takes-second", "optimal", sym::AMODS, kImportant, sym::ADJ},
-      {"bare-word-without-second", "whole", sym::AMODS, K("MeCOf"), sym::ADJ},
+      {"bare-word-without-second", "whole", sym::AMODS, K("MeCOf"), sym::DET},
       {"one-loses-its-noun", "big", sym::ONE_NODE, K("PmC"), sym::PRON},
       {"not-cached", "green", sym::AMODS, "green", sym::ADJ},
   };
