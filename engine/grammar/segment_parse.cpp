@@ -375,6 +375,14 @@ void keep_lost_spans(ParseNode *root) {
     if (span_held(s, held)) continue;
     const ParseNode *t = best_span_result(s);
     if (t == nullptr) continue;
+    // A result that reaches past its span to words the tree holds would
+    // give them twice; the sentence would then stay as written.
+    int own[kLatticeSlots] = {};
+    if (!mark_held_words(t, own)) continue;
+    int twice = 0;
+    for (int q = 0; q < kLatticeSlots; ++q) twice |= own[q] && held[q];
+    if (twice) continue;
+    for (int q = 0; q < kLatticeSlots; ++q) held[q] |= own[q];
     ParseNode *copy = copy_parse_tree(t);
     copy->PARENT = nullptr;
     std::fprintf(parse_trace != nullptr ? parse_trace : stderr,
@@ -884,7 +892,12 @@ int parse_segments() {
       attach_tree(root, sym::MODS, copy_parse_tree(t));
     }
   }
-  if (start_span_combined) keep_lost_spans(root);
+  // A preceding segment is hung on its host's result trees, of which the
+  // sentence tree is a copy: where it lands on the host's top node rather
+  // than on a word below it ("First, open the file" with "open" read as an
+  // adjective: the host is the lone "first"), the copy never sees it and its
+  // words would be lost; they go on the chain as a unit of their own.
+  if (start_span_combined || preceding_segment_count > 0) keep_lost_spans(root);
   if (!check_tree_words(root, start_span_combined)) {
     std::fprintf(parse_trace != nullptr ? parse_trace : stderr,
                  "parse: the sentence tree does not hold every word once; the sentence stays as written\n");
