@@ -243,8 +243,14 @@ void build_number_expression(treenode *n) {
   if (tree_feature(n, sym::ORDNUM) != 0 && classify_number_text(w) != 1) ordinal_to_cardinal(w, sizeof w);
   char t[kNumberTextSize] = "";
   if (n->POS == sym::ADV && tree_feature(n, sym::ORDNUM) == 1) {
+    // An ordinal adverb says in which place ("Third, close the window",
+    // "He came third"): 세 번째로; the bare ordinal 세 번째 is the
+    // determiner of a noun and reads as a word left hanging before a verb.
     numeral(t, w, 0);
     native_numeral_forms(t);
+    char particle[16];
+    copy_kword(particle, kAdverbialParticle6);
+    str_append(t, particle);
     store_numeral(n, w, t);
     return;
   }
