@@ -375,20 +375,22 @@ void keep_lost_spans(ParseNode *root) {
     if (span_held(s, held)) continue;
     const ParseNode *t = best_span_result(s);
     if (t == nullptr) continue;
-    // A result that reaches past its span to words the tree holds would
-    // give them twice; the sentence would then stay as written.
-    int own[kLatticeSlots] = {};
-    if (!mark_held_words(t, own)) continue;
-    int twice = 0;
-    for (int q = 0; q < kLatticeSlots; ++q) twice |= own[q] && held[q];
-    if (twice) continue;
-    for (int q = 0; q < kLatticeSlots; ++q) held[q] |= own[q];
     ParseNode *copy = copy_parse_tree(t);
     copy->PARENT = nullptr;
+    hang_on_chain(root, copy);
+    // A result that reaches past its span to a word the tree holds would
+    // give that word twice, and the whole sentence would stay as written.
+    int now_held[kLatticeSlots] = {};
+    if (!mark_held_words(root, now_held)) {
+      ParseNode *x = root;
+      while (x->next != nullptr && x->next != copy) x = x->next;
+      x->next = nullptr;
+      continue;
+    }
+    for (int q = 0; q < kLatticeSlots; ++q) held[q] = now_held[q];
     std::fprintf(parse_trace != nullptr ? parse_trace : stderr,
                  "parse: the words of span %d-%d were in no tree; kept on the chain of \"%s\"\n", s->start, s->end,
                  root->EPRED);
-    hang_on_chain(root, copy);
   }
 }
 
