@@ -181,6 +181,32 @@ TEST(DivideCommandTest, AWordAfterAnOpenerAndACommaOpensTheCommand) {
   }
 }
 
+// A pronoun with no subject form after a verb that takes a clause is the
+// verb's object, never the clause's start: the clause of "tell us what to
+// change" starts at "what". A subject pronoun there may open it.
+TEST(DivideCommandTest, AnObjectPronounOpensNoObjectClause) {
+  struct Case {
+    const char *sentence, *line;
+  };
+  const Case cases[] = {
+      {"Please tell us what to change.", "2 us PRON marks -\n"},
+      {"Please tell him what to do.", "2 him PRON marks -\n"},
+      {"Please tell me what to do.", "2 me PRON marks -\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    int code = -1;
+    std::string out = divide(c.sentence, code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find(c.line), std::string::npos) << out;
+    EXPECT_NE(out.find("3 what PRON marks 215\n"), std::string::npos) << out;
+  }
+  int code = -1;
+  std::string out = divide("I think he knows what to do.", code);
+  ASSERT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("2 he PRON marks 220"), std::string::npos) << out;
+}
+
 }  // namespace
 
 #include "engine/core/pool.h"

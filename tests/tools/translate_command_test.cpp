@@ -1364,6 +1364,26 @@ TEST(TranslateCommandTest, PleaseOpensACommand) {
   expect_translations("translate", cases);
 }
 
+// "what to VERB" after a verb and its object pronoun is a question of what to
+// do (무엇을 변경할지), the pronoun the verb's first object (우리에게); an
+// adverb before the verb ("please", "just") changes neither, where "us" was
+// taken as an address and "what to change" as its modifier (바뀌기 무슨 우리).
+TEST(TranslateCommandTest, WhatToDoAfterAnObjectPronoun) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Please tell us what to change.", "무엇을 변경할지 우리에게 말하십시오.\n"},
+      {"Please tell me what to do.", "무엇을 할지 나에게 말하십시오.\n"},
+      {"Just tell us what to change.", "단지 무엇을 변경할지 우리에게 말하십시오.\n"},
+      {"Please tell us how to change it.", "우리에게 그것을 변경하는 방법을 말하십시오.\n"},
+      {"Please ask her what to bring.", "무엇을 가져올지 그녀에게 물으십시오.\n"},
+      {"I know what to do.", "나는 무엇을 할지 압니다.\n"},
+      {"Please choose where to save the file.", "그 파일을 어디에 저장할지 선택하십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // An adverb or ordinal that opens the sentence, set off by a comma, says when
 // or in which order the command after it is done: the word after the comma is
 // the command's verb (여십시오, 비우십시오), not an adjective ("open", "empty")
