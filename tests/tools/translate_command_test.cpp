@@ -1389,7 +1389,7 @@ TEST(TranslateCommandTest, WhatToDoAfterAnObjectPronoun) {
 // the command's verb (여십시오, 비우십시오), not an adjective ("open", "empty")
 // of a phrase hung on the adverb; an ordinal adverb says the place with 로
 // (두 번째로). Where the word after the comma is an adjective before a noun,
-// it stays one (열린 파일).
+// it stays one (열린 파일); an ordinal inside a phrase takes no 로.
 TEST(TranslateCommandTest, AnOpenerAndACommaBeforeACommand) {
   struct Case {
     const char *input, *expect;
@@ -1404,6 +1404,7 @@ TEST(TranslateCommandTest, AnOpenerAndACommaBeforeACommand) {
       {"First, open it.", "먼저 그것을 여십시오.\n"},
       {"Then, restart.", "그런 다음 다시 시작하십시오.\n"},
       {"However, open files are locked.", "그러나 열린 파일은 잠겨 있습니다.\n"},
+      {"Select the second 3D object.", "두 번째 3D 물체를 선택하십시오.\n"},
   };
   expect_translations("translate", cases);
 }
