@@ -1444,6 +1444,22 @@ TEST(TranslateCommandTest, NoWordAfterAnOpenerAndACommaIsLost) {
   }
 }
 
+// A command that no tree takes in, before the command that heads the
+// sentence, is a step done first: it comes out first, with the purpose or
+// condition that opens the sentence, and the heading command after it.
+TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"To print the page, open the file, and then click Print.",
+       "그 페이지를 인쇄하기 위하여 그 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
+      {"If you want, open the file, then close it.", "사용자가 원하시면 그 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
+      {"First, open the file, then close it.", "먼저 그 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Quantities and measures. "seconds", and "second" after a number, are the
 // unit of time as "minutes" is (초), not the number two nor the verb of
 // "seconds a motion"; after a tens word "second" stays the ordinal. "a few"
