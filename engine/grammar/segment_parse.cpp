@@ -9,6 +9,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/grammar/segments.h"
+#include "engine/grammar/units.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/lattice_reading.h"
 #include "engine/parser/parse_loop.h"
@@ -367,21 +368,98 @@ int span_held(const SpanRecord *s, const int *held) {
 
 }  // namespace
 
-void keep_lost_spans(ParseNode *root) {
-  if (root == nullptr) return;
+namespace {
+
+// Takes the unit `copy` (with its own chain) out of the chain that starts at
+// `head`; the new head of that chain.
+ParseNode *unhang_from_chain(ParseNode *head, const ParseNode *copy) {
+  const ParseNode *tail = copy;
+  while (tail->next != nullptr) tail = tail->next;
+  if (head == copy) return tail->next;
+  for (ParseNode *x = head; x != nullptr; x = x->next)
+    if (x->next == copy) {
+      x->next = tail->next;
+      break;
+    }
+  return head;
+}
+
+// The last word position of the tree (its chain included); kLatticeSlots
+// when the tree is too large or too deep to tell.
+int last_position(const ParseNode *t) {
+  const ParseNode *nodes[kLatticeSlots * 4];
+  const int n = collect_word_nodes(t, nodes, 0, 0);
+  if (n < 0) return kLatticeSlots;
+  int last = -1;
+  for (int i = 0; i < n; ++i)
+    if (nodes[i]->DINDEX > last) last = nodes[i]->DINDEX;
+  return last;
+}
+
+// The root's phrases that come before the step put in front of it ("To
+// print the page" or "If you want" before "open the file, then click
+// Print") go with that step, which now opens the sentence: 그 페이지를
+// 인쇄하기 위하여 그 파일을 여십시오. 그런 다음 ...
+void move_leading_phrases(ParseNode *root, ParseNode *step, int step_start) {
+  ParseNode *lead[kLatticeSlots];
+  int k = 0;
+  for (const AttrsCell *c = root->ATTRS; c != nullptr && k < kLatticeSlots; c = c->next)
+    if (c->child->DINDEX < step_start && last_position(c->child) < step_start) lead[k++] = c->child;
+  // Put in front one by one from the last, so that they keep their order.
+  for (int i = k - 1; i >= 0; --i) {
+    const int relation = lead[i]->FUNC;
+    detach_child(root, lead[i]);
+    put_first_child(step, lead[i], relation);
+    lead[i]->PARENT = step;
+  }
+}
+
+}  // namespace
+
+ParseNode *keep_lost_spans(ParseNode *root) {
+  if (root == nullptr) return root;
   int held[kLatticeSlots] = {};
-  if (!mark_held_words(root, held)) return;
+  if (!mark_held_words(root, held)) return root;
+  const int root_head = root->DINDEX;
+  ParseNode *head = root;
+  ParseNode *last_before = nullptr;  // the last command put before the root
   for (const SpanRecord *s = span_list; s != nullptr; s = s->next) {
     if (span_held(s, held)) continue;
     const ParseNode *t = best_span_result(s);
     if (t == nullptr) continue;
     ParseNode *copy = copy_parse_tree(t);
     copy->PARENT = nullptr;
+    ParseNode *tail = copy;
+    while (tail->next != nullptr) tail = tail->next;
+    // In a command, a command (or a bare verb phrase) whose words come before
+    // the sentence's head is a step done before it ("To remove a password,
+    // open the document, then save"): it goes before the root, or the steps
+    // would come out in the wrong order. Anything else follows the sentence.
+    ParseNode *const before_was = last_before;
+    const int step = copy->FUNC == sym::IMPR || copy->CAT == sym::VP;
+    if (root->FUNC == sym::IMPR && step && s->end < root_head) {
+      ParseNode *&link = last_before != nullptr ? last_before->next : head;
+      tail->next = link;
+      link = copy;
+      last_before = tail;
+    } else {
+      hang_on_chain(head, copy);
+    }
+    // A result that reaches past its span to a word the tree holds would
+    // give that word twice, and the whole sentence would stay as written.
+    int now_held[kLatticeSlots] = {};
+    if (!mark_held_words(head, now_held)) {
+      last_before = before_was;
+      head = unhang_from_chain(head, copy);
+      continue;
+    }
+    for (int q = 0; q < kLatticeSlots; ++q) held[q] = now_held[q];
+    if (last_before == tail && before_was == nullptr) move_leading_phrases(root, copy, s->start);
     std::fprintf(parse_trace != nullptr ? parse_trace : stderr,
                  "parse: the words of span %d-%d were in no tree; kept on the chain of \"%s\"\n", s->start, s->end,
                  root->EPRED);
-    hang_on_chain(root, copy);
   }
+  return head;
 }
 
 int check_tree_words(const ParseNode *tree, int spans) {
@@ -884,7 +962,12 @@ int parse_segments() {
       attach_tree(root, sym::MODS, copy_parse_tree(t));
     }
   }
-  if (start_span_combined) keep_lost_spans(root);
+  // A preceding segment is hung on its host's result trees, of which the
+  // sentence tree is a copy: where it lands on the host's top node rather
+  // than on a word below it ("First, open the file" with "open" read as an
+  // adjective: the host is the lone "first"), the copy never sees it and its
+  // words would be lost; they go on the chain as a unit of their own.
+  if (start_span_combined || preceding_segment_count > 0) root = keep_lost_spans(root);
   if (!check_tree_words(root, start_span_combined)) {
     std::fprintf(parse_trace != nullptr ? parse_trace : stderr,
                  "parse: the sentence tree does not hold every word once; the sentence stays as written\n");

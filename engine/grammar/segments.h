@@ -168,9 +168,11 @@ void parse_embedded_spans(SpanRecord *span);
 int check_tree_words(const ParseNode *tree, int spans);
 // Hangs on the root's chain a copy of the best result of every span of
 // span_list that has no word in the tree, so that the words the combining
-// left out still come out; the trace says so. A tree with a word twice is
-// left as it is (the check refuses it).
-void keep_lost_spans(ParseNode *root);
+// left out still come out; the trace says so. A command whose words come
+// before the root's head goes before the root instead. A copy that would give
+// a word twice is not kept. Returns the head of the chain (the root, or a
+// command put before it).
+ParseNode *keep_lost_spans(ParseNode *root);
 // NOUN, VERB, PREP, ADV, ADJ, PRON, CONJ.
 int is_content_category(int category);
 

@@ -772,6 +772,30 @@ static void prefer_command_after_please() {
   prefer_reading(1, sym::VERB, sym::ADJ);
 }
 
+// "First, open the file.", "Second, close the window.", "Then, empty the
+// trash.": an adverb or ordinal that opens the sentence and is set off by a
+// comma says when or in which order; the word after the comma opens a
+// command when it can be a verb's base form and an object (a determiner or
+// a pronoun) or the end of the sentence follows. The tagger leans to the
+// adjective "open" or "empty" there, and the ordinal to its adjective, noun
+// or verb, which left the adverb a sentence of its own and the command a
+// phrase hung on it. The adverb and the verb take the higher odds. "However,
+// open files are locked" has a noun after the adjective and keeps it.
+static void prefer_command_after_opener() {
+  if (lattice_size < 4 || sentence_mark == '?') return;
+  const ParseNode *comma = first_leaf(1);
+  if (comma == nullptr || std::strcmp(comma->DICT, ",") != 0) return;
+  const WordCandidate *opener = lattice_candidate(0, sym::ADV);
+  if (opener == nullptr || opener->leaf == nullptr || opener->leaf->user_mark == kDicNotFound) return;
+  const ParseNode *verb = lattice_entry(2, sym::VERB);
+  if (verb == nullptr || !test_indic(verb, sym::INFFORM) || verb->user_mark == kDicNotFound) return;
+  const int after = lattice_best_category(3);
+  const int closes = after == sym::PUNC && lattice_size == 4;
+  if (after != sym::DET && after != sym::PRON && !closes) return;
+  for (int other : {sym::ADJ, sym::NOUN, sym::VERB}) prefer_reading(0, sym::ADV, other);
+  for (int other : {sym::ADJ, sym::NOUN}) prefer_reading(2, sym::VERB, other);
+}
+
 int build_word_lattice(WordRec *first, const char *segment_text) {
   int words = 0;
   for (const WordRec *w = first; w != nullptr; w = w->next) words++;
@@ -787,6 +811,7 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
   drop_verb_before_finite_verb();
   prefer_verb_closing_statement();
   prefer_command_after_please();
+  prefer_command_after_opener();
   for (int q = 1; q < lattice_size; q++) {
     prefer_state_after_be(q);
     // The adverb first: after a verb that works a control the button then

@@ -285,10 +285,23 @@ static void mark_auxiliary(int i) {
   if (is(v, sym::PASTPFORM) || (epred_is(aux, "be") && is(v, sym::PRESPFORM))) set_indic(aux, sym::MODAL, true);
 }
 
-// The object-clause start after a verb with frames.
+// 1 when the word at p is a pronoun with no subject form ("us", "me", "him",
+// "her"): it is an object of the verb before it and cannot open a clause.
+static int object_pronoun_only(int p) {
+  if (cat(p) != sym::PRON) return 0;
+  for (const WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next)
+    if (c->category == sym::PRON && (c->leaf == nullptr || test_indic(c->leaf, sym::SUBJP))) return 0;
+  return 1;
+}
+
+// The object-clause start after a verb with frames. "Please tell us what to
+// change": "us" is the verb's first object, the clause starts at "what";
+// marked as the clause's start, it cut the verb off from its objects (우리
+// ... 말하십시오).
 static void mark_object_start(int i, const ParseNode *verb) {
   if (epred_is(verb, "be") || cat(i) != sym::VERB || !verb_with_frames_at(i) || mark(i + 1, 219)) return;
   int target = is_time_noun(e(i + 1, sym::NOUN)) ? i + 2 : i + 1;
+  if (object_pronoun_only(target)) return;
   if (!lattice_clause_start_ahead(i + 1)) {
     int next = cat(i + 1);
     if (epred_is(verb, "say") || dict_is(first(i + 1), ",") || next == sym::VERB || next == sym::PREP ||

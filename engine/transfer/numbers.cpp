@@ -243,8 +243,19 @@ void build_number_expression(treenode *n) {
   if (tree_feature(n, sym::ORDNUM) != 0 && classify_number_text(w) != 1) ordinal_to_cardinal(w, sizeof w);
   char t[kNumberTextSize] = "";
   if (n->POS == sym::ADV && tree_feature(n, sym::ORDNUM) == 1) {
+    // An ordinal adverb that opens or closes its verb's clause says in which
+    // place ("Third, close the window", "Do this step third"): 세 번째로; the bare
+    // ordinal 세 번째 reads there as a word left hanging before a verb. One
+    // inside a phrase or before the verb's noun ("the second 3D object",
+    // "at the first line" read as the verb's adverb) stays the determiner.
     numeral(t, w, 0);
     native_numeral_forms(t);
+    const int opens = tree_feature(n, sym::SENTBEGIN) == 1 || tree_feature(n, sym::SBEGIN) == 1;
+    if (n->parent != nullptr && n->parent->POS == sym::VERB && (opens || n->next == nullptr)) {
+      char particle[16];
+      copy_kword(particle, kAdverbialParticle6);
+      str_append(t, particle);
+    }
     store_numeral(n, w, t);
     return;
   }

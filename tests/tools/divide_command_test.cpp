@@ -156,6 +156,57 @@ TEST(DivideCommandTest, SpansSegmentsAndJoinsOfRealSentences) {
   }
 }
 
+// After an adverb or ordinal that opens the sentence and a comma, a word that
+// can be a verb's base form, with an object or the end after it, opens the
+// command: the opener is a span of its own before the command's span, which
+// is the start segment. Before a noun the adjective stays.
+TEST(DivideCommandTest, AWordAfterAnOpenerAndACommaOpensTheCommand) {
+  struct Case {
+    const char *sentence, *opener, *word, *start;
+  };
+  const Case cases[] = {
+      {"First, open the file.", "0 first ADV", "2 open VERB", "  start [2..4]\n"},
+      {"Then, empty the trash.", "0 then ADV", "2 empty VERB", "  start [2..4]\n"},
+      {"Second, close the window.", "0 Second ADV", "2 close VERB", "  start [2..4]\n"},
+      {"Then, open it.", "0 then ADV", "2 open VERB", "  start [2..3]\n"},
+      {"However, open files are locked.", "0 however ADV", "2 open ADJ", "  start [2..5]\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    int code = -1;
+    std::string out = divide(c.sentence, code);
+    ASSERT_EQ(code, 0) << out;
+    for (const char *line : {c.opener, c.word, c.start}) EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    EXPECT_NE(out.find("accounting: ok\n"), std::string::npos) << out;
+  }
+}
+
+// A pronoun with no subject form after a verb that takes a clause is the
+// verb's object, never the clause's start: the clause of "tell us what to
+// change" starts at "what". A subject pronoun there may open it.
+TEST(DivideCommandTest, AnObjectPronounOpensNoObjectClause) {
+  struct Case {
+    const char *sentence, *line;
+  };
+  const Case cases[] = {
+      {"Please tell us what to change.", "2 us PRON marks -\n"},
+      {"Please tell him what to do.", "2 him PRON marks -\n"},
+      {"Please tell me what to do.", "2 me PRON marks -\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.sentence);
+    int code = -1;
+    std::string out = divide(c.sentence, code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find(c.line), std::string::npos) << out;
+    EXPECT_NE(out.find("3 what PRON marks 215\n"), std::string::npos) << out;
+  }
+  int code = -1;
+  std::string out = divide("I think he knows what to do.", code);
+  ASSERT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("2 he PRON marks 220"), std::string::npos) << out;
+}
+
 }  // namespace
 
 #include "engine/core/pool.h"

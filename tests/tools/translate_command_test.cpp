@@ -1470,6 +1470,102 @@ TEST(TranslateCommandTest, PleaseOpensACommand) {
   expect_translations("translate", cases);
 }
 
+// "what to VERB" after a verb and its object pronoun is a question of what to
+// do (무엇을 변경할지), the pronoun the verb's first object (우리에게); an
+// adverb before the verb ("please", "just") changes neither, where "us" was
+// taken as an address and "what to change" as its modifier (바뀌기 무슨 우리).
+TEST(TranslateCommandTest, WhatToDoAfterAnObjectPronoun) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Please tell us what to change.", "무엇을 변경할지 우리에게 말하십시오.\n"},
+      {"Please tell me what to do.", "무엇을 할지 나에게 말하십시오.\n"},
+      {"Just tell us what to change.", "단지 무엇을 변경할지 우리에게 말하십시오.\n"},
+      {"Please tell us how to change it.", "우리에게 그것을 변경하는 방법을 말하십시오.\n"},
+      {"Please ask her what to bring.", "무엇을 가져올지 그녀에게 물으십시오.\n"},
+      {"I know what to do.", "나는 무엇을 할지 압니다.\n"},
+      {"Please choose where to save the file.", "그 파일을 어디에 저장할지 선택하십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// An adverb or ordinal that opens the sentence, set off by a comma, says when
+// or in which order the command after it is done: the word after the comma is
+// the command's verb (여십시오, 비우십시오), not an adjective ("open", "empty")
+// of a phrase hung on the adverb; an ordinal adverb says the place with 로
+// (두 번째로). Where the word after the comma is an adjective before a noun,
+// it stays one (열린 파일); an ordinal inside a phrase takes no 로.
+TEST(TranslateCommandTest, AnOpenerAndACommaBeforeACommand) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"First, open the file.", "먼저 그 파일을 여십시오.\n"},
+      {"First, empty the trash.", "먼저 그 쓰레기를 비우십시오.\n"},
+      {"Then, open the file.", "그런 다음 그 파일을 여십시오.\n"},
+      {"Next, open the file.", "다음에 그 파일을 여십시오.\n"},
+      {"Second, close the window.", "두 번째로 그 창을 닫으십시오.\n"},
+      {"Fourth, close the window.", "네 번째로 그 창을 닫으십시오.\n"},
+      {"First, open it.", "먼저 그것을 여십시오.\n"},
+      {"Then, restart.", "그런 다음 다시 시작하십시오.\n"},
+      {"However, open files are locked.", "그러나 열린 파일은 잠겨 있습니다.\n"},
+      {"Select the second 3D object.", "두 번째 3D 물체를 선택하십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// Whatever the parse makes of the words after an opener and its comma, none
+// of them is lost: each output holds the Korean of the verb and of the object
+// (or, where the words read as a phrase, of the phrase's words: "empty bins"
+// hung on "First" as an adjective and its noun).
+TEST(TranslateCommandTest, NoWordAfterAnOpenerAndACommaIsLost) {
+  struct Case {
+    const char *input, *verb, *object;
+  };
+  const Case cases[] = {
+      {"First, open the file.", "여", "파일"},
+      {"Then, open the file.", "여", "파일"},
+      {"Next, open the file.", "여", "파일"},
+      {"Second, close the window.", "닫", "창"},
+      {"Finally, save the file.", "저장", "파일"},
+      {"Now, click OK.", "클릭", "확인"},
+      {"Also, check the cable.", "확인", "케이블"},
+      {"Otherwise, restart the computer.", "다시 시작", "컴퓨터"},
+      {"Instead, use the menu.", "사용", "메뉴"},
+      {"Optionally, enter a name.", "입력", "이름"},
+      {"First open the file.", "여", "파일"},
+      {"First, empty bins.", "빈", "통"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_NE(outs[i].find(cases[i].verb), std::string::npos) << outs[i];
+    EXPECT_NE(outs[i].find(cases[i].object), std::string::npos) << outs[i];
+  }
+}
+
+// A command that no tree takes in, before the command that heads the
+// sentence, is a step done first: it comes out first, with the purpose or
+// condition that opens the sentence, and the heading command after it.
+TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"To print the page, open the file, and then click Print.",
+       "그 페이지를 인쇄하기 위하여 그 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
+      {"If you want, open the file, then close it.", "사용자가 원하시면 그 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
+      {"First, open the file, then close it.", "먼저 그 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Quantities and measures. "seconds", and "second" after a number, are the
 // unit of time as "minutes" is (초), not the number two nor the verb of
 // "seconds a motion"; after a tens word "second" stays the ordinal. "a few"
