@@ -1364,6 +1364,29 @@ TEST(TranslateCommandTest, PleaseOpensACommand) {
   expect_translations("translate", cases);
 }
 
+// Labels of web pages translated whole keep the formal polite style of the
+// rest: commands in -(으)십시오, questions in -(스)ㅂ니까. Greetings and
+// wishes are set phrases that keep the form Korean pages write (안녕하세요,
+// 안녕히 가세요), and a label is no sentence, so none takes a full stop.
+TEST(TranslateCommandTest, WebPageLabelsInTheFormalPoliteStyle) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Please wait.", "잠시 기다려 주십시오\n"},
+      {"Click here", "여기를 클릭하십시오\n"},
+      {"Please try again later.", "나중에 다시 시도해 주십시오\n"},
+      {"Forgot your password?", "비밀번호를 잊으셨습니까?\n"},
+      {"Don't have an account?", "계정이 없으십니까?\n"},
+      {"Was this page helpful?", "이 페이지가 도움이 되었습니까?\n"},
+      {"Need help?", "도움이 필요하십니까?\n"},
+      {"Happy New Year!", "새해 복 많이 받으십시오!\n"},
+      {"Hello", "안녕하세요\n"},
+      {"Goodbye", "안녕히 가세요\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Quantities and measures. "seconds", and "second" after a number, are the
 // unit of time as "minutes" is (초), not the number two nor the verb of
 // "seconds a motion"; after a tens word "second" stays the ordinal. "a few"
