@@ -1026,6 +1026,30 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
   expect_translations("translate", cases);
 }
 
+// Verbs whose Korean takes its object with 에 where English has a plain
+// object (유의하다, 참여하다, 가입하다): their phrase senses give the particle,
+// and a that-clause object becomes the noun phrase 것 that takes it (것에
+// 유의하다), as it takes 을 after other verbs with a phrase sense
+// (확인하다, 명심하다). Other objects of "join" keep 을.
+TEST(TranslateCommandTest, ObjectsThatTheKoreanVerbTakesWithE) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Note the following.", "다음에 유의하십시오.\n"},
+      {"Note these limits.", "이 제한에 유의하십시오.\n"},
+      {"Note that this option is slow.", "이 선택 사항이 느리다는 것에 유의하십시오.\n"},
+      {"He noted that the file was large.", "그는 그 파일이 컸다는 것에 유의했습니다.\n"},
+      {"Join the meeting.", "그 회의에 참여하십시오.\n"},
+      {"Users joined the group.", "사용자는 그 그룹에 가입했습니다.\n"},
+      {"Join the two ropes.", "그 밧줄 두 개를 결합하십시오.\n"},
+      {"Make sure that the file is saved.", "그 파일이 저장된다는 것을 확인하십시오.\n"},
+      {"Keep in mind that the file is large.", "그 파일이 크다는 것을 명심하십시오.\n"},
+      {"He said that the file is saved.", "그는 그 파일이 저장된다고 말했습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // The noun after "play" is what is played, and it chooses the verb: a game
 // or sport 하다 (치다 for a few), an instrument 치다, 켜다, 불다; a place
 // or nothing after it leaves 놀다.
@@ -1356,7 +1380,7 @@ TEST(TranslateCommandTest, PleaseOpensACommand) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Please note that the file is saved.", "그 파일이 저장된다는 것을 유의하십시오.\n"},
+      {"Please note that the file is saved.", "그 파일이 저장된다는 것에 유의하십시오.\n"},
       {"Please wait a moment.", "잠시 기다리십시오.\n"},
       {"Please open the file.", "그 파일을 여십시오.\n"},
       {"Please clear the list.", "그 목록을 지우십시오.\n"},
