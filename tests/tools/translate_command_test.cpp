@@ -1373,6 +1373,20 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
   expect_translations("translate --field computer", cases);
 }
 
+// A command-line option glued to its '-' or "--" is a word of the sentence
+// (the -D option), not a dash that would set the rest apart as an aside.
+TEST(TranslateCommandTest, CommandLineOptionsAreNoDashes) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Use the -D option.", "-D 옵션을 사용하십시오.\n"},
+      {"Use the --verbose option.", "--verbose 옵션을 사용하십시오.\n"},
+      {"If the -D option is omitted, the file is deleted.", "-D 옵션이 생략되면 그 파일은 삭제됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // "Please" opening a command asks for what the verb after it says: "Please
 // note" is 유의하십시오, not a note that pleases (메모를 기쁘게 하십시오).
 TEST(TranslateCommandTest, PleaseOpensACommand) {
