@@ -1050,6 +1050,27 @@ TEST(TranslateCommandTest, ObjectsThatTheKoreanVerbTakesWithE) {
   expect_translations("translate", cases);
 }
 
+// An adverb after the object of a verb with a phrase sense tells when or
+// where the verb acts: it stays the verb's, not a modifier that the object
+// takes into the phrase (그 문 now를 닫으십시오, 첫 번째 창).
+TEST(TranslateCommandTest, AnAdverbAfterThePhraseObjectStaysTheVerbs) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Join the meeting now.", "이제 그 회의에 참여하십시오.\n"},
+      {"Note the warning now.", "이제 그 경고에 유의하십시오.\n"},
+      {"Close the door now.", "이제 그 문을 닫으십시오.\n"},
+      {"Leave the room now.", "이제 그 방을 떠나십시오.\n"},
+      {"Close the window first.", "먼저 그 창을 닫으십시오.\n"},
+      {"Attend the class later.", "그 수업에 나중에 참석하십시오.\n"},
+      {"Join the club again.", "다시 그 클럽에 가입하십시오.\n"},
+      {"Join the meeting on Monday.", "월요일의 회의에 참여하십시오.\n"},
+      {"Join the two ropes.", "그 밧줄 두 개를 결합하십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // The noun after "play" is what is played, and it chooses the verb: a game
 // or sport 하다 (치다 for a few), an instrument 치다, 켜다, 불다; a place
 // or nothing after it leaves 놀다.
