@@ -508,6 +508,14 @@ int best_per_group(const InActiveEdge *candidates, int by_start, int mode, int n
   return groups;
 }
 
+// A phrase that holds a clause of its own ("text [typed afterwards]").
+int has_clause_child(const ParseNode *t) {
+  for (const AttrsCell *a = t->ATTRS; a != nullptr; a = a->next)
+    if (a->child != nullptr && is_one_of_codes(a->child->CAT, sym::PASTP, sym::PRESP, sym::RLCL, sym::INFCL, sym::SUBCL))
+      return 1;
+  return 0;
+}
+
 // An adverb alone from vertex `from` to vertex `to` ("now", "here", "first").
 int adverb_spans(int from, int to) {
   for (const InActiveEdge *e = vertex_edges(from, kOutgoingInActive); e != nullptr; e = e->next)
@@ -587,10 +595,13 @@ PointRecord *collect_slot_fillers(const SlotSpan *s) {
     // phrase that took it as its modifier would carry it into the slot (그
     // 회의 now, 첫 번째 창), so the phrase before it fills the slot and the
     // adverb stays the verb's. That phrase must not end in an adverb of its
-    // own ("the meeting on" before "Monday").
+    // own ("the meeting on" before "Monday"), and an adverb in a clause
+    // inside the phrase is that clause's ("text typed afterwards").
     const InActiveEdge *shorter = nullptr;
-    for (const InActiveEdge *e = vertex_edges(s->start, kOutgoingInActive);
-         one != nullptr && one->category == sym::NP && e != nullptr; e = e->next) {
+    const int adverb_may_be_verbs = one != nullptr && one->category == sym::NP && one->tree != nullptr &&
+                                    !has_clause_child(one->tree);
+    for (const InActiveEdge *e = vertex_edges(s->start, kOutgoingInActive); adverb_may_be_verbs && e != nullptr;
+         e = e->next) {
       InActiveEdge view_edge;
       ParseNode view_tree;
       if (e->category != sym::NP || e->end >= one->end || !adverb_spans(e->end, one->end) ||

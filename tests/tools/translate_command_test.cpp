@@ -1067,6 +1067,8 @@ TEST(TranslateCommandTest, AnAdverbAfterThePhraseObjectStaysTheVerbs) {
       {"Join the club again.", "다시 그 클럽에 가입하십시오.\n"},
       {"Join the meeting on Monday.", "월요일의 회의에 참여하십시오.\n"},
       {"Join the two ropes.", "그 밧줄 두 개를 결합하십시오.\n"},
+      // An adverb of a clause inside the phrase stays that clause's.
+      {"The font applies to text typed afterwards.", "그 글꼴은 나중에 입력될 텍스트에 적용됩니다.\n"},
   };
   expect_translations("translate", cases);
 }
