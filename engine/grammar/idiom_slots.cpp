@@ -523,6 +523,12 @@ int adverb_spans(int from, int to) {
   return 0;
 }
 
+// One word from `from` to `to` that is above all an adverb: "now", "first",
+// not "home" (his old home) nor "ago", which a noun phrase of time takes.
+int adverb_word_spans(int from, int to) {
+  return to == from + 1 && lattice_best_category(from) == sym::ADV && adverb_spans(from, to);
+}
+
 }  // namespace
 
 int filler_fits_slot(int mode, const InActiveEdge *e, const SlotSpan *s) {
@@ -604,7 +610,7 @@ PointRecord *collect_slot_fillers(const SlotSpan *s) {
          e = e->next) {
       InActiveEdge view_edge;
       ParseNode view_tree;
-      if (e->category != sym::NP || e->end >= one->end || !adverb_spans(e->end, one->end) ||
+      if (e->category != sym::NP || e->end >= one->end || !adverb_word_spans(e->end, one->end) ||
           adverb_spans(e->end - 1, e->end))
         continue;
       if (!fits(1, test_view(e, &view_edge, &view_tree), s->number, s->feature_codes, s->feature_signs)) continue;
@@ -619,7 +625,7 @@ PointRecord *collect_slot_fillers(const SlotSpan *s) {
     for (const InActiveEdge *e = vertex_edges(s->start, kOutgoingInActive); one != nullptr && e != nullptr; e = e->next)
       if (e->category == one->category && e->end > one->end && e->tree != nullptr &&
           !(e->tree->POS == sym::PRON && test_indic(e->tree, sym::POSSESIVE)) &&
-          !(e->category == sym::NP && adverb_spans(one->end, e->end)))
+          !(shorter != nullptr && adverb_word_spans(one->end, e->end)))
         one = nullptr;
     if (one != nullptr) best[groups++] = one;
   } else {
