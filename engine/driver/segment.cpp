@@ -91,10 +91,7 @@ int is_simple_preposition(const std::string &word) {
                           "within",  "without"});
 }
 
-// A '-' outside brackets that follows a blank or is followed by another '-'.
-int is_dash_mark(const std::string &s, std::size_t i) {
-  return s[i] == '-' && ((i > 0 && is_blank_at(s, i - 1)) || (i + 1 < s.size() && s[i + 1] == '-'));
-}
+int is_dash_mark(const std::string &s, std::size_t i) { return vorlam::is_dash_mark(s.c_str(), static_cast<int>(i)); }
 
 std::size_t dash_run_end(const std::string &s, std::size_t i) {
   while (i < s.size() && s[i] == '-') ++i;

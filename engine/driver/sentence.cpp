@@ -45,11 +45,6 @@ int dash_run_end(const char *text, int i) {
   return i;
 }
 
-// A '-' preceded by a blank or followed by another '-'.
-int is_dash_mark(const char *text, int i) {
-  return text[i] == '-' && ((i > 0 && is_blank_char(static_cast<unsigned char>(text[i - 1]))) || text[i + 1] == '-');
-}
-
 // A '<' that opens an angle bracket rather than an arrow.
 int opens_angle(const char *text, int i) { return text[i] == '<' && text[i + 1] != '-'; }
 
@@ -365,6 +360,16 @@ int split_at_conjunction(int kind, const char *text) {
     return 2;
   }
   return 0;
+}
+
+int is_dash_mark(const char *text, int i) {
+  if (text[i] != '-') return 0;
+  const bool after_blank = i > 0 && is_blank_char(static_cast<unsigned char>(text[i - 1]));
+  if (after_blank || i == 0) {
+    const int end = dash_run_end(text, i);
+    if (end - i <= 2 && is_alnum(text[end])) return 0;
+  }
+  return after_blank || text[i + 1] == '-';
 }
 
 int count_dash_marks(const char *text) {

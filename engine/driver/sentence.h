@@ -54,6 +54,11 @@ int split_clauses_quoted(const char *text);
 // occurrence become the first two parts; returns 2 (0 when it is absent).
 int split_at_conjunction(int kind, const char *text);
 
+// A '-' that marks a dash: one preceded by a blank or followed by another
+// '-'. One or two glued to the letter or digit after them, at the start or
+// after a blank, begin a word and mark nothing: the command-line options
+// "-D" and "--verbose", a negative "-5".
+int is_dash_mark(const char *text, int i);
 int count_dash_marks(const char *text);
 int dash_stretches_short(const char *text);
 // 1 when the last part of split_parts (which 0) or quoted_split_parts (which 1)

@@ -508,6 +508,27 @@ int best_per_group(const InActiveEdge *candidates, int by_start, int mode, int n
   return groups;
 }
 
+// A phrase that holds a clause of its own ("text [typed afterwards]").
+int has_clause_child(const ParseNode *t) {
+  for (const AttrsCell *a = t->ATTRS; a != nullptr; a = a->next)
+    if (a->child != nullptr && is_one_of_codes(a->child->CAT, sym::PASTP, sym::PRESP, sym::RLCL, sym::INFCL, sym::SUBCL))
+      return 1;
+  return 0;
+}
+
+// An adverb alone from vertex `from` to vertex `to` ("now", "here", "first").
+int adverb_spans(int from, int to) {
+  for (const InActiveEdge *e = vertex_edges(from, kOutgoingInActive); e != nullptr; e = e->next)
+    if (e->end == to && e->category == sym::ADV && e->tree != nullptr) return 1;
+  return 0;
+}
+
+// One word from `from` to `to` that is above all an adverb: "now", "first",
+// not "home" (his old home) nor "ago", which a noun phrase of time takes.
+int adverb_word_spans(int from, int to) {
+  return to == from + 1 && lattice_best_category(from) == sym::ADV && adverb_spans(from, to);
+}
+
 }  // namespace
 
 int filler_fits_slot(int mode, const InActiveEdge *e, const SlotSpan *s) {
@@ -575,13 +596,36 @@ PointRecord *collect_slot_fillers(const SlotSpan *s) {
       // would leave "hours" of "for two hours" outside the idiom.
       if (one == nullptr || e->end > one->end || (e->end == one->end && e->tree->SCORE > one->tree->SCORE)) one = e;
     }
+    // An adverb after a noun phrase tells when or where the verb acts
+    // ("join the meeting now", "close the door first"), not which thing: the
+    // phrase that took it as its modifier would carry it into the slot (그
+    // 회의 now, 첫 번째 창), so the phrase before it fills the slot and the
+    // adverb stays the verb's. That phrase must not end in an adverb of its
+    // own ("the meeting on" before "Monday"), and an adverb in a clause
+    // inside the phrase is that clause's ("text typed afterwards").
+    const InActiveEdge *shorter = nullptr;
+    const int adverb_may_be_verbs = one != nullptr && one->category == sym::NP && one->tree != nullptr &&
+                                    !has_clause_child(one->tree);
+    for (const InActiveEdge *e = vertex_edges(s->start, kOutgoingInActive); adverb_may_be_verbs && e != nullptr;
+         e = e->next) {
+      InActiveEdge view_edge;
+      ParseNode view_tree;
+      if (e->category != sym::NP || e->end >= one->end || !adverb_word_spans(e->end, one->end) ||
+          adverb_spans(e->end - 1, e->end))
+        continue;
+      if (!fits(1, test_view(e, &view_edge, &view_tree), s->number, s->feature_codes, s->feature_signs)) continue;
+      if (shorter == nullptr || e->end > shorter->end || (e->end == shorter->end && e->tree->SCORE > shorter->tree->SCORE))
+        shorter = e;
+    }
+    if (shorter != nullptr) one = shorter;
     // A longer phrase of the same category that does not fit ("two hours"
     // after "for") is what stands there: a part of it fills nothing. A
     // possessive ("its") heads no phrase of its own, so a longer one built
     // round it ("its [header is saved]") stands for nothing.
     for (const InActiveEdge *e = vertex_edges(s->start, kOutgoingInActive); one != nullptr && e != nullptr; e = e->next)
       if (e->category == one->category && e->end > one->end && e->tree != nullptr &&
-          !(e->tree->POS == sym::PRON && test_indic(e->tree, sym::POSSESIVE)))
+          !(e->tree->POS == sym::PRON && test_indic(e->tree, sym::POSSESIVE)) &&
+          !(shorter != nullptr && adverb_word_spans(one->end, e->end)))
         one = nullptr;
     if (one != nullptr) best[groups++] = one;
   } else {

@@ -22,6 +22,16 @@ void set_complementizer(treenode *n) {
     copy_kword(n->complz, kComplzWithoutSubject);
     return;
   }
+  // A clause to which a phrase sense of its verb gives the particle of an
+  // object (note THAT_CLAUSE: 것에 유의하다; make sure THAT_CLAUSE: 것을
+  // 확인하다) is a noun phrase like any other object: the particle goes to
+  // the 것 it becomes, not onto the clause's verb (저장될 확인하다).
+  if (n->CAT == sym::SENT && tree_feature(n, sym::AFFIXED) == 1 &&
+      (equals_kword(n->particle, kObjParticle) || equals_kword(n->particle, kAdjunctParticle2)) &&
+      is_one_of_codes(n->relation, sym::OBJ, sym::ADJUNCT)) {
+    if (n->complz[0] == '\0') copy_kword(n->complz, kComplzThatClause);
+    return;
+  }
   if (n->particle[0] != '\0' && n->CAT != sym::INFCL && n->CAT != sym::PRESP) return;
   if (!is_one_of_codes(n->relation, sym::SUBJ, sym::OBJ, sym::OBJ2)) return;
   int infinite = is_one_of_codes(n->CAT, sym::PRESP, sym::INFCL, sym::BINFCL);

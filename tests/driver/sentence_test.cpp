@@ -115,6 +115,12 @@ TEST_F(SentenceTest, DashCountsAndStretches) {
       {"One - two", 1, 1},
       {"x (a -- b) y", 0, 0},
       {"a -- b; c -- d", 1, 1},
+      // Glued to the letter or digit after them, one or two '-' begin a
+      // command-line option or a negative number, not a dash.
+      {"Use the -D option or --verbose.", 0, 0},
+      {"-5 degrees", 0, 0},
+      {"The -D option -- a flag -- is set.", 2, 1},
+      {"Press --- then", 1, 1},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);

@@ -1110,6 +1110,53 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
   expect_translations("translate", cases);
 }
 
+// Verbs whose Korean takes its object with 에 where English has a plain
+// object (유의하다, 참여하다, 가입하다): their phrase senses give the particle,
+// and a that-clause object becomes the noun phrase 것 that takes it (것에
+// 유의하다), as it takes 을 after other verbs with a phrase sense
+// (확인하다, 명심하다). Other objects of "join" keep 을.
+TEST(TranslateCommandTest, ObjectsThatTheKoreanVerbTakesWithE) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Note the following.", "다음에 유의하십시오.\n"},
+      {"Note these limits.", "이 제한에 유의하십시오.\n"},
+      {"Note that this option is slow.", "이 선택 사항이 느리다는 것에 유의하십시오.\n"},
+      {"He noted that the file was large.", "그는 그 파일이 컸다는 것에 유의했습니다.\n"},
+      {"Join the meeting.", "그 회의에 참여하십시오.\n"},
+      {"Users joined the group.", "사용자는 그 그룹에 가입했습니다.\n"},
+      {"Join the two ropes.", "그 밧줄 두 개를 결합하십시오.\n"},
+      {"Make sure that the file is saved.", "그 파일이 저장된다는 것을 확인하십시오.\n"},
+      {"Keep in mind that the file is large.", "그 파일이 크다는 것을 명심하십시오.\n"},
+      {"He said that the file is saved.", "그는 그 파일이 저장된다고 말했습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// An adverb after the object of a verb with a phrase sense tells when or
+// where the verb acts: it stays the verb's, not a modifier that the object
+// takes into the phrase (그 문 now를 닫으십시오, 첫 번째 창).
+TEST(TranslateCommandTest, AnAdverbAfterThePhraseObjectStaysTheVerbs) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Join the meeting now.", "이제 그 회의에 참여하십시오.\n"},
+      {"Note the warning now.", "이제 그 경고에 유의하십시오.\n"},
+      {"Close the door now.", "이제 그 문을 닫으십시오.\n"},
+      {"Leave the room now.", "이제 그 방을 떠나십시오.\n"},
+      {"Close the window first.", "먼저 그 창을 닫으십시오.\n"},
+      {"Attend the class later.", "그 수업에 나중에 참석하십시오.\n"},
+      {"Join the club again.", "다시 그 클럽에 가입하십시오.\n"},
+      {"Join the meeting on Monday.", "월요일의 회의에 참여하십시오.\n"},
+      {"Join the two ropes.", "그 밧줄 두 개를 결합하십시오.\n"},
+      // An adverb of a clause inside the phrase stays that clause's.
+      {"The font applies to text typed afterwards.", "그 글꼴은 나중에 입력될 텍스트에 적용됩니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // An adverb of place after a verb without an object stays the adverb:
 // "upstairs", which the tag counts read mostly as a noun, was the object of
 // "sleep" (위층을 잡니다); its noun still stands as a subject. After a verb
@@ -1455,6 +1502,20 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
   expect_translations("translate --field computer", cases);
 }
 
+// A command-line option glued to its '-' or "--" is a word of the sentence
+// (the -D option), not a dash that would set the rest apart as an aside.
+TEST(TranslateCommandTest, CommandLineOptionsAreNoDashes) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Use the -D option.", "-D 옵션을 사용하십시오.\n"},
+      {"Use the --verbose option.", "--verbose 옵션을 사용하십시오.\n"},
+      {"If the -D option is omitted, the file is deleted.", "-D 옵션이 생략되면 그 파일은 삭제됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // "Please" opening a command asks for what the verb after it says: "Please
 // note" is 유의하십시오, not a note that pleases (메모를 기쁘게 하십시오).
 TEST(TranslateCommandTest, PleaseOpensACommand) {
@@ -1462,10 +1523,33 @@ TEST(TranslateCommandTest, PleaseOpensACommand) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Please note that the file is saved.", "그 파일이 저장된다는 것을 유의하십시오.\n"},
+      {"Please note that the file is saved.", "그 파일이 저장된다는 것에 유의하십시오.\n"},
       {"Please wait a moment.", "잠시 기다리십시오.\n"},
       {"Please open the file.", "그 파일을 여십시오.\n"},
       {"Please clear the list.", "그 목록을 지우십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// Labels of web pages translated whole keep the formal polite style of the
+// rest: commands in -(으)십시오, questions in -(스)ㅂ니까. Greetings and
+// wishes are set phrases that keep the form Korean pages write (안녕하세요,
+// 안녕히 가세요), and a label is no sentence, so none takes a full stop.
+TEST(TranslateCommandTest, WebPageLabelsInTheFormalPoliteStyle) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Please wait.", "잠시 기다려 주십시오\n"},
+      {"Click here", "여기를 클릭하십시오\n"},
+      {"Please try again later.", "나중에 다시 시도해 주십시오\n"},
+      {"Forgot your password?", "비밀번호를 잊으셨습니까?\n"},
+      {"Don't have an account?", "계정이 없으십니까?\n"},
+      {"Was this page helpful?", "이 페이지가 도움이 되었습니까?\n"},
+      {"Need help?", "도움이 필요하십니까?\n"},
+      {"Happy New Year!", "새해 복 많이 받으십시오!\n"},
+      {"Hello", "안녕하세요\n"},
+      {"Goodbye", "안녕히 가세요\n"},
   };
   expect_translations("translate", cases);
 }
