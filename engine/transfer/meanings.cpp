@@ -74,6 +74,13 @@ static int has_degree(const ParseNode *node) {
 static int adjective_relation(const ParseNode *node) {
   return node->FUNC == sym::CMODS && node->PARENT != nullptr ? node->PARENT->FUNC : node->FUNC;
 }
+// 1 when the adjective is the whole sentence, or a conjunct of the
+// coordination that is: a message without a verb ("Unable to connect.",
+// "Available for charts.") says what holds, as "It is ..." would.
+static int sentence_adjective(const ParseNode *node) {
+  const ParseNode *top = node->FUNC == sym::CMODS && node->PARENT != nullptr ? node->PARENT : node;
+  return top->PARENT == nullptr && node->POS == sym::ADJ && node->CAT == sym::AJP;
+}
 // 1 when the adjective is a conjunct of a list before a noun that another
 // conjunct follows: such a conjunct takes the connective 고 on its stem
 // (무겁고 파란 상자, 작고 싸고 빠른 차), so its meaning is the predicative
@@ -179,7 +186,8 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   std::size_t len = std::strlen(a);
   // An adjective that is a reduced clause's predicate ("if necessary") says
   // what holds, as after "be": it takes the predicative text.
-  const int predicative = rel == sym::SCOMP || rel == sym::OCOMP || node->CAT == sym::SUBCL;
+  const int predicative =
+      rel == sym::SCOMP || rel == sym::OCOMP || node->CAT == sym::SUBCL || sentence_adjective(node);
   if (!predicative && len > 4) copy_field(ending, a + len - 4);  // 3 before the last
   // A word that stands before a noun as it is, beside a predicative meaning.
   int bare_before_noun = rel == sym::AMODS && e->text2 != nullptr && !ends_in_modifying_form(a);
@@ -197,6 +205,14 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   if (node->FUNC == sym::ONE_NODE) {
     cut_last_four(out);
     node->POS = sym::PRON;
+  }
+  if (sentence_adjective(node) && out[0] != '\0') {
+    // A sentence adjective said by a noun (자동 of "Automatic.", 무료 of
+    // "Always free.") is that noun, a label, not a predicate the ending
+    // could follow (자동습니다).
+    char working[kKoreanWorkSize];
+    kcode_ns(out, working);
+    if (!ends_with_kword(working, kPredicateEnding)) node->POS = sym::NOUN;
   }
   return r;
 }

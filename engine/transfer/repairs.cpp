@@ -197,6 +197,11 @@ treenode *front_sentence_adverbials(treenode *root) {
   }
   if (fresh == nullptr) return root;
   int relation = root->relation;
+  // A sentence that is an adjective ("Very good.", "Already up to date.")
+  // has no relation of its own; under the clause list it still ends the
+  // sentence, as the lone root would (매우 좋습니다).
+  if ((relation == 0 || relation == sym::EMPTY_RELATION) && is_one_of_codes(root->POS, sym::VERB, sym::ADJ))
+    relation = sym::DECL;
   take_root_place(root, fresh);
   transfer_root = fresh;
   add_child(fresh, relation, root);
