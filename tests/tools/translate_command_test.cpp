@@ -1102,6 +1102,10 @@ TEST(TranslateCommandTest, SentencesOfOneAdjectiveEndAsPredicates) {
       {"Not available on this computer.", "이 컴퓨터에서 사용할 수 없습니다.\n"},
       {"Automatic.", "자동\n"},
       {"Always free.", "항상 무료\n"},
+      // Beside another adjective it is a predicate, and the copula says it
+      // (빠르고 무료, 자동과 빠릅니다 before).
+      {"Fast and free.", "빠르고 무료입니다.\n"},
+      {"Automatic and fast.", "자동이고 빠릅니다.\n"},
       // A verb without a subject after a fronted adverb ends the same way
       // (저장하 before).
       {"Automatically saves the file.", "자동으로 그 파일을 저장합니다.\n"},
