@@ -1106,6 +1106,10 @@ TEST(TranslateCommandTest, SentencesOfOneAdjectiveEndAsPredicates) {
       // (빠르고 무료, 자동과 빠릅니다 before).
       {"Fast and free.", "빠르고 무료입니다.\n"},
       {"Automatic and fast.", "자동이고 빠릅니다.\n"},
+      // A "not" before the lone word keeps its negation
+      // (중요합니다, 유효합니다 before: the opposite).
+      {"Not important.", "중요하지 않습니다.\n"},
+      {"Not valid.", "유효하지 않습니다.\n"},
       // A verb without a subject after a fronted adverb ends the same way
       // (저장하 before).
       {"Automatically saves the file.", "자동으로 그 파일을 저장합니다.\n"},
