@@ -218,6 +218,24 @@ int modifying_meaning(const ParseNode *adjective, const char *meaning) {
 
 }  // namespace
 
+// A message without a verb whose adjective is an idiom ("Unable to connect.",
+// "Available for charts."): its Korean word is the sentence's predicate, in
+// the citation form that takes the sentence ending (연결할 수 없습니다), as
+// it is under "be"; negated, the existence of 할 수 있다 is 없다.
+void idiom_as_sentence_predicate(ParseNode *node) {
+  if (node->PARENT != nullptr || node->IDIOM != 1 || node->PRED == nullptr || node->PRED->slot != nullptr) return;
+  // The recogniser may have made the idiom a noun phrase ("Easy to use."
+  // 사용하기 쉬운); it is the adjective it says.
+  if (node->POS != sym::ADJ && !attributive_idiom(node)) return;
+  char citation[kMeaningSize];
+  if (!idiom_citation_form(node->PRED->text, citation, sizeof citation)) return;
+  node->POS = sym::ADJ;
+  if (test_indic(node, sym::NEG) && negated_idiom_existence(node, citation, sizeof citation))
+    set_indic(node, sym::NEG, false);
+  copy_field(node->PRED->text, citation);
+  transfer_trace("idiom_as_sentence_predicate %s: the sentence's predicate\n", node->EPRED);
+}
+
 // A clause that a connective of a point in time opens ("after the program is
 // installed") speaks of the change, not of the state it leaves: the passive
 // state (설치되어 있다) becomes its verb (설치되다), so 설치된 후에, 설치되기

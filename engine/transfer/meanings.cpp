@@ -74,6 +74,33 @@ static int has_degree(const ParseNode *node) {
 static int adjective_relation(const ParseNode *node) {
   return node->FUNC == sym::CMODS && node->PARENT != nullptr ? node->PARENT->FUNC : node->FUNC;
 }
+// 1 when the adjective is the whole sentence, or a conjunct of the
+// coordination that is: a message without a verb ("Unable to connect.",
+// "Available for charts.") says what holds, as "It is ..." would.
+static int sentence_adjective(const ParseNode *node) {
+  const ParseNode *top = node->FUNC == sym::CMODS && node->PARENT != nullptr ? node->PARENT : node;
+  return top->PARENT == nullptr && node->POS == sym::ADJ && node->CAT == sym::AJP;
+}
+// meaning (letter code) := the noun it holds followed by the copula 이다,
+// a predicate; 0 (meaning unchanged) when the result does not fit.
+static int append_copula(char *meaning, std::size_t size) {
+  char working[kKoreanWorkSize], copula[kKoreanWorkSize], joined[kKoreanWorkSize], converted[kKoreanWorkSize];
+  kcode_ns(meaning, working);
+  if (!copy_kword(copula, kCopulaEnding1)) return 0;
+  if (!format_field(joined, sizeof joined, "%s%s", working, copula)) return 0;
+  kcode_sn(joined, converted, sizeof converted);
+  if (std::strlen(converted) >= size) return 0;
+  copy_field(meaning, size, converted);
+  return 1;
+}
+// 1 when another conjunct of the conjunct's coordination is an adjective
+// with a predicate of its own ("fast" beside "free").
+static int beside_a_predicate(const ParseNode *conjunct) {
+  if (conjunct->PARENT == nullptr) return 0;
+  for (const AttrsCell *c = conjunct->PARENT->ATTRS; c != nullptr; c = c->next)
+    if (c->child != conjunct && c->relation == sym::CMODS && has_predicative_sense(c->child)) return 1;
+  return 0;
+}
 // 1 when the adjective is a conjunct of a list before a noun that another
 // conjunct follows: such a conjunct takes the connective 고 on its stem
 // (무겁고 파란 상자, 작고 싸고 빠른 차), so its meaning is the predicative
@@ -179,7 +206,8 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   std::size_t len = std::strlen(a);
   // An adjective that is a reduced clause's predicate ("if necessary") says
   // what holds, as after "be": it takes the predicative text.
-  const int predicative = rel == sym::SCOMP || rel == sym::OCOMP || node->CAT == sym::SUBCL;
+  const int predicative =
+      rel == sym::SCOMP || rel == sym::OCOMP || node->CAT == sym::SUBCL || sentence_adjective(node);
   if (!predicative && len > 4) copy_field(ending, a + len - 4);  // 3 before the last
   // A word that stands before a noun as it is, with or without a predicative
   // meaning beside it (가로 선, 주 메뉴): taken as a determiner, it gets no
@@ -200,6 +228,25 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   if (node->FUNC == sym::ONE_NODE) {
     cut_last_four(out);
     node->POS = sym::PRON;
+  }
+  if (sentence_adjective(node) && !degree && out[0] != '\0') {
+    // A sentence adjective said by a noun (자동 of "Automatic.", 무료 of
+    // "Always free.") is that noun, a label, not a predicate the ending
+    // could follow (자동습니다). Beside an adjective with a predicate it
+    // is a predicate as that one is, and the copula says it (빠르고
+    // 무료입니다, 무료이고 빠릅니다): a label there is left hanging (빠르고
+    // 무료) or joined as a noun (무료와 빠릅니다). A comparative (더 많은
+    // of "and more") or a conjunct in a modifying form stays the adjective
+    // it was: neither a label nor the copula fits it.
+    char working[kKoreanWorkSize];
+    kcode_ns(out, working);
+    if (!ends_with_kword(working, kPredicateEnding)) {
+      if (node->FUNC != sym::CMODS) {
+        node->POS = sym::NOUN;
+      } else if (!ends_in_modifying_form(out)) {
+        if (!beside_a_predicate(node) || !append_copula(out, size)) node->POS = sym::NOUN;
+      }
+    }
   }
   return r;
 }

@@ -162,6 +162,15 @@ static int continues_fronting(treenode *c) {
   return (c->POS == sym::ADV || is_adverbial_relation(c->relation)) && is_before_subject(c);
 }
 
+// 1 for a root that can end as a statement: a verb, or an adjective in its
+// citation form or joining others (the coordination's "_"). An adjective
+// that is a word before a noun (어떤 of "no", 더 많은 of "more") would
+// become 어떤습니다.
+static int takes_statement_ending(const treenode *n) {
+  if (n->POS == sym::VERB) return 1;
+  return n->POS == sym::ADJ && (ends_with_kword(kword(n), kPredicateEnding) || std::strcmp(kword(n), "_") == 0);
+}
+
 treenode *front_sentence_adverbials(treenode *root) {
   if (root != transfer_root || root->child == nullptr) return root;
   treenode *fresh = nullptr;
@@ -197,6 +206,11 @@ treenode *front_sentence_adverbials(treenode *root) {
   }
   if (fresh == nullptr) return root;
   int relation = root->relation;
+  // A sentence that is an adjective ("Very good.", "Already up to date.")
+  // or a verb without its subject has no relation of its own; under the
+  // clause list it still ends the sentence, as the lone root would (매우
+  // 좋습니다).
+  if ((relation == 0 || relation == sym::EMPTY_RELATION) && takes_statement_ending(root)) relation = sym::DECL;
   take_root_place(root, fresh);
   transfer_root = fresh;
   add_child(fresh, relation, root);

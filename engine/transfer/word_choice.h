@@ -150,6 +150,10 @@ void state_to_change(const ParseNode *node, char *meaning, std::size_t size);
 // 1 when it changed the meaning, 0 (nothing changed) for other endings or an
 // ending that is the whole meaning.
 int attributive_to_predicate(char *meaning, std::size_t size);
+// An adjective idiom that is the whole sentence ("Unable to connect."):
+// its Korean word (letter code) becomes the predicative citation form; a
+// negated existence becomes 없다. Nothing for any other node.
+void idiom_as_sentence_predicate(ParseNode *node);
 // "There is a book", "here is the book": the complement becomes the subject
 // of the existence verb; 1 when it inverted, else 0 (nothing changed).
 int invert_there_here(ParseNode *node);

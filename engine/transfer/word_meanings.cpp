@@ -296,6 +296,7 @@ int adjust_node_meaning(ParseNode *node) {
   if (node == nullptr) return 0;
   if (node->meaning_mark == kMeaningFinal) return 1;
   if (node->meaning_mark == kMeaningSetEarlier) {
+    idiom_as_sentence_predicate(node);
     bool idiom_adjective = node->IDIOM == 1 && node->POS == sym::ADJ && !test_indic(node, sym::PSIMOD);
     if (!idiom_adjective) {
       node->meaning_mark = kMeaningFinal;

@@ -1235,6 +1235,42 @@ TEST(TranslateCommandTest, AdjectiveListsJoinStemsBeforeTheirNoun) {
   expect_translations("translate", cases);
 }
 
+// A message that is an adjective without a verb says what holds, as "It
+// is ..." would: the predicate and the sentence ending (없는습니다 and 매우
+// 좋 before), an adjective idiom in its citation form, a negated ability as
+// 없다, and an adjective said by a noun stays that noun, a label.
+TEST(TranslateCommandTest, SentencesOfOneAdjectiveEndAsPredicates) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Unable to connect to the server.", "그 서버에 연결할 수 없습니다.\n"},
+      {"Impossible to open the file.", "그 파일을 열 수 없습니다.\n"},
+      {"Not able to save the changes.", "그 변경 내용을 저장할 수 없습니다.\n"},
+      {"Available for pie charts.", "원형 차트에 사용할 수 있습니다.\n"},
+      {"Easy to use.", "사용하기 쉽습니다.\n"},
+      {"Important!", "중요합니다.\n"},
+      {"Very good.", "매우 좋습니다.\n"},
+      {"Currently not available.", "현재 사용 가능하지 않습니다.\n"},
+      {"Not available on this computer.", "이 컴퓨터에서 사용할 수 없습니다.\n"},
+      {"Automatic.", "자동\n"},
+      {"Always free.", "항상 무료\n"},
+      // Beside another adjective it is a predicate, and the copula says it
+      // (빠르고 무료, 자동과 빠릅니다 before).
+      {"Fast and free.", "빠르고 무료입니다.\n"},
+      {"Automatic and fast.", "자동이고 빠릅니다.\n"},
+      // A "not" before the lone word keeps its negation
+      // (중요합니다, 유효합니다 before: the opposite).
+      {"Not important.", "중요하지 않습니다.\n"},
+      {"Not valid.", "유효하지 않습니다.\n"},
+      // A verb without a subject after a fronted adverb ends the same way
+      // (저장하 before).
+      {"Automatically saves the file.", "자동으로 그 파일을 저장합니다.\n"},
+      {"Also shows hidden files.", "또한 숨겨진 파일을 표시합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A past that is also the present of another verb ("saw", "found", "ground")
 // is the past where the word was seen only as a past: after "I", "we" or
 // "they" the present would agree as well, and the two readings tied.

@@ -880,6 +880,21 @@ TEST_F(ShapingTest, FrontedAdverbialsGetANewRoot) {
                     "  SUBJ PRON kword=그 position=1\n"
                     "  MODS ADV kword=아마 position=3 +COMMOD\n",
        "_ [MODS 어제] [MODS 아마] [DECL 오 [SUBJ 그]]"},
+      // A root without a relation ("Very good.") ends the sentence as a
+      // statement when it is a predicate; a word before a noun (어떤 of
+      // "Sadly, no.") or a noun takes no ending.
+      {"adjective-root", "- ADJ kword=좋다 position=1\n"
+                         "  MODS ADV kword=매우 position=0 +SENTBEGIN\n",
+       "_ [MODS 매우] [DECL 좋다]"},
+      {"verb-root", "- VERB kword=저장하다 position=1\n"
+                    "  ADJUNCT NOUN kword=자동 fword=로 position=0 +SBEGIN\n",
+       "_ [ADJUNCT 자동/로] [DECL 저장하다]"},
+      {"determiner-root", "- ADJ kword=어떤 position=1\n"
+                          "  MODS ADV kword=불행히도 position=0 +SENTBEGIN\n",
+       "_ [MODS 불행히도] [NULLSYMBOL 어떤]"},
+      {"noun-root", "- NOUN kword=파일 position=1\n"
+                    "  MODS ADV kword=또한 position=0 +SENTBEGIN\n",
+       "_ [MODS 또한] [NULLSYMBOL 파일]"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
