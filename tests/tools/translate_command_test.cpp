@@ -502,6 +502,29 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
   expect_translations("translate", cases);
 }
 
+// Meanings that a sentence of ordinary prose takes where the software sense
+// went first: "odd" is strange, and odd only for numbers and pages; "even"
+// says a flat surface after "be"; phrases that read wrong word by word.
+TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"It was an odd choice.", "그것은 이상한 선택이었습니다.\n"},
+      {"That is odd.", "그것은 이상합니다.\n"},
+      {"The number is odd.", "그 숫자는 홀수입니다.\n"},
+      {"Print the odd pages.", "그 홀수 페이지를 인쇄하십시오.\n"},
+      {"Print the even pages.", "그 짝수 페이지를 인쇄하십시오.\n"},
+      {"The surface is even.", "그 표면은 평평합니다.\n"},
+      {"These rules are common to all documents.", "이 규칙은 모든 문서에 공통됩니다.\n"},
+      {"The walls are made of stone.", "그 벽은 돌로 되어 있습니다.\n"},
+      {"Human beings need water.", "인간은 물을 필요로 합니다.\n"},
+      // "like this" before a noun is the verb and its object, not 이렇게.
+      {"I like this color.", "나는 이 색을 좋아합니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Everyday sentences end to end: tenses, questions, passives, relative
 // clauses, participles, modals and negated instructions in the formal polite
 // style.
