@@ -504,7 +504,8 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
 
 // Meanings that a sentence of ordinary prose takes where the software sense
 // went first: "odd" is strange, and odd only for numbers and pages; "even"
-// says a flat surface after "be"; phrases that read wrong word by word.
+// says a flat surface after "be"; phrases that read wrong word by word; a
+// noun whose software sense went first in the general dictionary.
 TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
   struct Case {
     const char *input, *expect;
@@ -521,8 +522,18 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
       {"Human beings need water.", "인간은 물을 필요로 합니다.\n"},
       // "like this" before a noun is the verb and its object, not 이렇게.
       {"I like this color.", "나는 이 색을 좋아합니다.\n"},
+      // A control of a general text is held power; the form's control is the
+      // computer field's.
+      {"The government lost control of the city.", "그 정부는 그 도시의 통제를 잃었습니다.\n"},
   };
   expect_translations("translate", cases);
+  // Software goes to a menu, tab or slide: 이동하다.
+  const Case field[] = {
+      {"Go to the next slide.", "그 다음 슬라이드로 이동하십시오.\n"},
+      {"Go to the Tools menu.", "Tools 메뉴로 이동하십시오.\n"},
+      {"Insert a control in the form.", "그 양식에 컨트롤을 삽입하십시오.\n"},
+  };
+  expect_translations("translate --field computer", field);
 }
 
 // Everyday sentences end to end: tenses, questions, passives, relative
