@@ -518,6 +518,7 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
       {"Print the even pages.", "그 짝수 페이지를 인쇄하십시오.\n"},
       {"The surface is even.", "그 표면은 평평합니다.\n"},
       {"These rules are common to all documents.", "이 규칙은 모든 문서에 공통됩니다.\n"},
+      {"These problems are common to many users.", "이 문제는 많은 사용자에게 공통됩니다.\n"},
       {"The walls are made of stone.", "그 벽은 돌로 되어 있습니다.\n"},
       {"Human beings need water.", "인간은 물을 필요로 합니다.\n"},
       // "like this" before a noun is the verb and its object, not 이렇게.
@@ -527,10 +528,12 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
       {"The government lost control of the city.", "그 정부는 그 도시의 통제를 잃었습니다.\n"},
   };
   expect_translations("translate", cases);
-  // Software goes to a menu, tab or slide: 이동하다.
+  // Software goes to a menu, tab or slide: 이동하다; a person who goes to
+  // another place keeps 가다.
   const Case field[] = {
       {"Go to the next slide.", "그 다음 슬라이드로 이동하십시오.\n"},
       {"Go to the Tools menu.", "Tools 메뉴로 이동하십시오.\n"},
+      {"He went to the store.", "그는 그 상점으로 갔습니다.\n"},
       {"Insert a control in the form.", "그 양식에 컨트롤을 삽입하십시오.\n"},
   };
   expect_translations("translate --field computer", field);
