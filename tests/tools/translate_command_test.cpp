@@ -516,6 +516,7 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
       {"The number is odd.", "그 숫자는 홀수입니다.\n"},
       {"Print the odd pages.", "그 홀수 페이지를 인쇄하십시오.\n"},
       {"Print the even pages.", "그 짝수 페이지를 인쇄하십시오.\n"},
+      {"Delete the even rows.", "그 짝수 행을 삭제하십시오.\n"},
       {"The surface is even.", "그 표면은 평평합니다.\n"},
       {"These rules are common to all documents.", "이 규칙은 모든 문서에 공통됩니다.\n"},
       {"These problems are common to many users.", "이 문제는 많은 사용자에게 공통됩니다.\n"},
