@@ -525,6 +525,44 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
   expect_translations("translate", cases);
 }
 
+// Meanings that a sentence of ordinary prose takes where the software sense
+// went first: "odd" is strange, and odd only for numbers and pages; "even"
+// says a flat surface after "be"; phrases that read wrong word by word; a
+// noun whose software sense went first in the general dictionary.
+TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"It was an odd choice.", "그것은 이상한 선택이었습니다.\n"},
+      {"That is odd.", "그것은 이상합니다.\n"},
+      {"The number is odd.", "그 숫자는 홀수입니다.\n"},
+      {"Print the odd pages.", "그 홀수 페이지를 인쇄하십시오.\n"},
+      {"Print the even pages.", "그 짝수 페이지를 인쇄하십시오.\n"},
+      {"Delete the even rows.", "그 짝수 행을 삭제하십시오.\n"},
+      {"The surface is even.", "그 표면은 평평합니다.\n"},
+      {"These rules are common to all documents.", "이 규칙은 모든 문서에 공통됩니다.\n"},
+      {"These problems are common to many users.", "이 문제는 많은 사용자에게 공통됩니다.\n"},
+      {"The walls are made of stone.", "그 벽은 돌로 되어 있습니다.\n"},
+      {"Human beings need water.", "인간은 물을 필요로 합니다.\n"},
+      // "like this" before a noun is the verb and its object, not 이렇게.
+      {"I like this color.", "나는 이 색을 좋아합니다.\n"},
+      // A control of a general text is held power; the form's control is the
+      // computer field's.
+      {"The government lost control of the city.", "그 정부는 그 도시의 통제를 잃었습니다.\n"},
+  };
+  expect_translations("translate", cases);
+  // Software goes to a menu, tab or slide: 이동하다; a person who goes to
+  // another place keeps 가다.
+  const Case field[] = {
+      {"Go to the next slide.", "그 다음 슬라이드로 이동하십시오.\n"},
+      {"Go to the Tools menu.", "Tools 메뉴로 이동하십시오.\n"},
+      {"He went to the store.", "그는 그 상점으로 갔습니다.\n"},
+      {"Insert a control in the form.", "그 양식에 컨트롤을 삽입하십시오.\n"},
+  };
+  expect_translations("translate --field computer", field);
+}
+
 // An adjective said by a noun whose last syllable ends in ㄴ or ㄹ (표준,
 // 로컬) takes the copula as other such nouns do; one said only by a form
 // modifying a noun is a thing of that kind (속을 채운 것); a number is a
