@@ -1305,7 +1305,7 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Press F1.", "F1 키를 누르십시오.\n"},
       {"Press the Delete key.", "Delete 키를 누르십시오.\n"},
       {"Press the Space bar.", "스페이스 바를 누르십시오.\n"},
-      {"Click the Options tab.", "Options 탭을 클릭하십시오.\n"},
+      {"Click the Options tab.", "옵션 탭을 클릭하십시오.\n"},
       {"Click Delete.", "삭제를 클릭하십시오.\n"},
       // Participles that WordNet gives no adjective read as the state too.
       {"The account is locked.", "그 계정은 잠겨 있습니다.\n"},
@@ -1317,6 +1317,25 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       // "the number of" counts what follows: 페이지 수, not 페이지의 숫자.
       {"Enter the number of copies.", "복사본 수를 입력하십시오.\n"},
       {"The number of users is large.", "사용자 수는 많습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A label of the interface written with a capital is looked up as written,
+// then in lower case, then, when it is a plural, as its singular: "the
+// Options dialog" is 옵션 대화 상자 as "the Option dialog" would be, not
+// an English name left in the Korean. The system's name stays as written.
+TEST(TranslateCommandTest, CapitalisedPluralLabelsOfTheInterface) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Open the Options dialog.", "옵션 대화 상자를 여십시오.\n"},
+      {"Click Properties.", "속성을 클릭하십시오.\n"},
+      {"Open the Commands window.", "명령 창을 여십시오.\n"},
+      {"Select the Styles tab.", "스타일 탭을 선택하십시오.\n"},
+      {"The Columns box shows the number of columns.", "열 상자는 열 수를 표시합니다.\n"},
+      {"It runs on Windows.", "그것은 Windows에서 실행됩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
