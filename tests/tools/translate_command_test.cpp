@@ -1099,6 +1099,23 @@ TEST(TranslateCommandTest, PastsThatSpellAnotherVerbsPresent) {
   expect_translations("translate", cases);
 }
 
+// "be found": the participle of "find" is also the base of the verb
+// "found", which the dictionary does not give; read that way after "be" it
+// stayed English (found할 수 있습니다). A verb reading without an entry
+// yields to the word's reading that has one.
+TEST(TranslateCommandTest, ParticiplesThatSpellAnotherVerbsBase) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The file can be found in the folder.", "그 파일은 그 폴더에서 찾아질 수 있습니다.\n"},
+      {"If the name is found, the program stops.", "그 이름이 찾아지면 그 프로그램은 멈춥니다.\n"},
+      {"No errors were found.", "아무 오류도 찾아지지 않았습니다.\n"},
+      {"You can open the file.", "사용자는 그 파일을 열 수 있습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // One of a unit of time said with "a" is counted as Korean counts it (한
 // 시간, 일주일, 하루), whether the parse makes the time the object of
 // "take" or an adverbial noun phrase; a moment waited is 잠시.
