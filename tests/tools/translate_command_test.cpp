@@ -650,13 +650,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // that the tag left short is still a sentence, not a title.
       {"Click <b>here</b>.", "<b> 여기 </b> 클릭하십시오.\n"},
       {"Open the <i>file</i>.", "그 <i> 파일 </i>을 여십시오.\n"},
-      {"Click Save.", "Save를 클릭하십시오.\n"},
+      {"Click Save.", "저장을 클릭하십시오.\n"},
       // A name's particle follows its Korean reading: a final t after a
       // consonant is read 트 (넥스트를), after a vowel it closes the syllable
-      // (서브밋을), as a final l does.
+      // (레딧을), as a final l does (지메일을).
       {"Click Next.", "Next를 클릭하십시오.\n"},
-      {"Click Submit.", "Submit을 클릭하십시오.\n"},
-      {"Click Install.", "Install을 클릭하십시오.\n"},
+      {"Click Reddit.", "Reddit을 클릭하십시오.\n"},
+      {"Click Gmail.", "Gmail을 클릭하십시오.\n"},
       // "continue" without an object is a happening (계속되다) of a thing, a
       // doing (계속하다) of a person, also when the person is the understood
       // doer of its infinitive.
@@ -685,12 +685,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // After an opening clause, the instruction joined by "and then" is not
       // lost.
       {"To save a file, select a folder, and then click Save.",
-       "파일을 저장하기 위하여 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
+       "파일을 저장하기 위하여 폴더를 선택하십시오. 그런 다음 저장을 클릭하십시오.\n"},
       {"If a file is open, select a folder, and then click Save.",
-       "파일이 열려 있으면 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
+       "파일이 열려 있으면 폴더를 선택하십시오. 그런 다음 저장을 클릭하십시오.\n"},
       // After an opening purpose clause the instruction begins, even with a
       // verb that is more often a noun (click).
-      {"To save a file, click Save.", "파일을 저장하기 위하여 Save를 클릭하십시오.\n"},
+      {"To save a file, click Save.", "파일을 저장하기 위하여 저장을 클릭하십시오.\n"},
       {"To change a width, click a divider.", "너비를 변경하기 위하여 구분선을 클릭하십시오.\n"},
       // "be" with coordinated adjectives: the adjectives are the predicates.
       {"He is poor but happy.", "그는 가난하지만 행복합니다.\n"},
@@ -1353,6 +1353,28 @@ TEST(TranslateCommandTest, CapitalisedPluralLabelsOfTheInterface) {
       {"Select the Styles tab.", "스타일 탭을 선택하십시오.\n"},
       {"The Columns box shows the number of columns.", "열 상자는 열 수를 표시합니다.\n"},
       {"It runs on Windows.", "그것은 Windows에서 실행됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A button or a menu command named by its verb with a capital is the noun
+// of that doing, as Korean menus write it (추가, 저장, 열기, 바꾸기), where it
+// names a control: after a verb that works one or before "button", "tab" and
+// the like. A statement of a query language in capitals keeps its name.
+TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click Add.", "추가를 클릭하십시오.\n"},
+      {"Click the Save button.", "저장 버튼을 클릭하십시오.\n"},
+      {"Click Open.", "열기를 클릭하십시오.\n"},
+      {"Choose Replace.", "바꾸기를 선택하십시오.\n"},
+      {"Click Submit.", "제출을 클릭하십시오.\n"},
+      {"Click Install.", "설치를 클릭하십시오.\n"},
+      {"Click Add to add a row.", "행을 추가하기 위하여 추가를 클릭하십시오.\n"},
+      {"The Add button adds a row.", "추가 버튼은 행을 추가합니다.\n"},
+      {"Use the SELECT command.", "SELECT 명령을 사용하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
