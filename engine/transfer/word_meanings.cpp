@@ -1,6 +1,7 @@
 // The Korean meaning of each word head of the English tree: verbs,
 // adjectives, adverbs and conjunctions, then nouns and pronouns.
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
@@ -402,9 +403,9 @@ int adjust_one_thing(ParseNode *node) {
 }
 
 // The verbs that act on a control and the controls a label names: "Click
-// Add", "choose Open", "the Save button".
+// Add", "choose Open", "the Save button", "the Open dialog".
 static const char *const kControlVerbs[] = {"click", "double-click", "choose", "select", "press", "tap"};
-static const char *const kControlNouns[] = {"button", "command", "icon", "menu", "tab"};
+static const char *const kControlNouns[] = {"button", "command", "dialog", "icon", "menu", "tab"};
 
 // A word of letters with only its first a capital ("Add", not "SELECT",
 // the statement of a query language, nor "AutoText").
@@ -428,9 +429,10 @@ static int label_of_command(const ParseNode *node, char *meaning, std::size_t si
     return 0;
   const ParseNode *parent = node->PARENT;
   if (parent == nullptr) return 0;
-  const bool object_of_control_verb = node->FUNC == sym::OBJ && parent->POS == sym::VERB &&
-                                      word_in_table(parent->EPRED, kControlVerbs, 6);
-  const bool before_control = parent->POS == sym::NOUN && word_in_table(parent->EPRED, kControlNouns, 5);
+  const int verbs = static_cast<int>(std::size(kControlVerbs)), nouns = static_cast<int>(std::size(kControlNouns));
+  const bool object_of_control_verb =
+      node->FUNC == sym::OBJ && parent->POS == sym::VERB && word_in_table(parent->EPRED, kControlVerbs, verbs);
+  const bool before_control = parent->POS == sym::NOUN && word_in_table(parent->EPRED, kControlNouns, nouns);
   if (!object_of_control_verb && !before_control) return 0;
   char lower[kDictSize];
   copy_field(lower, node->DICT);

@@ -1359,8 +1359,9 @@ TEST(TranslateCommandTest, CapitalisedPluralLabelsOfTheInterface) {
 
 // A button or a menu command named by its verb with a capital is the noun
 // of that doing, as Korean menus write it (추가, 저장, 열기, 바꾸기), where it
-// names a control: after a verb that works one or before "button", "tab" and
-// the like. A statement of a query language in capitals keeps its name.
+// names a control: after a verb that works one or before "button", "dialog",
+// "tab" and the like. A statement of a query language in capitals keeps its
+// name.
 TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
   struct Case {
     const char *input, *expect;
@@ -1374,6 +1375,7 @@ TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
       {"Click Install.", "설치를 클릭하십시오.\n"},
       {"Click Add to add a row.", "행을 추가하기 위하여 추가를 클릭하십시오.\n"},
       {"The Add button adds a row.", "추가 버튼은 행을 추가합니다.\n"},
+      {"Select a file in the Open dialog.", "열기 대화 상자에 있는 파일을 선택하십시오.\n"},
       {"Use the SELECT command.", "SELECT 명령을 사용하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
