@@ -172,10 +172,12 @@ int lookup_leaf_entries(const char *word, int category, int flag, ParseNode *lea
       user = lookup_word_dic(leaf->DICT, sym::USER_DIC_CATEGORY, nullptr);
   }
   DictEntry *main = lookup_word_dic(w, category, nullptr);
+  bool own_entry = main != nullptr;
   if (main == nullptr && flag == 0 && starts_upper(w) && !(leaf != nullptr && test_indic(leaf, sym::HUMAN))) {
     char lower[kDictSize];
     lowered_first(lower, w);
     main = lookup_word_dic(lower, category, nullptr);
+    own_entry = main != nullptr;
     if (main == nullptr && category == sym::NOUN) main = lookup_capital_plural(w, category);
   }
   DictEntry *field = nullptr;
@@ -186,7 +188,11 @@ int lookup_leaf_entries(const char *word, int category, int flag, ParseNode *lea
                                      : 0;
     if (fc != 0)
       field = category == sym::NOUN ? lookup_or_lower(w, fc, &field_lower) : lookup_word_dic(w, fc, nullptr);
-    if (fc != 0 && category == sym::NOUN && field == nullptr && !(leaf != nullptr && test_indic(leaf, sym::HUMAN))) {
+    // A plural with an entry of its own ("Customs" 세관, "Papers" 서류) means
+    // something else than its singular: the singular's field meaning
+    // (custom 사용자 정의, paper 용지) must not replace it.
+    if (fc != 0 && category == sym::NOUN && field == nullptr && !own_entry &&
+        !(leaf != nullptr && test_indic(leaf, sym::HUMAN))) {
       field = lookup_capital_plural(w, fc);
       field_lower = field != nullptr;
     }

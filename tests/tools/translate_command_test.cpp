@@ -1353,6 +1353,9 @@ TEST(TranslateCommandTest, CapitalisedPluralLabelsOfTheInterface) {
       {"Select the Styles tab.", "스타일 탭을 선택하십시오.\n"},
       {"The Columns box shows the number of columns.", "열 상자는 열 수를 표시합니다.\n"},
       {"It runs on Windows.", "그것은 Windows에서 실행됩니다.\n"},
+      // A plural with a meaning of its own keeps it; the singular's field
+      // meaning (custom: 사용자 정의) is no reading of it.
+      {"He works at Customs.", "그는 세관에서 일합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
