@@ -1,13 +1,13 @@
 // The Korean meaning of each word head of the English tree: verbs,
 // adjectives, adverbs and conjunctions, then nouns and pronouns.
 #include <cstring>
-#include <iterator>
 
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
+#include "engine/grammar/rule_helpers.h"
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/leaves.h"
 #include "engine/lexicon/word_dic.h"
@@ -406,6 +406,9 @@ int adjust_one_thing(ParseNode *node) {
 // Add", "choose Open", "the Save button", "the Open dialog".
 static const char *const kControlVerbs[] = {"click", "double-click", "choose", "select", "press", "tap"};
 static const char *const kControlNouns[] = {"button", "command", "dialog", "icon", "menu", "tab"};
+// Programs named by a verb: "Click Impress" starts the presentation program,
+// and its name is no doing (감동시키기, 그리기, 능가).
+static const char *const kProgramsNamedByVerbs[] = {"Draw", "Excel", "Impress"};
 
 // A word of letters with only its first a capital ("Add", not "SELECT",
 // the statement of a query language, nor "AutoText").
@@ -414,6 +417,19 @@ static bool is_capitalised_word(const char *w) {
   for (const char *c = w + 1; *c != '\0'; c++)
     if (*c < 'a' || *c > 'z') return false;
   return true;
+}
+
+// 1 when the meaning left by taking 하다 off a verb is a noun a button can
+// show (추가, 잠금 해제, 다시 시도): not a doing with its object (크기를 조정)
+// nor the stem of a feeling (좋아, 싫어).
+static bool is_label_noun(const char *label) {
+  char working[kKoreanWorkSize];
+  kcode_ns(label, working);
+  if (ends_with_kword(working, kLabelFeelingEnding) || ends_with_kword(working, kLabelFeelingEndingDark)) return false;
+  char *blank = std::strrchr(working, ' ');
+  if (blank == nullptr) return true;
+  *blank = '\0';
+  return !ends_with_kword(working, kLabelObjectMark) && !ends_with_kword(working, kLabelObjectMarkAfterVowel);
 }
 
 // "Click Add", "the Save button": a button or a menu command of a program is
@@ -425,14 +441,14 @@ static bool is_capitalised_word(const char *w) {
 // capitalised verb may be a program's name ("in Impress", "open Draw").
 static int label_of_command(const ParseNode *node, char *meaning, std::size_t size) {
   if (field_code != kFieldComputer || title_like_segment != 0 || !test_indic(node, sym::CAPITAL) ||
-      !test_indic(node, sym::PRNOUN) || test_indic(node, sym::POSSESIVE) || !is_capitalised_word(node->DICT))
+      !test_indic(node, sym::PRNOUN) || test_indic(node, sym::POSSESIVE) || !is_capitalised_word(node->DICT) ||
+      rule_helpers::in_table(node->DICT, kProgramsNamedByVerbs))
     return 0;
   const ParseNode *parent = node->PARENT;
   if (parent == nullptr) return 0;
-  const int verbs = static_cast<int>(std::size(kControlVerbs)), nouns = static_cast<int>(std::size(kControlNouns));
   const bool object_of_control_verb =
-      node->FUNC == sym::OBJ && parent->POS == sym::VERB && word_in_table(parent->EPRED, kControlVerbs, verbs);
-  const bool before_control = parent->POS == sym::NOUN && word_in_table(parent->EPRED, kControlNouns, nouns);
+      node->FUNC == sym::OBJ && parent->POS == sym::VERB && rule_helpers::in_table(parent->EPRED, kControlVerbs);
+  const bool before_control = parent->POS == sym::NOUN && rule_helpers::in_table(parent->EPRED, kControlNouns);
   if (!object_of_control_verb && !before_control) return 0;
   char lower[kDictSize];
   copy_field(lower, node->DICT);
@@ -443,10 +459,12 @@ static int label_of_command(const ParseNode *node, char *meaning, std::size_t si
   char label[kMeaningSize];
   copy_before_angle(label, sizeof label, e->text1);
   // A verb said with its object (이름을 바꾸다) has no label of one word.
-  if (!replace_meaning_ending(label, sizeof label, kLabelDoingEnding, "", 0) &&
-      (std::strchr(label, ' ') != nullptr ||
-       !replace_meaning_ending(label, sizeof label, kLabelVerbEnding, kLabelNounEnding, 0)))
+  if (replace_meaning_ending(label, sizeof label, kLabelDoingEnding, "", 0)) {
+    if (!is_label_noun(label)) return 0;
+  } else if (std::strchr(label, ' ') != nullptr ||
+             !replace_meaning_ending(label, sizeof label, kLabelVerbEnding, kLabelNounEnding, 0)) {
     return 0;
+  }
   copy_field(meaning, size, label);
   return 1;
 }

@@ -1380,6 +1380,13 @@ TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
       {"The Add button adds a row.", "추가 버튼은 행을 추가합니다.\n"},
       {"Select a file in the Open dialog.", "열기 대화 상자에 있는 파일을 선택하십시오.\n"},
       {"Use the SELECT command.", "SELECT 명령을 사용하십시오.\n"},
+      // Programs named by a verb keep their names; a verb said with its
+      // object or of a feeling has no one-noun label (크기를 조정, 좋아).
+      {"Click Impress.", "Impress를 클릭하십시오.\n"},
+      {"Click Excel.", "Excel을 클릭하십시오.\n"},
+      {"Click Resize.", "Resize를 클릭하십시오.\n"},
+      {"Click Like.", "Like를 클릭하십시오.\n"},
+      {"Click Unlock.", "잠금 해제를 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
