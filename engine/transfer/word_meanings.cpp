@@ -436,12 +436,14 @@ static bool is_label_noun(const char *label) {
 // named by its verb, which the tagger, seeing a capital, reads as a name
 // with no noun meaning, so it stayed English (Add를 클릭하십시오). Korean
 // menus and buttons name the doing by its noun: 추가, 저장, 열기, 바꾸기.
+// A capital is enough: the tagger does not take every label for a name
+// ("Apply", guessed an adverb by its -ly, is a plain noun).
 // Only in software texts and where the word names a control: as the object
 // of a verb that works one or before the control's noun; elsewhere a
 // capitalised verb may be a program's name ("in Impress", "open Draw").
 static int label_of_command(const ParseNode *node, char *meaning, std::size_t size) {
   if (field_code != kFieldComputer || title_like_segment != 0 || !test_indic(node, sym::CAPITAL) ||
-      !test_indic(node, sym::PRNOUN) || test_indic(node, sym::POSSESIVE) || !is_capitalised_word(node->DICT) ||
+      test_indic(node, sym::POSSESIVE) || !is_capitalised_word(node->DICT) ||
       rule_helpers::in_table(node->DICT, kProgramsNamedByVerbs))
     return 0;
   const ParseNode *parent = node->PARENT;

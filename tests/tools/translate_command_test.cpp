@@ -1387,6 +1387,9 @@ TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
       {"Click Resize.", "Resize를 클릭하십시오.\n"},
       {"Click Like.", "Like를 클릭하십시오.\n"},
       {"Click Unlock.", "잠금 해제를 클릭하십시오.\n"},
+      // A label the tagger does not take for a name (Apply, guessed an
+      // adverb by its -ly) is the noun of its doing too.
+      {"Click Apply and close the dialog.", "적용을 클릭하고 그 대화 상자를 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
