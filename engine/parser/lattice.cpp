@@ -796,6 +796,28 @@ static void prefer_command_after_opener() {
   for (int other : {sym::ADJ, sym::NOUN}) prefer_reading(2, sym::VERB, other);
 }
 
+// "is found", "can be found": a form that is also the base of another verb
+// (found: to found a company) reads as that verb too, and with no
+// dictionary entry it would stay English (found할 수 있습니다). A verb
+// reading that no dictionary knows goes when another verb reading of the
+// word is known; the auxiliaries keep theirs, as the grammar reads them
+// without a meaning.
+static void drop_unknown_verb_reading(int p) {
+  WordCandidate *known = nullptr, *unknown = nullptr;
+  for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next) {
+    if (c->category != sym::VERB || c->leaf == nullptr) continue;
+    if (is_auxiliary_leaf(c->leaf)) return;
+    if (c->leaf->user_mark == kDicNotFound) unknown = c;
+    else known = c;
+  }
+  if (known == nullptr || unknown == nullptr) return;
+  for (WordCandidate **slot = &word_lattice[p]; *slot != nullptr; slot = &(*slot)->next)
+    if (*slot == unknown) {
+      *slot = unknown->next;
+      return;
+    }
+}
+
 int build_word_lattice(WordRec *first, const char *segment_text) {
   int words = 0;
   for (const WordRec *w = first; w != nullptr; w = w->next) words++;
@@ -808,6 +830,7 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
     build_position(p, w);
   }
   lattice_size = p;
+  for (int q = 0; q < lattice_size; q++) drop_unknown_verb_reading(q);
   drop_verb_before_finite_verb();
   prefer_verb_closing_statement();
   prefer_command_after_please();

@@ -55,6 +55,34 @@ DictEntry *lookup_or_lower(const char *word, int category, int *lowered) {
   return e;
 }
 
+// "the Options dialog", "Click Properties": a label of a program written
+// with a capital is a name to the tagger, and a name is looked up as
+// written and then in lower case; a plural is neither its lemma nor in the
+// dictionary, so it stayed English beside its translated singular ("the
+// Field dialog": 필드 대화 상자). Its singular is the word to look up. The
+// operating system's name is a plural only in its spelling.
+int capital_plural_singular(char (&out)[kDictSize], const char *word) {
+  static const char *const kPluralLookingNames[] = {"Windows"};
+  if (!starts_upper(word)) return 0;
+  for (const char *name : kPluralLookingNames)
+    if (std::strcmp(word, name) == 0) return 0;
+  char lower[kDictSize];
+  lowered_first(lower, word);
+  for (const RootNode *r = analyse_inflections(lower); r != nullptr; r = r->next) {
+    if (r->pos != kPosNoun || r->number != 2 || std::strcmp(r->lemma, lower) == 0) continue;
+    copy_ksc_text(out, r->lemma);
+    return 1;
+  }
+  return 0;
+}
+
+// The entry of a capitalised plural's singular, or null.
+DictEntry *lookup_capital_plural(const char *word, int category) {
+  char singular[kDictSize];
+  if (!capital_plural_singular(singular, word)) return nullptr;
+  return lookup_word_dic(singular, category, nullptr);
+}
+
 template <class T> T *chain(T *front, T *back) {
   if (front == nullptr) return back;
   T *last = front;
@@ -144,10 +172,13 @@ int lookup_leaf_entries(const char *word, int category, int flag, ParseNode *lea
       user = lookup_word_dic(leaf->DICT, sym::USER_DIC_CATEGORY, nullptr);
   }
   DictEntry *main = lookup_word_dic(w, category, nullptr);
+  bool own_entry = main != nullptr;
   if (main == nullptr && flag == 0 && starts_upper(w) && !(leaf != nullptr && test_indic(leaf, sym::HUMAN))) {
     char lower[kDictSize];
     lowered_first(lower, w);
     main = lookup_word_dic(lower, category, nullptr);
+    own_entry = main != nullptr;
+    if (main == nullptr && category == sym::NOUN) main = lookup_capital_plural(w, category);
   }
   DictEntry *field = nullptr;
   int field_lower = 0;
@@ -157,6 +188,14 @@ int lookup_leaf_entries(const char *word, int category, int flag, ParseNode *lea
                                      : 0;
     if (fc != 0)
       field = category == sym::NOUN ? lookup_or_lower(w, fc, &field_lower) : lookup_word_dic(w, fc, nullptr);
+    // A plural with an entry of its own ("Customs" 세관, "Papers" 서류) means
+    // something else than its singular: the singular's field meaning
+    // (custom 사용자 정의, paper 용지) must not replace it.
+    if (fc != 0 && category == sym::NOUN && field == nullptr && !own_entry &&
+        !(leaf != nullptr && test_indic(leaf, sym::HUMAN))) {
+      field = lookup_capital_plural(w, fc);
+      field_lower = field != nullptr;
+    }
   }
   if (user == nullptr && main == nullptr && field == nullptr) return kDicNotFound;
 

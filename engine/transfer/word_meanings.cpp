@@ -7,8 +7,11 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
+#include "engine/grammar/rule_helpers.h"
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/leaves.h"
+#include "engine/lexicon/word_dic.h"
+#include "engine/parser/lattice.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pattern.h"
 #include "engine/parser/rules.h"
@@ -405,6 +408,75 @@ int adjust_one_thing(ParseNode *node) {
   return 1;
 }
 
+// The verbs that act on a control and the controls a label names: "Click
+// Add", "choose Open", "the Save button", "the Open dialog".
+static const char *const kControlVerbs[] = {"click", "double-click", "choose", "select", "press", "tap"};
+static const char *const kControlNouns[] = {"button", "command", "dialog", "icon", "menu", "tab"};
+// Programs named by a verb: "Click Impress" starts the presentation program,
+// and its name is no doing (감동시키기, 그리기, 능가).
+static const char *const kProgramsNamedByVerbs[] = {"Draw", "Excel", "Impress"};
+
+// A word of letters with only its first a capital ("Add", not "SELECT",
+// the statement of a query language, nor "AutoText").
+static bool is_capitalised_word(const char *w) {
+  if (w[0] < 'A' || w[0] > 'Z' || w[1] == '\0') return false;
+  for (const char *c = w + 1; *c != '\0'; c++)
+    if (*c < 'a' || *c > 'z') return false;
+  return true;
+}
+
+// 1 when the meaning left by taking 하다 off a verb is a noun a button can
+// show (추가, 잠금 해제, 다시 시도): not a doing with its object (크기를 조정)
+// nor the stem of a feeling (좋아, 싫어).
+static bool is_label_noun(const char *label) {
+  char working[kKoreanWorkSize];
+  kcode_ns(label, working);
+  if (ends_with_kword(working, kLabelFeelingEnding) || ends_with_kword(working, kLabelFeelingEndingDark)) return false;
+  char *blank = std::strrchr(working, ' ');
+  if (blank == nullptr) return true;
+  *blank = '\0';
+  return !ends_with_kword(working, kLabelObjectMark) && !ends_with_kword(working, kLabelObjectMarkAfterVowel);
+}
+
+// "Click Add", "the Save button": a button or a menu command of a program is
+// named by its verb, which the tagger, seeing a capital, reads as a name
+// with no noun meaning, so it stayed English (Add를 클릭하십시오). Korean
+// menus and buttons name the doing by its noun: 추가, 저장, 열기, 바꾸기.
+// A capital is enough: the tagger does not take every label for a name
+// ("Apply", guessed an adverb by its -ly, is a plain noun).
+// Only in software texts and where the word names a control: as the object
+// of a verb that works one or before the control's noun; elsewhere a
+// capitalised verb may be a program's name ("in Impress", "open Draw").
+static int label_of_command(const ParseNode *node, char *meaning, std::size_t size) {
+  if (field_code != kFieldComputer || title_like_segment != 0 || !test_indic(node, sym::CAPITAL) ||
+      test_indic(node, sym::POSSESIVE) || !is_capitalised_word(node->DICT) ||
+      rule_helpers::in_table(node->DICT, kProgramsNamedByVerbs))
+    return 0;
+  const ParseNode *parent = node->PARENT;
+  if (parent == nullptr) return 0;
+  const bool object_of_control_verb =
+      node->FUNC == sym::OBJ && parent->POS == sym::VERB && rule_helpers::in_table(parent->EPRED, kControlVerbs);
+  const bool before_control = parent->POS == sym::NOUN && rule_helpers::in_table(parent->EPRED, kControlNouns);
+  if (!object_of_control_verb && !before_control) return 0;
+  char lower[kDictSize];
+  copy_field(lower, node->DICT);
+  lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+  const DictEntry *e = lookup_word_dic(lower, field_dic_category(field_code, 0), nullptr);
+  if (e == nullptr || e->text1 == nullptr) e = lookup_word_dic(lower, sym::VERB, nullptr);
+  if (e == nullptr || e->text1 == nullptr) return 0;
+  char label[kMeaningSize];
+  copy_before_angle(label, sizeof label, e->text1);
+  // A verb said with its object (이름을 바꾸다) has no label of one word.
+  if (replace_meaning_ending(label, sizeof label, kLabelDoingEnding, "", 0)) {
+    if (!is_label_noun(label)) return 0;
+  } else if (std::strchr(label, ' ') != nullptr ||
+             !replace_meaning_ending(label, sizeof label, kLabelVerbEnding, kLabelNounEnding, 0)) {
+    return 0;
+  }
+  copy_field(meaning, size, label);
+  return 1;
+}
+
 int adjust_nominal_meaning(ParseNode *node) {
   if (node->POS == sym::NOUN && test_indic(node, sym::PRNOUN)) {
     if (test_indic(node, sym::KNUM)) {
@@ -449,6 +521,7 @@ int adjust_nominal_meaning(ParseNode *node) {
     cached_meaning_text(word, node->POS, meaning, sizeof meaning);
     if (std::strcmp(meaning, word) == 0) node->meaning_mark = kMeaningBare;
   }
+  if (empty_or_default(meaning) || std::strcmp(meaning, node->DICT) == 0) label_of_command(node, meaning, sizeof meaning);
   if (empty_or_default(meaning)) copy_field(meaning, !possessive && !knum ? node->DICT : node->EPRED);
   if (node->variant == 0 && meaning[0] >= 'a' && meaning[0] <= 'z' && meaning[1] >= 'a' && meaning[1] <= 'z')
     meaning[0] = static_cast<char>(meaning[0] - 'a' + 'A');

@@ -772,13 +772,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // that the tag left short is still a sentence, not a title.
       {"Click <b>here</b>.", "<b> 여기 </b> 클릭하십시오.\n"},
       {"Open the <i>file</i>.", "그 <i> 파일 </i>을 여십시오.\n"},
-      {"Click Save.", "Save를 클릭하십시오.\n"},
+      {"Click Save.", "저장을 클릭하십시오.\n"},
       // A name's particle follows its Korean reading: a final t after a
       // consonant is read 트 (넥스트를), after a vowel it closes the syllable
-      // (서브밋을), as a final l does.
+      // (레딧을), as a final l does (지메일을).
       {"Click Next.", "Next를 클릭하십시오.\n"},
-      {"Click Submit.", "Submit을 클릭하십시오.\n"},
-      {"Click Install.", "Install을 클릭하십시오.\n"},
+      {"Click Reddit.", "Reddit을 클릭하십시오.\n"},
+      {"Click Gmail.", "Gmail을 클릭하십시오.\n"},
       // "continue" without an object is a happening (계속되다) of a thing, a
       // doing (계속하다) of a person, also when the person is the understood
       // doer of its infinitive.
@@ -807,12 +807,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // After an opening clause, the instruction joined by "and then" is not
       // lost.
       {"To save a file, select a folder, and then click Save.",
-       "파일을 저장하기 위하여 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
+       "파일을 저장하기 위하여 폴더를 선택하십시오. 그런 다음 저장을 클릭하십시오.\n"},
       {"If a file is open, select a folder, and then click Save.",
-       "파일이 열려 있으면 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
+       "파일이 열려 있으면 폴더를 선택하십시오. 그런 다음 저장을 클릭하십시오.\n"},
       // After an opening purpose clause the instruction begins, even with a
       // verb that is more often a noun (click).
-      {"To save a file, click Save.", "파일을 저장하기 위하여 Save를 클릭하십시오.\n"},
+      {"To save a file, click Save.", "파일을 저장하기 위하여 저장을 클릭하십시오.\n"},
       {"To change a width, click a divider.", "너비를 변경하기 위하여 구분선을 클릭하십시오.\n"},
       // "be" with coordinated adjectives: the adjectives are the predicates.
       {"He is poor but happy.", "그는 가난하지만 행복합니다.\n"},
@@ -1326,6 +1326,23 @@ TEST(TranslateCommandTest, PastsThatSpellAnotherVerbsPresent) {
   expect_translations("translate", cases);
 }
 
+// "be found": the participle of "find" is also the base of the verb
+// "found", which the dictionary does not give; read that way after "be" it
+// stayed English (found할 수 있습니다). A verb reading without an entry
+// yields to the word's reading that has one.
+TEST(TranslateCommandTest, ParticiplesThatSpellAnotherVerbsBase) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The file can be found in the folder.", "그 파일은 그 폴더에서 찾아질 수 있습니다.\n"},
+      {"If the name is found, the program stops.", "그 이름이 찾아지면 그 프로그램은 멈춥니다.\n"},
+      {"No errors were found.", "아무 오류도 찾아지지 않았습니다.\n"},
+      {"You can open the file.", "사용자는 그 파일을 열 수 있습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // One of a unit of time said with "a" is counted as Korean counts it (한
 // 시간, 일주일, 하루), whether the parse makes the time the object of
 // "take" or an adverbial noun phrase; a moment waited is 잠시.
@@ -1532,7 +1549,7 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Press F1.", "F1 키를 누르십시오.\n"},
       {"Press the Delete key.", "Delete 키를 누르십시오.\n"},
       {"Press the Space bar.", "스페이스 바를 누르십시오.\n"},
-      {"Click the Options tab.", "Options 탭을 클릭하십시오.\n"},
+      {"Click the Options tab.", "옵션 탭을 클릭하십시오.\n"},
       {"Click Delete.", "삭제를 클릭하십시오.\n"},
       // Participles that WordNet gives no adjective read as the state too.
       {"The account is locked.", "그 계정은 잠겨 있습니다.\n"},
@@ -1544,6 +1561,62 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       // "the number of" counts what follows: 페이지 수, not 페이지의 숫자.
       {"Enter the number of copies.", "복사본 수를 입력하십시오.\n"},
       {"The number of users is large.", "사용자 수는 많습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A label of the interface written with a capital is looked up as written,
+// then in lower case, then, when it is a plural, as its singular: "the
+// Options dialog" is 옵션 대화 상자 as "the Option dialog" would be, not
+// an English name left in the Korean. The system's name stays as written.
+TEST(TranslateCommandTest, CapitalisedPluralLabelsOfTheInterface) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Open the Options dialog.", "옵션 대화 상자를 여십시오.\n"},
+      {"Click Properties.", "속성을 클릭하십시오.\n"},
+      {"Open the Commands window.", "명령 창을 여십시오.\n"},
+      {"Select the Styles tab.", "스타일 탭을 선택하십시오.\n"},
+      {"The Columns box shows the number of columns.", "열 상자는 열 수를 표시합니다.\n"},
+      {"It runs on Windows.", "그것은 Windows에서 실행됩니다.\n"},
+      // A plural with a meaning of its own keeps it; the singular's field
+      // meaning (custom: 사용자 정의) is no reading of it.
+      {"He works at Customs.", "그는 세관에서 일합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A button or a menu command named by its verb with a capital is the noun
+// of that doing, as Korean menus write it (추가, 저장, 열기, 바꾸기), where it
+// names a control: after a verb that works one or before "button", "dialog",
+// "tab" and the like. A statement of a query language in capitals keeps its
+// name.
+TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click Add.", "추가를 클릭하십시오.\n"},
+      {"Click the Save button.", "저장 버튼을 클릭하십시오.\n"},
+      {"Click Open.", "열기를 클릭하십시오.\n"},
+      {"Choose Replace.", "바꾸기를 선택하십시오.\n"},
+      {"Click Submit.", "제출을 클릭하십시오.\n"},
+      {"Click Install.", "설치를 클릭하십시오.\n"},
+      {"Click Add to add a row.", "행을 추가하기 위하여 추가를 클릭하십시오.\n"},
+      {"The Add button adds a row.", "추가 버튼은 행을 추가합니다.\n"},
+      {"Select a file in the Open dialog.", "열기 대화 상자에 있는 파일을 선택하십시오.\n"},
+      {"Use the SELECT command.", "SELECT 명령을 사용하십시오.\n"},
+      // Programs named by a verb keep their names; a verb said with its
+      // object or of a feeling has no one-noun label (크기를 조정, 좋아).
+      {"Click Impress.", "Impress를 클릭하십시오.\n"},
+      {"Click Excel.", "Excel을 클릭하십시오.\n"},
+      {"Click Resize.", "Resize를 클릭하십시오.\n"},
+      {"Click Like.", "Like를 클릭하십시오.\n"},
+      {"Click Unlock.", "잠금 해제를 클릭하십시오.\n"},
+      // A label the tagger does not take for a name (Apply, guessed an
+      // adverb by its -ly) is the noun of its doing too.
+      {"Click Apply and close the dialog.", "적용을 클릭하고 그 대화 상자를 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
