@@ -556,7 +556,7 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
   // another place keeps 가다.
   const Case field[] = {
       {"Go to the next slide.", "그 다음 슬라이드로 이동하십시오.\n"},
-      {"Go to the Tools menu.", "Tools 메뉴로 이동하십시오.\n"},
+      {"Go to the Tools menu.", "도구 메뉴로 이동하십시오.\n"},
       {"He went to the store.", "그는 그 상점으로 갔습니다.\n"},
       {"Insert a control in the form.", "그 양식에 컨트롤을 삽입하십시오.\n"},
   };
