@@ -587,7 +587,7 @@ const char *one_time_unit(const ParseNode *time) {
   static const struct { const char *unit, *amount; } kUnits[] = {
       {"minute", kOneTimeUnitMinute}, {"hour", kOneTimeUnitHour}, {"day", kOneTimeUnitDay},
       {"week", kOneTimeUnitWeek},     {"month", kOneTimeUnitMonth}, {"year", kOneTimeUnitYear},
-      {"moment", kOneTimeUnitMoment},
+      {"moment", kOneTimeUnitMoment}, {"second", kOneTimeUnitMoment},  // "a second" is a short while
   };
   for (const auto &u : kUnits)
     if (epred_is(time, u.unit)) return u.amount;
@@ -680,15 +680,30 @@ void duration_as_adverbial(ParseNode *node) {
     return;
   move_child_role(node, time, relation, sym::ADJUNCT);
   indefinite_unit_as_one(time);
-  // 잠시 is itself how long (잠시 기다리다); a counted time takes 동안.
+  // 잠시 ("a moment", "a second") is itself how long (잠시 기다리다); a
+  // counted time takes 동안.
   time->FWORD = nullptr;
-  if (!epred_is(time, "moment") || time->meaning_mark != kMeaningFinal) {
+  const char *unit = one_time_unit(time);
+  if (unit == nullptr || std::strcmp(unit, kOneTimeUnitMoment) != 0 || time->meaning_mark != kMeaningFinal) {
     char postposition[64];
     format_field(postposition, sizeof postposition, " %s", kWhileWord);  // the noun 동안, written apart
     time->FWORD = new_fword_cell(postposition);
   }
   time->EFWORD = nullptr;
   transfer_trace("%s %s: the length of time is an adverbial\n", kWho, node->EPRED);
+}
+
+// "He worked for an hour": a unit of time with "a" after "for" is how long,
+// one of it in the word Korean counts it by (한 시간 동안), as "Wait an hour"
+// is; the bare unit read 시간 동안, as if no amount were said.
+void indefinite_duration_after_for(ParseNode *node) {
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *time = c->child;
+    if (c->relation != sym::ADJUNCT || time == nullptr || time->POS != sym::NOUN || !test_indic(time, sym::TIME) ||
+        time->EFWORD == nullptr || std::strcmp(time->EFWORD->text, "for") != 0)
+      continue;
+    indefinite_unit_as_one(time);
+  }
 }
 
 // "I walk every day", "He calls every week": a unit of time with "every"
@@ -845,6 +860,7 @@ void choose_word_translation(ParseNode *node) {
   where_with_particle(node);
   time_ago_as_adverbial(node);
   duration_as_adverbial(node);
+  indefinite_duration_after_for(node);
   every_time_as_frequency(node);
   one_day_as_some_day(node);
   choose_thank_you_for(node);

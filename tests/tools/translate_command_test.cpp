@@ -1122,6 +1122,44 @@ TEST(TranslateCommandTest, LengthsOfTimeSaidWithA) {
   expect_translations("translate", cases);
 }
 
+// "a second" with no noun after it is a short while, as "a moment" is (잠시
+// 기다리다, 잠시 전에); with its noun it stays the ordinal, and a counted
+// second is 1초.
+TEST(TranslateCommandTest, ASecondIsAShortWhile) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Wait a second.", "잠시 기다리십시오.\n"},
+      {"Please wait a second.", "잠시 기다리십시오.\n"},
+      {"He came a second ago.", "그는 잠시 전에 왔습니다.\n"},
+      {"Wait one second.", "1초 동안 기다리십시오.\n"},
+      {"Give me a second chance.", "나에게 두 번째 가능성을 주십시오.\n"},
+      {"The second file is large.", "두 번째 파일은 큽니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// A length of time after "for" says how long (동안), also after a verb whose
+// "for" otherwise takes who one works for (회사에서 일하다); a unit said
+// with "a" is one of it (한 시간).
+TEST(TranslateCommandTest, LengthsOfTimeAfterFor) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He worked for an hour.", "그는 한 시간 동안 일했습니다.\n"},
+      {"He worked for two hours.", "그는 두 시간 동안 일했습니다.\n"},
+      {"He waited for ten minutes.", "그는 10분 동안 기다렸습니다.\n"},
+      {"It ran for two days.", "그것은 2일 동안 달렸습니다.\n"},
+      {"He stayed for a week.", "그는 일주일 동안 머물렀습니다.\n"},
+      {"He worked for a long time.", "그는 오랫동안 일했습니다.\n"},
+      {"He works for a bank.", "그는 은행에서 일합니다.\n"},
+      {"He waited for the bus.", "그는 그 버스를 기다렸습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // "every" with a unit of time after the verb says how often (매일, 매주);
 // as a subject, or the object of a verb that takes one, it stays 모든.
 TEST(TranslateCommandTest, HowOftenWithEvery) {
