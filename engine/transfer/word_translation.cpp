@@ -693,19 +693,6 @@ void duration_as_adverbial(ParseNode *node) {
   transfer_trace("%s %s: the length of time is an adverbial\n", kWho, node->EPRED);
 }
 
-// "He worked for an hour": a unit of time with "a" after "for" is how long,
-// one of it in the word Korean counts it by (한 시간 동안), as "Wait an hour"
-// is; the bare unit read 시간 동안, as if no amount were said.
-void indefinite_duration_after_for(ParseNode *node) {
-  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
-    ParseNode *time = c->child;
-    if (c->relation != sym::ADJUNCT || time == nullptr || time->POS != sym::NOUN || !test_indic(time, sym::TIME) ||
-        time->EFWORD == nullptr || std::strcmp(time->EFWORD->text, "for") != 0)
-      continue;
-    indefinite_unit_as_one(time);
-  }
-}
-
 // "I walk every day", "He calls every week": a unit of time with "every"
 // after the verb says how often, in the word Korean has for it (매일, 매주,
 // 매일 아침), an adverbial without a particle; as the object of a verb
@@ -853,6 +840,14 @@ int choose_let_us_go(ParseNode *node) {
   return 1;
 }
 
+void indefinite_length_of_time(ParseNode *time) {
+  if (time == nullptr || time->POS != sym::NOUN || time->FUNC != sym::ADJUNCT || !test_indic(time, sym::TIME) ||
+      time->EFWORD == nullptr)
+    return;
+  if (std::strcmp(time->EFWORD->text, "for") == 0 || std::strcmp(time->EFWORD->text, "in") == 0)
+    indefinite_unit_as_one(time);
+}
+
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
@@ -860,7 +855,6 @@ void choose_word_translation(ParseNode *node) {
   where_with_particle(node);
   time_ago_as_adverbial(node);
   duration_as_adverbial(node);
-  indefinite_duration_after_for(node);
   every_time_as_frequency(node);
   one_day_as_some_day(node);
   choose_thank_you_for(node);

@@ -1160,6 +1160,27 @@ TEST(TranslateCommandTest, LengthsOfTimeAfterFor) {
   expect_translations("translate", cases);
 }
 
+// A length of time after "in" is how long from now with a command or a
+// thing to come (5분 후에), how long a thing done took (5분 만에); a year or
+// a part of the day after "in" names when (2020년에, 아침에).
+TEST(TranslateCommandTest, LengthsOfTimeAfterIn) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Restart in 5 minutes.", "5분 후에 다시 시작하십시오.\n"},
+      {"Restart in a minute.", "1분 후에 다시 시작하십시오.\n"},
+      {"It will finish in an hour.", "그것은 한 시간 후에 끝날 것입니다.\n"},
+      {"The meeting starts in two days.", "그 회의는 2일 후에 시작됩니다.\n"},
+      {"The task was done in five minutes.", "그 작업은 5분 만에 완료됐습니다.\n"},
+      {"He finished the work in an hour.", "그는 한 시간 만에 작업을 마쳤습니다.\n"},
+      {"In 5 minutes, restart the computer.", "5분 후에 그 컴퓨터를 다시 시작하십시오.\n"},
+      {"It happened in 2020.", "그것은 2020년에 발생했습니다.\n"},
+      {"I run in the morning.", "나는 아침에 달립니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // "every" with a unit of time after the verb says how often (매일, 매주);
 // as a subject, or the object of a verb that takes one, it stays 모든.
 TEST(TranslateCommandTest, HowOftenWithEvery) {
