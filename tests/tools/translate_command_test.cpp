@@ -1175,6 +1175,7 @@ TEST(TranslateCommandTest, LengthsOfTimeAfterIn) {
       {"The task was done in five minutes.", "그 작업은 5분 만에 완료됐습니다.\n"},
       {"He finished the work in an hour.", "그는 한 시간 만에 작업을 마쳤습니다.\n"},
       {"In 5 minutes, restart the computer.", "5분 후에 그 컴퓨터를 다시 시작하십시오.\n"},
+      {"In an hour you should restart the computer.", "한 시간 후에 사용자는 그 컴퓨터를 다시 시작해야 합니다.\n"},
       {"It happened in 2020.", "그것은 2020년에 발생했습니다.\n"},
       {"I run in the morning.", "나는 아침에 달립니다.\n"},
   };
