@@ -639,6 +639,47 @@ void time_as_taken_object(ParseNode *node) {
   indefinite_unit_as_one(time_taken(node));
 }
 
+// "It takes more than two seconds", "Select more than two files": the
+// parse takes "more" ("less", "fewer") for the verb's complement or adverb
+// and the amount for a phrase in "than" (2초보다 더 많은 것을 가져가다); the
+// amount is the argument, with the bound after it (2초 이상, 10분 미만).
+// A "than" of no amount ("more than dogs") is a comparison and stays.
+void amount_more_than(ParseNode *node) {
+  ParseNode *amount = nullptr, *more = nullptr;
+  int more_relation = 0;
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    if (m == nullptr) continue;
+    if (c->relation == sym::ADJUNCT && m->POS == sym::NOUN && m->EFWORD != nullptr &&
+        std::strcmp(m->EFWORD->text, "than") == 0)
+      amount = m;
+    else if ((c->relation == sym::SCOMP || c->relation == sym::MODS || c->relation == sym::OBJ) &&
+             m->ATTRS == nullptr &&
+             (epred_is(m, "more") || epred_is(m, "less") || epred_is(m, "fewer") ||
+              ((epred_is(m, "much") || epred_is(m, "many") || epred_is(m, "little") || epred_is(m, "few")) &&
+               test_indic(m, sym::COMPR)))) {
+      more = m;
+      more_relation = c->relation;
+    }
+  }
+  // The copula keeps its comparison ("there is more than one word").
+  if (amount == nullptr || more == nullptr || epred_is(node, "be")) return;
+  int counted = 0;  // a number counts it ("narrow cells" is no amount)
+  for (AttrsCell *c = amount->ATTRS; c != nullptr; c = c->next)
+    if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) counted = 1;
+  if (!counted && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return;
+  const int fewer = epred_is(more, "little") || epred_is(more, "less") || epred_is(more, "few") || epred_is(more, "fewer");
+  unlink_child_role(node, more, more_relation);
+  const int to = more_relation == sym::MODS || has_child_role(node, sym::OBJ) ? sym::OBJ : more_relation;
+  move_child_role(node, amount, sym::ADJUNCT, to);
+  indefinite_unit_as_one(amount);
+  char bound[64];
+  format_field(bound, sizeof bound, " %s", fewer ? kAmountBelow : kAmountAtLeast);  // a noun, written apart
+  amount->FWORD = new_fword_cell(bound);
+  amount->EFWORD = nullptr;
+  transfer_trace("%s %s: the amount after than is the argument\n", kWho, node->EPRED);
+}
+
 // "He came three days ago": the time before now is an adverbial of the verb,
 // the time with 전에 (3일 전에), whatever relation the parse gave the time
 // (a complement of "came", an object of "created"); the "ago" word leaves,
@@ -854,6 +895,7 @@ void choose_word_translation(ParseNode *node) {
   place_adverb_as_place(node);
   where_with_particle(node);
   time_ago_as_adverbial(node);
+  amount_more_than(node);
   duration_as_adverbial(node);
   every_time_as_frequency(node);
   one_day_as_some_day(node);

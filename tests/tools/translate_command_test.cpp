@@ -1182,6 +1182,22 @@ TEST(TranslateCommandTest, LengthsOfTimeAfterIn) {
   expect_translations("translate", cases);
 }
 
+// "more than" and "less than" with an amount bound it (2초 이상, 10분 미만):
+// the amount is what the verb takes, not a thing compared.
+TEST(TranslateCommandTest, AmountsMoreOrLessThan) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"It takes more than two seconds.", "2초 이상이 걸립니다.\n"},
+      {"It takes more than an hour.", "한 시간 이상이 걸립니다.\n"},
+      {"Select more than two files.", "파일 두 개 이상 선택하십시오.\n"},
+      // No number: a comparison with "than" (보다 더).
+      {"Wide cells shrink more than narrow cells.", "넓은 세포는 좁은 세포보다 더 줄어듭니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // "every" with a unit of time after the verb says how often (매일, 매주);
 // as a subject, or the object of a verb that takes one, it stays 모든.
 TEST(TranslateCommandTest, HowOftenWithEvery) {
