@@ -664,11 +664,18 @@ void amount_more_than(ParseNode *node) {
   }
   // The copula keeps its comparison ("there is more than one word").
   if (amount == nullptr || more == nullptr || epred_is(node, "be")) return;
-  int counted = 0;  // a number counts it ("narrow cells" is no amount)
+  ParseNode *count = nullptr;  // a number counts it ("narrow cells" is no amount)
   for (AttrsCell *c = amount->ATTRS; c != nullptr; c = c->next)
-    if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) counted = 1;
-  if (!counted && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return;
+    if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) count = c->child;
+  if (count == nullptr && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return;
   const int fewer = epred_is(more, "little") || epred_is(more, "less") || epred_is(more, "few") || epred_is(more, "fewer");
+  // 이상 takes its number in: "more than one file" is two or more (파일 두
+  // 개 이상), as 한 개 이상 would say "one or more". A unit of time is no
+  // count of whole things and keeps its number (하루 이상).
+  if (!fewer && count != nullptr && !test_indic(amount, sym::TIME)) {
+    if (epred_is(count, "one")) copy_field(count->EPRED, "two");
+    else if (epred_is(count, "1")) copy_field(count->EPRED, "2");
+  }
   unlink_child_role(node, more, more_relation);
   const int to = more_relation == sym::MODS || has_child_role(node, sym::OBJ) ? sym::OBJ : more_relation;
   move_child_role(node, amount, sym::ADJUNCT, to);

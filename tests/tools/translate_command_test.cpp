@@ -1192,6 +1192,9 @@ TEST(TranslateCommandTest, AmountsMoreOrLessThan) {
       {"It takes more than two seconds.", "2초 이상이 걸립니다.\n"},
       {"It takes more than an hour.", "한 시간 이상이 걸립니다.\n"},
       {"Select more than two files.", "파일 두 개 이상 선택하십시오.\n"},
+      // More than one is two or more; 한 개 이상 would say one or more.
+      {"Select more than one file.", "파일 두 개 이상 선택하십시오.\n"},
+      {"He has more than one car.", "그는 자동차 두 대 이상 가집니다.\n"},
       // No number: a comparison with "than" (보다 더).
       {"Wide cells shrink more than narrow cells.", "넓은 세포는 좁은 세포보다 더 줄어듭니다.\n"},
   };
