@@ -121,16 +121,28 @@ int is_time_second(const WordRec *w) {
 // 1 when the word can head or modify a noun phrase after an ordinal: a noun,
 // a number or an adjective ("a second chance", "a second one", "a second
 // major release"); an adjective that is an adverb as well says when ("a
-// second ago", "a second later").
+// second ago", "a second later"). A comma or an adverb may stand before the
+// adjective of that noun ("a second, smaller image", "a second slightly
+// larger object", "a second very small circle"): the word after it is first
+// an adjective and a noun follows, where "a second, then click" has none.
 static int can_follow_ordinal(const WordRec *w) {
   if (w->mark == kMarkNumber) return 1;
-  int adjective = 0, adverb = 0;
+  int adjective = 0, adverb = 0, other = 0;
   for (const RootNode *r = w->readings; r != nullptr; r = r->next) {
     if (r->pos == kPosNoun || r->pos == kPosNumber) return 1;
     adjective |= r->pos == kPosAdjective;
     adverb |= r->pos == kPosAdverb;
+    other |= r->pos != kPosAdjective && r->pos != kPosAdverb;
   }
-  return adjective && !adverb;
+  if (adjective && !adverb) return 1;
+  if (!is_text(w, ",") && !(adverb && !other)) return 0;
+  const WordRec *modifier = w->next;
+  if (modifier == nullptr || modifier->readings == nullptr || modifier->readings->pos != kPosAdjective ||
+      modifier->next == nullptr)
+    return 0;
+  for (const RootNode *r = modifier->next->readings; r != nullptr; r = r->next)
+    if (r->pos == kPosNoun) return 1;
+  return 0;
 }
 
 // "a second" with no noun after it ("Wait a second.", "a second ago") is one

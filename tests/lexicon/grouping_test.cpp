@@ -75,6 +75,10 @@ const HandLexicon kLexicon = {
     {"wait", {{"wait", kPosVerb, 40}, {"wait", kPosNoun}}},
     {"ago", {{"ago", kPosAdjective}, {"ago", kPosAdverb}}},
     {"chance", {{"chance", kPosNoun}}},
+    {"smaller", {{"small", kPosAdjective}, {"small", kPosAdverb}}},
+    {"slightly", {{"slightly", kPosAdverb}}},
+    {"then", {{"then", kPosAdverb}, {"then", kPosAdjective}}},
+    {"please", {{"please", kPosVerb, 40}, {"please", kPosAdverb}}},
 };
 
 class GroupingTest : public vorlam_test::LexiconFixture {
@@ -131,7 +135,8 @@ TEST_F(GroupingTest, JoinedNumbersAreNumbersWithOneReading) {
 // "seconds", and "second" after a cardinal or after "a" with no noun to
 // count, are the unit of time, a noun and no ordinal: "one second" is no
 // number of its own ("one two"); after a tens word, or before its noun after
-// "a", "second" stays the ordinal.
+// "a" (also past a comma or an adverb before the noun's adjective),
+// "second" stays the ordinal.
 TEST_F(GroupingTest, SecondsAfterANumberAreTheUnitOfTime) {
   const Case cases[] = {
       {"word-cardinal", "one second.", "one/2 | second | ./1"},
@@ -143,6 +148,10 @@ TEST_F(GroupingTest, SecondsAfterANumberAreTheUnitOfTime) {
       {"article-then-when", "a second ago.", "a | second | ago | ./1"},
       {"article-before-noun", "a second chance.", "a | second/23 | chance | ./1"},
       {"article-before-adjective", "a second new file.", "a | second/23 | new | file | ./1"},
+      {"article-comma-adjective", "a second, smaller file.", "a | second/23 | ,/1 | smaller=small | file | ./1"},
+      {"article-adverb-adjective", "a second slightly smaller file.", "a | second/23 | slightly | smaller=small | file | ./1"},
+      {"article-comma-adverb", "wait a second, then file.", "wait | a | second | ,/1 | then | file | ./1"},
+      {"article-comma-no-noun", "wait a second, please.", "wait | a | second | ,/1 | please | ./1"},
   };
   run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
   for (const char *text : {"one second.", "two seconds.", "seconds.", "a second."}) {
