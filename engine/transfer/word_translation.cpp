@@ -888,10 +888,30 @@ int choose_let_us_go(ParseNode *node) {
   return 1;
 }
 
+// "for hours", "for days": a unit of time in the plural with nothing to
+// count it is some of it, its number left open (몇 시간, 며칠); the bare
+// unit read 시간 동안, as if it said how long. Nothing for a unit not listed
+// or one with a word before it ("for the last two days", "for long hours").
+static void plural_unit_as_some(ParseNode *time) {
+  static const struct { const char *unit, *amount; } kUnits[] = {
+      {"second", kSomeTimeUnitSecond}, {"minute", kSomeTimeUnitMinute}, {"hour", kSomeTimeUnitHour},
+      {"day", kSomeTimeUnitDay},       {"week", kSomeTimeUnitWeek},     {"month", kSomeTimeUnitMonth},
+      {"year", kSomeTimeUnitYear},
+  };
+  if (!test_indic(time, sym::PLUR) || time->ATTRS != nullptr) return;
+  for (const auto &u : kUnits)
+    if (epred_is(time, u.unit)) {
+      set_pred(time, new_pred_cell(u.amount));
+      time->meaning_mark = kMeaningFinal;
+      return;
+    }
+}
+
 void indefinite_length_of_time(ParseNode *time) {
   if (time == nullptr || time->POS != sym::NOUN || time->FUNC != sym::ADJUNCT || !test_indic(time, sym::TIME) ||
       time->EFWORD == nullptr)
     return;
+  if (std::strcmp(time->EFWORD->text, "for") == 0) plural_unit_as_some(time);
   if (std::strcmp(time->EFWORD->text, "for") == 0 || std::strcmp(time->EFWORD->text, "in") == 0)
     indefinite_unit_as_one(time);
 }

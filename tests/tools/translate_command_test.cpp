@@ -1151,9 +1151,12 @@ TEST(TranslateCommandTest, LengthsOfTimeAfterFor) {
       {"He worked for an hour.", "그는 한 시간 동안 일했습니다.\n"},
       {"He worked for two hours.", "그는 두 시간 동안 일했습니다.\n"},
       {"He waited for ten minutes.", "그는 10분 동안 기다렸습니다.\n"},
-      {"It ran for two days.", "그것은 2일 동안 달렸습니다.\n"},
+      {"The program ran for two days.", "그 프로그램은 2일 동안 실행됐습니다.\n"},
       {"He stayed for a week.", "그는 일주일 동안 머물렀습니다.\n"},
       {"He worked for a long time.", "그는 오랫동안 일했습니다.\n"},
+      // A unit in the plural alone is some of it, its number left open.
+      {"He waited for hours.", "그는 몇 시간 동안 기다렸습니다.\n"},
+      {"He worked for weeks.", "그는 몇 주 동안 일했습니다.\n"},
       {"He works for a bank.", "그는 은행에서 일합니다.\n"},
       {"He waited for the bus.", "그는 그 버스를 기다렸습니다.\n"},
   };
