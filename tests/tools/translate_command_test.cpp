@@ -1157,6 +1157,9 @@ TEST(TranslateCommandTest, LengthsOfTimeAfterFor) {
       // A unit in the plural alone is some of it, its number left open.
       {"He waited for hours.", "그는 몇 시간 동안 기다렸습니다.\n"},
       {"He worked for weeks.", "그는 몇 주 동안 일했습니다.\n"},
+      // "run for" (stand in an election) takes no length of time.
+      {"The program ran for an hour.", "그 프로그램은 한 시간 동안 실행됐습니다.\n"},
+      {"The program ran for days.", "그 프로그램은 며칠 동안 실행됐습니다.\n"},
       {"He works for a bank.", "그는 은행에서 일합니다.\n"},
       {"He waited for the bus.", "그는 그 버스를 기다렸습니다.\n"},
   };
