@@ -147,8 +147,9 @@ static int takes_no_object(const char *phrasal_lemma) {
 // The particle after the verb begins a phrase of time or place that the
 // phrasal verb does not take, so that it is the preposition of an adjunct of
 // the plain verb: "came in 1999", "came in May", "came in two hours",
-// "came in the morning", "ran for an hour", "ran for days". Joined, the phrase would be read as the phrasal
-// verb's object ("come_in A" is 제공되다: "it comes in three colours").
+// "came in the morning", "ran for an hour", "ran for days". Joined, the
+// phrase would be read as the phrasal verb's object ("come_in A" is
+// 제공되다: "it comes in three colours").
 static int particle_opens_adjunct(const WordRec *particle, const char *phrasal_lemma) {
   const WordRec *next = particle->next;
   if (next == nullptr || !has_reading_of_pos(particle, kPosPreposition)) return 0;

@@ -1134,7 +1134,7 @@ TEST(TranslateCommandTest, ASecondIsAShortWhile) {
       {"Please wait a second.", "잠시 기다리십시오.\n"},
       {"He came a second ago.", "그는 잠시 전에 왔습니다.\n"},
       {"Wait one second.", "1초 동안 기다리십시오.\n"},
-      {"Give me a second chance.", "나에게 두 번째 가능성을 주십시오.\n"},
+      {"Open a second window.", "두 번째 창을 여십시오.\n"},
       {"The second file is large.", "두 번째 파일은 큽니다.\n"},
   };
   expect_translations("translate", cases);
