@@ -580,17 +580,24 @@ ParseNode *ago_of_time(ParseNode *node, ParseNode *time) {
   return nullptr;
 }
 
+// The units of time, each with one of it said with "a" and some of it in
+// the plural alone (null where Korean has no such word).
+static const struct {
+  const char *unit, *one, *some;
+} kTimeUnits[] = {
+    {"minute", kOneTimeUnitMinute, kSomeTimeUnitMinute}, {"hour", kOneTimeUnitHour, kSomeTimeUnitHour},
+    {"day", kOneTimeUnitDay, kSomeTimeUnitDay},          {"week", kOneTimeUnitWeek, kSomeTimeUnitWeek},
+    {"month", kOneTimeUnitMonth, kSomeTimeUnitMonth},    {"year", kOneTimeUnitYear, kSomeTimeUnitYear},
+    {"moment", kOneTimeUnitMoment, nullptr},
+    {"second", kOneTimeUnitMoment, kSomeTimeUnitSecond},  // "a second" is a short while
+};
+
 // "a week ago": one of a unit said with "a" is the amount Korean names it by
 // (일주일, 한 달, 1년); the bare unit read 주 전, with no amount. Null for a
 // unit not listed.
 const char *one_time_unit(const ParseNode *time) {
-  static const struct { const char *unit, *amount; } kUnits[] = {
-      {"minute", kOneTimeUnitMinute}, {"hour", kOneTimeUnitHour}, {"day", kOneTimeUnitDay},
-      {"week", kOneTimeUnitWeek},     {"month", kOneTimeUnitMonth}, {"year", kOneTimeUnitYear},
-      {"moment", kOneTimeUnitMoment}, {"second", kOneTimeUnitMoment},  // "a second" is a short while
-  };
-  for (const auto &u : kUnits)
-    if (epred_is(time, u.unit)) return u.amount;
+  for (const auto &u : kTimeUnits)
+    if (epred_is(time, u.unit)) return u.one;
   return nullptr;
 }
 
@@ -893,15 +900,10 @@ int choose_let_us_go(ParseNode *node) {
 // unit read 시간 동안, as if it said how long. Nothing for a unit not listed
 // or one with a word before it ("for the last two days", "for long hours").
 static void plural_unit_as_some(ParseNode *time) {
-  static const struct { const char *unit, *amount; } kUnits[] = {
-      {"second", kSomeTimeUnitSecond}, {"minute", kSomeTimeUnitMinute}, {"hour", kSomeTimeUnitHour},
-      {"day", kSomeTimeUnitDay},       {"week", kSomeTimeUnitWeek},     {"month", kSomeTimeUnitMonth},
-      {"year", kSomeTimeUnitYear},
-  };
   if (!test_indic(time, sym::PLUR) || time->ATTRS != nullptr) return;
-  for (const auto &u : kUnits)
-    if (epred_is(time, u.unit)) {
-      set_pred(time, new_pred_cell(u.amount));
+  for (const auto &u : kTimeUnits)
+    if (u.some != nullptr && epred_is(time, u.unit)) {
+      set_pred(time, new_pred_cell(u.some));
       time->meaning_mark = kMeaningFinal;
       return;
     }
