@@ -124,7 +124,7 @@ int is_time_second(const WordRec *w) {
 // second ago", "a second later"). A comma or an adverb may stand before the
 // adjective of that noun ("a second, smaller image", "a second slightly
 // larger object", "a second very small circle"): the word after it is first
-// an adjective and a noun follows, where "a second, then click" has none.
+// an adjective and a noun follows it, where "a second, then click" has none.
 static int can_follow_ordinal(const WordRec *w) {
   if (w->mark == kMarkNumber) return 1;
   int adjective = 0, adverb = 0, other = 0;
@@ -137,11 +137,17 @@ static int can_follow_ordinal(const WordRec *w) {
   if (adjective && !adverb) return 1;
   if (!is_text(w, ",") && !(adverb && !other)) return 0;
   const WordRec *modifier = w->next;
-  if (modifier == nullptr || modifier->readings == nullptr || modifier->readings->pos != kPosAdjective ||
-      modifier->next == nullptr)
-    return 0;
-  for (const RootNode *r = modifier->next->readings; r != nullptr; r = r->next)
-    if (r->pos == kPosNoun) return 1;
+  if (modifier == nullptr || modifier->readings == nullptr || modifier->readings->pos != kPosAdjective) return 0;
+  // More modifiers may come before the noun ("a second slightly larger 3D
+  // object").
+  for (const WordRec *v = modifier->next; v != nullptr; v = v->next) {
+    int modifies = v->mark == kMarkNumber;
+    for (const RootNode *r = v->readings; r != nullptr; r = r->next) {
+      if (r->pos == kPosNoun) return 1;
+      modifies |= r->pos == kPosAdjective || r->pos == kPosNumber;
+    }
+    if (!modifies) return 0;
+  }
   return 0;
 }
 

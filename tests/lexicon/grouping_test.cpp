@@ -150,6 +150,8 @@ TEST_F(GroupingTest, SecondsAfterANumberAreTheUnitOfTime) {
       {"article-before-adjective", "a second new file.", "a | second/23 | new | file | ./1"},
       {"article-comma-adjective", "a second, smaller file.", "a | second/23 | ,/1 | smaller=small | file | ./1"},
       {"article-adverb-adjective", "a second slightly smaller file.", "a | second/23 | slightly | smaller=small | file | ./1"},
+      {"article-adverb-adjectives", "a second slightly smaller new file.",
+       "a | second/23 | slightly | smaller=small | new | file | ./1"},
       {"article-comma-adverb", "wait a second, then file.", "wait | a | second | ,/1 | then | file | ./1"},
       {"article-comma-no-noun", "wait a second, please.", "wait | a | second | ,/1 | please | ./1"},
   };
