@@ -301,8 +301,8 @@ const char *ksc_literal(const char *ksc, char *out, std::size_t size) {
 // The postposition of a length of time after "in" with the verb it goes
 // with: a thing done, in the past or the perfect ("It was done in five
 // minutes"), took that long (만에); anything else happens that long from now
-// (후에), a modal's too, whose "should" or "could" reads as a past ("In a
-// moment you should be able to ...").
+// (후에), a modal's too, whose "should" or "could" reads as a past ("In an
+// hour you should restart it").
 const char *length_of_time_text(const ParseNode *verb, char *buf, std::size_t size) {
   const bool done =
       (test_indic(verb, sym::PAST) || test_indic(verb, sym::PERFECT)) && !test_indic(verb, sym::HAVEAUX);

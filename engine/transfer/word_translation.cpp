@@ -671,7 +671,7 @@ void amount_more_than(ParseNode *node) {
   }
   // The copula keeps its comparison ("there is more than one word").
   if (amount == nullptr || more == nullptr || epred_is(node, "be")) return;
-  ParseNode *count = nullptr;  // a number counts it ("narrow cells" is no amount)
+  ParseNode *count = nullptr;  // a number counts it ("than cats" is no amount)
   for (AttrsCell *c = amount->ATTRS; c != nullptr; c = c->next)
     if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) count = c->child;
   if (count == nullptr && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return;

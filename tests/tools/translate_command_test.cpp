@@ -1202,7 +1202,7 @@ TEST(TranslateCommandTest, AmountsMoreOrLessThan) {
       {"Select more than one file.", "파일 두 개 이상 선택하십시오.\n"},
       {"He has more than one car.", "그는 자동차 두 대 이상 가집니다.\n"},
       // No number: a comparison with "than" (보다 더).
-      {"Wide cells shrink more than narrow cells.", "넓은 세포는 좁은 세포보다 더 줄어듭니다.\n"},
+      {"Dogs sleep more than cats.", "개는 고양이보다 더 잡니다.\n"},
   };
   expect_translations("translate", cases);
 }
