@@ -352,9 +352,11 @@ int subject_allows(const ParseNode *t) {
 
 // Whether the filler fits the slot of number n with the conditions given.
 // "for two hours": an amount of time after "for" says how long, and is no
-// object of the idiom's verb ("wait for A"). The count is a child of the
-// time, or a word of its span that an edge of the phrase took in without
-// one ("for a few minutes").
+// object of the idiom's verb ("wait for A", "work for A"). The count is a
+// child of the time, or a word of its span that an edge of the phrase took
+// in without one ("for a few minutes"). A unit of time said with "a" ("for
+// an hour", "for a long time") or alone in the plural ("for hours") is an
+// amount as well; "for the day" names one.
 int is_duration_after_for(const InActiveEdge *e, const ParseNode *t) {
   if (!test_indic(t, sym::TIME)) return 0;
   const ChartWord *before = chart_word(e->start - 1);
@@ -363,7 +365,11 @@ int is_duration_after_for(const InActiveEdge *e, const ParseNode *t) {
     if (a->child != nullptr && test_indic(a->child, sym::KNUM)) return 1;
   for (int v = e->start; v < e->end - 1; ++v)
     if (number_word(chart_word(v))) return 1;
-  return 0;
+  if (!word_is_one_of(t->EPRED, {"second", "minute", "hour", "day", "week", "month", "year", "time", "moment"}))
+    return 0;
+  const ChartWord *first = chart_word(e->start);
+  if (first != nullptr && e->end - e->start > 1 && word_is_one_of(first->text, {"a", "an"})) return 1;
+  return e->end - e->start == 1 && test_indic(t, sym::PLUR) && !test_indic(t, sym::SINGULAR);
 }
 
 // "an hour ago": a time with its "ago" says when, before now, and is no

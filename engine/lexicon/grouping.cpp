@@ -147,8 +147,9 @@ static int takes_no_object(const char *phrasal_lemma) {
 // The particle after the verb begins a phrase of time or place that the
 // phrasal verb does not take, so that it is the preposition of an adjunct of
 // the plain verb: "came in 1999", "came in May", "came in two hours",
-// "came in the morning". Joined, the phrase would be read as the phrasal
-// verb's object ("come_in A" is 제공되다: "it comes in three colours").
+// "came in the morning", "ran for an hour", "ran for days". Joined, the
+// phrase would be read as the phrasal verb's object ("come_in A" is
+// 제공되다: "it comes in three colours").
 static int particle_opens_adjunct(const WordRec *particle, const char *phrasal_lemma) {
   const WordRec *next = particle->next;
   if (next == nullptr || !has_reading_of_pos(particle, kPosPreposition)) return 0;
@@ -160,6 +161,13 @@ static int particle_opens_adjunct(const WordRec *particle, const char *phrasal_l
     if (after == nullptr || !has_reading_of_pos(after, kPosNoun)) return 1;
     return is_time_noun(after) || is_year_number(next->text);
   }
+  // A length of time said with "a" or in the plural alone ("ran for an
+  // hour", "ran for days"); "ran for a second term" goes on to its noun.
+  const WordRec *unit = is_text(next, "a") || is_text(next, "an") ? next->next : next;
+  const RootNode *noun = unit != nullptr ? first_reading_of_pos(unit, kPosNoun) : nullptr;
+  if (noun != nullptr && is_time_noun(unit) && (unit != next || noun->number == 2) &&
+      (unit->next == nullptr || !has_reading_of_pos(unit->next, kPosNoun)))
+    return 1;
   return is_text(particle, "in") && has_reading_of_pos(next, kPosDeterminer) && takes_no_object(phrasal_lemma);
 }
 

@@ -349,7 +349,7 @@ int dedupe_readings(WordRec *head);          // same lemma, POS and form: the la
 // ("two hundred five"), POS kPosNumber, mark kMarkOrdinal when a part was an
 // ordinal; a join that would not fit a word text is not made.
 int classify_number_words(WordRec *head);    // marks number words 2 and ordinals 23
-int read_seconds_as_unit(WordRec *head);     // "seconds", "one second": the noun of time, no number
+int read_seconds_as_unit(WordRec *head);     // "seconds", "one second", "a second.": the noun of time, no number
 int unmark_number_pairs(WordRec *head);      // "one two": counting, not a number
 int join_tens_units(WordRec *head);          // "twenty one"
 // "two hundred and five"; "one hundred" is read as "hundred" ("one" goes).
@@ -360,8 +360,8 @@ int join_mixed_fractions(WordRec *head);     // "3 1/2"
 int single_reading_numbers(WordRec *head);   // a number word unknown to the dictionary keeps one reading
 
 // 1 when the word is the unit of time that `read_seconds_as_unit` kept a
-// noun: "seconds", or "second" after a cardinal. Its lemma "second" is then
-// no number word.
+// noun: "seconds", or "second" after a cardinal or a lone "a". Its lemma
+// "second" is then no number word.
 int is_time_second(const WordRec *w);
 
 // ---- verb groups ----

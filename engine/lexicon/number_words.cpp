@@ -106,7 +106,8 @@ static void keep_noun_reading(WordRec *w) {
 
 // "seconds" is the unit of time: the verb of "seconds the motion" is too rare
 // to let "Wait ten seconds" become a clause of its own. "second" after a
-// cardinal ("one second", "30 second delay") is the unit too, not an ordinal
+// cardinal ("one second", "30 second delay") or after "a" with no noun to
+// count ("Wait a second") is the unit too, not an ordinal
 // that joins the number; after a tens word or a magnitude it stays the
 // ordinal of "twenty second" and "hundred second".
 int is_time_second(const WordRec *w) {
@@ -117,12 +118,56 @@ int is_time_second(const WordRec *w) {
   return std::strcmp(lower, "seconds") == 0 || (is_text(w, "second") && w->mark == kMarkOrdinary);
 }
 
+// 1 when the word can head or modify a noun phrase after an ordinal: a noun,
+// a number or an adjective ("a second chance", "a second one", "a second
+// major release"); an adjective that is an adverb as well says when ("a
+// second ago", "a second later"). A comma or an adverb may stand before the
+// adjective of that noun ("a second, smaller image", "a second slightly
+// larger object", "a second very small circle"): the word after it is first
+// an adjective and a noun follows it, where "a second, then click" has none.
+static int can_follow_ordinal(const WordRec *w) {
+  if (w->mark == kMarkNumber) return 1;
+  int adjective = 0, adverb = 0, other = 0;
+  for (const RootNode *r = w->readings; r != nullptr; r = r->next) {
+    if (r->pos == kPosNoun || r->pos == kPosNumber) return 1;
+    adjective |= r->pos == kPosAdjective;
+    adverb |= r->pos == kPosAdverb;
+    other |= r->pos != kPosAdjective && r->pos != kPosAdverb;
+  }
+  if (adjective && !adverb) return 1;
+  if (!is_text(w, ",") && !(adverb && !other)) return 0;
+  const WordRec *modifier = w->next;
+  if (modifier == nullptr || modifier->readings == nullptr || modifier->readings->pos != kPosAdjective) return 0;
+  // More modifiers may come before the noun ("a second slightly larger 3D
+  // object").
+  for (const WordRec *v = modifier->next; v != nullptr; v = v->next) {
+    int modifies = v->mark == kMarkNumber;
+    for (const RootNode *r = v->readings; r != nullptr; r = r->next) {
+      if (r->pos == kPosNoun) return 1;
+      modifies |= r->pos == kPosAdjective || r->pos == kPosNumber;
+    }
+    if (!modifies) return 0;
+  }
+  return 0;
+}
+
+// "a second" with no noun after it ("Wait a second.", "a second ago") is one
+// second of time, not the fraction 1/2 nor an ordinal without its noun; "a
+// second chance" keeps the ordinal.
+static int is_article_second(const WordRec *before, const WordRec *w) {
+  if (before == nullptr || !is_text(w, "second")) return 0;
+  char article[kWordTextSize];
+  copy_field(article, before->text);
+  str_lower(article);
+  return std::strcmp(article, "a") == 0 && (w->next == nullptr || !can_follow_ordinal(w->next));
+}
+
 int read_seconds_as_unit(WordRec *head) {
   const WordRec *before = nullptr;
   for (WordRec *w = head; w != nullptr; before = w, w = w->next) {
     int after_cardinal = before != nullptr && before->mark == kMarkNumber && !is_tens_word(before->text) &&
                          !is_magnitude(before->text);
-    if (is_text(w, "second") && after_cardinal) w->mark = kMarkOrdinary;
+    if (is_text(w, "second") && (after_cardinal || is_article_second(before, w))) w->mark = kMarkOrdinary;
     if (is_time_second(w)) keep_noun_reading(w);
   }
   return 1;

@@ -189,6 +189,7 @@ ParseNode *settle_node(ParseNode *node) {
     ParseNode *first = get_child_role(node, sym::CMODS);
     if (first != nullptr && first->POS == sym::VERB) set_object_clause_marker(node);
   }
+  indefinite_length_of_time(node);
   adjust_node_meaning(node);
   if (node->PARENT != nullptr && !has_node(node->PARENT, node)) return nullptr;  // a deleted adverb
   adjust_nominal_meaning(node);

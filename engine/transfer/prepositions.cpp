@@ -11,6 +11,7 @@
 #include "engine/parser/prep_data.h"
 #include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
@@ -235,6 +236,19 @@ int is_counted_time(const ParseNode *phrase, const char *preposition) {
   return 0;
 }
 
+// 1 when the phrase after "in" is a length of time: a counted unit ("in 5
+// minutes") or one said with "a" ("in an hour", "in a moment"). "in the
+// morning", "in 2020" and "in the first year" name a time and keep "in"'s
+// own rules.
+int is_length_of_time_in(const ParseNode *phrase, const char *preposition) {
+  static const char *const kUnits[] = {"second", "minute", "hour", "day", "week", "month", "year", "moment"};
+  if (std::strcmp(preposition, "in") != 0 || !test_indic(phrase, sym::TIME) || !in_list(phrase->EPRED, kUnits))
+    return 0;
+  if (is_counted_time(phrase, preposition)) return 1;
+  return test_indic(phrase, sym::INDEF) && !test_indic(phrase, sym::PLUR) && phrase->ATTRS == nullptr;
+}
+
+
 void object_word(ParseNode *phrase, PhraseWords &w) {
   ParseNode *base = phrase;
   if (phrase->POS == sym::CONJ)
@@ -284,6 +298,17 @@ const char *ksc_literal(const char *ksc, char *out, std::size_t size) {
   return out;
 }
 
+// The postposition of a length of time after "in" with the verb it goes
+// with: a thing done, in the past or the perfect ("It was done in five
+// minutes"), took that long (만에); anything else happens that long from now
+// (후에), a modal's too, whose "should" or "could" reads as a past ("In an
+// hour you should restart it").
+const char *length_of_time_text(const ParseNode *verb, char *buf, std::size_t size) {
+  const bool done =
+      (test_indic(verb, sym::PAST) || test_indic(verb, sym::PERFECT)) && !test_indic(verb, sym::HAVEAUX);
+  return ksc_literal(done ? kPrepInTimeTaken : kPrepInTimeFromNow, buf, size);
+}
+
 // The postposition of the fixed rules, or null when none applies.
 const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCandidate *c, int n, char ol, char *buf,
                                std::size_t size) {
@@ -297,6 +322,12 @@ const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCand
         node_pos_letter(phrase) == 'n')
       return ksc_literal(kPrepForName, buf, size);
   }
+  // A length of time goes with the verb even where the parse hung it on the
+  // object before it ("finished the work in an hour"), or with the clause it
+  // opens ("In five minutes, restart it").
+  if (is_length_of_time_in(phrase, prep))
+    for (int i = 0; i < n; ++i)
+      if (c[i].letter == 'v' || c[i].letter == 's') return length_of_time_text(c[i].node, buf, size);
   if (std::strcmp(prep, "in") == 0 && one && first_v && (test_indic(phrase, sym::KNUM) || test_indic(phrase, sym::TIME)))
     return ksc_literal(kPrepInTime, buf, size);
   if (std::strcmp(prep, "of") == 0 && one && test_indic(c[0].node, sym::SUPER) && test_indic(phrase, sym::PLUR)) {
@@ -438,7 +469,11 @@ void resolve_phrase(ParseNode *phrase) {
 
   const int n = list.count;
   char buf[kPpTextSize];
-  if (n == 0) {
+  if (n == 0 && phrase->PARENT != nullptr && is_length_of_time_in(phrase, w.preposition)) {
+    // No candidate to weigh: the clause's own head ("was done in five
+    // minutes", whose "done" the copula took in) says how the time counts.
+    copy_field(w.postposition, length_of_time_text(phrase->PARENT, buf, sizeof buf));
+  } else if (n == 0) {
     default_text(w.preposition, lone_head_letter(phrase, index), w.object_letter, w.postposition, sizeof w.postposition);
   } else if (phrase->PARENT != nullptr && phrase->PARENT->FUNC == sym::SUBJ && items[0].letter == 'n' &&
              phrase->PARENT->PARENT != nullptr && phrase->PARENT->DINDEX < phrase->PARENT->PARENT->DINDEX) {

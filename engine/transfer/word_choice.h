@@ -82,6 +82,12 @@ namespace vorlam {
 // fixed order; some end the choice when they apply. Changes only the node's
 // subtree (and the node's PRED, frame and features).
 void choose_word_translation(ParseNode *node);
+// "He worked for an hour", "Restart in a minute": a unit of time with "a"
+// after "for" or "in" is a length of time, one of it in the word Korean
+// counts it by (한 시간 동안, 1분 후에), as "Wait an hour" is; the bare unit
+// read 시간 동안, as if no amount were said. Nothing for any other node,
+// wherever the parse hung the phrase.
+void indefinite_length_of_time(ParseNode *time);
 // "Let's go" is read as the idiom "let A go" (release A: 놓아주다); asked of
 // "us" in a command it proposes going (갑시다): "us" goes and the node is a
 // proposal (M_SUGST). 1 when it changed the node.

@@ -580,17 +580,24 @@ ParseNode *ago_of_time(ParseNode *node, ParseNode *time) {
   return nullptr;
 }
 
+// The units of time, each with one of it said with "a" and some of it in
+// the plural alone (null where Korean has no such word).
+static const struct {
+  const char *unit, *one, *some;
+} kTimeUnits[] = {
+    {"minute", kOneTimeUnitMinute, kSomeTimeUnitMinute}, {"hour", kOneTimeUnitHour, kSomeTimeUnitHour},
+    {"day", kOneTimeUnitDay, kSomeTimeUnitDay},          {"week", kOneTimeUnitWeek, kSomeTimeUnitWeek},
+    {"month", kOneTimeUnitMonth, kSomeTimeUnitMonth},    {"year", kOneTimeUnitYear, kSomeTimeUnitYear},
+    {"moment", kOneTimeUnitMoment, nullptr},
+    {"second", kOneTimeUnitMoment, kSomeTimeUnitSecond},  // "a second" is a short while
+};
+
 // "a week ago": one of a unit said with "a" is the amount Korean names it by
 // (일주일, 한 달, 1년); the bare unit read 주 전, with no amount. Null for a
 // unit not listed.
 const char *one_time_unit(const ParseNode *time) {
-  static const struct { const char *unit, *amount; } kUnits[] = {
-      {"minute", kOneTimeUnitMinute}, {"hour", kOneTimeUnitHour}, {"day", kOneTimeUnitDay},
-      {"week", kOneTimeUnitWeek},     {"month", kOneTimeUnitMonth}, {"year", kOneTimeUnitYear},
-      {"moment", kOneTimeUnitMoment},
-  };
-  for (const auto &u : kUnits)
-    if (epred_is(time, u.unit)) return u.amount;
+  for (const auto &u : kTimeUnits)
+    if (epred_is(time, u.unit)) return u.one;
   return nullptr;
 }
 
@@ -639,6 +646,54 @@ void time_as_taken_object(ParseNode *node) {
   indefinite_unit_as_one(time_taken(node));
 }
 
+// "It takes more than two seconds", "Select more than two files": the
+// parse takes "more" ("less", "fewer") for the verb's complement or adverb
+// and the amount for a phrase in "than" (2초보다 더 많은 것을 가져가다); the
+// amount is the argument, with the bound after it (2초 이상, 10분 미만).
+// A "than" of no amount ("more than dogs") is a comparison and stays.
+void amount_more_than(ParseNode *node) {
+  ParseNode *amount = nullptr, *more = nullptr;
+  int more_relation = 0;
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    if (m == nullptr) continue;
+    if (c->relation == sym::ADJUNCT && m->POS == sym::NOUN && m->EFWORD != nullptr &&
+        std::strcmp(m->EFWORD->text, "than") == 0)
+      amount = m;
+    else if ((c->relation == sym::SCOMP || c->relation == sym::MODS || c->relation == sym::OBJ) &&
+             m->ATTRS == nullptr &&
+             (epred_is(m, "more") || epred_is(m, "less") || epred_is(m, "fewer") ||
+              ((epred_is(m, "much") || epred_is(m, "many") || epred_is(m, "little") || epred_is(m, "few")) &&
+               test_indic(m, sym::COMPR)))) {
+      more = m;
+      more_relation = c->relation;
+    }
+  }
+  // The copula keeps its comparison ("there is more than one word").
+  if (amount == nullptr || more == nullptr || epred_is(node, "be")) return;
+  ParseNode *count = nullptr;  // a number counts it ("than cats" is no amount)
+  for (AttrsCell *c = amount->ATTRS; c != nullptr; c = c->next)
+    if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) count = c->child;
+  if (count == nullptr && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return;
+  const int fewer = epred_is(more, "little") || epred_is(more, "less") || epred_is(more, "few") || epred_is(more, "fewer");
+  // 이상 takes its number in: "more than one file" is two or more (파일 두
+  // 개 이상), as 한 개 이상 would say "one or more". A unit of time is no
+  // count of whole things and keeps its number (하루 이상).
+  if (!fewer && count != nullptr && !test_indic(amount, sym::TIME)) {
+    if (epred_is(count, "one")) copy_field(count->EPRED, "two");
+    else if (epred_is(count, "1")) copy_field(count->EPRED, "2");
+  }
+  unlink_child_role(node, more, more_relation);
+  const int to = more_relation == sym::MODS || has_child_role(node, sym::OBJ) ? sym::OBJ : more_relation;
+  move_child_role(node, amount, sym::ADJUNCT, to);
+  indefinite_unit_as_one(amount);
+  char bound[64];
+  format_field(bound, sizeof bound, " %s", fewer ? kAmountBelow : kAmountAtLeast);  // a noun, written apart
+  amount->FWORD = new_fword_cell(bound);
+  amount->EFWORD = nullptr;
+  transfer_trace("%s %s: the amount after than is the argument\n", kWho, node->EPRED);
+}
+
 // "He came three days ago": the time before now is an adverbial of the verb,
 // the time with 전에 (3일 전에), whatever relation the parse gave the time
 // (a complement of "came", an object of "created"); the "ago" word leaves,
@@ -680,9 +735,11 @@ void duration_as_adverbial(ParseNode *node) {
     return;
   move_child_role(node, time, relation, sym::ADJUNCT);
   indefinite_unit_as_one(time);
-  // 잠시 is itself how long (잠시 기다리다); a counted time takes 동안.
+  // 잠시 ("a moment", "a second") is itself how long (잠시 기다리다); a
+  // counted time takes 동안.
   time->FWORD = nullptr;
-  if (!epred_is(time, "moment") || time->meaning_mark != kMeaningFinal) {
+  const char *unit = one_time_unit(time);
+  if (unit == nullptr || std::strcmp(unit, kOneTimeUnitMoment) != 0 || time->meaning_mark != kMeaningFinal) {
     char postposition[64];
     format_field(postposition, sizeof postposition, " %s", kWhileWord);  // the noun 동안, written apart
     time->FWORD = new_fword_cell(postposition);
@@ -838,12 +895,36 @@ int choose_let_us_go(ParseNode *node) {
   return 1;
 }
 
+// "for hours", "for days": a unit of time in the plural with nothing to
+// count it is some of it, its number left open (몇 시간, 며칠); the bare
+// unit read 시간 동안, as if it said how long. Nothing for a unit not listed
+// or one with a word before it ("for the last two days", "for long hours").
+static void plural_unit_as_some(ParseNode *time) {
+  if (!test_indic(time, sym::PLUR) || time->ATTRS != nullptr) return;
+  for (const auto &u : kTimeUnits)
+    if (u.some != nullptr && epred_is(time, u.unit)) {
+      set_pred(time, new_pred_cell(u.some));
+      time->meaning_mark = kMeaningFinal;
+      return;
+    }
+}
+
+void indefinite_length_of_time(ParseNode *time) {
+  if (time == nullptr || time->POS != sym::NOUN || time->FUNC != sym::ADJUNCT || !test_indic(time, sym::TIME) ||
+      time->EFWORD == nullptr)
+    return;
+  if (std::strcmp(time->EFWORD->text, "for") == 0) plural_unit_as_some(time);
+  if (std::strcmp(time->EFWORD->text, "for") == 0 || std::strcmp(time->EFWORD->text, "in") == 0)
+    indefinite_unit_as_one(time);
+}
+
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
   place_adverb_as_place(node);
   where_with_particle(node);
   time_ago_as_adverbial(node);
+  amount_more_than(node);
   duration_as_adverbial(node);
   every_time_as_frequency(node);
   one_day_as_some_day(node);

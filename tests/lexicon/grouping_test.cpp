@@ -72,6 +72,13 @@ const HandLexicon kLexicon = {
     {"list", {{"list", kPosNoun}, {"list", kPosVerb, 40}}},
     {"second", {{"second", kPosNoun}, {"second", kPosAdjective}, {"second", kPosAdverb}, {"second", kPosVerb, 40}}},
     {"seconds", {{"second", kPosNoun}, {"second", kPosVerb, 4}}},
+    {"wait", {{"wait", kPosVerb, 40}, {"wait", kPosNoun}}},
+    {"ago", {{"ago", kPosAdjective}, {"ago", kPosAdverb}}},
+    {"chance", {{"chance", kPosNoun}}},
+    {"smaller", {{"small", kPosAdjective}, {"small", kPosAdverb}}},
+    {"slightly", {{"slightly", kPosAdverb}}},
+    {"then", {{"then", kPosAdverb}, {"then", kPosAdjective}}},
+    {"please", {{"please", kPosVerb, 40}, {"please", kPosAdverb}}},
 };
 
 class GroupingTest : public vorlam_test::LexiconFixture {
@@ -125,9 +132,11 @@ TEST_F(GroupingTest, JoinedNumbersAreNumbersWithOneReading) {
   EXPECT_EQ(w->next->end, 2);
 }
 
-// "seconds", and "second" after a cardinal, are the unit of time, a noun and
-// no ordinal: "one second" is no number of its own ("one two"); after a tens
-// word "second" stays the ordinal that joins it.
+// "seconds", and "second" after a cardinal or after "a" with no noun to
+// count, are the unit of time, a noun and no ordinal: "one second" is no
+// number of its own ("one two"); after a tens word, or before its noun after
+// "a" (also past a comma or an adverb before the noun's adjective),
+// "second" stays the ordinal.
 TEST_F(GroupingTest, SecondsAfterANumberAreTheUnitOfTime) {
   const Case cases[] = {
       {"word-cardinal", "one second.", "one/2 | second | ./1"},
@@ -135,9 +144,19 @@ TEST_F(GroupingTest, SecondsAfterANumberAreTheUnitOfTime) {
       {"plural", "two seconds.", "two/2 | seconds=second | ./1"},
       {"tens-ordinal", "twenty second.", "twenty second/23=twenty two | ./1"},
       {"ordinal", "the second.", "the | second/23 | ./1"},
+      {"article-alone", "wait a second.", "wait | a | second | ./1"},
+      {"article-then-when", "a second ago.", "a | second | ago | ./1"},
+      {"article-before-noun", "a second chance.", "a | second/23 | chance | ./1"},
+      {"article-before-adjective", "a second new file.", "a | second/23 | new | file | ./1"},
+      {"article-comma-adjective", "a second, smaller file.", "a | second/23 | ,/1 | smaller=small | file | ./1"},
+      {"article-adverb-adjective", "a second slightly smaller file.", "a | second/23 | slightly | smaller=small | file | ./1"},
+      {"article-adverb-adjectives", "a second slightly smaller new file.",
+       "a | second/23 | slightly | smaller=small | new | file | ./1"},
+      {"article-comma-adverb", "wait a second, then file.", "wait | a | second | ,/1 | then | file | ./1"},
+      {"article-comma-no-noun", "wait a second, please.", "wait | a | second | ,/1 | please | ./1"},
   };
   run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
-  for (const char *text : {"one second.", "two seconds.", "seconds."}) {
+  for (const char *text : {"one second.", "two seconds.", "seconds.", "a second."}) {
     SCOPED_TRACE(text);
     const WordRec *w = group_words(hand_clause(text, kLexicon));
     if (w->next->next != nullptr) w = w->next;

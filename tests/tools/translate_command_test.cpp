@@ -1366,6 +1366,91 @@ TEST(TranslateCommandTest, LengthsOfTimeSaidWithA) {
   expect_translations("translate", cases);
 }
 
+// "a second" with no noun after it is a short while, as "a moment" is (잠시
+// 기다리다, 잠시 전에); with its noun it stays the ordinal, and a counted
+// second is 1초.
+TEST(TranslateCommandTest, ASecondIsAShortWhile) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Wait a second.", "잠시 기다리십시오.\n"},
+      {"Please wait a second.", "잠시 기다리십시오.\n"},
+      {"He came a second ago.", "그는 잠시 전에 왔습니다.\n"},
+      {"Wait one second.", "1초 동안 기다리십시오.\n"},
+      {"Open a second window.", "두 번째 창을 여십시오.\n"},
+      {"The second file is large.", "두 번째 파일은 큽니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// A length of time after "for" says how long (동안), also after a verb whose
+// "for" otherwise takes who one works for (회사에서 일하다); a unit said
+// with "a" is one of it (한 시간).
+TEST(TranslateCommandTest, LengthsOfTimeAfterFor) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He worked for an hour.", "그는 한 시간 동안 일했습니다.\n"},
+      {"He worked for two hours.", "그는 두 시간 동안 일했습니다.\n"},
+      {"He waited for ten minutes.", "그는 10분 동안 기다렸습니다.\n"},
+      {"The program ran for two days.", "그 프로그램은 2일 동안 실행됐습니다.\n"},
+      {"He stayed for a week.", "그는 일주일 동안 머물렀습니다.\n"},
+      {"He worked for a long time.", "그는 오랫동안 일했습니다.\n"},
+      // A unit in the plural alone is some of it, its number left open.
+      {"He waited for hours.", "그는 몇 시간 동안 기다렸습니다.\n"},
+      {"He worked for weeks.", "그는 몇 주 동안 일했습니다.\n"},
+      // "run for" (stand in an election) takes no length of time.
+      {"The program ran for an hour.", "그 프로그램은 한 시간 동안 실행됐습니다.\n"},
+      {"The program ran for days.", "그 프로그램은 며칠 동안 실행됐습니다.\n"},
+      {"He works for a bank.", "그는 은행에서 일합니다.\n"},
+      {"He waited for the bus.", "그는 그 버스를 기다렸습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// A length of time after "in" is how long from now with a command or a
+// thing to come (5분 후에), how long a thing done took (5분 만에); a year or
+// a part of the day after "in" names when (2020년에, 아침에).
+TEST(TranslateCommandTest, LengthsOfTimeAfterIn) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Restart in 5 minutes.", "5분 후에 다시 시작하십시오.\n"},
+      {"Restart in a minute.", "1분 후에 다시 시작하십시오.\n"},
+      {"It will finish in an hour.", "그것은 한 시간 후에 끝날 것입니다.\n"},
+      {"The meeting starts in two days.", "그 회의는 2일 후에 시작됩니다.\n"},
+      {"The task was done in five minutes.", "그 작업은 5분 만에 완료됐습니다.\n"},
+      {"He finished the work in an hour.", "그는 한 시간 만에 작업을 마쳤습니다.\n"},
+      {"In 5 minutes, restart the computer.", "5분 후에 그 컴퓨터를 다시 시작하십시오.\n"},
+      {"In an hour you should restart the computer.", "한 시간 후에 사용자는 그 컴퓨터를 다시 시작해야 합니다.\n"},
+      {"It happened in 2020.", "그것은 2020년에 발생했습니다.\n"},
+      {"I run in the morning.", "나는 아침에 달립니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// "more than" and "less than" with an amount bound it (2초 이상, 10분 미만):
+// the amount is what the verb takes, not a thing compared.
+TEST(TranslateCommandTest, AmountsMoreOrLessThan) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"It takes more than two seconds.", "2초 이상이 걸립니다.\n"},
+      {"It takes more than an hour.", "한 시간 이상이 걸립니다.\n"},
+      {"Select more than two files.", "파일 두 개 이상 선택하십시오.\n"},
+      // More than one is two or more; 한 개 이상 would say one or more.
+      {"Select more than one file.", "파일 두 개 이상 선택하십시오.\n"},
+      {"He has more than one car.", "그는 자동차 두 대 이상 가집니다.\n"},
+      // No number: a comparison with "than" (보다 더).
+      {"Dogs sleep more than cats.", "개는 고양이보다 더 잡니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // "every" with a unit of time after the verb says how often (매일, 매주);
 // as a subject, or the object of a verb that takes one, it stays 모든.
 TEST(TranslateCommandTest, HowOftenWithEvery) {
