@@ -77,7 +77,10 @@ void add_purpose_fword(treenode *node) {
   if (is_bound_by_relation(node, parent)) return;
   FwordCell *cell = sent_new<FwordCell>();
   *cell = FwordCell{};
-  purpose_template(cell->text);
+  if (node->plus.test(sym::SENTBEGIN - kIndicFirst))
+    copy_field(cell->text, kPurposeConditionEnding);
+  else
+    purpose_template(cell->text);
   node->FWORD = cell;
 }
 

@@ -685,13 +685,19 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // After an opening clause, the instruction joined by "and then" is not
       // lost.
       {"To save a file, select a folder, and then click Save.",
-       "파일을 저장하기 위하여 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
+       "파일을 저장하려면 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
       {"If a file is open, select a folder, and then click Save.",
        "파일이 열려 있으면 폴더를 선택하십시오. 그런 다음 Save를 클릭하십시오.\n"},
       // After an opening purpose clause the instruction begins, even with a
       // verb that is more often a noun (click).
-      {"To save a file, click Save.", "파일을 저장하기 위하여 Save를 클릭하십시오.\n"},
-      {"To change a width, click a divider.", "너비를 변경하기 위하여 구분선을 클릭하십시오.\n"},
+      // That clause sets the aim the instruction serves: -(으)려면, as Korean
+      // instructions say it; a purpose after the verb stays 기 위하여.
+      {"To save a file, click Save.", "파일을 저장하려면 Save를 클릭하십시오.\n"},
+      {"To change a width, click a divider.", "너비를 변경하려면 구분선을 클릭하십시오.\n"},
+      {"To open a file, choose Open.", "파일을 열려면 Open을 선택하십시오.\n"},
+      {"To close the window, press Escape.", "그 창을 닫으려면 Esc 키를 누르십시오.\n"},
+      {"To make a table, use the menu.", "표를 만들려면 그 메뉴를 사용하십시오.\n"},
+      {"Click Cancel to close the dialog.", "그 대화 상자를 닫기 위하여 취소를 클릭하십시오.\n"},
       // "be" with coordinated adjectives: the adjectives are the predicates.
       {"He is poor but happy.", "그는 가난하지만 행복합니다.\n"},
       {"He was tired but happy.", "그는 피곤했지만 행복했습니다.\n"},
