@@ -698,6 +698,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"To close the window, press Escape.", "그 창을 닫으려면 Esc 키를 누르십시오.\n"},
       {"To make a table, use the menu.", "표를 만들려면 그 메뉴를 사용하십시오.\n"},
       {"Click Cancel to close the dialog.", "그 대화 상자를 닫기 위하여 취소를 클릭하십시오.\n"},
+      // The thing the reader means to act on is said as "a file to open" is
+      // (열 파일), not 사용자가 열고 싶은 파일; another's wish, a past or a
+      // negated one keeps its subject and 싶다.
+      {"Choose the color you want to use.", "사용할 색상을 선택하십시오.\n"},
+      {"Open the page you want to print.", "인쇄할 페이지를 여십시오.\n"},
+      {"Select the files you wanted to keep.", "사용자가 유지하고 싶은 파일을 선택하십시오.\n"},
       // "be" with coordinated adjectives: the adjectives are the predicates.
       {"He is poor but happy.", "그는 가난하지만 행복합니다.\n"},
       {"He was tired but happy.", "그는 피곤했지만 행복했습니다.\n"},
@@ -1186,9 +1192,11 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"Close the windows that you opened.", "사용자가 여신 창을 닫으십시오.\n"},
       {"The report that he printed was long.", "그가 인쇄한 보고서는 길었습니다.\n"},
       {"Delete the options which you selected.", "사용자가 선택하신 옵션을 삭제하십시오.\n"},
-      // The noun is the object of the infinitive: 열다, not 열리다.
-      {"Select the file that you want to open.", "사용자가 열고 싶은 파일을 선택하십시오.\n"},
-      {"The file that you want to save is large.", "사용자가 저장하고 싶은 파일은 큽니다.\n"},
+      // The noun is the object of the infinitive: 열다, not 열리다; the
+      // reader's own wish is the action alone (열 파일).
+      {"Select the file that you want to open.", "열 파일을 선택하십시오.\n"},
+      {"The file that you want to save is large.", "저장할 파일은 큽니다.\n"},
+      {"Select the file that he wants to open.", "그가 열고 싶은 파일을 선택하십시오.\n"},
       {"This is the command that starts the program.", "이것은 그 프로그램을 실행하는 명령입니다.\n"},
       {"Click the button so that you can save the file.", "사용자가 그 파일을 저장할 수 있도록 그 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
