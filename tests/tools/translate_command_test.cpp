@@ -1003,6 +1003,24 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   expect_translations("translate --field computer", cases);
 }
 
+// An opening infinitive that says how the writer speaks ("To sum up", "To be
+// honest") is no aim of the reader: it never takes -(으)려면, whatever Korean
+// set phrase it later gets.
+TEST(TranslateCommandTest, OpeningCommentInfinitivesAreNoCondition) {
+  const std::vector<std::string> inputs = {"To sum up, the file is large.", "To summarize, the program is fast.",
+                                           "To be honest, the program is slow.", "To be sure, the file is open.",
+                                           "To illustrate, the program is fast."};
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_FALSE(outs[i].empty());
+    EXPECT_EQ(outs[i].find("려면"), std::string::npos) << outs[i];
+  }
+}
+
 // A word of place after a verb is its adverb, also after "be" (위층에 있다,
 // never 위층의 be하다), and its particle is the verb's: 에 where the subject
 // is or goes (야외에 있다, 해외에 살다), 에서 where it does something (야외에서
