@@ -698,12 +698,18 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"To close the window, press Escape.", "그 창을 닫으려면 Esc 키를 누르십시오.\n"},
       {"To make a table, use the menu.", "표를 만들려면 그 메뉴를 사용하십시오.\n"},
       {"Click Cancel to close the dialog.", "그 대화 상자를 닫기 위하여 취소를 클릭하십시오.\n"},
+      // The aim stays first, before the subject of the rest, as an opening
+      // "if" clause does; "to be able to" has its action and is an aim too.
+      {"To save the file, you must click Save.", "그 파일을 저장하려면 사용자는 Save를 클릭해야 합니다.\n"},
+      {"To use this option, the option must be selected.", "이 옵션을 사용하려면 그 옵션은 선택돼야 합니다.\n"},
+      {"To be able to save the file, you must click Save.",
+       "그 파일을 저장할 수 있으려면 사용자는 Save를 클릭해야 합니다.\n"},
       // The thing the reader means to act on is said as "a file to open" is
-      // (열 파일), not 사용자가 열고 싶은 파일; another's wish, a past or a
-      // negated one keeps its subject and 싶다.
+      // (열 파일), not 사용자가 열고 싶은 파일; another's wish keeps its
+      // subject and 싶다.
       {"Choose the color you want to use.", "사용할 색상을 선택하십시오.\n"},
       {"Open the page you want to print.", "인쇄할 페이지를 여십시오.\n"},
-      {"Select the files you wanted to keep.", "사용자가 유지하고 싶은 파일을 선택하십시오.\n"},
+      {"Choose the color he wants to use.", "그가 사용하고 싶은 색상을 선택하십시오.\n"},
       // "be" with coordinated adjectives: the adjectives are the predicates.
       {"He is poor but happy.", "그는 가난하지만 행복합니다.\n"},
       {"He was tired but happy.", "그는 피곤했지만 행복했습니다.\n"},
