@@ -76,6 +76,12 @@ static int is_wh_word(const char *word) {
 // So it is when the reader's wish made that clause an infinitive after its
 // noun and took its subject away ("the file you want to open": 열 파일).
 static int object_of_relative_head(const ParseNode *verb) {
+  // Each verb of coordinated infinitives ("the file you want to open or
+  // close": 열거나 닫을 파일) takes the noun as the single one does.
+  if (verb->FUNC == sym::CMODS && verb->PARENT != nullptr && verb->PARENT->CAT == sym::INFCL) {
+    if (has_child_role(verb, sym::OBJ) || has_child_role(verb, sym::SUBJ)) return 0;
+    verb = verb->PARENT;
+  }
   const ParseNode *clause = verb->PARENT;
   if (verb->CAT != sym::INFCL || (verb->FUNC != sym::OBJ && verb->FUNC != sym::TOINF)) return 0;
   if (clause == nullptr) return 0;

@@ -1221,6 +1221,9 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"Select the file that you want to open.", "열 파일을 선택하십시오.\n"},
       {"The file that you want to save is large.", "저장할 파일은 큽니다.\n"},
       {"Select the file that he wants to open.", "그가 열고 싶은 파일을 선택하십시오.\n"},
+      // So is each verb of coordinated infinitives.
+      {"Select the file you want to open or close.", "열거나 닫을 파일을 선택하십시오.\n"},
+      {"Select the file that he wants to open or close.", "그가 열거나 닫고 싶은 파일을 선택하십시오.\n"},
       {"This is the command that starts the program.", "이것은 그 프로그램을 실행하는 명령입니다.\n"},
       {"Click the button so that you can save the file.", "사용자가 그 파일을 저장할 수 있도록 그 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
