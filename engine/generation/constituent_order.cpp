@@ -352,6 +352,10 @@ void adjust_rank_by_category(treenode *head, treenode *c) {
     case sym::INFCL:
       if (complement) break;
       r = is_fronted_in_question(head, c) ? kFrontedRank : rank_of_subject(s_head) + 55;
+      // An infinitive that opened the sentence sets the aim the rest serves
+      // (파일을 저장하려면 사용자는 ...), as an opening "if" clause does; after
+      // the subject it would read as the subject's own condition.
+      if (head == sentence_list && c->relation == sym::ADJUNCT && is_plus(c, sym::SENTBEGIN)) r = kFrontedRank;
       break;
     case sym::SUBCL:
       if (complement) break;

@@ -4,6 +4,7 @@
 // matcher walks the inode tree depth first and either merges a bound
 // treenode into place (metas) or makes a new one (literal inodes).
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/error.h"
 #include "engine/core/korean_code.h"
@@ -12,6 +13,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/fword.h"
+#include "engine/parser/pattern.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/syllables.h"
 #include "engine/transfer/transfer.h"
@@ -70,6 +72,19 @@ int is_bound_by_relation(treenode *node, treenode *parent) {
   return 0;
 }
 
+// An opening infinitive that says how the writer speaks, not what the rest
+// is for ("To sum up, ...", "To be honest, ..."): -(으)려면 would make it an
+// aim of the reader. A bare "be" with its adjective alone is one too ("to be
+// sure", "to be fair"); "to be able to save it" has its action and is an aim.
+static int is_comment_infinitive(const treenode *node) {
+  static const char *const kComment[] = {"sum_up", "summarize", "summarise", "illustrate", "conclude", "recap"};
+  if (word_in_table(node->name, kComment, static_cast<int>(std::size(kComment)))) return 1;
+  if (std::strcmp(node->name, "be") != 0) return 0;
+  for (const treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node) return 0;
+  return 1;
+}
+
 void add_purpose_fword(treenode *node) {
   if (node->relation != sym::TOINF || node->FWORD != nullptr || !match_category(node->POS, sym::VP)) return;
   treenode *parent = node->parent;
@@ -77,7 +92,10 @@ void add_purpose_fword(treenode *node) {
   if (is_bound_by_relation(node, parent)) return;
   FwordCell *cell = sent_new<FwordCell>();
   *cell = FwordCell{};
-  purpose_template(cell->text);
+  if (node->plus.test(sym::SENTBEGIN - kIndicFirst) && !is_comment_infinitive(node))
+    copy_field(cell->text, kPurposeConditionEnding);
+  else
+    purpose_template(cell->text);
   node->FWORD = cell;
 }
 

@@ -72,11 +72,22 @@ static int is_wh_word(const char *word) {
 
 // An infinitive without an object of its own, the object or TOINF of the
 // verb of a relative clause that has its subject and no other object ("the
-// file that you want to open"): the noun the clause modifies is its object.
+// file that he wants to open"): the noun the clause modifies is its object.
+// So it is when the reader's wish made that clause an infinitive after its
+// noun and took its subject away ("the file you want to open": 열 파일).
 static int object_of_relative_head(const ParseNode *verb) {
+  // Each verb of coordinated infinitives ("the file you want to open or
+  // close": 열거나 닫을 파일) takes the noun as the single one does.
+  if (verb->FUNC == sym::CMODS && verb->PARENT != nullptr && verb->PARENT->CAT == sym::INFCL) {
+    if (has_child_role(verb, sym::OBJ) || has_child_role(verb, sym::SUBJ)) return 0;
+    verb = verb->PARENT;
+  }
   const ParseNode *clause = verb->PARENT;
   if (verb->CAT != sym::INFCL || (verb->FUNC != sym::OBJ && verb->FUNC != sym::TOINF)) return 0;
-  if (clause == nullptr || clause->FUNC != sym::RELCL || !has_child_role(clause, sym::SUBJ)) return 0;
+  if (clause == nullptr) return 0;
+  const int relative = clause->FUNC == sym::RELCL && has_child_role(clause, sym::SUBJ);
+  const int wish = clause->FUNC == sym::TOINF && clause->PARENT != nullptr && clause->PARENT->POS == sym::NOUN;
+  if (!relative && !wish) return 0;
   if (clause->FWORD != nullptr && is_wh_word(clause->FWORD->text) && std::strcmp(clause->FWORD->text, "which") != 0)
     return 0;
   if (has_child_role(verb, sym::OBJ) || has_child_role(verb, sym::SUBJ)) return 0;

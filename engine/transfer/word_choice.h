@@ -114,6 +114,11 @@ void choose_need_to(ParseNode *node);
 void choose_begin_to(ParseNode *node);
 // "want" with an infinitive and no object: 열고 싶다.
 void choose_want_to_self(ParseNode *node);
+// "the file you want to open": in a relative clause of the reader's present
+// wish the clause is the action alone, as an infinitive after its noun (열
+// 파일); "you" leaves. 1 when it chose so; 0, nothing changed, for any other
+// node.
+int reader_wants_in_relative(ParseNode *node);
 void choose_going_to(ParseNode *node);
 // "take" whose object is a time (not a person): the time is what is taken
 // (두 시간이 걸리다); an infinitive subject is the action it takes (거기 가는

@@ -1027,7 +1027,8 @@ void choose_word_translation(ParseNode *node) {
     if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ)) choose_begin_to(node);
   }
   // Without an object the subject wants its own action: 열고 싶다.
-  if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ)) choose_want_to_self(node);
+  if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ) && !reader_wants_in_relative(node))
+    choose_want_to_self(node);
   if (would_like && toinf_after_head(node) == nullptr && has_child_role(node, sym::OBJ))
     apply_choice(node, kWho, "would like + object", kExprWouldLikeObject);
   if (would_like && node->meaning_mark == kMeaningFinal) {
@@ -1261,6 +1262,22 @@ void choose_need_to(ParseNode *node) { choose_obligation(node, "need to"); }
 void choose_begin_to(ParseNode *node) { apply_choice(node, kWho, "begin to", kExprBeginTo); }
 
 void choose_want_to_self(ParseNode *node) { apply_choice(node, kWho, "want to without an object", kExprWantToSelf); }
+
+int reader_wants_in_relative(ParseNode *node) {
+  if (node->meaning_mark == kMeaningFinal || node->FUNC != sym::RELCL || node->PARENT == nullptr) return 0;
+  if (node->PARENT->POS != sym::NOUN && node->PARENT->POS != sym::PRON) return 0;
+  // Only the reader's plain present wish: "the files you wanted to keep" and
+  // "the file he wants to open" say whose wish and when.
+  if (test_indic(node, sym::NEG) || test_indic(node, sym::PAST) || test_indic(node, sym::HAVEAUX)) return 0;
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  if (!epred_is(subject, "you")) return 0;
+  // The action's meaning is chosen while the clause still has its subject:
+  // the noun is then the action's object (열다, not 열리다).
+  apply_choice(node, kWho, "want to in the reader's relative clause", kExprWantToRelative);
+  unlink_child_role(node, subject, sym::SUBJ);
+  node->FUNC = sym::TOINF;
+  return 1;
+}
 
 void choose_in_adjunct(ParseNode *node) {
   ParseNode *adjunct = get_child_role(node, sym::ADJUNCT);

@@ -807,13 +807,31 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // After an opening clause, the instruction joined by "and then" is not
       // lost.
       {"To save a file, select a folder, and then click Save.",
-       "파일을 저장하기 위하여 폴더를 선택하십시오. 그런 다음 저장을 클릭하십시오.\n"},
+       "파일을 저장하려면 폴더를 선택하십시오. 그런 다음 저장을 클릭하십시오.\n"},
       {"If a file is open, select a folder, and then click Save.",
        "파일이 열려 있으면 폴더를 선택하십시오. 그런 다음 저장을 클릭하십시오.\n"},
       // After an opening purpose clause the instruction begins, even with a
       // verb that is more often a noun (click).
-      {"To save a file, click Save.", "파일을 저장하기 위하여 저장을 클릭하십시오.\n"},
-      {"To change a width, click a divider.", "너비를 변경하기 위하여 구분선을 클릭하십시오.\n"},
+      // That clause sets the aim the instruction serves: -(으)려면, as Korean
+      // instructions say it; a purpose after the verb stays 기 위하여.
+      {"To save a file, click Save.", "파일을 저장하려면 저장을 클릭하십시오.\n"},
+      {"To change a width, click a divider.", "너비를 변경하려면 구분선을 클릭하십시오.\n"},
+      {"To open a file, choose Open.", "파일을 열려면 열기를 선택하십시오.\n"},
+      {"To close the window, press Escape.", "그 창을 닫으려면 Esc 키를 누르십시오.\n"},
+      {"To make a table, use the menu.", "표를 만들려면 그 메뉴를 사용하십시오.\n"},
+      {"Click Cancel to close the dialog.", "그 대화 상자를 닫기 위하여 취소를 클릭하십시오.\n"},
+      // The aim stays first, before the subject of the rest, as an opening
+      // "if" clause does; "to be able to" has its action and is an aim too.
+      {"To save the file, you must click Save.", "그 파일을 저장하려면 사용자는 저장을 클릭해야 합니다.\n"},
+      {"To use this option, the option must be selected.", "이 옵션을 사용하려면 그 옵션은 선택돼야 합니다.\n"},
+      {"To be able to save the file, you must click Save.",
+       "그 파일을 저장할 수 있으려면 사용자는 저장을 클릭해야 합니다.\n"},
+      // The thing the reader means to act on is said as "a file to open" is
+      // (열 파일), not 사용자가 열고 싶은 파일; another's wish keeps its
+      // subject and 싶다.
+      {"Choose the color you want to use.", "사용할 색상을 선택하십시오.\n"},
+      {"Open the page you want to print.", "인쇄할 페이지를 여십시오.\n"},
+      {"Choose the color he wants to use.", "그가 사용하고 싶은 색상을 선택하십시오.\n"},
       // "be" with coordinated adjectives: the adjectives are the predicates.
       {"He is poor but happy.", "그는 가난하지만 행복합니다.\n"},
       {"He was tired but happy.", "그는 피곤했지만 행복했습니다.\n"},
@@ -1111,6 +1129,24 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   // Sentences of software texts, so translated with the computer field (a
   // general text saves lives: 구하다).
   expect_translations("translate --field computer", cases);
+}
+
+// An opening infinitive that says how the writer speaks ("To sum up", "To be
+// honest") is no aim of the reader: it never takes -(으)려면, whatever Korean
+// set phrase it later gets.
+TEST(TranslateCommandTest, OpeningCommentInfinitivesAreNoCondition) {
+  const std::vector<std::string> inputs = {"To sum up, the file is large.", "To summarize, the program is fast.",
+                                           "To be honest, the program is slow.", "To be sure, the file is open.",
+                                           "To illustrate, the program is fast."};
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_FALSE(outs[i].empty());
+    EXPECT_EQ(outs[i].find("려면"), std::string::npos) << outs[i];
+  }
 }
 
 // A word of place after a verb is its adverb, also after "be" (위층에 있다,
@@ -1509,9 +1545,14 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"Close the windows that you opened.", "사용자가 여신 창을 닫으십시오.\n"},
       {"The report that he printed was long.", "그가 인쇄한 보고서는 길었습니다.\n"},
       {"Delete the options which you selected.", "사용자가 선택하신 옵션을 삭제하십시오.\n"},
-      // The noun is the object of the infinitive: 열다, not 열리다.
-      {"Select the file that you want to open.", "사용자가 열고 싶은 파일을 선택하십시오.\n"},
-      {"The file that you want to save is large.", "사용자가 저장하고 싶은 파일은 큽니다.\n"},
+      // The noun is the object of the infinitive: 열다, not 열리다; the
+      // reader's own wish is the action alone (열 파일).
+      {"Select the file that you want to open.", "열 파일을 선택하십시오.\n"},
+      {"The file that you want to save is large.", "저장할 파일은 큽니다.\n"},
+      {"Select the file that he wants to open.", "그가 열고 싶은 파일을 선택하십시오.\n"},
+      // So is each verb of coordinated infinitives.
+      {"Select the file you want to open or close.", "열거나 닫을 파일을 선택하십시오.\n"},
+      {"Select the file that he wants to open or close.", "그가 열거나 닫고 싶은 파일을 선택하십시오.\n"},
       {"This is the command that starts the program.", "이것은 그 프로그램을 실행하는 명령입니다.\n"},
       {"Click the button so that you can save the file.", "사용자가 그 파일을 저장할 수 있도록 그 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
@@ -1875,7 +1916,7 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
   };
   const Case cases[] = {
       {"To print the page, open the file, and then click Print.",
-       "그 페이지를 인쇄하기 위하여 그 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
+       "그 페이지를 인쇄하려면 그 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
       {"If you want, open the file, then close it.", "사용자가 원하시면 그 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
       {"First, open the file, then close it.", "먼저 그 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
   };
