@@ -10,20 +10,27 @@
 
 namespace {
 
+// Runs the inputs through one program, which must succeed with a line for
+// each, and hands each line with its input's index to check.
+template <typename Check>
+void check_each_line(const std::string &args, const std::vector<std::string> &inputs, Check check) {
+  int code = -1;
+  const std::vector<std::string> outs = vorlam_test::run_program_lines(args, inputs, code);
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(outs.size(), inputs.size());
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    SCOPED_TRACE(inputs[i]);
+    check(i, outs[i]);
+  }
+}
+
 // Runs the rows of a table (each with its input and the Korean it expects)
 // through one program and checks each row's line of output.
 template <typename Case, std::size_t N>
 void expect_translations(const std::string &args, const Case (&cases)[N]) {
   std::vector<std::string> inputs;
   for (const Case &c : cases) inputs.emplace_back(c.input);
-  int code = -1;
-  const std::vector<std::string> outs = vorlam_test::run_program_lines(args, inputs, code);
-  EXPECT_EQ(code, 0);
-  ASSERT_EQ(outs.size(), inputs.size());
-  for (std::size_t i = 0; i < N; ++i) {
-    SCOPED_TRACE(inputs[i]);
-    EXPECT_EQ(outs[i], cases[i].expect);
-  }
+  check_each_line(args, inputs, [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].expect); });
 }
 
 TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
@@ -1138,15 +1145,10 @@ TEST(TranslateCommandTest, OpeningCommentInfinitivesAreNoCondition) {
   const std::vector<std::string> inputs = {"To sum up, the file is large.", "To summarize, the program is fast.",
                                            "To be honest, the program is slow.", "To be sure, the file is open.",
                                            "To illustrate, the program is fast."};
-  int code = -1;
-  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
-  EXPECT_EQ(code, 0);
-  ASSERT_EQ(outs.size(), inputs.size());
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    SCOPED_TRACE(inputs[i]);
-    EXPECT_FALSE(outs[i].empty());
-    EXPECT_EQ(outs[i].find("려면"), std::string::npos) << outs[i];
-  }
+  check_each_line("translate", inputs, [](std::size_t, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find("려면"), std::string::npos) << out;
+  });
 }
 
 // A word of place after a verb is its adverb, also after "be" (위층에 있다,
@@ -1896,15 +1898,10 @@ TEST(TranslateCommandTest, NoWordAfterAnOpenerAndACommaIsLost) {
   };
   std::vector<std::string> inputs;
   for (const Case &c : cases) inputs.emplace_back(c.input);
-  int code = -1;
-  const std::vector<std::string> outs = vorlam_test::run_program_lines("translate", inputs, code);
-  EXPECT_EQ(code, 0);
-  ASSERT_EQ(outs.size(), inputs.size());
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    SCOPED_TRACE(inputs[i]);
-    EXPECT_NE(outs[i].find(cases[i].verb), std::string::npos) << outs[i];
-    EXPECT_NE(outs[i].find(cases[i].object), std::string::npos) << outs[i];
-  }
+  check_each_line("translate", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_NE(out.find(cases[i].verb), std::string::npos) << out;
+    EXPECT_NE(out.find(cases[i].object), std::string::npos) << out;
+  });
 }
 
 // A command that no tree takes in, before the command that heads the
