@@ -114,6 +114,9 @@ int lookup_leaf_dictionary(int p, ParseNode *leaf);
 // entry found, except that a field entry with indicators of its own replaces
 // the general entry's.
 int lookup_leaf_entries(const char *word, int category, int flag, ParseNode *leaf);
+// The word with its first letter lower-cased ("Add" -> "add"), the form a
+// capitalised word is looked up by when it is not found as written.
+void lowered_first(char (&out)[kDictSize], const char *word);
 
 // The field dictionary's category for a noun (noun 1) or a verb (noun 0) under
 // the field code; 0 for none.

@@ -35,12 +35,6 @@ void give_indicators(ParseNode *leaf, const DictEntry *e) {
 
 int starts_upper(const char *w) { return std::isupper(static_cast<unsigned char>(w[0])); }
 
-// The word with its first letter lower-cased.
-void lowered_first(char (&out)[kDictSize], const char *word) {
-  copy_ksc_text(out, word);
-  out[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[0])));
-}
-
 // One dictionary lookup, and again with the first letter lower-cased when it
 // is a capital. The entry keeps its '%' indicators; the leaf gets them only
 // once the entries are merged, since a field entry's may replace the general
@@ -210,6 +204,11 @@ int lookup_leaf_entries(const char *word, int category, int flag, ParseNode *lea
   hand_over_idioms(w, category, base, leaf);
   if (base->cached == 0) cache_meaning_entry(w, category, base);
   return field_lower ? kDicFieldLower : kDicFound;
+}
+
+void lowered_first(char (&out)[kDictSize], const char *word) {
+  copy_ksc_text(out, word);
+  out[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[0])));
 }
 
 }  // namespace vorlam

@@ -459,8 +459,7 @@ static int label_of_command(const ParseNode *node, char *meaning, std::size_t si
   const bool before_control = parent->POS == sym::NOUN && rule_helpers::in_table(parent->EPRED, kControlNouns);
   if (!object_of_control_verb && !before_control) return 0;
   char lower[kDictSize];
-  copy_field(lower, node->DICT);
-  lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+  lowered_first(lower, node->DICT);
   const DictEntry *e = lookup_word_dic(lower, field_dic_category(field_code, 0), nullptr);
   if (e == nullptr || e->text1 == nullptr) e = lookup_word_dic(lower, sym::VERB, nullptr);
   if (e == nullptr || e->text1 == nullptr) return 0;
