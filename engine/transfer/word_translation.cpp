@@ -716,38 +716,13 @@ static int length_more_than(ParseNode *node) {
   return 0;
 }
 
-// "He called more than once": two times or more (두 번 이상), where the
-// parse hangs "more", "than" and "once" each on the verb (더 than 한 번).
-static int once_more_than(ParseNode *node) {
-  ParseNode *more = nullptr, *than = nullptr, *once = nullptr;
-  int than_relation = 0;
-  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
-    ParseNode *m = c->child;
-    if (m == nullptr || m->ATTRS != nullptr) continue;
-    if (c->relation == sym::MODS && epred_is(m, "more")) more = m;
-    else if (epred_is(m, "than")) {
-      than = m;
-      than_relation = c->relation;
-    } else if (c->relation == sym::MODS && epred_is(m, "once") && than != nullptr) once = m;
-  }
-  if (more == nullptr || than == nullptr || once == nullptr || more->DINDEX + 1 != than->DINDEX ||
-      than->DINDEX + 1 != once->DINDEX)
-    return 0;
-  unlink_child_role(node, more, sym::MODS);
-  unlink_child_role(node, than, than_relation);
-  set_pred(once, new_pred_cell(kMoreThanOnce));
-  once->meaning_mark = kMeaningFinal;
-  transfer_trace("%s %s: more than once is twice or more\n", kWho, node->EPRED);
-  return 1;
-}
-
 // "It takes more than two seconds", "Select more than two files": the
 // parse takes "more" ("less", "fewer") for the verb's complement or adverb
 // and the amount for a phrase in "than" (2초보다 더 많은 것을 가져가다); the
 // amount is the argument, with the bound after it (2초 이상, 10분 미만).
 // A "than" of no amount ("more than dogs") is a comparison and stays.
 void amount_more_than(ParseNode *node) {
-  if (length_more_than(node) || once_more_than(node)) return;
+  if (length_more_than(node)) return;
   ParseNode *amount = nullptr, *more = nullptr;
   int more_relation = 0;
   for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
