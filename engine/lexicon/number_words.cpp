@@ -93,11 +93,11 @@ int classify_number_words(WordRec *head) {
   return 1;
 }
 
-// The noun reading becomes the word's only reading; nothing changes for a
-// word without one.
-static void keep_noun_reading(WordRec *w) {
+// The reading of that part of speech becomes the word's only reading;
+// nothing changes for a word without one.
+static void keep_reading(WordRec *w, int pos) {
   for (RootNode *r = w->readings; r != nullptr; r = r->next) {
-    if (r->pos != kPosNoun) continue;
+    if (r->pos != pos) continue;
     w->readings = r;
     r->next = nullptr;
     return;
@@ -154,12 +154,27 @@ static int can_follow_ordinal(const WordRec *w) {
 // "a second" with no noun after it ("Wait a second.", "a second ago") is one
 // second of time, not the fraction 1/2 nor an ordinal without its noun; "a
 // second chance" keeps the ordinal.
-static int is_article_second(const WordRec *before, const WordRec *w) {
-  if (before == nullptr || !is_text(w, "second")) return 0;
+static int is_article(const WordRec *w) {
+  if (w == nullptr) return 0;
   char article[kWordTextSize];
-  copy_field(article, before->text);
+  copy_field(article, w->text);
   str_lower(article);
-  return std::strcmp(article, "a") == 0 && (w->next == nullptr || !can_follow_ordinal(w->next));
+  return std::strcmp(article, "a") == 0;
+}
+
+static int is_article_second(const WordRec *before, const WordRec *w) {
+  return is_article(before) && is_text(w, "second") && (w->next == nullptr || !can_follow_ordinal(w->next));
+}
+
+// "a second" before its noun is the ordinal of that noun alone ("A second
+// window opens"): the noun and verb readings let the parse take "a second"
+// for a time of its own and the noun after it for a bare subject (1/2 창은
+// 열립니다).
+static int is_article_ordinal(const WordRec *before, const WordRec *w) {
+  // Past a comma ("A second, smaller image") the parse fares no better
+  // with the ordinal alone.
+  return is_article(before) && is_text(w, "second") && w->next != nullptr && !is_text(w->next, ",") &&
+         can_follow_ordinal(w->next);
 }
 
 int read_seconds_as_unit(WordRec *head) {
@@ -168,7 +183,8 @@ int read_seconds_as_unit(WordRec *head) {
     int after_cardinal = before != nullptr && before->mark == kMarkNumber && !is_tens_word(before->text) &&
                          !is_magnitude(before->text);
     if (is_text(w, "second") && (after_cardinal || is_article_second(before, w))) w->mark = kMarkOrdinary;
-    if (is_time_second(w)) keep_noun_reading(w);
+    if (is_time_second(w)) keep_reading(w, kPosNoun);
+    else if (is_article_ordinal(before, w)) keep_reading(w, kPosAdjective);
   }
   return 1;
 }

@@ -393,7 +393,10 @@ void inode_info_copy(treenode *target, k_struct *inode) {
       if (inode->pos != nullptr && std::strcmp(inode->pos, "ADJ") == 0 && from.text[0] != '\0' &&
           std::strcmp(classify_korean_syllables(word)->text, from.text) == 0)
         replace_prefix(word, from.text, to.text);
-      if (word[0] != '\0') replace_particle(target, word);
+      // A noun written apart after the phrase (2초 이상, 10분 미만) bounds
+      // the amount and ends it as Korean says it (2초 이상 걸리다): the
+      // idiom's case particle after it (2초 이상이) is not said.
+      if (word[0] != '\0' && target->particle[0] != ' ') replace_particle(target, word);
     }
   } else if (inode->func != nullptr) {
     copy_field(target->particle, "_");

@@ -92,6 +92,10 @@ void indefinite_length_of_time(ParseNode *time);
 // "us" in a command it proposes going (갑시다): "us" goes and the node is a
 // proposal (M_SUGST). 1 when it changed the node.
 int choose_let_us_go(ParseNode *node);
+// "Hold the key for more than two seconds": a bounded length after "for"
+// is how long (2초 이상), an adverbial of the verb wherever the parse hung
+// it, in or out of an idiom. 1 when it moved the phrase.
+int choose_length_more_than(ParseNode *node);
 // "Thank you for ..." as the thanks itself; 1 when it applied.
 int choose_thank_you_for(ParseNode *node);
 // A verb of an idiom with its object alone ("ask A", 에게 묻다) whose object

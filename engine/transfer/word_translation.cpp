@@ -646,35 +646,28 @@ void time_as_taken_object(ParseNode *node) {
   indefinite_unit_as_one(time_taken(node));
 }
 
-// "It takes more than two seconds", "Select more than two files": the
-// parse takes "more" ("less", "fewer") for the verb's complement or adverb
-// and the amount for a phrase in "than" (2초보다 더 많은 것을 가져가다); the
-// amount is the argument, with the bound after it (2초 이상, 10분 미만).
-// A "than" of no amount ("more than dogs") is a comparison and stays.
-void amount_more_than(ParseNode *node) {
-  ParseNode *amount = nullptr, *more = nullptr;
-  int more_relation = 0;
-  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
-    ParseNode *m = c->child;
-    if (m == nullptr) continue;
-    if (c->relation == sym::ADJUNCT && m->POS == sym::NOUN && m->EFWORD != nullptr &&
-        std::strcmp(m->EFWORD->text, "than") == 0)
-      amount = m;
-    else if ((c->relation == sym::SCOMP || c->relation == sym::MODS || c->relation == sym::OBJ) &&
-             m->ATTRS == nullptr &&
-             (epred_is(m, "more") || epred_is(m, "less") || epred_is(m, "fewer") ||
-              ((epred_is(m, "much") || epred_is(m, "many") || epred_is(m, "little") || epred_is(m, "few")) &&
-               test_indic(m, sym::COMPR)))) {
-      more = m;
-      more_relation = c->relation;
-    }
-  }
-  // The copula keeps its comparison ("there is more than one word").
-  if (amount == nullptr || more == nullptr || epred_is(node, "be")) return;
-  ParseNode *count = nullptr;  // a number counts it ("than cats" is no amount)
+// "more", "less", "fewer", or "much" and the like in the comparative: the
+// word that "than" and an amount bound.
+static int is_more_word(const ParseNode *m) {
+  return epred_is(m, "more") || epred_is(m, "less") || epred_is(m, "fewer") ||
+         ((epred_is(m, "much") || epred_is(m, "many") || epred_is(m, "little") || epred_is(m, "few")) &&
+          test_indic(m, sym::COMPR));
+}
+
+static int is_than_phrase(const AttrsCell *c) {
+  const ParseNode *m = c->child;
+  return c->relation == sym::ADJUNCT && m != nullptr && m->POS == sym::NOUN && m->EFWORD != nullptr &&
+         std::strcmp(m->EFWORD->text, "than") == 0;
+}
+
+// The amount after "than" bounded, with the bound after it (2초 이상, 10분
+// 미만); 0 and nothing changed for a "than" of no amount ("than cats"): a
+// number counts it, or it is a unit of time said with "a".
+static int bound_amount(ParseNode *amount, const ParseNode *more) {
+  ParseNode *count = nullptr;
   for (AttrsCell *c = amount->ATTRS; c != nullptr; c = c->next)
     if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) count = c->child;
-  if (count == nullptr && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return;
+  if (count == nullptr && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return 0;
   const int fewer = epred_is(more, "little") || epred_is(more, "less") || epred_is(more, "few") || epred_is(more, "fewer");
   // 이상 takes its number in: "more than one file" is two or more (파일 두
   // 개 이상), as 한 개 이상 would say "one or more". A unit of time is no
@@ -683,14 +676,71 @@ void amount_more_than(ParseNode *node) {
     if (epred_is(count, "one")) copy_field(count->EPRED, "two");
     else if (epred_is(count, "1")) copy_field(count->EPRED, "2");
   }
-  unlink_child_role(node, more, more_relation);
-  const int to = more_relation == sym::MODS || has_child_role(node, sym::OBJ) ? sym::OBJ : more_relation;
-  move_child_role(node, amount, sym::ADJUNCT, to);
   indefinite_unit_as_one(amount);
   char bound[64];
   format_field(bound, sizeof bound, " %s", fewer ? kAmountBelow : kAmountAtLeast);  // a noun, written apart
   amount->FWORD = new_fword_cell(bound);
   amount->EFWORD = nullptr;
+  return 1;
+}
+
+// "Hold the key for more than two seconds": how long, bounded (2초 이상
+// 누르고 있다), an adverbial of the verb, though the parse hangs "for more"
+// on the verb or on its object and the amount on "more" (2초보다 more의
+// 키). Returns 1 when it made the adverbial.
+static int length_more_than(ParseNode *node) {
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *holder = c->child;
+    if (holder == nullptr) continue;
+    // The phrase on the verb itself, or on one of its children.
+    for (int level = 0; level < 2; ++level) {
+      ParseNode *parent = level == 0 ? node : holder;
+      for (AttrsCell *d = level == 0 ? c : holder->ATTRS; d != nullptr; d = level == 0 ? nullptr : d->next) {
+        ParseNode *more = d->child;
+        // An idiom's own slot ("wait for A") keeps what fills it.
+        if (d->relation == sym::A_NODE) continue;
+        if (more == nullptr || !is_more_word(more) || more->EFWORD == nullptr ||
+            std::strcmp(more->EFWORD->text, "for") != 0 || more->ATTRS == nullptr || more->ATTRS->next != nullptr ||
+            !is_than_phrase(more->ATTRS))
+          continue;
+        ParseNode *amount = more->ATTRS->child;
+        if (!test_indic(amount, sym::TIME) || !bound_amount(amount, more)) return 0;
+        unlink_child_role(more, amount, sym::ADJUNCT);
+        unlink_child_role(parent, more, d->relation);
+        attach_child(node, sym::ADJUNCT, amount);
+        transfer_trace("%s %s: for more than an amount is how long\n", kWho, node->EPRED);
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
+// "It takes more than two seconds", "Select more than two files": the
+// parse takes "more" ("less", "fewer") for the verb's complement or adverb
+// and the amount for a phrase in "than" (2초보다 더 많은 것을 가져가다); the
+// amount is the argument, with the bound after it (2초 이상, 10분 미만).
+// A "than" of no amount ("more than dogs") is a comparison and stays.
+void amount_more_than(ParseNode *node) {
+  if (length_more_than(node)) return;
+  ParseNode *amount = nullptr, *more = nullptr;
+  int more_relation = 0;
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    if (m == nullptr) continue;
+    if (is_than_phrase(c))
+      amount = m;
+    else if ((c->relation == sym::SCOMP || c->relation == sym::MODS || c->relation == sym::OBJ) &&
+             m->ATTRS == nullptr && is_more_word(m)) {
+      more = m;
+      more_relation = c->relation;
+    }
+  }
+  // The copula keeps its comparison ("there is more than one word").
+  if (amount == nullptr || more == nullptr || epred_is(node, "be") || !bound_amount(amount, more)) return;
+  unlink_child_role(node, more, more_relation);
+  const int to = more_relation == sym::MODS || has_child_role(node, sym::OBJ) ? sym::OBJ : more_relation;
+  move_child_role(node, amount, sym::ADJUNCT, to);
   transfer_trace("%s %s: the amount after than is the argument\n", kWho, node->EPRED);
 }
 
@@ -783,6 +833,33 @@ void every_time_as_frequency(ParseNode *node) {
     time->EFWORD = nullptr;
     if (object) move_child_role(node, time, sym::OBJ, sym::MODS);
     transfer_trace("%s %s: every %s is how often\n", kWho, node->EPRED, time->EPRED);
+    return;
+  }
+}
+
+// "He called a second time", "It failed for a second time": the deed done
+// again, counted (두 번째로), an adverb of the verb; the parse takes the
+// phrase for an object, a complement or an adverbial noun (두 번째 시간을
+// 부르다). The copula's "a second time" is a time named and stays.
+void second_time_as_adverb(ParseNode *node) {
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *time = c->child;
+    if (time == nullptr || !epred_is(time, "time") || !test_indic(time, sym::INDEF) ||
+        time->DINDEX < node->DINDEX ||
+        (c->relation != sym::OBJ && c->relation != sym::MODS && c->relation != sym::ADJUNCT &&
+         c->relation != sym::SCOMP) ||
+        (c->relation == sym::SCOMP && (epred_is(node, "be") || epred_is(node, "become"))))
+      continue;
+    if (time->EFWORD != nullptr && std::strcmp(time->EFWORD->text, "for") != 0) continue;
+    ParseNode *second = get_child_role(time, sym::AMODS);
+    if (!epred_is(second, "second") || !test_indic(second, sym::ORDNUM) || time->ATTRS->next != nullptr) continue;
+    unlink_child_role(time, second, sym::AMODS);
+    set_pred(time, new_pred_cell(kSecondTimeAdverb));
+    time->meaning_mark = kMeaningFinal;
+    time->FWORD = nullptr;
+    time->EFWORD = nullptr;
+    move_child_role(node, time, c->relation, sym::MODS);
+    transfer_trace("%s %s: a second time is the deed counted\n", kWho, node->EPRED);
     return;
   }
 }
@@ -918,6 +995,8 @@ void indefinite_length_of_time(ParseNode *time) {
     indefinite_unit_as_one(time);
 }
 
+int choose_length_more_than(ParseNode *node) { return length_more_than(node); }
+
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
@@ -927,6 +1006,7 @@ void choose_word_translation(ParseNode *node) {
   amount_more_than(node);
   duration_as_adverbial(node);
   every_time_as_frequency(node);
+  second_time_as_adverb(node);
   one_day_as_some_day(node);
   choose_thank_you_for(node);
   time_as_taken_object(node);

@@ -166,6 +166,15 @@ TEST_F(GroupingTest, SecondsAfterANumberAreTheUnitOfTime) {
     EXPECT_TRUE(is_time_second(w));
   }
   EXPECT_FALSE(is_time_second(group_words(hand_clause("the second.", kLexicon))->next));
+  // Before its noun "a second" is only the ordinal adjective (its noun
+  // reading comes first), so that no parse takes it for a time of its own.
+  for (const char *text : {"a second chance.", "a second new file.", "A second chance."}) {
+    SCOPED_TRACE(text);
+    const WordRec *w = group_words(hand_clause(text, kLexicon))->next;
+    ASSERT_NE(w->readings, nullptr);
+    EXPECT_EQ(w->readings->pos, kPosAdjective);
+    EXPECT_EQ(w->readings->next, nullptr);
+  }
 }
 
 TEST_F(GroupingTest, NamesDatesAndFixedExpressions) {

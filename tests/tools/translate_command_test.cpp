@@ -1422,6 +1422,33 @@ TEST(TranslateCommandTest, ASecondIsAShortWhile) {
   expect_translations("translate", cases);
 }
 
+// A short wait asked for in a few words is the fixed request (잠시만 기다려
+// 주십시오, a fixed phrase without its full stop); "a second" before its
+// noun is the ordinal wherever the phrase stands, and "a second time" says
+// the deed done again (두 번째로).
+TEST(TranslateCommandTest, ShortWaitsAndSecondTimes) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Just a second.", "잠시만 기다려 주십시오\n"},
+      {"Give me a second.", "잠시만 기다려 주십시오\n"},
+      {"Just a moment.", "잠시만 기다려 주십시오\n"},
+      {"One moment.", "잠시만 기다려 주십시오\n"},
+      // The ordinal opening the sentence, before the subject's noun.
+      {"A second window opens.", "두 번째 창이 열립니다.\n"},
+      {"A second user logged in.", "두 번째 사용자가 로그인했습니다.\n"},
+      {"A second file was created.", "두 번째 파일이 만들어졌습니다.\n"},
+      {"He called a second time.", "그는 두 번째로 전화했습니다.\n"},
+      {"He came a second time.", "그는 두 번째로 왔습니다.\n"},
+      {"It failed for a second time.", "그것은 두 번째로 실패했습니다.\n"},
+      {"Click a second time.", "두 번째로 클릭하십시오.\n"},
+      // "the second time" names a time; it is no adverb of the deed.
+      {"The second time was easier.", "두 번째 시간은 쉬웠습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // A length of time after "for" says how long (동안), also after a verb whose
 // "for" otherwise takes who one works for (회사에서 일하다); a unit said
 // with "a" is one of it (한 시간).
@@ -1477,14 +1504,33 @@ TEST(TranslateCommandTest, AmountsMoreOrLessThan) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"It takes more than two seconds.", "2초 이상이 걸립니다.\n"},
-      {"It takes more than an hour.", "한 시간 이상이 걸립니다.\n"},
+      {"It takes more than two seconds.", "2초 이상 걸립니다.\n"},
+      {"It takes more than an hour.", "한 시간 이상 걸립니다.\n"},
       {"Select more than two files.", "파일 두 개 이상 선택하십시오.\n"},
       // More than one is two or more; 한 개 이상 would say one or more.
       {"Select more than one file.", "파일 두 개 이상 선택하십시오.\n"},
       {"He has more than one car.", "그는 자동차 두 대 이상 가집니다.\n"},
       // No number: a comparison with "than" (보다 더).
       {"Dogs sleep more than cats.", "개는 고양이보다 더 잡니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// A bounded length of time after "for" says how long (2초 이상), an
+// adverbial of the verb wherever the parse hung the phrase; a bounded time
+// taken stands without the subject's particle (1분 미만 걸리다), where an
+// amount alone keeps it (5분이 걸리다).
+TEST(TranslateCommandTest, BoundedLengthsOfTime) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Hold the key for more than two seconds.", "2초 이상 그 키를 누르고 있으십시오.\n"},
+      {"Hold the key for more than one second.", "1초 이상 그 키를 누르고 있으십시오.\n"},
+      {"Press the button for more than five seconds.", "5초 이상 그 버튼을 누르십시오.\n"},
+      {"Keep it for more than a week.", "일주일 이상 그것을 유지하십시오.\n"},
+      {"It takes less than a minute.", "1분 미만 걸립니다.\n"},
+      {"It takes five minutes.", "5분이 걸립니다.\n"},
   };
   expect_translations("translate", cases);
 }
