@@ -201,6 +201,9 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "The log file grows quickly.", "그 로그 파일은 빠르게 커집니다.\n"},
       {"computer", "The indentation of the paragraph is too large.", "그 단락의 들여쓰기는 너무 큽니다.\n"},
       {"computer", "Decompression needs more memory.", "압축 해제는 더 많은 메모리를 필요로 합니다.\n"},
+      // "axes" is the plural of ax and of axis: software texts mean a chart's
+      // axes (see AxesOfChartsInTheComputerField), other texts the tools.
+      {"general", "The axes are red.", "그 도끼는 빨갛습니다.\n"},
       // Compounds of the field's entries that their parts would spoil: a
       // column's 번호, not 숫자; a count's 최대 개수.
       {"computer", "Enter the column number.", "그 열 번호를 입력하십시오.\n"},
@@ -2096,8 +2099,8 @@ TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
   expect_translations("translate", cases);
 }
 
-// In software texts "axes" are the axes of a chart, whichever of its lemmas
-// (ax, axe, axis) the reading takes.
+// In software texts "axes" are the axes of a chart: of its readings as the
+// plural of ax and of axis, the field's dictionary names axis.
 TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
   struct Case {
     const char *input, *expect;
@@ -2105,6 +2108,11 @@ TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
   const Case cases[] = {
       {"Select the axes of the chart.", "그 차트의 축을 선택하십시오.\n"},
       {"Select the X and Y axes.", "X와 Y 축을 선택하십시오.\n"},
+      // As a subject, where a red tool would fit as well as a red axis.
+      {"The axes are red.", "그 축은 빨갛습니다.\n"},
+      // Only the plural is the chart's: an axe stays a tool in this field too.
+      {"He bought an axe.", "그는 도끼를 샀습니다.\n"},
+      {"He bought an ax.", "그는 도끼를 샀습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
