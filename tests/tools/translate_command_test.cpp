@@ -217,6 +217,21 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Click the top right button.", "그 오른쪽 위 버튼을 클릭하십시오.\n"},
       // A compound can stand under its second word: mount point 마운트 위치.
       {"computer", "Create the mount point first.", "먼저 그 마운트 위치를 만드십시오.\n"},
+      // Compounds of office and help texts that Korean software names as one
+      // term: a database's foreign table and a drawing's guide line only in
+      // this field; the rest mean the same in every text (여러 슬라이드 of a
+      // presentation, 제본용 여백, 고대비, a form's 이름 and 성).
+      {"computer", "Create a foreign table.", "외부 테이블을 만드십시오.\n"},
+      {"general", "Create a foreign table.", "외국 탁자를 만드십시오.\n"},
+      {"computer", "Drag a guide line.", "안내선을 끄십시오.\n"},
+      {"computer", "Choose a line type.", "선 유형을 선택하십시오.\n"},
+      {"general", "Switch to the slide sorter.", "그 여러 슬라이드로 전환하십시오.\n"},
+      {"general", "The gutter margin is wide.", "그 제본용 여백은 넓습니다.\n"},
+      {"general", "Set the optimal row height.", "그 최적 행 높이를 설정하십시오.\n"},
+      {"general", "Remove the top border.", "그 위쪽 테두리를 제거하십시오.\n"},
+      {"general", "Turn on high contrast.", "고대비를 켜십시오.\n"},
+      {"general", "Enter your first name and last name.", "사용자의 이름과 성을 입력하십시오.\n"},
+      {"general", "Select the character set.", "그 문자 집합을 선택하십시오.\n"},
       // Verbs and adjectives of software that the English word lists lack.
       {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
