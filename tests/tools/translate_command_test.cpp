@@ -232,6 +232,11 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "Turn on high contrast.", "고대비를 켜십시오.\n"},
       {"general", "Enter your first name and last name.", "사용자의 이름과 성을 입력하십시오.\n"},
       {"general", "Select the character set.", "그 문자 집합을 선택하십시오.\n"},
+      {"computer", "Refresh the materialized view.", "그 구체화된 뷰를 새로 고치십시오.\n"},
+      {"general", "Set the lower limit.", "그 하한을 설정하십시오.\n"},
+      {"general", "Use goal seek.", "목푯값 찾기를 사용하십시오.\n"},
+      {"general", "The clockwise direction is the default.", "그 시계 방향은 그 기본값입니다.\n"},
+      {"general", "Open the media player.", "그 미디어 플레이어를 여십시오.\n"},
       // Verbs and adjectives of software that the English word lists lack.
       {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
