@@ -237,6 +237,9 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "Use goal seek.", "목푯값 찾기를 사용하십시오.\n"},
       {"general", "The clockwise direction is the default.", "그 시계 방향은 그 기본값입니다.\n"},
       {"general", "Open the media player.", "그 미디어 플레이어를 여십시오.\n"},
+      {"computer", "Draw a separator line.", "구분선을 그으십시오.\n"},
+      {"computer", "Open the line properties.", "그 선 속성을 여십시오.\n"},
+      {"general", "The empty set has no elements.", "그 공집합에는 요소가 없습니다.\n"},
       // Verbs and adjectives of software that the English word lists lack.
       {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
