@@ -240,6 +240,9 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Draw a separator line.", "구분선을 그으십시오.\n"},
       {"computer", "Open the line properties.", "그 선 속성을 여십시오.\n"},
       {"general", "The empty set has no elements.", "그 공집합에는 요소가 없습니다.\n"},
+      // A worksheet is a spreadsheet's 워크시트 only here; a school's 학습지 elsewhere.
+      {"computer", "Insert a worksheet.", "워크시트를 삽입하십시오.\n"},
+      {"general", "The teacher handed out a worksheet.", "그 교사는 학습지를 나누어 줬습니다.\n"},
       // Verbs and adjectives of software that the English word lists lack.
       {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
