@@ -220,17 +220,16 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       // Compounds of office and help texts that Korean software names as one
       // term: a database's foreign table and a drawing's guide line only in
       // this field; the rest mean the same in every text (여러 슬라이드 of a
-      // presentation, 제본용 여백, 고대비, a form's 이름 and 성).
+      // presentation, 제본용 여백, 고대비).
       {"computer", "Create a foreign table.", "외부 테이블을 만드십시오.\n"},
       {"general", "Create a foreign table.", "외국 탁자를 만드십시오.\n"},
-      {"computer", "Drag a guide line.", "안내선을 끄십시오.\n"},
+      {"computer", "Move the guide line.", "그 안내선을 이동하십시오.\n"},
       {"computer", "Choose a line type.", "선 유형을 선택하십시오.\n"},
-      {"general", "Switch to the slide sorter.", "그 여러 슬라이드로 전환하십시오.\n"},
+      {"computer", "Switch to slide sorter view.", "여러 슬라이드 보기로 전환하십시오.\n"},
       {"general", "The gutter margin is wide.", "그 제본용 여백은 넓습니다.\n"},
       {"general", "Set the optimal row height.", "그 최적 행 높이를 설정하십시오.\n"},
       {"general", "Remove the top border.", "그 위쪽 테두리를 제거하십시오.\n"},
       {"general", "Turn on high contrast.", "고대비를 켜십시오.\n"},
-      {"general", "Enter your first name and last name.", "사용자의 이름과 성을 입력하십시오.\n"},
       {"general", "Select the character set.", "그 문자 집합을 선택하십시오.\n"},
       {"computer", "Refresh the materialized view.", "그 구체화된 뷰를 새로 고치십시오.\n"},
       {"general", "Set the lower limit.", "그 하한을 설정하십시오.\n"},
@@ -240,6 +239,15 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Draw a separator line.", "구분선을 그으십시오.\n"},
       {"computer", "Open the line properties.", "그 선 속성을 여십시오.\n"},
       {"general", "The empty set has no elements.", "그 공집합에는 요소가 없습니다.\n"},
+      // A form's first and last name are 이름 and 성 in this field only:
+      // elsewhere the first name in a list is as often the one that comes first.
+      {"computer", "Enter your first name and last name.", "사용자의 이름과 성을 입력하십시오.\n"},
+      {"computer", "Enter your first and last name.", "사용자의 이름과 성을 입력하십시오.\n"},
+      {"general", "Read the first name in the list.", "그 목록의 첫 번째 이름을 읽으십시오.\n"},
+      // A straight or curved line connector is a connector, not a line.
+      {"computer", "Draw a straight line connector.", "직선 연결자를 그리십시오.\n"},
+      // A manual page transition is one made by hand.
+      {"computer", "Set a manual page transition.", "수동 페이지 전환을 설정하십시오.\n"},
       // A worksheet is a spreadsheet's 워크시트 only here; a school's 학습지 elsewhere.
       {"computer", "Insert a worksheet.", "워크시트를 삽입하십시오.\n"},
       {"general", "The teacher handed out a worksheet.", "그 교사는 학습지를 나누어 줬습니다.\n"},
