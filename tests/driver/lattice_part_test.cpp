@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <string>
 #include <vector>
@@ -75,8 +76,13 @@ TEST_F(LatticePartTest, AFieldKeepsTheNounReadingItsDictionaryNames) {
   const Case cases[] = {
       {kFieldComputer, "The axes are red.", 1, "axis", true},
       {kFieldComputer, "The axes are red.", 1, "ax", false},
+      {kFieldComputer, "The axes are red.", 1, "axe", false},
       {kFieldGeneral, "The axes are red.", 1, "axis", true},
       {kFieldGeneral, "The axes are red.", 1, "ax", true},
+      // At the start of a sentence the capital changes nothing (the leaf
+      // keeps it: Axis).
+      {kFieldComputer, "Axes are red.", 0, "axis", true},
+      {kFieldComputer, "Axes are red.", 0, "ax", false},
       {83, "The data are red.", 1, "data", true},
   };
   for (const Case &c : cases) {
@@ -84,7 +90,7 @@ TEST_F(LatticePartTest, AFieldKeepsTheNounReadingItsDictionaryNames) {
     ASSERT_GE(parse_sentence_chart(c.clause), 3) << c.clause;
     bool found = false;
     for (const WordCandidate *w = word_lattice[c.position]; w != nullptr; w = w->next)
-      if (w->category == sym::NOUN && w->leaf != nullptr && std::string(w->leaf->EPRED) == c.lemma) found = true;
+      if (w->category == sym::NOUN && w->leaf != nullptr && strcasecmp(w->leaf->EPRED, c.lemma) == 0) found = true;
     EXPECT_EQ(found, c.kept) << c.field << " " << c.clause << " " << c.lemma;
     release_sent_pool();
   }
