@@ -628,6 +628,29 @@ static RootNode *guessed_reading(const WordRec *w) {
   return r;
 }
 
+// A word that reads as the plural of two nouns ("axes": of ax and of axis)
+// is, in a field, only the noun that the field's dictionary names when the
+// first noun reading has no field entry: a chart's axes are no tools, and
+// the readings are otherwise chosen by the features of the general entries
+// (a concrete thing that is red). A word that is also a noun of its own
+// ("data" beside datum, "cola" beside colon) keeps all its readings. Null
+// when nothing is left out.
+static const char *field_noun_lemma(const char *word, const RootNode *readings) {
+  int fc = field_code == kFieldGeneral ? 0 : field_dic_category(field_code, 1);
+  if (fc == 0) return nullptr;
+  const RootNode *first_noun = nullptr;
+  for (const RootNode *r = readings; r != nullptr; r = r->next) {
+    if (r->pos != kPosNoun) continue;
+    if (first_noun == nullptr) {
+      if (strcasecmp(r->lemma, word) == 0 || lookup_word_dic(r->lemma, fc, nullptr) != nullptr) return nullptr;
+      first_noun = r;
+    } else if (std::strcmp(r->lemma, first_noun->lemma) != 0 && lookup_word_dic(r->lemma, fc, nullptr) != nullptr) {
+      return r->lemma;
+    }
+  }
+  return nullptr;
+}
+
 static void build_position(int p, const WordRec *w) {
   WordCandidate *head = sent_new<WordCandidate>();
   init_word_candidate(head);
@@ -636,7 +659,11 @@ static void build_position(int p, const WordRec *w) {
   int single = readings->next == nullptr;
   WordCandidate *last = head;
   int accepted = 0;
-  for (const RootNode *r = readings; r != nullptr; r = r->next) accepted += add_reading(p, w, r, single, &last);
+  const char *field_lemma = single ? nullptr : field_noun_lemma(w->text, readings);
+  for (const RootNode *r = readings; r != nullptr; r = r->next) {
+    if (field_lemma != nullptr && r->pos == kPosNoun && std::strcmp(r->lemma, field_lemma) != 0) continue;
+    accepted += add_reading(p, w, r, single, &last);
+  }
   // Every reading refused: the first stands as if it were the only one.
   if (accepted == 0) add_reading(p, w, readings, 1, &last);
   // The trailing empty candidate falls off.

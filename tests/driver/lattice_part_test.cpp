@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/data_file.h"
 #include "engine/core/pool.h"
+#include "engine/core/symbols.h"
 #include "engine/driver/driver.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/parser/parse_loop.h"
 #include "engine/parser/parser.h"
 
 using namespace vorlam;
@@ -56,6 +59,41 @@ TEST_F(LatticePartTest, BuildingLatticesTouchesNoFile) {
   }
   EXPECT_EQ(data_file_opens_tried, tried);
   EXPECT_EQ(data_stream_bytes_read, streamed);
+  set_field_code(kFieldGeneral);
+}
+
+// A plural of two nouns ("axes": of ax and of axis) is only the noun that
+// the field's dictionary names; a word that is a noun of its own ("data"
+// beside datum) keeps its readings, and the general field keeps them all.
+TEST_F(LatticePartTest, AFieldKeepsTheNounReadingItsDictionaryNames) {
+  struct Case {
+    int field;
+    const char *clause;
+    int position;
+    const char *lemma;
+    bool kept;
+  };
+  const Case cases[] = {
+      {kFieldComputer, "The axes are red.", 1, "axis", true},
+      {kFieldComputer, "The axes are red.", 1, "ax", false},
+      {kFieldComputer, "The axes are red.", 1, "axe", false},
+      {kFieldGeneral, "The axes are red.", 1, "axis", true},
+      {kFieldGeneral, "The axes are red.", 1, "ax", true},
+      // At the start of a sentence the capital changes nothing (the leaf
+      // keeps it: Axis).
+      {kFieldComputer, "Axes are red.", 0, "axis", true},
+      {kFieldComputer, "Axes are red.", 0, "ax", false},
+      {83, "The data are red.", 1, "data", true},
+  };
+  for (const Case &c : cases) {
+    set_field_code(c.field);
+    ASSERT_GE(parse_sentence_chart(c.clause), 3) << c.clause;
+    bool found = false;
+    for (const WordCandidate *w = word_lattice[c.position]; w != nullptr; w = w->next)
+      if (w->category == sym::NOUN && w->leaf != nullptr && strcasecmp(w->leaf->EPRED, c.lemma) == 0) found = true;
+    EXPECT_EQ(found, c.kept) << c.field << " " << c.clause << " " << c.lemma;
+    release_sent_pool();
+  }
   set_field_code(kFieldGeneral);
 }
 

@@ -201,6 +201,9 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "The log file grows quickly.", "그 로그 파일은 빠르게 커집니다.\n"},
       {"computer", "The indentation of the paragraph is too large.", "그 단락의 들여쓰기는 너무 큽니다.\n"},
       {"computer", "Decompression needs more memory.", "압축 해제는 더 많은 메모리를 필요로 합니다.\n"},
+      // "axes" is the plural of ax and of axis: software texts mean a chart's
+      // axes (see AxesOfChartsInTheComputerField), other texts the tools.
+      {"general", "The axes are red.", "그 도끼는 빨갛습니다.\n"},
       // Compounds of the field's entries that their parts would spoil: a
       // column's 번호, not 숫자; a count's 최대 개수.
       {"computer", "Enter the column number.", "그 열 번호를 입력하십시오.\n"},
@@ -214,6 +217,40 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Click the top right button.", "그 오른쪽 위 버튼을 클릭하십시오.\n"},
       // A compound can stand under its second word: mount point 마운트 위치.
       {"computer", "Create the mount point first.", "먼저 그 마운트 위치를 만드십시오.\n"},
+      // Compounds of office and help texts that Korean software names as one
+      // term: a database's foreign table and a drawing's guide line only in
+      // this field; the rest mean the same in every text (여러 슬라이드 of a
+      // presentation, 제본용 여백, 고대비).
+      {"computer", "Create a foreign table.", "외부 테이블을 만드십시오.\n"},
+      {"general", "Create a foreign table.", "외국 탁자를 만드십시오.\n"},
+      {"computer", "Move the guide line.", "그 안내선을 이동하십시오.\n"},
+      {"computer", "Choose a line type.", "선 유형을 선택하십시오.\n"},
+      {"computer", "Switch to slide sorter view.", "여러 슬라이드 보기로 전환하십시오.\n"},
+      {"general", "The gutter margin is wide.", "그 제본용 여백은 넓습니다.\n"},
+      {"general", "Set the optimal row height.", "그 최적 행 높이를 설정하십시오.\n"},
+      {"general", "Remove the top border.", "그 위쪽 테두리를 제거하십시오.\n"},
+      {"general", "Turn on high contrast.", "고대비를 켜십시오.\n"},
+      {"general", "Select the character set.", "그 문자 집합을 선택하십시오.\n"},
+      {"computer", "Refresh the materialized view.", "그 구체화된 뷰를 새로 고치십시오.\n"},
+      {"general", "Set the lower limit.", "그 하한을 설정하십시오.\n"},
+      {"general", "Use goal seek.", "목푯값 찾기를 사용하십시오.\n"},
+      {"general", "The clockwise direction is the default.", "그 시계 방향은 그 기본값입니다.\n"},
+      {"general", "Open the media player.", "그 미디어 플레이어를 여십시오.\n"},
+      {"computer", "Draw a separator line.", "구분선을 그으십시오.\n"},
+      {"computer", "Open the line properties.", "그 선 속성을 여십시오.\n"},
+      {"general", "The empty set has no elements.", "그 공집합에는 요소가 없습니다.\n"},
+      // A form's first and last name are 이름 and 성 in this field only:
+      // elsewhere the first name in a list is as often the one that comes first.
+      {"computer", "Enter your first name and last name.", "사용자의 이름과 성을 입력하십시오.\n"},
+      {"computer", "Enter your first and last name.", "사용자의 이름과 성을 입력하십시오.\n"},
+      {"general", "Read the first name in the list.", "그 목록의 첫 번째 이름을 읽으십시오.\n"},
+      // A straight or curved line connector is a connector, not a line.
+      {"computer", "Draw a straight line connector.", "직선 연결자를 그리십시오.\n"},
+      // A manual page transition is one made by hand.
+      {"computer", "Set a manual page transition.", "수동 페이지 전환을 설정하십시오.\n"},
+      // A worksheet is a spreadsheet's 워크시트 only here; a school's 학습지 elsewhere.
+      {"computer", "Insert a worksheet.", "워크시트를 삽입하십시오.\n"},
+      {"general", "The teacher handed out a worksheet.", "그 교사는 학습지를 나누어 줬습니다.\n"},
       // Verbs and adjectives of software that the English word lists lack.
       {"general", "Double-click the icon.", "그 아이콘을 더블 클릭하십시오.\n"},
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
@@ -2142,8 +2179,8 @@ TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
   expect_translations("translate", cases);
 }
 
-// In software texts "axes" are the axes of a chart, whichever of its lemmas
-// (ax, axe, axis) the reading takes.
+// In software texts "axes" are the axes of a chart: of its readings as the
+// plural of ax and of axis, the field's dictionary names axis.
 TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
   struct Case {
     const char *input, *expect;
@@ -2151,6 +2188,11 @@ TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
   const Case cases[] = {
       {"Select the axes of the chart.", "그 차트의 축을 선택하십시오.\n"},
       {"Select the X and Y axes.", "X와 Y 축을 선택하십시오.\n"},
+      // As a subject, where a red tool would fit as well as a red axis.
+      {"The axes are red.", "그 축은 빨갛습니다.\n"},
+      // Only the plural is the chart's: an axe stays a tool in this field too.
+      {"He bought an axe.", "그는 도끼를 샀습니다.\n"},
+      {"He bought an ax.", "그는 도끼를 샀습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
