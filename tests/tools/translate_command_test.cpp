@@ -1920,6 +1920,30 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
   expect_translations("translate", cases);
 }
 
+// Items of a list that no tree takes in are said as they stand, after the
+// sentence and apart from each other by commas: they are not made the
+// complement of "it is" after a connective (그런데 그것은 기본 제공 이름입니다
+// before, a subject and a claim the text does not have).
+TEST(TranslateCommandTest, KeptListItemsAreSaidAsTheyStand) {
+  struct Case {
+    const char *input, *items;
+  };
+  const Case cases[] = {
+      {"Only letters, digits, built-in names, built-in types, built-in symbols, and simple built-in words are allowed.",
+       "기본 제공 이름, 기본 제공 유형, 기본 제공 기호"},
+      {"The file could not be opened, for example, a wrong name, a long path, a missing folder, a full drive.",
+       "잘못된 이름, 긴 경로"},
+      {"You have selected a picture, a table, a chart, or a text box in your slide.", "차트"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_NE(out.find(cases[i].items), std::string::npos) << out;
+    EXPECT_EQ(out.find("그것은"), std::string::npos) << out;
+    EXPECT_EQ(out.find("그런데"), std::string::npos) << out;
+  });
+}
+
 // Quantities and measures. "seconds", and "second" after a number, are the
 // unit of time as "minutes" is (초), not the number two nor the verb of
 // "seconds a motion"; after a tens word "second" stays the ordinal. "a few"
