@@ -657,11 +657,11 @@ void record_span_result(int keep_all, SpanRecord *span, const InActiveEdge *edge
     if (!negated) set_indic(t, sym::NEG, true);
   }
   // A span of two words that opens with "not" or "never" ("Not available.",
-  // "Never important.") is parsed without that word (span_chart_start);
-  // the negation goes back on its result, which else said the opposite
-  // (사용 가능합니다).
+  // "Never important.", and the first half of "Not important, but useful.")
+  // is parsed without that word (span_chart_start); the negation goes back
+  // on its result, which else said the opposite (사용 가능합니다).
   const ParseNode *lead = first(span->start);
-  if (span->kind == 0 && lead != nullptr && (dict_is(lead, "not") || dict_is(lead, "never")) &&
+  if (lead != nullptr && (dict_is(lead, "not") || dict_is(lead, "never")) &&
       span_chart_start(span) == span->start + 1)
     set_indic(t, sym::NEG, true);
   if (span->results == nullptr || keep_all) {

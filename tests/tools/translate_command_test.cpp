@@ -1347,6 +1347,30 @@ TEST(TranslateCommandTest, SentencesOfOneAdjectiveEndAsPredicates) {
   expect_translations("translate --field computer", cases);
 }
 
+// Verbless messages before and after a comma. A "not" or "never" that opens
+// the first half keeps its negation (유효합니다 before: the opposite); a
+// message of what cannot be done, with no subject, tells of the program or
+// the reader doing it (인쇄될 수 없습니다 before), while a subject that cannot
+// do it keeps the intransitive verb; an opening adverb is no name heading a
+// noun phrase (이제 가능한 Now before); "unfortunately" in a message is
+// 안타깝게도.
+TEST(TranslateCommandTest, VerblessMessagesKeepTheirNegationAndAgent) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Not valid, but useful.", "유효하지 않습니다. 그러나 유용합니다.\n"},
+      {"Never easy, but useful.", "쉽지 않습니다. 그러나 유용합니다.\n"},
+      {"Unfortunately, unable to print.", "안타깝게도 인쇄할 수 없습니다.\n"},
+      {"Unable to open.", "열 수 없습니다.\n"},
+      {"Unable to start.", "시작할 수 없습니다.\n"},
+      {"The door is unable to open.", "그 문은 열릴 수 없습니다.\n"},
+      {"Now possible.", "이제 가능합니다.\n"},
+      {"Now available for tables.", "이제 표에 사용할 수 있습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A past that is also the present of another verb ("saw", "found", "ground")
 // is the past where the word was seen only as a past: after "I", "we" or
 // "they" the present would agree as well, and the two readings tied.
