@@ -150,6 +150,14 @@ int is_noun_phrase(const ParseNode *y) {
   return p == sym::NOUN || p == sym::PRON;
 }
 
+// 1 when y and every tree chained after it are noun phrases no tree took in.
+int kept_noun_phrases_to_end(const ParseNode *y) {
+  int n = 0;
+  for (; y != nullptr; y = y->next)
+    if (++n > kLatticeSlots || !is_kept_span_head(y->DINDEX) || !is_noun_phrase(y)) return 0;
+  return 1;
+}
+
 int join_as_quoted_object(ParseNode *x) {
   ParseNode *c = copy_parse_tree(x->next);
   c->next = nullptr;
@@ -186,8 +194,11 @@ int classify_segment_link(ParseNode *x) {
   if (y == nullptr || y == x) return 0;
   // Words no tree took in (a list item cut off from its list) are said as
   // they stand: making them the complement of "it is" after a connective
-  // invents a subject and a claim the text does not make.
-  if (is_kept_span_head(y->DINDEX) && is_noun_phrase(y)) return 0;
+  // invents a subject and a claim the text does not make. Only when the
+  // rest of the chain is such items as well: a link left here is never
+  // looked at again, and a verb phrase after the item would be said bare
+  // right after it, as if the item were its subject.
+  if (kept_noun_phrases_to_end(y)) return 0;
   if (x->POS != sym::NOUN) {
     const ParseNode *z = y;
     if (y->POS == sym::CONJ) z = y->ATTRS != nullptr ? y->ATTRS->child : nullptr;

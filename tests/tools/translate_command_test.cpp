@@ -1947,24 +1947,43 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
 // Items of a list that no tree takes in are said as they stand, after the
 // sentence and apart from each other by commas: they are not made the
 // complement of "it is" after a connective (그런데 그것은 기본 제공 이름입니다
-// before, a subject and a claim the text does not have).
+// before, a subject and a claim the text does not have). Each line must end
+// with all its items in their order, none lost or doubled.
 TEST(TranslateCommandTest, KeptListItemsAreSaidAsTheyStand) {
   struct Case {
     const char *input, *items;
   };
   const Case cases[] = {
       {"Only letters, digits, built-in names, built-in types, built-in symbols, and simple built-in words are allowed.",
-       "기본 제공 이름, 기본 제공 유형, 기본 제공 기호"},
-      {"The file could not be opened, for example, a wrong name, a long path, a missing folder, a full drive.",
-       "잘못된 이름, 긴 경로"},
-      {"You have selected a picture, a table, a chart, or a text box in your slide.", "차트"},
+       "허용됩니다. 기본 제공 이름, 기본 제공 유형, 기본 제공 기호\n"},
+      {"The file could not be opened, for example, a wrong name, a long path, a missing folder, a locked drive.",
+       "없었습니다. 잘못된 이름, 긴 경로, 없는 폴더, 잠긴 드라이브\n"},
+      {"Only names, numbers, short words, long words, and texts are allowed.", "허용됩니다. 짧은 단어, 긴 단어\n"},
+      {"You have selected a picture, a table, a chart, or a text box in your slide.", "선택하셨습니다. 차트\n"},
   };
   std::vector<std::string> inputs;
   for (const Case &c : cases) inputs.emplace_back(c.input);
   check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
-    EXPECT_NE(out.find(cases[i].items), std::string::npos) << out;
+    const std::string items = cases[i].items;
+    EXPECT_TRUE(out.size() >= items.size() && out.compare(out.size() - items.size(), items.size(), items) == 0)
+        << out;
     EXPECT_EQ(out.find("그것은"), std::string::npos) << out;
     EXPECT_EQ(out.find("그런데"), std::string::npos) << out;
+  });
+}
+
+// An item that no tree takes in, followed by a verb phrase that no tree takes
+// in either, is not said bare right before that phrase, which would read as
+// its subject (짧은 단어 그 파일을 엽니다: "short words open the file"); the
+// phrase keeps its words.
+TEST(TranslateCommandTest, AKeptItemIsNoSubjectOfTheKeptPhraseAfterIt) {
+  const std::vector<std::string> inputs = {
+      "Only names, numbers, short words, open the file, and long texts are allowed.",
+  };
+  check_each_line("translate --field computer", inputs, [&](std::size_t, const std::string &out) {
+    EXPECT_NE(out.find("그 파일을 엽니다"), std::string::npos) << out;
+    EXPECT_EQ(out.find("짧은 단어 그 파일을"), std::string::npos) << out;
+    EXPECT_NE(out.find("짧은 단어"), std::string::npos) << out;
   });
 }
 
