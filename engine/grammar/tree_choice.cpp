@@ -242,7 +242,9 @@ int choose_title_tree() {
     double m = 1.0;
     // A noun phrase headed by one of the opening adverbs ("Now available"
     // as a name "Now") is no title: the adverb says when the rest holds.
-    if (t->CAT == sym::NP && t->DINDEX >= p &&
+    // An adverb that is also an adjective ("still") ends no adverb run, but
+    // its best reading still tells it (여전히 사용 가능한 Still before).
+    if (t->CAT == sym::NP && t->DINDEX >= p && cat(t->DINDEX) != sym::ADV &&
         (cat_p != sym::VERB || (!is(leaf, sym::PASTFORM) && is(leaf, sym::PASTPFORM))))
       m = 7.5;
     else if (t->CAT == sym::SENT && subj &&

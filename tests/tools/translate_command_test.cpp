@@ -1366,6 +1366,10 @@ TEST(TranslateCommandTest, VerblessMessagesKeepTheirNegationAndAgent) {
       {"Unable to start.", "시작할 수 없습니다.\n"},
       {"The door is unable to open.", "그 문은 열릴 수 없습니다.\n"},
       {"Now possible.", "이제 가능합니다.\n"},
+      {"Still available.", "여전히 사용 가능합니다.\n"},
+      {"Still possible.", "여전히 가능합니다.\n"},
+      {"Tickets available.", "사용 가능한 티켓\n"},
+      {"Able to run.", "실행할 수 있습니다.\n"},
       {"Now available for tables.", "이제 표에 사용할 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
