@@ -1,6 +1,7 @@
 #include "engine/driver/clause.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/korean_code.h"
 #include "engine/core/node_utils.h"
@@ -162,16 +163,32 @@ int analyse_sentence(const char *text, WordRec *words) {
   return 1;
 }
 
+namespace {
+// 1 when the text ends with the mark of a whole sentence.
+int ends_sentence(const char *text) {
+  std::size_t n = std::strlen(text);
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return n > 0 && std::strchr(".?!", text[n - 1]) != nullptr;
+}
+}  // namespace
+
 void make_output(char *out, std::size_t size) {
   if (size == 0) return;
   out[0] = '\0';
   static char generated[kGenerationSize];
+  int after_item = 0;  // the last piece was a phrase that no sentence took in
   // Generation may put another root in the chain (a "so" clause made the
   // sentence); the chain goes on from the root it leaves in sentence_list.
   for (; sentence_list != nullptr; sentence_list = sentence_list->next) {
+    const int kept = is_kept_span_head(sentence_list->DINDEX);
     generate_sentence(generated, sizeof generated);
     if (generated[0] == '\0') continue;
-    if ((out[0] != '\0' && !append_whole_chars(out, size, " ")) || !append_whole_chars(out, size, generated)) {
+    // Two phrases in a row that no sentence took in are items of a list
+    // (operators, data types): a comma keeps them apart.
+    const int item = kept && !ends_sentence(generated);
+    const char *gap = after_item && item ? ", " : " ";
+    after_item = item;
+    if ((out[0] != '\0' && !append_whole_chars(out, size, gap)) || !append_whole_chars(out, size, generated)) {
       if (gen_trace_on) std::fprintf(gen_trace_file(), "output cut: the sentence is longer than its %zu bytes\n", size);
       trim_right(out);  // no blank left hanging at the cut
       break;

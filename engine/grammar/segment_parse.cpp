@@ -33,6 +33,7 @@ int attaching_preceding = 0;
 ParseNode *object_clause_tree = nullptr;
 int of_which_position = 0;
 int start_span_combined = 0;
+int kept_span_heads[kLatticeSlots];
 std::FILE *parse_trace = nullptr;
 
 namespace {
@@ -454,12 +455,17 @@ ParseNode *keep_lost_spans(ParseNode *root) {
       continue;
     }
     for (int q = 0; q < kLatticeSlots; ++q) held[q] = now_held[q];
+    if (0 <= copy->DINDEX && copy->DINDEX < kLatticeSlots) kept_span_heads[copy->DINDEX] = 1;
     if (last_before == tail && before_was == nullptr) move_leading_phrases(root, copy, s->start);
     std::fprintf(parse_trace != nullptr ? parse_trace : stderr,
                  "parse: the words of span %d-%d were in no tree; kept on the chain of \"%s\"\n", s->start, s->end,
                  root->EPRED);
   }
   return head;
+}
+
+int is_kept_span_head(int position) {
+  return 0 <= position && position < kLatticeSlots && kept_span_heads[position];
 }
 
 int check_tree_words(const ParseNode *tree, int spans) {
@@ -499,6 +505,7 @@ void reset_segment_parse_state() {
   object_clause_tree = nullptr;
   of_which_position = 0;
   start_span_combined = 0;
+  for (int &k : kept_span_heads) k = 0;
   clear_clause_units();
 }
 
@@ -650,11 +657,11 @@ void record_span_result(int keep_all, SpanRecord *span, const InActiveEdge *edge
     if (!negated) set_indic(t, sym::NEG, true);
   }
   // A span of two words that opens with "not" or "never" ("Not available.",
-  // "Never important.") is parsed without that word (span_chart_start);
-  // the negation goes back on its result, which else said the opposite
-  // (사용 가능합니다).
+  // "Never important.", and the first half of "Not important, but useful.")
+  // is parsed without that word (span_chart_start); the negation goes back
+  // on its result, which else said the opposite (사용 가능합니다).
   const ParseNode *lead = first(span->start);
-  if (span->kind == 0 && lead != nullptr && (dict_is(lead, "not") || dict_is(lead, "never")) &&
+  if (lead != nullptr && (dict_is(lead, "not") || dict_is(lead, "never")) &&
       span_chart_start(span) == span->start + 1)
     set_indic(t, sym::NEG, true);
   if (span->results == nullptr || keep_all) {

@@ -72,6 +72,8 @@ extern int attaching_preceding;         // 1 while preceding_segments are attach
 extern ParseNode *object_clause_tree;   // a tree that takes the sentence tree as its object
 extern int of_which_position;
 extern int start_span_combined;         // 1 when the start span's results were combined from partial parses
+// 1 at the head position of each tree that keep_lost_spans put on the chain.
+extern int kept_span_heads[kLatticeSlots];
 
 // Where the diagnostics of lost or dropped trees go (null: standard error).
 extern std::FILE *parse_trace;
@@ -173,6 +175,9 @@ int check_tree_words(const ParseNode *tree, int spans);
 // a word twice is not kept. Returns the head of the chain (the root, or a
 // command put before it).
 ParseNode *keep_lost_spans(ParseNode *root);
+// 1 when the word position heads a tree that keep_lost_spans put on the
+// chain: words no tree took in, such as a list item cut off from its list.
+int is_kept_span_head(int position);
 // NOUN, VERB, PREP, ADV, ADJ, PRON, CONJ.
 int is_content_category(int category);
 

@@ -240,7 +240,12 @@ int choose_title_tree() {
     if (t == nullptr) continue;
     const int subj = has_child_role(t, sym::SUBJ), pastp = test_indic(t, sym::PASTPFORM);
     double m = 1.0;
-    if (t->CAT == sym::NP && (cat_p != sym::VERB || (!is(leaf, sym::PASTFORM) && is(leaf, sym::PASTPFORM))))
+    // A noun phrase headed by one of the opening adverbs ("Now available"
+    // as a name "Now") is no title: the adverb says when the rest holds.
+    // An adverb that is also an adjective ("still") ends no adverb run, but
+    // its best reading still tells it (여전히 사용 가능한 Still before).
+    if (t->CAT == sym::NP && t->DINDEX >= p && cat(t->DINDEX) != sym::ADV &&
+        (cat_p != sym::VERB || (!is(leaf, sym::PASTFORM) && is(leaf, sym::PASTPFORM))))
       m = 7.5;
     else if (t->CAT == sym::SENT && subj &&
              (f->start != 0 || test_indic(t, sym::PSIMOD) || is_reporting_verb(t->EPRED, 0)))

@@ -11,6 +11,7 @@
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "engine/grammar/segments.h"
 #include "engine/grammar/units.h"
 #include "engine/lexicon/fword.h"
 #include "engine/parser/adjunct.h"
@@ -141,6 +142,22 @@ ParseNode *and_clause(ParseNode *y) {
   return e;
 }
 
+// A noun phrase, or a coordination of nouns.
+int is_noun_phrase(const ParseNode *y) {
+  int p = y->POS;
+  if (y->POS == sym::CONJ)
+    if (const ParseNode *m = get_child_role(y, sym::CMODS)) p = m->POS;
+  return p == sym::NOUN || p == sym::PRON;
+}
+
+// 1 when y and every tree chained after it are noun phrases no tree took in.
+int kept_noun_phrases_to_end(const ParseNode *y) {
+  int n = 0;
+  for (; y != nullptr; y = y->next)
+    if (++n > kLatticeSlots || !is_kept_span_head(y->DINDEX) || !is_noun_phrase(y)) return 0;
+  return 1;
+}
+
 int join_as_quoted_object(ParseNode *x) {
   ParseNode *c = copy_parse_tree(x->next);
   c->next = nullptr;
@@ -175,6 +192,13 @@ int join_as_quoted_object(ParseNode *x) {
 int classify_segment_link(ParseNode *x) {
   ParseNode *y = x->next;
   if (y == nullptr || y == x) return 0;
+  // Words no tree took in (a list item cut off from its list) are said as
+  // they stand: making them the complement of "it is" after a connective
+  // invents a subject and a claim the text does not make. Only when the
+  // rest of the chain is such items as well: a link left here is never
+  // looked at again, and a verb phrase after the item would be said bare
+  // right after it, as if the item were its subject.
+  if (kept_noun_phrases_to_end(y)) return 0;
   if (x->POS != sym::NOUN) {
     const ParseNode *z = y;
     if (y->POS == sym::CONJ) z = y->ATTRS != nullptr ? y->ATTRS->child : nullptr;
@@ -186,10 +210,7 @@ int classify_segment_link(ParseNode *x) {
   if (y->POS == sym::NOUN && has_child_role(y, sym::RELCL) && !test_indic(y, sym::QUOTED)) return 3;
   const int x_sentence = (x->POS == sym::CONJ || x->POS == sym::VERB) && x->CAT == sym::SENT && x->FUNC == sym::DECL;
   if (x_sentence) {
-    int p = y->POS;
-    if (y->POS == sym::CONJ)
-      if (const ParseNode *m = get_child_role(y, sym::CMODS)) p = m->POS;
-    if ((p == sym::NOUN || p == sym::PRON) && y->EFWORD == nullptr && !test_indic(y, sym::QUOTED)) return 3;
+    if (is_noun_phrase(y) && y->EFWORD == nullptr && !test_indic(y, sym::QUOTED)) return 3;
     if (y->CAT == sym::PP) return 5;
   }
   if (x->CAT != sym::NP && x->FUNC == sym::ADVCL && y->POS == sym::VERB && y->CAT == sym::SENT && has_subject_cell(y))

@@ -112,6 +112,14 @@ int verb_use_class(const ParseNode *verb) {
   }
   if (verb->FUNC == sym::TOINF && parent != nullptr && parent->POS == sym::NOUN)
     return has_child_role(parent, sym::OBJ) ? 20 : 10;
+  // "Unable to connect.": a message of what can or cannot be done, with no
+  // subject, tells of the program or the reader doing it; the verb's own
+  // sense, not the one of a thing that comes about (연결할 수 없습니다, not
+  // 연결될). Other adjectives ("too hot to swim") leave the verb as it is.
+  static const char *const kAbility[] = {"unable", "able", "impossible"};
+  if (verb->FUNC == sym::TO_INF_NODE && parent != nullptr && parent->PARENT == nullptr && parent->POS == sym::ADJ &&
+      !has_child_role(parent, sym::SUBJ) && word_in_table(parent->EPRED, kAbility, 3))
+    return 10;
   if (object_of_relative_head(verb)) return 10;
   return 20;
 }

@@ -1384,6 +1384,34 @@ TEST(TranslateCommandTest, SentencesOfOneAdjectiveEndAsPredicates) {
   expect_translations("translate --field computer", cases);
 }
 
+// Verbless messages before and after a comma. A "not" or "never" that opens
+// the first half keeps its negation (유효합니다 before: the opposite); a
+// message of what cannot be done, with no subject, tells of the program or
+// the reader doing it (인쇄될 수 없습니다 before), while a subject that cannot
+// do it keeps the intransitive verb; an opening adverb is no name heading a
+// noun phrase (이제 가능한 Now before); "unfortunately" in a message is
+// 안타깝게도.
+TEST(TranslateCommandTest, VerblessMessagesKeepTheirNegationAndAgent) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Not valid, but useful.", "유효하지 않습니다. 그러나 유용합니다.\n"},
+      {"Never easy, but useful.", "쉽지 않습니다. 그러나 유용합니다.\n"},
+      {"Unfortunately, unable to print.", "안타깝게도 인쇄할 수 없습니다.\n"},
+      {"Unable to open.", "열 수 없습니다.\n"},
+      {"Unable to start.", "시작할 수 없습니다.\n"},
+      {"The door is unable to open.", "그 문은 열릴 수 없습니다.\n"},
+      {"Now possible.", "이제 가능합니다.\n"},
+      {"Still available.", "여전히 사용 가능합니다.\n"},
+      {"Still possible.", "여전히 가능합니다.\n"},
+      {"Tickets available.", "사용 가능한 티켓\n"},
+      {"Able to run.", "실행할 수 있습니다.\n"},
+      {"Now available for tables.", "이제 표에 사용할 수 있습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A past that is also the present of another verb ("saw", "found", "ground")
 // is the past where the word was seen only as a past: after "I", "we" or
 // "they" the present would agree as well, and the two readings tied.
@@ -2001,6 +2029,49 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
       {"First, open the file, then close it.", "먼저 그 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
   };
   expect_translations("translate", cases);
+}
+
+// Items of a list that no tree takes in are said as they stand, after the
+// sentence and apart from each other by commas: they are not made the
+// complement of "it is" after a connective (그런데 그것은 기본 제공 이름입니다
+// before, a subject and a claim the text does not have). Each line must end
+// with all its items in their order, none lost or doubled.
+TEST(TranslateCommandTest, KeptListItemsAreSaidAsTheyStand) {
+  struct Case {
+    const char *input, *items;
+  };
+  const Case cases[] = {
+      {"Only letters, digits, built-in names, built-in types, built-in symbols, and simple built-in words are allowed.",
+       "허용됩니다. 기본 제공 이름, 기본 제공 유형, 기본 제공 기호\n"},
+      {"The file could not be opened, for example, a wrong name, a long path, a missing folder, a locked drive.",
+       "없었습니다. 잘못된 이름, 긴 경로, 없는 폴더, 잠긴 드라이브\n"},
+      {"Only names, numbers, short words, long words, and texts are allowed.", "허용됩니다. 짧은 단어, 긴 단어\n"},
+      {"You have selected a picture, a table, a chart, or a text box in your slide.", "선택하셨습니다. 차트\n"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    const std::string items = cases[i].items;
+    EXPECT_TRUE(out.size() >= items.size() && out.compare(out.size() - items.size(), items.size(), items) == 0)
+        << out;
+    EXPECT_EQ(out.find("그것은"), std::string::npos) << out;
+    EXPECT_EQ(out.find("그런데"), std::string::npos) << out;
+  });
+}
+
+// An item that no tree takes in, followed by a verb phrase that no tree takes
+// in either, is not said bare right before that phrase, which would read as
+// its subject (짧은 단어 그 파일을 엽니다: "short words open the file"); the
+// phrase keeps its words.
+TEST(TranslateCommandTest, AKeptItemIsNoSubjectOfTheKeptPhraseAfterIt) {
+  const std::vector<std::string> inputs = {
+      "Only names, numbers, short words, open the file, and long texts are allowed.",
+  };
+  check_each_line("translate --field computer", inputs, [&](std::size_t, const std::string &out) {
+    EXPECT_NE(out.find("그 파일을 엽니다"), std::string::npos) << out;
+    EXPECT_EQ(out.find("짧은 단어 그 파일을"), std::string::npos) << out;
+    EXPECT_NE(out.find("짧은 단어"), std::string::npos) << out;
+  });
 }
 
 // Quantities and measures. "seconds", and "second" after a number, are the
