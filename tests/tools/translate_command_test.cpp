@@ -1715,6 +1715,35 @@ TEST(TranslateCommandTest, CapitalisedPluralLabelsOfTheInterface) {
   expect_translations("translate --field computer", cases);
 }
 
+// A label written with a capital whose word ends in "s" without being a
+// plural keeps its own entry: a three-letter word ("Yes", "Gas", "Bus") is
+// no abbreviation in the plural ("CDs"), whose singular would be "Ye".
+TEST(TranslateCommandTest, CapitalisedLabelsEndingInSThatAreNoPlurals) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click Yes.", "예를 클릭하십시오.\n"},
+      {"Open the Yes dialog.", "예 대화 상자를 여십시오.\n"},
+      {"Click Gas.", "가스를 클릭하십시오.\n"},
+      {"Click Bus.", "버스를 클릭하십시오.\n"},
+      {"Click Status.", "상태를 클릭하십시오.\n"},
+      {"Click Canvas.", "캔버스를 클릭하십시오.\n"},
+      {"Click Alias.", "별칭을 클릭하십시오.\n"},
+      {"Click Access.", "액세스를 클릭하십시오.\n"},
+      {"Click Class.", "클래스를 클릭하십시오.\n"},
+      {"Click Process.", "프로세스를 클릭하십시오.\n"},
+      {"Click Address.", "주소를 클릭하십시오.\n"},
+      {"Click Axis.", "축을 클릭하십시오.\n"},
+      {"Click Analysis.", "분석을 클릭하십시오.\n"},
+      {"Click News.", "뉴스를 클릭하십시오.\n"},
+      {"Click Series.", "계열을 클릭하십시오.\n"},
+      {"Click Lens.", "렌즈를 클릭하십시오.\n"},
+      {"Insert the CDs.", "CD를 삽입하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A button or a menu command named by its verb with a capital is the noun
 // of that doing, as Korean menus write it (추가, 저장, 열기, 바꾸기), where it
 // names a control: after a verb that works one or before "button", "dialog",
