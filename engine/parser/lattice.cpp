@@ -796,26 +796,48 @@ static void prefer_command_after_opener() {
   for (int other : {sym::ADJ, sym::NOUN}) prefer_reading(2, sym::VERB, other);
 }
 
+static void unlink_candidate(int p, const WordCandidate *c) {
+  for (WordCandidate **slot = &word_lattice[p]; *slot != nullptr; slot = &(*slot)->next)
+    if (*slot == c) {
+      *slot = c->next;
+      return;
+    }
+}
+
+// A form of "be" before p, over "not" and one adverb ("is not found", "can
+// also be found").
+static int be_before(int p) {
+  for (int q = p - 1; q >= 0 && q >= p - 3; q--) {
+    const ParseNode *verb = lattice_entry(q, sym::VERB);
+    if (verb != nullptr) return std::strcmp(verb->EPRED, "be") == 0;
+    if (lattice_best_category(q) != sym::ADV) return 0;
+  }
+  return 0;
+}
+
 // "is found", "can be found": a form that is also the base of another verb
-// (found: to found a company) reads as that verb too, and with no
-// dictionary entry it would stay English (found할 수 있습니다). A verb
-// reading that no dictionary knows goes when another verb reading of the
-// word is known; the auxiliaries keep theirs, as the grammar reads them
-// without a meaning.
-static void drop_unknown_verb_reading(int p) {
-  WordCandidate *known = nullptr, *unknown = nullptr;
+// (found: to found a company) reads as that verb too. A verb reading that
+// no dictionary knows goes when another verb reading of the word is known,
+// and after "be" the base form goes when the word is also a participle:
+// "be" takes a participle, never a base form (설립할 수 있습니다 of "can be
+// found"), while "He found the key" and "They found a company" keep both.
+// The auxiliaries keep theirs, as the grammar reads them without a meaning.
+static void drop_wrong_verb_reading(int p) {
+  WordCandidate *known = nullptr, *unknown = nullptr, *base = nullptr, *participle = nullptr;
   for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next) {
     if (c->category != sym::VERB || c->leaf == nullptr) continue;
     if (is_auxiliary_leaf(c->leaf)) return;
     if (c->leaf->user_mark == kDicNotFound) unknown = c;
     else known = c;
+    if (test_indic(c->leaf, sym::PASTPFORM)) participle = c;
+    else if (!test_indic(c->leaf, sym::PRESPFORM)) base = c;
   }
-  if (known == nullptr || unknown == nullptr) return;
-  for (WordCandidate **slot = &word_lattice[p]; *slot != nullptr; slot = &(*slot)->next)
-    if (*slot == unknown) {
-      *slot = unknown->next;
-      return;
-    }
+  if (known != nullptr && unknown != nullptr) {
+    if (unknown == base) base = nullptr;
+    if (unknown == participle) participle = nullptr;
+    unlink_candidate(p, unknown);
+  }
+  if (base != nullptr && participle != nullptr && be_before(p)) unlink_candidate(p, base);
 }
 
 int build_word_lattice(WordRec *first, const char *segment_text) {
@@ -830,7 +852,7 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
     build_position(p, w);
   }
   lattice_size = p;
-  for (int q = 0; q < lattice_size; q++) drop_unknown_verb_reading(q);
+  for (int q = 0; q < lattice_size; q++) drop_wrong_verb_reading(q);
   drop_verb_before_finite_verb();
   prefer_verb_closing_statement();
   prefer_command_after_please();

@@ -2092,6 +2092,24 @@ TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
   expect_translations("translate", cases);
 }
 
+// "found" (to set up) has its meaning (설립하다) in "founded", while
+// "found" after "be" and in the active past stays the participle and past
+// of "find" (찾다): "be" takes no base form.
+TEST(TranslateCommandTest, FoundingAndFinding) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He founded the company.", "그는 그 회사를 설립했습니다.\n"},
+      {"The school was founded in 1990.", "그 학교는 1990년에 설립됐습니다.\n"},
+      {"He found the key.", "그는 그 열쇠를 찾았습니다.\n"},
+      {"The file can be found in the folder.", "그 파일은 그 폴더에서 찾아질 수 있습니다.\n"},
+      {"No errors were found.", "아무 오류도 찾아지지 않았습니다.\n"},
+      {"The option is found in the menu.", "그 선택 사항은 그 메뉴에서 찾아집니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Words read as the wrong lemma or part of speech: "leaves" is the plural of
 // "leaf" (not of "leave", days off) and still the verb; "axes" of the spelling
 // "ax" has its meaning; an adjective that the tag counts lack ("horizontal")
