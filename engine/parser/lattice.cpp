@@ -840,6 +840,41 @@ static void drop_wrong_verb_reading(int p) {
   if (base != nullptr && participle != nullptr && be_before(p)) unlink_candidate(p, base);
 }
 
+// "the given value", "a given cell": a past participle after a determiner
+// describes the noun after it. Its verb reading is refused there, and the
+// odds the tagger gave it go with it, so that a noun reading the tagger
+// never saw (given: 기정사실, a thing taken as known) outweighed the
+// adjective (주어진). The adjective takes the higher of the two odds when
+// the tagger knew the word mostly as a participle and never as a noun.
+static void prefer_participle_before_noun(int p, const WordRec *w) {
+  if (p < 1 || !lattice_has_category(p - 1, sym::DET) || !lattice_has_category(p + 1, sym::NOUN)) return;
+  const RootNode *participle = nullptr, *noun = nullptr;
+  for (const RootNode *r = w->readings; r != nullptr; r = r->next) {
+    if (r->pos == kPosVerb && (r->form & 1) != 0 && participle == nullptr) participle = r;
+    if (r->pos == kPosNoun && noun == nullptr) noun = r;
+  }
+  if (participle == nullptr || noun == nullptr || noun->prob != 0.0 || participle->prob < 0.5) return;
+  // An adjective no dictionary knows has no Korean to say (found하).
+  const ParseNode *adjective = lattice_entry(p, sym::ADJ);
+  if (adjective == nullptr || adjective->user_mark == kDicNotFound) return;
+  prefer_reading(p, sym::ADJ, sym::NOUN);
+}
+
+// "an even value", "the only file": between a determiner and a noun an
+// adverb has nothing to modify, since it takes an adjective or an adverb
+// after it ("an even larger file"). The tagger leans to the adverb of such
+// words (심지어 값), so when the next word can be neither, the adjective
+// takes the higher of the two odds.
+static void prefer_adjective_between_determiner_and_noun(int p) {
+  if (p < 1 || !lattice_has_category(p - 1, sym::DET) || !lattice_has_category(p, sym::ADJ) ||
+      !lattice_has_category(p, sym::ADV))
+    return;
+  if (!lattice_has_category(p + 1, sym::NOUN) || lattice_has_category(p + 1, sym::ADJ) ||
+      lattice_has_category(p + 1, sym::ADV))
+    return;
+  prefer_reading(p, sym::ADJ, sym::ADV);
+}
+
 int build_word_lattice(WordRec *first, const char *segment_text) {
   int words = 0;
   for (const WordRec *w = first; w != nullptr; w = w->next) words++;
@@ -857,6 +892,11 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
   prefer_verb_closing_statement();
   prefer_command_after_please();
   prefer_command_after_opener();
+  p = 0;
+  for (const WordRec *w = first; w != nullptr; w = w->next, p++) {
+    prefer_participle_before_noun(p, w);
+    prefer_adjective_between_determiner_and_noun(p);
+  }
   for (int q = 1; q < lattice_size; q++) {
     prefer_state_after_be(q);
     // The adverb first: after a verb that works a control the button then

@@ -2143,6 +2143,26 @@ TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
   expect_translations("translate", cases);
 }
 
+// Between a determiner and a noun a participle describes the noun ("the
+// given value" 주어진 값, not the noun 기정사실) and a word that is also an
+// adverb is the adjective (짝수 값, not 심지어); before an adjective the
+// adverb stays (훨씬).
+TEST(TranslateCommandTest, DescribingWordsBetweenADeterminerAndANoun) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Use the given value.", "그 주어진 값을 사용하십시오.\n"},
+      {"Enter the given file name.", "그 주어진 파일 이름을 입력하십시오.\n"},
+      {"For a given cell, enter a formula.", "주어진 셀을 위해 수식을 입력하십시오.\n"},
+      {"Enter an even value.", "짝수 값을 입력하십시오.\n"},
+      {"Select an even number.", "짝수를 선택하십시오.\n"},
+      {"The only file is here.", "그 유일한 파일은 여기에 있습니다.\n"},
+      {"Use an even smaller font.", "훨씬 더 작은 글꼴을 사용하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // In software texts "axes" are the axes of a chart, whichever of its lemmas
 // (ax, axe, axis) the reading takes.
 TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
