@@ -532,6 +532,36 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
   expect_translations("translate", cases);
 }
 
+// An adjective whose attributive meaning is a noun or a noun in 의 (개인,
+// 최근, 한국의) says after "be" the predicate of its own, with the copula
+// where Korean says it so (개인적입니다, 한국인입니다 of a person, 한국의
+// 것입니다 of a thing), not the noun (개인입니다, 최근입니다); before a noun
+// the attributive meaning stands as it is (개인 데이터, 최근 변경, 최악의
+// 경우), not the predicate in 인 (개인적인, 최근의 것인, 최악인).
+TEST(TranslateCommandTest, AdjectivesWithAPredicativeMeaningOfTheirOwn) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"This is personal.", "이것은 개인적입니다.\n"},
+      {"The change is recent.", "그 변경은 최근의 것입니다.\n"},
+      {"He is Korean.", "그는 한국인입니다.\n"},
+      {"Is she Japanese?", "그녀는 일본인입니까?\n"},
+      {"The book is Korean.", "그 책은 한국의 것입니다.\n"},
+      {"I am certain.", "나는 확실합니다.\n"},
+      {"Speed is key.", "속도는 핵심입니다.\n"},
+      {"The deadline is past.", "마감은 지났습니다.\n"},
+      {"The damage is slight.", "그 손상은 경미합니다.\n"},
+      {"The result is normal.", "그 결과는 정상입니다.\n"},
+      {"Enter your personal data.", "사용자의 개인 데이터를 입력하십시오.\n"},
+      {"Show the recent changes.", "그 최근 변경을 보여 주십시오.\n"},
+      {"Open the general settings.", "그 일반 설정을 여십시오.\n"},
+      {"I like Korean food.", "나는 한국의 음식을 좋아합니다.\n"},
+      {"The worst case.", "최악의 경우\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Meanings that a sentence of ordinary prose takes where the software sense
 // went first: "odd" is strange, and odd only for numbers and pages; "even"
 // says a flat surface after "be"; phrases that read wrong word by word; a
