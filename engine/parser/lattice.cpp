@@ -872,6 +872,9 @@ static void prefer_adjective_between_determiner_and_noun(int p) {
   if (!lattice_has_category(p + 1, sym::NOUN) || lattice_has_category(p + 1, sym::ADJ) ||
       lattice_has_category(p + 1, sym::ADV))
     return;
+  // An adjective no dictionary knows has no Korean to say (the up button: up하).
+  const ParseNode *adjective = lattice_entry(p, sym::ADJ);
+  if (adjective == nullptr || adjective->user_mark == kDicNotFound) return;
   prefer_reading(p, sym::ADJ, sym::ADV);
 }
 

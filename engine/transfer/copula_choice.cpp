@@ -161,23 +161,6 @@ void meaning_letters(const char *meaning, char *working, std::size_t size) {
   kcode_ns(letters, working, size);
 }
 
-// 1 when the working-form text ends in one of the syllables (or words) of
-// the literal, which stand apart by blanks.
-int ends_in_syllable_of(const char *working, const char *literal) {
-  char list[kMeaningSize * 2];
-  if (!copy_kword(list, sizeof list, literal)) return 0;
-  for (char *p = list; *p != '\0';) {
-    char *end = p;
-    while (*end != '\0' && *end != ' ') ++end;
-    const char next = *end;
-    *end = '\0';
-    if (*p != '\0' && has_suffix(working, p)) return 1;
-    if (next == '\0') break;
-    p = end + 1;
-  }
-  return 0;
-}
-
 // 1 when "be" says a state as it is now: present, not an infinitive ("is
 // going to be", "to be"), and no modal but one that infers the present
 // ("must be wet" 젖었음에 틀림없다, "may be wet"). A meaning marked perfect

@@ -35,6 +35,21 @@ int ends_in_modifying_form(const char *s) {
   return n >= 5 && s[n - 4] == kletter::NG && s[n - 3] == kletter::EU && last == kletter::I;
 }
 
+int ends_in_syllable_of(const char *working, const char *literal) {
+  char list[kKoreanWorkSize];
+  if (!copy_kword(list, sizeof list, literal)) return 0;
+  for (char *p = list; *p != '\0';) {
+    char *end = p;
+    while (*end != '\0' && *end != ' ') ++end;
+    const char next = *end;
+    *end = '\0';
+    if (*p != '\0' && has_suffix(working, p)) return 1;
+    if (next == '\0') break;
+    p = end + 1;
+  }
+  return 0;
+}
+
 int replace_meaning_ending(char *meaning, std::size_t size, const char *from, const char *to, int after_word) {
   char working[kKoreanWorkSize], old_part[kKoreanWorkSize], new_part[kKoreanWorkSize];
   kcode_ns(meaning, working);
@@ -227,8 +242,13 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   // meaning is what Korean writes there (개인 데이터, 최근 변경, 최적의 값),
   // ending in ㄴ as a modifying form does or not. A coordination keeps the
   // predicate, which takes the connective (개인적이고 재정적인).
-  const int copula_before_noun =
-      rel == sym::AMODS && a[0] != '\0' && e->text2 != nullptr && !joined_before_noun(node) && copula_predicate(b);
+  // A meaning in a verb's modifying form (동봉된) is another sense than a
+  // predicate of a verb in 이 (둘러싸이다), which is conjugated as before.
+  char attributive[kKoreanWorkSize];
+  kcode_ns(a, attributive);
+  const int copula_before_noun = rel == sym::AMODS && a[0] != '\0' && e->text2 != nullptr &&
+                                 !joined_before_noun(node) && copula_predicate(b) &&
+                                 !ends_in_syllable_of(attributive, kModifyingLastSyllables);
   if (joined_before_noun(node) && b[0] != '\0' && !is_split_determiner_word(a) && !bare_before_noun) {
     copy_field(out, size, b);
   } else if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0') ||

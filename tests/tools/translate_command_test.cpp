@@ -552,7 +552,9 @@ TEST(TranslateCommandTest, AdjectivesWithAPredicativeMeaningOfTheirOwn) {
       {"Speed is key.", "속도는 핵심입니다.\n"},
       {"The deadline is past.", "마감은 지났습니다.\n"},
       {"The damage is slight.", "그 손상은 경미합니다.\n"},
-      {"The result is normal.", "그 결과는 정상입니다.\n"},
+      {"The decision is final.", "그 결정은 최종적입니다.\n"},
+      // a predicate of a verb in 이 is no copula: conjugated as before
+      {"The enclosed expression is empty.", "그 둘러싸인 표현은 비어 있습니다.\n"},
       {"Enter your personal data.", "사용자의 개인 데이터를 입력하십시오.\n"},
       {"Show the recent changes.", "그 최근 변경을 보여 주십시오.\n"},
       {"Open the general settings.", "그 일반 설정을 여십시오.\n"},
