@@ -553,6 +553,15 @@ TEST(TranslateCommandTest, AdjectivesWithAPredicativeMeaningOfTheirOwn) {
       {"The deadline is past.", "마감은 지났습니다.\n"},
       {"The damage is slight.", "그 손상은 경미합니다.\n"},
       {"The decision is final.", "그 결정은 최종적입니다.\n"},
+      // a noun with the copula is negated by the negative copula and ends a
+      // clause as a noun does; a verb in 이 keeps 지 않다
+      {"She is not Japanese.", "그녀는 일본인이 아닙니다.\n"},
+      {"The car is not German.", "그 자동차는 독일의 것이 아닙니다.\n"},
+      {"The change is not recent.", "그 변경은 최근의 것이 아닙니다.\n"},
+      {"The flowers are not purple.", "그 꽃은 보라색이 아닙니다.\n"},
+      {"Make sure that the data is current.", "그 데이터가 최신이라는 것을 확인하십시오.\n"},
+      {"The data was current.", "그 데이터는 최신이었습니다.\n"},
+      {"The file is not enclosed.", "그 파일은 둘러싸이지 않습니다.\n"},
       // a predicate of a verb in 이 is no copula: conjugated as before
       {"The enclosed expression is empty.", "그 둘러싸인 표현은 비어 있습니다.\n"},
       {"Enter your personal data.", "사용자의 개인 데이터를 입력하십시오.\n"},
