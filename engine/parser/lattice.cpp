@@ -805,11 +805,15 @@ static void unlink_candidate(int p, const WordCandidate *c) {
 }
 
 // A form of "be" before p, over "not" and one adverb ("is not found", "can
-// also be found").
+// also be found"). After "do" it is none: "All you need to do is run the
+// setup" names the doing by a base form.
 static int be_before(int p) {
   for (int q = p - 1; q >= 0 && q >= p - 3; q--) {
     const ParseNode *verb = lattice_entry(q, sym::VERB);
-    if (verb != nullptr) return std::strcmp(verb->EPRED, "be") == 0;
+    if (verb != nullptr) {
+      const ParseNode *before = q > 0 ? lattice_entry(q - 1, sym::VERB) : nullptr;
+      return std::strcmp(verb->EPRED, "be") == 0 && (before == nullptr || std::strcmp(before->EPRED, "do") != 0);
+    }
     if (lattice_best_category(q) != sym::ADV) return 0;
   }
   return 0;
