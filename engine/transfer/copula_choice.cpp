@@ -227,6 +227,13 @@ int copula_noun(char *meaning, std::size_t size) {
   return 1;
 }
 
+// 1 when "be" has no child but its subject and its complement.
+int only_subject_and_complement(const ParseNode *node) {
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->FUNC != sym::SUBJ && c->child->FUNC != sym::SCOMP) return 0;
+  return 1;
+}
+
 }  // namespace
 
 // A message without a verb whose adjective is an idiom ("Unable to connect.",
@@ -386,8 +393,11 @@ void choose_copula_meaning(ParseNode *node) {
     // A predicate that is a noun with the copula is said as a noun
     // complement is: negated by the negative copula (한국인이 아닙니다, not
     // 한국인이지 않습니다), and a clause of it ends as a noun's (최신이라는
-    // 것, not 최신이다는 것).
-    if (!idiom && be && complement->POS == sym::ADJ && copula_noun(meaning, sizeof meaning)) {
+    // 것, not 최신이다는 것). With words of its own or of "be" besides the
+    // subject ("mandatory for short options", "continued on the next page")
+    // the adjective stays the predicate, whose phrases keep their particles.
+    if (!idiom && be && complement->POS == sym::ADJ && complement->ATTRS == nullptr &&
+        only_subject_and_complement(node) && copula_noun(meaning, sizeof meaning)) {
       set_node_meaning(complement, meaning, 1);
       complement->meaning_mark = kMeaningFinal;
       complement->POS = sym::NOUN;

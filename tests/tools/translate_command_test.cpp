@@ -562,6 +562,8 @@ TEST(TranslateCommandTest, AdjectivesWithAPredicativeMeaningOfTheirOwn) {
       {"Make sure that the data is current.", "그 데이터가 최신이라는 것을 확인하십시오.\n"},
       {"The data was current.", "그 데이터는 최신이었습니다.\n"},
       {"The file is not enclosed.", "그 파일은 둘러싸이지 않습니다.\n"},
+      // with a phrase of its own it stays the predicate, keeping the phrase's particle
+      {"The field is optimal for small files.", "그 분야는 작은 파일을 위해 최적입니다.\n"},
       // a predicate of a verb in 이 is no copula: conjugated as before
       {"The enclosed expression is empty.", "그 둘러싸인 표현은 비어 있습니다.\n"},
       {"Enter your personal data.", "사용자의 개인 데이터를 입력하십시오.\n"},
