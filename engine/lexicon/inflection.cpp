@@ -366,13 +366,27 @@ static int is_capitals_plural(const char *s) {
   return 1;
 }
 
+// "Yes", "Gas", "Bus" written with a capital pass the test of capitals and
+// an "s" (only the first letter must be a capital), but they are words of
+// their own: a small letter before the "s" and a line of the word in lower
+// case say so, and their singular ("Ye") is no word at all. "CDs" and "Xs"
+// have neither.
+static int is_capitalised_word(const char *s) {
+  std::size_t n = std::strlen(s);
+  if (n < 3 || !std::islower(static_cast<unsigned char>(s[n - 2]))) return 0;
+  char lower[kWordTextSize];
+  copy_field(lower, s);
+  str_lower(lower);
+  return lookup_base_dic(lower) != nullptr;
+}
+
 static RootNode *guess_unknown_word(const char *word) {
   if (RootNode *pronouns = pronoun_readings_lowercased(word)) return pronouns;
   RootNode *r = new_root_node();
   copy_field(r->lemma, word);
   r->pos = kPosNoun;
   r->type = kTypeGuess;
-  if (is_capitals_plural(r->lemma)) {
+  if (is_capitals_plural(r->lemma) && !is_capitalised_word(r->lemma)) {
     r->lemma[std::strlen(r->lemma) - 1] = '\0';
     r->number = 2;
   } else {

@@ -823,26 +823,90 @@ static void prefer_command_after_opener() {
   for (int other : {sym::ADJ, sym::NOUN}) prefer_reading(2, sym::VERB, other);
 }
 
+static void unlink_candidate(int p, const WordCandidate *c) {
+  for (WordCandidate **slot = &word_lattice[p]; *slot != nullptr; slot = &(*slot)->next)
+    if (*slot == c) {
+      *slot = c->next;
+      return;
+    }
+}
+
+// A form of "be" before p, over "not" and one adverb ("is not found", "can
+// also be found"). After "do" it is none: "All you need to do is run the
+// setup" names the doing by a base form.
+static int be_before(int p) {
+  for (int q = p - 1; q >= 0 && q >= p - 3; q--) {
+    const ParseNode *verb = lattice_entry(q, sym::VERB);
+    if (verb != nullptr) {
+      const ParseNode *before = q > 0 ? lattice_entry(q - 1, sym::VERB) : nullptr;
+      return std::strcmp(verb->EPRED, "be") == 0 && (before == nullptr || std::strcmp(before->EPRED, "do") != 0);
+    }
+    if (lattice_best_category(q) != sym::ADV) return 0;
+  }
+  return 0;
+}
+
 // "is found", "can be found": a form that is also the base of another verb
-// (found: to found a company) reads as that verb too, and with no
-// dictionary entry it would stay English (found할 수 있습니다). A verb
-// reading that no dictionary knows goes when another verb reading of the
-// word is known; the auxiliaries keep theirs, as the grammar reads them
-// without a meaning.
-static void drop_unknown_verb_reading(int p) {
-  WordCandidate *known = nullptr, *unknown = nullptr;
+// (found: to found a company) reads as that verb too. A verb reading that
+// no dictionary knows goes when another verb reading of the word is known,
+// and after "be" the base form goes when the word is also a participle:
+// "be" takes a participle, never a base form (설립할 수 있습니다 of "can be
+// found"), while "He found the key" and "They found a company" keep both.
+// The auxiliaries keep theirs, as the grammar reads them without a meaning.
+static void drop_wrong_verb_reading(int p) {
+  WordCandidate *known = nullptr, *unknown = nullptr, *base = nullptr, *participle = nullptr;
   for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next) {
     if (c->category != sym::VERB || c->leaf == nullptr) continue;
     if (is_auxiliary_leaf(c->leaf)) return;
     if (c->leaf->user_mark == kDicNotFound) unknown = c;
     else known = c;
+    if (test_indic(c->leaf, sym::PASTPFORM)) participle = c;
+    else if (!test_indic(c->leaf, sym::PRESPFORM)) base = c;
   }
-  if (known == nullptr || unknown == nullptr) return;
-  for (WordCandidate **slot = &word_lattice[p]; *slot != nullptr; slot = &(*slot)->next)
-    if (*slot == unknown) {
-      *slot = unknown->next;
-      return;
-    }
+  if (known != nullptr && unknown != nullptr) {
+    if (unknown == base) base = nullptr;
+    if (unknown == participle) participle = nullptr;
+    unlink_candidate(p, unknown);
+  }
+  if (base != nullptr && participle != nullptr && be_before(p)) unlink_candidate(p, base);
+}
+
+// "the given value", "a given cell": a past participle after a determiner
+// describes the noun after it. Its verb reading is refused there, and the
+// odds the tagger gave it go with it, so that a noun reading the tagger
+// never saw (given: 기정사실, a thing taken as known) outweighed the
+// adjective (주어진). The adjective takes the higher of the two odds when
+// the tagger knew the word mostly as a participle and never as a noun.
+static void prefer_participle_before_noun(int p, const WordRec *w) {
+  if (p < 1 || !lattice_has_category(p - 1, sym::DET) || !lattice_has_category(p + 1, sym::NOUN)) return;
+  const RootNode *participle = nullptr, *noun = nullptr;
+  for (const RootNode *r = w->readings; r != nullptr; r = r->next) {
+    if (r->pos == kPosVerb && (r->form & 1) != 0 && participle == nullptr) participle = r;
+    if (r->pos == kPosNoun && noun == nullptr) noun = r;
+  }
+  if (participle == nullptr || noun == nullptr || noun->prob != 0.0 || participle->prob < 0.5) return;
+  // An adjective no dictionary knows has no Korean to say (found하).
+  const ParseNode *adjective = lattice_entry(p, sym::ADJ);
+  if (adjective == nullptr || adjective->user_mark == kDicNotFound) return;
+  prefer_reading(p, sym::ADJ, sym::NOUN);
+}
+
+// "an even value", "the only file": between a determiner and a noun an
+// adverb has nothing to modify, since it takes an adjective or an adverb
+// after it ("an even larger file"). The tagger leans to the adverb of such
+// words (심지어 값), so when the next word can be neither, the adjective
+// takes the higher of the two odds.
+static void prefer_adjective_between_determiner_and_noun(int p) {
+  if (p < 1 || !lattice_has_category(p - 1, sym::DET) || !lattice_has_category(p, sym::ADJ) ||
+      !lattice_has_category(p, sym::ADV))
+    return;
+  if (!lattice_has_category(p + 1, sym::NOUN) || lattice_has_category(p + 1, sym::ADJ) ||
+      lattice_has_category(p + 1, sym::ADV))
+    return;
+  // An adjective no dictionary knows has no Korean to say (the up button: up하).
+  const ParseNode *adjective = lattice_entry(p, sym::ADJ);
+  if (adjective == nullptr || adjective->user_mark == kDicNotFound) return;
+  prefer_reading(p, sym::ADJ, sym::ADV);
 }
 
 int build_word_lattice(WordRec *first, const char *segment_text) {
@@ -857,11 +921,16 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
     build_position(p, w);
   }
   lattice_size = p;
-  for (int q = 0; q < lattice_size; q++) drop_unknown_verb_reading(q);
+  for (int q = 0; q < lattice_size; q++) drop_wrong_verb_reading(q);
   drop_verb_before_finite_verb();
   prefer_verb_closing_statement();
   prefer_command_after_please();
   prefer_command_after_opener();
+  p = 0;
+  for (const WordRec *w = first; w != nullptr; w = w->next, p++) {
+    prefer_participle_before_noun(p, w);
+    prefer_adjective_between_determiner_and_noun(p);
+  }
   for (int q = 1; q < lattice_size; q++) {
     prefer_state_after_be(q);
     // The adverb first: after a verb that works a control the button then

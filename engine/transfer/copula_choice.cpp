@@ -8,6 +8,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
 #include "engine/parser/rules.h"
+#include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer_steps.h"
@@ -161,23 +162,6 @@ void meaning_letters(const char *meaning, char *working, std::size_t size) {
   kcode_ns(letters, working, size);
 }
 
-// 1 when the working-form text ends in one of the syllables (or words) of
-// the literal, which stand apart by blanks.
-int ends_in_syllable_of(const char *working, const char *literal) {
-  char list[kMeaningSize * 2];
-  if (!copy_kword(list, sizeof list, literal)) return 0;
-  for (char *p = list; *p != '\0';) {
-    char *end = p;
-    while (*end != '\0' && *end != ' ') ++end;
-    const char next = *end;
-    *end = '\0';
-    if (*p != '\0' && has_suffix(working, p)) return 1;
-    if (next == '\0') break;
-    p = end + 1;
-  }
-  return 0;
-}
-
 // 1 when "be" says a state as it is now: present, not an infinitive ("is
 // going to be", "to be"), and no modal but one that infers the present
 // ("must be wet" 젖었음에 틀림없다, "may be wet"). A meaning marked perfect
@@ -214,6 +198,40 @@ int modifying_meaning(const ParseNode *adjective, const char *meaning) {
   if (ends_in_literal(meaning, kGenitive)) return !ends_in_syllable_of(working, kNounsEndingInGenitive);
   if (!ends_in_syllable_of(working, kModifyingOrNounSyllables)) return 0;
   return participle_in_form(adjective->EPRED) || std::strchr(working, ' ') != nullptr;
+}
+
+// 1 when the predicative meaning (letter code) is a noun with the copula
+// (한국인이다, 최근의 것이다, 최적이다); meaning := the noun. A verb or an
+// adjective whose stem ends in 이 (둘러싸이다, 깜박이다, 눈물을 글썽이다) is
+// in the generation dictionary and is none; a meaning with a feature
+// notation ({+PERFECT}) is a verb of a state.
+int copula_noun(char *meaning, std::size_t size) {
+  const std::size_t n = std::strlen(meaning);
+  if (n == 0 || meaning[n - 1] != kRunClose) return 0;
+  char working[kMeaningSize * 2], copula[16], ending[16];
+  kcode_ns(meaning, working);
+  if (!copy_kword(copula, kCopulaEnding1) || !copy_kword(ending, kPredicateEnding) ||
+      !ends_with_kword(working, kCopulaEnding1))
+    return 0;
+  const std::size_t length = std::strlen(working);
+  const std::size_t noun_end = length - std::strlen(copula);
+  if (noun_end == 0 || working[noun_end - 1] == ' ') return 0;
+  char stem[kMeaningSize * 2];
+  copy_field(stem, working);
+  stem[length - std::strlen(ending)] = '\0';
+  const char *last = std::strrchr(stem, ' ');
+  last = last != nullptr ? last + 1 : stem;
+  if (is_in_kgen_dic(last, sym::VERB) || is_in_kgen_dic(last, sym::ADJ)) return 0;
+  working[noun_end] = '\0';
+  kcode_sn(working, meaning, size);
+  return 1;
+}
+
+// 1 when "be" has no child but its subject and its complement.
+int only_subject_and_complement(const ParseNode *node) {
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->FUNC != sym::SUBJ && c->child->FUNC != sym::SCOMP) return 0;
+  return 1;
 }
 
 }  // namespace
@@ -372,6 +390,20 @@ void choose_copula_meaning(ParseNode *node) {
     // has a predicate, and keep their own meaning when it has none.
     const int be = std::strcmp(node->EPRED, "be") == 0;
     if (!idiom && be && ends_in_modifying_form(meaning)) attributive_to_predicate(meaning, sizeof meaning);
+    // A predicate that is a noun with the copula is said as a noun
+    // complement is: negated by the negative copula (한국인이 아닙니다, not
+    // 한국인이지 않습니다), and a clause of it ends as a noun's (최신이라는
+    // 것, not 최신이다는 것). With words of its own or of "be" besides the
+    // subject ("mandatory for short options", "continued on the next page")
+    // the adjective stays the predicate, whose phrases keep their particles.
+    if (!idiom && be && complement->POS == sym::ADJ && complement->ATTRS == nullptr &&
+        only_subject_and_complement(node) && copula_noun(meaning, sizeof meaning)) {
+      set_node_meaning(complement, meaning, 1);
+      complement->meaning_mark = kMeaningFinal;
+      complement->POS = sym::NOUN;
+      apply_choice(node, kWho, "be with an adjective said by a noun and the copula", kExprBeNoun);
+      return;
+    }
     char working[kMeaningSize * 2];
     meaning_letters(meaning, working, sizeof working);
     if (meaning[0] != '\0' && ends_with_kword(working, kPredicateEnding)) {

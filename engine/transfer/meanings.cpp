@@ -35,6 +35,21 @@ int ends_in_modifying_form(const char *s) {
   return n >= 5 && s[n - 4] == kletter::NG && s[n - 3] == kletter::EU && last == kletter::I;
 }
 
+int ends_in_syllable_of(const char *working, const char *literal) {
+  char list[kKoreanWorkSize];
+  if (!copy_kword(list, sizeof list, literal)) return 0;
+  for (char *p = list; *p != '\0';) {
+    char *end = p;
+    while (*end != '\0' && *end != ' ') ++end;
+    const char next = *end;
+    *end = '\0';
+    if (*p != '\0' && has_suffix(working, p)) return 1;
+    if (next == '\0') break;
+    p = end + 1;
+  }
+  return 0;
+}
+
 int replace_meaning_ending(char *meaning, std::size_t size, const char *from, const char *to, int after_word) {
   char working[kKoreanWorkSize], old_part[kKoreanWorkSize], new_part[kKoreanWorkSize];
   kcode_ns(meaning, working);
@@ -188,6 +203,14 @@ static int is_stative_predicate(const char *text) {
   return n > m && working[n - m - 1] == ' ';
 }
 
+// 1 when the predicative meaning (letter code) is a noun with the copula
+// (개인적이다, 최근의 것이다, 최적이다).
+static int copula_predicate(const char *meaning) {
+  char working[kKoreanWorkSize];
+  kcode_ns(meaning, working);
+  return ends_with_kword(working, kCopulaEnding1);
+}
+
 int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   if (size == 0) return 1;
   out[0] = '\0';
@@ -214,12 +237,24 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   // modifying ending, which a word that also spells a verb stem would get
   // (가로 as the stem of 가로다: 가론 선).
   int bare_before_noun = rel == sym::AMODS && a[0] != '\0' && !ends_in_modifying_form(a);
+  // A predicate said with the copula gives before a noun only its noun in
+  // 인 (개인적인 데이터, 최근의 것인 변경, 최적인 값), while the attributive
+  // meaning is what Korean writes there (개인 데이터, 최근 변경, 최적의 값),
+  // ending in ㄴ as a modifying form does or not. A coordination keeps the
+  // predicate, which takes the connective (개인적이고 재정적인).
+  // A meaning in a verb's modifying form (동봉된) is another sense than a
+  // predicate of a verb in 이 (둘러싸이다), which is conjugated as before.
+  char attributive[kKoreanWorkSize];
+  kcode_ns(a, attributive);
+  const int copula_before_noun = rel == sym::AMODS && a[0] != '\0' && e->text2 != nullptr &&
+                                 !joined_before_noun(node) && copula_predicate(b) &&
+                                 !ends_in_syllable_of(attributive, kModifyingLastSyllables);
   if (joined_before_noun(node) && b[0] != '\0' && !is_split_determiner_word(a) && !bare_before_noun) {
     copy_field(out, size, b);
   } else if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0') ||
              (ending[0] != '\0' && is_stative_predicate(b))) {
     copy_field(out, size, a);
-  } else if (is_split_determiner_word(a) || b[0] == '\0' || bare_before_noun) {
+  } else if (is_split_determiner_word(a) || b[0] == '\0' || bare_before_noun || copula_before_noun) {
     copy_field(out, size, a);
     node->POS = sym::DET;
   } else {

@@ -46,6 +46,9 @@ int cached_verb_meaning(const ParseNode *node, char *out, std::size_t size);
 // 1 when the Korean word (letter code) ends in a form that modifies a noun
 // (-ㄴ, -ㄹ, 의), or is not a closed run of letters.
 int ends_in_modifying_form(const char *s);
+// 1 when the working-form text ends in one of the syllables (or words) of
+// the literal, which stand apart by blanks.
+int ends_in_syllable_of(const char *working, const char *literal);
 // meaning (letter code) := the same text with its ending `from` replaced by
 // `to` (both literals), when it ends in `from` after more of its own: after a
 // letter of the same word, or with `after_word` also after a blank (나무로

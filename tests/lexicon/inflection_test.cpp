@@ -27,6 +27,7 @@ const std::vector<std::string> kDictionary = {
     "children,1:Lchild:N2",
     "clever,3:I1",
     "fly,2:A6:B1 2;1",
+    "gas,1;2:A6",
     "gone,3;2:Lgo:F1",
     "good,3:I128",
     "had,2:Lhave:T4:F3",
@@ -48,6 +49,7 @@ const std::vector<std::string> kDictionary = {
     "visit,2:A6",
     "went,2:Lgo:F2",
     "would,2:T1:F2:I128",
+    "yes,4;1",
 };
 
 class InflectionTest : public vorlam_test::BaseDicFixture {
@@ -96,6 +98,10 @@ TEST_F(InflectionTest, WordFormsGiveTheReadingsOfTheirStems) {
       {"guess-two-letters", "Xs", "X/1:n2:t256"},
       {"guess-capitals-not-plural", "CD", "CD/1:n3:t256"},
       {"guess-not-all-capitals", "CaDs", "CaDs/1:n3:t256"},
+      // a word with a capital whose lower case has a line keeps its "s"
+      {"guess-capitalised-word", "Yes", "Yes/1:n3:t256"},
+      {"guess-capitalised-noun-verb", "Gas", "Gas/1:n3:t256"},
+      {"guess-unknown-capitalised-plural", "Zos", "Zo/1:n2:t256"},
       {"pronoun-lowercased", "He", "he/5:n1"},
   };
   for (const Case &c : cases) {

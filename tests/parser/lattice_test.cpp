@@ -148,6 +148,40 @@ TEST_F(LatticeTest, ReadingsKeptOrDroppedByTheWordBefore) {
   }
 }
 
+// A word that is both the base form of one verb and the participle of
+// another ("found": to found, and found of "find") after "be", over "not",
+// is the participle alone: "be" takes no base form. Elsewhere, and after
+// "do ... is" that names a doing by its base form ("All you need to do is
+// run"), both readings stay.
+TEST_F(LatticeTest, BaseFormReadingDroppedAfterBe) {
+  constexpr int kPastAndParticiple = 3;
+  const HandWord found{"found", {{"find", kPosVerb, kPastAndParticiple}, {"found", kPosVerb}}};
+  const HandWord is{"is", {{"be", kPosVerb, kPresent, 2}}};
+  const HandWord it{"it", {{"it", kPosPronoun}}};
+  const HandWord not_word{"not", {{"not", kPosAdverb}}};
+  const HandWord do_word{"do", {{"do", kPosVerb, kBareInfinitive, 5}}};
+  struct Case {
+    const char *id;
+    std::vector<HandWord> words;
+    const char *expect;  // categories at the last position
+  };
+  const Case cases[] = {
+      {"after-is", {it, is, found}, "VERB"},
+      {"after-is-not", {it, is, not_word, found}, "VERB"},
+      {"after-a-pronoun", {it, found}, "VERB VERB"},
+      {"after-do-is", {do_word, is, found}, "VERB VERB"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    reset_preparse_state();
+    ASSERT_EQ(build_word_lattice(clause(c.words), ""), 1);
+    EXPECT_EQ(categories(lattice_size - 1), c.expect);
+    if (std::strcmp(c.expect, "VERB") == 0) {
+      EXPECT_STREQ(lattice_entry(lattice_size - 1, sym::VERB)->EPRED, "find");
+    }
+  }
+}
+
 // A first word in -s before a verb that can only be finite is its subject,
 // a plural noun ("Costs rose"); before an object or a participle it stays
 // a verb too ("Returns the value", "Saves changed files").

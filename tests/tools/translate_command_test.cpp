@@ -569,6 +569,49 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
   expect_translations("translate", cases);
 }
 
+// An adjective whose attributive meaning is a noun or a noun in 의 (개인,
+// 최근, 한국의) says after "be" the predicate of its own, with the copula
+// where Korean says it so (개인적입니다, 한국인입니다 of a person, 한국의
+// 것입니다 of a thing), not the noun (개인입니다, 최근입니다); before a noun
+// the attributive meaning stands as it is (개인 데이터, 최근 변경, 최악의
+// 경우), not the predicate in 인 (개인적인, 최근의 것인, 최악인).
+TEST(TranslateCommandTest, AdjectivesWithAPredicativeMeaningOfTheirOwn) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"This is personal.", "이것은 개인적입니다.\n"},
+      {"The change is recent.", "그 변경은 최근의 것입니다.\n"},
+      {"He is Korean.", "그는 한국인입니다.\n"},
+      {"Is she Japanese?", "그녀는 일본인입니까?\n"},
+      {"The book is Korean.", "그 책은 한국의 것입니다.\n"},
+      {"I am certain.", "나는 확실합니다.\n"},
+      {"Speed is key.", "속도는 핵심입니다.\n"},
+      {"The deadline is past.", "마감은 지났습니다.\n"},
+      {"The damage is slight.", "그 손상은 경미합니다.\n"},
+      {"The decision is final.", "그 결정은 최종적입니다.\n"},
+      // a noun with the copula is negated by the negative copula and ends a
+      // clause as a noun does; a verb in 이 keeps 지 않다
+      {"She is not Japanese.", "그녀는 일본인이 아닙니다.\n"},
+      {"The car is not German.", "그 자동차는 독일의 것이 아닙니다.\n"},
+      {"The change is not recent.", "그 변경은 최근의 것이 아닙니다.\n"},
+      {"The flowers are not purple.", "그 꽃은 보라색이 아닙니다.\n"},
+      {"Make sure that the data is current.", "그 데이터가 최신이라는 것을 확인하십시오.\n"},
+      {"The data was current.", "그 데이터는 최신이었습니다.\n"},
+      {"The file is not enclosed.", "그 파일은 둘러싸이지 않습니다.\n"},
+      // with a phrase of its own it stays the predicate, keeping the phrase's particle
+      {"The field is optimal for small files.", "그 분야는 작은 파일을 위해 최적입니다.\n"},
+      // a predicate of a verb in 이 is no copula: conjugated as before
+      {"The enclosed expression is empty.", "그 둘러싸인 표현은 비어 있습니다.\n"},
+      {"Enter your personal data.", "사용자의 개인 데이터를 입력하십시오.\n"},
+      {"Show the recent changes.", "그 최근 변경을 보여 주십시오.\n"},
+      {"Open the general settings.", "그 일반 설정을 여십시오.\n"},
+      {"I like Korean food.", "나는 한국의 음식을 좋아합니다.\n"},
+      {"The worst case.", "최악의 경우\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Meanings that a sentence of ordinary prose takes where the software sense
 // went first: "odd" is strange, and odd only for numbers and pages; "even"
 // says a flat surface after "be"; phrases that read wrong word by word; a
@@ -1826,6 +1869,35 @@ TEST(TranslateCommandTest, CapitalisedPluralLabelsOfTheInterface) {
   expect_translations("translate --field computer", cases);
 }
 
+// A label written with a capital whose word ends in "s" without being a
+// plural keeps its own entry: a three-letter word ("Yes", "Gas", "Bus") is
+// no abbreviation in the plural ("CDs"), whose singular would be "Ye".
+TEST(TranslateCommandTest, CapitalisedLabelsEndingInSThatAreNoPlurals) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click Yes.", "예를 클릭하십시오.\n"},
+      {"Open the Yes dialog.", "예 대화 상자를 여십시오.\n"},
+      {"Click Gas.", "가스를 클릭하십시오.\n"},
+      {"Click Bus.", "버스를 클릭하십시오.\n"},
+      {"Click Status.", "상태를 클릭하십시오.\n"},
+      {"Click Canvas.", "캔버스를 클릭하십시오.\n"},
+      {"Click Alias.", "별칭을 클릭하십시오.\n"},
+      {"Click Access.", "액세스를 클릭하십시오.\n"},
+      {"Click Class.", "클래스를 클릭하십시오.\n"},
+      {"Click Process.", "프로세스를 클릭하십시오.\n"},
+      {"Click Address.", "주소를 클릭하십시오.\n"},
+      {"Click Axis.", "축을 클릭하십시오.\n"},
+      {"Click Analysis.", "분석을 클릭하십시오.\n"},
+      {"Click News.", "뉴스를 클릭하십시오.\n"},
+      {"Click Series.", "계열을 클릭하십시오.\n"},
+      {"Click Lens.", "렌즈를 클릭하십시오.\n"},
+      {"Insert the CDs.", "CD를 삽입하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A button or a menu command named by its verb with a capital is the noun
 // of that doing, as Korean menus write it (추가, 저장, 열기, 바꾸기), where it
 // names a control: after a verb that works one or before "button", "dialog",
@@ -2217,6 +2289,24 @@ TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
   expect_translations("translate", cases);
 }
 
+// "found" (to set up) has its meaning (설립하다) in "founded", while
+// "found" after "be" and in the active past stays the participle and past
+// of "find" (찾다): "be" takes no base form.
+TEST(TranslateCommandTest, FoundingAndFinding) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He founded the company.", "그는 그 회사를 설립했습니다.\n"},
+      {"The school was founded in 1990.", "그 학교는 1990년에 설립됐습니다.\n"},
+      {"He found the key.", "그는 그 열쇠를 찾았습니다.\n"},
+      {"The file can be found in the folder.", "그 파일은 그 폴더에서 찾아질 수 있습니다.\n"},
+      {"No errors were found.", "아무 오류도 찾아지지 않았습니다.\n"},
+      {"The option is found in the menu.", "그 선택 사항은 그 메뉴에서 찾아집니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Words read as the wrong lemma or part of speech: "leaves" is the plural of
 // "leaf" (not of "leave", days off) and still the verb; "axes" of the spelling
 // "ax" has its meaning; an adjective that the tag counts lack ("horizontal")
@@ -2248,6 +2338,26 @@ TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
       {"A long line.", "긴 줄\n"},
   };
   expect_translations("translate", cases);
+}
+
+// Between a determiner and a noun a participle describes the noun ("the
+// given value" 주어진 값, not the noun 기정사실) and a word that is also an
+// adverb is the adjective (짝수 값, not 심지어); before an adjective the
+// adverb stays (훨씬).
+TEST(TranslateCommandTest, DescribingWordsBetweenADeterminerAndANoun) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Use the given value.", "그 주어진 값을 사용하십시오.\n"},
+      {"Enter the given file name.", "그 주어진 파일 이름을 입력하십시오.\n"},
+      {"For a given cell, enter a formula.", "주어진 셀을 위해 수식을 입력하십시오.\n"},
+      {"Enter an even value.", "짝수 값을 입력하십시오.\n"},
+      {"Select an even number.", "짝수를 선택하십시오.\n"},
+      {"The only file is here.", "그 유일한 파일은 여기에 있습니다.\n"},
+      {"Use an even smaller font.", "훨씬 더 작은 글꼴을 사용하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // In software texts "axes" are the axes of a chart: of its readings as the
