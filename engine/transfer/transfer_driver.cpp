@@ -184,6 +184,7 @@ void finish_sentence_tree(treenode *node) {
     std::fprintf(gen_trace_file(), "s1, node '%s' : %s=%d\n", node->name, symbol_name(sym::M_SUGST),
                  tree_feature(node, sym::M_SUGST) == 1 ? 1 : 0);
   strip_fword(node);
+  ability_negation(node);
   set_plural_marking(node);
   add_dummy_passive_subject(node);
   drop_lone_dummy_subject(node);
