@@ -1286,7 +1286,8 @@ int reader_wish_asked(ParseNode *node, int would_like) {
   if (!epred_is(subject, "you") || toinf_after_head(node) == nullptr || has_child_role(node, sym::OBJ)) return 0;
   apply_choice(node, kWho, "the reader's wish asked", kExprReaderWishAsked);
   if (node->meaning_mark != kMeaningFinal) return 0;
-  unlink_child_role(node, subject, sym::SUBJ);
+  // "you" stays while the action's meaning is chosen (계속하다 of a person,
+  // not 계속되다); the finished tree leaves it unsaid.
   node->AUXVERB[0] = '\0';  // "do", "would": the question's, not a tense or a condition
   set_indic(node, sym::HAVEAUX, false);
   set_indic(node, sym::PAST, false);

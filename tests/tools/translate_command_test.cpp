@@ -2046,6 +2046,7 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
       {"Unable to connect to the server.", "그 서버에 연결할 수 없습니다.\n"},
       {"Do you want to save the changes?", "그 변경 내용을 저장하시겠습니까?\n"},
       {"Would you like to restart the computer now?", "이제 그 컴퓨터를 다시 시작하시겠습니까?\n"},
+      {"Do you want to continue now?", "이제 계속하시겠습니까?\n"},
       {"Do you want an apple?", "사용자는 사과를 원하십니까?\n"},
       {"Does he want to go?", "그는 가고 싶습니까?\n"},
       {"Would he like to go?", "그는 가고 싶습니까?\n"},
