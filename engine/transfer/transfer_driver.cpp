@@ -179,9 +179,13 @@ void drop_lone_dummy_subject(treenode *node) {
 }
 
 // The reader asked what he will do (저장하시겠습니까?) goes unsaid, as a
-// program's question leaves him.
+// program's question leaves him; so in a question joined to one before it
+// ("..., or do you want to discard them?"), which hangs under the joining
+// root.
 static void drop_asked_reader(treenode *node) {
-  if (node->parent != nullptr || node->relation != sym::QUES || tree_feature(node, sym::HONOR) != 1) return;
+  const treenode *up = node->parent;
+  if (up != nullptr && (up->parent != nullptr || up->POS != sym::CS)) return;
+  if (node->relation != sym::QUES || tree_feature(node, sym::HONOR) != 1) return;
   treenode *subject = find_child_relation(node, sym::SUBJ);
   if (subject != nullptr && std::strcmp(subject->name, "you") == 0) delete_child(node, subject);
 }
