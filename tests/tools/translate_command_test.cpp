@@ -2027,7 +2027,7 @@ TEST(TranslateCommandTest, ReportedClausesKeepTheirTenseBeforeTheQuotative) {
 // asked what he will do (-시겠습니까), another person's wish and a wish for
 // a thing stay wishes; "lets you" is what the reader can do through the
 // subject; an adjective whose Korean word is a verb keeps the verb's
-// present before 다는 and 다고 (연결된다는), and the adjective's before a
+// present before 다는 and 다고 (표시된다는), and the adjective's before a
 // noun (연결된).
 TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
   struct Case {
@@ -2061,8 +2061,10 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
       {"Do you want an apple, or do you want a pear?", "사용자는 사과를 원하십니까? 또는 사용자는 배를 원하십니까?\n"},
       {"The program lets you edit images.", "그 프로그램을 통해 이미지를 편집할 수 있습니다.\n"},
       {"I edit images through the program.", "나는 그 프로그램을 통해 이미지를 편집합니다.\n"},
-      {"Make sure that the printer is connected.", "그 프린터가 연결된다는 것을 확인하십시오.\n"},
-      {"He says that the printer is connected.", "그는 그 프린터가 연결된다고 말합니다.\n"},
+      {"Make sure that the file is visible.", "그 파일이 표시된다는 것을 확인하십시오.\n"},
+      {"He says that the file is visible.", "그는 그 파일이 표시된다고 말합니다.\n"},
+      {"Make sure that the printer is connected.", "그 프린터가 연결되어 있다는 것을 확인하십시오.\n"},
+      {"He says that the printer is connected.", "그는 그 프린터가 연결되어 있다고 말합니다.\n"},
       {"He says that the house is big.", "그는 그 집이 크다고 말합니다.\n"},
       {"Connected printers are listed.", "연결된 프린터는 나열됩니다.\n"},
   };
