@@ -1992,7 +1992,7 @@ TEST(TranslateCommandTest, DescriptionsWithoutTheirSubject) {
       {"Shows the rulers if the option is on.", "그 옵션이 켜져 있으면 그 눈금자를 표시합니다.\n"},
       {"Has no effect.", "효과가 없습니다.\n"},
       {"Closes the window, if the file is saved.", "그 파일이 저장되면 그 창을 닫습니다.\n"},
-      {"Prints the page, if a printer is connected.", "프린터가 연결되면 그 페이지를 인쇄합니다.\n"},
+      {"Prints the page, if a printer is connected.", "프린터가 연결되어 있으면 그 페이지를 인쇄합니다.\n"},
       {"Closes the Chart Wizard.", "Chart Wizard를 닫습니다.\n"},
       {"Open the Chart Wizard.", "Chart Wizard를 여십시오.\n"},
   };
