@@ -1285,11 +1285,12 @@ int reader_wish_asked(ParseNode *node, int would_like) {
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   const ParseNode *action = toinf_after_head(node);
   if (!epred_is(subject, "you") || action == nullptr || has_child_role(node, sym::OBJ)) return 0;
-  // A state is no deed the reader can take on: with -시겠- it reads as a
-  // guess at his state (아시겠습니까 "do you understand", 멤버이시겠습니까),
-  // so "Do you want to know the answer?" stays a wish (알고 싶습니까).
+  // A state or a thing undergone is no deed the reader can take on: with
+  // -시겠- it reads as a guess at him (아시겠습니까 "do you understand",
+  // 멤버이시겠습니까, 알려지시겠습니까), so "Do you want to know the answer?"
+  // and "Do you want to be notified?" stay wishes (알고 싶습니까).
   static const char *const kStates[] = {"be", "have", "know", "understand"};
-  if (in_list(action->EPRED, kStates)) return 0;
+  if (in_list(action->EPRED, kStates) || test_indic(action, sym::PASSIV)) return 0;
   apply_choice(node, kWho, "the reader's wish asked", kExprReaderWishAsked);
   if (node->meaning_mark != kMeaningFinal) return 0;
   // "you" stays while the action's meaning is chosen (계속하다 of a person,

@@ -2056,6 +2056,7 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
       {"Would he like to go?", "그는 가고 싶습니까?\n"},
       {"Do you want to know the answer?", "사용자는 그 대답을 알고 싶습니까?\n"},
       {"Do you want to understand the problem?", "사용자는 그 문제를 이해하고 싶습니까?\n"},
+      {"Would you like to be added to the list?", "사용자는 그 목록에 추가되고 싶습니까?\n"},
       {"Do you want to save the file, or do you want to close the window?",
        "그 파일을 저장하시겠습니까? 또는 그 창을 닫으시겠습니까?\n"},
       {"Do you want an apple, or do you want a pear?", "사용자는 사과를 원하십니까? 또는 사용자는 배를 원하십니까?\n"},
