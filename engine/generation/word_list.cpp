@@ -8,6 +8,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/transfer/gen_tree.h"
+#include "engine/transfer/kgen_dic.h"
 #include "engine/generation/generation.h"
 
 namespace vorlam {
@@ -81,19 +82,35 @@ void mark_listed_conjuncts(treenode *node) {
   }
 }
 
+// The kind of the node's word in the word list: its part of speech, but a
+// verb for an adjective whose Korean word is a verb only (the predicative
+// 연결되다 of "connected") when the ending right after it is one of the
+// 는다 forms, which only a verb keeps in the present (연결된다는 것,
+// 연결된다고, not 연결되다는). Before a noun it stays an adjective
+// (연결된 프린터).
+static int word_kind(treenode *node, const char *ending) {
+  if (pos(node) != sym::ADJ || copula(node)[0] != '\0' || morphs(node) != nullptr || node->pref[0] != '\0' ||
+      node->modality[0] != '\0' || !begins_with_kword(ending, kDeclEnding))
+    return pos(node);
+  const char *word = kword(node);
+  if (std::strchr(word, ' ') != nullptr || !is_in_kgen_dic(word, sym::VERB) || is_in_kgen_dic(word, sym::ADJ))
+    return pos(node);
+  return sym::VERB;
+}
+
 void append_node(treenode *node) {
   if (node->prefword[0] != '\0') {
     word_list_append(" ", sym::BLANK, 0);
     word_list_append(node->prefword, sym::MODS, 0);
   }
+  const char *ending = is_underscore(fword(node)) ? "" : fword(node);
   if (!is_underscore(kword(node))) {
     word_list_append(" ", sym::BLANK, 0);
-    word_list_append(kword(node), pos(node), tree_feature(node, sym::IRRINF) == 1 ? 1 : 0);
+    word_list_append(kword(node), word_kind(node, ending), tree_feature(node, sym::IRRINF) == 1 ? 1 : 0);
     // An empty word leaves the note on the blank before it.
     if (note(node) != -1) word_list_tail->note = note(node);
   }
   word_list_append(node->modality, sym::MODALITY, 0);
-  const char *ending = is_underscore(fword(node)) ? "" : fword(node);
   if (match_category(pos(node), sym::VP)) {
     word_list_append(copula(node), sym::COPULA, 0);
     append_morph_list(morphs(node));

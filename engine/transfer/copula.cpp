@@ -72,6 +72,36 @@ void copula_negation(treenode *n) {
   transfer_trace_tree(transfer_root);
 }
 
+// A negated predicate whose word ends in the ability 수 있다 ("is not
+// available": 사용할 수 있다) denies the ability with its own word, 수 없다;
+// 있지 않다 would deny a state. Under a modal that Korean says after the
+// negated verb the same holds (없을 것입니다, 없을지도 모릅니다); "cannot" and
+// "must not" negate the modal itself and keep their own forms.
+void ability_negation(treenode *n) {
+  static const char *const kModals[] = {"", "will", "would", "may", "might", "should"};
+  if (n == nullptr || tree_feature(n, sym::NEG) != 1 || n->meta != nullptr) return;
+  int modal = 0;
+  for (const char *m : kModals) modal |= std::strcmp(n->auxverb, m) == 0;
+  if (!modal) return;
+  char noun[16], existence[16], nonexistence[16], ending[16];
+  if (!copy_kword(noun, kIdiomAbilityNoun) || !copy_kword(existence, kIdiomExistence) ||
+      !copy_kword(nonexistence, kIdiomNonExistence) || !copy_kword(ending, kPredicateEnding))
+    return;
+  // The tree keeps the stems (있, 없): the citation forms less their ending.
+  const std::size_t cut = std::strlen(ending);
+  if (!has_suffix(existence, ending) || !has_suffix(nonexistence, ending)) return;
+  existence[std::strlen(existence) - cut] = '\0';
+  nonexistence[std::strlen(nonexistence) - cut] = '\0';
+  char ability[40];
+  if (!format_field(ability, sizeof ability, " %s %s", noun, existence) || !has_suffix(n->key, ability)) return;
+  char word[sizeof n->key];
+  const std::size_t stem = std::strlen(n->key) - std::strlen(existence);
+  if (!format_field(word, sizeof word, "%.*s%s", static_cast<int>(stem), n->key, nonexistence)) return;
+  transfer_trace("ability_negation at '%s'(%p)\n", n->name, static_cast<void *>(n));
+  copy_field(n->key, word);
+  set_tree_feature(n, sym::NEG, 0);
+}
+
 void transfer_copula_negation(treenode *node) {
   if (node == nullptr) return;
   copula_negation(node);

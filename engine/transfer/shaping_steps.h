@@ -75,6 +75,8 @@ void make_copula_adjective(treenode *node);
 void transfer_copula_negation(treenode *node);
 int is_negated_copula(treenode *node);
 void copula_negation(treenode *node);
+// The negation of a word that ends in 수 있다 is 수 없다.
+void ability_negation(treenode *node);
 
 // ---- determiners and verb anaphora ----
 

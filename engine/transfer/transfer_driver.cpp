@@ -178,15 +178,29 @@ void drop_lone_dummy_subject(treenode *node) {
   if (subject != nullptr && has_dummy_kword(subject) && node->child->next == nullptr) delete_child(node, subject);
 }
 
+// The reader asked what he will do (저장하시겠습니까?) goes unsaid, as a
+// program's question leaves him; so in a question joined to one before it
+// ("..., or do you want to discard them?"), which hangs under the joining
+// root.
+static void drop_asked_reader(treenode *node) {
+  const treenode *up = node->parent;
+  if (up != nullptr && (up->parent != nullptr || up->POS != sym::CS)) return;
+  if (node->relation != sym::QUES || tree_feature(node, sym::HONOR) != 1) return;
+  treenode *subject = find_child_relation(node, sym::SUBJ);
+  if (subject != nullptr && std::strcmp(subject->name, "you") == 0) delete_child(node, subject);
+}
+
 void finish_sentence_tree(treenode *node) {
   if (node == nullptr) return;
   if (gen_trace_on)
     std::fprintf(gen_trace_file(), "s1, node '%s' : %s=%d\n", node->name, symbol_name(sym::M_SUGST),
                  tree_feature(node, sym::M_SUGST) == 1 ? 1 : 0);
   strip_fword(node);
+  ability_negation(node);
   set_plural_marking(node);
   add_dummy_passive_subject(node);
   drop_lone_dummy_subject(node);
+  drop_asked_reader(node);
   if (node == transfer_root && node->next != nullptr && !match_category(node->POS, sym::VP)) node->comma = 1;
   for (treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node) finish_sentence_tree(c);

@@ -123,6 +123,10 @@ void choose_want_to_self(ParseNode *node);
 // 파일); "you" leaves. 1 when it chose so; 0, nothing changed, for any other
 // node.
 int reader_wants_in_relative(ParseNode *node);
+// "Do you want to save?": the reader asked what he will do, 저장하시겠습니까;
+// would_like for "would like", whose past form is no past time. 1 when it
+// chose so, 0 (nothing changed) otherwise.
+int reader_wish_asked(ParseNode *node, int would_like);
 void choose_going_to(ParseNode *node);
 // "take" whose object is a time (not a person): the time is what is taken
 // (두 시간이 걸리다); an infinitive subject is the action it takes (거기 가는

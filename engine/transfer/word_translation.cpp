@@ -1106,6 +1106,15 @@ void choose_word_translation(ParseNode *node) {
     }
     if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ)) choose_begin_to(node);
   }
+  // "failed to load": the action did not come off (로드하지 못하다); read as
+  // the thing failed at, the infinitive gave 로드하는 일을 실패하다, and as a
+  // purpose 로드하기 위하여 실패하다.
+  if (word_is(w, "fail") && !test_indic(node, sym::PASSIV)) {
+    if (toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
+    if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ))
+      apply_choice(node, kWho, "fail to", kExprFailTo);
+  }
+  if (wants && reader_wish_asked(node, would_like)) return;
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ) && !reader_wants_in_relative(node))
     choose_want_to_self(node);
@@ -1342,6 +1351,38 @@ void choose_need_to(ParseNode *node) { choose_obligation(node, "need to"); }
 void choose_begin_to(ParseNode *node) { apply_choice(node, kWho, "begin to", kExprBeginTo); }
 
 void choose_want_to_self(ParseNode *node) { apply_choice(node, kWho, "want to without an object", kExprWantToSelf); }
+
+// "Do you want to save the changes?", "Would you like to restart now?": a
+// program asking the reader asks what he will do, with the honorific and
+// the reader unsaid (변경 내용을 저장하시겠습니까?). Another person's wish
+// ("Does he want to go?") and a wish for a thing ("Do you want an apple?")
+// stay wishes.
+int reader_wish_asked(ParseNode *node, int would_like) {
+  if (node->meaning_mark == kMeaningFinal || node->FUNC != sym::QUES || node->PARENT != nullptr) return 0;
+  // The past form of "would" is no past time.
+  if (test_indic(node, sym::NEG) || (test_indic(node, sym::PAST) && !would_like) || test_indic(node, sym::PERFECT))
+    return 0;
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  const ParseNode *action = toinf_after_head(node);
+  if (!epred_is(subject, "you") || action == nullptr || has_child_role(node, sym::OBJ)) return 0;
+  // A state or a thing undergone is no deed the reader can take on: with
+  // -시겠- it reads as a guess at him (아시겠습니까 "do you understand",
+  // 멤버이시겠습니까, 알려지시겠습니까), so "Do you want to know the answer?"
+  // and "Do you want to be notified?" stay wishes (알고 싶습니까).
+  static const char *const kStates[] = {"be", "have", "know", "understand"};
+  if (in_list(action->EPRED, kStates) || test_indic(action, sym::PASSIV)) return 0;
+  apply_choice(node, kWho, "the reader's wish asked", kExprReaderWishAsked);
+  if (node->meaning_mark != kMeaningFinal) return 0;
+  // "you" stays while the action's meaning is chosen (계속하다 of a person,
+  // not 계속되다); the finished tree leaves it unsaid.
+  node->AUXVERB[0] = '\0';  // "do", "would": the question's, not a tense or a condition
+  set_indic(node, sym::HAVEAUX, false);
+  set_indic(node, sym::PAST, false);
+  set_indic(node, sym::PRES, true);
+  set_indic(node, sym::FUTURE, true);
+  set_indic(node, sym::HONOR, true);
+  return 1;
+}
 
 int reader_wants_in_relative(ParseNode *node) {
   if (node->meaning_mark == kMeaningFinal || node->FUNC != sym::RELCL || node->PARENT == nullptr) return 0;

@@ -110,7 +110,7 @@ TEST(IdiomTranslateTest, FilledTargetsGiveTheirKorean) {
       {"Both Tom and Ann came.", {"Tom과 Ann 모두", "왔습니다."}, {"Both", "Ann은"}},
       // A subject closed by 모두 names every one of them and is no topic.
       {"Both Tom and Ann came.", {"Tom과 Ann 모두가 왔습니다."}, {"모두는"}},
-      {"Both the computer and the device are connected.", {"컴퓨터와", "장치 모두가 연결됩니다."}, {"모두는"}},
+      {"Both the computer and the device are connected.", {"컴퓨터와", "장치 모두가 연결되어 있습니다."}, {"모두는"}},
       {"I like both apples and oranges.", {"나는", "사과와", "모두를 좋아합니다."}, {}},
       {"The box for both Tom and Ann is heavy.", {"Tom과 Ann 모두를 위한 상자는", "무겁습니다."}, {"A를"}},
       {"Open both the text document and the spreadsheet.", {"텍스트 문서와", "스프레드시트 모두를 여십시오."}, {"Open"}},

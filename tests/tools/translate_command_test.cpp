@@ -2218,7 +2218,7 @@ TEST(TranslateCommandTest, DescriptionsWithoutTheirSubject) {
       {"Shows the rulers if the option is on.", "그 옵션이 켜져 있으면 그 눈금자를 표시합니다.\n"},
       {"Has no effect.", "효과가 없습니다.\n"},
       {"Closes the window, if the file is saved.", "그 파일이 저장되면 그 창을 닫습니다.\n"},
-      {"Prints the page, if a printer is connected.", "프린터가 연결되면 그 페이지를 인쇄합니다.\n"},
+      {"Prints the page, if a printer is connected.", "프린터가 연결되어 있으면 그 페이지를 인쇄합니다.\n"},
       {"Closes the Chart Wizard.", "Chart Wizard를 닫습니다.\n"},
       {"Open the Chart Wizard.", "Chart Wizard를 여십시오.\n"},
   };
@@ -2245,6 +2245,57 @@ TEST(TranslateCommandTest, ReportedClausesKeepTheirTenseBeforeTheQuotative) {
       {"I think it useful.", "나는 그것이 유용하다고 생각합니다.\n"},
   };
   expect_translations("translate", cases);
+}
+
+// The set shapes of program messages: a negated ability is 수 없다, under
+// a modal that follows the verb too (never 있지 않다); "fail to" is a deed
+// that did not come off (-지 못하다); the reader asked about his wish is
+// asked what he will do (-시겠습니까), another person's wish and a wish for
+// a thing stay wishes; "lets you" is what the reader can do through the
+// subject; an adjective whose Korean word is a verb keeps the verb's
+// present before 다는 and 다고 (표시된다는), and the adjective's before a
+// noun (연결된).
+TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The menu is not available in this mode.", "그 메뉴는 이 모드에서 사용할 수 없습니다.\n"},
+      {"The menu will not be available in this mode.", "그 메뉴는 이 모드에서 사용할 수 없을 것입니다.\n"},
+      {"Images are not available for download.", "이미지는 다운로드할 수 없습니다.\n"},
+      {"The service is available in this country.", "그 서비스는 이 국가에서 사용할 수 있습니다.\n"},
+      {"He is not able to come.", "그는 올 수 없습니다.\n"},
+      {"The file is not readable.", "그 파일은 읽을 수 없습니다.\n"},
+      {"This feature was not available in this version.", "이 기능은 이 버전에서 사용할 수 없었습니다.\n"},
+      {"The feature is not unavailable.", "그 기능은 사용할 수 없지 않습니다.\n"},
+      {"Failed to load the plugin.", "그 플러그인을 로드하지 못했습니다.\n"},
+      {"He failed to win the game.", "그는 그 게임을 이기지 못했습니다.\n"},
+      {"The file failed to open.", "그 파일은 열리지 못했습니다.\n"},
+      {"The file failed to be saved.", "그 파일은 저장되지 못했습니다.\n"},
+      {"He failed the test.", "그는 그 테스트에 실패했습니다.\n"},
+      {"Unable to connect to the server.", "그 서버에 연결할 수 없습니다.\n"},
+      {"Do you want to save the changes?", "그 변경 내용을 저장하시겠습니까?\n"},
+      {"Would you like to restart the computer now?", "이제 그 컴퓨터를 다시 시작하시겠습니까?\n"},
+      {"Do you want to continue now?", "이제 계속하시겠습니까?\n"},
+      {"Do you want an apple?", "사용자는 사과를 원하십니까?\n"},
+      {"Does he want to go?", "그는 가고 싶습니까?\n"},
+      {"Would he like to go?", "그는 가고 싶습니까?\n"},
+      {"Do you want to know the answer?", "사용자는 그 대답을 알고 싶습니까?\n"},
+      {"Do you want to understand the problem?", "사용자는 그 문제를 이해하고 싶습니까?\n"},
+      {"Would you like to be added to the list?", "사용자는 그 목록에 추가되고 싶습니까?\n"},
+      {"Do you want to save the file, or do you want to close the window?",
+       "그 파일을 저장하시겠습니까? 또는 그 창을 닫으시겠습니까?\n"},
+      {"Do you want an apple, or do you want a pear?", "사용자는 사과를 원하십니까? 또는 사용자는 배를 원하십니까?\n"},
+      {"The program lets you edit images.", "그 프로그램을 통해 이미지를 편집할 수 있습니다.\n"},
+      {"I edit images through the program.", "나는 그 프로그램을 통해 이미지를 편집합니다.\n"},
+      {"Make sure that the file is visible.", "그 파일이 표시된다는 것을 확인하십시오.\n"},
+      {"He says that the file is visible.", "그는 그 파일이 표시된다고 말합니다.\n"},
+      {"Make sure that the printer is connected.", "그 프린터가 연결되어 있다는 것을 확인하십시오.\n"},
+      {"He says that the printer is connected.", "그는 그 프린터가 연결되어 있다고 말합니다.\n"},
+      {"He says that the house is big.", "그는 그 집이 크다고 말합니다.\n"},
+      {"Connected printers are listed.", "연결된 프린터는 나열됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // A stem whose senses conjugate apart: the common sense by the dictionary's
