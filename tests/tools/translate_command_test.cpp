@@ -1151,6 +1151,29 @@ TEST(TranslateCommandTest, OpeningCommentInfinitivesAreNoCondition) {
   });
 }
 
+// The set phrases of comment are one adverb each where commas or the
+// sentence's ends set them off (우선, 사실을 말하자면, 요약하면); after a
+// verb the same words keep their literal reading. A verb after such an
+// opener and its comma begins a command.
+TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"To begin with, the file is lost.", "우선 그 파일은 분실됩니다.\n"},
+      {"To tell the truth, I do not like it.", "사실을 말하자면 나는 그것을 좋아하지 않습니다.\n"},
+      {"To sum up, the program saves your work.", "요약하면 그 프로그램은 사용자의 작업을 저장합니다.\n"},
+      {"To be honest, the tool is slow.", "솔직히 말하면 그 도구는 느립니다.\n"},
+      {"To conclude, the tool is slow.", "결론적으로 그 도구는 느립니다.\n"},
+      {"I want to tell the truth.", "나는 사실대로 말하고 싶습니다.\n"},
+      {"It is hard to begin with the first chapter.", "그것은 첫 번째 장으로 시작하기 어렵습니다.\n"},
+      {"To begin with, open the file.", "우선 그 파일을 여십시오.\n"},
+      {"For example, open the file.", "예를 들어 그 파일을 여십시오.\n"},
+      {"To do this, open the file.", "이것을 하려면 그 파일을 여십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A word of place after a verb is its adverb, also after "be" (위층에 있다,
 // never 위층의 be하다), and its particle is the verb's: 에 where the subject
 // is or goes (야외에 있다, 해외에 살다), 에서 where it does something (야외에서
