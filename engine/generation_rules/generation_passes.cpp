@@ -89,6 +89,40 @@ void append_pf_morph(treenode *node, const char *form) {
   if (last == nullptr) morphs(node) = m;
 }
 
+MorphRec *last_morph_of(treenode *node) {
+  MorphRec *last = morphs(node);
+  while (last != nullptr && last->next != nullptr) last = last->next;
+  return last;
+}
+
+void append_literal_morph(treenode *node, const char *literal, int kind) {
+  char form[kMorphFormSize];
+  copy_kword(form, literal);
+  MorphRec *last = last_morph_of(node);
+  MorphRec *m = new_morph(form, kind, last);
+  if (last == nullptr) morphs(node) = m;
+}
+
+// A relative clause whose verb transfer made a predicate of several words
+// ending in an adjective ("the files you did not want to keep": 유지하고
+// 싶다) holds its negation and past after that adjective, where the plain
+// verb's rules would put them on no word: 유지하고 싶지 않은, 유지하고
+// 싶었던 (the adjective's past before a noun is 었던, as 은 is its present).
+void relative_predicate_marks(treenode *node) {
+  if (node->relation != RELCL) return;
+  const MorphRec *last = last_morph_of(node);
+  if (last == nullptr || last->kind != ADJ) return;
+  if (is_plus(node, NEG)) {
+    append_literal_morph(node, kRelativeNegationEnding, FE);
+    append_literal_morph(node, " ", BLANK);
+    append_literal_morph(node, kRelativeNegationVerb, AUXVERB);
+  }
+  if (is_plus(node, PAST)) {
+    append_literal_morph(node, kRelativePastMorph, PF);
+    copy_kword(fword(node), kRelativePastEnding);
+  }
+}
+
 }  // namespace
 
 int marker_forms(const char *fword_text, MarkerForms &forms) {
@@ -222,7 +256,10 @@ void pass2_node(treenode *node) {
   if (node == nullptr) return;
   collapse_negative_copula(node);
   if (match_category(pos(node), VP)) {
+    // Morphemes that transfer wrote and no modal meaning followed.
+    const MorphRec *before = last_morph_of(node);
     lookup_vp_exp(node);
+    if (before != nullptr && last_morph_of(node) == before) relative_predicate_marks(node);
     modality_rules(node);
   } else if (match_category(pos(node), NP)) {
     apply_np_quant_rule(node);

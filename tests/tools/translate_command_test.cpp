@@ -1585,6 +1585,25 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
   expect_translations("translate --field computer", cases);
 }
 
+// A wish in a relative clause that is not the reader's plain present one
+// keeps 싶다, and the clause's past and negation go after it: 싶었던, 싶지
+// 않은, 싶지 않았던. A modal meaning writes its own (열 수 있는).
+TEST(TranslateCommandTest, WishesInRelativeClausesKeepTheirTenseAndNegation) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Delete the files you wanted to keep.", "사용자가 유지하고 싶었던 파일을 삭제하십시오.\n"},
+      {"Delete the files you do not want to keep.", "사용자가 유지하고 싶지 않은 파일을 삭제하십시오.\n"},
+      {"Delete the files you did not want to keep.", "사용자가 유지하고 싶지 않았던 파일을 삭제하십시오.\n"},
+      {"Open the file he wants to open.", "그가 열고 싶은 파일을 여십시오.\n"},
+      {"Open the files he wanted to open.", "그가 열고 싶었던 파일을 여십시오.\n"},
+      {"Open the file that you can open.", "사용자가 열 수 있는 파일을 여십시오.\n"},
+      {"Delete the files that were large.", "크던 파일을 삭제하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // "when" after a noun of time says which time it is (비가 온 날), as "that"
 // does; after any other noun, or with no determiner ("save time when ..."),
 // it is when the verb happens.
