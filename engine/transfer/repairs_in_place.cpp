@@ -1,6 +1,8 @@
 // The repairs that change one node in place: its part of speech, relation,
 // features, function word, copula or Korean word. They run in the order of
 // repair_illformed_structure.
+#include <strings.h>
+
 #include <cstring>
 #include <initializer_list>
 
@@ -256,6 +258,28 @@ void set_default_tense(treenode *n) {
     set_tree_feature(n, sym::PAST, 2);
   if (tree_feature(n, sym::PRES) == 0 && tree_feature(n, sym::PAST) == 0 && tree_feature(n, sym::FUTURE) == 0)
     set_tree_feature(n, sym::INFIN, 1);
+}
+
+void repair_like_demonstrative(treenode *n) {
+  if (n->POS != sym::PRON || n->parent == nullptr || std::strcmp(eword(n), "like") != 0) return;
+  for (const treenode *c = n->child; c != nullptr; c = c->next)
+    if (c != n) return;
+  const int near = strcasecmp(n->name, "this") == 0;
+  if (!near && strcasecmp(n->name, "that") != 0) return;
+  // Under a noun the phrase says what kind of thing it is (이런 집); under a
+  // verb, or the pronoun object that stands for no kind ("Do it like this"),
+  // it says how (이렇게 하다).
+  // Under an adjective the phrase is what "be like" made of it (이것과 같다).
+  if (n->parent->POS == sym::NOUN) {
+    copy_kword(n->key, near ? kLikeThisDeterminer : kLikeThatDeterminer);
+    n->POS = sym::DET;
+  } else if (n->parent->POS == sym::VERB || n->parent->POS == sym::PRON) {
+    copy_kword(n->key, near ? kLikeThisAdverb : kLikeThatAdverb);
+    n->POS = sym::ADV;
+  } else {
+    return;
+  }
+  n->particle[0] = '\0';
 }
 
 void repair_genitive_adjective(treenode *n) {

@@ -570,6 +570,24 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
   expect_translations("translate --field computer", field);
 }
 
+// "like this" and "like that" say how after a verb (이렇게, 그렇게) and what
+// kind under a noun (이런, 그런); after "be" they stay the comparison.
+TEST(TranslateCommandTest, LikeThisSaysHowOrWhatKind) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He sings like that.", "그는 그렇게 노래합니다.\n"},
+      {"Do not do it like that.", "그렇게 그것을 하지 마십시오.\n"},
+      {"A house like this is expensive.", "이런 집은 비쌉니다.\n"},
+      {"I want a house like this.", "나는 이런 집을 원합니다.\n"},
+      {"A file like that is large.", "그런 파일은 큽니다.\n"},
+      {"It is like this.", "그것은 이것과 같은 것입니다.\n"},
+      {"I like this color.", "나는 이 색상을 좋아합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adjective said by a noun whose last syllable ends in ㄴ or ㄹ (표준,
 // 로컬) takes the copula as other such nouns do; one said only by a form
 // modifying a noun is a thing of that kind (속을 채운 것); a number is a
