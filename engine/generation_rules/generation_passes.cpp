@@ -82,25 +82,26 @@ bool keeps_subject(treenode *node, treenode *s) {
   return equals_kword(fword(node), kAdvclEnding3) != 0;
 }
 
-void append_pf_morph(treenode *node, const char *form) {
-  MorphRec *last = morphs(node);
-  while (last != nullptr && last->next != nullptr) last = last->next;
-  MorphRec *m = new_morph(form, PF, last);
-  if (last == nullptr) morphs(node) = m;
-}
-
 MorphRec *last_morph_of(treenode *node) {
   MorphRec *last = morphs(node);
   while (last != nullptr && last->next != nullptr) last = last->next;
   return last;
 }
 
-void append_literal_morph(treenode *node, const char *literal, int kind) {
-  char form[kMorphFormSize];
-  copy_kword(form, literal);
+// Adds a morpheme of the given kind after the node's last one; `form` is
+// in the working code.
+void append_morph(treenode *node, const char *form, int kind) {
   MorphRec *last = last_morph_of(node);
   MorphRec *m = new_morph(form, kind, last);
   if (last == nullptr) morphs(node) = m;
+}
+
+void append_pf_morph(treenode *node, const char *form) { append_morph(node, form, PF); }
+
+void append_literal_morph(treenode *node, const char *literal, int kind) {
+  char form[kMorphFormSize];
+  copy_kword(form, literal);
+  append_morph(node, form, kind);
 }
 
 // A relative clause whose verb transfer made a predicate of several words
@@ -118,8 +119,8 @@ void relative_predicate_marks(treenode *node) {
     append_literal_morph(node, kRelativeNegationVerb, AUXVERB);
   }
   if (is_plus(node, PAST)) {
-    append_literal_morph(node, kRelativePastMorph, PF);
-    copy_kword(fword(node), kRelativePastEnding);
+    append_literal_morph(node, kPastEnding1, PF);
+    copy_kword(fword(node), kPastEnding2);
   }
 }
 
