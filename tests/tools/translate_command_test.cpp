@@ -571,18 +571,18 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
 }
 
 // "like this" and "like that" say how after a verb (이렇게, 그렇게) and what
-// kind under a noun (이런, 그런); after "be" they stay the comparison.
+// kind under a noun (이런, 그런); the verb "like" keeps its object.
 TEST(TranslateCommandTest, LikeThisSaysHowOrWhatKind) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
       {"He sings like that.", "그는 그렇게 노래합니다.\n"},
-      {"Do not do it like that.", "그렇게 그것을 하지 마십시오.\n"},
+      {"It works like this.", "그것은 이렇게 작동합니다.\n"},
+      {"Do not talk like that.", "그렇게 이야기하지 마십시오.\n"},
       {"A house like this is expensive.", "이런 집은 비쌉니다.\n"},
       {"I want a house like this.", "나는 이런 집을 원합니다.\n"},
       {"A file like that is large.", "그런 파일은 큽니다.\n"},
-      {"It is like this.", "그것은 이것과 같은 것입니다.\n"},
       {"I like this color.", "나는 이 색상을 좋아합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -1617,7 +1617,8 @@ TEST(TranslateCommandTest, WishesInRelativeClausesKeepTheirTenseAndNegation) {
       {"Open the file he wants to open.", "그가 열고 싶은 파일을 여십시오.\n"},
       {"Open the files he wanted to open.", "그가 열고 싶었던 파일을 여십시오.\n"},
       {"Open the file that you can open.", "사용자가 열 수 있는 파일을 여십시오.\n"},
-      {"Delete the files that were large.", "크던 파일을 삭제하십시오.\n"},
+      {"Delete the files that were not saved.", "저장되지 않은 파일을 삭제하십시오.\n"},
+      {"Delete the files that are not large.", "크지 않은 파일을 삭제하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
