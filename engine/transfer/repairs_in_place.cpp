@@ -5,11 +5,13 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "engine/parser/pattern.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/numerals.h"
@@ -266,14 +268,18 @@ void repair_like_demonstrative(treenode *n) {
     if (c != n) return;
   const int near = strcasecmp(n->name, "this") == 0;
   if (!near && strcasecmp(n->name, "that") != 0) return;
-  // Under a noun the phrase says what kind of thing it is (이런 집); under a
-  // verb, or the pronoun object that stands for no kind ("Do it like this"),
-  // it says how (이렇게 하다).
-  // Under an adjective the phrase is what "be like" made of it (이것과 같다).
-  if (n->parent->POS == sym::NOUN) {
+  // Under a noun, or a pronoun of things ("something like this"), the phrase
+  // says what kind of thing it is (이런 집, 이런 무언가); under a verb, or a
+  // personal pronoun that the parse hung it on ("Do it like this"), it says
+  // how (이렇게 하다). Under an adjective the phrase is what "be like" made
+  // of it (이것과 같다).
+  static const char *const kPersonal[] = {"it", "them", "him", "her", "me", "us", "you"};
+  const int parent_pos = n->parent->POS;
+  const int personal = parent_pos == sym::PRON && word_in_table(n->parent->name, kPersonal, static_cast<int>(std::size(kPersonal)));
+  if (parent_pos == sym::NOUN || (parent_pos == sym::PRON && !personal)) {
     copy_kword(n->key, near ? kLikeThisDeterminer : kLikeThatDeterminer);
     n->POS = sym::DET;
-  } else if (n->parent->POS == sym::VERB || n->parent->POS == sym::PRON) {
+  } else if (parent_pos == sym::VERB || personal) {
     copy_kword(n->key, near ? kLikeThisAdverb : kLikeThatAdverb);
     n->POS = sym::ADV;
   } else {

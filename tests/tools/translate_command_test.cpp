@@ -571,7 +571,8 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
 }
 
 // "like this" and "like that" say how after a verb (이렇게, 그렇게) and what
-// kind under a noun (이런, 그런); the verb "like" keeps its object.
+// kind under a noun or a pronoun of things (이런, 그런); the verb "like"
+// keeps its object.
 TEST(TranslateCommandTest, LikeThisSaysHowOrWhatKind) {
   struct Case {
     const char *input, *expect;
@@ -583,6 +584,8 @@ TEST(TranslateCommandTest, LikeThisSaysHowOrWhatKind) {
       {"A house like this is expensive.", "이런 집은 비쌉니다.\n"},
       {"I want a house like this.", "나는 이런 집을 원합니다.\n"},
       {"A file like that is large.", "그런 파일은 큽니다.\n"},
+      {"I want something like this.", "나는 이런 무언가를 원합니다.\n"},
+      {"Everything like that is deleted.", "그런 모든 것은 삭제됩니다.\n"},
       {"I like this color.", "나는 이 색상을 좋아합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
