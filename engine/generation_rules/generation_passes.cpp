@@ -82,11 +82,46 @@ bool keeps_subject(treenode *node, treenode *s) {
   return equals_kword(fword(node), kAdvclEnding3) != 0;
 }
 
-void append_pf_morph(treenode *node, const char *form) {
+MorphRec *last_morph_of(treenode *node) {
   MorphRec *last = morphs(node);
   while (last != nullptr && last->next != nullptr) last = last->next;
-  MorphRec *m = new_morph(form, PF, last);
+  return last;
+}
+
+// Adds a morpheme of the given kind after the node's last one; `form` is
+// in the working code.
+void append_morph(treenode *node, const char *form, int kind) {
+  MorphRec *last = last_morph_of(node);
+  MorphRec *m = new_morph(form, kind, last);
   if (last == nullptr) morphs(node) = m;
+}
+
+void append_pf_morph(treenode *node, const char *form) { append_morph(node, form, PF); }
+
+void append_literal_morph(treenode *node, const char *literal, int kind) {
+  char form[kMorphFormSize];
+  copy_kword(form, literal);
+  append_morph(node, form, kind);
+}
+
+// A relative clause whose verb transfer made a predicate of several words
+// ending in an adjective ("the files you did not want to keep": 유지하고
+// 싶다) holds its negation and past after that adjective, where the plain
+// verb's rules would put them on no word: 유지하고 싶지 않은, 유지하고
+// 싶었던 (the adjective's past before a noun is 었던, as 은 is its present).
+void relative_predicate_marks(treenode *node) {
+  if (node->relation != RELCL) return;
+  const MorphRec *last = last_morph_of(node);
+  if (last == nullptr || last->kind != ADJ) return;
+  if (is_plus(node, NEG)) {
+    append_literal_morph(node, kRelativeNegationEnding, FE);
+    append_literal_morph(node, " ", BLANK);
+    append_literal_morph(node, kRelativeNegationVerb, AUXVERB);
+  }
+  if (is_plus(node, PAST)) {
+    append_literal_morph(node, kPastEnding1, PF);
+    copy_kword(fword(node), kPastEnding2);
+  }
 }
 
 }  // namespace
@@ -222,7 +257,10 @@ void pass2_node(treenode *node) {
   if (node == nullptr) return;
   collapse_negative_copula(node);
   if (match_category(pos(node), VP)) {
+    // Morphemes that transfer wrote and no modal meaning followed.
+    const MorphRec *before = last_morph_of(node);
     lookup_vp_exp(node);
+    if (before != nullptr && last_morph_of(node) == before) relative_predicate_marks(node);
     modality_rules(node);
   } else if (match_category(pos(node), NP)) {
     apply_np_quant_rule(node);

@@ -687,6 +687,25 @@ ParseNode *make_noun_edge(ParseNode *node, const InActiveEdge *e, int start, int
 
 }  // namespace
 
+namespace {
+
+// An idiom that opens with an infinitive's "to" and ends where the clause
+// breaks ("to be honest ||") is a comment on the speech: "To be honest, ...".
+// After a verb the same words are its complement ("I want to tell the
+// truth"), so such an idiom stands only where a clause breaks before it too.
+int opens_at_clause_break_only(const PatternElement *pattern) {
+  if (!first_pattern_word_is(pattern, "to")) return 0;
+  const PatternElement *last = pattern;
+  while (last->next != nullptr) last = last->next;
+  return last->kind == kElementMarker && text_is(last->text, "||");
+}
+
+int follows_clause_break(int start) {
+  return start == 0 || word_has_category(chart_word(start - 1), sym::PUNC);
+}
+
+}  // namespace
+
 int match_plain_idioms(int p, int c, IdiomRecord *list, ParseNode *tree, InActiveEdge *edge) {
   ParseNode *fallback = detached_copy(tree);
   idiom_state.one_word[0] = idiom_state.oneself_word[0] = '\0';
@@ -698,6 +717,7 @@ int match_plain_idioms(int p, int c, IdiomRecord *list, ParseNode *tree, InActiv
     const int pc = r->categories[0] != 0 ? r->categories[0] : c;
     if (r->pattern == nullptr || !match_idiom_pattern(p, pc, r->pattern, 1)) continue;
     if (p < idiom_state.match_start || p > idiom_state.match_end) continue;
+    if (opens_at_clause_break_only(r->pattern) && !follows_clause_break(idiom_state.match_start)) continue;
     if (ends_where_last_idiom_starts(idiom_state.match_start, idiom_state.match_end, idiom_state.span_hi,
                                      idiom_state.span_lo) &&
         verb_idiom_spans(idiom_state.span_hi, idiom_state.span_lo))

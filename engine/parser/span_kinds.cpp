@@ -339,6 +339,16 @@ int span_kind(int mode, SpanRecord *s) {
   return verb ? 15 : 0;
 }
 
+namespace {
+
+// A span after which a verb opens a command.
+int fronts_imperative(const SpanRecord *s) {
+  if (s->kind == 20 || s->kind == 12) return 1;
+  return s->prev == nullptr && (s->kind == 23 || s->kind >= kFixedAdverbialKind);
+}
+
+}  // namespace
+
 void assign_span_kinds() {
   SpanRecord *s = span_list;
   for (int guard = 0; s != nullptr && guard < kLatticeSlots; guard++) {
@@ -352,11 +362,12 @@ void assign_span_kinds() {
   }
   SpanRecord *last = span_list;
   while (last != nullptr && last->next != nullptr) last = last->next;
-  // After a fronted prepositional phrase ("In the list, click the file") a
-  // verb that the tagger took for a noun or an adjective ("open the file")
-  // begins an imperative just as well.
+  // After a fronted prepositional phrase ("In the list, click the file"), an
+  // opening infinitive ("To begin with, ...") or a fixed adverbial ("For
+  // example, ...") a verb that the tagger took for a noun or an adjective
+  // ("open the file") begins an imperative just as well.
   if (last != nullptr && (last->kind == 21 || last->kind == 13) && last->prev != nullptr &&
-      (last->prev->kind == 20 || last->prev->kind == 12) && has(span_run_end(last), sym::VERB))
+      fronts_imperative(last->prev) && has(span_run_end(last), sym::VERB))
     last->kind = 22;
 }
 

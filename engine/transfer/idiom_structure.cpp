@@ -73,12 +73,11 @@ int is_bound_by_relation(treenode *node, treenode *parent) {
 }
 
 // An opening infinitive that says how the writer speaks, not what the rest
-// is for ("To sum up, ...", "To be honest, ..."): -(으)려면 would make it an
-// aim of the reader. A bare "be" with its adjective alone is one too ("to be
-// sure", "to be fair"); "to be able to save it" has its action and is an aim.
+// is for: -(으)려면 would make it an aim of the reader. The set phrases ("To
+// sum up, ...", "To be honest, ...") are adverbs of the dictionary and never
+// reach here; a bare "be" with its adjective alone is one too ("to be fair"),
+// while "to be able to save it" has its action and is an aim.
 static int is_comment_infinitive(const treenode *node) {
-  static const char *const kComment[] = {"sum_up", "summarize", "summarise", "illustrate", "conclude", "recap"};
-  if (word_in_table(node->name, kComment, static_cast<int>(std::size(kComment)))) return 1;
   if (std::strcmp(node->name, "be") != 0) return 0;
   for (const treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node) return 0;

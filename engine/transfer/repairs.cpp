@@ -240,6 +240,7 @@ void repair_illformed_structure(treenode *node) {
   repair_clock_time(node);
   node = front_sentence_adverbials(node);
   repair_genitive_adjective(node);
+  repair_like_demonstrative(node);
   node->relation = relation_from_particle(node->POS, node->relation, node->particle);
   if (node->POS == sym::ADV) {
     if (node->particle[0] != '\0')

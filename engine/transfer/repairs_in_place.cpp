@@ -1,13 +1,17 @@
 // The repairs that change one node in place: its part of speech, relation,
 // features, function word, copula or Korean word. They run in the order of
 // repair_illformed_structure.
+#include <strings.h>
+
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "engine/parser/pattern.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/numerals.h"
@@ -256,6 +260,32 @@ void set_default_tense(treenode *n) {
     set_tree_feature(n, sym::PAST, 2);
   if (tree_feature(n, sym::PRES) == 0 && tree_feature(n, sym::PAST) == 0 && tree_feature(n, sym::FUTURE) == 0)
     set_tree_feature(n, sym::INFIN, 1);
+}
+
+void repair_like_demonstrative(treenode *n) {
+  if (n->POS != sym::PRON || n->parent == nullptr || std::strcmp(eword(n), "like") != 0) return;
+  for (const treenode *c = n->child; c != nullptr; c = c->next)
+    if (c != n) return;
+  const int near = strcasecmp(n->name, "this") == 0;
+  if (!near && strcasecmp(n->name, "that") != 0) return;
+  // Under a noun, or a pronoun of things ("something like this"), the phrase
+  // says what kind of thing it is (이런 집, 이런 무언가); under a verb, or a
+  // personal pronoun that the parse hung it on ("Do it like this"), it says
+  // how (이렇게 하다). Under an adjective the phrase is what "be like" made
+  // of it (이것과 같다).
+  static const char *const kPersonal[] = {"it", "them", "him", "her", "me", "us", "you"};
+  const int parent_pos = n->parent->POS;
+  const int personal = parent_pos == sym::PRON && word_in_table(n->parent->name, kPersonal, static_cast<int>(std::size(kPersonal)));
+  if (parent_pos == sym::NOUN || (parent_pos == sym::PRON && !personal)) {
+    copy_kword(n->key, near ? kLikeThisDeterminer : kLikeThatDeterminer);
+    n->POS = sym::DET;
+  } else if (parent_pos == sym::VERB || personal) {
+    copy_kword(n->key, near ? kLikeThisAdverb : kLikeThatAdverb);
+    n->POS = sym::ADV;
+  } else {
+    return;
+  }
+  n->particle[0] = '\0';
 }
 
 void repair_genitive_adjective(treenode *n) {

@@ -148,6 +148,8 @@ void repair_relation(treenode *node);
 void repair_clause_particles(treenode *node);
 void set_default_tense(treenode *node);
 void repair_genitive_adjective(treenode *node);
+// "like this" / "like that": 이렇게 after a verb, 이런 before a noun.
+void repair_like_demonstrative(treenode *node);
 // out := the pronoun a possessive form is built on; "" when none.
 void possessive_pronoun_base(char *out, std::size_t size, const char *kword);
 // 1 when the word, without the genitive ending, is made of Korean number words

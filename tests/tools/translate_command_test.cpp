@@ -650,6 +650,27 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
   expect_translations("translate --field computer", field);
 }
 
+// "like this" and "like that" say how after a verb (이렇게, 그렇게) and what
+// kind under a noun or a pronoun of things (이런, 그런); the verb "like"
+// keeps its object.
+TEST(TranslateCommandTest, LikeThisSaysHowOrWhatKind) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"He sings like that.", "그는 그렇게 노래합니다.\n"},
+      {"It works like this.", "그것은 이렇게 작동합니다.\n"},
+      {"Do not talk like that.", "그렇게 이야기하지 마십시오.\n"},
+      {"A house like this is expensive.", "이런 집은 비쌉니다.\n"},
+      {"I want a house like this.", "나는 이런 집을 원합니다.\n"},
+      {"A file like that is large.", "그런 파일은 큽니다.\n"},
+      {"I want something like this.", "나는 이런 무언가를 원합니다.\n"},
+      {"Everything like that is deleted.", "그런 모든 것은 삭제됩니다.\n"},
+      {"I like this color.", "나는 이 색상을 좋아합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adjective said by a noun whose last syllable ends in ㄴ or ㄹ (표준,
 // 로컬) takes the copula as other such nouns do; one said only by a form
 // modifying a noun is a thing of that kind (속을 채운 것); a number is a
@@ -1231,6 +1252,29 @@ TEST(TranslateCommandTest, OpeningCommentInfinitivesAreNoCondition) {
   });
 }
 
+// The set phrases of comment are one adverb each where commas or the
+// sentence's ends set them off (우선, 사실을 말하자면, 요약하면); after a
+// verb the same words keep their literal reading. A verb after such an
+// opener and its comma begins a command.
+TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"To begin with, the file is lost.", "우선 그 파일은 분실됩니다.\n"},
+      {"To tell the truth, I do not like it.", "사실을 말하자면 나는 그것을 좋아하지 않습니다.\n"},
+      {"To sum up, the program saves your work.", "요약하면 그 프로그램은 사용자의 작업을 저장합니다.\n"},
+      {"To be honest, the tool is slow.", "솔직히 말하면 그 도구는 느립니다.\n"},
+      {"To conclude, the tool is slow.", "결론적으로 그 도구는 느립니다.\n"},
+      {"I want to tell the truth.", "나는 사실대로 말하고 싶습니다.\n"},
+      {"It is hard to begin with the first chapter.", "그것은 첫 번째 장으로 시작하기 어렵습니다.\n"},
+      {"To begin with, open the file.", "우선 그 파일을 여십시오.\n"},
+      {"For example, open the file.", "예를 들어 그 파일을 여십시오.\n"},
+      {"To do this, open the file.", "이것을 하려면 그 파일을 여십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A word of place after a verb is its adverb, also after "be" (위층에 있다,
 // never 위층의 be하다), and its particle is the verb's: 에 where the subject
 // is or goes (야외에 있다, 해외에 살다), 에서 where it does something (야외에서
@@ -1712,6 +1756,26 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"This is the command that starts the program.", "이것은 그 프로그램을 실행하는 명령입니다.\n"},
       {"Click the button so that you can save the file.", "사용자가 그 파일을 저장할 수 있도록 그 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A wish in a relative clause that is not the reader's plain present one
+// keeps 싶다, and the clause's past and negation go after it: 싶었던, 싶지
+// 않은, 싶지 않았던. A modal meaning writes its own (열 수 있는).
+TEST(TranslateCommandTest, WishesInRelativeClausesKeepTheirTenseAndNegation) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Delete the files you wanted to keep.", "사용자가 유지하고 싶었던 파일을 삭제하십시오.\n"},
+      {"Delete the files you do not want to keep.", "사용자가 유지하고 싶지 않은 파일을 삭제하십시오.\n"},
+      {"Delete the files you did not want to keep.", "사용자가 유지하고 싶지 않았던 파일을 삭제하십시오.\n"},
+      {"Open the file he wants to open.", "그가 열고 싶은 파일을 여십시오.\n"},
+      {"Open the files he wanted to open.", "그가 열고 싶었던 파일을 여십시오.\n"},
+      {"Open the file that you can open.", "사용자가 열 수 있는 파일을 여십시오.\n"},
+      {"Delete the files that were not saved.", "저장되지 않은 파일을 삭제하십시오.\n"},
+      {"Delete the files that are not large.", "크지 않은 파일을 삭제하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
