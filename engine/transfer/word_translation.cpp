@@ -486,23 +486,42 @@ int owner_is_person(const ParseNode *owner) {
   return owner->POS == sym::PRON && !in_list(owner->EPRED, kThingPronouns);
 }
 
-// "Click OK to close the dialog": the parse may hang the infinitive under
-// "OK", but a button has no purpose of its own: pressing it does (대화 상자를
-// 닫기 위하여 확인을 클릭하다), as with "Click Cancel to ...".
-void button_infinitive_as_purpose(ParseNode *node) {
+// "Click OK to close the dialog", "Press Enter to continue": the parse may
+// hang the infinitive under the button, key or label, but a control has no
+// purpose of its own: working it does (대화 상자를 닫으려면 확인을 클릭하다,
+// 계속하려면 Enter 키를 누르다). After a verb that acts on the screen an
+// infinitive with its own object is the aim too (그것을 선택하려면 버튼
+// 스타일을 클릭하다, not 그것을 선택할 버튼 스타일). A noun that is no
+// control keeps its infinitive: "Enter the text to display" (표시할 텍스트),
+// "Enter the amount of time to wait" (기다릴 시간의 양).
+void control_infinitive_as_purpose(ParseNode *node) {
+  // Verbs that work a control or a place on the screen.
+  static const char *const kActOn[] = {"click", "double-click", "right-click", "press", "tap", "hit", "use", "drag"};
+  // Verbs that pick or type a label ("Select Yes to ...", "Type EXIT to ...").
+  static const char *const kPickLabel[] = {"select", "choose", "enter", "type"};
+  static const char *const kControls[] = {"button", "key", "icon", "link", "arrow", "checkbox", "tab"};
+  if (toinf_after_head(node) != nullptr) return;
   ParseNode *object = get_child_role(node, sym::OBJ);
-  if (!epred_is(object, "OK") || toinf_after_head(node) != nullptr) return;
+  if (object == nullptr) object = get_child_role(node, sym::A_NODE);
+  if (object == nullptr || object->POS != sym::NOUN) return;
   ParseNode *toinf = get_child_role(object, sym::TOINF);
-  if (toinf == nullptr) return;
+  if (toinf == nullptr || toinf->DINDEX < object->DINDEX) return;
+  const int command = node->FUNC == sym::IMPR;
+  const int acts_on = command && in_list(node->EPRED, kActOn);
+  const int label = object->EPRED[0] >= 'A' && object->EPRED[0] <= 'Z';
+  const int control = epred_is(object, "OK") || (acts_on && (label || in_list(object->EPRED, kControls))) ||
+                      (command && label && in_list(node->EPRED, kPickLabel));
+  const int aim = acts_on && has_child_role(toinf, sym::OBJ);
+  if (!control && !aim) return;
   unlink_child_role(object, toinf, sym::TOINF);
   attach_child(node, sym::TOINF, toinf);
-  transfer_trace("%s %s: the infinitive is the purpose of pressing the button\n", kWho, node->EPRED);
+  transfer_trace("%s %s: the infinitive is the purpose of working the %s\n", kWho, node->EPRED, object->EPRED);
 }
 
 // "have permission to open the file": the infinitive says what the
 // permission is for, and Korean puts it before the noun in the prospective
 // adnominal (열 권한, 저장할 방법, 갈 시간), not as a purpose of "have"
-// (열기 위하여 권한을 가지다). The parse hangs it under the verb; it moves
+// (열기 위해 권한을 가지다). The parse hangs it under the verb; it moves
 // under the noun when it follows it.
 void infinitive_under_capacity_noun(ParseNode *node) {
   static const char *const kCapacityNouns[] = {"permission", "authority", "privilege", "ability", "power",
@@ -931,7 +950,7 @@ void choose_word_translation(ParseNode *node) {
   choose_thank_you_for(node);
   time_as_taken_object(node);
   played_noun_as_object(node);
-  button_infinitive_as_purpose(node);
+  control_infinitive_as_purpose(node);
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
@@ -997,7 +1016,7 @@ void choose_word_translation(ParseNode *node) {
   if (toinf_after_head(node) != nullptr && test_indic(node, sym::PROGRESS) && word_is(w, "go")) choose_going_to(node);
   if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "have")) choose_have_to(node);
   // "need to" is an obligation as "have to" is (저장해야 하다); parsed as
-  // "need" with a purpose infinitive, it would read 저장하기 위하여 필요로 하다.
+  // "need" with a purpose infinitive, it would read 저장하기 위해 필요로 하다.
   if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "need")) choose_need_to(node);
   // "would like" is a polite "want" (열고 싶다, 커피를 원하다); its "would"
   // is the politeness, not a condition (좋아할 것이다 misreads it).
