@@ -95,6 +95,19 @@ static int serves_instruction(const treenode *node) {
   return parent != nullptr && parent->relation == sym::IMPR && parent->DINDEX < node->DINDEX ? 1 : 0;
 }
 
+// "It is used to store data", "We use the table to store data": the
+// infinitive is the use the thing is put to (저장하는 데 사용되다). Without
+// an object or a passive, "used to" is the past habit ("He used to live
+// here"), which is no purpose.
+static int is_use_put_to(const treenode *node) {
+  const treenode *parent = node->parent;
+  if (parent == nullptr || std::strcmp(parent->name, "use") != 0) return 0;
+  if (tree_feature(parent, sym::PASSIV) == 1) return 1;
+  for (const treenode *c = parent->child; c != nullptr; c = c->next)
+    if (c != parent && c->relation == sym::OBJ && c->DINDEX < node->DINDEX) return 1;
+  return 0;
+}
+
 void add_purpose_fword(treenode *node) {
   if (node->relation != sym::TOINF || node->FWORD != nullptr || !match_category(node->POS, sym::VP)) return;
   treenode *parent = node->parent;
@@ -104,6 +117,8 @@ void add_purpose_fword(treenode *node) {
   *cell = FwordCell{};
   if ((node->plus.test(sym::SENTBEGIN - kIndicFirst) || serves_instruction(node)) && !is_comment_infinitive(node))
     copy_field(cell->text, kPurposeConditionEnding);
+  else if (is_use_put_to(node))
+    copy_field(cell->text, kPurposeOfUseEnding);
   else
     purpose_template(cell->text);
   node->FWORD = cell;

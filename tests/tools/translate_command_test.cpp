@@ -1175,6 +1175,29 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
   expect_translations("translate --field computer", cases);
 }
 
+// What a thing is used for is the use it is put to, said with 는 데 after
+// the passive or after "use" with its object; a command keeps its aim.
+TEST(TranslateCommandTest, WhatAThingIsUsedForTakesTheUse) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"It is used to store data.", "그것은 데이터를 저장하는 데 사용됩니다.\n"},
+      {"This button is used to save the file.", "이 버튼은 그 파일을 저장하는 데 사용됩니다.\n"},
+      {"It is used for storing data.", "그것은 데이터를 저장하는 데 사용됩니다.\n"},
+      {"We use the table to store data.", "우리는 데이터를 저장하는 데 그 표를 사용합니다.\n"},
+      {"Use the table to store data.", "데이터를 저장하려면 그 표를 사용하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // "used to" of a past habit and "used to" a thing are no use put to.
+  const std::vector<std::string> habits = {"He used to live here.", "I am used to it."};
+  check_each_line("translate --field computer", habits, [](std::size_t, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find("는 데"), std::string::npos) << out;
+    EXPECT_EQ(out.find("려면"), std::string::npos) << out;
+  });
+}
+
 // A word of place after a verb is its adverb, also after "be" (위층에 있다,
 // never 위층의 be하다), and its particle is the verb's: 에 where the subject
 // is or goes (야외에 있다, 해외에 살다), 에서 where it does something (야외에서
