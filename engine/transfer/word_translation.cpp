@@ -515,6 +515,10 @@ void control_infinitive_as_purpose(ParseNode *node) {
   if (!control && !aim) return;
   unlink_child_role(object, toinf, sym::TOINF);
   attach_child(node, sym::TOINF, toinf);
+  // A sentence joined after it ("..., then click OK") hangs in the
+  // infinitive's chain and moves with it: the walk over the tree looks for
+  // it under its parent.
+  for (ParseNode *x = toinf->next; x != nullptr; x = x->next) x->PARENT = node;
   transfer_trace("%s %s: the infinitive is the purpose of working the %s\n", kWho, node->EPRED, object->EPRED);
 }
 

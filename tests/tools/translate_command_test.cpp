@@ -1173,6 +1173,16 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
       {"She saved the file to keep the data.", "그녀는 그 데이터를 유지하기 위해 그 파일을 저장했습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
+  // A step joined after the command still gets its Korean when the aim moves
+  // off the button or label: no English left over.
+  const std::vector<std::string> joined = {"Click OK to save the change, then close the window.",
+                                           "Click Select data range to pick the cells, then click OK."};
+  const char *const second_steps[] = {"그 창을 닫으십시오.", "확인을 클릭하십시오."};
+  check_each_line("translate --field computer", joined, [&](std::size_t i, const std::string &out) {
+    EXPECT_NE(out.find("려면"), std::string::npos) << out;
+    EXPECT_NE(out.find(second_steps[i]), std::string::npos) << out;
+    for (const char *english : {"and", "window", "OK"}) EXPECT_EQ(out.find(english), std::string::npos) << out;
+  });
 }
 
 // What a thing is used for is the use it is put to, said with 는 데 after
