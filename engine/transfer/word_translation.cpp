@@ -522,6 +522,36 @@ void control_infinitive_as_purpose(ParseNode *node) {
   transfer_trace("%s %s: the infinitive is the purpose of working the %s\n", kWho, node->EPRED, object->EPRED);
 }
 
+// "Enter the amount to shift the area", "Select a display to use for the
+// slides": after a verb that gives a value, an infinitive that says what a
+// measure is for, or whose own object is missing (the phrase the parse
+// took for it has a preposition), is the noun's relative (그 영역을 이동할
+// 양, 슬라이드에 사용할 디스플레이), not the reader's aim. With its own object
+// after another noun it stays the aim ("Enter a password to open the file").
+void gap_infinitive_as_relative(ParseNode *node) {
+  static const char *const kGiveValue[] = {"enter", "type", "specify", "set", "select", "choose", "pick", "define"};
+  static const char *const kMeasureNouns[] = {"amount", "distance", "interval", "delay", "offset"};
+  // A passive ("can be set to show") has no object given, and "to be" after
+  // "set" is what the object is made (보이지 않게 설정하다).
+  if (!in_list(node->EPRED, kGiveValue) || test_indic(node, sym::PASSIV)) return;
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  ParseNode *toinf = toinf_after_head(node);
+  if (object == nullptr || toinf == nullptr || object->POS != sym::NOUN || toinf->DINDEX < object->DINDEX) return;
+  if (toinf->POS != sym::VERB || epred_is(toinf, "be") || has_child_role(object, sym::TOINF)) return;
+  // The infinitive misses its object when nothing but adjuncts hangs under
+  // it and its verb is not one that goes without (계속하다).
+  int bare = !test_indic(toinf, sym::INTRAN1);
+  for (const AttrsCell *c = toinf->ATTRS; c != nullptr && bare; c = c->next)
+    if (c->child != toinf && c->relation != sym::ADJUNCT) bare = 0;
+  const int label = object->EPRED[0] >= 'A' && object->EPRED[0] <= 'Z';
+  const int gap = !label && bare;
+  if (!gap && !in_list(object->EPRED, kMeasureNouns)) return;
+  unlink_child_role(node, toinf, sym::TOINF);
+  attach_child(object, sym::TOINF, toinf);
+  for (ParseNode *x = toinf->next; x != nullptr; x = x->next) x->PARENT = object;
+  transfer_trace("%s %s: the infinitive says what the %s is for\n", kWho, node->EPRED, object->EPRED);
+}
+
 // "have permission to open the file": the infinitive says what the
 // permission is for, and Korean puts it before the noun in the prospective
 // adnominal (열 권한, 저장할 방법, 갈 시간), not as a purpose of "have"
@@ -955,6 +985,7 @@ void choose_word_translation(ParseNode *node) {
   time_as_taken_object(node);
   played_noun_as_object(node);
   control_infinitive_as_purpose(node);
+  gap_infinitive_as_relative(node);
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);

@@ -1170,6 +1170,13 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
       {"Enter the text to display.", "표시할 텍스트를 입력하십시오.\n"},
       {"Select the function to use.", "사용할 함수를 선택하십시오.\n"},
       {"Enter the amount of time to wait.", "기다릴 시간의 양을 입력하십시오.\n"},
+      // What a measure given is for, and an infinitive missing its own
+      // object, belong to the noun; one with its own object after another
+      // noun stays the aim.
+      {"Enter the amount to shift the area.", "그 영역을 이동할 양을 입력하십시오.\n"},
+      {"Set the interval to check the mail.", "그 메일을 확인할 간격을 설정하십시오.\n"},
+      {"Enter a password to open the file.", "그 파일을 열려면 암호를 입력하십시오.\n"},
+      {"Select the check box to enable it.", "그것을 활성화하려면 그 확인란을 선택하십시오.\n"},
       {"She saved the file to keep the data.", "그녀는 그 데이터를 유지하기 위해 그 파일을 저장했습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -1182,6 +1189,13 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
     EXPECT_NE(out.find("려면"), std::string::npos) << out;
     EXPECT_NE(out.find(second_steps[i]), std::string::npos) << out;
     for (const char *english : {"and", "window", "OK"}) EXPECT_EQ(out.find(english), std::string::npos) << out;
+  });
+  const std::vector<std::string> gaps = {"Select the function to use for the slides.",
+                                         "Enter a value to use for the margin."};
+  const char *const relatives[] = {"사용할 함수를 선택하십시오.", "사용할 값을 입력하십시오."};
+  check_each_line("translate --field computer", gaps, [&](std::size_t i, const std::string &out) {
+    EXPECT_NE(out.find(relatives[i]), std::string::npos) << out;
+    EXPECT_EQ(out.find("려면"), std::string::npos) << out;
   });
 }
 
