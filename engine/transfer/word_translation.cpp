@@ -486,42 +486,6 @@ int owner_is_person(const ParseNode *owner) {
   return owner->POS == sym::PRON && !in_list(owner->EPRED, kThingPronouns);
 }
 
-// "Click OK to close the dialog", "Press Enter to continue": the parse may
-// hang the infinitive under the button, key or label, but a control has no
-// purpose of its own: working it does (대화 상자를 닫으려면 확인을 클릭하다,
-// 계속하려면 Enter 키를 누르다). After a verb that acts on the screen an
-// infinitive with its own object is the aim too (그것을 선택하려면 버튼
-// 스타일을 클릭하다, not 그것을 선택할 버튼 스타일). A noun that is no
-// control keeps its infinitive: "Enter the text to display" (표시할 텍스트),
-// "Enter the amount of time to wait" (기다릴 시간의 양).
-void control_infinitive_as_purpose(ParseNode *node) {
-  // Verbs that work a control or a place on the screen.
-  static const char *const kActOn[] = {"click", "double-click", "right-click", "press", "tap", "hit", "use", "drag"};
-  // Verbs that pick or type a label ("Select Yes to ...", "Type EXIT to ...").
-  static const char *const kPickLabel[] = {"select", "choose", "enter", "type"};
-  static const char *const kControls[] = {"button", "key", "icon", "link", "arrow", "checkbox", "tab"};
-  if (toinf_after_head(node) != nullptr) return;
-  ParseNode *object = get_child_role(node, sym::OBJ);
-  if (object == nullptr) object = get_child_role(node, sym::A_NODE);
-  if (object == nullptr || object->POS != sym::NOUN) return;
-  ParseNode *toinf = get_child_role(object, sym::TOINF);
-  if (toinf == nullptr || toinf->DINDEX < object->DINDEX) return;
-  const int command = node->FUNC == sym::IMPR;
-  const int acts_on = command && in_list(node->EPRED, kActOn);
-  const int label = object->EPRED[0] >= 'A' && object->EPRED[0] <= 'Z';
-  const int control = epred_is(object, "OK") || (acts_on && (label || in_list(object->EPRED, kControls))) ||
-                      (command && label && in_list(node->EPRED, kPickLabel));
-  const int aim = acts_on && has_child_role(toinf, sym::OBJ);
-  if (!control && !aim) return;
-  unlink_child_role(object, toinf, sym::TOINF);
-  attach_child(node, sym::TOINF, toinf);
-  // A sentence joined after it ("..., then click OK") hangs in the
-  // infinitive's chain and moves with it: the walk over the tree looks for
-  // it under its parent.
-  for (ParseNode *x = toinf->next; x != nullptr; x = x->next) x->PARENT = node;
-  transfer_trace("%s %s: the infinitive is the purpose of working the %s\n", kWho, node->EPRED, object->EPRED);
-}
-
 // "Enter the amount to shift the area", "Select a display to use for the
 // slides": after a verb that gives a value, an infinitive that says what a
 // measure is for, or whose own object is missing (the phrase the parse
@@ -881,6 +845,43 @@ void humble_first_person(ParseNode *n) {
 }
 
 }  // namespace
+
+// "Click OK to close the dialog", "Press Enter to continue": the parse may
+// hang the infinitive under the button, key or label, but a control has no
+// purpose of its own: working it does (대화 상자를 닫으려면 확인을 클릭하다,
+// 계속하려면 Enter 키를 누르다). After a verb that acts on the screen an
+// infinitive with its own object is the aim too (그것을 선택하려면 버튼
+// 스타일을 클릭하다, not 그것을 선택할 버튼 스타일). A noun that is no
+// control keeps its infinitive: "Enter the text to display" (표시할 텍스트),
+// "Enter the amount of time to wait" (기다릴 시간의 양).
+int control_infinitive_as_purpose(ParseNode *node) {
+  // Verbs that work a control or a place on the screen.
+  static const char *const kActOn[] = {"click", "double-click", "right-click", "press", "tap", "hit", "use", "drag"};
+  // Verbs that pick or type a label ("Select Yes to ...", "Type EXIT to ...").
+  static const char *const kPickLabel[] = {"select", "choose", "enter", "type"};
+  static const char *const kControls[] = {"button", "key", "icon", "link", "arrow", "checkbox", "tab"};
+  if (toinf_after_head(node) != nullptr) return 0;
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr) object = get_child_role(node, sym::A_NODE);
+  if (object == nullptr || object->POS != sym::NOUN) return 0;
+  ParseNode *toinf = get_child_role(object, sym::TOINF);
+  if (toinf == nullptr || toinf->DINDEX < object->DINDEX) return 0;
+  const int command = node->FUNC == sym::IMPR;
+  const int acts_on = command && in_list(node->EPRED, kActOn);
+  const int label = object->EPRED[0] >= 'A' && object->EPRED[0] <= 'Z';
+  const int control = epred_is(object, "OK") || (acts_on && (label || in_list(object->EPRED, kControls))) ||
+                      (command && label && in_list(node->EPRED, kPickLabel));
+  const int aim = acts_on && has_child_role(toinf, sym::OBJ);
+  if (!control && !aim) return 0;
+  unlink_child_role(object, toinf, sym::TOINF);
+  attach_child(node, sym::TOINF, toinf);
+  // A sentence joined after it ("..., then click OK") hangs in the
+  // infinitive's chain and moves with it: the walk over the tree looks for
+  // it under its parent.
+  for (ParseNode *x = toinf->next; x != nullptr; x = x->next) x->PARENT = node;
+  transfer_trace("%s %s: the infinitive is the purpose of working the %s\n", kWho, node->EPRED, object->EPRED);
+  return 1;
+}
 
 // Words of place that stand after a verb as adverbs ("went downstairs",
 // "stay home") and that the parse may also read as an adjective or a noun.

@@ -1167,6 +1167,10 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
       {"Press Esc to close the window.", "그 창을 닫으려면 Esc 키를 누르십시오.\n"},
       {"Click the icon to delete all rows.", "모든 행을 삭제하려면 그 아이콘을 클릭하십시오.\n"},
       {"Use the menu to open a file.", "파일을 열려면 그 메뉴를 사용하십시오.\n"},
+      // The same with "click on", whose control is the idiom's slot.
+      {"Click on the icon to open the file.", "그 파일을 열려면 그 아이콘을 클릭하십시오.\n"},
+      {"Click on OK to close the dialog.", "그 대화 상자를 닫으려면 확인을 클릭하십시오.\n"},
+      {"Click on the text to edit.", "편집할 텍스트를 클릭하십시오.\n"},
       {"Enter the text to display.", "표시할 텍스트를 입력하십시오.\n"},
       {"Select the function to use.", "사용할 함수를 선택하십시오.\n"},
       {"Enter the amount of time to wait.", "기다릴 시간의 양을 입력하십시오.\n"},
