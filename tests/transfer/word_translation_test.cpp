@@ -810,6 +810,41 @@ TEST_F(WordTranslationTest, InfinitiveUnderAControlIsThePurpose) {
     EXPECT_EQ(get_child_role(object, sym::TOINF) == toinf, !c.moved);
   }
 }
+// "Enter the amount to shift the area", "Select a display to use": after a
+// verb that gives a value, an infinitive of a measure noun, or one missing
+// its object, goes under the noun as its relative; with its own object
+// after another noun, after a label, a verb that goes without an object,
+// "to be", a passive or another verb, it stays the verb's.
+TEST_F(WordTranslationTest, GapInfinitiveAfterAValueIsTheNounsRelative) {
+  struct Case {
+    const char *verb, *object, *infinitive;
+    bool infinitive_object, passive, intransitive, moved;
+  };
+  const Case cases[] = {
+      {"enter", "amount", "shift", true, false, false, true},
+      {"select", "display", "use", false, false, false, true},
+      {"specify", "interval", "check", true, false, false, true},
+      {"enter", "password", "open", true, false, false, false},
+      {"select", "Yes", "use", false, false, false, false},
+      {"select", "option", "continue", false, false, true, false},
+      {"set", "graphics", "be", false, false, false, false},
+      {"set", "interval", "show", true, true, false, false},
+      {"click", "amount", "shift", true, false, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.verb) + " " + c.object + " to " + c.infinitive);
+    ParseNode *head = verb(c.verb, nullptr);
+    head->FUNC = sym::IMPR;
+    if (c.passive) set_indic(head, sym::PASSIV, true);
+    ParseNode *object = child(head, sym::OBJ, c.object, 3, sym::NOUN, sym::NP);
+    ParseNode *toinf = child(head, sym::TOINF, c.infinitive, 4, sym::VERB, sym::INFCL);
+    if (c.intransitive) set_indic(toinf, sym::INTRAN1, true);
+    if (c.infinitive_object) child(toinf, sym::OBJ, "area", 6, sym::NOUN, sym::NP);
+    choose_word_translation(head);
+    EXPECT_EQ(get_child_role(object, sym::TOINF) == toinf, c.moved);
+    EXPECT_EQ(get_child_role(head, sym::TOINF) == toinf, !c.moved);
+  }
+}
 
 // A time before now is the verb's adverbial with 전에 and without its "ago"
 // word, wherever the parse hung "ago" and whatever role it gave the time; a
