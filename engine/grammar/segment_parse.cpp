@@ -400,7 +400,7 @@ int last_position(const ParseNode *t) {
 // The root's phrases that come before the step put in front of it ("To
 // print the page" or "If you want" before "open the file, then click
 // Print") go with that step, which now opens the sentence: 그 페이지를
-// 인쇄하기 위하여 그 파일을 여십시오. 그런 다음 ...
+// 인쇄하려면 그 파일을 여십시오. 그런 다음 ...
 void move_leading_phrases(ParseNode *root, ParseNode *step, int step_start) {
   ParseNode *lead[kLatticeSlots];
   int k = 0;

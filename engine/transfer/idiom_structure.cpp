@@ -84,6 +84,29 @@ static int is_comment_infinitive(const treenode *node) {
   return 1;
 }
 
+// An infinitive after the command it serves ("Click the icon to clear the
+// lines", "Press Enter to continue") is the reader's aim as much as one that
+// opens the sentence; Korean instructions say it first, with -(으)려면 (선을
+// 지우려면 그 아이콘을 클릭하십시오), not as 지우기 위해 after the fact. A
+// statement keeps its purpose ("He came to help": 돕기 위해 왔다).
+static int serves_instruction(const treenode *node) {
+  const treenode *parent = node->parent;
+  return parent != nullptr && parent->relation == sym::IMPR && parent->DINDEX < node->DINDEX ? 1 : 0;
+}
+
+// "It is used to store data", "We use the table to store data": the
+// infinitive is the use the thing is put to (저장하는 데 사용되다). Without
+// an object or a passive, "used to" is the past habit ("He used to live
+// here"), which is no purpose.
+static int is_use_put_to(const treenode *node) {
+  const treenode *parent = node->parent;
+  if (parent == nullptr || std::strcmp(parent->name, "use") != 0) return 0;
+  if (tree_feature(parent, sym::PASSIV) == 1) return 1;
+  for (const treenode *c = parent->child; c != nullptr; c = c->next)
+    if (c != parent && c->relation == sym::OBJ && c->DINDEX < node->DINDEX) return 1;
+  return 0;
+}
+
 void add_purpose_fword(treenode *node) {
   if (node->relation != sym::TOINF || node->FWORD != nullptr || !match_category(node->POS, sym::VP)) return;
   treenode *parent = node->parent;
@@ -91,8 +114,10 @@ void add_purpose_fword(treenode *node) {
   if (is_bound_by_relation(node, parent)) return;
   FwordCell *cell = sent_new<FwordCell>();
   *cell = FwordCell{};
-  if (node->plus.test(sym::SENTBEGIN - kIndicFirst) && !is_comment_infinitive(node))
+  if ((node->plus.test(sym::SENTBEGIN - kIndicFirst) || serves_instruction(node)) && !is_comment_infinitive(node))
     copy_field(cell->text, kPurposeConditionEnding);
+  else if (is_use_put_to(node))
+    copy_field(cell->text, kPurposeOfUseEnding);
   else
     purpose_template(cell->text);
   node->FWORD = cell;

@@ -184,6 +184,7 @@ ParseNode *settle_node(ParseNode *node) {
       choose_length_more_than(node);
       choose_thank_you_for(node);
       choose_idiom_object_infinitive(node);
+      control_infinitive_as_purpose(node);  // "click on the icon to ..."
     }
   }
   if (node->POS == sym::CONJ && node->CAT == sym::RLCL && node->FUNC == sym::OBJ) {

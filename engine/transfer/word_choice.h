@@ -104,6 +104,10 @@ int choose_thank_you_for(ParseNode *node);
 // construction of a verb with an object and its infinitive instead of the
 // idiom's. 1 when it did; else 0, the node unchanged.
 int choose_idiom_object_infinitive(ParseNode *node);
+// "Click OK to close the dialog", "Click on the icon to open the file": an
+// infinitive the parse hung under the control worked goes to the command as
+// its purpose. 1 when it moved; else 0, the node unchanged.
+int control_infinitive_as_purpose(ParseNode *node);
 
 // The steps' own rules (each on the verb node).
 void choose_amount_shift(ParseNode *node);

@@ -486,23 +486,40 @@ int owner_is_person(const ParseNode *owner) {
   return owner->POS == sym::PRON && !in_list(owner->EPRED, kThingPronouns);
 }
 
-// "Click OK to close the dialog": the parse may hang the infinitive under
-// "OK", but a button has no purpose of its own: pressing it does (대화 상자를
-// 닫기 위하여 확인을 클릭하다), as with "Click Cancel to ...".
-void button_infinitive_as_purpose(ParseNode *node) {
+// "Enter the amount to shift the area", "Select a display to use for the
+// slides": after a verb that gives a value, an infinitive that says what a
+// measure is for, or whose own object is missing (the phrase the parse
+// took for it has a preposition), is the noun's relative (그 영역을 이동할
+// 양, 슬라이드에 사용할 디스플레이), not the reader's aim. With its own object
+// after another noun it stays the aim ("Enter a password to open the file").
+void gap_infinitive_as_relative(ParseNode *node) {
+  static const char *const kGiveValue[] = {"enter", "type", "specify", "set", "select", "choose", "pick", "define"};
+  static const char *const kMeasureNouns[] = {"amount", "distance", "interval", "delay", "offset"};
+  // A passive ("can be set to show") has no object given, and "to be" after
+  // "set" is what the object is made (보이지 않게 설정하다).
+  if (!in_list(node->EPRED, kGiveValue) || test_indic(node, sym::PASSIV)) return;
   ParseNode *object = get_child_role(node, sym::OBJ);
-  if (!epred_is(object, "OK") || toinf_after_head(node) != nullptr) return;
-  ParseNode *toinf = get_child_role(object, sym::TOINF);
-  if (toinf == nullptr) return;
-  unlink_child_role(object, toinf, sym::TOINF);
-  attach_child(node, sym::TOINF, toinf);
-  transfer_trace("%s %s: the infinitive is the purpose of pressing the button\n", kWho, node->EPRED);
+  ParseNode *toinf = toinf_after_head(node);
+  if (object == nullptr || toinf == nullptr || object->POS != sym::NOUN || toinf->DINDEX < object->DINDEX) return;
+  if (toinf->POS != sym::VERB || epred_is(toinf, "be") || has_child_role(object, sym::TOINF)) return;
+  // The infinitive misses its object when nothing but adjuncts hangs under
+  // it and its verb is not one that goes without (계속하다).
+  int bare = !test_indic(toinf, sym::INTRAN1);
+  for (const AttrsCell *c = toinf->ATTRS; c != nullptr && bare; c = c->next)
+    if (c->child != toinf && c->relation != sym::ADJUNCT) bare = 0;
+  const int label = object->EPRED[0] >= 'A' && object->EPRED[0] <= 'Z';
+  const int gap = !label && bare;
+  if (!gap && !in_list(object->EPRED, kMeasureNouns)) return;
+  unlink_child_role(node, toinf, sym::TOINF);
+  attach_child(object, sym::TOINF, toinf);
+  for (ParseNode *x = toinf->next; x != nullptr; x = x->next) x->PARENT = object;
+  transfer_trace("%s %s: the infinitive says what the %s is for\n", kWho, node->EPRED, object->EPRED);
 }
 
 // "have permission to open the file": the infinitive says what the
 // permission is for, and Korean puts it before the noun in the prospective
 // adnominal (열 권한, 저장할 방법, 갈 시간), not as a purpose of "have"
-// (열기 위하여 권한을 가지다). The parse hangs it under the verb; it moves
+// (열기 위해 권한을 가지다). The parse hangs it under the verb; it moves
 // under the noun when it follows it.
 void infinitive_under_capacity_noun(ParseNode *node) {
   static const char *const kCapacityNouns[] = {"permission", "authority", "privilege", "ability", "power",
@@ -906,6 +923,43 @@ void humble_first_person(ParseNode *n) {
 
 }  // namespace
 
+// "Click OK to close the dialog", "Press Enter to continue": the parse may
+// hang the infinitive under the button, key or label, but a control has no
+// purpose of its own: working it does (대화 상자를 닫으려면 확인을 클릭하다,
+// 계속하려면 Enter 키를 누르다). After a verb that acts on the screen an
+// infinitive with its own object is the aim too (그것을 선택하려면 버튼
+// 스타일을 클릭하다, not 그것을 선택할 버튼 스타일). A noun that is no
+// control keeps its infinitive: "Enter the text to display" (표시할 텍스트),
+// "Enter the amount of time to wait" (기다릴 시간의 양).
+int control_infinitive_as_purpose(ParseNode *node) {
+  // Verbs that work a control or a place on the screen.
+  static const char *const kActOn[] = {"click", "double-click", "right-click", "press", "tap", "hit", "use", "drag"};
+  // Verbs that pick or type a label ("Select Yes to ...", "Type EXIT to ...").
+  static const char *const kPickLabel[] = {"select", "choose", "enter", "type"};
+  static const char *const kControls[] = {"button", "key", "icon", "link", "arrow", "checkbox", "tab"};
+  if (toinf_after_head(node) != nullptr) return 0;
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr) object = get_child_role(node, sym::A_NODE);
+  if (object == nullptr || object->POS != sym::NOUN) return 0;
+  ParseNode *toinf = get_child_role(object, sym::TOINF);
+  if (toinf == nullptr || toinf->DINDEX < object->DINDEX) return 0;
+  const int command = node->FUNC == sym::IMPR;
+  const int acts_on = command && in_list(node->EPRED, kActOn);
+  const int label = object->EPRED[0] >= 'A' && object->EPRED[0] <= 'Z';
+  const int control = epred_is(object, "OK") || (acts_on && (label || in_list(object->EPRED, kControls))) ||
+                      (command && label && in_list(node->EPRED, kPickLabel));
+  const int aim = acts_on && has_child_role(toinf, sym::OBJ);
+  if (!control && !aim) return 0;
+  unlink_child_role(object, toinf, sym::TOINF);
+  attach_child(node, sym::TOINF, toinf);
+  // A sentence joined after it ("..., then click OK") hangs in the
+  // infinitive's chain and moves with it: the walk over the tree looks for
+  // it under its parent.
+  for (ParseNode *x = toinf->next; x != nullptr; x = x->next) x->PARENT = node;
+  transfer_trace("%s %s: the infinitive is the purpose of working the %s\n", kWho, node->EPRED, object->EPRED);
+  return 1;
+}
+
 // Words of place that stand after a verb as adverbs ("went downstairs",
 // "stay home") and that the parse may also read as an adjective or a noun.
 int place_adverb(const char *w) {
@@ -1011,7 +1065,8 @@ void choose_word_translation(ParseNode *node) {
   choose_thank_you_for(node);
   time_as_taken_object(node);
   played_noun_as_object(node);
-  button_infinitive_as_purpose(node);
+  control_infinitive_as_purpose(node);
+  gap_infinitive_as_relative(node);
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
@@ -1077,7 +1132,7 @@ void choose_word_translation(ParseNode *node) {
   if (toinf_after_head(node) != nullptr && test_indic(node, sym::PROGRESS) && word_is(w, "go")) choose_going_to(node);
   if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "have")) choose_have_to(node);
   // "need to" is an obligation as "have to" is (저장해야 하다); parsed as
-  // "need" with a purpose infinitive, it would read 저장하기 위하여 필요로 하다.
+  // "need" with a purpose infinitive, it would read 저장하기 위해 필요로 하다.
   if (toinf_after_head(node) != nullptr && !has_child_role(node, sym::OBJ) && word_is(w, "need")) choose_need_to(node);
   // "would like" is a polite "want" (열고 싶다, 커피를 원하다); its "would"
   // is the politeness, not a condition (좋아할 것이다 misreads it).

@@ -27,7 +27,7 @@ TEST(TransferCommandTest, EveryTracedStepInOrderThenTheTreeInTheNotation) {
       "DECL VERB kword=가 name=go +INFIN -PASSIV -NEG -QUOTED -CAUSATIVE -ERGATIVE\n"
       "  SUBJ PRON kword=그 name=he -PLUR -PASSIV -NEG -QUOTED -CAUSATIVE -ERGATIVE\n"
       "  ADJUNCT NOUN kword=가게 fword=에 name=store -PLUR -PASSIV -NEG -QUOTED -CAUSATIVE -ERGATIVE\n"
-      "  ADJUNCT VERB kword=위하 fword=여 +INFIN -PASSIV -NEG -QUOTED +AFFIXED -CAUSATIVE -ERGATIVE\n"
+      "  ADJUNCT VERB kword=위하 fword=어 +INFIN -PASSIV -NEG -QUOTED +AFFIXED -CAUSATIVE -ERGATIVE\n"
       "    COMP VERB kword=사 fword=기 name=buy +INFIN -PASSIV -NEG -QUOTED +AFFIXED -CAUSATIVE -ERGATIVE\n"
       "      OBJ NOUN kword=우유 name=milk -PLUR -PASSIV -NEG -QUOTED -CAUSATIVE -ERGATIVE\n",
   };

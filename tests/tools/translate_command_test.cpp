@@ -891,7 +891,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // doing (계속하다) of a person, also when the person is the understood
       // doer of its infinitive.
       {"If you want to continue, click Next.", "사용자가 계속하고 싶으면 Next를 클릭하십시오.\n"},
-      {"Click OK to continue.", "계속하기 위하여 확인을 클릭하십시오.\n"},
+      {"Click OK to continue.", "계속하려면 확인을 클릭하십시오.\n"},
       {"He asked me to continue.", "그는 나에게 계속해 달라고 요청했습니다.\n"},
       {"The process continues.", "그 프로세스는 계속됩니다.\n"},
       {"The process needs to continue.", "그 프로세스는 계속돼야 합니다.\n"},
@@ -921,13 +921,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // After an opening purpose clause the instruction begins, even with a
       // verb that is more often a noun (click).
       // That clause sets the aim the instruction serves: -(으)려면, as Korean
-      // instructions say it; a purpose after the verb stays 기 위하여.
+      // instructions say it, as does a purpose after the command.
       {"To save a file, click Save.", "파일을 저장하려면 저장을 클릭하십시오.\n"},
       {"To change a width, click a divider.", "너비를 변경하려면 구분선을 클릭하십시오.\n"},
       {"To open a file, choose Open.", "파일을 열려면 열기를 선택하십시오.\n"},
       {"To close the window, press Escape.", "그 창을 닫으려면 Esc 키를 누르십시오.\n"},
       {"To make a table, use the menu.", "표를 만들려면 그 메뉴를 사용하십시오.\n"},
-      {"Click Cancel to close the dialog.", "그 대화 상자를 닫기 위하여 취소를 클릭하십시오.\n"},
+      {"Click Cancel to close the dialog.", "그 대화 상자를 닫으려면 취소를 클릭하십시오.\n"},
       // The aim stays first, before the subject of the rest, as an opening
       // "if" clause does; "to be able to" has its action and is an aim too.
       {"To save the file, you must click Save.", "그 파일을 저장하려면 사용자는 저장을 클릭해야 합니다.\n"},
@@ -1032,7 +1032,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // purpose; after another verb of doing the adverb stays.
       {"Click OK.", "확인을 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
-      {"Click OK to close the dialog.", "그 대화 상자를 닫기 위하여 확인을 클릭하십시오.\n"},
+      {"Click OK to close the dialog.", "그 대화 상자를 닫으려면 확인을 클릭하십시오.\n"},
       {"It works OK.", "그것은 제대로 작동합니다.\n"},
       // After "be" it is the state, as "okay" is (괜찮다), not the noun 확인.
       {"It is OK.", "그것은 괜찮습니다.\n"},
@@ -1248,6 +1248,81 @@ TEST(TranslateCommandTest, OpeningCommentInfinitivesAreNoCondition) {
                                            "To illustrate, the program is fast."};
   check_each_line("translate", inputs, [](std::size_t, const std::string &out) {
     EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find("려면"), std::string::npos) << out;
+  });
+}
+
+// A purpose after the command it serves is the reader's aim, said first
+// with -(으)려면 as Korean instructions say it, also when the parse hung it
+// under the key or label worked (계속하려면 Enter 키를 누르십시오, not 계속할
+// Enter 키). An infinitive that the noun needs keeps its relative form, and
+// a statement keeps its purpose, written 기 위해.
+TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Press Enter to continue.", "계속하려면 Enter 키를 누르십시오.\n"},
+      {"Click Next to continue.", "계속하려면 Next를 클릭하십시오.\n"},
+      {"Click <b>Save</b> to continue.", "계속하려면 <b> 저장 </b>을 클릭하십시오.\n"},
+      {"Press Esc to close the window.", "그 창을 닫으려면 Esc 키를 누르십시오.\n"},
+      {"Click the icon to delete all rows.", "모든 행을 삭제하려면 그 아이콘을 클릭하십시오.\n"},
+      {"Use the menu to open a file.", "파일을 열려면 그 메뉴를 사용하십시오.\n"},
+      // The same with "click on", whose control is the idiom's slot.
+      {"Click on the icon to open the file.", "그 파일을 열려면 그 아이콘을 클릭하십시오.\n"},
+      {"Click on OK to close the dialog.", "그 대화 상자를 닫으려면 확인을 클릭하십시오.\n"},
+      {"Click on the text to edit.", "편집할 텍스트를 클릭하십시오.\n"},
+      {"Enter the text to display.", "표시할 텍스트를 입력하십시오.\n"},
+      {"Select the function to use.", "사용할 함수를 선택하십시오.\n"},
+      {"Enter the amount of time to wait.", "기다릴 시간의 양을 입력하십시오.\n"},
+      // What a measure given is for, and an infinitive missing its own
+      // object, belong to the noun; one with its own object after another
+      // noun stays the aim.
+      {"Enter the amount to shift the area.", "그 영역을 이동할 양을 입력하십시오.\n"},
+      {"Set the interval to check the mail.", "그 메일을 확인할 간격을 설정하십시오.\n"},
+      {"Enter a password to open the file.", "그 파일을 열려면 암호를 입력하십시오.\n"},
+      {"Select the check box to enable it.", "그것을 활성화하려면 그 확인란을 선택하십시오.\n"},
+      {"She saved the file to keep the data.", "그녀는 그 데이터를 유지하기 위해 그 파일을 저장했습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // A step joined after the command still gets its Korean when the aim moves
+  // off the button or label: no English left over.
+  const std::vector<std::string> joined = {"Click OK to save the change, then close the window.",
+                                           "Click Select data range to pick the cells, then click OK."};
+  const char *const second_steps[] = {"그 창을 닫으십시오.", "확인을 클릭하십시오."};
+  check_each_line("translate --field computer", joined, [&](std::size_t i, const std::string &out) {
+    EXPECT_NE(out.find("려면"), std::string::npos) << out;
+    EXPECT_NE(out.find(second_steps[i]), std::string::npos) << out;
+    for (const char *english : {"and", "window", "OK"}) EXPECT_EQ(out.find(english), std::string::npos) << out;
+  });
+  const std::vector<std::string> gaps = {"Select the function to use for the slides.",
+                                         "Enter a value to use for the margin."};
+  const char *const relatives[] = {"사용할 함수를 선택하십시오.", "사용할 값을 입력하십시오."};
+  check_each_line("translate --field computer", gaps, [&](std::size_t i, const std::string &out) {
+    EXPECT_NE(out.find(relatives[i]), std::string::npos) << out;
+    EXPECT_EQ(out.find("려면"), std::string::npos) << out;
+  });
+}
+
+// What a thing is used for is the use it is put to, said with 는 데 after
+// the passive or after "use" with its object; a command keeps its aim.
+TEST(TranslateCommandTest, WhatAThingIsUsedForTakesTheUse) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"It is used to store data.", "그것은 데이터를 저장하는 데 사용됩니다.\n"},
+      {"This button is used to save the file.", "이 버튼은 그 파일을 저장하는 데 사용됩니다.\n"},
+      {"It is used for storing data.", "그것은 데이터를 저장하는 데 사용됩니다.\n"},
+      {"We use the table to store data.", "우리는 데이터를 저장하는 데 그 표를 사용합니다.\n"},
+      {"Use the table to store data.", "데이터를 저장하려면 그 표를 사용하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // "used to" of a past habit and "used to" a thing are no use put to.
+  const std::vector<std::string> habits = {"He used to live here.", "I am used to it."};
+  check_each_line("translate --field computer", habits, [](std::size_t, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find("는 데"), std::string::npos) << out;
     EXPECT_EQ(out.find("려면"), std::string::npos) << out;
   });
 }
@@ -1821,14 +1896,12 @@ TEST(TranslateCommandTest, WhAdverbsOfQuestionsAfterTheSubject) {
 }
 
 // Sentences that do not come out right yet, each checked to still differ
-// from the Korean it should give, so that a fix shows here. Transfer reads
-// "to continue" after an object as a relative clause of that object (계속할).
+// from the Korean it should give, so that a fix shows here.
 TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
   struct Case {
     const char *input, *korean;
   };
   const Case cases[] = {
-      {"Click <b>Save</b> to continue.", "계속하려면 <b> Save </b>를 클릭하십시오.\n"},
       // "locked" has no adjective reading in the tagger's counts, so the
       // state meaning never reaches the parse: a passive (잠가집니다).
       {"The account is locked.", "그 계정은 잠겨 있습니다.\n"},
@@ -1978,7 +2051,7 @@ TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
       {"Choose Replace.", "바꾸기를 선택하십시오.\n"},
       {"Click Submit.", "제출을 클릭하십시오.\n"},
       {"Click Install.", "설치를 클릭하십시오.\n"},
-      {"Click Add to add a row.", "행을 추가하기 위하여 추가를 클릭하십시오.\n"},
+      {"Click Add to add a row.", "행을 추가하려면 추가를 클릭하십시오.\n"},
       {"The Add button adds a row.", "추가 버튼은 행을 추가합니다.\n"},
       {"Select a file in the Open dialog.", "열기 대화 상자에 있는 파일을 선택하십시오.\n"},
       {"Use the SELECT command.", "SELECT 명령을 사용하십시오.\n"},

@@ -105,7 +105,7 @@ TEST_F(TransferDriverTest, HandBuiltSentencesAfterTheirStep) {
        "  ADJUNCT NOUN kword=가게 fword=에 name=store\n"
        "  TOINF VERB kword=사다 name=buy\n"
        "    OBJ NOUN kword=우유 name=milk\n",
-       10, "가다 [SUBJ 그] [ADJUNCT 가게/에] [ADJUNCT 위하다/여 [COMP 사다/기 [OBJ 우유]]]"},
+       10, "가다 [SUBJ 그] [ADJUNCT 가게/에] [ADJUNCT 위하다/어 [COMP 사다/기 [OBJ 우유]]]"},
       {"reported-clause",
        "DECL VERB kword=말하다 name=say\n"
        "  SUBJ PRON kword=그 name=he\n"

@@ -772,25 +772,77 @@ TEST_F(WordTranslationTest, HaveOfAThingOwnedIsExistence) {
   EXPECT_NE(applied(causative), "have-owned");
 }
 
-// "Click OK to close the dialog": an infinitive that the parse hung under
-// the button is the purpose of the command (닫기 위하여 확인을 클릭하다);
-// under another object, or with a purpose of the verb's own, it stays.
-TEST_F(WordTranslationTest, InfinitiveUnderTheButtonIsThePurpose) {
+// "Click OK to close the dialog", "Press Enter to continue": an infinitive
+// that the parse hung under a control or a label is the purpose of the
+// command (닫으려면 확인을 클릭하다); so is one with its own object after a
+// verb that works the screen. Under a noun that is no control, in a
+// statement, or beside a purpose of the verb's own, it stays the noun's.
+TEST_F(WordTranslationTest, InfinitiveUnderAControlIsThePurpose) {
   struct Case {
-    const char *object;
-    bool own_purpose, moved;
+    const char *verb, *object;
+    bool command, own_purpose, infinitive_object, moved;
   };
-  const Case cases[] = {{"OK", false, true}, {"OK", true, false}, {"permission", false, false}};
+  const Case cases[] = {
+      {"click", "OK", true, false, true, true},
+      {"click", "OK", true, true, true, false},
+      {"click", "permission", true, false, false, false},
+      {"press", "Enter", true, false, false, true},
+      {"press", "key", true, false, false, true},
+      {"press", "Enter", false, false, false, false},
+      {"select", "Yes", true, false, true, true},
+      {"click", "style", true, false, true, true},
+      {"click", "style", true, false, false, false},
+      {"enter", "text", true, false, false, false},
+      {"select", "option", true, false, true, false},
+  };
   for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.object) + (c.own_purpose ? " with a purpose of the verb" : ""));
-    ParseNode *click = verb("click", nullptr);
-    click->FUNC = sym::IMPR;
-    ParseNode *object = child(click, sym::OBJ, c.object, 3, sym::NOUN, sym::NP);
+    SCOPED_TRACE(std::string(c.verb) + " " + c.object + (c.command ? "" : " (statement)") +
+                 (c.own_purpose ? " with a purpose of the verb" : "") +
+                 (c.infinitive_object ? " with the infinitive's object" : ""));
+    ParseNode *head = verb(c.verb, c.command ? nullptr : "he");
+    if (c.command) head->FUNC = sym::IMPR;
+    ParseNode *object = child(head, sym::OBJ, c.object, 3, sym::NOUN, sym::NP);
     ParseNode *toinf = child(object, sym::TOINF, "close", 4, sym::VERB, sym::INFCL);
-    if (c.own_purpose) child(click, sym::TOINF, "save", 6, sym::VERB, sym::INFCL);
-    choose_word_translation(click);
-    EXPECT_EQ(get_child_role(click, sym::TOINF) == toinf, c.moved);
+    if (c.infinitive_object) child(toinf, sym::OBJ, "dialog", 6, sym::NOUN, sym::NP);
+    if (c.own_purpose) child(head, sym::TOINF, "save", 8, sym::VERB, sym::INFCL);
+    choose_word_translation(head);
+    EXPECT_EQ(get_child_role(head, sym::TOINF) == toinf, c.moved);
     EXPECT_EQ(get_child_role(object, sym::TOINF) == toinf, !c.moved);
+  }
+}
+// "Enter the amount to shift the area", "Select a display to use": after a
+// verb that gives a value, an infinitive of a measure noun, or one missing
+// its object, goes under the noun as its relative; with its own object
+// after another noun, after a label, a verb that goes without an object,
+// "to be", a passive or another verb, it stays the verb's.
+TEST_F(WordTranslationTest, GapInfinitiveAfterAValueIsTheNounsRelative) {
+  struct Case {
+    const char *verb, *object, *infinitive;
+    bool infinitive_object, passive, intransitive, moved;
+  };
+  const Case cases[] = {
+      {"enter", "amount", "shift", true, false, false, true},
+      {"select", "display", "use", false, false, false, true},
+      {"specify", "interval", "check", true, false, false, true},
+      {"enter", "password", "open", true, false, false, false},
+      {"select", "Yes", "use", false, false, false, false},
+      {"select", "option", "continue", false, false, true, false},
+      {"set", "graphics", "be", false, false, false, false},
+      {"set", "interval", "show", true, true, false, false},
+      {"click", "amount", "shift", true, false, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.verb) + " " + c.object + " to " + c.infinitive);
+    ParseNode *head = verb(c.verb, nullptr);
+    head->FUNC = sym::IMPR;
+    if (c.passive) set_indic(head, sym::PASSIV, true);
+    ParseNode *object = child(head, sym::OBJ, c.object, 3, sym::NOUN, sym::NP);
+    ParseNode *toinf = child(head, sym::TOINF, c.infinitive, 4, sym::VERB, sym::INFCL);
+    if (c.intransitive) set_indic(toinf, sym::INTRAN1, true);
+    if (c.infinitive_object) child(toinf, sym::OBJ, "area", 6, sym::NOUN, sym::NP);
+    choose_word_translation(head);
+    EXPECT_EQ(get_child_role(object, sym::TOINF) == toinf, c.moved);
+    EXPECT_EQ(get_child_role(head, sym::TOINF) == toinf, !c.moved);
   }
 }
 
