@@ -1210,6 +1210,27 @@ TEST(TranslateCommandTest, ObjectsThatTheKoreanVerbTakesWithE) {
   expect_translations("translate", cases);
 }
 
+// 에게 and 에게서 are said of persons and animals only; a thing or a body
+// of people takes 에 and 에서, whichever preposition chose the particle.
+TEST(TranslateCommandTest, TheDativeParticleIsForPersonsAndAnimals) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Show the result to the company.", "그 회사에 그 결과를 보여 주십시오.\n"},
+      {"The message was sent to the printer.", "그 메시지는 그 프린터에 보내졌습니다.\n"},
+      {"The message was also sent to the printer.", "그 메시지는 그 프린터에 또한 보내졌습니다.\n"},
+      {"What happened to the file?", "무엇이 그 파일에 일어났습니까?\n"},
+      {"We heard from the company.", "우리는 그 회사에서 소식을 들었습니다.\n"},
+      // Persons, animals and the pronouns of persons keep it.
+      {"We heard from our friends.", "우리는 우리의 친구에게서 소식을 들었습니다.\n"},
+      {"Explain the error to the administrator.", "그 관리자에게 그 오류를 설명하십시오.\n"},
+      {"Give the bone to the dog.", "그 개에게 그 뼈를 주십시오.\n"},
+      {"Give it to him.", "그에게 그것을 주십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adverb after the object of a verb with a phrase sense tells when or
 // where the verb acts: it stays the verb's, not a modifier that the object
 // takes into the phrase (그 문 now를 닫으십시오, 첫 번째 창).
