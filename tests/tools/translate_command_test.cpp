@@ -1231,6 +1231,24 @@ TEST(TranslateCommandTest, TheDativeParticleIsForPersonsAndAnimals) {
   expect_translations("translate --field computer", cases);
 }
 
+// What is on a page, tab, screen, ruler, sheet or slide of the interface is
+// part of it (페이지의 필드), not something about it (에 대한) nor above it
+// (위의); a phrase of the verb stays where the thing is (페이지에 나타납니다).
+TEST(TranslateCommandTest, WhatIsOnAPageOfTheInterface) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click the tab on the ruler.", "그 눈금자의 탭을 클릭하십시오.\n"},
+      {"Select the fields on this page.", "이 페이지의 필드를 선택하십시오.\n"},
+      {"The options on this tab are available.", "이 탭의 옵션은 사용 가능합니다.\n"},
+      {"Delete the rows on this sheet.", "이 시트의 행을 삭제하십시오.\n"},
+      {"Insert a picture on the slide.", "그 슬라이드의 그림을 삽입하십시오.\n"},
+      {"The icon appears on the page.", "그 아이콘은 그 페이지에 나타납니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adverb after the object of a verb with a phrase sense tells when or
 // where the verb acts: it stays the verb's, not a modifier that the object
 // takes into the phrase (그 문 now를 닫으십시오, 첫 번째 창).
