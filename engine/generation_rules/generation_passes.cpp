@@ -143,9 +143,16 @@ bool listed_stem(const char *word) {
 // well, takes 에 (페이지에, 서버에서, 회사에). Whichever preposition, frame or
 // rule wrote the particle, it is mended here once. A name keeps it, for the
 // dictionary seldom says whether a name is a person's, and so does a
-// pronoun, whose thing or person the English word does not tell.
+// pronoun other than the one of things (그것, 그것들), for "them" or "each"
+// may be persons.
+bool may_be_a_person(treenode *node) {
+  if (is_plus(node, HUMAN) || is_plus(node, ANIMAL)) return true;
+  if (pos(node) == PRON) return !begins_with_kword(kword(node), kUnitThingPronoun);
+  return pos(node) != NOUN || is_plus(node, PRNOUN);
+}
+
 void dative_of_thing(treenode *node) {
-  if (pos(node) != NOUN || is_plus(node, HUMAN) || is_plus(node, ANIMAL) || is_plus(node, PRNOUN)) return;
+  if (may_be_a_person(node)) return;
   if (!begins_with_kword(fword(node), kObj2Particle)) return;
   char dative[32], locative[32], mended[sizeof node->particle];
   if (!copy_kword(dative, kObj2Particle) || !copy_kword(locative, kAdjunctParticle2)) return;

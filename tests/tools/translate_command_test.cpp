@@ -1221,6 +1221,7 @@ TEST(TranslateCommandTest, TheDativeParticleIsForPersonsAndAnimals) {
       {"The message was sent to the printer.", "그 메시지는 그 프린터에 보내졌습니다.\n"},
       {"The message was also sent to the printer.", "그 메시지는 그 프린터에 또한 보내졌습니다.\n"},
       {"What happened to the file?", "무엇이 그 파일에 일어났습니까?\n"},
+      {"A style is assigned to it.", "스타일이 그것에 할당됩니다.\n"},
       {"We heard from the company.", "우리는 그 회사에서 소식을 들었습니다.\n"},
       // Persons, animals and the pronouns of persons keep it.
       {"We heard from our friends.", "우리는 우리의 친구에게서 소식을 들었습니다.\n"},
