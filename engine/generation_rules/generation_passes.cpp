@@ -173,6 +173,28 @@ bool listed_stem(const char *word) {
   return GET_DIC_INFO(last, VERB, kDicModePresence)->found && !GET_DIC_INFO(last, NOUN, kDicModePresence)->found;
 }
 
+// 에게 (with what follows it: 에게서, 에게도, 에게 주는) is the particle of a
+// person or an animal (사용자에게, 개에게); a thing, and a body of people as
+// well, takes 에 (페이지에, 서버에서, 회사에). Whichever preposition, frame or
+// rule wrote the particle, it is mended here once. A name keeps it, for the
+// dictionary seldom says whether a name is a person's, and so does a
+// pronoun other than the one of things (그것, 그것들), for "them" or "each"
+// may be persons.
+bool may_be_a_person(treenode *node) {
+  if (is_plus(node, HUMAN) || is_plus(node, ANIMAL)) return true;
+  if (pos(node) == PRON) return !begins_with_kword(kword(node), kUnitThingPronoun);
+  return pos(node) != NOUN || is_plus(node, PRNOUN);
+}
+
+void dative_of_thing(treenode *node) {
+  if (may_be_a_person(node)) return;
+  if (!begins_with_kword(fword(node), kObj2Particle)) return;
+  char dative[32], locative[32], mended[sizeof node->particle];
+  if (!copy_kword(dative, kObj2Particle) || !copy_kword(locative, kAdjunctParticle2)) return;
+  if (format_field(mended, sizeof mended, "%s%s", locative, fword(node) + std::strlen(dative)))
+    copy_field(fword(node), mended);
+}
+
 }  // namespace
 
 void generate_pass1(treenode *node) {
@@ -188,6 +210,7 @@ void generate_pass1(treenode *node) {
       apply_rule_set(KR_Postposition, node);
       apply_rule_set(KR_AuxPost, node);
     }
+    dative_of_thing(node);
     quoted_object_to_comp(node);
   } else if (match_category(pos(node), VP)) {
     // An adjective before its noun whose word is already a form of its own

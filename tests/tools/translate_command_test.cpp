@@ -1409,6 +1409,46 @@ TEST(TranslateCommandTest, ObjectsThatTheKoreanVerbTakesWithE) {
   expect_translations("translate", cases);
 }
 
+// 에게 and 에게서 are said of persons and animals only; a thing or a body
+// of people takes 에 and 에서, whichever preposition chose the particle.
+TEST(TranslateCommandTest, TheDativeParticleIsForPersonsAndAnimals) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Show the result to the company.", "그 회사에 그 결과를 보여 주십시오.\n"},
+      {"The message was sent to the printer.", "그 메시지는 그 프린터에 보내졌습니다.\n"},
+      {"The message was also sent to the printer.", "그 메시지는 그 프린터에 또한 보내졌습니다.\n"},
+      {"What happened to the file?", "무엇이 그 파일에 일어났습니까?\n"},
+      {"A style is assigned to it.", "스타일이 그것에 할당됩니다.\n"},
+      {"We heard from the company.", "우리는 그 회사에서 소식을 들었습니다.\n"},
+      // Persons, animals and the pronouns of persons keep it.
+      {"We heard from our friends.", "우리는 우리의 친구에게서 소식을 들었습니다.\n"},
+      {"Explain the error to the administrator.", "그 관리자에게 그 오류를 설명하십시오.\n"},
+      {"Give the bone to the dog.", "그 개에게 그 뼈를 주십시오.\n"},
+      {"Give it to him.", "그에게 그것을 주십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// What is on a page, tab, screen, ruler, sheet or slide of the interface is
+// part of it (페이지의 필드), not something about it (에 대한) nor above it
+// (위의); a phrase of the verb stays where the thing is (페이지에 나타납니다).
+TEST(TranslateCommandTest, WhatIsOnAPageOfTheInterface) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click the tab on the ruler.", "그 눈금자의 탭을 클릭하십시오.\n"},
+      {"Select the fields on this page.", "이 페이지의 필드를 선택하십시오.\n"},
+      {"The options on this tab are available.", "이 탭의 옵션은 사용 가능합니다.\n"},
+      {"Delete the rows on this sheet.", "이 시트의 행을 삭제하십시오.\n"},
+      {"Insert a picture on the slide.", "그 슬라이드의 그림을 삽입하십시오.\n"},
+      {"The icon appears on the page.", "그 아이콘은 그 페이지에 나타납니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adverb after the object of a verb with a phrase sense tells when or
 // where the verb acts: it stays the verb's, not a modifier that the object
 // takes into the phrase (그 문 now를 닫으십시오, 첫 번째 창).
