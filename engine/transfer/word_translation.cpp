@@ -488,10 +488,11 @@ int owner_is_person(const ParseNode *owner) {
 
 // "Click OK to close the dialog": the parse may hang the infinitive under
 // "OK", but a button has no purpose of its own: pressing it does (대화 상자를
-// 닫기 위하여 확인을 클릭하다), as with "Click Cancel to ...".
+// 닫기 위하여 확인을 클릭하다), as with "Click Cancel to ...". So with the
+// button "No" (취소하기 위하여 아니요를 선택하다).
 void button_infinitive_as_purpose(ParseNode *node) {
   ParseNode *object = get_child_role(node, sym::OBJ);
-  if (!epred_is(object, "OK") || toinf_after_head(node) != nullptr) return;
+  if ((!epred_is(object, "OK") && !epred_is(object, "No")) || toinf_after_head(node) != nullptr) return;
   ParseNode *toinf = get_child_role(object, sym::TOINF);
   if (toinf == nullptr) return;
   unlink_child_role(object, toinf, sym::TOINF);
