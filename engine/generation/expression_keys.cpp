@@ -138,7 +138,11 @@ void make_np_exp(char *key, treenode *node) {
   static const char *const kEvery[] = {"every", "everything", "everybody", "everyone"};
   static const char *const kNo[] = {"no", "nothing", "nobody", "none", "noone"};
   // "Nobody came": the capital of the sentence's first word keeps it the same word.
-  auto one_of = [node](const auto &words) {
+  // A name is none of these words: the button "No" (아니요를 클릭하십시오)
+  // takes its plain particle, not the 도 of a negation.
+  const bool name = test_feature_bit(node->plus, PRNOUN - kIndicFirst);
+  auto one_of = [node, name](const auto &words) {
+    if (name) return false;
     for (const char *w : words)
       if (strcasecmp(node->name, w) == 0) return true;
     return false;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
@@ -718,13 +719,27 @@ static void prefer_state_after_be(int p) {
 // (제대로); and the word before it is that verb, not the noun "click",
 // which the tagger prefers at the head of a command. Elsewhere ("It works
 // OK") the tagger's odds stand.
+// "Click No", "Press No": the capitalised "No" there is the button too
+// (아니요), a name no dictionary holds, which stayed English with a
+// particle read into it (No도).
 static void prefer_button_after_command_verb(int p) {
-  const ParseNode *ok = first_leaf(p);
-  if (ok == nullptr || std::strcmp(ok->DICT, "OK") != 0) return;
+  const ParseNode *label = first_leaf(p);
+  if (label == nullptr) return;
+  const int ok = std::strcmp(label->DICT, "OK") == 0, no = std::strcmp(label->DICT, "No") == 0;
+  if (!ok && !no) return;
   const ParseNode *verb = lattice_entry(p - 1, sym::VERB);
   static const char *const kControlVerbs[] = {"click", "double-click", "press", "choose", "select", "tap"};
   if (verb == nullptr || !word_in_table(verb->EPRED, kControlVerbs, kCount(kControlVerbs))) return;
-  prefer_reading(p, sym::NOUN, sym::ADV);
+  if (no) {
+    // Not the determiner of a noun after it ("Select No files"): the
+    // button ends the command or is followed by a preposition or a comma.
+    WordCandidate *noun = lattice_candidate(p, sym::NOUN);
+    if (noun == nullptr || noun->leaf == nullptr || noun->leaf->user_mark != kDicNotFound) return;
+    if (p + 1 < lattice_size && lattice_has_category(p + 1, sym::NOUN)) return;
+    noun->leaf->PRED = new_pred_cell(kButtonNo);
+    noun->leaf->meaning_mark = -1;  // the meaning is the PRED
+  }
+  prefer_reading(p, sym::NOUN, no ? sym::DET : sym::ADV);
   prefer_reading(p - 1, sym::VERB, sym::NOUN);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/lexicon.h"
 #include "engine/parser/lattice_reading.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/preparse.h"
@@ -136,6 +137,24 @@ void drop_number_commas() {
       return 0;
     if (is_comma_point(q + 2) && !is_relative_word(word_at(q + 3))) delete_lattice_word(q + 2, "number between commas");
     delete_lattice_word(q, "number between commas");
+    return 0;
+  });
+}
+
+// "Please, save your work.", "Wait a second, please.": a comma that sets off
+// "please" opening or closing a command marks no clause of its own; the
+// word is the request of that command, read as it is without the comma
+// (Please save your work), where the polite command ending says it. Kept
+// in a question ("Please, may I ...?"), which asks rather than commands.
+void drop_please_commas() {
+  if (sentence_mark == '?') return;
+  int last = lattice_size - 1;
+  if (last >= 0 && cat(last) == sym::PUNC) last--;
+  if (last < 2) return;
+  for_each_comma_point([last](int q) {
+    const int opens = q == 1 && epred_is(first(0), "please") && !epred_is(first(q + 1), "please");
+    const int closes = q + 1 == last && epred_is(first(last), "please") && !epred_is(first(q - 1), "please");
+    if (opens || closes) delete_lattice_word(q, "comma of please");
     return 0;
   });
 }
@@ -430,6 +449,7 @@ void and_to_pass(const char *text) {
 
 void join_multiword_tokens(int effective_words) {
   drop_number_commas();
+  drop_please_commas();
   if (effective_words > 9) join_place_names();
   join_dates_at_commas();
   join_month_numbers();

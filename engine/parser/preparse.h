@@ -162,6 +162,8 @@ int is_auxiliary_at(int p);
 // are joined only above 9.
 void join_multiword_tokens(int effective_words);
 void drop_number_commas();
+// Drops the comma that sets off an opening or closing "please" of a command.
+void drop_please_commas();
 void join_place_names();
 void join_dates_at_commas();
 void join_month_numbers();

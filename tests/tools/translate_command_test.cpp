@@ -1239,6 +1239,27 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
   expect_translations("translate --field computer", cases);
 }
 
+// A capitalised "No" after a verb that works a control is the button
+// (아니요) with its object particle, not the "no" of a negation (No도);
+// the other buttons keep their names and "no" before a noun stays 아무.
+TEST(TranslateCommandTest, NoAfterAControlVerbIsTheButton) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click No.", "아니요를 클릭하십시오.\n"},
+      {"Press No.", "아니요를 누르십시오.\n"},
+      {"Choose No.", "아니요를 선택하십시오.\n"},
+      {"Select No to cancel.", "취소하기 위하여 아니요를 선택하십시오.\n"},
+      {"Click No, then close the window.", "아니요를 클릭하십시오. 그리고 그 창을 닫으십시오.\n"},
+      {"Click Cancel.", "취소를 클릭하십시오.\n"},
+      {"Press OK.", "확인을 누르십시오.\n"},
+      {"No files were found.", "아무 파일도 찾아지지 않았습니다.\n"},
+      {"Nobody came.", "아무도 오지 않았습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // An opening infinitive that says how the writer speaks ("To sum up", "To be
 // honest") is no aim of the reader: it never takes -(으)려면, whatever Korean
 // set phrase it later gets.
@@ -2162,6 +2183,25 @@ TEST(TranslateCommandTest, PleaseOpensACommand) {
       {"Please wait a moment.", "잠시 기다리십시오.\n"},
       {"Please open the file.", "그 파일을 여십시오.\n"},
       {"Please clear the list.", "그 목록을 지우십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// "please" set off by a comma at the start or the end of a command is the
+// same request as without the comma, said by the polite command ending: no
+// command of its own (원하십시오) nor a word left in the clause.
+TEST(TranslateCommandTest, PleaseSetOffByACommaIsTheSameRequest) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Please, close the window.", "그 창을 닫으십시오.\n"},
+      {"Please, delete the old files.", "그 오래된 파일을 삭제하십시오.\n"},
+      {"Stop, please.", "멈추십시오.\n"},
+      {"Sit down, please.", "앉으십시오.\n"},
+      {"Restart the computer, please.", "그 컴퓨터를 다시 시작하십시오.\n"},
+      {"Wait a second, please.", "잠시 기다리십시오.\n"},
+      {"Come in, if you please.", "사용자가 원하시면 들어오십시오.\n"},
   };
   expect_translations("translate", cases);
 }
