@@ -1250,7 +1250,7 @@ TEST(TranslateCommandTest, NoAfterAControlVerbIsTheButton) {
       {"Click No.", "아니요를 클릭하십시오.\n"},
       {"Press No.", "아니요를 누르십시오.\n"},
       {"Choose No.", "아니요를 선택하십시오.\n"},
-      {"Select No to cancel.", "취소하기 위하여 아니요를 선택하십시오.\n"},
+      {"Select No to cancel.", "취소하려면 아니요를 선택하십시오.\n"},
       {"Click No, then close the window.", "아니요를 클릭하십시오. 그리고 그 창을 닫으십시오.\n"},
       {"Click Cancel.", "취소를 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
