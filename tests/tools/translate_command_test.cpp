@@ -1032,7 +1032,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // purpose; after another verb of doing the adverb stays.
       {"Click OK.", "확인을 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
-      {"Click OK to close the dialog.", "그 대화 상자를 닫으려면 확인을 클릭하십시오.\n"},
+      {"Click OK to close the settings window.", "그 설정 창을 닫으려면 확인을 클릭하십시오.\n"},
       {"It works OK.", "그것은 제대로 작동합니다.\n"},
       // After "be" it is the state, as "okay" is (괜찮다), not the noun 확인.
       {"It is OK.", "그것은 괜찮습니다.\n"},
