@@ -75,8 +75,12 @@ std::FILE *open_or_exit(const std::string &path, const char *mode);
 // Normal start: reads the next root record and returns 1 with *root set to
 // its place in the restored blocks. Image-making mode: returns 0 and reads
 // nothing; the loader builds its table and saves its root.
+// REQUIRES (restore_root): *root is a variable of static storage, which a new
+// static pool clears; restore_root_address registers nothing.
 int restore_root_address(char **root);
 template <class T> int restore_root(T **root) {
+  // The root points into the static pool: it must not outlive the blocks.
+  forget_with_static_pool(root, [](void *variable) { *static_cast<T **>(variable) = nullptr; });
   char *place = nullptr;
   if (!restore_root_address(&place)) return 0;
   *root = reinterpret_cast<T *>(place);

@@ -68,7 +68,28 @@ void *xmalloc(std::size_t size) {
 
 void xfree(void *p) { std::free(p); }
 
+namespace {
+// The variables that point into the static pool, with the function that
+// clears each, in the order they were first registered.
+struct PoolPointer {
+  void *variable;
+  void (*clear)(void *);
+};
+std::vector<PoolPointer> &static_pool_pointers() {
+  static std::vector<PoolPointer> pointers;
+  return pointers;
+}
+}  // namespace
+
+void forget_with_static_pool(void *variable, void (*clear)(void *)) {
+  std::vector<PoolPointer> &pointers = static_pool_pointers();
+  for (const PoolPointer &p : pointers)
+    if (p.variable == variable) return;
+  pointers.push_back(PoolPointer{variable, clear});
+}
+
 void init_static_pool() {
+  for (const PoolPointer &p : static_pool_pointers()) p.clear(p.variable);
   drop_blocks(static_blocks, kStaticBlockCount);
   static_blocks = new_descriptors(kStaticBlockCount);
   static_block_top = 0;

@@ -41,9 +41,16 @@ void *xmalloc(std::size_t size);
 void xfree(void *p);
 
 // Creates the static pool's descriptors, dropping any blocks of an earlier
-// pool. The table roots that pointed into them are left as they were: a start
-// restores every one of them before anything reads it.
+// pool. Every variable handed to forget_with_static_pool is cleared first, so
+// that no table root is left pointing into freed blocks: after it the engine
+// reads as never started until the next start restores its tables.
 void init_static_pool();
+// Registers a variable of static storage that points into the static pool,
+// with the function that clears it (called with the variable's address).
+// Registering the same variable again changes nothing. A variable of a
+// function's frame must never be registered: clearing it later would write
+// into a frame long gone.
+void forget_with_static_pool(void *variable, void (*clear)(void *));
 // A zero-filled area of the static pool. A request larger than a block, or a
 // full pool, is a fatal start-up failure (StartupFailure, exit code 1).
 void *static_alloc(std::size_t size);

@@ -39,12 +39,10 @@ std::string scrambled_text(const std::string &path) {
   return text;
 }
 
-ExpEntry **load_exp_dic(const std::string &path) {
-  ExpEntry **dic = nullptr;
-  if (restore_root(&dic)) return dic;
-  dic = read_exp_dic_text(path.c_str(), scrambled_text(path));
-  save_root(dic);
-  return dic;
+void load_exp_dic(ExpEntry ***dic, const std::string &path) {
+  if (restore_root(dic)) return;
+  *dic = read_exp_dic_text(path.c_str(), scrambled_text(path));
+  save_root(*dic);
 }
 
 }  // namespace
@@ -59,8 +57,8 @@ void load_kgen_bnf() {
 }
 
 void load_exp_dics() {
-  exp_dic_vp = load_exp_dic(path_kgen_cxv);
-  exp_dic_np = load_exp_dic(path_kgen_cxn);
+  load_exp_dic(&exp_dic_vp, path_kgen_cxv);
+  load_exp_dic(&exp_dic_np, path_kgen_cxn);
   exp_rule_runner = run_exp_rule;
 }
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/config.h"
 #include "engine/core/error.h"
@@ -18,10 +20,12 @@
 #include "engine/driver/engine.h"
 #include "engine/generation/aux_data.h"
 #include "engine/generation/generation.h"
+#include "engine/generation_rules/generation_rules.h"
 #include "engine/lexicon/conj_dic.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/prep_data.h"
+#include "engine/parser/rules.h"
 #include "support/data_files.h"
 #include "support/run_program.h"
 #include "support/table_support.h"
@@ -263,6 +267,44 @@ TEST_F(LoadAllTest, MakesTheImageThenStartsFromIt) {
   EXPECT_EQ(vorlam_test::first_line(base_dic_file), "able,3:Lable\n");
   for (int i = 0; i < kStaticBlockCount; ++i) xfree(made[i].base);
   xfree(made);
+}
+
+TEST_F(LoadAllTest, NewStaticPoolLeavesNoRootPointingIntoOldBlocks) {
+  make_image();
+  close_lexicon_files();
+  ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
+  // Roots of several floors, the phrase dictionaries among them, which their
+  // loader fills through a helper.
+  auto roots = [] {
+    return std::vector<std::pair<const char *, const void *>>{
+        {"base_idx", base_idx},     {"indexb.nn", letter_indexes[4][1]},         {"np_dic", np_dic},
+        {"exp_dic_vp", exp_dic_vp}, {"exp_dic_np", exp_dic_np},                  {"rule lists", rule_lists_by_cat},
+        {"kg_code_table", kg_code_table}};
+  };
+  for (const auto &[name, root] : roots()) ASSERT_NE(root, nullptr) << name;
+  init_static_pool();
+  for (const auto &[name, root] : roots()) EXPECT_EQ(root, nullptr) << name;
+}
+
+// Fills a stretch of the stack below the caller with a mark, makes a new
+// static pool there and tells whether anything in the stretch changed: the
+// pool clears the table roots it knows, and none of them may be a variable of
+// a loader's frame that has long returned (the frames of a start lay there).
+[[gnu::noinline]] bool new_pool_writes_into_old_frames() {
+  volatile unsigned char stretch[64 * 1024];
+  for (auto &b : stretch) b = 0x5A;
+  init_static_pool();
+  for (auto &b : stretch)
+    if (b != 0x5A) return true;
+  return false;
+}
+
+TEST_F(LoadAllTest, NewStaticPoolWritesIntoNoReturnedFrame) {
+  make_image();
+  close_lexicon_files();
+  ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
+  EXPECT_FALSE(new_pool_writes_into_old_frames());
+  ASSERT_EQ(init_engine(dir_.path().c_str()), 0) << init_failure.message;
 }
 
 TEST_F(LoadAllTest, RootsComeInTheFixedOrder) {

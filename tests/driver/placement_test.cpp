@@ -9,6 +9,7 @@
 #include "engine/driver/pretran.h"
 #include "engine/driver/segment.h"
 #include "support/node_support.h"
+#include "support/unstarted_engine.h"
 
 using namespace vorlam;
 using vorlam_test::NodeTest;
@@ -37,13 +38,13 @@ void prepare(const char *part) {
   translate_segment(part, out, sizeof out);
 }
 
-// A node-test pool and no pre-translation table (tables of an earlier test's
-// static pool are gone).
+// A node-test pool and an engine without tables, so that the translation of
+// a part fails and leaves its tag and explanation tables filled.
 class PlacementTest : public NodeTest {
  protected:
   void SetUp() override {
+    vorlam_test::unstart_engine();
     NodeTest::SetUp();
-    sentence_table = nullptr;
   }
 };
 

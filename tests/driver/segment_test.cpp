@@ -9,6 +9,7 @@
 #include "engine/driver/pretran.h"
 #include "support/ksc.h"
 #include "support/temp_dir.h"
+#include "support/unstarted_engine.h"
 
 using namespace vorlam;
 using vorlam_test::ksc;
@@ -33,7 +34,7 @@ std::size_t count_of(const std::string &s, const std::string &piece) {
 class SegmentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    init_static_pool();
+    vorlam_test::unstart_engine();
     memory_size = 0;
     init_sent_pool();
     std::string path = dir_.write("pretran.dic",

@@ -10,14 +10,18 @@
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
 #include "support/ksc.h"
+#include "support/unstarted_engine.h"
 
 using namespace vorlam;
 
 namespace {
 
+// The sentence steps on an engine without tables: what cannot be parsed
+// comes back as written.
 class SentenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    vorlam_test::unstart_engine();
     memory_size = 0;
     init_sent_pool();
   }

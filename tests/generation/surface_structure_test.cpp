@@ -202,7 +202,7 @@ treenode *recording_agent_structure(treenode *node, const char *structured_fword
 class SurfaceTest : public vorlam_test::GenerationTest {
  protected:
   static void SetUpTestSuite() {
-    GenerationTest::SetUpTestSuite();
+    vorlam_test::use_code_table();
     // The verb dictionary as the data build stores it: every line in the letter code.
     std::ifstream in(std::string(VORLAM_SOURCE_DIR) + "/data/mirvo-data/kgen.vb");
     verbs_ = new std::string;
@@ -221,6 +221,7 @@ class SurfaceTest : public vorlam_test::GenerationTest {
     ASSERT_GT(verbs_->size(), 100000u);
     init_static_morph_table();
     init_static_pool();
+    vorlam_test::use_code_table();  // after the new pool, which clears it
     set_debug_flag(kDebugMakeImage, true);  // the indexes are built from the dictionaries
     std::string *paths[] = {&path_kgen_nn, &path_kgen_pn, &path_kgen_vb, &path_kgen_pst, &path_kgen_adj, &path_kgen_adv};
     std::string *indexes[] = {&path_kg_index_nn, &path_kg_index_pn, &path_kg_index_vb,

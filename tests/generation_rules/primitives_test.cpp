@@ -17,8 +17,8 @@ using namespace vorlam;
 // and, where a test gives one, a node.
 class PrimitiveTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { use_code_table(); }
   void SetUp() override {
+    use_code_table();  // again for each test: a new static pool of another test clears it
     memory_size = 8 << 20;
     init_sent_pool();
     init_morph_pair_table();

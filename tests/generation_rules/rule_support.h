@@ -65,9 +65,9 @@ inline std::string read_source(const std::string &rel) {
 
 class RuleTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { use_code_table(); }
   void SetUp() override {
     vorlam::init_static_pool();
+    use_code_table();  // after the new pool, which clears it
     vorlam::set_debug_flag(vorlam::kDebugMakeImage, true);
     std::memcpy(saved_, vorlam::kgen_primitives, sizeof saved_);
     vorlam::kgen_bnf = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/parser/parse_loop.h"
 #include "engine/parser/pattern.h"
 #include "tests/support/node_support.h"
+#include "tests/support/unstarted_engine.h"
 
 using namespace vorlam;
 
@@ -68,6 +69,7 @@ struct Sense {
 class IdiomTest : public vorlam_test::NodeTest {
  protected:
   void SetUp() override {
+    vorlam_test::unstart_engine();
     NodeTest::SetUp();
     clear_sentence_caches();
     idiom_head_last = -1;

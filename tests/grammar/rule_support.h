@@ -21,17 +21,27 @@
 
 namespace vorlam_test {
 
-class RuleTest : public GrammarFixture {};
+// The word position the next leaf takes. Each test starts it afresh: carried
+// over from the tests before, it would wrap past 1000 at a place that depends
+// on their order, and a later leaf would then stand before an earlier one.
+inline int leaf_position = 0;
+
+class RuleTest : public GrammarFixture {
+ protected:
+  void SetUp() override {
+    GrammarFixture::SetUp();
+    leaf_position = 0;
+  }
+};
 
 // A leaf whose PRED, EPRED and DICT are the word, with the features set and,
 // for each role, a child (a word of its own) attached under it.
 inline vorlam::ParseNode *leaf(const char *text, std::initializer_list<int> features = {},
                                std::initializer_list<int> roles = {}, int pos = vorlam::sym::NOUN) {
-  static int position = 0;
-  vorlam::ParseNode *node = word(text, 100 + position++ % 1000, pos);
+  vorlam::ParseNode *node = word(text, 100 + leaf_position++ % 1000, pos);
   vorlam::copy_field(node->DICT, text);
   for (int f : features) vorlam::set_indic(node, f, true);
-  for (int role : roles) vorlam::attach_child(node, role, word("child", 2000 + position++ % 1000));
+  for (int role : roles) vorlam::attach_child(node, role, word("child", 2000 + leaf_position++ % 1000));
   return node;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/text.h"
 #include "engine/grammar/units.h"
 #include "support/node_support.h"
+#include "support/unstarted_engine.h"
 
 namespace vorlam_test {
 namespace {
@@ -139,9 +140,13 @@ const ParseNode *made_child(const ParseNode *unit, const char *epred) {
   return nullptr;
 }
 
+// The division as it runs before any start: no tables, no pattern matcher
+// and no transfer passes, whatever an earlier test of the process started
+// (with them, a link-3 clause would get its pattern instead of the copula).
 class UnitsTest : public NodeTest {
  protected:
   void SetUp() override {
+    unstart_engine();
     NodeTest::SetUp();
     clear_clause_units();
   }

@@ -10,6 +10,7 @@
 #include "engine/lexicon/lexicon.h"
 #include "tests/support/scrambled_file.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unstarted_engine.h"
 
 namespace vorlam_test {
 
@@ -27,6 +28,9 @@ inline std::string words_of(const vorlam::WordRec *w) {
 class LexiconFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // No table or data file of an earlier test's start may answer for the
+    // tiny lists here.
+    unstart_engine();
     vorlam::memory_size = 0;
     vorlam::init_sent_pool();
     vorlam::path_abbr_dic = vorlam::join_path(dir.path(), "mirvo-data/abbr.dic");

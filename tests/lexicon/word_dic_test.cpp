@@ -87,9 +87,9 @@ const std::string kUserDic =
 class WordDicTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    vorlam_test::use_code_table();
     memory_size = 0;
     init_static_pool();
+    vorlam_test::use_code_table();  // after the new pool, which clears it
     init_sent_pool();
     dir_data_dic = dir_.path() + "/mirvo-data";
     path_dic_chr = dir_data_dic + "/dic.chr";

@@ -16,8 +16,8 @@ namespace vorlam_test {
 
 class GenerationTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { use_code_table(); }
   void SetUp() override {
+    use_code_table();  // again for each test: a new static pool of another test clears it
     vorlam::memory_size = 8 << 20;
     vorlam::init_sent_pool();
     vorlam::gen_trace_on = 0;

@@ -213,6 +213,7 @@ TEST_F(KgenDicTest, IndexOfEveryHundredthKeyAndTheLast) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
     init_static_pool();
+    use_code_table();  // the new pool clears it
     dic("nn", numbered_lines(c.entries));
     load_dictionaries();
     const KgenIndexCell *cells = kgen_dic_roots[0];
@@ -414,6 +415,7 @@ TEST_F(KgenDicTest, LongLinesAreReadWholeOrNotAtAll) {
             "SYSDIAG: '" + path_kgen_vb + "' line 2: the line is longer than 2047 bytes.\n");
   // At lookup an over-long line is skipped whole, never read as a piece.
   init_static_pool();
+  use_code_table();  // the new pool clears it
   dic("vb", "가 " + many + "IT:KEORAI\n나 IT:R\n다 IT:R\n");
   load_dictionaries();
   vorlam_test::write_scrambled(dir_, "mirvo-data/kgen.vb",
@@ -510,6 +512,7 @@ TEST_F(KgenDicTest, TablesRoundTripThroughTheImage) {
   dic("vb", "가 IT:KEORAI\n돕 IT:BI\n");
   dic("pst", "에_대해\n을\n");
   expect_round_trip(load_dictionaries, 1 + kKgenDicCount, dump_tables);
+  use_code_table();  // the round trip's new pools cleared it
   // Restored: the indexes answer and the cache is empty and chained.
   std::string empty = "dict cache = ";
   for (int i = 1; i <= kDictCacheSize; ++i) empty += "(" + std::to_string(i) + ")[ | NULLSYMBOL ]->";
