@@ -886,6 +886,13 @@ static void drop_wrong_verb_reading(int p) {
   if (base != nullptr && participle != nullptr && be_before(p)) unlink_candidate(p, base);
 }
 
+// An adjective reading at p that a dictionary knows: one it does not know
+// has no Korean to say (found하, the up button: up하).
+static int known_adjective_at(int p) {
+  const ParseNode *adjective = lattice_entry(p, sym::ADJ);
+  return adjective != nullptr && adjective->user_mark != kDicNotFound;
+}
+
 // "the given value", "a given cell": a past participle after a determiner
 // describes the noun after it. Its verb reading is refused there, and the
 // odds the tagger gave it go with it, so that a noun reading the tagger
@@ -900,10 +907,7 @@ static void prefer_participle_before_noun(int p, const WordRec *w) {
     if (r->pos == kPosNoun && noun == nullptr) noun = r;
   }
   if (participle == nullptr || noun == nullptr || noun->prob != 0.0 || participle->prob < 0.5) return;
-  // An adjective no dictionary knows has no Korean to say (found하).
-  const ParseNode *adjective = lattice_entry(p, sym::ADJ);
-  if (adjective == nullptr || adjective->user_mark == kDicNotFound) return;
-  prefer_reading(p, sym::ADJ, sym::NOUN);
+  if (known_adjective_at(p)) prefer_reading(p, sym::ADJ, sym::NOUN);
 }
 
 // "an even value", "the only file": between a determiner and a noun an
@@ -918,10 +922,7 @@ static void prefer_adjective_between_determiner_and_noun(int p) {
   if (!lattice_has_category(p + 1, sym::NOUN) || lattice_has_category(p + 1, sym::ADJ) ||
       lattice_has_category(p + 1, sym::ADV))
     return;
-  // An adjective no dictionary knows has no Korean to say (the up button: up하).
-  const ParseNode *adjective = lattice_entry(p, sym::ADJ);
-  if (adjective == nullptr || adjective->user_mark == kDicNotFound) return;
-  prefer_reading(p, sym::ADJ, sym::ADV);
+  if (known_adjective_at(p)) prefer_reading(p, sym::ADJ, sym::ADV);
 }
 
 int build_word_lattice(WordRec *first, const char *segment_text) {

@@ -486,6 +486,18 @@ int owner_is_person(const ParseNode *owner) {
   return owner->POS == sym::PRON && !in_list(owner->EPRED, kThingPronouns);
 }
 
+// A label of the interface is written with a capital ("Next", "Enter").
+static int is_label(const ParseNode *noun) { return noun->EPRED[0] >= 'A' && noun->EPRED[0] <= 'Z'; }
+
+// Moves an infinitive from one node to another. A sentence joined after it
+// ("..., then click OK") hangs in the infinitive's chain and moves with it:
+// the walk over the tree looks for it under its parent.
+static void move_infinitive(ParseNode *from, ParseNode *to, ParseNode *toinf) {
+  unlink_child_role(from, toinf, sym::TOINF);
+  attach_child(to, sym::TOINF, toinf);
+  for (ParseNode *x = toinf->next; x != nullptr; x = x->next) x->PARENT = to;
+}
+
 // "Enter the amount to shift the area", "Select a display to use for the
 // slides": after a verb that gives a value, an infinitive that says what a
 // measure is for, or whose own object is missing (the phrase the parse
@@ -507,12 +519,9 @@ void gap_infinitive_as_relative(ParseNode *node) {
   int bare = !test_indic(toinf, sym::INTRAN1);
   for (const AttrsCell *c = toinf->ATTRS; c != nullptr && bare; c = c->next)
     if (c->child != toinf && c->relation != sym::ADJUNCT) bare = 0;
-  const int label = object->EPRED[0] >= 'A' && object->EPRED[0] <= 'Z';
-  const int gap = !label && bare;
+  const int gap = !is_label(object) && bare;
   if (!gap && !in_list(object->EPRED, kMeasureNouns)) return;
-  unlink_child_role(node, toinf, sym::TOINF);
-  attach_child(object, sym::TOINF, toinf);
-  for (ParseNode *x = toinf->next; x != nullptr; x = x->next) x->PARENT = object;
+  move_infinitive(node, object, toinf);
   transfer_trace("%s %s: the infinitive says what the %s is for\n", kWho, node->EPRED, object->EPRED);
 }
 
@@ -945,17 +954,12 @@ int control_infinitive_as_purpose(ParseNode *node) {
   if (toinf == nullptr || toinf->DINDEX < object->DINDEX) return 0;
   const int command = node->FUNC == sym::IMPR;
   const int acts_on = command && in_list(node->EPRED, kActOn);
-  const int label = object->EPRED[0] >= 'A' && object->EPRED[0] <= 'Z';
+  const int label = is_label(object);
   const int control = epred_is(object, "OK") || (acts_on && (label || in_list(object->EPRED, kControls))) ||
                       (command && label && in_list(node->EPRED, kPickLabel));
   const int aim = acts_on && has_child_role(toinf, sym::OBJ);
   if (!control && !aim) return 0;
-  unlink_child_role(object, toinf, sym::TOINF);
-  attach_child(node, sym::TOINF, toinf);
-  // A sentence joined after it ("..., then click OK") hangs in the
-  // infinitive's chain and moves with it: the walk over the tree looks for
-  // it under its parent.
-  for (ParseNode *x = toinf->next; x != nullptr; x = x->next) x->PARENT = node;
+  move_infinitive(object, node, toinf);
   transfer_trace("%s %s: the infinitive is the purpose of working the %s\n", kWho, node->EPRED, object->EPRED);
   return 1;
 }
