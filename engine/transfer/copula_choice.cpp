@@ -7,6 +7,8 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
+#include "engine/parser/parser.h"
+#include "engine/parser/pattern.h"
 #include "engine/parser/rules.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/meanings.h"
@@ -252,6 +254,35 @@ void idiom_as_sentence_predicate(ParseNode *node) {
     set_indic(node, sym::NEG, false);
   copy_field(node->PRED->text, citation);
   transfer_trace("idiom_as_sentence_predicate %s: the sentence's predicate\n", node->EPRED);
+}
+
+int passive_question_as_state(ParseNode *node) {
+  if (node->FUNC != sym::QUES || !test_indic(node, sym::PASSIV) || !state_now(node) ||
+      test_indic(node, sym::PERFECT) || node->meaning_mark == kMeaningFinal)
+    return 0;
+  // Any word beside the one thing asked about, the subject or the object
+  // the inverted question was parsed with (an agent, a time, a place), may
+  // be about the act the passive reports, not the state it leaves.
+  int things = 0;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    if (c->child == nullptr) continue;
+    if (c->child->FUNC != sym::SUBJ && c->child->FUNC != sym::OBJ) return 0;
+    ++things;
+  }
+  if (things != 1) return 0;
+  const DictEntry *e = find_cached_meaning(node->DICT, sym::ADJ, 0);
+  if (e == nullptr || e->text2 == nullptr) return 0;
+  char state[kTextPairSize] = "";
+  copy_before_angle(state, sizeof state, e->text2);
+  if (!is_stative_predicate(state)) return 0;
+  transfer_trace("passive_question_as_state %s: the state of %s\n", node->EPRED, node->DICT);
+  set_node_meaning(node, state, 1);
+  // The thing asked about is the state's subject (프린터는 연결되어 있다).
+  move_child_role(node, get_child_role(node, sym::OBJ), sym::OBJ, sym::SUBJ);
+  node->POS = sym::ADJ;
+  set_indic(node, sym::PASSIV, false);
+  node->meaning_mark = kMeaningFinal;
+  return 1;
 }
 
 // A clause that a connective of a point in time opens ("after the program is

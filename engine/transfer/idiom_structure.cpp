@@ -108,7 +108,10 @@ static int is_use_put_to(const treenode *node) {
 }
 
 void add_purpose_fword(treenode *node) {
-  if (node->relation != sym::TOINF || node->FWORD != nullptr || !match_category(node->POS, sym::VP)) return;
+  // Joined infinitives ("to open the file and (to) delete the rows") are
+  // one purpose, said once after the last of them (열고 삭제하려면).
+  const int joined = node->POS == sym::CONJ && node->CAT == sym::INFCL;
+  if (node->relation != sym::TOINF || node->FWORD != nullptr || !(match_category(node->POS, sym::VP) || joined)) return;
   treenode *parent = node->parent;
   if (parent != nullptr && match_category(parent->POS, sym::NP)) return;  // a relative infinitive
   if (is_bound_by_relation(node, parent)) return;
@@ -162,9 +165,25 @@ treenode *make_fword_idiom(treenode *node) {
   return wrapper;
 }
 
+// "Keep the screen clean", "Make the text bold": an adjective that says
+// what state the verb leaves its object in is the verb's adverb in 게
+// (깨끗하게 유지하다, 굵게 만들다); without an ending it would stand as a bare
+// stem before the verb. The verbs whose choice gave the complement its own
+// ending or structure have set its function word already.
+void add_adjective_complement_fword(treenode *node) {
+  if (node->relation != sym::OCOMP || node->FWORD != nullptr || !match_category(node->POS, sym::ADJ)) return;
+  const treenode *parent = node->parent;
+  if (parent == nullptr || !match_category(parent->POS, sym::VERB) || is_bound_by_relation(node, node->parent)) return;
+  FwordCell *cell = sent_new<FwordCell>();
+  *cell = FwordCell{};
+  copy_field(cell->text, kCompEnding);
+  node->FWORD = cell;
+}
+
 treenode *make_idm_structure(treenode *node) {
   transfer_trace("traverse '%s'\n", node->name);
   add_purpose_fword(node);
+  add_adjective_complement_fword(node);
   treenode *stands = make_fword_idiom(node);
   for (treenode *c = stands->child; c != nullptr;) {
     treenode *follower = c->next;

@@ -194,7 +194,7 @@ static int is_tag_word(const ParseNode *node) {
 // with 있다 (숨겨져 있다, 비활성화되어 있다): before a noun Korean says it with
 // the attributive form the dictionary gives beside it (숨겨진 파일, not
 // 숨겨져 있는 파일).
-static int is_stative_predicate(const char *text) {
+int is_stative_predicate(const char *text) {
   char working[kKoreanWorkSize];
   kcode_ns(text, working);
   char existence[kKoreanWorkSize];

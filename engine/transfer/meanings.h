@@ -55,6 +55,9 @@ int ends_in_syllable_of(const char *working, const char *literal);
 // 된). 1 when replaced; 0, and the meaning as it was, otherwise or when the
 // result does not fit.
 int replace_meaning_ending(char *meaning, std::size_t size, const char *from, const char *to, int after_word);
+// 1 when the predicative meaning (letter code) is a state after a change, a
+// verb's -어 form with 있다 (숨겨져 있다, 연결되어 있다).
+int is_stative_predicate(const char *text);
 // out := the adjective's meaning (may set POS to DET or PRON). Returns 0 when a
 // comparative or superlative was found under a surface word other than its
 // EPRED, else 1.

@@ -201,6 +201,7 @@ ParseNode *settle_node(ParseNode *node) {
 }
 
 void adjust_one_node(ParseNode *node) {
+  if (purpose_idiom_as_infinitive(node)) return;
   spread_flat_idiom_target(node);
   if (std::strcmp(node->EPRED, "multi_sentence") == 0) {
     walk_children(node);
@@ -352,6 +353,31 @@ int drop_particle_mods(ParseNode *node) {
   if (std::strcmp(w, "on") != 0 && std::strcmp(w, "up") != 0 && std::strcmp(w, "over") != 0 && std::strcmp(w, "in") != 0)
     return 0;
   return take_out_node(node);
+}
+
+int purpose_idiom_as_infinitive(ParseNode *node) {
+  ParseNode *parent = node->PARENT;
+  if (parent == nullptr || parent->POS != sym::VERB || node->FUNC != sym::MODS || node->IDIOM != 1) return 0;
+  if (std::strcmp(node->EPRED, "in") != 0 && std::strcmp(node->EPRED, "so") != 0) return 0;
+  const AttrsCell *only = node->ATTRS;
+  if (only == nullptr || only->next != nullptr || only->child == nullptr || only->child->next != nullptr) return 0;
+  ParseNode *action = only->child;
+  if (action->POS != sym::VERB || (action->FUNC != sym::TO_INF_NODE && action->FUNC != sym::BARE_INF_NODE)) return 0;
+  postparse_trace("purpose_idiom_as_infinitive %s: %s is the purpose of %s\n", node->EPRED, action->EPRED,
+                  parent->EPRED);
+  unlink_child_role(node, action, action->FUNC);
+  if (!take_out_node(node)) {
+    attach_child(node, sym::TO_INF_NODE, action);
+    return 0;
+  }
+  // The idiom's marks were the phrase's; the infinitive now stands as any
+  // other, at the sentence's start when the phrase was.
+  set_indic(action, sym::PSIMOD, false);
+  set_indic(action, sym::SENTBEGIN, test_indic(node, sym::SENTBEGIN));
+  action->IDIOM = 0;
+  action->CAT = sym::INFCL;
+  attach_child(parent, sym::TOINF, action);
+  return 1;
 }
 
 int drop_please_of_imperative(ParseNode *node) {

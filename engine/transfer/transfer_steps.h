@@ -79,6 +79,8 @@ void reset_parent_links(treenode *node);
 treenode *make_idm_structure(treenode *node);
 // Gives a to-infinitive that modifies a predicate the purpose structure.
 void add_purpose_fword(treenode *node);
+// Gives an adjective object complement the adverb ending of its verb.
+void add_adjective_complement_fword(treenode *node);
 // 1 when the parent's meta list binds the node under its relation's name.
 int is_bound_by_relation(treenode *node, treenode *parent);
 // The wrapper of a node whose first target parses with a meta, or the node.

@@ -131,6 +131,9 @@ int reader_wants_in_relative(ParseNode *node);
 // would_like for "would like", whose past form is no past time. 1 when it
 // chose so, 0 (nothing changed) otherwise.
 int reader_wish_asked(ParseNode *node, int would_like);
+// "Are you sure you want to quit?": the wish takes the root's place and is
+// asked as "Do you want to quit?" is. 1 when it did.
+int confirmation_as_wish(ParseNode *node);
 void choose_going_to(ParseNode *node);
 // "take" whose object is a time (not a person): the time is what is taken
 // (두 시간이 걸리다); an infinitive subject is the action it takes (거기 가는
@@ -173,6 +176,10 @@ void state_to_change(const ParseNode *node, char *meaning, std::size_t size);
 // 1 when it changed the meaning, 0 (nothing changed) for other endings or an
 // ending that is the whole meaning.
 int attributive_to_predicate(char *meaning, std::size_t size);
+// "Is the printer connected?": a present passive question without an agent
+// asks after the state the participle's adjective says (연결되어 있습니까),
+// as the statement does; the verb takes that predicate. 1 when it did.
+int passive_question_as_state(ParseNode *node);
 // An adjective idiom that is the whole sentence ("Unable to connect."):
 // its Korean word (letter code) becomes the predicative citation form; a
 // negated existence becomes 없다. Nothing for any other node.

@@ -1058,6 +1058,8 @@ int choose_length_more_than(ParseNode *node) { return length_more_than(node); }
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
+  confirmation_as_wish(node);
+  if (passive_question_as_state(node)) return;
   place_adverb_as_place(node);
   where_with_particle(node);
   time_ago_as_adverbial(node);
@@ -1410,6 +1412,51 @@ void choose_need_to(ParseNode *node) { choose_obligation(node, "need to"); }
 void choose_begin_to(ParseNode *node) { apply_choice(node, kWho, "begin to", kExprBeginTo); }
 
 void choose_want_to_self(ParseNode *node) { apply_choice(node, kWho, "want to without an object", kExprWantToSelf); }
+
+// "Are you sure (that) you want to quit?": the program asks the reader to
+// confirm what he is about to do, which Korean asks as it asks "Do you want
+// to quit?" (종료하시겠습니까?); 물론 of "sure" and a clause of a wish
+// under "be" (사용자가 종료하고 싶은 것이십니까) say something else. The
+// wish takes the question's place: the root keeps its place, mood and
+// sentence marks and takes the wish's word and children; the reader's
+// "you" and "sure" go. 1 when it did.
+int confirmation_as_wish(ParseNode *node) {
+  if (node->PARENT != nullptr || node->FUNC != sym::QUES || test_indic(node, sym::NEG) ||
+      test_indic(node, sym::PAST) || node->AUXVERB[0] != '\0' || !epred_is(get_child_role(node, sym::SUBJ), "you"))
+    return 0;
+  ParseNode *sure = nullptr, *wish = nullptr;
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *child = c->child;
+    if (child == nullptr || child->FUNC == sym::SUBJ) continue;
+    if (epred_is(child, "sure") && child->ATTRS == nullptr && sure == nullptr) sure = child;
+    else if (epred_is(child, "want") && child->POS == sym::VERB && wish == nullptr) wish = child;
+    else return 0;
+  }
+  if (sure == nullptr || wish == nullptr || sure->DINDEX > wish->DINDEX || test_indic(wish, sym::NEG) ||
+      test_indic(wish, sym::PAST) || wish->AUXVERB[0] != '\0' || !epred_is(get_child_role(wish, sym::SUBJ), "you"))
+    return 0;
+  // Only an action is confirmed; a thing wanted stays the wish it is.
+  const ParseNode *object = get_child_role(wish, sym::OBJ);
+  if (toinf_after_head(wish) == nullptr && (object == nullptr || object->POS != sym::VERB)) return 0;
+  transfer_trace("confirmation_as_wish %s: the wish of %s is asked\n", node->EPRED, wish->EPRED);
+  unlink_child_role(node, get_child_role(node, sym::SUBJ), sym::SUBJ);
+  unlink_child_role(node, sure, sure->FUNC);
+  unlink_child_role(node, wish, wish->FUNC);
+  const ParseNode root = *node;
+  *node = *wish;
+  node->FUNC = root.FUNC;
+  node->CAT = root.CAT;
+  node->PARENT = root.PARENT;
+  node->next = root.next;
+  node->DINDEX = root.DINDEX;
+  node->FWORD = root.FWORD;
+  node->EFWORD = root.EFWORD;
+  copy_field(node->complz, root.complz);
+  set_indic(node, sym::SENTBEGIN, test_indic(&root, sym::SENTBEGIN));
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr) c->child->PARENT = node;
+  return 1;
+}
 
 // "Do you want to save the changes?", "Would you like to restart now?": a
 // program asking the reader asks what he will do, with the honorific and

@@ -2515,6 +2515,46 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
   expect_translations("translate --field computer", cases);
 }
 
+// An adjective saying the state a verb leaves its object in is the verb's
+// adverb in 게; a state asked after is the state the statement says (연결되어
+// 있습니까, not 연결됩니까); "Are you sure you want to ..." confirms an
+// action as "Do you want to ..." asks it, while another person's wish and a
+// thing wanted keep "sure".
+TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Keep the screen clean.", "그 화면을 깨끗하게 유지하십시오.\n"},
+      {"Make the text bold.", "그 텍스트를 굵게 만드십시오.\n"},
+      {"The news made him angry.", "그 뉴스는 그를 화나게 만들었습니다.\n"},
+      {"Leave the field empty.", "그 필드를 비워 두십시오.\n"},
+      {"It was considered important.", "그것은 중요한 것으로 간주됐습니다.\n"},
+      {"Is the printer connected?", "그 프린터는 연결되어 있습니까?\n"},
+      {"Is the option selected?", "그 옵션은 선택되어 있습니까?\n"},
+      {"Is the program installed?", "그 프로그램은 설치되어 있습니까?\n"},
+      {"Is the file open?", "그 파일은 열려 있습니까?\n"},
+      {"Was the printer connected?", "그 프린터는 연결됐습니까?\n"},
+      {"Is the file saved?", "그 파일은 저장됩니까?\n"},
+      {"Are you sure you want to quit?", "종료하시겠습니까?\n"},
+      {"Are you sure that you want to save the changes?", "그 변경 내용을 저장하시겠습니까?\n"},
+      // The set phrases of purpose are the plain infinitive of purpose, and
+      // joined purposes are one aim.
+      {"In order to save the file, click Save.", "그 파일을 저장하려면 저장을 클릭하십시오.\n"},
+      {"Click Save so as to keep the changes.", "그 변경을 유지하려면 저장을 클릭하십시오.\n"},
+      {"She saved the file so as to keep the data.", "그녀는 그 데이터를 유지하기 위해 그 파일을 저장했습니다.\n"},
+      {"Click the icon to open the file and to delete the rows.", "그 파일을 열고 그 행을 삭제하려면 그 아이콘을 클릭하십시오.\n"},
+      {"Click the icon to open or close the file.", "그 파일을 열거나 닫으려면 그 아이콘을 클릭하십시오.\n"},
+      {"Put the files in order.", "그 파일을 정리하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  const std::vector<std::string> others = {"Are you sure he wants to quit?", "Are you sure you want an apple?"};
+  check_each_line("translate --field computer", others, [](std::size_t, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find("시겠습니까"), std::string::npos) << out;
+  });
+}
+
 // A stem whose senses conjugate apart: the common sense by the dictionary's
 // class (묻다 ask 물어, 걷다 walk 걸어), the other, whose meaning carries
 // {+IRRINF}, regularly (묻다 bury 묻어, 걷다 draw back 걷어), in a plain
