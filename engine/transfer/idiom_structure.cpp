@@ -17,6 +17,7 @@
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/syllables.h"
 #include "engine/transfer/transfer.h"
+#include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/transfer_steps.h"
 
 namespace vorlam {
@@ -110,7 +111,9 @@ static int is_use_put_to(const treenode *node) {
 void add_purpose_fword(treenode *node) {
   // Joined infinitives ("to open the file and (to) delete the rows") are
   // one purpose, said once after the last of them (열고 삭제하려면).
-  const int joined = node->POS == sym::CONJ && node->CAT == sym::INFCL;
+  const int joined = node->POS == sym::CONJ && node->CAT == sym::INFCL && node->parent != nullptr &&
+                     match_category(node->parent->POS, sym::VP) &&
+                     (std::strcmp(node->name, "and") == 0 || std::strcmp(node->name, "or") == 0);
   if (node->relation != sym::TOINF || node->FWORD != nullptr || !(match_category(node->POS, sym::VP) || joined)) return;
   treenode *parent = node->parent;
   if (parent != nullptr && match_category(parent->POS, sym::NP)) return;  // a relative infinitive
@@ -174,6 +177,20 @@ void add_adjective_complement_fword(treenode *node) {
   if (node->relation != sym::OCOMP || node->FWORD != nullptr || !match_category(node->POS, sym::ADJ)) return;
   const treenode *parent = node->parent;
   if (parent == nullptr || !match_category(parent->POS, sym::VERB) || is_bound_by_relation(node, node->parent)) return;
+  // Only a predicate takes the ending: a Korean word that is a noun (비밀),
+  // a form before a noun (기반으로 하는) or a stray English word is left as
+  // it is. The last word decides (접근할 수 있게).
+  // Before the structures are built the Korean word is the node's first
+  // meta (letter code); the key comes later.
+  if (node->meta == nullptr || node->meta->next != nullptr || node->meta->bound != nullptr) return;
+  char stem[kMetaTextSize * 2];
+  kcode_ns(node->meta->text, stem);
+  char ending[16];
+  if (copy_kword(ending, kPredicateEnding) && ends_with_kword(stem, kPredicateEnding))
+    stem[std::strlen(stem) - std::strlen(ending)] = '\0';
+  const char *blank = std::strrchr(stem, ' ');
+  const char *last = blank != nullptr ? blank + 1 : stem;
+  if (last[0] == '\0' || (!is_in_kgen_dic(last, sym::ADJ) && !is_in_kgen_dic(last, sym::VERB))) return;
   FwordCell *cell = sent_new<FwordCell>();
   *cell = FwordCell{};
   copy_field(cell->text, kCompEnding);

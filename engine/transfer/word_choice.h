@@ -98,6 +98,9 @@ int choose_let_us_go(ParseNode *node);
 int choose_length_more_than(ParseNode *node);
 // "Thank you for ..." as the thanks itself; 1 when it applied.
 int choose_thank_you_for(ParseNode *node);
+// "used to" of a past habit (살곤 했다) and a person used to a thing (소음에
+// 익숙하다). 1 when either was chosen.
+int choose_used_to(ParseNode *node);
 // A verb of an idiom with its object alone ("ask A", 에게 묻다) whose object
 // holds a to-infinitive: the object does the infinitive ("ask him to close
 // the door", 그에게 문을 닫아 달라고 요청하다), so the verb takes the

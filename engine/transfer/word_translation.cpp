@@ -1019,6 +1019,38 @@ int choose_thank_you_for(ParseNode *node) {
   return 1;
 }
 
+// "He used to live here": "used to" with a verb and no object of its own is
+// the past habit (여기 살곤 했다), no use put to anything (사는 일을
+// 사용했다). "I am used to the noise": a person "used to" a thing is
+// accustomed to it (소음에 익숙하다); a thing used to an end keeps "use".
+int choose_used_to(ParseNode *node) {
+  if (!word_is(node->EPRED, "use") || node->meaning_mark == kMeaningFinal) return 0;
+  if (!test_indic(node, sym::PASSIV)) {
+    // The parse gives the verb as the object or as an infinitive without one.
+    ParseNode *action = get_child_role(node, sym::OBJ);
+    ParseNode *toinf = get_child_role(node, sym::TOINF);
+    if (!test_indic(node, sym::PAST) || node->AUXVERB[0] != '\0' || test_indic(node, sym::PERFECT)) return 0;
+    // A state once held is no habit repeated (교사이곤 했다): "used to be" is left.
+    const ParseNode *done = action != nullptr ? action : toinf;
+    if (done != nullptr && word_is(done->EPRED, "be")) return 0;
+    if (action == nullptr ? toinf == nullptr : action->POS != sym::VERB || toinf != nullptr) return 0;
+    if (action != nullptr) move_child_role(node, action, sym::OBJ, sym::TOINF);
+    apply_choice(node, kWho, "used to, a past habit", kExprUsedToHabit);
+    return 1;
+  }
+  ParseNode *person = get_child_role(node, sym::OBJ);
+  if (person == nullptr) person = get_child_role(node, sym::SUBJ);
+  ParseNode *thing = get_child_role(node, sym::ADJUNCT);
+  if (person == nullptr || !owner_is_person(person) || thing == nullptr || thing->EFWORD == nullptr ||
+      !word_is(thing->EFWORD->text, "to") || thing->POS == sym::VERB || has_child_role(node, sym::TOINF))
+    return 0;
+  thing->FWORD = thing->EFWORD = nullptr;  // the expression gives its particle
+  if (person->FUNC == sym::OBJ) move_child_role(node, person, sym::OBJ, sym::SUBJ);
+  set_indic(node, sym::PASSIV, false);
+  apply_choice(node, kWho, "used to a thing", kExprUsedToThing);
+  return 1;
+}
+
 int choose_let_us_go(ParseNode *node) {
   if (node->FUNC != sym::IMPR || node->IDIOM != 1 || has_child_role(node, sym::SUBJ)) return 0;
   if (node->multiword == nullptr || std::strcmp(node->multiword, "let A go") != 0) return 0;
@@ -1077,6 +1109,7 @@ void choose_word_translation(ParseNode *node) {
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
   if (word_is(w, "bear")) choose_born(node);
+  if (choose_used_to(node)) return;
   if (word_is(w, "come") && come_time_to(node)) return;
   if (linking_verb(w) && choose_linking_verb(node)) return;
   if (!test_indic(node, sym::PASSIV) && !test_indic(node, sym::PSIMOD) && has_child_role(node, sym::OBJ) &&

@@ -2546,12 +2546,30 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       {"Click the icon to open the file and to delete the rows.", "그 파일을 열고 그 행을 삭제하려면 그 아이콘을 클릭하십시오.\n"},
       {"Click the icon to open or close the file.", "그 파일을 열거나 닫으려면 그 아이콘을 클릭하십시오.\n"},
       {"Put the files in order.", "그 파일을 정리하십시오.\n"},
+      // "used to" of a past habit and of a person accustomed to a thing;
+      // a thing used to an end keeps the use.
+      {"He used to live here.", "그는 여기 살곤 했습니다.\n"},
+      {"They used to play games.", "그들은 게임을 하곤 했습니다.\n"},
+      {"I am used to the noise.", "나는 그 소음에 익숙합니다.\n"},
+      {"She was used to the cold.", "그녀는 그 추위에 익숙했습니다.\n"},
+      {"You will get used to the noise.", "사용자는 그 소음에 익숙해질 것입니다.\n"},
+      {"We used the table to store data.", "우리는 데이터를 저장하는 데 그 표를 사용했습니다.\n"},
+      {"Sets options that make programs more accessible.", "프로그램을 더 접근할 수 있게 만드는 옵션을 설정합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
   const std::vector<std::string> others = {"Are you sure he wants to quit?", "Are you sure you want an apple?"};
   check_each_line("translate --field computer", others, [](std::size_t, const std::string &out) {
     EXPECT_FALSE(out.empty());
     EXPECT_EQ(out.find("시겠습니까"), std::string::npos) << out;
+  });
+  // Only a Korean predicate takes 게: a noun (비밀) or a form before a noun
+  // (기반으로 하는) is no stem for it.
+  const std::vector<std::string> no_stems = {"A private key must be kept secret.",
+                                             "Forms are created based on a database table."};
+  check_each_line("translate --field computer", no_stems, [](std::size_t, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find("비밀게"), std::string::npos) << out;
+    EXPECT_EQ(out.find("하는게"), std::string::npos) << out;
   });
 }
 
