@@ -355,6 +355,15 @@ int drop_particle_mods(ParseNode *node) {
   return take_out_node(node);
 }
 
+// The idiom's words lose its mark down to any idiom of their own, which
+// keeps its words.
+static void clear_idiom_words(ParseNode *node) {
+  set_indic(node, sym::PSIMOD, false);
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    for (ParseNode *x = c->child; x != nullptr; x = x->next)
+      if (x->IDIOM != 1) clear_idiom_words(x);
+}
+
 int purpose_idiom_as_infinitive(ParseNode *node) {
   ParseNode *parent = node->PARENT;
   if (parent == nullptr || parent->POS != sym::VERB || node->FUNC != sym::MODS || node->IDIOM != 1) return 0;
@@ -372,9 +381,8 @@ int purpose_idiom_as_infinitive(ParseNode *node) {
   }
   // The idiom's marks were the phrase's; the infinitive now stands as any
   // other, at the sentence's start when the phrase was.
-  set_indic(action, sym::PSIMOD, false);
+  clear_idiom_words(action);
   set_indic(action, sym::SENTBEGIN, test_indic(node, sym::SENTBEGIN));
-  action->IDIOM = 0;
   action->CAT = sym::INFCL;
   attach_child(parent, sym::TOINF, action);
   return 1;

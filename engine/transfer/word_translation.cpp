@@ -1026,6 +1026,12 @@ int choose_thank_you_for(ParseNode *node) {
 int choose_used_to(ParseNode *node) {
   if (!word_is(node->EPRED, "use") || node->meaning_mark == kMeaningFinal) return 0;
   if (!test_indic(node, sym::PASSIV)) {
+    // Only a clause's own verb after its subject tells a habit: a participle
+    // ("a character used to build the string") or a relative clause ("the
+    // variable that you used to define it") puts the thing to a use.
+    if (node->CAT != sym::SENT || (node->FUNC != sym::DECL && node->FUNC != sym::QUES)) return 0;
+    const ParseNode *subject = get_child_role(node, sym::SUBJ);
+    if (subject == nullptr || subject->DINDEX > node->DINDEX) return 0;
     // The parse gives the verb as the object or as an infinitive without one.
     ParseNode *action = get_child_role(node, sym::OBJ);
     ParseNode *toinf = get_child_role(node, sym::TOINF);

@@ -2546,6 +2546,7 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       {"Click the icon to open the file and to delete the rows.", "그 파일을 열고 그 행을 삭제하려면 그 아이콘을 클릭하십시오.\n"},
       {"Click the icon to open or close the file.", "그 파일을 열거나 닫으려면 그 아이콘을 클릭하십시오.\n"},
       {"Put the files in order.", "그 파일을 정리하십시오.\n"},
+      {"Press Enter in order to accept the name.", "그 이름을 수락하려면 Enter 키를 누르십시오.\n"},
       // "used to" of a past habit and of a person accustomed to a thing;
       // a thing used to an end keeps the use.
       {"He used to live here.", "그는 여기 살곤 했습니다.\n"},
@@ -2554,6 +2555,8 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       {"She was used to the cold.", "그녀는 그 추위에 익숙했습니다.\n"},
       {"You will get used to the noise.", "사용자는 그 소음에 익숙해질 것입니다.\n"},
       {"We used the table to store data.", "우리는 데이터를 저장하는 데 그 표를 사용했습니다.\n"},
+      {"Double-click the variable that you used to define the condition.",
+       "사용자가 그 조건을 지정하기 위해 사용하신 변수를 더블 클릭하십시오.\n"},
       {"Sets options that make programs more accessible.", "프로그램을 더 접근할 수 있게 만드는 옵션을 설정합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
