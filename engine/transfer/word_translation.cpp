@@ -1030,8 +1030,11 @@ int choose_used_to(ParseNode *node) {
     // ("a character used to build the string") or a relative clause ("the
     // variable that you used to define it") puts the thing to a use.
     if (node->CAT != sym::SENT || (node->FUNC != sym::DECL && node->FUNC != sym::QUES)) return 0;
+    // A thing before "used to" is far more often the thing put to a use
+    // ("any single character used to build the string", read as a clause)
+    // than one with a habit, so only a person's habit is taken.
     const ParseNode *subject = get_child_role(node, sym::SUBJ);
-    if (subject == nullptr || subject->DINDEX > node->DINDEX) return 0;
+    if (subject == nullptr || subject->DINDEX > node->DINDEX || !owner_is_person(subject)) return 0;
     // The parse gives the verb as the object or as an infinitive without one.
     ParseNode *action = get_child_role(node, sym::OBJ);
     ParseNode *toinf = get_child_role(node, sym::TOINF);

@@ -2557,7 +2557,6 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       {"We used the table to store data.", "우리는 데이터를 저장하는 데 그 표를 사용했습니다.\n"},
       {"Double-click the variable that you used to define the condition.",
        "사용자가 그 조건을 지정하기 위해 사용하신 변수를 더블 클릭하십시오.\n"},
-      {"Sets options that make programs more accessible.", "프로그램을 더 접근할 수 있게 만드는 옵션을 설정합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
   const std::vector<std::string> others = {"Are you sure he wants to quit?", "Are you sure you want an apple?"};
@@ -2566,13 +2565,24 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
     EXPECT_EQ(out.find("시겠습니까"), std::string::npos) << out;
   });
   // Only a Korean predicate takes 게: a noun (비밀) or a form before a noun
-  // (기반으로 하는) is no stem for it.
+  // (기반으로 하는) is no stem for it; the last word of a longer predicate
+  // takes it (접근할 수 있게), never a bare stem.
   const std::vector<std::string> no_stems = {"A private key must be kept secret.",
-                                             "Forms are created based on a database table."};
+                                             "Forms are created based on a database table.",
+                                             "Sets options that make programs more accessible."};
   check_each_line("translate --field computer", no_stems, [](std::size_t, const std::string &out) {
     EXPECT_FALSE(out.empty());
     EXPECT_EQ(out.find("비밀게"), std::string::npos) << out;
     EXPECT_EQ(out.find("하는게"), std::string::npos) << out;
+    EXPECT_EQ(out.find("있 만드"), std::string::npos) << out;
+  });
+  // A thing before "used to" in a clause is the thing put to a use, no
+  // habit of its own.
+  const std::vector<std::string> things_used = {
+      "Name: Any letter used to mark the row, or any word of which only the first letter will be shown."};
+  check_each_line("translate --field computer", things_used, [](std::size_t, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find("곤 했"), std::string::npos) << out;
   });
 }
 
