@@ -56,13 +56,13 @@ ParseNode *find_to_phrase(ParseNode *node);
 // a relative clause, by its verb (think, tell, suggest, say, mean, know,
 // wish, expect).
 void set_object_clause_marker(ParseNode *node);
-// Removes a MODS particle "on", "up", "over" or "in" of a phrasal verb from
-// its parent. 1 when removed.
 // "in order to save", "so as to keep": the set phrase of purpose gives way
 // to its infinitive, which becomes the verb's as a plain "to save" is and
 // is said as a plain purpose is (저장하려면 after a command). 1 when the
 // phrase left the tree.
 int purpose_idiom_as_infinitive(ParseNode *node);
+// Removes a MODS particle "on", "up", "over" or "in" of a phrasal verb from
+// its parent. 1 when removed.
 int drop_particle_mods(ParseNode *node);
 // "please" before an imperative ("Please open the file"): the polite
 // imperative ending (여십시오) is the request, so the word has none of its
