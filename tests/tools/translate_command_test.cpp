@@ -256,6 +256,14 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "Deselect the checkbox.", "그 확인란을 선택 해제하십시오.\n"},
       {"general", "The file is read-only.", "그 파일은 읽기 전용입니다.\n"},
       {"general", "Use a predefined style.", "미리 정의된 스타일을 사용하십시오.\n"},
+      {"general", "Create a bulleted list.", "글머리 기호 목록을 만드십시오.\n"},
+      {"computer", "Paste the unformatted text.", "그 서식이 없는 텍스트를 붙여넣으십시오.\n"},
+      {"computer", "Unvisited links are blue.", "방문하지 않은 링크는 파랗습니다.\n"},
+      {"general", "Remove the whitespace.", "그 공백 문자를 제거하십시오.\n"},
+      {"computer", "Apply strikethrough to the text.", "그 텍스트에 취소선을 적용하십시오.\n"},
+      {"computer", "Unhide the sheet.", "그 시트를 숨기기 취소하십시오.\n"},
+      {"computer", "Ungroup the objects.", "그 개체를 그룹 해제하십시오.\n"},
+      {"computer", "The sheet was unhidden.", "그 시트는 숨기기 취소됐습니다.\n"},
       // The economy field: its nouns, a compound that its first meaning would
       // spoil (시장 주식), and verbs chosen by their subject.
       {"general", "He has an interest in art.", "그는 미술에 대한 관심이 있습니다.\n"},
