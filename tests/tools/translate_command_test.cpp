@@ -264,6 +264,12 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Unhide the sheet.", "그 시트를 숨기기 취소하십시오.\n"},
       {"computer", "Ungroup the objects.", "그 개체를 그룹 해제하십시오.\n"},
       {"computer", "The sheet was unhidden.", "그 시트는 숨기기 취소됐습니다.\n"},
+      {"computer", "Unprotect the sheet.", "그 시트를 보호 해제하십시오.\n"},
+      {"computer", "Unpin the tab.", "그 탭을 고정 해제하십시오.\n"},
+      {"computer", "Extract the archive.", "그 아카이브를 압축 해제하십시오.\n"},
+      // The sender's address of envelopes and labels, as the office help has it,
+      // in this field too.
+      {"computer", "Print the return address on the envelope.", "그 봉투에 그 반송 주소를 인쇄하십시오.\n"},
       // The economy field: its nouns, a compound that its first meaning would
       // spoil (시장 주식), and verbs chosen by their subject.
       {"general", "He has an interest in art.", "그는 미술에 대한 관심이 있습니다.\n"},
