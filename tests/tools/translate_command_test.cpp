@@ -270,6 +270,13 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       // The sender's address of envelopes and labels, as the office help has it,
       // in this field too.
       {"computer", "Print the return address on the envelope.", "그 봉투에 그 반송 주소를 인쇄하십시오.\n"},
+      // Compounds of the field's entries that their parts would spoil.
+      {"computer", "Choose the cap style.", "그 캡 스타일을 선택하십시오.\n"},
+      {"general", "Choose the cap style.", "그 모자 스타일을 선택하십시오.\n"},
+      {"computer", "Edit the master slide.", "그 슬라이드 마스터를 편집하십시오.\n"},
+      {"computer", "Read the release notes.", "그 릴리스 노트를 읽으십시오.\n"},
+      {"computer", "Set the loop count.", "그 반복 횟수를 설정하십시오.\n"},
+      {"general", "Use a cross join.", "교차 조인을 사용하십시오.\n"},
       // The economy field: its nouns, a compound that its first meaning would
       // spoil (시장 주식), and verbs chosen by their subject.
       {"general", "He has an interest in art.", "그는 미술에 대한 관심이 있습니다.\n"},
