@@ -267,6 +267,9 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Unprotect the sheet.", "그 시트를 보호 해제하십시오.\n"},
       {"computer", "Unpin the tab.", "그 탭을 고정 해제하십시오.\n"},
       {"computer", "Extract the archive.", "그 아카이브를 압축 해제하십시오.\n"},
+      {"computer", "Rebase the branch.", "그 브랜치를 리베이스하십시오.\n"},
+      {"computer", "Unset the variable.", "그 변수를 설정 해제하십시오.\n"},
+      {"computer", "Break the link.", "그 링크를 끊으십시오.\n"},
       // The sender's address of envelopes and labels, as the office help has it,
       // in this field too.
       {"computer", "Print the return address on the envelope.", "그 봉투에 그 반송 주소를 인쇄하십시오.\n"},
