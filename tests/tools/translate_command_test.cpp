@@ -270,6 +270,8 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Rebase the branch.", "그 브랜치를 리베이스하십시오.\n"},
       {"computer", "Unset the variable.", "그 변수를 설정 해제하십시오.\n"},
       {"computer", "Break the link.", "그 링크를 끊으십시오.\n"},
+      {"computer", "Snap the object to the grid.", "그 격자에 그 개체를 맞추십시오.\n"},
+      {"computer", "Convert to curve.", "곡선으로 변환하십시오.\n"},
       // The sender's address of envelopes and labels, as the office help has it,
       // in this field too.
       {"computer", "Print the return address on the envelope.", "그 봉투에 그 반송 주소를 인쇄하십시오.\n"},
