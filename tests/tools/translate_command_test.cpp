@@ -269,6 +269,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Extract the archive.", "그 아카이브를 압축 해제하십시오.\n"},
       {"computer", "Rebase the branch.", "그 브랜치를 리베이스하십시오.\n"},
       {"computer", "Unset the variable.", "그 변수를 설정 해제하십시오.\n"},
+      {"computer", "The variable was unset.", "그 변수는 설정 해제됐습니다.\n"},
       {"computer", "Break the link.", "그 링크를 끊으십시오.\n"},
       {"computer", "Snap the object to the grid.", "그 격자에 그 개체를 맞추십시오.\n"},
       {"computer", "Convert to curve.", "곡선으로 변환하십시오.\n"},
