@@ -273,7 +273,10 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Break the link.", "그 링크를 끊으십시오.\n"},
       {"computer", "Snap the object to the grid.", "그 격자에 그 개체를 맞추십시오.\n"},
       {"computer", "Convert to curve.", "곡선으로 변환하십시오.\n"},
-      {"computer", "Open the detective.", "그 추적을 여십시오.\n"},
+      // The spreadsheet tool is the capitalised name; a detective in lower case
+      // stays a person in this field too.
+      {"computer", "Open the Detective.", "추적을 여십시오.\n"},
+      {"computer", "The detective found the thief.", "그 탐정은 그 도둑을 찾았습니다.\n"},
       {"general", "The detective found the thief.", "그 탐정은 그 도둑을 찾았습니다.\n"},
       // The sender's address of envelopes and labels, as the office help has it,
       // in this field too.
