@@ -267,11 +267,15 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Unprotect the sheet.", "그 시트를 보호 해제하십시오.\n"},
       {"computer", "Unpin the tab.", "그 탭을 고정 해제하십시오.\n"},
       {"computer", "Extract the archive.", "그 아카이브를 압축 해제하십시오.\n"},
+      {"computer", "Extract the text from the file.", "그 파일에서 그 텍스트를 추출하십시오.\n"},
+      {"general", "Extract the data.", "그 데이터를 추출하십시오.\n"},
       {"computer", "Rebase the branch.", "그 브랜치를 리베이스하십시오.\n"},
       {"computer", "Unset the variable.", "그 변수를 설정 해제하십시오.\n"},
       {"computer", "The variable was unset.", "그 변수는 설정 해제됐습니다.\n"},
       {"computer", "Break the link.", "그 링크를 끊으십시오.\n"},
+      {"computer", "Do not break the rule.", "그 규칙을 어기지 마십시오.\n"},
       {"computer", "Snap the object to the grid.", "그 격자에 그 개체를 맞추십시오.\n"},
+      {"general", "Snap the window to the edge.", "그 가장자리에 그 창을 맞추십시오.\n"},
       {"computer", "Convert to curve.", "곡선으로 변환하십시오.\n"},
       // The spreadsheet tool is the capitalised name; a detective in lower case
       // stays a person in this field too.
