@@ -1348,6 +1348,21 @@ TEST(TranslateCommandTest, WhatAThingIsUsedForTakesTheUse) {
   });
 }
 
+// A modal after "this" or "that" with a verb's base form after it is the
+// pronoun's verb (이것은 ... 수 있습니다), not the noun "can" left in
+// English.
+TEST(TranslateCommandTest, AModalAfterThisOrThatIsThePronounsVerb) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"This can be used to enter a password.", "이것은 암호를 입력하는 데 사용될 수 있습니다.\n"},
+      {"This can also be used to enter a password.", "이것은 암호를 입력하는 데 또한 사용될 수 있습니다.\n"},
+      {"That will work.", "그것은 작동할 것입니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // The set phrases of comment are one adverb each where commas or the
 // sentence's ends set them off (우선, 사실을 말하자면, 요약하면); after a
 // verb the same words keep their literal reading. A verb after such an
