@@ -457,10 +457,14 @@ static int verb_after_demonstrative_pronoun(const ParseNode *leaf, const ParseNo
 // "This can be used", "That will also work": a modal after "this" or "that"
 // with a verb's base form after it (an adverb between them allowed) is the
 // verb of the pronoun; the noun "can" after the determiner would leave that
-// base form without a subject.
-static int modal_after_demonstrative_pronoun(const ParseNode *leaf, const ParseNode *before, const WordRec *word) {
+// base form without a subject. After a command's verb "this" is its object
+// and the noun stays ("Kick this can back"); after a verb with its subject it
+// may open a clause ("I think this will work").
+static int modal_after_demonstrative_pronoun(int p, const ParseNode *leaf, const ParseNode *before,
+                                             const WordRec *word) {
   if (!test_indic(leaf, sym::MODAL) || word == nullptr) return 0;
   if (strcasecmp(before->DICT, "this") != 0 && strcasecmp(before->DICT, "that") != 0) return 0;
+  if (p >= 2 && lattice_best_category(p - 2) == sym::VERB && !subject_precedes(p - 2)) return 0;
   auto has_pos = [](const WordRec *w, int pos) {
     for (const RootNode *r = w->readings; r != nullptr; r = r->next)
       if (r->pos == pos) return true;
@@ -494,7 +498,7 @@ int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const 
                         std::strstr(lattice_segment_text, " or ") != nullptr;
   if (category == sym::VERB && !single && before != nullptr && before->POS == sym::DET && !either_or &&
       !auxiliary_do_before_subject(leaf, word) && !verb_after_demonstrative_pronoun(leaf, before) &&
-      !modal_after_demonstrative_pronoun(leaf, before, word))
+      !modal_after_demonstrative_pronoun(p, leaf, before, word))
     return 0;
   int capital = word != nullptr && word->mark == kMarkCapital;
   if (single && category == sym::NOUN && ((capital && p > 0) || (reading != nullptr && reading->type == kTypeGuess))) {
