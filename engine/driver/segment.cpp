@@ -11,6 +11,7 @@
 #include "engine/driver/pretran.h"
 #include "engine/driver/sentence.h"
 #include "engine/grammar/idioms.h"
+#include "engine/parser/preparse.h"
 #include "engine/transfer/noun_words.h"
 
 namespace vorlam {
@@ -240,12 +241,32 @@ std::string translate_prepared(const std::string &kept, std::string &part) {
 }
 
 // One or two words in parentheses are mostly a noun or an adjective that a
-// part of its own reads as a sentence ("left" as 떠났습니다): such a
-// translation is not shown.
-bool ends_sentence(const std::string &korean) {
-  for (const char *end : {kSentenceEndDa, kSentenceEndO}) {
-    std::size_t n = std::strlen(end);
-    if (korean.size() >= n && korean.compare(korean.size() - n, n, end) == 0) return true;
+// part of its own reads as a sentence ("left" as 떠났습니다) or as a verb
+// left at its stem ("heading" as 향하): such a translation is not shown.
+bool ends_in(const std::string &korean, const char *end) {
+  std::size_t n = std::strlen(end);
+  return korean.size() >= n && korean.compare(korean.size() - n, n, end) == 0;
+}
+
+bool ends_sentence(const std::string &korean) { return ends_in(korean, kSentenceEndDa) || ends_in(korean, kSentenceEndO); }
+
+// 1 when the English holds a word that only a clause has: a subject
+// pronoun, a modal or "do", a form of "be" or "have". A note without one is
+// a noun or an adjective phrase ("kernel cache and shared buffers",
+// "absolute or relative") even where a part of its own reads it as a
+// statement (커널은 버퍼를 캐시하고 공유했습니다).
+bool has_clause_word(const std::string &english) {
+  std::string word;
+  for (std::size_t i = 0; i <= english.size(); ++i) {
+    char c = i < english.size() ? english[i] : ' ';
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      word += static_cast<char>(c | 0x20);
+      continue;
+    }
+    if (is_subject_pronoun(word.c_str()) || is_modal_auxiliary(word.c_str()) ||
+        is_one_of(word, {"you", "it", "am", "is", "are", "was", "were", "be", "been", "has", "have", "had"}))
+      return true;
+    word.clear();
   }
   return false;
 }
@@ -280,7 +301,11 @@ void translate_parenthesized(const char *part) {
     --depth;
     std::string shown = trimmed(korean);
     if (shown.size() >= 2 && shown.back() == '.') shown.pop_back();
-    if (shown.empty() || shown == trimmed(inner) || (word_count(inner.c_str()) < 3 && ends_sentence(shown))) continue;
+    if (shown.empty() || shown == trimmed(inner)) continue;
+    if (word_count(inner.c_str()) < 3 &&
+        (ends_sentence(shown) || ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe)))
+      continue;
+    if (ends_in(shown, kSentenceEndDa) && !has_clause_word(inner)) continue;
     found.push_back({inner, shown});
   }
   for (const Found &f : found) {
