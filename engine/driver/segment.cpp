@@ -301,7 +301,12 @@ void translate_parenthesized(const char *part) {
     --depth;
     std::string shown = trimmed(korean);
     if (shown.size() >= 2 && shown.back() == '.') shown.pop_back();
-    if (shown.empty() || shown == trimmed(inner)) continue;
+    // English left in the Korean (그 따옴표without) is a failed translation:
+    // read the translation's Latin letters alone for a word to translate.
+    std::string latin = shown;
+    for (char &c : latin)
+      if (static_cast<unsigned char>(c) >= 0x80) c = ' ';
+    if (shown.empty() || shown == trimmed(inner) || is_translatable_note(latin.c_str())) continue;
     if (word_count(inner.c_str()) < 3 &&
         (ends_sentence(shown) || ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe)))
       continue;
@@ -323,6 +328,9 @@ int is_translatable_note(const char *text) {
   // modifier form needs the noun it modifies), nor has "that is," (즉).
   std::size_t after = 0;
   if (is_one_of(word_from(s, 0, &after), {"that", "which", "who", "whom", "whose"})) return 0;
+  // "not" opening a phrase has no verb to negate, and the phrase's Korean
+  // comes without it: (not in the input line) would say the opposite.
+  if (word_from(s, 0, &after) == "not") return 0;
   std::size_t at = 0;
   while (at < s.size()) {
     while (at < s.size() && is_blank_at(s, at)) ++at;

@@ -227,6 +227,8 @@ TEST(TranslatableNote, PhrasesAndClausesButNotCodesNamesOrRelativeClauses) {
       {"Visual Basic for Applications", 0},
       {"that you created", 0},
       {"which is the default", 0},
+      {"not in the list", 0},
+      {"nothing else", 1},
       {"", 0},
   };
   for (const Case &c : cases) {

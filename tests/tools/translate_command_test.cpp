@@ -2218,6 +2218,11 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
       {"Open the file (absolute or relative) now.", "이제 그 파일 (absolute or relative)을 여십시오.\n"},
       {"Open the picture (heading) in the window.", "그 창에 있는 그림 (heading)을 여십시오.\n"},
       {"Open the file (it is enabled by default) now.", "이제 그 파일 (그것은 기본적으로 활성화됩니다)을 여십시오.\n"},
+      // A phrase opened by "not" loses its negation in a part of its own,
+      // and one whose Korean still holds English is no translation.
+      {"Select the 2 in the cell (not in the input line).", "그 셀 (not in the input line)의 2를 선택하십시오.\n"},
+      {"Enter the value in a cell (without the quotation marks).",
+       "셀 (without the quotation marks)에 그 값을 입력하십시오.\n"},
       {"Close the window (and the dialog", "그 창과 그 대화 상자를 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
