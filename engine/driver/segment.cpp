@@ -1,13 +1,17 @@
 #include "engine/driver/segment.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
 #include "engine/core/text.h"
 #include "engine/driver/clause.h"
 #include "engine/driver/pretran.h"
 #include "engine/driver/sentence.h"
 #include "engine/grammar/idioms.h"
+#include "engine/parser/preparse.h"
 #include "engine/transfer/noun_words.h"
 
 namespace vorlam {
@@ -38,6 +42,8 @@ int note_done;
 int at_word_count;
 char at_words[kMaxAtWords][kRecordedWordSize];
 int column_mode;
+int note_translation_count;
+NoteTranslation note_translations[kMaxExplanations];
 
 namespace {
 
@@ -131,7 +137,7 @@ void set_note_output(int slot, const std::string &text) { note_outputs[slot] = s
 // The explanations' outputs, each in the brackets it was written in.
 void make_note_outputs() {
   for (int k = 0; k < note_count; ++k) {
-    std::string text = note_texts[k];
+    std::string text = note_shown_text(k);
     set_note_output(k, note_brackets[k] == 1 ? " (" + text + ")" : " -- " + text + " --");
   }
 }
@@ -173,7 +179,7 @@ void put_back_pieces(const std::string &kept, std::string &out) {
   }
   const char *start = skip_blanks(kept.c_str());
   if (start[0] == '(' && out[0] != '(' && note_count > 0 && !note_placed[0]) {
-    out = std::string("(").append(note_texts[0]) + ") " + out;
+    out = std::string("(").append(note_shown_text(0)) + ") " + out;
     copy_field(note_words[0], kFoundZun);
     note_placed[0] = 1;
   } else if (start[0] == '<' && start[1] != '/' && out[0] != '<' && tag_count > 0 && !tag_placed[0]) {
@@ -234,7 +240,118 @@ std::string translate_prepared(const std::string &kept, std::string &part) {
   return out;
 }
 
+// One or two words in parentheses are mostly a noun or an adjective that a
+// part of its own reads as a sentence ("left" as 떠났습니다) or as a verb
+// left at its stem ("heading" as 향하): such a translation is not shown.
+bool ends_in(const std::string &korean, const char *end) {
+  std::size_t n = std::strlen(end);
+  return korean.size() >= n && korean.compare(korean.size() - n, n, end) == 0;
+}
+
+bool ends_sentence(const std::string &korean) { return ends_in(korean, kSentenceEndDa) || ends_in(korean, kSentenceEndO); }
+
+// 1 when the English holds a word that only a clause has: a subject
+// pronoun, a modal or "do", a form of "be" or "have". A note without one is
+// a noun or an adjective phrase ("kernel cache and shared buffers",
+// "absolute or relative") even where a part of its own reads it as a
+// statement (커널은 버퍼를 캐시하고 공유했습니다).
+bool has_clause_word(const std::string &english) {
+  std::string word;
+  for (std::size_t i = 0; i <= english.size(); ++i) {
+    char c = i < english.size() ? english[i] : ' ';
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      word += static_cast<char>(c | 0x20);
+      continue;
+    }
+    if (is_subject_pronoun(word.c_str()) || is_modal_auxiliary(word.c_str()) ||
+        is_one_of(word, {"you", "it", "am", "is", "are", "was", "were", "be", "been", "has", "have", "had"}))
+      return true;
+    word.clear();
+  }
+  return false;
+}
+
+// Translates every parenthesized phrase or clause of `part` as a part of its
+// own into note_translations, before the part's own tables are filled: the
+// inner translations use the same tables. Parentheses inside them stay as
+// written.
+void translate_parenthesized(const char *part) {
+  static int depth = 0;
+  if (depth > 0) return;
+  note_translation_count = 0;
+  std::string text = part;
+  struct Found {
+    std::string english, korean;
+  };
+  std::vector<Found> found;
+  bool angle = false;
+  for (std::size_t i = 0; i < text.size() && static_cast<int>(found.size()) < kMaxExplanations; ++i) {
+    char c = text[i];
+    if (c == '<' && !(i + 1 < text.size() && text[i + 1] == '-')) angle = true;
+    if (c == '>') angle = false;
+    if (angle || c != '(') continue;
+    std::size_t close = closing_paren(text, i);
+    std::size_t to = close == std::string::npos ? text.size() : close;
+    std::string inner = text.substr(i + 1, to - i - 1);
+    i = to;
+    if (inner.size() >= kExplanationSize || !is_translatable_note(inner.c_str())) continue;
+    char korean[kNoteTranslationSize];
+    ++depth;
+    translate_segment(inner.c_str(), korean, sizeof korean);
+    --depth;
+    std::string shown = trimmed(korean);
+    if (shown.size() >= 2 && shown.back() == '.') shown.pop_back();
+    // English left in the Korean (그 따옴표without) is a failed translation:
+    // read the translation's Latin letters alone for a word to translate.
+    std::string latin = shown;
+    for (char &c : latin)
+      if (static_cast<unsigned char>(c) >= 0x80) c = ' ';
+    if (shown.empty() || shown == trimmed(inner) || is_translatable_note(latin.c_str())) continue;
+    if (word_count(inner.c_str()) < 3 &&
+        (ends_sentence(shown) || ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe)))
+      continue;
+    if (ends_in(shown, kSentenceEndDa) && !has_clause_word(inner)) continue;
+    found.push_back({inner, shown});
+  }
+  for (const Found &f : found) {
+    NoteTranslation &t = note_translations[note_translation_count++];
+    copy_field(t.english, f.english.c_str());
+    copy_field(t.korean, f.korean.c_str());
+  }
+}
+
 }  // namespace
+
+int is_translatable_note(const char *text) {
+  std::string s = text;
+  // A relative clause without its noun has no Korean of its own (the
+  // modifier form needs the noun it modifies), nor has "that is," (즉).
+  std::size_t after = 0;
+  if (is_one_of(word_from(s, 0, &after), {"that", "which", "who", "whom", "whose"})) return 0;
+  // "not" opening a phrase has no verb to negate, and the phrase's Korean
+  // comes without it: (not in the input line) would say the opposite.
+  if (word_from(s, 0, &after) == "not") return 0;
+  std::size_t at = 0;
+  while (at < s.size()) {
+    while (at < s.size() && is_blank_at(s, at)) ++at;
+    std::size_t end = at;
+    while (end < s.size() && !is_blank_at(s, end)) ++end;
+    std::string word = s.substr(at, end - at);
+    at = end;
+    while (!word.empty() && std::strchr(",.;:?!", word.back()) != nullptr) word.pop_back();
+    if (word.size() < 3 || word[0] < 'a' || word[0] > 'z') continue;
+    bool plain = true;
+    for (char c : word) plain = plain && ((c >= 'a' && c <= 'z') || c == '-' || c == '\'');
+    if (plain && !is_one_of(word, {"and", "the", "for", "from", "with", "nor", "but", "into", "onto"})) return 1;
+  }
+  return 0;
+}
+
+const char *note_shown_text(int k) {
+  for (int j = 0; j < note_translation_count; ++j)
+    if (std::strcmp(note_translations[j].english, note_texts[k]) == 0) return note_translations[j].korean;
+  return note_texts[k];
+}
 
 void reset_segment_state() {
   segment_input[0] = segment_text[0] = '\0';
@@ -254,6 +371,8 @@ void reset_segment_state() {
 }
 
 void translate_segment(const char *part, char *out, std::size_t out_size) {
+  if (std::strchr(part, '(') != nullptr) translate_parenthesized(part);
+  else note_translation_count = 0;
   reset_segment_state();
   std::string kept = part;
   std::string work = part;

@@ -75,6 +75,17 @@ extern int note_bracket;  // bracket of the last explanation taken out: 1 parent
 extern int note_brackets[kMaxExplanations];  // the bracket of each explanation
 extern int note_done;     // explanations place_explanations has handled
 
+// The Korean of the part's parenthesized phrases and clauses, each translated
+// as a part of its own before the part itself; an explanation whose text is
+// one of them shows the Korean.
+constexpr std::size_t kNoteTranslationSize = 2 * kExplanationSize;
+struct NoteTranslation {
+  char english[kExplanationSize];
+  char korean[kNoteTranslationSize];
+};
+extern int note_translation_count;
+extern NoteTranslation note_translations[kMaxExplanations];
+
 extern int at_word_count;
 extern char at_words[kMaxAtWords][kRecordedWordSize];
 
@@ -122,6 +133,13 @@ void replace_ellipses(std::string &part);
 // Every at sign at the end of a word that ends the part or is followed by a
 // blank becomes a blank; the word is recorded.
 void take_out_at_words(std::string &part);
+
+// 1 when the text in parentheses reads as English to translate: it holds a
+// lowercase content word of three letters or more (so "(s)", "(PDF)",
+// "(-j1)" and a name such as "(Visual Basic for Applications)" stay).
+int is_translatable_note(const char *text);
+// The text explanation k shows: its Korean when it has one, else as written.
+const char *note_shown_text(int k);
 
 int title_like(const char *part);   // 1 for a short, title-like part
 int count_commas(const char *part);

@@ -454,6 +454,30 @@ static int verb_after_demonstrative_pronoun(const ParseNode *leaf, const ParseNo
   return test_indic(leaf, sym::SGPRES3) && (strcasecmp(before->DICT, "this") == 0 || strcasecmp(before->DICT, "that") == 0);
 }
 
+// "This can be used", "That will also work": a modal after "this" or "that"
+// with a verb's base form after it (an adverb between them allowed) is the
+// verb of the pronoun; the noun "can" after the determiner would leave that
+// base form without a subject. After a command's verb "this" is its object
+// and the noun stays ("Kick this can back"); after a verb with its subject it
+// may open a clause ("I think this will work").
+static int modal_after_demonstrative_pronoun(int p, const ParseNode *leaf, const ParseNode *before,
+                                             const WordRec *word) {
+  if (!test_indic(leaf, sym::MODAL) || word == nullptr) return 0;
+  if (strcasecmp(before->DICT, "this") != 0 && strcasecmp(before->DICT, "that") != 0) return 0;
+  if (p >= 2 && lattice_best_category(p - 2) == sym::VERB && !subject_precedes(p - 2)) return 0;
+  auto has_pos = [](const WordRec *w, int pos) {
+    for (const RootNode *r = w->readings; r != nullptr; r = r->next)
+      if (r->pos == pos) return true;
+    return false;
+  };
+  const WordRec *next = word->next;
+  if (next != nullptr && has_pos(next, kPosAdverb) && !has_pos(next, kPosVerb)) next = next->next;
+  if (next == nullptr) return 0;
+  for (const RootNode *r = next->readings; r != nullptr; r = r->next)
+    if (r->pos == kPosVerb && strcasecmp(r->lemma, next->text) == 0) return 1;
+  return 0;
+}
+
 // "a few" counts some, as a number does (a few minutes: 몇 분; a few files:
 // 파일 몇 개); "few" alone is hardly any (친구가 거의 없다) and "quite a few"
 // is many, so neither counts.
@@ -473,7 +497,8 @@ int accept_lattice_leaf(int p, int category, int single, ParseNode *leaf, const 
   const int either_or = before != nullptr && strcasecmp(before->DICT, "either") == 0 &&
                         std::strstr(lattice_segment_text, " or ") != nullptr;
   if (category == sym::VERB && !single && before != nullptr && before->POS == sym::DET && !either_or &&
-      !auxiliary_do_before_subject(leaf, word) && !verb_after_demonstrative_pronoun(leaf, before))
+      !auxiliary_do_before_subject(leaf, word) && !verb_after_demonstrative_pronoun(leaf, before) &&
+      !modal_after_demonstrative_pronoun(p, leaf, before, word))
     return 0;
   int capital = word != nullptr && word->mark == kMarkCapital;
   if (single && category == sym::NOUN && ((capital && p > 0) || (reading != nullptr && reading->type == kTypeGuess))) {

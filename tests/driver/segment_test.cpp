@@ -210,6 +210,33 @@ TEST(TitleLike, ShortOrCapitalisedWithoutClauseWords) {
   }
 }
 
+TEST(TranslatableNote, PhrasesAndClausesButNotCodesNamesOrRelativeClauses) {
+  struct Case {
+    const char *text;
+    int expect;
+  };
+  const Case cases[] = {
+      {"see the notes below", 1},
+      {"optional", 1},
+      {"for example, 100", 1},
+      {"s", 0},
+      {"es", 0},
+      {"PDF", 0},
+      {"-j1", 0},
+      {"Ctrl+Shift+F5", 0},
+      {"Visual Basic for Applications", 0},
+      {"that you created", 0},
+      {"which is the default", 0},
+      {"not in the list", 0},
+      {"nothing else", 1},
+      {"", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(is_translatable_note(c.text), c.expect);
+  }
+}
+
 // ---- column layouts ----
 
 TEST(ColumnLayout, CountsWideAndNarrowRuns) {

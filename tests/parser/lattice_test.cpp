@@ -102,6 +102,8 @@ const HandReading kIn{"in", kPosPreposition};
 const HandReading kWalkNoun{"walk", kPosNoun};
 const HandReading kWalkVerb{"walk", kPosVerb, kBareInfinitive};
 const HandReading kWalksVerb{"walk", kPosVerb, kPresent};
+const HandWord kThis{"this", {{"this", kPosDeterminer}, {"this", kPosPronoun}}};
+const HandWord kCan{"can", {{"can", kPosNoun}, {"can", kPosVerb, kPresent, 1}}};
 
 TEST_F(LatticeTest, ReadingsKeptOrDroppedByTheWordBefore) {
   struct Case {
@@ -134,6 +136,21 @@ TEST_F(LatticeTest, ReadingsKeptOrDroppedByTheWordBefore) {
       {"both-after-to", {{"to", {kTo}}, {"walk", {kWalkNoun, kWalkVerb}}}, "NOUN VERB"},
       {"bare-infinitive-dropped-after-in", {{"in", {kIn}}, {"walk", {kWalkNoun, kWalkVerb}}}, "NOUN"},
       {"finite-verb-kept-after-in", {{"in", {kIn}}, {"walks", {kWalkNoun, kWalksVerb}}}, "NOUN VERB"},
+      // "This can be used": a modal between "this" and a verb's base form is
+      // the pronoun's verb; the object of a command keeps the noun alone
+      // ("Kick this can back"), a clause after a verb with its subject does
+      // not ("I think this will work").
+      {"modal-after-this-before-verb", {kThis, kCan, {"walk", {kWalkVerb}}}, "NOUN VERB", 1},
+      {"modal-after-this-without-verb", {kThis, kCan, {"the", {kThe}}}, "NOUN", 1},
+      {"modal-after-the-before-verb", {{"the", {kThe}}, kCan, {"walk", {kWalkVerb}}}, "NOUN", 1},
+      {"modal-after-command-verb-and-this",
+       {{"kick", {{"kick", kPosVerb, kBareInfinitive}}}, kThis, kCan, {"walk", {kWalkVerb}}},
+       "NOUN",
+       2},
+      {"modal-after-this-after-subject-verb",
+       {{"i", {{"i", kPosPronoun}}}, {"think", {{"think", kPosVerb, kPresent}}}, kThis, kCan, {"walk", {kWalkVerb}}},
+       "NOUN VERB",
+       3},
       {"noun-dropped-after-modal",
        {{"can", {{"can", kPosVerb, kPresent, 1}}}, {"walk", {kWalkNoun, kWalkVerb}}},
        "VERB"},

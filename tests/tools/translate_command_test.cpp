@@ -1384,6 +1384,22 @@ TEST(TranslateCommandTest, WhatAThingIsUsedForTakesTheUse) {
   });
 }
 
+// A modal after "this" or "that" with a verb's base form after it is the
+// pronoun's verb (이것은 ... 수 있습니다), not the noun "can" left in
+// English.
+TEST(TranslateCommandTest, AModalAfterThisOrThatIsThePronounsVerb) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"This can be used to enter a password.", "이것은 암호를 입력하는 데 사용될 수 있습니다.\n"},
+      {"This can also be used to enter a password.", "이것은 암호를 입력하는 데 또한 사용될 수 있습니다.\n"},
+      {"That will work.", "그것은 작동할 것입니다.\n"},
+      {"I think this will work.", "나는 이것이 작동할 것이라고 생각합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // The set phrases of comment are one adverb each where commas or the
 // sentence's ends set them off (우선, 사실을 말하자면, 요약하면); after a
 // verb the same words keep their literal reading. A verb after such an
@@ -2204,6 +2220,46 @@ TEST(TranslateCommandTest, CommandLineOptionsAreNoDashes) {
       {"Use the -D option.", "-D 옵션을 사용하십시오.\n"},
       {"Use the --verbose option.", "--verbose 옵션을 사용하십시오.\n"},
       {"If the -D option is omitted, the file is deleted.", "-D 옵션이 생략되면 그 파일은 삭제됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// What a parenthesis explains is Korean too, translated as a phrase or a
+// clause of its own and kept after the word it explains (a noun's before its
+// particle); codes, key names, names and "(s)" stay as written, and so do a
+// relative clause without its noun, a single word read as a sentence and a
+// phrase without a clause's word read as a statement.
+TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Save the report (see the table) before you close the window.",
+       "사용자가 그 창을 닫으시기 전에 그 보고서 (그 표를 보십시오)를 저장하십시오.\n"},
+      {"Open the folder (for example, the folder of the project).",
+       "그 폴더 (예를 들어 그 프로젝트의 폴더)를 여십시오.\n"},
+      {"Move the picture (drag it without pressing a key).", "그 그림 (키를 누르지 않고 그것을 끄십시오)을 이동하십시오.\n"},
+      {"Delete the old files (at least).", "그 오래된 파일 (적어도)을 삭제하십시오.\n"},
+      {"Save the document (see the notes (in the appendix)).",
+       "그 문서 (그 메모 (in the appendix)를 보십시오)를 저장하십시오.\n"},
+      {"Select the file(s) that you want to copy.", "복사할 파일 (s)을 선택하십시오.\n"},
+      {"Press the key (Ctrl+S) to save the file.", "그 파일을 저장하려면 그 키 (Ctrl+S)를 누르십시오.\n"},
+      {"Add the items (Visual Basic for Applications) to the list.",
+       "그 목록에 그 항목 (Visual Basic for Applications)을 추가하십시오.\n"},
+      {"Copy the table (that you created) to the document.", "그 문서에 그 표 (that you created)를 복사하십시오.\n"},
+      {"Open the picture (left) in the window.", "그 창에 있는 그림 (left)을 여십시오.\n"},
+      // A noun or an adjective phrase read as a statement, or a lone "-ing"
+      // word come back as a verb's stem, stays as written; a clause with
+      // its subject is shown.
+      {"Open the file (absolute or relative) now.", "이제 그 파일 (absolute or relative)을 여십시오.\n"},
+      {"Open the picture (heading) in the window.", "그 창에 있는 그림 (heading)을 여십시오.\n"},
+      {"Open the file (it is enabled by default) now.", "이제 그 파일 (그것은 기본적으로 활성화됩니다)을 여십시오.\n"},
+      // A phrase opened by "not" loses its negation in a part of its own,
+      // and one whose Korean still holds English is no translation.
+      {"Select the 2 in the cell (not in the input line).", "그 셀 (not in the input line)의 2를 선택하십시오.\n"},
+      {"Enter the value in a cell (without the quotation marks).",
+       "셀 (without the quotation marks)에 그 값을 입력하십시오.\n"},
+      {"Close the window (and the dialog", "그 창과 그 대화 상자를 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
