@@ -1497,12 +1497,20 @@ TEST(TranslateCommandTest, TheDativeParticleIsForPersonsAndAnimals) {
 }
 
 // Staff, personnel and crew are persons (직원에게); a team is a body of
-// people, asked with 에 (팀에 물으십시오).
+// people, asked with 에 (팀에 물으십시오). A field sense that is a thing
+// (드라이버, 계열) takes 에 where the general person takes 에게.
 TEST(TranslateCommandTest, StaffAndTeamsAsTheOnesTold) {
   struct Case {
     const char *input, *expect;
   };
+  const Case computer[] = {
+      {"Give the driver the key.", "그 드라이버에 그 키를 주십시오.\n"},
+      {"Add the model to the family.", "그 계열에 그 모델을 추가하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
   const Case cases[] = {
+      {"Give the driver the key.", "그 운전자에게 그 열쇠를 주십시오.\n"},
+      {"Tell the family.", "그 가족에게 말하십시오.\n"},
       {"Tell the staff.", "그 직원에게 말하십시오.\n"},
       {"Tell the staff about the change.", "그 직원에게 그 변경에 대해 말하십시오.\n"},
       {"Tell the crew.", "그 승무원에게 말하십시오.\n"},
