@@ -284,11 +284,14 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
                                  !ends_in_syllable_of(attributive, kModifyingLastSyllables);
   // An attributive meaning in the genitive (약간의 지연, 고대의 도시) is the
   // word Korean writes before a noun; the predicate beside it is another
-  // word (경미하다, 아주 오래되다) whose modifying form would replace it.
-  const int genitive_before_noun = rel == sym::AMODS && !joined_before_noun(node) && ends_in_genitive(a);
+  // word (경미하다, 아주 오래되다) whose modifying form would replace it. A
+  // conjunct keeps the predicate: made a determiner, it would leave the
+  // other conjunct a noun's connective (새와 사용자 정의 형식).
+  const int genitive_before_noun = node->FUNC == sym::AMODS && ends_in_genitive(a);
   if (joined_before_noun(node) && b[0] != '\0' && !is_split_determiner_word(a) && !bare_before_noun) {
     copy_field(out, size, b);
-  } else if (std::strcmp(ending, kAdjectiveEnding) == 0 || (rel == sym::AMODS && ends_in_passive_modifying_form(a) && adjective_predicate(b)) ||
+  } else if (std::strcmp(ending, kAdjectiveEnding) == 0 ||
+             (rel == sym::AMODS && ends_in_passive_modifying_form(a) && adjective_predicate(b)) ||
              (is_tag_word(node) && a[0] != '\0') ||
              (ending[0] != '\0' && is_stative_predicate(b))) {
     copy_field(out, size, a);

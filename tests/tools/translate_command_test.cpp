@@ -627,6 +627,9 @@ TEST(TranslateCommandTest, WordChoicesOfSavingAndDescribing) {
       {"Save a life.", "생명을 구하십시오.\n"},
       {"Save money.", "돈을 절약하십시오.\n"},
       {"A slight delay occurs.", "약간의 지연이 발생합니다.\n"},
+      // A conjunct keeps the predicate that takes the connective.
+      {"A short, slight delay occurs.", "짧고 경미한 지연이 발생합니다.\n"},
+      {"A long and slight delay occurs.", "길고 경미한 지연이 발생합니다.\n"},
       {"The damage is slight.", "그 손상은 경미합니다.\n"},
       {"The missing folder is restored.", "그 누락된 폴더는 복원됩니다.\n"},
       {"The file is missing.", "그 파일은 없습니다.\n"},
