@@ -100,12 +100,7 @@ int attributive_idiom(const ParseNode *complement) {
   // 한, 은 and 운 close an adjective (필요한, 좋은, 쉬운): a word whose stem
   // is none (상한 of 상하다, which is a verb) is a noun.
   if (ends_in_literal(pred->text, kIdiomAdjEndingNeun) || ends_in_literal(pred->text, kIdiomAdjEndingIn)) return 1;
-  char working[kMeaningSize * 2], ending[16];
-  kcode_ns(citation, working);
-  if (!copy_kword(ending, kPredicateEnding) || !ends_with_kword(working, kPredicateEnding)) return 1;
-  working[std::strlen(working) - std::strlen(ending)] = '\0';
-  const char *last = std::strrchr(working, ' ');
-  return is_in_kgen_dic(last != nullptr ? last + 1 : working, sym::ADJ);
+  return adjective_predicate(citation);
 }
 
 // The negated existence of an adjective idiom (올 수 있다, 관심이 있다 under

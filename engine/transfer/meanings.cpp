@@ -29,9 +29,7 @@ static const char kAdjectiveEnding[] = "SaC";  // 한, in the letter code
 // conjugated as before.
 static const char kPassiveModifyingEnding[] = "DinC";  // 된, in the letter code
 
-// 1 when the last word of the predicative meaning (letter code, in -다)
-// is an adjective of the generation dictionary.
-static int adjective_predicate(const char *meaning) {
+int adjective_predicate(const char *meaning) {
   char working[kKoreanWorkSize], ending[16];
   kcode_ns(meaning, working);
   if (!copy_kword(ending, sizeof ending, kPredicateEnding) || !ends_with_kword(working, kPredicateEnding)) return 0;
