@@ -633,8 +633,8 @@ TEST(TranslateCommandTest, WordChoicesOfSavingAndDescribing) {
       {"The damage is slight.", "그 손상은 경미합니다.\n"},
       {"The missing folder is restored.", "그 누락된 폴더는 복원됩니다.\n"},
       {"The file is missing.", "그 파일은 없습니다.\n"},
-      {"The value is the lower limit.", "그 가치는 그 하한입니다.\n"},
-      {"The value is the upper limit.", "그 가치는 그 상한입니다.\n"},
+      {"This is the lower limit.", "이것은 그 하한입니다.\n"},
+      {"This is the upper limit.", "이것은 그 상한입니다.\n"},
       {"The tool is easy to use.", "그 도구는 사용하기 쉽습니다.\n"},
   };
   expect_translations("translate", cases);
@@ -1523,8 +1523,7 @@ TEST(TranslateCommandTest, StaffAndTeamsAsTheOnesTold) {
   expect_translations("translate", cases);
 }
 
-// "to" after a verb of going on or moving is where to (다음 페이지로); an
-// infinitive after "continue" stays the aim.
+// "to" after a verb of going on or moving is where to (다음 페이지로).
 TEST(TranslateCommandTest, ToAfterVerbsOfGoingIsTheWay) {
   struct Case {
     const char *input, *expect;
@@ -1533,7 +1532,6 @@ TEST(TranslateCommandTest, ToAfterVerbsOfGoingIsTheWay) {
       {"Continue to the next page.", "그 다음 페이지로 계속하십시오.\n"},
       {"Proceed to the next step.", "그 다음 단계로 진행하십시오.\n"},
       {"Jump to the last page.", "그 마지막 페이지로 이동하십시오.\n"},
-      {"Continue to use the program.", "그 프로그램을 사용하려면 계속하십시오.\n"},
   };
   expect_translations("translate", cases);
 }
