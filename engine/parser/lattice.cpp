@@ -744,24 +744,38 @@ static void prefer_state_after_be(int p) {
 // (제대로); and the word before it is that verb, not the noun "click",
 // which the tagger prefers at the head of a command. Elsewhere ("It works
 // OK") the tagger's odds stand.
-// "Click No", "Press No": the capitalised "No" there is the button too
-// (아니요), a name no dictionary holds, which stayed English with a
-// particle read into it (No도).
+// "Click No", "Press Always": the capitalised "No", "Always", "Never",
+// "Retry", "Ignore", "Apply" or "Close" there is the button too (아니요,
+// 항상), a name no dictionary holds, which stayed English with a particle
+// read into it (No도, Always를).
+static const char *button_label_meaning(const char *word) {
+  struct Label {
+    const char *english, *korean;
+  };
+  static const Label kLabels[] = {{"No", kButtonNo},         {"Always", kButtonAlways}, {"Never", kButtonNever},
+                                  {"Retry", kButtonRetry},   {"Ignore", kButtonIgnore}, {"Apply", kButtonApply},
+                                  {"Close", kButtonClose}};
+  for (const Label &l : kLabels)
+    if (std::strcmp(word, l.english) == 0) return l.korean;
+  return nullptr;
+}
+
 static void prefer_button_after_command_verb(int p) {
   const ParseNode *label = first_leaf(p);
   if (label == nullptr) return;
+  const char *button = button_label_meaning(label->DICT);
   const int ok = std::strcmp(label->DICT, "OK") == 0, no = std::strcmp(label->DICT, "No") == 0;
-  if (!ok && !no) return;
+  if (!ok && button == nullptr) return;
   const ParseNode *verb = lattice_entry(p - 1, sym::VERB);
   static const char *const kControlVerbs[] = {"click", "double-click", "press", "choose", "select", "tap"};
   if (verb == nullptr || !word_in_table(verb->EPRED, kControlVerbs, kCount(kControlVerbs))) return;
-  if (no) {
+  if (button != nullptr) {
     // Not the determiner of a noun after it ("Select No files"): the
     // button ends the command or is followed by a preposition or a comma.
     WordCandidate *noun = lattice_candidate(p, sym::NOUN);
     if (noun == nullptr || noun->leaf == nullptr || noun->leaf->user_mark != kDicNotFound) return;
     if (p + 1 < lattice_size && lattice_has_category(p + 1, sym::NOUN)) return;
-    noun->leaf->PRED = new_pred_cell(kButtonNo);
+    noun->leaf->PRED = new_pred_cell(button);
     noun->leaf->meaning_mark = -1;  // the meaning is the PRED
   }
   prefer_reading(p, sym::NOUN, no ? sym::DET : sym::ADV);

@@ -72,6 +72,20 @@ int idiom_citation_form(const char *word, char *out, std::size_t size) {
   return 0;
 }
 
+// 1 when the letter-code text ends with the letters of the literal (a
+// closed run), or is the literal itself.
+int ends_in_literal(const char *text, const char *literal) {
+  const std::size_t n = std::strlen(text), m = std::strlen(literal);
+  if (m < 3 || n < m - 1) return 0;
+  return text[n - 1] == kRunClose && std::strncmp(text + n - (m - 1), literal + 1, m - 1) == 0;
+}
+
+// 1 when the word heads idioms of the sentence as a noun and none as an
+// adjective: an idiom of it is a noun's.
+int noun_idiom_head(const char *word) {
+  return find_idiom_head(word, sym::NOUN, 0) != nullptr && find_idiom_head(word, sym::ADJ, 0) == nullptr;
+}
+
 // An idiom that the recogniser made a noun phrase but whose Korean is one
 // describing word with no slots ("easy to use" 사용하기 쉬운): under "be" it
 // is predicated as an adjective is (사용하기 쉽다), never as a noun with
@@ -79,16 +93,15 @@ int idiom_citation_form(const char *word, char *out, std::size_t size) {
 int attributive_idiom(const ParseNode *complement) {
   const PredCell *pred = complement->PRED;
   if (complement->IDIOM != 1 || pred == nullptr || pred->slot != nullptr || pred->next != nullptr) return 0;
+  // A noun's idiom names a thing ("lower limit" 하한, "upper bound" 상한),
+  // though its Korean may end as an attributive does.
+  if (noun_idiom_head(complement->EPRED)) return 0;
   char citation[kMeaningSize];
-  return idiom_citation_form(pred->text, citation, sizeof citation);
-}
-
-// 1 when the letter-code text ends with the letters of the literal (a
-// closed run), or is the literal itself.
-int ends_in_literal(const char *text, const char *literal) {
-  const std::size_t n = std::strlen(text), m = std::strlen(literal);
-  if (m < 3 || n < m - 1) return 0;
-  return text[n - 1] == kRunClose && std::strncmp(text + n - (m - 1), literal + 1, m - 1) == 0;
+  if (!idiom_citation_form(pred->text, citation, sizeof citation)) return 0;
+  // 한, 은 and 운 close an adjective (필요한, 좋은, 쉬운): a word whose stem
+  // is none (상한 of 상하다, which is a verb) is a noun.
+  if (ends_in_literal(pred->text, kIdiomAdjEndingNeun) || ends_in_literal(pred->text, kIdiomAdjEndingIn)) return 1;
+  return adjective_predicate(citation);
 }
 
 // The negated existence of an adjective idiom (올 수 있다, 관심이 있다 under

@@ -12,6 +12,7 @@
 #include "engine/parser/parser.h"
 #include "engine/parser/pattern.h"
 #include "engine/parser/rules.h"
+#include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/noun_words.h"
 
@@ -20,6 +21,36 @@ namespace vorlam {
 // The ending that marks an adjective meaning already in its modifying form
 // (중요한, 필요한): such a first meaning is used as it stands.
 static const char kAdjectiveEnding[] = "SaC";  // 한, in the letter code
+// The past modifying form of a 되다 verb (누락된): a first meaning that ends
+// in it is a state come about, written as it stands before a noun, where
+// the predicate beside it is an adjective of another word (없다 of
+// "missing") whose modifying form (없는) would say a lack, not the loss.
+// A predicate that is a verb (둘러싸이다 of "enclosed") is another sense,
+// conjugated as before.
+static const char kPassiveModifyingEnding[] = "DinC";  // 된, in the letter code
+
+int adjective_predicate(const char *meaning) {
+  char working[kKoreanWorkSize], ending[16];
+  kcode_ns(meaning, working);
+  if (!copy_kword(ending, sizeof ending, kPredicateEnding) || !ends_with_kword(working, kPredicateEnding)) return 0;
+  working[std::strlen(working) - std::strlen(ending)] = '\0';
+  const char *last = std::strrchr(working, ' ');
+  return is_in_kgen_dic(last != nullptr ? last + 1 : working, sym::ADJ);
+}
+
+// 1 when the letter-code text is a word with a stem before the ending 된.
+static int ends_in_passive_modifying_form(const char *s) {
+  const std::size_t n = std::strlen(s), m = sizeof kPassiveModifyingEnding - 1;
+  return n > m + 2 && s[n - 1] == kRunClose && std::strncmp(s + n - 1 - m, kPassiveModifyingEnding, m) == 0 &&
+         s[n - 2 - m] != kRunOpen;
+}
+
+// 1 when the letter-code text ends in the genitive 의 (약간의, 고대의).
+static int ends_in_genitive(const char *s) {
+  const std::size_t n = std::strlen(s);
+  return n >= 5 && s[n - 1] == kRunClose && s[n - 4] == kletter::NG && s[n - 3] == kletter::EU &&
+         s[n - 2] == kletter::I;
+}
 
 // 1 when a first meaning in the letter code ends in a modifying form: a
 // syllable with the final ㄴ or ㄹ (높은, 있는, 할) or 의 (최적의). One that
@@ -32,7 +63,7 @@ int ends_in_modifying_form(const char *s) {
   if (n < 3 || s[n - 1] != kRunClose) return 1;
   char last = s[n - 2];
   if (last == kletter::N || last == kletter::R) return 1;
-  return n >= 5 && s[n - 4] == kletter::NG && s[n - 3] == kletter::EU && last == kletter::I;
+  return ends_in_genitive(s);
 }
 
 int ends_in_syllable_of(const char *working, const char *literal) {
@@ -249,12 +280,21 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   const int copula_before_noun = rel == sym::AMODS && a[0] != '\0' && e->text2 != nullptr &&
                                  !joined_before_noun(node) && copula_predicate(b) &&
                                  !ends_in_syllable_of(attributive, kModifyingLastSyllables);
+  // An attributive meaning in the genitive (약간의 지연, 고대의 도시) is the
+  // word Korean writes before a noun; the predicate beside it is another
+  // word (경미하다, 아주 오래되다) whose modifying form would replace it. A
+  // conjunct keeps the predicate: made a determiner, it would leave the
+  // other conjunct a noun's connective (새와 사용자 정의 형식).
+  const int genitive_before_noun = node->FUNC == sym::AMODS && ends_in_genitive(a);
   if (joined_before_noun(node) && b[0] != '\0' && !is_split_determiner_word(a) && !bare_before_noun) {
     copy_field(out, size, b);
-  } else if (std::strcmp(ending, kAdjectiveEnding) == 0 || (is_tag_word(node) && a[0] != '\0') ||
+  } else if (std::strcmp(ending, kAdjectiveEnding) == 0 ||
+             (rel == sym::AMODS && ends_in_passive_modifying_form(a) && adjective_predicate(b)) ||
+             (is_tag_word(node) && a[0] != '\0') ||
              (ending[0] != '\0' && is_stative_predicate(b))) {
     copy_field(out, size, a);
-  } else if (is_split_determiner_word(a) || b[0] == '\0' || bare_before_noun || copula_before_noun) {
+  } else if (is_split_determiner_word(a) || b[0] == '\0' || bare_before_noun || copula_before_noun ||
+             genitive_before_noun) {
     copy_field(out, size, a);
     node->POS = sym::DET;
   } else {

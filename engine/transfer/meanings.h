@@ -43,6 +43,9 @@ void cached_meaning_text(const char *word, int category, char *out, std::size_t 
 // else the second), the other one where that is empty or "NIL", and DICT
 // where both are. Returns 1.
 int cached_verb_meaning(const ParseNode *node, char *out, std::size_t size);
+// 1 when the last word of the predicative meaning (letter code, in -다)
+// is an adjective of the generation dictionary (누락되다 is none, 없다 is).
+int adjective_predicate(const char *meaning);
 // 1 when the Korean word (letter code) ends in a form that modifies a noun
 // (-ㄴ, -ㄹ, 의), or is not a closed run of letters.
 int ends_in_modifying_form(const char *s);

@@ -648,6 +648,34 @@ TEST(TranslateCommandTest, AdjectivesWithAPredicativeMeaningOfTheirOwn) {
   expect_translations("translate", cases);
 }
 
+// Word choices of everyday help texts: what is saved as data is stored
+// (저장하다) while a life is rescued; an attributive meaning in the genitive
+// or in a 되다 verb's past is written before a noun as it stands (약간의,
+// 누락된), not the predicate's other word (경미한, 없는); a noun's idiom whose
+// Korean ends as an attributive does is still a noun after "be" (하한입니다).
+TEST(TranslateCommandTest, WordChoicesOfSavingAndDescribing) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Save your work.", "사용자의 작업을 저장하십시오.\n"},
+      {"Save the report.", "그 보고서를 저장하십시오.\n"},
+      {"Save a life.", "생명을 구하십시오.\n"},
+      {"Save money.", "돈을 절약하십시오.\n"},
+      {"A slight delay occurs.", "약간의 지연이 발생합니다.\n"},
+      // A conjunct keeps the predicate that takes the connective.
+      {"A short, slight delay occurs.", "짧고 경미한 지연이 발생합니다.\n"},
+      {"A long and slight delay occurs.", "길고 경미한 지연이 발생합니다.\n"},
+      {"The damage is slight.", "그 손상은 경미합니다.\n"},
+      {"The missing folder is restored.", "그 누락된 폴더는 복원됩니다.\n"},
+      {"The file is missing.", "그 파일은 없습니다.\n"},
+      {"This is the lower limit.", "이것은 그 하한입니다.\n"},
+      {"This is the upper limit.", "이것은 그 상한입니다.\n"},
+      {"The tool is easy to use.", "그 도구는 사용하기 쉽습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // Meanings that a sentence of ordinary prose takes where the software sense
 // went first: "odd" is strange, and odd only for numbers and pages; "even"
 // says a flat surface after "be"; phrases that read wrong word by word; a
@@ -1296,6 +1324,25 @@ TEST(TranslateCommandTest, NoAfterAControlVerbIsTheButton) {
   expect_translations("translate", cases);
 }
 
+// The other buttons that no dictionary names, after a verb that works a
+// control, are the words Korean software writes on them (항상, 안 함, 다시
+// 시도, 무시, 적용, 닫기); elsewhere the word keeps its own reading.
+TEST(TranslateCommandTest, ButtonLabelsAfterAControlVerb) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click Always.", "항상을 클릭하십시오.\n"},
+      {"Press Never.", "안 함을 누르십시오.\n"},
+      {"Click Retry.", "다시 시도를 클릭하십시오.\n"},
+      {"Click Ignore.", "무시를 클릭하십시오.\n"},
+      {"Click Apply.", "적용을 클릭하십시오.\n"},
+      {"Click Close to exit.", "종료하려면 닫기를 클릭하십시오.\n"},
+      {"Always save your work.", "항상 사용자의 작업을 저장하십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // An opening infinitive that says how the writer speaks ("To sum up", "To be
 // honest") is no aim of the reader: it never takes -(으)려면, whatever Korean
 // set phrase it later gets.
@@ -1502,6 +1549,43 @@ TEST(TranslateCommandTest, TheDativeParticleIsForPersonsAndAnimals) {
       {"Give it to him.", "그에게 그것을 주십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// Staff, personnel and crew are persons (직원에게); a team is a body of
+// people, asked with 에 (팀에 물으십시오). A field sense that is a thing
+// (드라이버, 계열) takes 에 where the general person takes 에게.
+TEST(TranslateCommandTest, StaffAndTeamsAsTheOnesTold) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Give the driver the key.", "그 드라이버에 그 키를 주십시오.\n"},
+      {"Add the model to the family.", "그 계열에 그 모델을 추가하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+  const Case cases[] = {
+      {"Give the driver the key.", "그 운전자에게 그 열쇠를 주십시오.\n"},
+      {"Tell the family.", "그 가족에게 말하십시오.\n"},
+      {"Tell the staff.", "그 직원에게 말하십시오.\n"},
+      {"Tell the staff about the change.", "그 직원에게 그 변경에 대해 말하십시오.\n"},
+      {"Tell the crew.", "그 승무원에게 말하십시오.\n"},
+      {"Ask the team.", "그 팀에 물으십시오.\n"},
+      {"Ask the crew.", "그 승무원에게 물으십시오.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// "to" after a verb of going on or moving is where to (다음 페이지로).
+TEST(TranslateCommandTest, ToAfterVerbsOfGoingIsTheWay) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Continue to the next page.", "그 다음 페이지로 계속하십시오.\n"},
+      {"Proceed to the next step.", "그 다음 단계로 진행하십시오.\n"},
+      {"Jump to the last page.", "그 마지막 페이지로 이동하십시오.\n"},
+  };
+  expect_translations("translate", cases);
 }
 
 // What is on a page, tab, screen, ruler, sheet or slide of the interface is
@@ -2425,7 +2509,7 @@ TEST(TranslateCommandTest, KeptListItemsAreSaidAsTheyStand) {
       {"Only letters, digits, built-in names, built-in types, built-in symbols, and simple built-in words are allowed.",
        "허용됩니다. 기본 제공 이름, 기본 제공 유형, 기본 제공 기호\n"},
       {"The file could not be opened, for example, a wrong name, a long path, a missing folder, a locked drive.",
-       "없었습니다. 잘못된 이름, 긴 경로, 없는 폴더, 잠긴 드라이브\n"},
+       "없었습니다. 잘못된 이름, 긴 경로, 누락된 폴더, 잠긴 드라이브\n"},
       {"Only names, numbers, short words, long words, and texts are allowed.", "허용됩니다. 짧은 단어, 긴 단어\n"},
       {"You have selected a picture, a table, a chart, or a text box in your slide.", "선택하셨습니다. 차트\n"},
   };

@@ -134,7 +134,7 @@ TEST_F(MeaningsTest, CachedAdjectiveMeaning) {
   cache("every", sym::ADJ, kHigh.c_str(), "");
   cache("tall", sym::ADJ, kHigh.c_str(), kImportant.c_str());
   cache("big", sym::ADJ, (K("PmC") + " " + K("AeJ")).c_str());  // no second meaning: the first serves
-  // 전체 stands before a noun as it is; 최적의 is a modifying form like 높은.
+  // 전체 stands before a noun as it is; so does 최적의, a noun in the genitive.
   cache("full", sym::ADJ, K("MeCOf").c_str(), kImportant.c_str());
   cache("optimal", sym::ADJ, K("OinMeALmn").c_str(), kImportant.c_str());
   cache("whole", sym::ADJ, K("MeCOf").c_str());  // no predicative meaning: stands before a noun all the same
@@ -146,7 +146,7 @@ TEST_F(MeaningsTest, CachedAdjectiveMeaning) {
       {"other-ending-takes-second", "tall", sym::AMODS, kImportant, sym::ADJ},
       {"bare-word-stands-before-noun", "full", sym::AMODS, K("MeCOf"), sym::DET},
       {"bare-word-predicative-takes-second", "full", sym::SCOMP, kImportant, sym::ADJ},
-      {"genitive-ending-takes-second", "optimal", sym::AMODS, kImportant, sym::ADJ},
+      {"genitive-ending-stands-before-noun", "optimal", sym::AMODS, K("OinMeALmn"), sym::DET},
       {"bare-word-without-second", "whole", sym::AMODS, K("MeCOf"), sym::DET},
       {"one-loses-its-noun", "big", sym::ONE_NODE, K("PmC"), sym::PRON},
       {"not-cached", "green", sym::AMODS, "green", sym::ADJ},
