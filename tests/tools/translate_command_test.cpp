@@ -554,7 +554,7 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
       {"The file stays open.", "그 파일은 계속 열려 있습니다.\n"},
       // Attributive meanings without a predicate of their own: a state reached
       // (쓰기 금지된 → 쓰기 금지되어 있다), a stem in 하다, a noun in 적.
-      {"If the file is write-protected, it cannot be changed.", "그 파일이 쓰기 금지되어 있으면 그것은 변경될 수 없습니다.\n"},
+      {"If the file is write-protected, it cannot be changed.", "그 파일이 쓰기 금지되어 있으면 그것을 변경할 수 없습니다.\n"},
       {"The file is not write-protected.", "그 파일은 쓰기 금지되어 있지 않습니다.\n"},
       {"The table is wooden.", "그 탁자는 나무로 되어 있습니다.\n"},
       {"The plan is crude.", "그 계획은 조잡합니다.\n"},
@@ -2511,6 +2511,28 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
       {"He says that the printer is connected.", "그는 그 프린터가 연결되어 있다고 말합니다.\n"},
       {"He says that the house is big.", "그는 그 집이 크다고 말합니다.\n"},
       {"Connected printers are listed.", "연결된 프린터는 나열됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// Negation and modals in program messages: what cannot be done to a thing
+// is said of the thing as the object, with the doer unsaid (그 파일을 열 수
+// 없습니다), while a passive with its agent and one that can be done keep
+// their shape; the past of "could not" stays before a noun (없었던); the
+// impersonal "it" of "it is (not) possible to" has no word.
+TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The report cannot be printed.", "그 보고서를 인쇄할 수 없습니다.\n"},
+      {"The settings could not be changed.", "그 설정을 변경할 수 없었습니다.\n"},
+      {"The report can be printed.", "그 보고서는 인쇄될 수 있습니다.\n"},
+      {"The images that could not be saved are shown.", "저장할 수 없었던 이미지는 표시됩니다.\n"},
+      {"The man who could not swim left.", "수영할 수 없었던 남자는 떠났습니다.\n"},
+      {"It is not possible to print the report.", "그 보고서를 인쇄할 수 없습니다.\n"},
+      {"Is it possible to change the settings?", "그 설정을 변경할 수 있습니까?\n"},
+      {"It is possible.", "그것은 가능합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
