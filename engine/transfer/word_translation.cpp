@@ -368,6 +368,28 @@ void choose_allow_you_to(ParseNode *node) {
   subject_as_means(node, subject, "allow you to");
 }
 
+// "You are not allowed to delete the file": a program tells what may be
+// done, as what can (그 파일을 삭제할 수 없습니다; 수 없다 holds the
+// negation); read word for word it gave 삭제하기 위해 허용되지 않다. The
+// reader goes unsaid as in the other messages to him; another person
+// allowed ("Guests are allowed to read the files") is the subject of the
+// ability.
+void choose_allowed_to(ParseNode *node) {
+  ParseNode *toinf = toinf_after_head(node);
+  if (toinf == nullptr || node->meaning_mark == kMeaningFinal || has_child_role(node, sym::SUBJ)) return;
+  ParseNode *allowed = get_child_role(node, sym::OBJ);
+  if (allowed == nullptr || !names_a_doer(allowed)) return;
+  if (epred_is(allowed, "you")) unlink_child_role(node, allowed, sym::OBJ);
+  else move_child_role(node, allowed, sym::OBJ, sym::SUBJ);
+  set_indic(node, sym::PASSIV, false);
+  if (test_indic(node, sym::NEG)) {
+    set_indic(node, sym::NEG, false);  // the negation is in the expression's 없다
+    apply_choice(node, kWho, "not allowed to", kExprAbleToNeg);
+  } else {
+    apply_choice(node, kWho, "allowed to", kExprAbleTo);
+  }
+}
+
 // "let" with the pronoun for its object and a bare infinitive for its
 // object complement ("lets you save", "let us begin").
 int let_pronoun_infinitive(const ParseNode *node, const char *pronoun) {
@@ -1146,6 +1168,7 @@ void choose_word_translation(ParseNode *node) {
   if (wants && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
   if (toinf_after_head(node) != nullptr && wants && has_child_role(node, sym::OBJ)) choose_want_to(node);
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "enable"))) choose_allow_you_to(node);
+  if (test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "permit"))) choose_allowed_to(node);
   if (!test_indic(node, sym::PASSIV) && word_is(w, "let")) {
     choose_let_you(node);
     choose_let_us(node);

@@ -2519,7 +2519,8 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
 // is said of the thing as the object, with the doer unsaid (그 파일을 열 수
 // 없습니다), while a passive with its agent and one that can be done keep
 // their shape; the past of "could not" stays before a noun (없었던); the
-// impersonal "it" of "it is (not) possible to" has no word.
+// impersonal "it" of "it is (not) possible to" has no word; what one is
+// (not) allowed to do is what one can (not) do (삭제할 수 없습니다).
 TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
   struct Case {
     const char *input, *expect;
@@ -2533,6 +2534,9 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
       {"It is not possible to print the report.", "그 보고서를 인쇄할 수 없습니다.\n"},
       {"Is it possible to change the settings?", "그 설정을 변경할 수 있습니까?\n"},
       {"It is possible.", "그것은 가능합니다.\n"},
+      {"You are not allowed to delete the file.", "그 파일을 삭제할 수 없습니다.\n"},
+      {"Guests are allowed to read the report.", "게스트는 그 보고서를 읽을 수 있습니다.\n"},
+      {"This operation is not allowed.", "이 작업은 허용되지 않습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
