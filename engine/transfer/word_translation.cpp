@@ -456,6 +456,20 @@ void where_with_particle(ParseNode *node) {
   transfer_trace("%s %s: where asks the place of %s\n", kWho, node->EPRED, being ? "being" : "an activity");
 }
 
+// "The file was not found", "No valid file was found": the passive of
+// 찾다 that Korean writes is 발견되다, the passive of its other sense 발견하다;
+// 찾아지다 is not said. Only the plain passive: "found useful" and "found
+// to be" keep their own constructions.
+void choose_found(ParseNode *node) {
+  if (!test_indic(node, sym::PASSIV) || node->meaning_mark == kMeaningFinal) return;
+  if (has_child_role(node, sym::OCOMP) || has_child_role(node, sym::SCOMP) || toinf_after_head(node) != nullptr) return;
+  // "could not be found" is said actively later, 찾을 수 없었습니다.
+  const bool can = std::strcmp(node->AUXVERB, "can") == 0 || std::strcmp(node->AUXVERB, "could") == 0;
+  if (can && test_indic(node, sym::NEG)) return;
+  set_node_meaning(node, kFoundPassiveActive, 1);
+  transfer_trace("%s %s: found, the passive of discovering\n", kWho, node->EPRED);
+}
+
 // "He was born in 1999": "bear" in its form "born" and the passive is the
 // birth of the one born (그는 태어났다), an event of its own, not the load
 // that "bear" carries (부담되다); "borne" keeps that ("The costs are borne
@@ -1097,6 +1111,7 @@ void choose_word_translation(ParseNode *node) {
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
   if (word_is(w, "bear")) choose_born(node);
+  if (word_is(w, "find")) choose_found(node);
   if (word_is(w, "come") && come_time_to(node)) return;
   if (linking_verb(w) && choose_linking_verb(node)) return;
   if (!test_indic(node, sym::PASSIV) && !test_indic(node, sym::PSIMOD) && has_child_role(node, sym::OBJ) &&
