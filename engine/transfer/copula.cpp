@@ -82,8 +82,21 @@ void copula_negation(treenode *n) {
 // 수 없습니다; the passive (열릴 수 없다, 찾아질 수 없다) reads as a thing
 // unable to come open of itself. The thing stays the object and the doer
 // goes unsaid; a passive with its agent ("by him") keeps its shape.
+// A predicate that holds its own object (크기를 조정하다, 연결을 끊다) has no
+// room for the thing as a second one: "The window cannot be resized" keeps
+// its passive, 그 창은 크기가 조정될 수 없습니다, not 그 창을 크기를 조정할 수
+// 없다.
+static bool predicate_holds_object(const treenode *n) {
+  char rest[sizeof n->key], object[16], object2[16];
+  copy_field(rest, n->key);
+  drop_last_word(rest);
+  if (!copy_kword(object, kObjParticle) || !copy_kword(object2, kPassivePred1)) return true;
+  return has_suffix(rest, object) || has_suffix(rest, object2);
+}
+
 static int denied_ability_made_active(treenode *n) {
   if (n->POS != sym::VERB || tree_feature(n, sym::PASSIV) != 1) return 0;
+  if (predicate_holds_object(n)) return 0;
   if (std::strcmp(n->auxverb, "can") != 0 && std::strcmp(n->auxverb, "could") != 0) return 0;
   if (find_child_relation(n, sym::SUBJ) != nullptr || find_child_relation(n, sym::OBJ2) != nullptr) return 0;
   // Two objects (a phrase that took the object particle) would both stand
