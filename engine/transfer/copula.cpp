@@ -77,9 +77,42 @@ void copula_negation(treenode *n) {
 // 있지 않다 would deny a state. Under a modal that Korean says after the
 // negated verb the same holds (없을 것입니다, 없을지도 모릅니다); "cannot" and
 // "must not" negate the modal itself and keep their own forms.
+// "The file cannot be opened", "This action cannot be undone": a program
+// says what nobody can do to the thing, 그 파일을 열 수 없습니다, 실행 취소할
+// 수 없습니다; the passive (열릴 수 없다, 찾아질 수 없다) reads as a thing
+// unable to come open of itself. The thing stays the object and the doer
+// goes unsaid; a passive with its agent ("by him") keeps its shape.
+// A predicate that holds its own object (크기를 조정하다, 연결을 끊다) has no
+// room for the thing as a second one: "The window cannot be resized" keeps
+// its passive, 그 창은 크기가 조정될 수 없습니다, not 그 창을 크기를 조정할 수
+// 없다.
+static bool predicate_holds_object(const treenode *n) {
+  char rest[sizeof n->key], object[16], object2[16];
+  copy_field(rest, n->key);
+  drop_last_word(rest);
+  if (!copy_kword(object, kObjParticle) || !copy_kword(object2, kPassivePred1)) return true;
+  return has_suffix(rest, object) || has_suffix(rest, object2);
+}
+
+static int denied_ability_made_active(treenode *n) {
+  if (n->POS != sym::VERB || tree_feature(n, sym::PASSIV) != 1) return 0;
+  if (predicate_holds_object(n)) return 0;
+  if (std::strcmp(n->auxverb, "can") != 0 && std::strcmp(n->auxverb, "could") != 0) return 0;
+  if (find_child_relation(n, sym::SUBJ) != nullptr || find_child_relation(n, sym::OBJ2) != nullptr) return 0;
+  // Two objects (a phrase that took the object particle) would both stand
+  // with 을 once the passive no longer makes one of them the subject.
+  int objects = 0;
+  for (const treenode *c = n->child; c != nullptr; c = c->next) objects += c != n && c->relation == sym::OBJ;
+  if (objects > 1) return 0;
+  transfer_trace("denied ability made active at '%s'(%p)\n", n->name, static_cast<void *>(n));
+  set_tree_feature(n, sym::PASSIV, 0);
+  return 1;
+}
+
 void ability_negation(treenode *n) {
   static const char *const kModals[] = {"", "will", "would", "may", "might", "should"};
   if (n == nullptr || tree_feature(n, sym::NEG) != 1 || n->meta != nullptr) return;
+  if (denied_ability_made_active(n)) return;
   int modal = 0;
   for (const char *m : kModals) modal |= std::strcmp(n->auxverb, m) == 0;
   if (!modal) return;

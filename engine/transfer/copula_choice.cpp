@@ -477,6 +477,17 @@ void choose_copula_meaning(ParseNode *node) {
       const bool perfect = test_indic(node, sym::PERFECT);
       set_node_meaning(node, meaning, 1);
       if (!perfect && !(be && state_now(node))) set_indic(node, sym::PERFECT, false);
+      // "It is not possible to open the file": the idiom (열 수 없다) says
+      // the action's possibility, and the impersonal "it" has no word in
+      // Korean (그 파일을 열 수 없습니다). After "easy" or "hard" the "it"
+      // may be the thing acted on ("It is easy to use": 그것은 사용하기
+      // 쉽습니다); "possible" leaves it no such reading.
+      ParseNode *subject = get_child_role(node, sym::SUBJ);
+      if (idiom && subject != nullptr && word_is(subject, "it") &&
+          (word_is(complement, "possible") || word_is(complement, "impossible"))) {
+        transfer_trace("%s %s: the impersonal \"it\" of the idiom goes\n", kWho, node->EPRED);
+        unlink_child_role(node, subject, sym::SUBJ);
+      }
       if (idiom && node->PRED != nullptr) {
         // The copula now carries the idiom's predicate, its slots and fillers.
         node->PRED->next = complement->PRED->next;

@@ -368,6 +368,28 @@ void choose_allow_you_to(ParseNode *node) {
   subject_as_means(node, subject, "allow you to");
 }
 
+// "You are not allowed to delete the file": a program tells what may be
+// done, as what can (그 파일을 삭제할 수 없습니다; 수 없다 holds the
+// negation); read word for word it gave 삭제하기 위해 허용되지 않다. The
+// reader goes unsaid as in the other messages to him; another person
+// allowed ("Guests are allowed to read the files") is the subject of the
+// ability.
+void choose_allowed_to(ParseNode *node) {
+  ParseNode *toinf = toinf_after_head(node);
+  if (toinf == nullptr || node->meaning_mark == kMeaningFinal || has_child_role(node, sym::SUBJ)) return;
+  ParseNode *allowed = get_child_role(node, sym::OBJ);
+  if (allowed == nullptr || !names_a_doer(allowed)) return;
+  if (epred_is(allowed, "you")) unlink_child_role(node, allowed, sym::OBJ);
+  else move_child_role(node, allowed, sym::OBJ, sym::SUBJ);
+  set_indic(node, sym::PASSIV, false);
+  if (test_indic(node, sym::NEG)) {
+    set_indic(node, sym::NEG, false);  // the negation is in the expression's 없다
+    apply_choice(node, kWho, "not allowed to", kExprAbleToNeg);
+  } else {
+    apply_choice(node, kWho, "allowed to", kExprAbleTo);
+  }
+}
+
 // "let" with the pronoun for its object and a bare infinitive for its
 // object complement ("lets you save", "let us begin").
 int let_pronoun_infinitive(const ParseNode *node, const char *pronoun) {
@@ -432,6 +454,20 @@ void where_with_particle(ParseNode *node) {
   const int being = place_of_being_verb(node->EPRED);
   set_node_meaning(where, being ? kWhereOfDeed : kWhereOfActivity, 1);
   transfer_trace("%s %s: where asks the place of %s\n", kWho, node->EPRED, being ? "being" : "an activity");
+}
+
+// "The file was not found", "No valid file was found": the passive of
+// 찾다 that Korean writes is 발견되다, the passive of its other sense 발견하다;
+// 찾아지다 is not said. Only the plain passive: "found useful" and "found
+// to be" keep their own constructions.
+void choose_found(ParseNode *node) {
+  if (!test_indic(node, sym::PASSIV) || node->meaning_mark == kMeaningFinal) return;
+  if (has_child_role(node, sym::OCOMP) || has_child_role(node, sym::SCOMP) || toinf_after_head(node) != nullptr) return;
+  // "could not be found" is said actively later, 찾을 수 없었습니다.
+  const bool can = std::strcmp(node->AUXVERB, "can") == 0 || std::strcmp(node->AUXVERB, "could") == 0;
+  if (can && test_indic(node, sym::NEG)) return;
+  set_node_meaning(node, kFoundPassiveActive, 1);
+  transfer_trace("%s %s: found, the passive of discovering\n", kWho, node->EPRED);
 }
 
 // "He was born in 1999": "bear" in its form "born" and the passive is the
@@ -1118,6 +1154,7 @@ void choose_word_translation(ParseNode *node) {
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
   if (word_is(w, "bear")) choose_born(node);
+  if (word_is(w, "find")) choose_found(node);
   if (choose_used_to(node)) return;
   if (word_is(w, "come") && come_time_to(node)) return;
   if (linking_verb(w) && choose_linking_verb(node)) return;
@@ -1190,6 +1227,7 @@ void choose_word_translation(ParseNode *node) {
   if (wants && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
   if (toinf_after_head(node) != nullptr && wants && has_child_role(node, sym::OBJ)) choose_want_to(node);
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "enable"))) choose_allow_you_to(node);
+  if (test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "permit"))) choose_allowed_to(node);
   if (!test_indic(node, sym::PASSIV) && word_is(w, "let")) {
     choose_let_you(node);
     choose_let_us(node);

@@ -590,7 +590,7 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
       {"The file stays open.", "그 파일은 계속 열려 있습니다.\n"},
       // Attributive meanings without a predicate of their own: a state reached
       // (쓰기 금지된 → 쓰기 금지되어 있다), a stem in 하다, a noun in 적.
-      {"If the file is write-protected, it cannot be changed.", "그 파일이 쓰기 금지되어 있으면 그것은 변경될 수 없습니다.\n"},
+      {"If the file is write-protected, it cannot be changed.", "그 파일이 쓰기 금지되어 있으면 그것을 변경할 수 없습니다.\n"},
       {"The file is not write-protected.", "그 파일은 쓰기 금지되어 있지 않습니다.\n"},
       {"The table is wooden.", "그 탁자는 나무로 되어 있습니다.\n"},
       {"The plan is crude.", "그 계획은 조잡합니다.\n"},
@@ -964,7 +964,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // find it. With "be" the sentence keeps its passive.
       {"No files found.", "파일을 찾을 수 없습니다.\n"},
       {"No file specified.", "아무 파일도 지정되지 않았습니다.\n"},
-      {"No files were found.", "아무 파일도 찾아지지 않았습니다.\n"},
+      {"No files were found.", "아무 파일도 발견되지 않았습니다.\n"},
       // A verb that happens by itself without an object keeps its active
       // past: a passive of it would be a second one (바뀌어지다, 시작돼지다).
       {"No data changed.", "아무 데이터도 바뀌지 않았습니다.\n"},
@@ -1318,7 +1318,7 @@ TEST(TranslateCommandTest, NoAfterAControlVerbIsTheButton) {
       {"Click No, then close the window.", "아니요를 클릭하십시오. 그리고 그 창을 닫으십시오.\n"},
       {"Click Cancel.", "취소를 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
-      {"No files were found.", "아무 파일도 찾아지지 않았습니다.\n"},
+      {"No files were found.", "아무 파일도 발견되지 않았습니다.\n"},
       {"Nobody came.", "아무도 오지 않았습니다.\n"},
   };
   expect_translations("translate", cases);
@@ -1797,9 +1797,9 @@ TEST(TranslateCommandTest, ParticiplesThatSpellAnotherVerbsBase) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"The file can be found in the folder.", "그 파일은 그 폴더에서 찾아질 수 있습니다.\n"},
-      {"If the name is found, the program stops.", "그 이름이 찾아지면 그 프로그램은 멈춥니다.\n"},
-      {"No errors were found.", "아무 오류도 찾아지지 않았습니다.\n"},
+      {"The file can be found in the folder.", "그 파일은 그 폴더에서 발견될 수 있습니다.\n"},
+      {"If the name is found, the program stops.", "그 이름이 발견되면 그 프로그램은 멈춥니다.\n"},
+      {"No errors were found.", "아무 오류도 발견되지 않았습니다.\n"},
       {"You can open the file.", "사용자는 그 파일을 열 수 있습니다.\n"},
   };
   expect_translations("translate", cases);
@@ -2691,6 +2691,38 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
   expect_translations("translate --field computer", cases);
 }
 
+// Negation and modals in program messages: what cannot be done to a thing
+// is said of the thing as the object, with the doer unsaid (그 파일을 열 수
+// 없습니다), while a passive with its agent and one that can be done keep
+// their shape; the past of "could not" stays before a noun (없었던); the
+// impersonal "it" of "it is (not) possible to" has no word; what one is
+// (not) allowed to do is what one can (not) do (삭제할 수 없습니다); a thing
+// found is 발견되다.
+TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The report cannot be printed.", "그 보고서를 인쇄할 수 없습니다.\n"},
+      {"The settings could not be changed.", "그 설정을 변경할 수 없었습니다.\n"},
+      {"The report can be printed.", "그 보고서는 인쇄될 수 있습니다.\n"},
+      // A predicate with its own object keeps the passive (no second 을).
+      {"The window cannot be resized.", "그 창은 크기가 조정될 수 없습니다.\n"},
+      {"The images that could not be saved are shown.", "저장할 수 없었던 이미지는 표시됩니다.\n"},
+      {"The man who could not swim left.", "수영할 수 없었던 남자는 떠났습니다.\n"},
+      {"It is not possible to print the report.", "그 보고서를 인쇄할 수 없습니다.\n"},
+      {"Is it possible to change the settings?", "그 설정을 변경할 수 있습니까?\n"},
+      {"It is possible.", "그것은 가능합니다.\n"},
+      {"You are not allowed to delete the file.", "그 파일을 삭제할 수 없습니다.\n"},
+      {"Guests are allowed to read the report.", "게스트는 그 보고서를 읽을 수 있습니다.\n"},
+      {"This operation is not allowed.", "이 작업은 허용되지 않습니다.\n"},
+      {"No valid report was found.", "아무 유효한 보고서도 발견되지 않았습니다.\n"},
+      {"The report was found in the folder.", "그 보고서는 그 폴더에서 발견됐습니다.\n"},
+      {"The report could not be found.", "그 보고서를 찾을 수 없었습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adjective saying the state a verb leaves its object in is the verb's
 // adverb in 게; a state asked after is the state the statement says (연결되어
 // 있습니까, not 연결됩니까); "Are you sure you want to ..." confirms an
@@ -2815,9 +2847,9 @@ TEST(TranslateCommandTest, FoundingAndFinding) {
       {"He founded the company.", "그는 그 회사를 설립했습니다.\n"},
       {"The school was founded in 1990.", "그 학교는 1990년에 설립됐습니다.\n"},
       {"He found the key.", "그는 그 열쇠를 찾았습니다.\n"},
-      {"The file can be found in the folder.", "그 파일은 그 폴더에서 찾아질 수 있습니다.\n"},
-      {"No errors were found.", "아무 오류도 찾아지지 않았습니다.\n"},
-      {"The option is found in the menu.", "그 선택 사항은 그 메뉴에서 찾아집니다.\n"},
+      {"The file can be found in the folder.", "그 파일은 그 폴더에서 발견될 수 있습니다.\n"},
+      {"No errors were found.", "아무 오류도 발견되지 않았습니다.\n"},
+      {"The option is found in the menu.", "그 선택 사항은 그 메뉴에서 발견됩니다.\n"},
   };
   expect_translations("translate", cases);
 }
