@@ -1660,6 +1660,25 @@ TEST(TranslateCommandTest, LoneParticiplesArePassiveStates) {
   expect_translations("translate --field computer", cases);
 }
 
+// A line of one adjective with no verb and no closing mark is a heading or
+// a label: it takes the meaning said before a noun where that is a noun, as
+// "Temporary files" does; closed by a period it is a message, and an
+// adjective whose meaning before a noun modifies keeps its predicate.
+TEST(TranslateCommandTest, OneAdjectiveHeadingsAreLabels) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Temporary", "임시\n"},
+      {"Relative", "상대\n"},
+      {"Secondary", "보조\n"},
+      {"Temporary.", "일시적입니다.\n"},
+      {"Very temporary", "매우 일시적입니다.\n"},
+      {"Available", "사용 가능합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A past that is also the present of another verb ("saw", "found", "ground")
 // is the past where the word was seen only as a past: after "I", "we" or
 // "they" the present would agree as well, and the two readings tied.
