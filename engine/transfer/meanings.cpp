@@ -102,9 +102,11 @@ static int sentence_adjective(const ParseNode *node) {
 // line, with no verb and no closing mark ("Temporary", "Relative"). It
 // names what follows, as "Temporary files" would, so it takes the meaning
 // said before a noun when that is a noun (임시, 상대), not a statement
-// (일시적입니다). "Ready." or "Temporary." closed by a period is a message.
+// (일시적입니다). "Ready." or "Temporary." closed by a period is a message,
+// and a part after the first of a line divided at dashes is one piece of a
+// joined label ("File - New - Labels"), which a heading rule would misread.
 static int heading_adjective(const ParseNode *node, const char *attributive) {
-  return title_like_segment == 1 && !sentence_mark_written && node->FUNC != sym::CMODS &&
+  return title_like_segment == 1 && !part_after_first && !sentence_mark_written && node->FUNC != sym::CMODS &&
          sentence_adjective(node) && node->ATTRS == nullptr && node->next == nullptr && attributive[0] != '\0' &&
          !ends_in_modifying_form(attributive);
 }

@@ -1675,6 +1675,7 @@ TEST(TranslateCommandTest, OneAdjectiveHeadingsAreLabels) {
       {"Temporary.", "일시적입니다.\n"},
       {"Very temporary", "매우 일시적입니다.\n"},
       {"Available", "사용 가능합니다.\n"},
+      {"Relative - measured from the current folder.", "상대 -- 그 현재 폴더에서 측정됐습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
