@@ -223,12 +223,15 @@ void lone_participle_message(ParseNode *node) {
   for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
     if (c->child != nullptr && c->relation != sym::MODS && c->relation != sym::ADJUNCT) return;
   if (happens_by_itself(node)) return;
+  // "Known" is 알려져 있다, a passive of another verb; 알다 has no passive
+  // (알아지다 is no Korean for it), so it keeps its reading (모릅니다).
+  if (epred_is(node, "know")) return;
   const DictEntry *e = find_cached_meaning(node->EPRED, sym::VERB, 0);
   char with_object[kTextPairSize] = "";
   if (e != nullptr) copy_before_angle(with_object, sizeof with_object, e->text1);
   if (std::strchr(with_object, ' ') != nullptr) return;
   static const char *const kLastingStates[] = {"support", "allow", "permit", "recommend", "require",
-                                               "use",     "know",  "expect", "prefer"};
+                                               "use",     "expect", "prefer"};
   const int now = said_of_how_often(node) ||
                   word_in_table(node->EPRED, kLastingStates, static_cast<int>(sizeof kLastingStates / sizeof kLastingStates[0]));
   set_indic(node, sym::PASSIV, true);
