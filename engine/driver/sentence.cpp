@@ -158,7 +158,11 @@ std::string join_parts(char **parts, const char *marks, int count, bool quoted_s
     if (connective == nullptr) drop_repeated_mark(joined, marks[k - 1]);
     char buffer[4];
     joined += connective ? connective : separator_of(marks[k - 1], quoted_splitter, buffer, sizeof buffer);
+    // A later part is a piece of a joined label ("File - New - Labels"),
+    // not a heading of its own.
+    part_after_first = 1;
     joined += translate_part(parts[k]);
+    part_after_first = 0;
   }
   return joined;
 }

@@ -28,6 +28,7 @@ ChartWord *chart_word_list = nullptr;
 int sentence_tree_count = 0;
 double sentence_tree_factors[kMaxSentenceTrees];
 int title_like_segment = 0;
+int part_after_first = 0;
 int reparse_following = 0;
 int attaching_preceding = 0;
 ParseNode *object_clause_tree = nullptr;

@@ -67,6 +67,7 @@ extern ChartWord *chart_word_list;      // one record per vertex of the chart bu
 extern int sentence_tree_count;         // candidates of the last choice
 extern double sentence_tree_factors[kMaxSentenceTrees];  // the multiplier each entry of sentence_trees took
 extern int title_like_segment;          // 1 for a short, title-like part (set by the part's preparation)
+extern int part_after_first;            // 1 while a part after the first of a line divided at dashes is translated
 extern int reparse_following;           // 1 while the segments before the start segment are parsed again
 extern int attaching_preceding;         // 1 while preceding_segments are attached
 extern ParseNode *object_clause_tree;   // a tree that takes the sentence tree as its object

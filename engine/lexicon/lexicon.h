@@ -129,6 +129,9 @@ static_assert(std::is_trivially_copyable_v<WordRec>);
 // a clause without words. Callers that tokenize single words for a lookup
 // save it before and restore it after.
 extern char sentence_mark;
+// 1 when that clause ended with a mark of its own; 0 when tokenize gave it
+// the period ("Temporary", a heading or a label, has none).
+extern int sentence_mark_written;
 
 // ---- the tokenizer ----
 

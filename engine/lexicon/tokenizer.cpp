@@ -10,6 +10,7 @@
 namespace vorlam {
 
 char sentence_mark;
+int sentence_mark_written;
 
 static int is_final_mark(char c) { return c == '.' || c == '!' || c == '?'; }
 
@@ -21,9 +22,11 @@ WordRec *tokenize(const char *sentence) {
   trim_right(buffer);
   if (buffer[0] == '\0') {  // nothing but blanks?
     sentence_mark = '\0';
+    sentence_mark_written = 0;
     return nullptr;
   }
-  if (!is_final_mark(buffer[std::strlen(buffer) - 1])) str_append(buffer, ".");
+  sentence_mark_written = is_final_mark(buffer[std::strlen(buffer) - 1]);
+  if (!sentence_mark_written) str_append(buffer, ".");
 
   WordRec *words = split_and_prepare_words(buffer);
   analyse_words(words);

@@ -10,8 +10,10 @@ namespace vorlam {
 
 WordRec *tokenize_for_lookup(const char *word) {
   char saved_mark = sentence_mark;
+  const int saved_written = sentence_mark_written;
   WordRec *words = tokenize(word);
   sentence_mark = saved_mark;
+  sentence_mark_written = saved_written;
   return words;
 }
 

@@ -181,6 +181,67 @@ void reduced_passive_message(ParseNode *node) {
   set_indic(node, sym::PRESFORM, true);
 }
 
+// 1 when an adverb of how often ("often", "rarely") modifies the verb or
+// stands beside it at the top of a message.
+static int said_of_how_often(const ParseNode *verb) {
+  static const char *const kHowOften[] = {"often",   "rarely",   "seldom",    "usually", "always",
+                                          "sometimes", "frequently", "commonly", "generally", "typically",
+                                          "normally", "widely",   "mostly"};
+  const int n = static_cast<int>(sizeof kHowOften / sizeof kHowOften[0]);
+  const ParseNode *const holders[] = {verb, verb->PARENT};
+  for (const ParseNode *holder : holders)
+    for (const AttrsCell *c = holder != nullptr ? holder->ATTRS : nullptr; c != nullptr; c = c->next)
+      if (c->child != nullptr && c->child->POS == sym::ADV && word_in_table(c->child->EPRED, kHowOften, n)) return 1;
+  return 0;
+}
+
+// "Not supported.", "Often used.", "Not yet implemented.": a past participle
+// said alone, with no subject and no object, tells what is done to the
+// thing the message is about, a passive ("It is not supported."), not what
+// someone did (지원하지 않았습니다). It says the state that holds now when
+// it tells how often or is a verb of a lasting state (지원되지 않습니다,
+// 자주 사용됩니다), else what came about (아직 구현되지 않았습니다). A verb
+// that happens by itself ("Finished.", 끝났습니다) keeps its active past, and
+// a verb said with a noun of its own (필요로 하다) has no passive to take.
+void lone_participle_message(ParseNode *node) {
+  if (node->CAT != sym::VP || node->POS != sym::VERB || sentence_mark == '?') return;
+  // The whole message, alone or under the unit that keeps an opening adverb
+  // beside it: a participle among other units of a longer sentence ("Fixed:
+  // ...", a quoted "Created") is no message of its own.
+  const ParseNode *top = node->PARENT != nullptr ? node->PARENT : node;
+  if (top != postparse_root || top->next != nullptr ||
+      (top != node && (top->CAT != sym::CS || top->PARENT != nullptr || node->FUNC != sym::DECL)))
+    return;
+  // A verb the parse read without an object ("Left", 떠났습니다) tells what
+  // the thing did, not what was done to it.
+  if (!test_indic(node, sym::PASTPFORM) || test_indic(node, sym::PASSIV) || test_indic(node, sym::PRESPFORM) ||
+      test_indic(node, sym::INTRAN1) || test_indic(node, sym::INTRAN2) || node->AUXVERB[0] != '\0')
+    return;
+  // Adverbs and phrases of place or purpose only: a participle with an
+  // infinitive or a clause of its own is a verb of its own ("Failed to
+  // open the file": 열지 못했습니다).
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->relation != sym::MODS && c->relation != sym::ADJUNCT) return;
+  if (happens_by_itself(node)) return;
+  // "Known" is 알려져 있다, a passive of another verb; 알다 has no passive
+  // (알아지다 is no Korean for it), so it keeps its reading (모릅니다).
+  if (epred_is(node, "know")) return;
+  const DictEntry *e = find_cached_meaning(node->EPRED, sym::VERB, 0);
+  char with_object[kTextPairSize] = "";
+  if (e != nullptr) copy_before_angle(with_object, sizeof with_object, e->text1);
+  if (std::strchr(with_object, ' ') != nullptr) return;
+  static const char *const kLastingStates[] = {"support", "allow", "permit", "recommend", "require",
+                                               "use",     "expect", "prefer"};
+  const int now = said_of_how_often(node) ||
+                  word_in_table(node->EPRED, kLastingStates, static_cast<int>(sizeof kLastingStates / sizeof kLastingStates[0]));
+  set_indic(node, sym::PASSIV, true);
+  set_indic(node, sym::PASTPFORM, false);
+  set_indic(node, sym::PAST, !now);
+  set_indic(node, sym::PASTFORM, !now);
+  set_indic(node, sym::PRES, now);
+  set_indic(node, sym::PRESFORM, now);
+}
+
 void question_with_it(ParseNode *node, ParseNode *s1) {
   if (node->FUNC != sym::QUES || s1 == nullptr || !verb_with_frames_at(node->DINDEX)) return;
   ParseNode *subj = get_child_role(node, sym::SUBJ);
@@ -291,6 +352,7 @@ void adjust_argument_relations(ParseNode *node) {
   tag_questions(node, s1, s2);
   second_object_to_object(node);
   reduced_passive_message(node);
+  lone_participle_message(node);
   quoted_call(node);
   quoted_subject(node);
   if (s1 != nullptr && epred_is(s1, "so") && s2 != nullptr && s2->FUNC == sym::DECL) set_fixed_pred(s1, kSoSentence);

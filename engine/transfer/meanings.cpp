@@ -9,6 +9,8 @@
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "engine/grammar/segments.h"
+#include "engine/lexicon/lexicon.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pattern.h"
 #include "engine/parser/rules.h"
@@ -126,6 +128,18 @@ static int adjective_relation(const ParseNode *node) {
 static int sentence_adjective(const ParseNode *node) {
   const ParseNode *top = node->FUNC == sym::CMODS && node->PARENT != nullptr ? node->PARENT : node;
   return top->PARENT == nullptr && node->POS == sym::ADJ && node->CAT == sym::AJP;
+}
+// 1 when the adjective is a heading or a label: one word that is the whole
+// line, with no verb and no closing mark ("Temporary", "Relative"). It
+// names what follows, as "Temporary files" would, so it takes the meaning
+// said before a noun when that is a noun (임시, 상대), not a statement
+// (일시적입니다). "Ready." or "Temporary." closed by a period is a message,
+// and a part after the first of a line divided at dashes is one piece of a
+// joined label ("File - New - Labels"), which a heading rule would misread.
+static int heading_adjective(const ParseNode *node, const char *attributive) {
+  return title_like_segment == 1 && !part_after_first && !sentence_mark_written && node->FUNC != sym::CMODS &&
+         sentence_adjective(node) && node->ATTRS == nullptr && node->next == nullptr && attributive[0] != '\0' &&
+         !ends_in_modifying_form(attributive);
 }
 // meaning (letter code) := the noun it holds followed by the copula 이다,
 // a predicate; 0 (meaning unchanged) when the result does not fit.
@@ -260,8 +274,9 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   std::size_t len = std::strlen(a);
   // An adjective that is a reduced clause's predicate ("if necessary") says
   // what holds, as after "be": it takes the predicative text.
+  const int heading = !degree && heading_adjective(node, a);
   const int predicative =
-      rel == sym::SCOMP || rel == sym::OCOMP || node->CAT == sym::SUBCL || sentence_adjective(node);
+      !heading && (rel == sym::SCOMP || rel == sym::OCOMP || node->CAT == sym::SUBCL || sentence_adjective(node));
   if (!predicative && len > 4) copy_field(ending, a + len - 4);  // 3 before the last
   // A word that stands before a noun as it is, with or without a predicative
   // meaning beside it (가로 선, 주 메뉴): taken as a determiner, it gets no
@@ -286,7 +301,9 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   // conjunct keeps the predicate: made a determiner, it would leave the
   // other conjunct a noun's connective (새와 사용자 정의 형식).
   const int genitive_before_noun = node->FUNC == sym::AMODS && ends_in_genitive(a);
-  if (joined_before_noun(node) && b[0] != '\0' && !is_split_determiner_word(a) && !bare_before_noun) {
+  if (heading) {
+    copy_field(out, size, a);
+  } else if (joined_before_noun(node) && b[0] != '\0' && !is_split_determiner_word(a) && !bare_before_noun) {
     copy_field(out, size, b);
   } else if (std::strcmp(ending, kAdjectiveEnding) == 0 ||
              (rel == sym::AMODS && ends_in_passive_modifying_form(a) && adjective_predicate(b)) ||

@@ -1771,6 +1771,51 @@ TEST(TranslateCommandTest, VerblessMessagesKeepTheirNegationAndAgent) {
   expect_translations("translate --field computer", cases);
 }
 
+// A past participle said alone tells what is done to the thing the message
+// is about: a passive, of a lasting state where it tells how often or the
+// verb is one of a state, else of what came about. A verb read without an
+// object, one with an infinitive of its own and a question keep their
+// reading. What a thing is used for takes 에 with or without its object.
+TEST(TranslateCommandTest, LoneParticiplesArePassiveStates) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Not permitted.", "허용되지 않습니다.\n"},
+      {"Rarely used.", "드물게 사용됩니다.\n"},
+      {"Often used for tables.", "자주 표에 사용됩니다.\n"},
+      {"Not yet translated.", "아직 번역되지 않았습니다.\n"},
+      {"Not yet tested.", "아직 테스트되지 않았습니다.\n"},
+      {"Accepted", "수락됐습니다.\n"},
+      {"Left", "떠났습니다.\n"},
+      {"Finished.", "끝났습니다.\n"},
+      {"Failed to open the file.", "그 파일을 열지 못했습니다.\n"},
+      {"It is used for tables.", "그것은 표에 사용됩니다.\n"},
+      {"Use it for tables.", "표에 그것을 사용하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A line of one adjective with no verb and no closing mark is a heading or
+// a label: it takes the meaning said before a noun where that is a noun, as
+// "Temporary files" does; closed by a period it is a message, and an
+// adjective whose meaning before a noun modifies keeps its predicate.
+TEST(TranslateCommandTest, OneAdjectiveHeadingsAreLabels) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Temporary", "임시\n"},
+      {"Relative", "상대\n"},
+      {"Secondary", "보조\n"},
+      {"Temporary.", "일시적입니다.\n"},
+      {"Very temporary", "매우 일시적입니다.\n"},
+      {"Available", "사용 가능합니다.\n"},
+      {"Relative - measured from the current folder.", "상대 -- 그 현재 폴더에서 측정됐습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A past that is also the present of another verb ("saw", "found", "ground")
 // is the past where the word was seen only as a past: after "I", "we" or
 // "they" the present would agree as well, and the two readings tied.
