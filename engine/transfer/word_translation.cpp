@@ -689,11 +689,15 @@ static int is_than_phrase(const AttrsCell *c) {
 // The amount after "than" bounded, with the bound after it (2초 이상, 10분
 // 미만); 0 and nothing changed for a "than" of no amount ("than cats"): a
 // number counts it, or it is a unit of time said with "a".
-static int bound_amount(ParseNode *amount, const ParseNode *more) {
+// The bound word of that amount (이상, 미만), its count made up for it;
+// null and nothing changed for a "than" of no amount.
+static const char *amount_bound_word(ParseNode *amount, const ParseNode *more) {
   ParseNode *count = nullptr;
   for (AttrsCell *c = amount->ATTRS; c != nullptr; c = c->next)
     if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) count = c->child;
-  if (count == nullptr && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return 0;
+  // A bare number is its own count ("a value of more than 24").
+  if (count == nullptr && amount->POS == sym::NOUN && test_indic(amount, sym::KNUM) && amount->ATTRS == nullptr) count = amount;
+  if (count == nullptr && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return nullptr;
   const int fewer = epred_is(more, "little") || epred_is(more, "less") || epred_is(more, "few") || epred_is(more, "fewer");
   // 이상 takes its number in: "more than one file" is two or more (파일 두
   // 개 이상), as 한 개 이상 would say "one or more". A unit of time is no
@@ -703,8 +707,14 @@ static int bound_amount(ParseNode *amount, const ParseNode *more) {
     else if (epred_is(count, "1")) copy_field(count->EPRED, "2");
   }
   indefinite_unit_as_one(amount);
+  return fewer ? kAmountBelow : kAmountAtLeast;
+}
+
+static int bound_amount(ParseNode *amount, const ParseNode *more) {
+  const char *word = amount_bound_word(amount, more);
+  if (word == nullptr) return 0;
   char bound[64];
-  format_field(bound, sizeof bound, " %s", fewer ? kAmountBelow : kAmountAtLeast);  // a noun, written apart
+  format_field(bound, sizeof bound, " %s", word);  // a noun, written apart
   amount->FWORD = new_fword_cell(bound);
   amount->EFWORD = nullptr;
   return 1;
@@ -1054,6 +1064,31 @@ void indefinite_length_of_time(ParseNode *time) {
 }
 
 int choose_length_more_than(ParseNode *node) { return length_more_than(node); }
+
+// "The table spans more than one page", "More than ten files were
+// deleted": the parse makes "more" the noun of the sentence and hangs the
+// amount on it in "than" (페이지 한 개보다 more에). "more" is then the
+// bound, a noun after its amount (페이지 두 개 이상에), and keeps its place
+// and its postposition; a "than" of no amount stays a comparison.
+void more_than_amount_as_bound(ParseNode *more) {
+  if (more == nullptr || more->POS == sym::VERB || !is_more_word(more) || more->ATTRS == nullptr ||
+      more->ATTRS->next != nullptr || !is_than_phrase(more->ATTRS))
+    return;
+  ParseNode *amount = more->ATTRS->child;
+  // A bare number written before its bound noun would be read as counting
+  // it (이상 24개); it keeps its comparison.
+  if (test_indic(amount, sym::KNUM)) return;
+  const char *word = amount_bound_word(amount, more);
+  if (word == nullptr) return;
+  move_child_role(more, amount, sym::ADJUNCT, sym::NMODS);
+  amount->FWORD = nullptr;
+  amount->EFWORD = nullptr;
+  more->POS = sym::NOUN;
+  more->CAT = sym::NP;
+  set_pred(more, new_pred_cell(word));
+  more->meaning_mark = kMeaningFinal;
+  transfer_trace("%s %s: more than an amount is its bound\n", kWho, amount->EPRED);
+}
 
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;

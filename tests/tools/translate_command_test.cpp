@@ -1823,6 +1823,25 @@ TEST(TranslateCommandTest, BoundedLengthsOfTime) {
   expect_translations("translate", cases);
 }
 
+// An amount after "more than" that the parse hangs on "more" keeps the
+// place of "more" in the sentence, its bound after it (두 개 이상에);
+// "less than or equal to" and "greater than or equal to" compare with
+// 보다 (작거나 같은, 크거나 같은), attributive or after the subject.
+TEST(TranslateCommandTest, AmountsBoundInTheirPlace) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The report spans more than one page.", "그 보고서는 페이지 두 개 이상에 걸칩니다.\n"},
+      {"The book was read by more than one person.", "그 책은 두 사람 이상에 읽혔습니다.\n"},
+      {"The list consists of more than three parts.", "그 목록은 부분 세 개 이상으로 구성됩니다.\n"},
+      {"Choose a price greater than or equal to the minimum.", "그 최솟값보다 크거나 같은 가격을 선택하십시오.\n"},
+      {"The price is less than or equal to the limit.", "그 가격은 그 제한보다 작거나 같습니다.\n"},
+      {"The price is greater than or equal to the minimum.", "그 가격은 그 최솟값보다 크거나 같습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // "every" with a unit of time after the verb says how often (매일, 매주);
 // as a subject, or the object of a verb that takes one, it stays 모든.
 TEST(TranslateCommandTest, HowOftenWithEvery) {
