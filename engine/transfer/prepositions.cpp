@@ -335,6 +335,10 @@ const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCand
     return buf;
   }
   if (std::strcmp(prep, "to") == 0 && one && test_indic(phrase, sym::KNUM)) return ksc_literal(kPrepToNumber, buf, size);
+  // A named day or date, a year or a number (not "the night") is the end.
+  if (std::strcmp(prep, "through") == 0 &&
+      (test_indic(phrase, sym::KNUM) || (test_indic(phrase, sym::TIME) && !test_indic(phrase, sym::DEF))))
+    return ksc_literal(kPrepThroughTime, buf, size);
   if (std::strcmp(prep, "over") == 0 && one && test_indic(phrase, sym::KNUM))
     return ksc_literal(kPrepOverNumber, buf, size);
   return nullptr;
@@ -474,7 +478,13 @@ void resolve_phrase(ParseNode *phrase) {
     // minutes", whose "done" the copula took in) says how the time counts.
     copy_field(w.postposition, length_of_time_text(phrase->PARENT, buf, sizeof buf));
   } else if (n == 0) {
-    default_text(w.preposition, lone_head_letter(phrase, index), w.object_letter, w.postposition, sizeof w.postposition);
+    // A fixed rule of the phrase's own words ("valid through 2020") holds
+    // without a head to weigh.
+    if (const char *fixed = fixed_postposition(phrase, w.preposition, items, n, w.object_letter, buf, sizeof buf))
+      copy_field(w.postposition, fixed);
+    else
+      default_text(w.preposition, lone_head_letter(phrase, index), w.object_letter, w.postposition,
+                   sizeof w.postposition);
   } else if (phrase->PARENT != nullptr && phrase->PARENT->FUNC == sym::SUBJ && items[0].letter == 'n' &&
              phrase->PARENT->PARENT != nullptr && phrase->PARENT->DINDEX < phrase->PARENT->PARENT->DINDEX) {
     // A phrase inside the subject modifies its noun; a rule for that noun or
