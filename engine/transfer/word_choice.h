@@ -100,6 +100,9 @@ int choose_length_more_than(ParseNode *node);
 // more than one page") is the bound of that amount, a noun after it
 // (페이지 두 개 이상에).
 void more_than_amount_as_bound(ParseNode *more);
+// "hundreds of files": the things counted take the place of the number,
+// with the many of that order before them (수백 개의 파일).
+void many_of_an_order(ParseNode *number);
 // "Thank you for ..." as the thanks itself; 1 when it applied.
 int choose_thank_you_for(ParseNode *node);
 // A verb of an idiom with its object alone ("ask A", 에게 묻다) whose object

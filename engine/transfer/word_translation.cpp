@@ -1,6 +1,7 @@
 // The word-specific translation choice of a verb: the fixed order of rules
 // that gives particular verbs and adjectives their Korean constructions.
 #include <cstring>
+#include <strings.h>
 
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
@@ -1064,6 +1065,49 @@ void indefinite_length_of_time(ParseNode *time) {
 }
 
 int choose_length_more_than(ParseNode *node) { return length_more_than(node); }
+
+// "hundreds of files", "Millions of people use it": the parse makes the
+// number the noun and the counted things a phrase in "of" (파일에 대한 백).
+// The things take the number's place, with the many of that order before
+// them and their counter (수백 개의 파일, 수백만 명의 사람들).
+void many_of_an_order(ParseNode *number) {
+  if (number == nullptr || number->POS != sym::NOUN || !test_indic(number, sym::KNUM) || number->PARENT == nullptr ||
+      number->ATTRS == nullptr || number->ATTRS->next != nullptr)
+    return;
+  // In a subject the phrase is already the possessor (사람들의 백만).
+  const int of_relation = number->ATTRS->relation;
+  if (of_relation != sym::ADJUNCT && of_relation != sym::POSS) return;
+  const std::size_t length = std::strlen(number->DICT);
+  if (length == 0 || number->DICT[length - 1] != 's') return;
+  // The first word of a sentence keeps its capital ("Millions of people").
+  const char *w = number->EPRED;
+  const char *many = strcasecmp(w, "hundred") == 0    ? kManyHundreds
+                     : strcasecmp(w, "thousand") == 0 ? kManyThousands
+                     : strcasecmp(w, "million") == 0  ? kManyMillions
+                                                      : nullptr;
+  ParseNode *things = number->ATTRS->child;
+  if (many == nullptr || things == nullptr || things->POS != sym::NOUN || things->EFWORD == nullptr ||
+      std::strcmp(things->EFWORD->text, "of") != 0 || things->ATTRS != nullptr)
+    return;
+  ParseNode *parent = number->PARENT;
+  const int relation = number->FUNC;
+  unlink_child_role(number, things, of_relation);
+  unlink_child_role(parent, number, relation);
+  things->FWORD = nullptr;
+  things->EFWORD = nullptr;
+  things->CAT = sym::NP;
+  set_indic(things, sym::PPN, false);
+  attach_child(parent, relation, things);
+  char text[64];
+  format_field(text, sizeof text, "%s %s", many, test_indic(things, sym::HUMAN) ? kManyPeopleCounter : kManyThingsCounter);
+  set_indic(number, sym::KNUM, false);
+  number->POS = sym::ADJ;
+  number->CAT = sym::AJP;
+  set_pred(number, new_pred_cell(text));
+  number->meaning_mark = kMeaningFinal;
+  attach_child(things, sym::AMODS, number);
+  transfer_trace("%s %s: many of an order before what they count\n", kWho, things->EPRED);
+}
 
 // "The table spans more than one page", "More than ten files were
 // deleted": the parse makes "more" the noun of the sentence and hangs the
