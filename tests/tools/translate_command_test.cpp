@@ -1786,7 +1786,8 @@ TEST(TranslateCommandTest, LengthsOfTimeAfterIn) {
 }
 
 // "through" before a year, a named day or a date is the end a time runs to
-// (까지); before a thing, or a time said with "the", it stays a way through.
+// (까지), and a "from" before it its start (부터); before a thing, or a time
+// said with "the", it stays a way through.
 TEST(TranslateCommandTest, ThroughADateIsUntil) {
   struct Case {
     const char *input, *expect;
@@ -1795,7 +1796,8 @@ TEST(TranslateCommandTest, ThroughADateIsUntil) {
       {"The license is valid through 2020.", "그 라이선스는 2020년까지 유효합니다.\n"},
       {"The office is closed through Sunday.", "그 사무실은 일요일까지 닫혀 있습니다.\n"},
       {"Keep the files through March 5.", "3월 5일까지 그 파일을 유지하십시오.\n"},
-      {"The shop is open from Monday through Friday.", "그 상점은 월요일에서 금요일까지 열려 있습니다.\n"},
+      {"The shop is open from Monday through Friday.", "그 상점은 월요일부터 금요일까지 열려 있습니다.\n"},
+      {"Keep the logs from 2018 through 2020.", "2018년부터 2020년까지 그 기록을 유지하십시오.\n"},
       {"The tool is available through the menu.", "그 도구는 그 메뉴를 통해 사용 가능합니다.\n"},
   };
   expect_translations("translate", cases);
