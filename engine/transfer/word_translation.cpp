@@ -1071,7 +1071,9 @@ int choose_length_more_than(ParseNode *node) { return length_more_than(node); }
 // The things take the number's place, with the many of that order before
 // them and their counter (수백 개의 파일, 수백만 명의 사람들).
 void many_of_an_order(ParseNode *number) {
-  if (number == nullptr || number->POS != sym::NOUN || !test_indic(number, sym::KNUM) || number->PARENT == nullptr ||
+  // "dozen" is a noun of its own, no number, but counts the same way.
+  if (number == nullptr || number->POS != sym::NOUN ||
+      !(test_indic(number, sym::KNUM) || strcasecmp(number->EPRED, "dozen") == 0) || number->PARENT == nullptr ||
       number->ATTRS == nullptr || number->ATTRS->next != nullptr)
     return;
   // In a subject the phrase is already the possessor (사람들의 백만).
@@ -1081,15 +1083,21 @@ void many_of_an_order(ParseNode *number) {
   if (length == 0 || number->DICT[length - 1] != 's') return;
   // The first word of a sentence keeps its capital ("Millions of people").
   const char *w = number->EPRED;
-  const char *many = strcasecmp(w, "hundred") == 0    ? kManyHundreds
-                     : strcasecmp(w, "thousand") == 0 ? kManyThousands
-                     : strcasecmp(w, "million") == 0  ? kManyMillions
-                                                      : nullptr;
+  // "tens of" and "dozens of" are both the tens (수십).
+  const char *many = strcasecmp(w, "ten") == 0 || strcasecmp(w, "dozen") == 0 ? kManyTens
+                     : strcasecmp(w, "hundred") == 0                           ? kManyHundreds
+                     : strcasecmp(w, "thousand") == 0                          ? kManyThousands
+                     : strcasecmp(w, "million") == 0                           ? kManyMillions
+                     : strcasecmp(w, "billion") == 0                           ? kManyBillions
+                                                                               : nullptr;
   ParseNode *things = number->ATTRS->child;
   if (many == nullptr || things == nullptr || things->POS != sym::NOUN || things->EFWORD == nullptr ||
       std::strcmp(things->EFWORD->text, "of") != 0 || things->ATTRS != nullptr)
     return;
   ParseNode *parent = number->PARENT;
+  // "tens of thousands of files": the inner many has no place of its own to
+  // give the things (its "of" would be left over); both stay as they are.
+  if (test_indic(parent, sym::KNUM) || strcasecmp(parent->EPRED, "dozen") == 0) return;
   const int relation = number->FUNC;
   unlink_child_role(number, things, of_relation);
   unlink_child_role(parent, number, relation);

@@ -1860,10 +1860,10 @@ TEST(TranslateCommandTest, AmountsBoundInTheirPlace) {
   expect_translations("translate", cases);
 }
 
-// "hundreds of files", "Millions of people": the things counted take the
-// place of the number, with the many of that order and their counter before
-// them (수백 개의 파일, 수백만 명의 사람들); a number of its own counts as
-// before (파일 이백 개).
+// "hundreds of files", "Millions of people", "dozens of files": the things
+// counted take the place of the number, with the many of that order and
+// their counter before them (수백 개의 파일, 수백만 명의 사람들, 수십 개의
+// 파일); a number of its own counts as before (파일 이백 개).
 TEST(TranslateCommandTest, ManyOfAnOrder) {
   struct Case {
     const char *input, *expect;
@@ -1872,6 +1872,8 @@ TEST(TranslateCommandTest, ManyOfAnOrder) {
       {"The tool copies hundreds of files.", "그 도구는 수백 개의 파일을 복사합니다.\n"},
       {"Thousands of files were deleted.", "수천 개의 파일은 삭제됐습니다.\n"},
       {"Millions of people use it.", "수백만 명의 사람들은 그것을 사용합니다.\n"},
+      {"The tool copies dozens of files.", "그 도구는 수십 개의 파일을 복사합니다.\n"},
+      {"Tens of users signed up.", "수십 명의 사용자는 가입했습니다.\n"},
       {"The tool copies two hundred files.", "그 도구는 파일 이백 개를 복사합니다.\n"},
   };
   expect_translations("translate", cases);
