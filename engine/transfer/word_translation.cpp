@@ -1138,6 +1138,9 @@ void more_than_amount_as_bound(ParseNode *more) {
   more->POS = sym::NOUN;
   more->CAT = sym::NP;
   set_pred(more, new_pred_cell(word));
+  // The bound stands for the persons counted: a passive's agent takes 에게
+  // (두 사람 이상에게 읽히다), not the 에 of a thing.
+  set_indic(more, sym::HUMAN, test_indic(amount, sym::HUMAN));
   more->meaning_mark = kMeaningFinal;
   transfer_trace("%s %s: more than an amount is its bound\n", kWho, amount->EPRED);
 }

@@ -1851,7 +1851,7 @@ TEST(TranslateCommandTest, AmountsBoundInTheirPlace) {
   };
   const Case cases[] = {
       {"The report spans more than one page.", "그 보고서는 페이지 두 개 이상에 걸칩니다.\n"},
-      {"The book was read by more than one person.", "그 책은 두 사람 이상에 읽혔습니다.\n"},
+      {"The book was read by more than one person.", "그 책은 두 사람 이상에게 읽혔습니다.\n"},
       {"The list consists of more than three parts.", "그 목록은 부분 세 개 이상으로 구성됩니다.\n"},
       {"Choose a price greater than or equal to the minimum.", "그 최솟값보다 크거나 같은 가격을 선택하십시오.\n"},
       {"The price is less than or equal to the limit.", "그 가격은 그 제한보다 작거나 같습니다.\n"},
