@@ -303,6 +303,10 @@ void adjust_rank_by_relation(treenode *head, treenode *c) {
       // ("through the dialog" of "both cards and labels through the dialog"),
       // and in their own order.
       if (pos(head) == sym::NOUN) r = get_rank(sym::NMODS, nullptr) + 10 * (c->relation - sym::A_NODE + 1);
+      // A predicate's filler follows the subject, as an object or an
+      // adjunct does ("the value is less than or equal to zero": 그 값은 영보다
+      // 작거나 같습니다), not before it.
+      else if (s_head != nullptr && r <= rank_of(s_head)) r = rank_of(s_head) + 10 * (c->relation - sym::A_NODE + 1);
       break;
     case sym::SCOMP:
       if (is_predicate(head) && pos(c) == sym::ADJ) r = get_rank(sym::PRED, nullptr) - 150;

@@ -196,6 +196,8 @@ ParseNode *settle_node(ParseNode *node) {
   if (node->PARENT != nullptr && !has_node(node->PARENT, node)) return nullptr;  // a deleted adverb
   adjust_nominal_meaning(node);
   adjust_some_before_number(node);
+  more_than_amount_as_bound(node);
+  many_of_an_order(node);
   move_to_phrase_up(node);
   return node;
 }

@@ -309,6 +309,17 @@ const char *length_of_time_text(const ParseNode *verb, char *buf, std::size_t si
   return ksc_literal(done ? kPrepInTimeTaken : kPrepInTimeFromNow, buf, size);
 }
 
+// A "through" phrase that ends a time, under the "from" phrase or beside
+// it ("from Monday through Friday").
+static bool has_through_time(const ParseNode *node) {
+  if (node == nullptr) return false;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && (fword_is(c->child, "through") || efword_is(c->child, "through")) &&
+        (test_indic(c->child, sym::KNUM) || test_indic(c->child, sym::TIME)))
+      return true;
+  return false;
+}
+
 // The postposition of the fixed rules, or null when none applies.
 const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCandidate *c, int n, char ol, char *buf,
                                std::size_t size) {
@@ -335,6 +346,14 @@ const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCand
     return buf;
   }
   if (std::strcmp(prep, "to") == 0 && one && test_indic(phrase, sym::KNUM)) return ksc_literal(kPrepToNumber, buf, size);
+  // A named day or date, a year or a number (not "the night") is the end.
+  if (std::strcmp(prep, "through") == 0 &&
+      (test_indic(phrase, sym::KNUM) || (test_indic(phrase, sym::TIME) && !test_indic(phrase, sym::DEF))))
+    return ksc_literal(kPrepThroughTime, buf, size);
+  // The start of such a time runs from it (월요일부터 금요일까지), not from a place.
+  if (std::strcmp(prep, "from") == 0 && (test_indic(phrase, sym::KNUM) || test_indic(phrase, sym::TIME)) &&
+      (has_through_time(phrase) || has_through_time(phrase->PARENT)))
+    return ksc_literal(kPrepFromTime, buf, size);
   if (std::strcmp(prep, "over") == 0 && one && test_indic(phrase, sym::KNUM))
     return ksc_literal(kPrepOverNumber, buf, size);
   return nullptr;
@@ -474,7 +493,13 @@ void resolve_phrase(ParseNode *phrase) {
     // minutes", whose "done" the copula took in) says how the time counts.
     copy_field(w.postposition, length_of_time_text(phrase->PARENT, buf, sizeof buf));
   } else if (n == 0) {
-    default_text(w.preposition, lone_head_letter(phrase, index), w.object_letter, w.postposition, sizeof w.postposition);
+    // A fixed rule of the phrase's own words ("valid through 2020") holds
+    // without a head to weigh.
+    if (const char *fixed = fixed_postposition(phrase, w.preposition, items, n, w.object_letter, buf, sizeof buf))
+      copy_field(w.postposition, fixed);
+    else
+      default_text(w.preposition, lone_head_letter(phrase, index), w.object_letter, w.postposition,
+                   sizeof w.postposition);
   } else if (phrase->PARENT != nullptr && phrase->PARENT->FUNC == sym::SUBJ && items[0].letter == 'n' &&
              phrase->PARENT->PARENT != nullptr && phrase->PARENT->DINDEX < phrase->PARENT->PARENT->DINDEX) {
     // A phrase inside the subject modifies its noun; a rule for that noun or

@@ -96,6 +96,13 @@ int choose_let_us_go(ParseNode *node);
 // is how long (2초 이상), an adverbial of the verb wherever the parse hung
 // it, in or out of an idiom. 1 when it moved the phrase.
 int choose_length_more_than(ParseNode *node);
+// "more" ("less", "fewer") with an amount in "than" hung on it ("spans
+// more than one page") is the bound of that amount, a noun after it
+// (페이지 두 개 이상에).
+void more_than_amount_as_bound(ParseNode *more);
+// "hundreds of files": the things counted take the place of the number,
+// with the many of that order before them (수백 개의 파일).
+void many_of_an_order(ParseNode *number);
 // "Thank you for ..." as the thanks itself; 1 when it applied.
 int choose_thank_you_for(ParseNode *node);
 // "used to" of a past habit (살곤 했다) and a person used to a thing (소음에

@@ -1,6 +1,7 @@
 // The word-specific translation choice of a verb: the fixed order of rules
 // that gives particular verbs and adjectives their Korean constructions.
 #include <cstring>
+#include <strings.h>
 
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
@@ -725,11 +726,15 @@ static int is_than_phrase(const AttrsCell *c) {
 // The amount after "than" bounded, with the bound after it (2초 이상, 10분
 // 미만); 0 and nothing changed for a "than" of no amount ("than cats"): a
 // number counts it, or it is a unit of time said with "a".
-static int bound_amount(ParseNode *amount, const ParseNode *more) {
+// The bound word of that amount (이상, 미만), its count made up for it;
+// null and nothing changed for a "than" of no amount.
+static const char *amount_bound_word(ParseNode *amount, const ParseNode *more) {
   ParseNode *count = nullptr;
   for (AttrsCell *c = amount->ATTRS; c != nullptr; c = c->next)
     if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) count = c->child;
-  if (count == nullptr && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return 0;
+  // A bare number is its own count ("a value of more than 24").
+  if (count == nullptr && amount->POS == sym::NOUN && test_indic(amount, sym::KNUM) && amount->ATTRS == nullptr) count = amount;
+  if (count == nullptr && !(test_indic(amount, sym::TIME) && test_indic(amount, sym::INDEF))) return nullptr;
   const int fewer = epred_is(more, "little") || epred_is(more, "less") || epred_is(more, "few") || epred_is(more, "fewer");
   // 이상 takes its number in: "more than one file" is two or more (파일 두
   // 개 이상), as 한 개 이상 would say "one or more". A unit of time is no
@@ -739,8 +744,14 @@ static int bound_amount(ParseNode *amount, const ParseNode *more) {
     else if (epred_is(count, "1")) copy_field(count->EPRED, "2");
   }
   indefinite_unit_as_one(amount);
+  return fewer ? kAmountBelow : kAmountAtLeast;
+}
+
+static int bound_amount(ParseNode *amount, const ParseNode *more) {
+  const char *word = amount_bound_word(amount, more);
+  if (word == nullptr) return 0;
   char bound[64];
-  format_field(bound, sizeof bound, " %s", fewer ? kAmountBelow : kAmountAtLeast);  // a noun, written apart
+  format_field(bound, sizeof bound, " %s", word);  // a noun, written apart
   amount->FWORD = new_fword_cell(bound);
   amount->EFWORD = nullptr;
   return 1;
@@ -1131,6 +1142,85 @@ void indefinite_length_of_time(ParseNode *time) {
 }
 
 int choose_length_more_than(ParseNode *node) { return length_more_than(node); }
+
+// "hundreds of files", "Millions of people use it": the parse makes the
+// number the noun and the counted things a phrase in "of" (파일에 대한 백).
+// The things take the number's place, with the many of that order before
+// them and their counter (수백 개의 파일, 수백만 명의 사람들).
+void many_of_an_order(ParseNode *number) {
+  // "dozen" is a noun of its own, no number, but counts the same way.
+  if (number == nullptr || number->POS != sym::NOUN ||
+      !(test_indic(number, sym::KNUM) || strcasecmp(number->EPRED, "dozen") == 0) || number->PARENT == nullptr ||
+      number->ATTRS == nullptr || number->ATTRS->next != nullptr)
+    return;
+  // In a subject the phrase is already the possessor (사람들의 백만).
+  const int of_relation = number->ATTRS->relation;
+  if (of_relation != sym::ADJUNCT && of_relation != sym::POSS) return;
+  const std::size_t length = std::strlen(number->DICT);
+  if (length == 0 || number->DICT[length - 1] != 's') return;
+  // The first word of a sentence keeps its capital ("Millions of people").
+  const char *w = number->EPRED;
+  // "tens of" and "dozens of" are both the tens (수십).
+  const char *many = strcasecmp(w, "ten") == 0 || strcasecmp(w, "dozen") == 0 ? kManyTens
+                     : strcasecmp(w, "hundred") == 0                           ? kManyHundreds
+                     : strcasecmp(w, "thousand") == 0                          ? kManyThousands
+                     : strcasecmp(w, "million") == 0                           ? kManyMillions
+                     : strcasecmp(w, "billion") == 0                           ? kManyBillions
+                                                                               : nullptr;
+  ParseNode *things = number->ATTRS->child;
+  if (many == nullptr || things == nullptr || things->POS != sym::NOUN || things->EFWORD == nullptr ||
+      std::strcmp(things->EFWORD->text, "of") != 0 || things->ATTRS != nullptr)
+    return;
+  ParseNode *parent = number->PARENT;
+  // "tens of thousands of files": the inner many has no place of its own to
+  // give the things (its "of" would be left over); both stay as they are.
+  if (test_indic(parent, sym::KNUM) || strcasecmp(parent->EPRED, "dozen") == 0) return;
+  const int relation = number->FUNC;
+  unlink_child_role(number, things, of_relation);
+  unlink_child_role(parent, number, relation);
+  things->FWORD = nullptr;
+  things->EFWORD = nullptr;
+  things->CAT = sym::NP;
+  set_indic(things, sym::PPN, false);
+  attach_child(parent, relation, things);
+  char text[64];
+  format_field(text, sizeof text, "%s %s", many, test_indic(things, sym::HUMAN) ? kManyPeopleCounter : kManyThingsCounter);
+  set_indic(number, sym::KNUM, false);
+  number->POS = sym::ADJ;
+  number->CAT = sym::AJP;
+  set_pred(number, new_pred_cell(text));
+  number->meaning_mark = kMeaningFinal;
+  attach_child(things, sym::AMODS, number);
+  transfer_trace("%s %s: many of an order before what they count\n", kWho, things->EPRED);
+}
+
+// "The table spans more than one page", "More than ten files were
+// deleted": the parse makes "more" the noun of the sentence and hangs the
+// amount on it in "than" (페이지 한 개보다 more에). "more" is then the
+// bound, a noun after its amount (페이지 두 개 이상에), and keeps its place
+// and its postposition; a "than" of no amount stays a comparison.
+void more_than_amount_as_bound(ParseNode *more) {
+  if (more == nullptr || more->POS == sym::VERB || !is_more_word(more) || more->ATTRS == nullptr ||
+      more->ATTRS->next != nullptr || !is_than_phrase(more->ATTRS))
+    return;
+  ParseNode *amount = more->ATTRS->child;
+  // A bare number written before its bound noun would be read as counting
+  // it (이상 24개); it keeps its comparison.
+  if (test_indic(amount, sym::KNUM)) return;
+  const char *word = amount_bound_word(amount, more);
+  if (word == nullptr) return;
+  move_child_role(more, amount, sym::ADJUNCT, sym::NMODS);
+  amount->FWORD = nullptr;
+  amount->EFWORD = nullptr;
+  more->POS = sym::NOUN;
+  more->CAT = sym::NP;
+  set_pred(more, new_pred_cell(word));
+  // The bound stands for the persons counted: a passive's agent takes 에게
+  // (두 사람 이상에게 읽히다), not the 에 of a thing.
+  set_indic(more, sym::HUMAN, test_indic(amount, sym::HUMAN));
+  more->meaning_mark = kMeaningFinal;
+  transfer_trace("%s %s: more than an amount is its bound\n", kWho, amount->EPRED);
+}
 
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;

@@ -1966,6 +1966,24 @@ TEST(TranslateCommandTest, LengthsOfTimeAfterIn) {
   expect_translations("translate", cases);
 }
 
+// "through" before a year, a named day or a date is the end a time runs to
+// (까지), and a "from" before it its start (부터); before a thing, or a time
+// said with "the", it stays a way through.
+TEST(TranslateCommandTest, ThroughADateIsUntil) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The license is valid through 2020.", "그 라이선스는 2020년까지 유효합니다.\n"},
+      {"The office is closed through Sunday.", "그 사무실은 일요일까지 닫혀 있습니다.\n"},
+      {"Keep the files through March 5.", "3월 5일까지 그 파일을 유지하십시오.\n"},
+      {"The shop is open from Monday through Friday.", "그 상점은 월요일부터 금요일까지 열려 있습니다.\n"},
+      {"Keep the logs from 2018 through 2020.", "2018년부터 2020년까지 그 기록을 유지하십시오.\n"},
+      {"The tool is available through the menu.", "그 도구는 그 메뉴를 통해 사용 가능합니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
 // "more than" and "less than" with an amount bound it (2초 이상, 10분 미만):
 // the amount is what the verb takes, not a thing compared.
 TEST(TranslateCommandTest, AmountsMoreOrLessThan) {
@@ -2000,6 +2018,44 @@ TEST(TranslateCommandTest, BoundedLengthsOfTime) {
       {"Keep it for more than a week.", "일주일 이상 그것을 유지하십시오.\n"},
       {"It takes less than a minute.", "1분 미만 걸립니다.\n"},
       {"It takes five minutes.", "5분이 걸립니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// An amount after "more than" that the parse hangs on "more" keeps the
+// place of "more" in the sentence, its bound after it (두 개 이상에);
+// "less than or equal to" and "greater than or equal to" compare with
+// 보다 (작거나 같은, 크거나 같은), attributive or after the subject.
+TEST(TranslateCommandTest, AmountsBoundInTheirPlace) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The report spans more than one page.", "그 보고서는 페이지 두 개 이상에 걸칩니다.\n"},
+      {"The book was read by more than one person.", "그 책은 두 사람 이상에게 읽혔습니다.\n"},
+      {"The list consists of more than three parts.", "그 목록은 부분 세 개 이상으로 구성됩니다.\n"},
+      {"Choose a price greater than or equal to the minimum.", "그 최솟값보다 크거나 같은 가격을 선택하십시오.\n"},
+      {"The price is less than or equal to the limit.", "그 가격은 그 제한보다 작거나 같습니다.\n"},
+      {"The price is greater than or equal to the minimum.", "그 가격은 그 최솟값보다 크거나 같습니다.\n"},
+  };
+  expect_translations("translate", cases);
+}
+
+// "hundreds of files", "Millions of people", "dozens of files": the things
+// counted take the place of the number, with the many of that order and
+// their counter before them (수백 개의 파일, 수백만 명의 사람들, 수십 개의
+// 파일); a number of its own counts as before (파일 이백 개).
+TEST(TranslateCommandTest, ManyOfAnOrder) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The tool copies hundreds of files.", "그 도구는 수백 개의 파일을 복사합니다.\n"},
+      {"Thousands of files were deleted.", "수천 개의 파일은 삭제됐습니다.\n"},
+      {"Millions of people use it.", "수백만 명의 사람들은 그것을 사용합니다.\n"},
+      {"The tool copies dozens of files.", "그 도구는 수십 개의 파일을 복사합니다.\n"},
+      {"Tens of users signed up.", "수십 명의 사용자는 가입했습니다.\n"},
+      {"The tool copies two hundred files.", "그 도구는 파일 이백 개를 복사합니다.\n"},
   };
   expect_translations("translate", cases);
 }
