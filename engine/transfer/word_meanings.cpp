@@ -1,5 +1,6 @@
 // The Korean meaning of each word head of the English tree: verbs,
 // adjectives, adverbs and conjunctions, then nouns and pronouns.
+#include <cctype>
 #include <cstring>
 
 #include "engine/core/korean_code.h"
@@ -497,6 +498,9 @@ static const MenuLabel kMenuLabels[] = {
     {"General", kMenuLabelGeneral},
     {"New", kMenuLabelNew},
     {"Save As", kMenuLabelSaveAs},
+    {"Paste Special", kMenuLabelPasteSpecial},
+    {"Share Document", kMenuLabelShareDocument},
+    {"Display Grid", kMenuLabelDisplayGrid},
 };
 
 // The singular of a plural label ("Toolbars", "Cells", "Properties"), or
@@ -504,7 +508,7 @@ static const MenuLabel kMenuLabels[] = {
 static void singular_of(const char *word, char *out, std::size_t size) {
   out[0] = '\0';
   std::size_t n = std::strlen(word);
-  if (n < 4 || word[n - 1] != 's' || word[n - 2] == 's') return;
+  if (n < 4 || n >= size || word[n - 1] != 's' || word[n - 2] == 's') return;
   copy_field(out, size, word);
   if (has_suffix(word, "ies"))
     copy_field(out + n - 3, size - (n - 3), "y");
@@ -527,17 +531,75 @@ static int label_noun(const char *word, char *meaning, std::size_t size) {
 // name and a word the dictionary does not hold: it stays as written.
 static int label_word_meaning(const char *word, int command, char *meaning, std::size_t size) {
   if (!is_capitalised_word(word) || rule_helpers::in_table(word, kProgramsNamedByVerbs)) return 0;
-  char lower[kDictSize], single[kDictSize];
+  char lower[kDictSize];
   lowered_first(lower, word);
-  singular_of(lower, single, sizeof single);
-  return label_noun(lower, meaning, size) || (single[0] != '\0' && label_noun(single, meaning, size)) ||
-         (command && command_label(lower, meaning, size));
+  if (label_noun(lower, meaning, size)) return 1;
+  // A plural label by its singular, as the lexicon knows it ("Axes" axis).
+  for (const RootNode *r = analyse_inflections(lower); r != nullptr; r = r->next)
+    if (r->pos == kPosNoun && std::strcmp(r->lemma, lower) != 0 && label_noun(r->lemma, meaning, size)) return 1;
+  return command && command_label(lower, meaning, size);
+}
+
+// The label's head without its marks, lower case and single-spaced: the
+// dictionary writes a compound as "formatting ^aid".
+static void plain_compound_head(const char *head, char *out, std::size_t size) {
+  std::size_t n = 0;
+  for (const char *c = head; *c != '\0' && n + 1 < size; ++c) {
+    if (*c == '^') continue;
+    if (*c == ' ' && (n == 0 || out[n - 1] == ' ')) continue;
+    out[n++] = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  }
+  while (n > 0 && out[n - 1] == ' ') --n;
+  out[n] = '\0';
+}
+
+// A label the dictionary holds as a compound of its words ("Page Number"
+// 페이지 번호, "Formatting Aids" 서식 도우미): a sense of one of its words,
+// field entry first, whose head is the whole label, the last word also in
+// the singular. Such a name is the dictionary's, not a row of words.
+static int compound_label(const char *label, char *meaning, std::size_t size) {
+  char whole[kMeaningSize], single[kMeaningSize], words[kMeaningSize];
+  copy_field(whole, label);
+  str_lower(whole);
+  copy_field(single, whole);
+  char *last = std::strrchr(single, ' ');
+  if (last == nullptr) return 0;
+  char last_single[kDictSize];
+  singular_of(last + 1, last_single, sizeof last_single);
+  if (last_single[0] != '\0') copy_field(last + 1, sizeof single - static_cast<std::size_t>(last + 1 - single), last_single);
+  copy_field(words, whole);
+  const int categories[] = {field_dic_category(field_code, 1), sym::NOUN};
+  for (char *word = words; word != nullptr;) {
+    char *blank = std::strchr(word, ' ');
+    if (blank != nullptr) *blank = '\0';
+    char *next = blank != nullptr ? blank + 1 : nullptr;
+    char forms[2][kDictSize];
+    if (!copy_field(forms[0], word)) forms[0][0] = '\0';  // no key is that long
+    singular_of(word, forms[1], sizeof forms[1]);
+    for (const char *form : forms) {
+      if (form[0] == '\0') continue;
+      for (int category : categories) {
+        const DictEntry *e = category != 0 ? lookup_word_dic(form, category, nullptr) : nullptr;
+        for (const DictSense *s = e != nullptr ? e->senses : nullptr; s != nullptr; s = s->next) {
+          char head[kMeaningSize];
+          if (s->head == nullptr || s->item_text[0] == nullptr || s->item_text[0][0] == '\0') continue;
+          plain_compound_head(s->head, head, sizeof head);
+          if (std::strcmp(head, whole) != 0 && std::strcmp(head, single) != 0) continue;
+          copy_before_angle(meaning, size, s->item_text[0]);
+          return meaning[0] != '\0';
+        }
+      }
+    }
+    word = next;
+  }
+  return 0;
 }
 
 // A label of several words is a row of nouns ("User Data" 사용자 데이터,
 // "Header and Footer" 머리글 및 바닥글) when its first word is read as a
 // noun and the dictionary has each; one that begins with a verb ("Share
-// Document", "Paste Special") says it in another order, unknown here.
+// Document", "Paste Special") says it in another order, which only the
+// table of menu names above knows.
 static int noun_row_label(const char *label, char *meaning, std::size_t size) {
   char words[kMeaningSize];
   copy_field(words, label);
@@ -570,7 +632,8 @@ static void menu_label_meaning(const char *label, char *meaning, std::size_t siz
   for (const MenuLabel &m : kMenuLabels)
     if (std::strcmp(label, m.english) == 0) return (void)copy_field(meaning, size, m.korean);
   char found[kMeaningSize];
-  int done = std::strchr(label, ' ') != nullptr ? noun_row_label(label, found, sizeof found)
+  int done = std::strchr(label, ' ') != nullptr ? compound_label(label, found, sizeof found) ||
+                                                       noun_row_label(label, found, sizeof found)
                                                  : label_word_meaning(label, 1, found, sizeof found);
   if (done) copy_field(meaning, size, found);
 }

@@ -2153,6 +2153,13 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
        "삽입 - 머리글 및 바닥글 - 머리글 명령을 선택하십시오.\n"},
       {"Choose Tools - Options - LibreOffice Writer - General.",
        "도구 - 옵션 - LibreOffice Writer - 일반을 선택하십시오.\n"},
+      // A label the dictionary holds as a compound is named by it, the
+      // plural too; a label that is a verb and its object by its own name.
+      {"Choose Insert - Page Number.", "삽입 - 페이지 번호를 선택하십시오.\n"},
+      {"Click Tools - Formatting Aids.", "도구 - 서식 도우미를 클릭하십시오.\n"},
+      {"Choose Edit - Paste Special.", "편집 - 선택하여 붙여넣기를 선택하십시오.\n"},
+      {"Open Tools - Share Document.", "도구 - 문서 공유를 여십시오.\n"},
+      {"Paste special characters here.", "특수 문자를 여기 붙여넣으십시오.\n"},
       {"Send an e-mail with the built-in editor.", "그 기본 제공 편집기로 전자 메일을 보내십시오.\n"},
       {"The file is large - it takes a while to open.", "그 파일은 큽니다 -- 그것은 열리기 위해 시간이 걸립니다.\n"},
       {"Refresh - Displays the new contents of the list.", "새로 고침 -- 그 목록의 새 내용을 표시합니다.\n"},
