@@ -501,6 +501,8 @@ static const MenuLabel kMenuLabels[] = {
     {"Paste Special", kMenuLabelPasteSpecial},
     {"Share Document", kMenuLabelShareDocument},
     {"Display Grid", kMenuLabelDisplayGrid},
+    {"Copy", kMenuLabelCopy},
+    {"Convert", kMenuLabelConvert},
 };
 
 // The singular of a plural label ("Toolbars", "Cells", "Properties"), or

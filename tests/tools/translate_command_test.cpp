@@ -2160,6 +2160,8 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
       {"Choose Edit - Paste Special.", "편집 - 선택하여 붙여넣기를 선택하십시오.\n"},
       {"Open Tools - Share Document.", "도구 - 문서 공유를 여십시오.\n"},
       {"Paste special characters here.", "특수 문자를 여기 붙여넣으십시오.\n"},
+      {"Choose Edit - Copy.", "편집 - 복사를 선택하십시오.\n"},
+      {"Open Table - Convert.", "표 - 변환을 여십시오.\n"},
       {"Send an e-mail with the built-in editor.", "그 기본 제공 편집기로 전자 메일을 보내십시오.\n"},
       {"The file is large - it takes a while to open.", "그 파일은 큽니다 -- 그것은 열리기 위해 시간이 걸립니다.\n"},
       {"Refresh - Displays the new contents of the list.", "새로 고침 -- 그 목록의 새 내용을 표시합니다.\n"},
