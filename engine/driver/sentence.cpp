@@ -8,6 +8,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/driver/segment.h"
+#include "engine/lexicon/lexicon.h"
 #include "engine/lexicon/word_tests.h"
 
 namespace vorlam {
@@ -220,6 +221,8 @@ char *split_and_translate(char *in, char *out, std::size_t out_size) {
   sentence_output = in;
   copy_field(sentence_work, in);
   escape_user_placeholders(sentence_work, sizeof sentence_work);
+  // A menu path's dashes divide nothing: it is one word before any division.
+  join_menu_paths(sentence_work, sizeof sentence_work);
 
   drop_outer_parentheses(sentence_work);
   const char *apostrophe = std::strchr(in, '\'');
@@ -257,6 +260,7 @@ char *split_and_translate(char *in, char *out, std::size_t out_size) {
 
   if (pieces != 0) translate_bracket_pieces(sentence_output);
   unescape_user_placeholders(sentence_output);
+  unjoin_menu_paths(sentence_output.data());
   copy_ksc_text(out, out_size, sentence_output.c_str());
   return out;
 }

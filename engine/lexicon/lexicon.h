@@ -320,6 +320,21 @@ double verb_tag_sum(const ProbRec *probs);   // probabilities of the verb tags
 // 1 when every reading that is not a noun has probability 0.
 int non_noun_readings_zero(const RootNode *readings);
 
+// ---- menu paths ----
+
+// A menu path ("Format - Cells - Alignment") is one word: its labels are
+// joined by kMenuPathJoin, the words of a label by kMenuLabelBlank
+// ("Format_-_Cells", "File_-_Save_As").
+inline constexpr char kMenuPathJoin[] = "_-_";
+inline constexpr char kMenuLabelBlank = '_';
+// Joins each menu path of the text into one word (two or more capitalised
+// labels joined by a spaced hyphen or en dash); returns how many it joined.
+// A path too long for a word text stays as written.
+int join_menu_paths(char *text, std::size_t size);
+int is_menu_path(const char *word);  // 1 for a word that join_menu_paths made
+// Writes every joined path left in the text back with blanks: "File - Print".
+void unjoin_menu_paths(char *text);
+
 // ---- grouping ----
 
 // The passes below in order, then the words numbered; returns the new head.

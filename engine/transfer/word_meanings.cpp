@@ -1,5 +1,6 @@
 // The Korean meaning of each word head of the English tree: verbs,
 // adjectives, adverbs and conjunctions, then nouns and pronouns.
+#include <cctype>
 #include <cstring>
 
 #include "engine/core/korean_code.h"
@@ -10,6 +11,7 @@
 #include "engine/grammar/rule_helpers.h"
 #include "engine/grammar/segments.h"
 #include "engine/lexicon/leaves.h"
+#include "engine/lexicon/lexicon.h"
 #include "engine/lexicon/word_dic.h"
 #include "engine/parser/lattice.h"
 #include "engine/parser/parser.h"
@@ -438,6 +440,26 @@ static bool is_label_noun(const char *label) {
   return !ends_with_kword(working, kLabelObjectMark) && !ends_with_kword(working, kLabelObjectMarkAfterVowel);
 }
 
+// The noun a command verb names its button or menu item by: the verb's
+// meaning less 하다 (추가, 잠금 해제) or with -기 for -다 (열기, 바꾸기).
+// 0 when the lower-case verb has none.
+static int command_label(const char *lower, char *meaning, std::size_t size) {
+  const DictEntry *e = lookup_word_dic(lower, field_dic_category(field_code, 0), nullptr);
+  if (e == nullptr || e->text1 == nullptr) e = lookup_word_dic(lower, sym::VERB, nullptr);
+  if (e == nullptr || e->text1 == nullptr) return 0;
+  char label[kMeaningSize];
+  copy_before_angle(label, sizeof label, e->text1);
+  // A verb said with its object (이름을 바꾸다) has no label of one word.
+  if (replace_meaning_ending(label, sizeof label, kLabelDoingEnding, "", 0)) {
+    if (!is_label_noun(label)) return 0;
+  } else if (std::strchr(label, ' ') != nullptr ||
+             !replace_meaning_ending(label, sizeof label, kLabelVerbEnding, kLabelNounEnding, 0)) {
+    return 0;
+  }
+  copy_field(meaning, size, label);
+  return 1;
+}
+
 // "Click Add", "the Save button": a button or a menu command of a program is
 // named by its verb, which the tagger, seeing a capital, reads as a name
 // with no noun meaning, so it stayed English (Add를 클릭하십시오). Korean
@@ -460,23 +482,206 @@ static int label_of_command(const ParseNode *node, char *meaning, std::size_t si
   if (!object_of_control_verb && !before_control) return 0;
   char lower[kDictSize];
   lowered_first(lower, node->DICT);
-  const DictEntry *e = lookup_word_dic(lower, field_dic_category(field_code, 0), nullptr);
-  if (e == nullptr || e->text1 == nullptr) e = lookup_word_dic(lower, sym::VERB, nullptr);
-  if (e == nullptr || e->text1 == nullptr) return 0;
-  char label[kMeaningSize];
-  copy_before_angle(label, sizeof label, e->text1);
-  // A verb said with its object (이름을 바꾸다) has no label of one word.
-  if (replace_meaning_ending(label, sizeof label, kLabelDoingEnding, "", 0)) {
-    if (!is_label_noun(label)) return 0;
-  } else if (std::strchr(label, ' ') != nullptr ||
-             !replace_meaning_ending(label, sizeof label, kLabelVerbEnding, kLabelNounEnding, 0)) {
-    return 0;
+  return command_label(lower, meaning, size);
+}
+
+// ---- menu paths ----
+
+// A menu's own name where it is not the word's first meaning: the menu
+// "Format" is 서식, while the noun in a sentence is 형식 (a file format).
+struct MenuLabel {
+  const char *english;
+  const char *korean;
+};
+static const MenuLabel kMenuLabels[] = {
+    {"Format", kMenuLabelFormat},
+    {"General", kMenuLabelGeneral},
+    {"New", kMenuLabelNew},
+    {"Save As", kMenuLabelSaveAs},
+    {"Paste Special", kMenuLabelPasteSpecial},
+    {"Share Document", kMenuLabelShareDocument},
+    {"Display Grid", kMenuLabelDisplayGrid},
+    {"Copy", kMenuLabelCopy},
+    {"Convert", kMenuLabelConvert},
+};
+
+// The singular of a plural label ("Toolbars", "Cells", "Properties"), or
+// "" when the word does not look plural.
+static void singular_of(const char *word, char *out, std::size_t size) {
+  out[0] = '\0';
+  std::size_t n = std::strlen(word);
+  if (n < 4 || n >= size || word[n - 1] != 's' || word[n - 2] == 's') return;
+  copy_field(out, size, word);
+  if (has_suffix(word, "ies"))
+    copy_field(out + n - 3, size - (n - 3), "y");
+  else
+    out[n - 1] = '\0';
+}
+
+// The first noun meaning of a lower-case word: the field's, else the general one.
+static int label_noun(const char *word, char *meaning, std::size_t size) {
+  const int field_nouns = field_dic_category(field_code, 1);
+  const DictEntry *e = field_nouns != 0 ? lookup_word_dic(word, field_nouns, nullptr) : nullptr;
+  if (e == nullptr || e->text1 == nullptr || e->text1[0] == '\0') e = lookup_word_dic(word, sym::NOUN, nullptr);
+  if (e == nullptr || e->text1 == nullptr || e->text1[0] == '\0') return 0;
+  copy_before_angle(meaning, size, e->text1);
+  return meaning[0] != '\0';
+}
+
+// One word of a label as the menu says it: the noun, or (with `command`)
+// the noun a command verb is named by (열기, 붙여넣기). 0 for a product's
+// name and a word the dictionary does not hold: it stays as written.
+static int label_word_meaning(const char *word, int command, char *meaning, std::size_t size) {
+  if (!is_capitalised_word(word) || rule_helpers::in_table(word, kProgramsNamedByVerbs)) return 0;
+  char lower[kDictSize];
+  lowered_first(lower, word);
+  if (label_noun(lower, meaning, size)) return 1;
+  // A plural label by its singular, as the lexicon knows it ("Axes" axis).
+  for (const RootNode *r = analyse_inflections(lower); r != nullptr; r = r->next)
+    if (r->pos == kPosNoun && std::strcmp(r->lemma, lower) != 0 && label_noun(r->lemma, meaning, size)) return 1;
+  return command && command_label(lower, meaning, size);
+}
+
+// The label's head without its marks, lower case and single-spaced: the
+// dictionary writes a compound as "formatting ^aid".
+static void plain_compound_head(const char *head, char *out, std::size_t size) {
+  std::size_t n = 0;
+  for (const char *c = head; *c != '\0' && n + 1 < size; ++c) {
+    if (*c == '^') continue;
+    if (*c == ' ' && (n == 0 || out[n - 1] == ' ')) continue;
+    out[n++] = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
   }
+  while (n > 0 && out[n - 1] == ' ') --n;
+  out[n] = '\0';
+}
+
+// A label the dictionary holds as a compound of its words ("Page Number"
+// 페이지 번호, "Formatting Aids" 서식 도우미): a sense of one of its words,
+// field entry first, whose head is the whole label, the last word also in
+// the singular. Such a name is the dictionary's, not a row of words.
+static int compound_label(const char *label, char *meaning, std::size_t size) {
+  char whole[kMeaningSize], single[kMeaningSize], words[kMeaningSize];
+  copy_field(whole, label);
+  str_lower(whole);
+  copy_field(single, whole);
+  char *last = std::strrchr(single, ' ');
+  if (last == nullptr) return 0;
+  char last_single[kDictSize];
+  singular_of(last + 1, last_single, sizeof last_single);
+  if (last_single[0] != '\0') copy_field(last + 1, sizeof single - static_cast<std::size_t>(last + 1 - single), last_single);
+  copy_field(words, whole);
+  const int categories[] = {field_dic_category(field_code, 1), sym::NOUN};
+  for (char *word = words; word != nullptr;) {
+    char *blank = std::strchr(word, ' ');
+    if (blank != nullptr) *blank = '\0';
+    char *next = blank != nullptr ? blank + 1 : nullptr;
+    char forms[2][kDictSize];
+    if (!copy_field(forms[0], word)) forms[0][0] = '\0';  // no key is that long
+    singular_of(word, forms[1], sizeof forms[1]);
+    for (const char *form : forms) {
+      if (form[0] == '\0') continue;
+      for (int category : categories) {
+        const DictEntry *e = category != 0 ? lookup_word_dic(form, category, nullptr) : nullptr;
+        for (const DictSense *s = e != nullptr ? e->senses : nullptr; s != nullptr; s = s->next) {
+          char head[kMeaningSize];
+          if (s->head == nullptr || s->item_text[0] == nullptr || s->item_text[0][0] == '\0') continue;
+          plain_compound_head(s->head, head, sizeof head);
+          if (std::strcmp(head, whole) != 0 && std::strcmp(head, single) != 0) continue;
+          copy_before_angle(meaning, size, s->item_text[0]);
+          return meaning[0] != '\0';
+        }
+      }
+    }
+    word = next;
+  }
+  return 0;
+}
+
+// A label of several words is a row of nouns ("User Data" 사용자 데이터,
+// "Header and Footer" 머리글 및 바닥글) when its first word is read as a
+// noun and the dictionary has each; one that begins with a verb ("Share
+// Document", "Paste Special") says it in another order, which only the
+// table of menu names above knows.
+static int noun_row_label(const char *label, char *meaning, std::size_t size) {
+  char words[kMeaningSize];
+  copy_field(words, label);
+  meaning[0] = '\0';
+  int count = 0;
+  for (char *word = words; word != nullptr;) {
+    char *blank = std::strchr(word, ' ');
+    if (blank != nullptr) *blank = '\0';
+    char found[kMeaningSize];
+    if (count == 0) {
+      char lower[kDictSize];
+      lowered_first(lower, word);
+      if (best_category_of_word(lower) != sym::NOUN) return 0;
+    }
+    if (std::strcmp(word, "and") == 0)
+      copy_field(found, kMenuLabelAnd);
+    else if (!label_word_meaning(word, 0, found, sizeof found))
+      return 0;
+    if (count++ > 0) append_whole_chars(meaning, size, " ");
+    append_whole_chars(meaning, size, found);
+    word = blank != nullptr ? blank + 1 : nullptr;
+  }
+  return 1;
+}
+
+// One label of a menu path as the menu says it: the menu's own name, its
+// word or its row of nouns; what none of them gives stays as written.
+static void menu_label_meaning(const char *label, char *meaning, std::size_t size) {
   copy_field(meaning, size, label);
+  for (const MenuLabel &m : kMenuLabels)
+    if (std::strcmp(label, m.english) == 0) return (void)copy_field(meaning, size, m.korean);
+  char found[kMeaningSize];
+  int done = std::strchr(label, ' ') != nullptr ? compound_label(label, found, sizeof found) ||
+                                                       noun_row_label(label, found, sizeof found)
+                                                 : label_word_meaning(label, 1, found, sizeof found);
+  if (done) copy_field(meaning, size, found);
+}
+
+// "Format_-_Cells" (one word since the driver joined it): the labels in
+// Korean joined by " - ". 0 when the word is no menu path.
+static int menu_path_meaning(const char *path, char *meaning, std::size_t size) {
+  if (!is_menu_path(path)) return 0;
+  meaning[0] = '\0';
+  const std::size_t join = std::strlen(kMenuPathJoin);
+  for (const char *label = path; label != nullptr;) {
+    const char *next = std::strstr(label, kMenuPathJoin);
+    std::size_t n = next != nullptr ? static_cast<std::size_t>(next - label) : std::strlen(label);
+    char english[kMeaningSize], korean[kMeaningSize];
+    copy_field(english, n + 1 < sizeof english ? n + 1 : sizeof english, label);
+    for (char *c = english; *c != '\0'; ++c)
+      if (*c == kMenuLabelBlank) *c = ' ';
+    menu_label_meaning(english, korean, sizeof korean);
+    if (meaning[0] != '\0') append_whole_chars(meaning, size, " - ");
+    append_whole_chars(meaning, size, korean);
+    label = next != nullptr ? next + join : nullptr;
+  }
+  return 1;
+}
+
+// A menu path's meaning when the node's word is one: its own text, or the
+// long name saved for its placeholder. The meaning must fit a predicate
+// text; a longer one stays as written in English.
+static int set_menu_path_meaning(ParseNode *node) {
+  const char *path = node->DICT;
+  const char *placeholder = std::strstr(node->EPRED, kPrnounPrefix);
+  if (placeholder != nullptr) {
+    char d = placeholder[std::strlen(kPrnounPrefix)];
+    int index = d >= '0' && d <= '9' ? d - '0' : -1;
+    if (index < 0 || index >= prnoun_count || index >= kPrnounSlots) return 0;
+    path = prnoun_texts[index];
+  }
+  char meaning[kMeaningSize];
+  if (!menu_path_meaning(path, meaning, sizeof meaning) || std::strlen(meaning) >= kPredTextSize) return 0;
+  set_pred(node, new_pred_cell(meaning));
+  node->meaning_mark = kMeaningFinal;
   return 1;
 }
 
 int adjust_nominal_meaning(ParseNode *node) {
+  if (node->POS == sym::NOUN && set_menu_path_meaning(node)) return 1;
   if (node->POS == sym::NOUN && test_indic(node, sym::PRNOUN)) {
     if (test_indic(node, sym::KNUM)) {
       date_pred(node);

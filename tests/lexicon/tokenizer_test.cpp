@@ -196,6 +196,43 @@ TEST_F(TokenizerTest, SingleWordLookupsKeepTheClauseMark) {
   EXPECT_EQ(sentence_mark, '?');
 }
 
+// A menu path becomes one word before the sentence is divided at its
+// dashes; a hyphen in a word, a minus, a dash between clauses and a term
+// with its definition at the head of the text are no paths.
+TEST_F(TokenizerTest, MenuPathsJoinIntoOneWord) {
+  struct Case {
+    const char *input, *expect;
+    int joined;
+  };
+  const std::string too_long = "choose " + std::string(60, 'A') + " - " + std::string(70, 'B') + ".";
+  const Case cases[] = {
+      {"choose File - Print.", "choose File_-_Print.", 1},
+      {"use Format - Cells - Alignment, then close it.", "use Format_-_Cells_-_Alignment, then close it.", 1},
+      {"open it (choose Table - Insert - Rows) now", "open it (choose Table_-_Insert_-_Rows) now", 1},
+      {"see (Format - Page) and File - New.", "see (Format_-_Page) and File_-_New.", 2},
+      {"open Position and Size - Position and Size tab.", "open Position_and_Size_-_Position_and_Size tab.", 1},
+      {"choose Edit \xE2\x80\x93 Paste.", "choose Edit_-_Paste.", 1},
+      {"choose File - Open and click it.", "choose File_-_Open and click it.", 1},
+      {"send an e-mail with the built-in editor.", "send an e-mail with the built-in editor.", 0},
+      {"subtract 3 - 4 from it.", "subtract 3 - 4 from it.", 0},
+      {"it is large - it takes a while.", "it is large - it takes a while.", 0},
+      {"Refresh - Displays the list.", "Refresh - Displays the list.", 0},
+      {too_long.c_str(), too_long.c_str(), 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input);
+    char text[512];
+    copy_field(text, c.input);
+    EXPECT_EQ(join_menu_paths(text, sizeof text), c.joined);
+    EXPECT_STREQ(text, c.expect);
+  }
+  EXPECT_EQ(is_menu_path("File_-_Save_As"), 1);
+  EXPECT_EQ(is_menu_path("give_up"), 0);
+  char written[] = "x File_-_Save_As, give_up";
+  unjoin_menu_paths(written);
+  EXPECT_STREQ(written, "x File - Save As, give_up");
+}
+
 TEST(CategoryOfPosTest, MapsPartsOfSpeechToCategories) {
   const int cases[][2] = {{kPosNoun, sym::NOUN},        {kPosVerb, sym::VERB},    {kPosAdjective, sym::ADJ},
                           {kPosAdverb, sym::ADV},       {kPosPronoun, sym::PRON}, {kPosConjunction, sym::CONJ},

@@ -2367,6 +2367,45 @@ TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
   expect_translations("translate --field computer", cases);
 }
 
+// A menu path ("Format - Cells - Alignment") is one noun phrase: the object
+// of its verb or preposition, each label in its menu's Korean (Format 서식,
+// a command verb its noun 열기), a product's name as written, and " - "
+// between the labels. A hyphen in a word, a dash between clauses and a term
+// with its definition keep their readings.
+TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Choose File - Print.", "파일 - 인쇄를 선택하십시오.\n"},
+      {"Open Edit - Links.", "편집 - 링크를 여십시오.\n"},
+      {"Choose File - Open to load a document.", "문서를 불러오려면 파일 - 열기를 선택하십시오.\n"},
+      {"Choose Format - Cells - Alignment.", "서식 - 셀 - 맞춤을 선택하십시오.\n"},
+      {"Choose File - Save As.", "파일 - 다른 이름으로 저장을 선택하십시오.\n"},
+      {"Choose View - Toolbars - Drawing.", "보기 - 도구 모음 - 그리기를 선택하십시오.\n"},
+      {"Choose Edit - Paste, then close the window.", "편집 - 붙여넣기를 선택하십시오. 그리고 그 창을 닫으십시오.\n"},
+      {"Click Table - Insert - Rows to add rows.", "행을 추가하려면 표 - 삽입 - 행을 클릭하십시오.\n"},
+      {"Open the dialog by choosing Tools - Options.", "도구 - 옵션을 선택함으로써 대화 상자를 여십시오.\n"},
+      {"Select the Insert - Header and Footer - Header command.",
+       "삽입 - 머리글 및 바닥글 - 머리글 명령을 선택하십시오.\n"},
+      {"Choose Tools - Options - LibreOffice Writer - General.",
+       "도구 - 옵션 - LibreOffice Writer - 일반을 선택하십시오.\n"},
+      // A label the dictionary holds as a compound is named by it, the
+      // plural too; a label that is a verb and its object by its own name.
+      {"Choose Insert - Page Number.", "삽입 - 페이지 번호를 선택하십시오.\n"},
+      {"Click Tools - Formatting Aids.", "도구 - 서식 도우미를 클릭하십시오.\n"},
+      {"Choose Edit - Paste Special.", "편집 - 선택하여 붙여넣기를 선택하십시오.\n"},
+      {"Open Tools - Share Document.", "도구 - 문서 공유를 여십시오.\n"},
+      {"Paste special characters here.", "특수 문자를 여기 붙여넣으십시오.\n"},
+      {"Choose Edit - Copy.", "편집 - 복사를 선택하십시오.\n"},
+      {"Open Table - Convert.", "표 - 변환을 여십시오.\n"},
+      {"Send an e-mail with the built-in editor.", "그 기본 제공 편집기로 전자 메일을 보내십시오.\n"},
+      {"The file is large - it takes a while to open.", "그 파일은 큽니다 -- 그것은 열리기 위해 시간이 걸립니다.\n"},
+      {"Refresh - Displays the new contents of the list.", "새로 고침 -- 그 목록의 새 내용을 표시합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Instructions of help texts: a verb phrase after an instruction is the next
 // instruction, even where the link hangs on the first one's object (no 그것은
 // and a statement); "OK" before "button" names the button (확인 버튼); a
