@@ -69,8 +69,9 @@ int is_korean_number_stem(const char *stem) {
 
 // A meaning that ends in an adverbial particle (정식으로): the word becomes
 // a noun that takes the particle. A word the generation dictionary knows as
-// a noun whole (경로, 도로, 회로) only ends in the same letters: splitting it
-// would leave half a word with a particle (경으로). So does a noun that is
+// a noun whole (경로, 도로, 회로), or a compound ending in one (파일 경로),
+// only ends in the same letters: splitting it would leave half a word with
+// a particle (경으로). So does a noun that is
 // its verb's subject (증식로, 핵융합로, compounds the dictionary lacks):
 // Korean never marks a subject with 로, and the split would lose it. An
 // object may be a meaning with its particle (무료로 주다).
@@ -79,6 +80,9 @@ static int repair_adjunct_ending(treenode *n, const char *ending) {
   copy_kword(e, ending);
   if (e[0] == '\0' || !has_suffix(n->key, e)) return 0;
   if (is_in_kgen_dic(n->key, sym::NOUN)) return 0;
+  char head[sizeof n->key];
+  last_word(head, n->key);
+  if (is_in_kgen_dic(head, sym::NOUN)) return 0;
   if (n->POS == sym::NOUN && n->relation == sym::SUBJ) return 0;
   n->POS = sym::NOUN;
   n->relation = sym::ADJUNCT;

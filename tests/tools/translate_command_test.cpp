@@ -2252,6 +2252,7 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"Select a new path.", "새 경로를 선택하십시오.\n"},
       {"The disk is full.", "그 디스크는 가득 차 있습니다.\n"},
       {"Show the full path.", "그 전체 경로를 표시하십시오.\n"},
+      {"Type the file path.", "그 파일 경로를 입력하십시오.\n"},
       {"Open a read-only file.", "읽기 전용 파일을 여십시오.\n"},
       {"Press the Shift key.", "Shift 키를 누르십시오.\n"},
       // A key name keeps the label the keyboard shows, also where the

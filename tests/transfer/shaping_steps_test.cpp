@@ -1132,6 +1132,8 @@ TEST_F(ShapingTest, PossessiveRepairs) {
       {"adjunct-ending", "OBJ NOUN kword=책\n  NMODS ADJ kword=정식으로\n", "정식/로", sym::NOUN, sym::ADJUNCT},
       // A noun that ends in the same letters as the particle keeps its word and relation.
       {"noun-ending-like-particle", "DECL VERB kword=지정하\n  OBJ NOUN kword=경로\n", "경로", sym::NOUN, sym::OBJ},
+      {"compound-ending-in-such-noun", "DECL VERB kword=입력하\n  OBJ NOUN kword=\"파일 경로\"\n", "파일 경로", sym::NOUN,
+       sym::OBJ},
       {"noun-with-particle", "DECL VERB kword=주\n  OBJ NOUN kword=무료로\n", "무료/로", sym::NOUN, sym::ADJUNCT},
       // A subject is never marked with 로: a word the dictionary lacks keeps its ending.
       {"subject-ending-like-particle", "DECL ADJ kword=크\n  SUBJ NOUN kword=증식로\n", "증식로", sym::NOUN, sym::SUBJ},
