@@ -590,7 +590,7 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
       {"The file stays open.", "그 파일은 계속 열려 있습니다.\n"},
       // Attributive meanings without a predicate of their own: a state reached
       // (쓰기 금지된 → 쓰기 금지되어 있다), a stem in 하다, a noun in 적.
-      {"If the file is write-protected, it cannot be changed.", "그 파일이 쓰기 금지되어 있으면 그것을 변경할 수 없습니다.\n"},
+      {"If the disk is write-protected, it cannot be changed.", "그 디스크가 쓰기 금지되어 있으면 그것을 변경할 수 없습니다.\n"},
       {"The file is not write-protected.", "그 파일은 쓰기 금지되어 있지 않습니다.\n"},
       {"The table is wooden.", "그 탁자는 나무로 되어 있습니다.\n"},
       {"The plan is crude.", "그 계획은 조잡합니다.\n"},
