@@ -270,6 +270,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Extract the text from the file.", "그 파일에서 그 텍스트를 추출하십시오.\n"},
       {"general", "Extract the data.", "그 데이터를 추출하십시오.\n"},
       {"computer", "Rebase the branch.", "그 브랜치를 리베이스하십시오.\n"},
+      {"computer", "Start an interactive rebase.", "대화형 리베이스를 시작하십시오.\n"},
       {"computer", "Unset the variable.", "그 변수를 설정 해제하십시오.\n"},
       {"computer", "The variable was unset.", "그 변수는 설정 해제됐습니다.\n"},
       {"computer", "Break the link.", "그 링크를 끊으십시오.\n"},
