@@ -599,11 +599,6 @@ class Builder:
                 if odd & self.exc.get((2, verb), set()) or \
                         (prefix in VERB_PREFIXES and odd & self.words.keys()):
                     return cand
-                # a past spelled like its base ("set", "put") leaves no
-                # form to tell a prefixed verb by: a known prefix then
-                # suffices ("reset", "output", "upset")
-                if prefix in VERB_PREFIXES and set(cand[0] + cand[1]) == {verb}:
-                    return cand
         return None
 
     def regular_verb_forms(self, verb, irregular):
