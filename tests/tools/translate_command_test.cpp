@@ -2978,6 +2978,37 @@ TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
   expect_translations("translate", cases);
 }
 
+// A prefixed verb whose past is spelled like its base (reset, as set and put)
+// is a passive after "be", while the base stays the command and the noun;
+// software adjectives and terms that read wrong word by word.
+TEST(TranslateCommandTest, PastsLikeTheBaseAndSoftwareTerms) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The value was reset.", "그 값은 재설정됐습니다.\n"},
+      {"The input was reset.", "그 입력은 재설정됐습니다.\n"},
+      {"Reset the value.", "그 값을 재설정하십시오.\n"},
+      {"The reset took a minute.", "그 재설정은 1분이 걸렸습니다.\n"},
+      {"The data is updatable.", "그 데이터는 업데이트할 수 있습니다.\n"},
+      {"The view is not updatable.", "그 보기는 업데이트할 수 없습니다.\n"},
+      {"Select an updatable column.", "업데이트 가능한 열을 선택하십시오.\n"},
+      // a numbered list is named as the word processors name it; other
+      // numbered things have their numbers given
+      {"Select a numbered list.", "번호 매기기 목록을 선택하십시오.\n"},
+      {"Click a numbered paragraph.", "번호가 매겨진 단락을 클릭하십시오.\n"},
+      {"Restart the numbering.", "그 번호 매기기를 다시 시작하십시오.\n"},
+      // the noun "numbering" lends the verb "number" no meaning
+      {"Select a number format.", "숫자 형식을 선택하십시오.\n"},
+      {"Create a symbolic link.", "심볼릭 링크를 만드십시오.\n"},
+      {"Turn on orphan control.", "첫 줄 분리 방지를 켜십시오.\n"},
+      {"Enable widow control.", "마지막 줄 분리 방지를 활성화하십시오.\n"},
+      {"Remove the tick marks.", "그 눈금을 제거하십시오.\n"},
+      {"Click the spin button.", "그 스핀 버튼을 클릭하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // "found" (to set up) has its meaning (설립하다) in "founded", while
 // "found" after "be" and in the active past stays the participle and past
 // of "find" (찾다): "be" takes no base form.
