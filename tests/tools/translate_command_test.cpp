@@ -3007,6 +3007,12 @@ TEST(TranslateCommandTest, PastsLikeTheBaseAndSoftwareTerms) {
       {"Click the spin button.", "그 스핀 버튼을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+  // a chart's tick marks belong to the computer field; elsewhere a tick
+  // mark is the check put beside an item
+  const Case general[] = {
+      {"Draw a tick mark.", "체크 표시를 그리십시오.\n"},
+  };
+  expect_translations("translate", general);
 }
 
 // "found" (to set up) has its meaning (설립하다) in "founded", while
