@@ -2998,7 +2998,8 @@ TEST(TranslateCommandTest, PastsLikeTheBaseAndSoftwareTerms) {
       {"Select a numbered list.", "번호 매기기 목록을 선택하십시오.\n"},
       {"Click a numbered paragraph.", "번호가 매겨진 단락을 클릭하십시오.\n"},
       {"Restart the numbering.", "그 번호 매기기를 다시 시작하십시오.\n"},
-      // the noun "numbering" lends the verb "number" no meaning
+      // "number" before a noun stays the noun: the verb has no meaning that
+      // would let "number format" read as a command
       {"Select a number format.", "숫자 형식을 선택하십시오.\n"},
       {"Create a symbolic link.", "심볼릭 링크를 만드십시오.\n"},
       {"Turn on orphan control.", "첫 줄 분리 방지를 켜십시오.\n"},
