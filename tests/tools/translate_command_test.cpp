@@ -3009,9 +3009,11 @@ TEST(TranslateCommandTest, PastsLikeTheBaseAndSoftwareTerms) {
   };
   expect_translations("translate --field computer", cases);
   // a chart's tick marks belong to the computer field; elsewhere a tick
-  // mark is the check put beside an item
+  // mark is the check put beside an item. A symbolic link is software's
+  // alone and keeps its name in every field.
   const Case general[] = {
       {"Draw a tick mark.", "체크 표시를 그리십시오.\n"},
+      {"Create a symbolic link.", "심볼릭 링크를 만드십시오.\n"},
   };
   expect_translations("translate", general);
 }
