@@ -3014,6 +3014,8 @@ TEST(TranslateCommandTest, PastsLikeTheBaseAndSoftwareTerms) {
   const Case general[] = {
       {"Draw a tick mark.", "체크 표시를 그리십시오.\n"},
       {"Create a symbolic link.", "심볼릭 링크를 만드십시오.\n"},
+      // "upset" has no past reading of its own: after "be" it is the feeling
+      {"The user was upset by the error.", "그 사용자는 그 오류로 속상했습니다.\n"},
   };
   expect_translations("translate", general);
 }
