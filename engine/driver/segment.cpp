@@ -290,10 +290,11 @@ std::size_t example_opener(const std::string &note) {
 // examples' own Korean after 예:, or "" when they read as a sentence or a
 // bare stem (red or blue as 빨갛거나 파랗습니다), which no list of
 // examples is. "like" before a definite word compares ("like the first
-// one"), and that is no example either.
+// one"), and that is no example either; a quoted example is a text shown
+// as written, which a part of its own would translate.
 std::string example_note_korean(const std::string &inner, std::size_t opener, const std::string &shown) {
   if (shown == trimmed(inner.substr(opener)) || ends_sentence(shown) || ends_in(shown, kBareStemHa) ||
-      ends_in(shown, kBareStemDoe))
+      ends_in(shown, kBareStemDoe) || inner[opener] == '"')
     return "";
   std::size_t after = 0;
   if (word_from(inner, 0, &after) == "like" &&

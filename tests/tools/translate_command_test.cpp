@@ -2493,7 +2493,8 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
 // A click with a key held down is one verb (Shift 키를 누른 채 클릭하다),
 // and a note of examples opened by "like", "such as" or "e.g." shows its
 // examples after 예:, never "like" as a verb (좋아하십시오); "like" before a
-// definite word compares, and such a note stays as written.
+// definite word compares, and such a note stays as written, as does a quoted
+// example.
 TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
   struct Case {
     const char *input, *expect;
@@ -2506,6 +2507,10 @@ TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
       {"Insert a shape (such as a cube or a sphere).", "도형 (예: 정육면체나 구)을 삽입하십시오.\n"},
       {"Pick an image (e.g. a photo of the team).", "이미지 (예: 그 팀의 사진)를 고르십시오.\n"},
       {"Save the page (like the first one) now.", "이제 그 페이지 (like the first one)를 저장하십시오.\n"},
+      {"Type a label (like \"Total - East\").", "레이블 (like \"Total - East\")을 입력하십시오.\n"},
+      // The existence 있다 says its past before a noun as an adjective does.
+      {"Close the window that was there.", "거기에 있던 창을 닫으십시오.\n"},
+      {"The pictures that were in the folder were deleted.", "그 폴더에 있던 그림은 삭제됐습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
