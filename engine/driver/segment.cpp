@@ -1,5 +1,6 @@
 #include "engine/driver/segment.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -286,15 +287,27 @@ std::size_t example_opener(const std::string &note) {
   return after < note.size() ? after : 0;
 }
 
+// Whether `korean` keeps every comma and sign of `english`. Examples
+// translated alone, with no sentence around them, can lose them (PDF, HTML
+// or RTF as PDF HTML이나 RTF; # or % as 또는 %), and then name other
+// examples than the English does.
+bool keeps_marks(const std::string &english, const std::string &korean) {
+  for (char mark : std::string(",#%@&*+/=$<>|~^_"))
+    if (std::count(korean.begin(), korean.end(), mark) < std::count(english.begin(), english.end(), mark))
+      return false;
+  return true;
+}
+
 // The Korean of a note of examples (its opener's length `opener`): the
 // examples' own Korean after 예:, or "" when they read as a sentence or a
 // bare stem (red or blue as 빨갛거나 파랗습니다), which no list of
-// examples is. "like" before a definite word compares ("like the first
-// one"), and that is no example either; a quoted example is a text shown
-// as written, which a part of its own would translate.
+// examples is, or lost a comma or a sign of theirs. "like" before a
+// definite word compares ("like the first one"), and that is no example
+// either; a quoted example is a text shown as written, which a part of its
+// own would translate.
 std::string example_note_korean(const std::string &inner, std::size_t opener, const std::string &shown) {
   if (shown == trimmed(inner.substr(opener)) || ends_sentence(shown) || ends_in(shown, kBareStemHa) ||
-      ends_in(shown, kBareStemDoe) || inner[opener] == '"')
+      ends_in(shown, kBareStemDoe) || inner[opener] == '"' || !keeps_marks(inner.substr(opener), shown))
     return "";
   std::size_t after = 0;
   if (word_from(inner, 0, &after) == "like" &&

@@ -2508,6 +2508,9 @@ TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
       {"Pick an image (e.g. a photo of the team).", "이미지 (예: 그 팀의 사진)를 고르십시오.\n"},
       {"Save the page (like the first one) now.", "이제 그 페이지 (like the first one)를 저장하십시오.\n"},
       {"Type a label (like \"Total - East\").", "레이블 (like \"Total - East\")을 입력하십시오.\n"},
+      // Examples whose Korean alone lost a comma or a sign stay as written.
+      {"Pick a format (like PDF, HTML or RTF).", "형식 (like PDF, HTML or RTF)을 고르십시오.\n"},
+      {"Do not type signs (like # or %).", "기호 (like # or %)를 입력하지 마십시오.\n"},
       // The existence 있다 says its past before a noun as an adjective does.
       {"Close the window that was there.", "거기에 있던 창을 닫으십시오.\n"},
       {"The pictures that were in the folder were deleted.", "그 폴더에 있던 그림은 삭제됐습니다.\n"},
