@@ -41,7 +41,7 @@ VERB_LIKE = {"vb", "vco", "vpo", "vee"}
 CATEGORIES = NOUN_LIKE | VERB_LIKE | {"adj", "prp"}
 FIELD = NOUN_LIKE - {"nn", "adv", "prn", "chr"}   # the field dictionaries' noun folders
 
-KEY = re.compile(r"[A-Za-z][A-Za-z0-9_'.-]*$")
+KEY = re.compile(r"[A-Za-z][A-Za-z0-9_'.+-]*$")   # '+' joins a key and a click: Shift+click
 HANGUL = re.compile("[\uac00-\ud7a3]")
 
 
@@ -146,7 +146,7 @@ class Checker:
         key = m.group(1)
         limit = MAX_PREP_WORD if cat == "prp" else MAX_KEY
         if not KEY.match(key):
-            self.fail(where, 'key "%s" must begin with a letter and hold letters, digits, _ - \' .' % key)
+            self.fail(where, 'key "%s" must begin with a letter and hold letters, digits, _ - \' . +' % key)
             return None
         if len(key) > limit:
             self.fail(where, 'key "%s" is longer than %d characters' % (key, limit))

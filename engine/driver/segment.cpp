@@ -1,5 +1,6 @@
 #include "engine/driver/segment.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -271,6 +272,50 @@ bool has_clause_word(const std::string &english) {
   return false;
 }
 
+// The length of the opener of a note of examples ("like PDF or HTML",
+// "such as a cube", "e.g. a cube") with the blanks after it; 0 for any other
+// note. Translated whole, "like" reads as the verb (PDF를 좋아하십시오).
+std::size_t example_opener(const std::string &note) {
+  std::size_t after = 0;
+  std::string first = word_from(note, 0, &after);
+  if (first == "such") {
+    if (word_from(note, after, &after) != "as") return 0;
+  } else if (!is_one_of(first, {"like", "e.g.", "e.g.,"})) {
+    return 0;
+  }
+  while (is_blank_at(note, after)) ++after;
+  return after < note.size() ? after : 0;
+}
+
+// Whether `korean` keeps every comma and sign of `english`. Examples
+// translated alone, with no sentence around them, can lose them (PDF, HTML
+// or RTF as PDF HTML이나 RTF; # or % as 또는 %), and then name other
+// examples than the English does.
+bool keeps_marks(const std::string &english, const std::string &korean) {
+  for (char mark : std::string(",#%@&*+/=$<>|~^_"))
+    if (std::count(korean.begin(), korean.end(), mark) < std::count(english.begin(), english.end(), mark))
+      return false;
+  return true;
+}
+
+// The Korean of a note of examples (its opener's length `opener`): the
+// examples' own Korean after 예:, or "" when they read as a sentence or a
+// bare stem (red or blue as 빨갛거나 파랗습니다), which no list of
+// examples is, or lost a comma or a sign of theirs. "like" before a
+// definite word compares ("like the first one"), and that is no example
+// either; a quoted example is a text shown as written, which a part of its
+// own would translate.
+std::string example_note_korean(const std::string &inner, std::size_t opener, const std::string &shown) {
+  if (shown == trimmed(inner.substr(opener)) || ends_sentence(shown) || ends_in(shown, kBareStemHa) ||
+      ends_in(shown, kBareStemDoe) || inner[opener] == '"' || !keeps_marks(inner.substr(opener), shown))
+    return "";
+  std::size_t after = 0;
+  if (word_from(inner, 0, &after) == "like" &&
+      is_one_of(word_from(inner, opener, &after), {"the", "this", "that", "these", "those", "The", "This", "That"}))
+    return "";
+  return kExampleNoteOpener + shown;
+}
+
 // Translates every parenthesized phrase or clause of `part` as a part of its
 // own into note_translations, before the part's own tables are filled: the
 // inner translations use the same tables. Parentheses inside them stay as
@@ -296,11 +341,13 @@ void translate_parenthesized(const char *part) {
     i = to;
     if (inner.size() >= kExplanationSize || !is_translatable_note(inner.c_str())) continue;
     char korean[kNoteTranslationSize];
+    std::size_t opener = example_opener(inner);
     ++depth;
-    translate_segment(inner.c_str(), korean, sizeof korean);
+    translate_segment(inner.c_str() + opener, korean, sizeof korean);
     --depth;
     std::string shown = trimmed(korean);
     if (shown.size() >= 2 && shown.back() == '.') shown.pop_back();
+    if (opener > 0) shown = example_note_korean(inner, opener, shown);
     // English left in the Korean (그 따옴표without) is a failed translation:
     // read the translation's Latin letters alone for a word to translate.
     std::string latin = shown;

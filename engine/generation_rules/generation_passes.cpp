@@ -124,16 +124,6 @@ void relative_predicate_marks(treenode *node) {
   }
 }
 
-// The past of a modal that ends in an adjective, in a relative clause: 열
-// 수 없었던 파일 (see kModalPastAdnominal).
-void relative_modal_past(treenode *node) {
-  if (node->relation != RELCL || !equals_kword(fword(node), kModalPastAdnominal)) return;
-  const MorphRec *last = last_morph_of(node);
-  if (last == nullptr || last->kind != PF || last->prev == nullptr || last->prev->kind != ADJ) return;
-  if (!equals_kword(last->form, kPastEnding1)) return;
-  copy_kword(fword(node), kPastEnding2);
-}
-
 }  // namespace
 
 int marker_forms(const char *fword_text, MarkerForms &forms) {
@@ -293,8 +283,9 @@ void pass2_node(treenode *node) {
     // Morphemes that transfer wrote and no modal meaning followed.
     const MorphRec *before = last_morph_of(node);
     lookup_vp_exp(node);
+    // A modal's past adjective before its noun (열 수 없었은) takes 던 in
+    // synthesis, as every past adjective does: 열 수 없었던 파일.
     if (before != nullptr && last_morph_of(node) == before) relative_predicate_marks(node);
-    else relative_modal_past(node);
     modality_rules(node);
   } else if (match_category(pos(node), NP)) {
     apply_np_quant_rule(node);

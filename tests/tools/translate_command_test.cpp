@@ -2490,6 +2490,34 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
   expect_translations("translate --field computer", cases);
 }
 
+// A click with a key held down is one verb (Shift 키를 누른 채 클릭하다),
+// and a note of examples opened by "like", "such as" or "e.g." shows its
+// examples after 예:, never "like" as a verb (좋아하십시오); "like" before a
+// definite word compares, and such a note stays as written, as does a quoted
+// example.
+TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Shift+click the cells.", "그 셀을 Shift 키를 누른 채 클릭하십시오.\n"},
+      {"Ctrl+click the second image.", "두 번째 이미지를 Ctrl 키를 누른 채 클릭하십시오.\n"},
+      {"You can Alt+click the link.", "사용자는 그 링크를 Alt 키를 누른 채 클릭할 수 있습니다.\n"},
+      {"Pick a format (like PDF or HTML).", "형식 (예: PDF나 HTML)을 고르십시오.\n"},
+      {"Insert a shape (such as a cube or a sphere).", "도형 (예: 정육면체나 구)을 삽입하십시오.\n"},
+      {"Pick an image (e.g. a photo of the team).", "이미지 (예: 그 팀의 사진)를 고르십시오.\n"},
+      {"Save the page (like the first one) now.", "이제 그 페이지 (like the first one)를 저장하십시오.\n"},
+      {"Type a label (like \"Total - East\").", "레이블 (like \"Total - East\")을 입력하십시오.\n"},
+      // Examples whose Korean alone lost a comma or a sign stay as written.
+      {"Pick a format (like PDF, HTML or RTF).", "형식 (like PDF, HTML or RTF)을 고르십시오.\n"},
+      {"Do not type signs (like # or %).", "기호 (like # or %)를 입력하지 마십시오.\n"},
+      // The existence 있다 says its past before a noun as an adjective does.
+      {"Close the window that was there.", "거기에 있던 창을 닫으십시오.\n"},
+      {"The pictures that were in the folder were deleted.", "그 폴더에 있던 그림은 삭제됐습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // "Please" opening a command asks for what the verb after it says: "Please
 // note" is 유의하십시오, not a note that pleases (메모를 기쁘게 하십시오).
 TEST(TranslateCommandTest, PleaseOpensACommand) {
