@@ -1066,6 +1066,37 @@ int choose_thank_you_for(ParseNode *node) {
   return 1;
 }
 
+// "He used to be a teacher": a state once held is no habit repeated
+// (교사이곤 했다) but what was so before and is no longer, said with the
+// clause's own past and 예전에 (예전에 교사였다). 0 when the state is no
+// infinitive of the clause.
+static int state_once_held(ParseNode *node, ParseNode *toinf) {
+  if (toinf == nullptr) return 0;
+  ParseNode *adverb = add_word_child(node, kFormerlyAdverb, sym::MODS, sym::ADV, sym::AVP);
+  // The adverb stands for "used": a word without an English lemma is
+  // dropped as empty on its way to the Korean tree.
+  copy_field(adverb->EPRED, node->EPRED);
+  copy_field(adverb->DICT, node->DICT);
+  adverb->meaning_mark = kMeaningFinal;
+  apply_choice(node, kWho, "used to be, a state once held", kExprUsedToState);
+  return 1;
+}
+
+// "There used to be a shop here": the parse leaves "there" an adverb and
+// the thing the complement of the infinitive; the thing is what was there
+// (예전에 여기에 상점이 있었다), so it becomes the subject of that "be".
+// 0 when the clause is no such "there used to be".
+static int there_used_to_be(ParseNode *node, ParseNode *toinf) {
+  ParseNode *there = get_child_role(node, sym::MODS);
+  if (!epred_is(there, "there") || there->DINDEX > node->DINDEX || has_child_role(node, sym::SUBJ)) return 0;
+  ParseNode *thing = get_child_role(toinf, sym::SCOMP);
+  if (thing == nullptr || thing->POS != sym::NOUN || has_child_role(toinf, sym::SUBJ)) return 0;
+  unlink_child_role(node, there, sym::MODS);
+  move_child_role(toinf, thing, sym::SCOMP, sym::SUBJ);
+  set_indic(toinf, sym::INV, true);  // the subject after "be", as "there was a shop" has it
+  return state_once_held(node, toinf);
+}
+
 // "He used to live here": "used to" with a verb and no object of its own is
 // the past habit (여기 살곤 했다), no use put to anything (사는 일을
 // 사용했다). "I am used to the noise": a person "used to" a thing is
@@ -1073,6 +1104,8 @@ int choose_thank_you_for(ParseNode *node) {
 int choose_used_to(ParseNode *node) {
   if (!word_is(node->EPRED, "use") || node->meaning_mark == kMeaningFinal) return 0;
   if (!test_indic(node, sym::PASSIV)) {
+    ParseNode *state = get_child_role(node, sym::TOINF);
+    if (test_indic(node, sym::PAST) && epred_is(state, "be") && there_used_to_be(node, state)) return 1;
     // Only a clause's own verb after its subject tells a habit: a participle
     // ("a character used to build the string") or a relative clause ("the
     // variable that you used to define it") puts the thing to a use.
@@ -1086,9 +1119,8 @@ int choose_used_to(ParseNode *node) {
     ParseNode *action = get_child_role(node, sym::OBJ);
     ParseNode *toinf = get_child_role(node, sym::TOINF);
     if (!test_indic(node, sym::PAST) || node->AUXVERB[0] != '\0' || test_indic(node, sym::PERFECT)) return 0;
-    // A state once held is no habit repeated (교사이곤 했다): "used to be" is left.
     const ParseNode *done = action != nullptr ? action : toinf;
-    if (done != nullptr && word_is(done->EPRED, "be")) return 0;
+    if (done != nullptr && word_is(done->EPRED, "be")) return state_once_held(node, toinf);
     if (action == nullptr ? toinf == nullptr : action->POS != sym::VERB || toinf != nullptr) return 0;
     if (action != nullptr) move_child_role(node, action, sym::OBJ, sym::TOINF);
     apply_choice(node, kWho, "used to, a past habit", kExprUsedToHabit);
