@@ -39,6 +39,13 @@ int is_participle(const ParseNode *v) {
   return is(v, sym::PRESPFORM) || (is(v, sym::PASTPFORM) && !is(v, sym::PASTFORM));
 }
 
+// "The tool is, to be honest, slow": the adjective before the comma ends a
+// comment on the speech that commas set off ("to be" and an adjective after
+// a comma), so the comma closes that aside and joins no list.
+int closes_aside_infinitive(int l) {
+  return l >= 3 && dict_is(first(l - 1), "be") && dict_is(first(l - 2), "to") && is_comma_at(l - 3);
+}
+
 }  // namespace
 
 int is_comma_coordinator(int p, WordCandidate *) {
@@ -60,7 +67,7 @@ int is_comma_coordinator(int p, WordCandidate *) {
     return 1;
   }
   if (cat(l) == sym::ADJ && cat(r) == sym::ADJ) {
-    if (cat(r2) == sym::VERB) return 0;
+    if (cat(r2) == sym::VERB || closes_aside_infinitive(l)) return 0;
     if (pr(l, sym::ADJ) > 0.5 && is(radj, sym::COMPR)) return 1;
     if (!both_or_neither(radj, ladj, sym::COMPR)) return 0;
     if (pr(l, sym::ADJ) < pr(l, sym::NOUN) + 0.25) return 0;
