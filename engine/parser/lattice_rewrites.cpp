@@ -155,6 +155,10 @@ void drop_please_commas() {
     const int opens = q == 1 && epred_is(first(0), "please") && !epred_is(first(q + 1), "please");
     const int closes = q + 1 == last && epred_is(first(last), "please") && !epred_is(first(q - 1), "please");
     if (opens || closes) delete_lattice_word(q, "comma of please");
+    // Set off before the command, "please" is its request, never the verb
+    // "please" (to satisfy) whose object would be the command's own verb
+    // read as a noun ("Please, wait": wait is no thing to please).
+    if (opens) remove_lattice_candidate(0, sym::VERB);
     return 0;
   });
 }
