@@ -164,6 +164,9 @@ void join_multiword_tokens(int effective_words);
 void drop_number_commas();
 // Drops the comma that sets off an opening or closing "please" of a command.
 void drop_please_commas();
+// Keeps within one clause the comma before "but" and the last adjective of a
+// message without a verb.
+void keep_verbless_contrast();
 void join_place_names();
 void join_dates_at_commas();
 void join_month_numbers();
