@@ -1756,7 +1756,7 @@ TEST(TranslateCommandTest, VerblessMessagesKeepTheirNegationAndAgent) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Not valid, but useful.", "유효하지 않습니다. 그러나 유용합니다.\n"},
+      {"Not valid, but useful.", "유효하지 않지만 유용합니다.\n"},
       {"Never easy, but useful.", "쉽지 않습니다. 그러나 유용합니다.\n"},
       {"Unfortunately, unable to print.", "안타깝게도 인쇄할 수 없습니다.\n"},
       {"Unable to open.", "열 수 없습니다.\n"},
@@ -2840,6 +2840,33 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
 // impersonal "it" of "it is (not) possible to" has no word; what one is
 // (not) allowed to do is what one can (not) do (삭제할 수 없습니다); a thing
 // found is 발견되다.
+TEST(TranslateCommandTest, MessageAndPhraseShapes) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // Adjectives joined by ", but" without a verb are one statement; a
+      // "not" before the first denies only that one.
+      {"Not cheap, but good.", "저렴하지 않지만 좋습니다.\n"},
+      {"Small, but useful.", "작지만 유용합니다.\n"},
+      {"The tool is not slow but useful.", "그 도구는 느리지 않고 유용합니다.\n"},
+      // "please" set off by commas is the request, never the verb "please".
+      {"Please, please, wait.", "기다리십시오.\n"},
+      {"Please, close the window.", "그 창을 닫으십시오.\n"},
+      // The "it" of "do" with a manner is the act itself.
+      {"Do it like that.", "그렇게 하십시오.\n"},
+      {"Did you do it like this?", "사용자는 이렇게 하셨습니까?\n"},
+      // A comment phrase between commas in mid-sentence, and a real list.
+      {"The menu is, to be honest, empty.", "솔직히 말하면 그 메뉴는 비어 있습니다.\n"},
+      {"The room is warm, quiet and clean.", "그 방은 따뜻하고 조용하고 깨끗합니다.\n"},
+      // "used to be" is a state once held; "used to" with an action a habit.
+      {"They used to be friends.", "그들은 예전에 친구였습니다.\n"},
+      {"There used to be a shop.", "예전에 상점이 있었습니다.\n"},
+      {"He used to play the piano.", "그는 그 피아노를 치곤 했습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
   struct Case {
     const char *input, *expect;
