@@ -1082,18 +1082,24 @@ static int state_once_held(ParseNode *node, ParseNode *toinf) {
   return 1;
 }
 
-// "There used to be a shop here": the parse leaves "there" an adverb and
-// the thing the complement of the infinitive; the thing is what was there
-// (예전에 여기에 상점이 있었다), so it becomes the subject of that "be".
-// 0 when the clause is no such "there used to be".
+// "There used to be a shop here": the parse leaves "there" an adverb of
+// "used" and the thing the complement of the infinitive; "there" belongs to
+// that "be", which then says the thing's existence as "there was" does
+// (예전에 상점이 있었다; with "no" or "never", 예전에 상점이 없었다). 0 when
+// the clause is no such "there used to be".
 static int there_used_to_be(ParseNode *node, ParseNode *toinf) {
   ParseNode *there = get_child_role(node, sym::MODS);
   if (!epred_is(there, "there") || there->DINDEX > node->DINDEX || has_child_role(node, sym::SUBJ)) return 0;
-  ParseNode *thing = get_child_role(toinf, sym::SCOMP);
+  const ParseNode *thing = get_child_role(toinf, sym::SCOMP);
   if (thing == nullptr || thing->POS != sym::NOUN || has_child_role(toinf, sym::SUBJ)) return 0;
   unlink_child_role(node, there, sym::MODS);
-  move_child_role(toinf, thing, sym::SCOMP, sym::SUBJ);
-  set_indic(toinf, sym::INV, true);  // the subject after "be", as "there was a shop" has it
+  attach_child(toinf, sym::MODS, there);
+  // "There never used to be a shop": the negation is the existence's (없었다).
+  if (test_indic(node, sym::NEG)) {
+    set_indic(toinf, sym::NEG, true);
+    set_indic(node, sym::NEG, false);
+  }
+  if (!invert_there_here(toinf)) return 0;
   return state_once_held(node, toinf);
 }
 

@@ -2862,6 +2862,9 @@ TEST(TranslateCommandTest, MessageAndPhraseShapes) {
       // "used to be" is a state once held; "used to" with an action a habit.
       {"They used to be friends.", "그들은 예전에 친구였습니다.\n"},
       {"There used to be a shop.", "예전에 상점이 있었습니다.\n"},
+      // 없다 is the negation of 있다, never 있지 않다 (아무 오류도 있지 않았다).
+      {"There used to be no errors.", "예전에 오류가 없었습니다.\n"},
+      {"There never used to be a shop.", "예전에 상점이 없었습니다.\n"},
       {"He used to play the piano.", "그는 그 피아노를 치곤 했습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
