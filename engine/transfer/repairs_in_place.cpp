@@ -275,6 +275,10 @@ static void do_it_as_done_so(treenode *manner) {
   if (strcasecmp(it->name, "it") != 0 || it->relation != sym::OBJ || verb == nullptr || verb->POS != sym::VERB ||
       strcasecmp(verb->name, "do") != 0)
     return;
+  // An "it" with more under it than the manner ("Do it like this to save
+  // time", the purpose hung on it) keeps its words: deleting it would lose them.
+  for (const treenode *c = it->child; c != nullptr; c = c->next)
+    if (c != it && c != manner) return;
   MOVE_CHILD(verb, manner->relation, manner->relation, manner);
   delete_child(verb, it);
 }
