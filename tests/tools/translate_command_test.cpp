@@ -2833,13 +2833,9 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
   expect_translations("translate --field computer", cases);
 }
 
-// Negation and modals in program messages: what cannot be done to a thing
-// is said of the thing as the object, with the doer unsaid (그 파일을 열 수
-// 없습니다), while a passive with its agent and one that can be done keep
-// their shape; the past of "could not" stays before a noun (없었던); the
-// impersonal "it" of "it is (not) possible to" has no word; what one is
-// (not) allowed to do is what one can (not) do (삭제할 수 없습니다); a thing
-// found is 발견되다.
+// Shapes of short messages and set phrases: ", but" between adjectives
+// without a verb, "please" set off by commas, "do it" with a manner, a
+// comment phrase between commas, and "used to be" of a state once held.
 TEST(TranslateCommandTest, MessageAndPhraseShapes) {
   struct Case {
     const char *input, *expect;
@@ -2865,11 +2861,18 @@ TEST(TranslateCommandTest, MessageAndPhraseShapes) {
       // 없다 is the negation of 있다, never 있지 않다 (아무 오류도 있지 않았다).
       {"There used to be no errors.", "예전에 오류가 없었습니다.\n"},
       {"There never used to be a shop.", "예전에 상점이 없었습니다.\n"},
-      {"He used to play the piano.", "그는 그 피아노를 치곤 했습니다.\n"},
+      {"We used to use a different editor.", "우리는 다른 편집기를 사용하곤 했습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
 
+// Negation and modals in program messages: what cannot be done to a thing
+// is said of the thing as the object, with the doer unsaid (그 파일을 열 수
+// 없습니다), while a passive with its agent and one that can be done keep
+// their shape; the past of "could not" stays before a noun (없었던); the
+// impersonal "it" of "it is (not) possible to" has no word; what one is
+// (not) allowed to do is what one can (not) do (삭제할 수 없습니다); a thing
+// found is 발견되다.
 TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
   struct Case {
     const char *input, *expect;
