@@ -41,9 +41,14 @@ int is_participle(const ParseNode *v) {
 
 // "The tool is, to be honest, slow": the adjective before the comma ends a
 // comment on the speech that commas set off ("to be" and an adjective after
-// a comma), so the comma closes that aside and joins no list.
+// a comma), so the comma closes that aside and joins no list. Only after a
+// finite "be": the sentence division lifts the aside out and joins the rest
+// again only there; after a modal ("can be, to be honest, slow") it left the
+// adjective stranded before the aside (느리 솔직히 말하면).
 int closes_aside_infinitive(int l) {
-  return l >= 3 && dict_is(first(l - 1), "be") && dict_is(first(l - 2), "to") && is_comma_at(l - 3);
+  if (l < 4 || !dict_is(first(l - 1), "be") || !dict_is(first(l - 2), "to") || !is_comma_at(l - 3)) return 0;
+  const ParseNode *verb = first(l - 4);
+  return epred_is(verb, "be") && !dict_is(verb, "be") && !dict_is(verb, "been") && !dict_is(verb, "being");
 }
 
 }  // namespace
