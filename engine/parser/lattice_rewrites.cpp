@@ -154,11 +154,15 @@ void drop_please_commas() {
   for_each_comma_point([last](int q) {
     const int opens = q == 1 && epred_is(first(0), "please") && !epred_is(first(q + 1), "please");
     const int closes = q + 1 == last && epred_is(first(last), "please") && !epred_is(first(q - 1), "please");
+    const int verb_next = has(q + 1, sym::VERB);
     if (opens || closes) delete_lattice_word(q, "comma of please");
     // Set off before the command, "please" is its request, never the verb
     // "please" (to satisfy) whose object would be the command's own verb
-    // read as a noun ("Please, wait": wait is no thing to please).
-    if (opens) remove_lattice_candidate(0, sym::VERB);
+    // read as a noun ("Please, wait": wait is no thing to please). Only
+    // with that verb next: before a name or a clause ("Please, Tom, wait",
+    // "Please, if possible, wait") the word alone was left untranslated or
+    // took the clause with it.
+    if (opens && verb_next) remove_lattice_candidate(0, sym::VERB);
     return 0;
   });
 }
