@@ -173,9 +173,7 @@ void drop_please_commas() {
 void keep_verbless_contrast() {
   int last = lattice_size - 1;
   if (last >= 0 && cat(last) == sym::PUNC) last--;
-  if (last < 3) return;
-  for (int k = 0; k <= last; k++)
-    if (cat(k) == sym::VERB) return;
+  if (last < 3 || first_verb_position(0, last) >= 0) return;
   for (int i = 0; i < division_point_count; i++) {
     const int q = division_points[i].position;
     if (!division_points[i].active || q + 2 != last || !is_comma_point(q)) continue;
