@@ -1072,12 +1072,7 @@ int choose_thank_you_for(ParseNode *node) {
 // infinitive of the clause.
 static int state_once_held(ParseNode *node, ParseNode *toinf) {
   if (toinf == nullptr) return 0;
-  ParseNode *adverb = add_word_child(node, kFormerlyAdverb, sym::MODS, sym::ADV, sym::AVP);
-  // The adverb stands for "used": a word without an English lemma is
-  // dropped as empty on its way to the Korean tree.
-  copy_field(adverb->EPRED, node->EPRED);
-  copy_field(adverb->DICT, node->DICT);
-  adverb->meaning_mark = kMeaningFinal;
+  add_adverb_for(node, kFormerlyAdverb, node);  // 예전에 stands for "used"
   apply_choice(node, kWho, "used to be, a state once held", kExprUsedToState);
   return 1;
 }
@@ -1542,13 +1537,7 @@ int split_have_little(ParseNode *node) {
       test_indic(object, sym::DEF) || test_indic(object, sym::INDEF))
     return 0;
   unlink_child_role(object, amods, sym::AMODS);
-  ParseNode *adverb = add_word_child(node, kLittleAdverb, sym::MODS, sym::ADV, sym::AVP);
-  // The adverb still stands for "little" (a word without an English lemma
-  // is dropped as empty on its way to the Korean tree), and its meaning is
-  // settled, as that of step 1 is.
-  copy_field(adverb->EPRED, amods->EPRED);
-  copy_field(adverb->DICT, amods->DICT);
-  adverb->meaning_mark = kMeaningFinal;
+  add_adverb_for(node, kLittleAdverb, amods);  // 거의 still stands for "little"
   set_indic(node, sym::NEG, true);
   transfer_trace("%s %s: have little\n", kWho, node->EPRED);
   return 1;
@@ -1562,6 +1551,16 @@ ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos
   child->DINDEX = parent->DINDEX;
   attach_child(parent, role, child);
   return child;
+}
+
+ParseNode *add_adverb_for(ParseNode *parent, const char *text, const ParseNode *word) {
+  ParseNode *adverb = add_word_child(parent, text, sym::MODS, sym::ADV, sym::AVP);
+  // A word without an English lemma is dropped as empty on its way to the
+  // Korean tree, so the adverb takes that of the word it stands for.
+  copy_field(adverb->EPRED, word->EPRED);
+  copy_field(adverb->DICT, word->DICT);
+  adverb->meaning_mark = kMeaningFinal;
+  return adverb;
 }
 
 void choose_amount_shift(ParseNode *node) {
