@@ -39,6 +39,18 @@ int is_participle(const ParseNode *v) {
   return is(v, sym::PRESPFORM) || (is(v, sym::PASTPFORM) && !is(v, sym::PASTFORM));
 }
 
+// "The tool is, to be honest, slow": the adjective before the comma ends a
+// comment on the speech that commas set off ("to be" and an adjective after
+// a comma), so the comma closes that aside and joins no list. Only after a
+// finite "be": the sentence division lifts the aside out and joins the rest
+// again only there; after a modal ("can be, to be honest, slow") it left the
+// adjective stranded before the aside (느리 솔직히 말하면).
+int closes_aside_infinitive(int l) {
+  if (l < 4 || !dict_is(first(l - 1), "be") || !dict_is(first(l - 2), "to") || !is_comma_at(l - 3)) return 0;
+  const ParseNode *verb = first(l - 4);
+  return epred_is(verb, "be") && !dict_is(verb, "be") && !dict_is(verb, "been") && !dict_is(verb, "being");
+}
+
 }  // namespace
 
 int is_comma_coordinator(int p, WordCandidate *) {
@@ -60,7 +72,7 @@ int is_comma_coordinator(int p, WordCandidate *) {
     return 1;
   }
   if (cat(l) == sym::ADJ && cat(r) == sym::ADJ) {
-    if (cat(r2) == sym::VERB) return 0;
+    if (cat(r2) == sym::VERB || closes_aside_infinitive(l)) return 0;
     if (pr(l, sym::ADJ) > 0.5 && is(radj, sym::COMPR)) return 1;
     if (!both_or_neither(radj, ladj, sym::COMPR)) return 0;
     if (pr(l, sym::ADJ) < pr(l, sym::NOUN) + 0.25) return 0;

@@ -13,14 +13,13 @@ namespace vorlam {
 
 using namespace lat;
 
-namespace {
-
-// The first position from `from` to `to` (inclusive) whose best category is VERB; -1 for none.
 int first_verb_position(int from, int to) {
   for (int p = from < 0 ? 0 : from; p <= to && p < lattice_size; p++)
     if (cat(p) == sym::VERB) return p;
   return -1;
 }
+
+namespace {
 
 void add_cut_pair(int before, int after) {
   if (cut_point_count + 2 > kCutPointSlots) return;  // every marker's pairs fit; this never cuts one short

@@ -154,9 +154,35 @@ void drop_please_commas() {
   for_each_comma_point([last](int q) {
     const int opens = q == 1 && epred_is(first(0), "please") && !epred_is(first(q + 1), "please");
     const int closes = q + 1 == last && epred_is(first(last), "please") && !epred_is(first(q - 1), "please");
+    const int verb_next = has(q + 1, sym::VERB);
     if (opens || closes) delete_lattice_word(q, "comma of please");
+    // Set off before the command, "please" is its request, never the verb
+    // "please" (to satisfy) whose object would be the command's own verb
+    // read as a noun ("Please, wait": wait is no thing to please). Only
+    // with that verb next: before a name or a clause ("Please, Tom, wait",
+    // "Please, if possible, wait") the word alone was left untranslated or
+    // took the clause with it.
+    if (opens && verb_next) remove_lattice_candidate(0, sym::VERB);
     return 0;
   });
+}
+
+// "Not important, but useful": a message without a verb whose comma sets
+// off "but" and its last adjective states two qualities of one thing
+// (중요하지 않지만 유용하다); the comma divides no clauses there.
+void keep_verbless_contrast() {
+  int last = lattice_size - 1;
+  if (last >= 0 && cat(last) == sym::PUNC) last--;
+  if (last < 3 || first_verb_position(0, last) >= 0) return;
+  for (int i = 0; i < division_point_count; i++) {
+    const int q = division_points[i].position;
+    if (!division_points[i].active || q + 2 != last || !is_comma_point(q)) continue;
+    // Only a bare or "not" first adjective: "never" and other adverbs say
+    // their negation only in a clause of their own.
+    const int bare = q == 1 || (q == 2 && strcasecmp(dict(first(0)), "not") == 0);
+    if (bare && cat(q - 1) == sym::ADJ && dict_is(first(q + 1), "but") && cat(last) == sym::ADJ)
+      division_points[i].active = 0;
+  }
 }
 
 void join_place_names() {
@@ -450,6 +476,7 @@ void and_to_pass(const char *text) {
 void join_multiword_tokens(int effective_words) {
   drop_number_commas();
   drop_please_commas();
+  keep_verbless_contrast();
   if (effective_words > 9) join_place_names();
   join_dates_at_commas();
   join_month_numbers();

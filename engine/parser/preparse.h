@@ -164,6 +164,12 @@ void join_multiword_tokens(int effective_words);
 void drop_number_commas();
 // Drops the comma that sets off an opening or closing "please" of a command.
 void drop_please_commas();
+// Keeps within one clause the comma before "but" and the last adjective of a
+// message without a verb.
+void keep_verbless_contrast();
+// The first position from `from` to `to` (inclusive) whose best category is
+// VERB; -1 for none.
+int first_verb_position(int from, int to);
 void join_place_names();
 void join_dates_at_commas();
 void join_month_numbers();

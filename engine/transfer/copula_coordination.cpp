@@ -50,6 +50,23 @@ void spread_negation(treenode *be, treenode *conj) {
   set_tree_feature(be, sym::NEG, 0);
 }
 
+// "Not important, but useful": a message of adjectives joined by "but"
+// without "be", negated before its first adjective, denies only that one
+// and grants the other in spite of it, as the conjunction's own ending
+// says (중요하지 않지만 유용하다), where the whole was denied at its end
+// (중요하지만 유용하지 않다). 0 when the node is no such message.
+int deny_first_of_contrast(treenode *conj) {
+  if (conj->parent != nullptr || conj->POS != sym::ADJ || tree_feature(conj, sym::COORDED) != 1 ||
+      tree_feature(conj, sym::NEG) != 1 || std::strcmp(conj->dict, "but") != 0 || conj->child == nullptr)
+    return 0;
+  for (const treenode *a = conj->child; a != nullptr; a = a->next)
+    if (a == conj || a->relation != sym::CMODS || a->POS != sym::ADJ) return 0;
+  set_tree_feature(conj->child, sym::NEG, 1);
+  set_tree_feature(conj, sym::NEG, 0);
+  transfer_trace("not A but B without be: the negation is the first adjective's\n");
+  return 1;
+}
+
 }  // namespace
 
 int spread_coordinated_complement(treenode *be) {
@@ -83,7 +100,7 @@ int spread_coordinated_complement(treenode *be) {
 
 void spread_coordinated_complements(treenode *node) {
   if (node == nullptr) return;
-  spread_coordinated_complement(node);
+  if (!spread_coordinated_complement(node)) deny_first_of_contrast(node);
   for (treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node) spread_coordinated_complements(c);
 }

@@ -266,6 +266,23 @@ void set_default_tense(treenode *n) {
     set_tree_feature(n, sym::INFIN, 1);
 }
 
+// "Do it like this": the "it" of "do" stands for nothing named but the act
+// that the manner describes, so Korean says only how to do (이렇게 하다,
+// not 이렇게 그것을 하다). The manner goes to the verb in the object's place.
+static void do_it_as_done_so(treenode *manner) {
+  treenode *it = manner->parent;
+  treenode *verb = it->parent;
+  if (strcasecmp(it->name, "it") != 0 || it->relation != sym::OBJ || verb == nullptr || verb->POS != sym::VERB ||
+      strcasecmp(verb->name, "do") != 0)
+    return;
+  // An "it" with more under it than the manner ("Do it like this to save
+  // time", the purpose hung on it) keeps its words: deleting it would lose them.
+  for (const treenode *c = it->child; c != nullptr; c = c->next)
+    if (c != it && c != manner) return;
+  MOVE_CHILD(verb, manner->relation, manner->relation, manner);
+  delete_child(verb, it);
+}
+
 void repair_like_demonstrative(treenode *n) {
   if (n->POS != sym::PRON || n->parent == nullptr || std::strcmp(eword(n), "like") != 0) return;
   for (const treenode *c = n->child; c != nullptr; c = c->next)
@@ -286,6 +303,7 @@ void repair_like_demonstrative(treenode *n) {
   } else if (parent_pos == sym::VERB || personal) {
     copy_kword(n->key, near ? kLikeThisAdverb : kLikeThatAdverb);
     n->POS = sym::ADV;
+    do_it_as_done_so(n);
   } else {
     return;
   }

@@ -1066,6 +1066,38 @@ int choose_thank_you_for(ParseNode *node) {
   return 1;
 }
 
+// "He used to be a teacher": a state once held is no habit repeated
+// (교사이곤 했다) but what was so before and is no longer, said with the
+// clause's own past and 예전에 (예전에 교사였다). 0 when the state is no
+// infinitive of the clause.
+static int state_once_held(ParseNode *node, ParseNode *toinf) {
+  if (toinf == nullptr) return 0;
+  add_adverb_for(node, kFormerlyAdverb, node);  // 예전에 stands for "used"
+  apply_choice(node, kWho, "used to be, a state once held", kExprUsedToState);
+  return 1;
+}
+
+// "There used to be a shop here": the parse leaves "there" an adverb of
+// "used" and the thing the complement of the infinitive; "there" belongs to
+// that "be", which then says the thing's existence as "there was" does
+// (예전에 상점이 있었다; with "no" or "never", 예전에 상점이 없었다). 0 when
+// the clause is no such "there used to be".
+static int there_used_to_be(ParseNode *node, ParseNode *toinf) {
+  ParseNode *there = get_child_role(node, sym::MODS);
+  if (!epred_is(there, "there") || there->DINDEX > node->DINDEX || has_child_role(node, sym::SUBJ)) return 0;
+  const ParseNode *thing = get_child_role(toinf, sym::SCOMP);
+  if (thing == nullptr || thing->POS != sym::NOUN || has_child_role(toinf, sym::SUBJ)) return 0;
+  unlink_child_role(node, there, sym::MODS);
+  attach_child(toinf, sym::MODS, there);
+  // "There never used to be a shop": the negation is the existence's (없었다).
+  if (test_indic(node, sym::NEG)) {
+    set_indic(toinf, sym::NEG, true);
+    set_indic(node, sym::NEG, false);
+  }
+  if (!invert_there_here(toinf)) return 0;
+  return state_once_held(node, toinf);
+}
+
 // "He used to live here": "used to" with a verb and no object of its own is
 // the past habit (여기 살곤 했다), no use put to anything (사는 일을
 // 사용했다). "I am used to the noise": a person "used to" a thing is
@@ -1073,6 +1105,8 @@ int choose_thank_you_for(ParseNode *node) {
 int choose_used_to(ParseNode *node) {
   if (!word_is(node->EPRED, "use") || node->meaning_mark == kMeaningFinal) return 0;
   if (!test_indic(node, sym::PASSIV)) {
+    ParseNode *state = get_child_role(node, sym::TOINF);
+    if (test_indic(node, sym::PAST) && epred_is(state, "be") && there_used_to_be(node, state)) return 1;
     // Only a clause's own verb after its subject tells a habit: a participle
     // ("a character used to build the string") or a relative clause ("the
     // variable that you used to define it") puts the thing to a use.
@@ -1086,9 +1120,8 @@ int choose_used_to(ParseNode *node) {
     ParseNode *action = get_child_role(node, sym::OBJ);
     ParseNode *toinf = get_child_role(node, sym::TOINF);
     if (!test_indic(node, sym::PAST) || node->AUXVERB[0] != '\0' || test_indic(node, sym::PERFECT)) return 0;
-    // A state once held is no habit repeated (교사이곤 했다): "used to be" is left.
     const ParseNode *done = action != nullptr ? action : toinf;
-    if (done != nullptr && word_is(done->EPRED, "be")) return 0;
+    if (done != nullptr && word_is(done->EPRED, "be")) return state_once_held(node, toinf);
     if (action == nullptr ? toinf == nullptr : action->POS != sym::VERB || toinf != nullptr) return 0;
     if (action != nullptr) move_child_role(node, action, sym::OBJ, sym::TOINF);
     apply_choice(node, kWho, "used to, a past habit", kExprUsedToHabit);
@@ -1504,13 +1537,7 @@ int split_have_little(ParseNode *node) {
       test_indic(object, sym::DEF) || test_indic(object, sym::INDEF))
     return 0;
   unlink_child_role(object, amods, sym::AMODS);
-  ParseNode *adverb = add_word_child(node, kLittleAdverb, sym::MODS, sym::ADV, sym::AVP);
-  // The adverb still stands for "little" (a word without an English lemma
-  // is dropped as empty on its way to the Korean tree), and its meaning is
-  // settled, as that of step 1 is.
-  copy_field(adverb->EPRED, amods->EPRED);
-  copy_field(adverb->DICT, amods->DICT);
-  adverb->meaning_mark = kMeaningFinal;
+  add_adverb_for(node, kLittleAdverb, amods);  // 거의 still stands for "little"
   set_indic(node, sym::NEG, true);
   transfer_trace("%s %s: have little\n", kWho, node->EPRED);
   return 1;
@@ -1524,6 +1551,16 @@ ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos
   child->DINDEX = parent->DINDEX;
   attach_child(parent, role, child);
   return child;
+}
+
+ParseNode *add_adverb_for(ParseNode *parent, const char *text, const ParseNode *word) {
+  ParseNode *adverb = add_word_child(parent, text, sym::MODS, sym::ADV, sym::AVP);
+  // A word without an English lemma is dropped as empty on its way to the
+  // Korean tree, so the adverb takes that of the word it stands for.
+  copy_field(adverb->EPRED, word->EPRED);
+  copy_field(adverb->DICT, word->DICT);
+  adverb->meaning_mark = kMeaningFinal;
+  return adverb;
 }
 
 void choose_amount_shift(ParseNode *node) {

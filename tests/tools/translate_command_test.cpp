@@ -1756,7 +1756,7 @@ TEST(TranslateCommandTest, VerblessMessagesKeepTheirNegationAndAgent) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Not valid, but useful.", "유효하지 않습니다. 그러나 유용합니다.\n"},
+      {"Not valid, but useful.", "유효하지 않지만 유용합니다.\n"},
       {"Never easy, but useful.", "쉽지 않습니다. 그러나 유용합니다.\n"},
       {"Unfortunately, unable to print.", "안타깝게도 인쇄할 수 없습니다.\n"},
       {"Unable to open.", "열 수 없습니다.\n"},
@@ -2857,6 +2857,39 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
       {"He says that the printer is connected.", "그는 그 프린터가 연결되어 있다고 말합니다.\n"},
       {"He says that the house is big.", "그는 그 집이 크다고 말합니다.\n"},
       {"Connected printers are listed.", "연결된 프린터는 나열됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// Shapes of short messages and set phrases: ", but" between adjectives
+// without a verb, "please" set off by commas, "do it" with a manner, a
+// comment phrase between commas, and "used to be" of a state once held.
+TEST(TranslateCommandTest, MessageAndPhraseShapes) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // Adjectives joined by ", but" without a verb are one statement; a
+      // "not" before the first denies only that one.
+      {"Not cheap, but good.", "저렴하지 않지만 좋습니다.\n"},
+      {"Small, but useful.", "작지만 유용합니다.\n"},
+      {"The tool is not slow but useful.", "그 도구는 느리지 않고 유용합니다.\n"},
+      // "please" set off by commas is the request, never the verb "please".
+      {"Please, please, wait.", "기다리십시오.\n"},
+      {"Please, close the window.", "그 창을 닫으십시오.\n"},
+      // The "it" of "do" with a manner is the act itself.
+      {"Do it like that.", "그렇게 하십시오.\n"},
+      {"Did you do it like this?", "사용자는 이렇게 하셨습니까?\n"},
+      // A comment phrase between commas in mid-sentence, and a real list.
+      {"The menu is, to be honest, empty.", "솔직히 말하면 그 메뉴는 비어 있습니다.\n"},
+      {"The room is warm, quiet and clean.", "그 방은 따뜻하고 조용하고 깨끗합니다.\n"},
+      // "used to be" is a state once held; "used to" with an action a habit.
+      {"They used to be friends.", "그들은 예전에 친구였습니다.\n"},
+      {"There used to be a shop.", "예전에 상점이 있었습니다.\n"},
+      // 없다 is the negation of 있다, never 있지 않다 (아무 오류도 있지 않았다).
+      {"There used to be no errors.", "예전에 오류가 없었습니다.\n"},
+      {"There never used to be a shop.", "예전에 상점이 없었습니다.\n"},
+      {"We used to use a different editor.", "우리는 다른 편집기를 사용하곤 했습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
