@@ -3108,4 +3108,33 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
   expect_translations("translate", cases);
 }
 
+// Everyday words that software says with a term of its own: the computer
+// field's entry goes before the general meaning, which every other text keeps.
+TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
+  struct Case {
+    const char *input, *general, *computer;
+  };
+  const Case cases[] = {
+      {"Could not open the resource.", "그 리소스를 열 수 없었습니다.\n", "그 자원을 열 수 없었습니다.\n"},
+      {"Excludes the recipient from the list.", "그 목록에서 그 받는 사람을 제외합니다.\n",
+       "그 목록에서 그 수신인을 제외합니다.\n"},
+      {"The program executes a jump.", "그 프로그램은 점프를 실행합니다.\n", "그 프로그램은 이동을 실행합니다.\n"},
+      {"Rearrange the slides.", "그 슬라이드를 다시 정렬하십시오.\n", "그 슬라이드를 다시 배치하십시오.\n"},
+      // The phrase sense that takes the object with 의 follows the field's verb,
+      // and so does the passive.
+      {"Resize the window.", "그 창의 크기를 조정하십시오.\n", "그 창의 크기를 변경하십시오.\n"},
+      {"The window was resized.", "그 창은 크기가 조정됐습니다.\n", "그 창은 크기가 변경됐습니다.\n"},
+      // Written to a log or a disk is recorded there; a program written stays
+      // the general entry's 작성하다 in both.
+      {"Write the output to a file.", "파일에 그 출력을 쓰십시오.\n", "파일에 그 출력을 기록하십시오.\n"},
+      {"The data is written to disk.", "그 데이터는 디스크에 쓰입니다.\n", "그 데이터는 디스크에 기록됩니다.\n"},
+      {"Write a program.", "프로그램을 작성하십시오.\n", "프로그램을 작성하십시오.\n"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  check_each_line("translate", inputs, [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].general); });
+  check_each_line("translate --field computer", inputs,
+                  [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].computer); });
+}
+
 }  // namespace
