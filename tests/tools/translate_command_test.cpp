@@ -3120,8 +3120,14 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
        "그 목록에서 그 수신인을 제외합니다.\n"},
       {"The program executes a jump.", "그 프로그램은 점프를 실행합니다.\n", "그 프로그램은 이동을 실행합니다.\n"},
       {"Rearrange the slides.", "그 슬라이드를 다시 정렬하십시오.\n", "그 슬라이드를 다시 배치하십시오.\n"},
-      // The phrase sense that takes the object with 의 follows the field's verb,
-      // and so does the passive.
+      {"Set the timing of each slide.", "슬라이드의 타이밍을 설정하십시오.\n", "슬라이드의 시간을 설정하십시오.\n"},
+      {"Change the stacking order of the objects.", "그 물체의 쌓이는 순서를 변경하십시오.\n",
+       "그 개체의 누적되는 순서를 변경하십시오.\n"},
+      // The phrase senses that take the object with 의 follow the field's
+      // verbs, and so does the passive; the reorder buffer stays a noun.
+      {"Reorder the slides.", "그 슬라이드를 재정렬하십시오.\n", "그 슬라이드의 순서를 바꾸십시오.\n"},
+      {"The reorder buffer is full.", "그 재정렬 버퍼는 가득 차 있습니다.\n", "그 재정렬 버퍼는 가득 차 있습니다.\n"},
+      {"Scale the picture.", "그 그림의 크기를 조정하십시오.\n", "그 그림의 배율을 조정하십시오.\n"},
       {"Resize the window.", "그 창의 크기를 조정하십시오.\n", "그 창의 크기를 변경하십시오.\n"},
       {"The window was resized.", "그 창은 크기가 조정됐습니다.\n", "그 창은 크기가 변경됐습니다.\n"},
       // Written to a log or a disk is recorded there; a program written stays
