@@ -2849,7 +2849,7 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
       {"The settings could not be changed.", "그 설정을 변경할 수 없었습니다.\n"},
       {"The report can be printed.", "그 보고서는 인쇄될 수 있습니다.\n"},
       // A predicate with its own object keeps the passive (no second 을).
-      {"The window cannot be resized.", "그 창은 크기가 조정될 수 없습니다.\n"},
+      {"The window cannot be resized.", "그 창은 크기가 변경될 수 없습니다.\n"},
       {"The images that could not be saved are shown.", "저장할 수 없었던 이미지는 표시됩니다.\n"},
       {"The man who could not swim left.", "수영할 수 없었던 남자는 떠났습니다.\n"},
       {"It is not possible to print the report.", "그 보고서를 인쇄할 수 없습니다.\n"},
