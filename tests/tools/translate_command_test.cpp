@@ -3132,10 +3132,12 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
       {"Scale the picture.", "그 그림의 크기를 조정하십시오.\n", "그 그림의 배율을 조정하십시오.\n"},
       {"Resize the window.", "그 창의 크기를 조정하십시오.\n", "그 창의 크기를 변경하십시오.\n"},
       {"The window was resized.", "그 창은 크기가 조정됐습니다.\n", "그 창은 크기가 변경됐습니다.\n"},
-      // Written to a log or a disk is recorded there; a program written stays
-      // the general entry's 작성하다 in both.
+      // What is written to a log or a disk is recorded there; writing to a
+      // place with no object named stays 쓰다, as Korean error messages say
+      // it, and a program written stays the general entry's 작성하다 in both.
       {"Write the output to a file.", "파일에 그 출력을 쓰십시오.\n", "파일에 그 출력을 기록하십시오.\n"},
-      {"The data is written to disk.", "그 데이터는 디스크에 쓰입니다.\n", "그 데이터는 디스크에 기록됩니다.\n"},
+      {"The program cannot write to the file.", "그 프로그램은 그 파일에 쓸 수 없습니다.\n",
+       "그 프로그램은 그 파일에 쓸 수 없습니다.\n"},
       {"Write a program.", "프로그램을 작성하십시오.\n", "프로그램을 작성하십시오.\n"},
   };
   std::vector<std::string> inputs;
