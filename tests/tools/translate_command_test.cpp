@@ -3123,8 +3123,9 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
       // A drag inside a slide or document, not the phrasal verb of bringing in.
       {"Drag in the slide.", "그 슬라이드를 끌어들이십시오.\n", "그 슬라이드에서 끄십시오.\n"},
       {"Set the timing of each slide.", "슬라이드의 타이밍을 설정하십시오.\n", "슬라이드의 시간을 설정하십시오.\n"},
-      {"Change the stacking order of the objects.", "그 물체의 쌓이는 순서를 변경하십시오.\n",
-       "그 개체의 누적되는 순서를 변경하십시오.\n"},
+      // The stacking order is a term of its own (누적 순서), not a clause.
+      {"Change the stacking order of the objects.", "그 물체의 누적 순서를 변경하십시오.\n",
+       "그 개체의 누적 순서를 변경하십시오.\n"},
       // The phrase senses that take the object with 의 follow the field's
       // verbs, and so does the passive; the reorder buffer stays a noun.
       {"Reorder the slides.", "그 슬라이드를 재정렬하십시오.\n", "그 슬라이드의 순서를 바꾸십시오.\n"},
