@@ -3119,7 +3119,7 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
       {"Excludes the recipient from the list.", "그 목록에서 그 받는 사람을 제외합니다.\n",
        "그 목록에서 그 수신인을 제외합니다.\n"},
       {"The program executes a jump.", "그 프로그램은 점프를 실행합니다.\n", "그 프로그램은 이동을 실행합니다.\n"},
-      {"Rearrange the slides.", "그 슬라이드를 다시 정렬하십시오.\n", "그 슬라이드를 다시 배치하십시오.\n"},
+      {"Arrange the shapes on the page.", "그 페이지의 도형을 정렬하십시오.\n", "그 페이지의 도형을 배치하십시오.\n"},
       // A drag inside a slide or document, not the phrasal verb of bringing in.
       {"Drag in the slide.", "그 슬라이드를 끌어들이십시오.\n", "그 슬라이드에서 끄십시오.\n"},
       {"Set the timing of each slide.", "슬라이드의 타이밍을 설정하십시오.\n", "슬라이드의 시간을 설정하십시오.\n"},
