@@ -2910,7 +2910,7 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
       {"The settings could not be changed.", "그 설정을 변경할 수 없었습니다.\n"},
       {"The report can be printed.", "그 보고서는 인쇄될 수 있습니다.\n"},
       // A predicate with its own object keeps the passive (no second 을).
-      {"The window cannot be resized.", "그 창은 크기가 조정될 수 없습니다.\n"},
+      {"The window cannot be resized.", "그 창은 크기가 변경될 수 없습니다.\n"},
       {"The images that could not be saved are shown.", "저장할 수 없었던 이미지는 표시됩니다.\n"},
       {"The man who could not swim left.", "수영할 수 없었던 남자는 떠났습니다.\n"},
       {"It is not possible to print the report.", "그 보고서를 인쇄할 수 없습니다.\n"},
@@ -3209,6 +3209,46 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
       {"The constructor built the bridge.", "그 건설업자는 그 다리를 건설했습니다.\n"},
   };
   expect_translations("translate", cases);
+}
+
+// Everyday words that software says with a term of its own: the computer
+// field's entry goes before the general meaning, which every other text keeps.
+TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
+  struct Case {
+    const char *input, *general, *computer;
+  };
+  const Case cases[] = {
+      {"Could not open the resource.", "그 리소스를 열 수 없었습니다.\n", "그 자원을 열 수 없었습니다.\n"},
+      {"Excludes the recipient from the list.", "그 목록에서 그 받는 사람을 제외합니다.\n",
+       "그 목록에서 그 수신인을 제외합니다.\n"},
+      {"The program executes a jump.", "그 프로그램은 점프를 실행합니다.\n", "그 프로그램은 이동을 실행합니다.\n"},
+      {"Arrange the shapes on the page.", "그 페이지의 도형을 정렬하십시오.\n", "그 페이지의 도형을 배치하십시오.\n"},
+      // A drag inside a slide or document, not the phrasal verb of bringing in.
+      {"Drag in the slide.", "그 슬라이드를 끌어들이십시오.\n", "그 슬라이드에서 끄십시오.\n"},
+      {"Set the timing of each slide.", "슬라이드의 타이밍을 설정하십시오.\n", "슬라이드의 시간을 설정하십시오.\n"},
+      // The stacking order is a term of its own (누적 순서), not a clause.
+      {"Change the stacking order of the objects.", "그 물체의 누적 순서를 변경하십시오.\n",
+       "그 개체의 누적 순서를 변경하십시오.\n"},
+      // The phrase senses that take the object with 의 follow the field's
+      // verbs, and so does the passive; the reorder buffer stays a noun.
+      {"Reorder the slides.", "그 슬라이드를 재정렬하십시오.\n", "그 슬라이드의 순서를 바꾸십시오.\n"},
+      {"The reorder buffer is full.", "그 재정렬 버퍼는 가득 차 있습니다.\n", "그 재정렬 버퍼는 가득 차 있습니다.\n"},
+      {"Scale the picture.", "그 그림의 크기를 조정하십시오.\n", "그 그림의 배율을 조정하십시오.\n"},
+      {"Resize the window.", "그 창의 크기를 조정하십시오.\n", "그 창의 크기를 변경하십시오.\n"},
+      {"The window was resized.", "그 창은 크기가 조정됐습니다.\n", "그 창은 크기가 변경됐습니다.\n"},
+      // What is written to a log or a disk is recorded there; writing to a
+      // place with no object named stays 쓰다, as Korean error messages say
+      // it, and a program written stays the general entry's 작성하다 in both.
+      {"Write the output to a file.", "파일에 그 출력을 쓰십시오.\n", "파일에 그 출력을 기록하십시오.\n"},
+      {"The program cannot write to the file.", "그 프로그램은 그 파일에 쓸 수 없습니다.\n",
+       "그 프로그램은 그 파일에 쓸 수 없습니다.\n"},
+      {"Write a program.", "프로그램을 작성하십시오.\n", "프로그램을 작성하십시오.\n"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  check_each_line("translate", inputs, [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].general); });
+  check_each_line("translate --field computer", inputs,
+                  [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].computer); });
 }
 
 }  // namespace
