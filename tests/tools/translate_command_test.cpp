@@ -2412,7 +2412,7 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
 // (the program's name as written, then 정보), a letter before its noun (Y축,
 // X 오차 막대), a plural read as the field's noun (axes 축, not 도끼), a
 // feature's joined name (AutoCorrect), a label the menu names apart from its
-// adjective (Normal 기본). A path whose Korean is too long for a word's
+// adjective (Normal 표준). A path whose Korean is too long for a word's
 // meaning is still written whole, its particle after the last label; an en
 // dash between labels is the path's hyphen. "About" before words that are
 // no label opens a clause.
@@ -2424,7 +2424,7 @@ TEST(TranslateCommandTest, MenuPathLabelsOfTheirOwn) {
       {"Choose Help - About Writer.", "도움말 - Writer 정보를 선택하십시오.\n"},
       {"Open Help - About LibreOffice.", "도움말 - LibreOffice 정보를 여십시오.\n"},
       {"It is big - About the size of a house.", "그것은 큽니다 -- 집의 크기에 대해\n"},
-      {"Choose View - Normal.", "보기 - 기본을 선택하십시오.\n"},
+      {"Choose View - Normal.", "보기 - 표준을 선택하십시오.\n"},
       {"Choose Format - Axes - Y Axis.", "서식 - 축 - Y축을 선택하십시오.\n"},
       {"Click Insert - X Error Bars.", "삽입 - X 오차 막대를 클릭하십시오.\n"},
       {"Choose Tools - AutoCorrect - Replace.", "도구 - 자동 고침 - 바꾸기를 선택하십시오.\n"},
