@@ -21,6 +21,7 @@
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/noun_words.h"
 #include "engine/transfer/postparse.h"
+#include "engine/transfer/syllables.h"
 #include "engine/transfer/word_choice.h"
 #include "engine/transfer/word_choice_internal.h"
 
@@ -669,31 +670,30 @@ static int noun_row_label(const char *label, char *meaning, std::size_t size) {
   return 1;
 }
 
-// 1 when the letter-code text is one Hangul syllable: one consonant that
-// a vowel follows (축, not 막대).
-static int is_one_syllable(const char *text) {
-  const std::size_t n = std::strlen(text);
-  if (n < 4 || text[0] != kRunOpen || text[n - 1] != kRunClose) return 0;
-  int initials = 0;
-  for (const char *c = text + 1; c < text + n - 1; ++c) {
-    if (!is_consonant_letter(*c) && !is_vowel_letter(*c)) return 0;  // a blank or a second run
-    if (is_consonant_letter(*c) && is_vowel_letter(c[1])) ++initials;
-  }
-  return initials == 1;
+// 1 when the first word of the letter-code text is one Hangul syllable (축,
+// 축 제목; not 막대 nor a word of other letters).
+static int first_word_is_one_syllable(const char *text) {
+  char word[kMeaningSize];
+  first_word(word, text);
+  const std::size_t n = std::strlen(word);
+  if (n < 4 || word[0] != kRunOpen || word[n - 1] != kRunClose || std::strchr(word + 1, kRunOpen) != nullptr) return 0;
+  char working[kMeaningSize];
+  convert_korean_code(working, "-ns", word);
+  return count_syllables(working) == 1;
 }
 
 static void menu_label_meaning(const char *label, char *meaning, std::size_t size);
 
 // A label of a letter and a noun ("Y Axis", "X Error Bars"): the letter
-// names which one, written before the noun's Korean, joined to a noun of one
-// syllable (Y축) and a blank before a longer one (X 오차 막대). 0 when the
-// noun has no Korean name.
+// names which one, written before the noun's Korean, joined to a first noun
+// of one syllable (Y축, Y축 제목) and a blank before a longer one (X 오차
+// 막대). 0 when the noun has no Korean name.
 static int lettered_label(const char *label, char *meaning, std::size_t size) {
   if (label[0] < 'A' || label[0] > 'Z' || label[1] != ' ' || label[2] == '\0') return 0;
   char noun[kMeaningSize];
   menu_label_meaning(label + 2, noun, sizeof noun);
   if (std::strcmp(noun, label + 2) == 0) return 0;
-  const char letter[] = {label[0], is_one_syllable(noun) ? '\0' : ' ', '\0'};
+  const char letter[] = {label[0], first_word_is_one_syllable(noun) ? '\0' : ' ', '\0'};
   copy_field(meaning, size, letter);
   return append_whole_chars(meaning, size, noun);
 }

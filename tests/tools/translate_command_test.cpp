@@ -2410,7 +2410,7 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
 
 // Labels of menu paths that are no plain noun: the Help menu's "About" item
 // (the program's name as written, then 정보), a letter before its noun (Y축,
-// X 오차 막대), a plural read as the field's noun (axes 축, not 도끼), a
+// Y축 제목, X 오차 막대), a plural read as the field's noun (axes 축, not 도끼), a
 // feature's joined name (AutoCorrect), a label the menu names apart from its
 // adjective (Normal 표준). A path whose Korean is too long for a word's
 // meaning is still written whole, its particle after the last label; an en
@@ -2426,6 +2426,7 @@ TEST(TranslateCommandTest, MenuPathLabelsOfTheirOwn) {
       {"It is big - About the size of a house.", "그것은 큽니다 -- 집의 크기에 대해\n"},
       {"Choose View - Normal.", "보기 - 표준을 선택하십시오.\n"},
       {"Choose Format - Axes - Y Axis.", "서식 - 축 - Y축을 선택하십시오.\n"},
+      {"Choose Format - Z Axis Title.", "서식 - Z축 제목을 선택하십시오.\n"},
       {"Click Insert - X Error Bars.", "삽입 - X 오차 막대를 클릭하십시오.\n"},
       {"Choose Tools - AutoCorrect - Replace.", "도구 - 자동 고침 - 바꾸기를 선택하십시오.\n"},
       {"Choose Tools - Options - LibreOffice - Advanced.", "도구 - 옵션 - LibreOffice - 고급을 선택하십시오.\n"},
