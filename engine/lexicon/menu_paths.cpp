@@ -103,10 +103,11 @@ int opens_clause(const std::string &text, const TextWord &t) {
 }
 
 // The Help menu's item "About Writer" begins with its preposition: before
-// a label word, "About" is a label's first word.
+// a label word, "About" is a label's first word. Before a pronoun or an
+// article ("About Us", "About This Book") it is a page's heading or a clause.
 int is_about_item(const std::string &text, const TextWord *words, int n, int k) {
   return words[k].kind == kLabel && k + 1 < n && (words[k + 1].kind == kLabel || words[k + 1].kind == kLabelEnd) &&
-         text.compare(words[k].start, words[k].end - words[k].start, "About") == 0;
+         text.compare(words[k].start, words[k].end - words[k].start, "About") == 0 && !opens_clause(text, words[k + 1]);
 }
 
 int can_begin_label(const std::string &text, const TextWord *words, int n, int k) {

@@ -2414,8 +2414,8 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
 // feature's joined name (AutoCorrect), a label the menu names apart from its
 // adjective (Normal 표준). A path whose Korean is too long for a word's
 // meaning is still written whole, its particle after the last label; an en
-// dash between labels is the path's hyphen. "About" before words that are
-// no label opens a clause.
+// dash between labels is the path's hyphen. "About" before an article or a
+// pronoun opens a clause.
 TEST(TranslateCommandTest, MenuPathLabelsOfTheirOwn) {
   struct Case {
     const char *input, *expect;
@@ -2423,7 +2423,7 @@ TEST(TranslateCommandTest, MenuPathLabelsOfTheirOwn) {
   const Case cases[] = {
       {"Choose Help - About Writer.", "도움말 - Writer 정보를 선택하십시오.\n"},
       {"Open Help - About LibreOffice.", "도움말 - LibreOffice 정보를 여십시오.\n"},
-      {"It is big - About the size of a house.", "그것은 큽니다 -- 집의 크기에 대해\n"},
+      {"Read the Preface - About This Guide.", "서문을 읽으십시오 -- 이 안내서에 대해\n"},
       {"Choose View - Normal.", "보기 - 표준을 선택하십시오.\n"},
       {"Choose Format - Axes - Y Axis.", "서식 - 축 - Y축을 선택하십시오.\n"},
       {"Choose Format - Z Axis Title.", "서식 - Z축 제목을 선택하십시오.\n"},
