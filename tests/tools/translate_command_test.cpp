@@ -2435,8 +2435,7 @@ TEST(TranslateCommandTest, MenuPathLabelsOfTheirOwn) {
       {"Choose Tools - Options - LibreOffice Writer - Formatting Aids - General.",
        "도구 - 옵션 - LibreOffice Writer - 서식 도우미 - 일반을 선택하십시오.\n"},
       {"Choose Insert \u2013 Picture.", "삽입 - 그림을 선택하십시오.\n"},
-      {"The file is large \u2013 it takes a while to open.",
-       "그 파일은 큽니다 \u2013 그것은 열리기 위해 시간이 걸립니다.\n"},
+      {"The disk is full \u2013 delete some files.", "그 디스크는 가득 차 있습니다 \u2013 일부 파일을 삭제하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
