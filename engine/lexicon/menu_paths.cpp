@@ -102,8 +102,17 @@ int opens_clause(const std::string &text, const TextWord &t) {
   return category == sym::DET || category == sym::PRON || category == sym::CONJ || category == sym::PREP;
 }
 
-int can_begin_label(const std::string &text, const TextWord &t) {
-  return (t.kind == kLabel || t.kind == kLabelEnd) && !opens_clause(text, t);
+// The Help menu's item "About Writer" begins with its preposition: before
+// a label word, "About" is a label's first word. Before a pronoun or an
+// article ("About Us", "About This Book") it is a page's heading or a clause.
+int is_about_item(const std::string &text, const TextWord *words, int n, int k) {
+  return words[k].kind == kLabel && k + 1 < n && (words[k + 1].kind == kLabel || words[k + 1].kind == kLabelEnd) &&
+         text.compare(words[k].start, words[k].end - words[k].start, "About") == 0 && !opens_clause(text, words[k + 1]);
+}
+
+int can_begin_label(const std::string &text, const TextWord *words, int n, int k) {
+  const TextWord &t = words[k];
+  return (t.kind == kLabel || t.kind == kLabelEnd) && (!opens_clause(text, t) || is_about_item(text, words, n, k));
 }
 
 // The label after a dash from word k: returns the index of its last word,
@@ -166,7 +175,7 @@ int join_menu_paths(char *text, std::size_t size) {
   int joined = 0;
   for (int d = 1; d + 1 < n; ++d) {
     if (words[d].kind != kDash || (words[d - 1].kind != kLabel && words[d - 1].kind != kLabelStart) ||
-        !can_begin_label(in, words[d + 1]))
+        !can_begin_label(in, words, n, d + 1))
       continue;
     int first = words[d - 1].kind == kLabelStart ? d - 1 : label_before(in, words, d - 1);
     if (first >= d || words[first].start < copied) continue;
@@ -181,7 +190,7 @@ int join_menu_paths(char *text, std::size_t size) {
       from[labels] = k;
       to[labels++] = last;
       k = last + 1;
-      if (ends || labels == 16 || k + 1 >= n || words[k].kind != kDash || !can_begin_label(in, words[k + 1])) break;
+      if (ends || labels == 16 || k + 1 >= n || words[k].kind != kDash || !can_begin_label(in, words, n, k + 1)) break;
       ++k;
     }
     // A term and its definition at the head of a text ("Refresh - Displays

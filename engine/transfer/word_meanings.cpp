@@ -21,6 +21,7 @@
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/noun_words.h"
 #include "engine/transfer/postparse.h"
+#include "engine/transfer/syllables.h"
 #include "engine/transfer/word_choice.h"
 #include "engine/transfer/word_choice_internal.h"
 
@@ -329,6 +330,16 @@ void copy_cut_at_word(char *out, std::size_t size, const char *text) {
   copy_field(out, size, std::string(text, end).c_str());
 }
 
+// The output slot of placeholder `index` takes the text (KS C 5601) that
+// the node writes: 0 when the segment has no such slot.
+static int put_in_name_slot(ParseNode *node, int index, const char *text) {
+  int slot = index + kPieceNotes + segment_tag_count();
+  if (slot >= segment_pieces.output_slots || segment_pieces.note_outputs == nullptr) return 0;
+  segment_pieces.note_outputs[slot] = sent_copy_text(text);
+  node->start = kPieceOutputBase + slot;
+  return 1;
+}
+
 // A long proper noun that the part's translation replaced by a placeholder:
 // its saved text goes to an output slot. A digit that names no saved text,
 // or a slot beyond the output slots, makes the saved text (or the
@@ -340,12 +351,7 @@ void restore_long_name(ParseNode *node, const char *placeholder) {
     postparse_trace("placeholder '%s' names no saved name\n", node->EPRED);
     return;
   }
-  int slot = index + kPieceNotes + segment_tag_count();
-  if (slot < segment_pieces.output_slots && segment_pieces.note_outputs != nullptr) {
-    segment_pieces.note_outputs[slot] = sent_copy_text(prnoun_texts[index]);
-    node->start = kPieceOutputBase + slot;
-    return;
-  }
+  if (put_in_name_slot(node, index, prnoun_texts[index])) return;
   char meaning[kPredTextSize];
   copy_cut_at_word(meaning, sizeof meaning, prnoun_texts[index]);
   postparse_trace("no output slot for '%s': kept as its meaning\n", meaning);
@@ -498,6 +504,8 @@ static const MenuLabel kMenuLabels[] = {
     {"Display Grid", kMenuLabelDisplayGrid},
     {"Copy", kMenuLabelCopy},
     {"Convert", kMenuLabelConvert},
+    {"Normal", kMenuLabelNormal},
+    {"Advanced", kMenuLabelAdvanced},
 };
 
 // The singular of a plural label ("Toolbars", "Cells", "Properties"), or
@@ -513,27 +521,62 @@ static void singular_of(const char *word, char *out, std::size_t size) {
     out[n - 1] = '\0';
 }
 
-// The first noun meaning of a lower-case word: the field's, else the general one.
-static int label_noun(const char *word, char *meaning, std::size_t size) {
-  const int field_nouns = field_dic_category(field_code, 1);
-  const DictEntry *e = field_nouns != 0 ? lookup_word_dic(word, field_nouns, nullptr) : nullptr;
-  if (e == nullptr || e->text1 == nullptr || e->text1[0] == '\0') e = lookup_word_dic(word, sym::NOUN, nullptr);
+// The first meaning of a lower-case word in the word dictionary of `category`.
+static int first_dic_meaning(const char *word, int category, char *meaning, std::size_t size) {
+  const DictEntry *e = category != 0 ? lookup_word_dic(word, category, nullptr) : nullptr;
   if (e == nullptr || e->text1 == nullptr || e->text1[0] == '\0') return 0;
   copy_before_angle(meaning, size, e->text1);
   return meaning[0] != '\0';
 }
 
+// The first noun meaning of a lower-case word in the field's dictionary.
+static int field_noun(const char *word, char *meaning, std::size_t size) {
+  return first_dic_meaning(word, field_dic_category(field_code, 1), meaning, size);
+}
+
+// The first noun meaning of a lower-case word: the field's, else the general one.
+static int label_noun(const char *word, char *meaning, std::size_t size) {
+  return field_noun(word, meaning, size) || first_dic_meaning(word, sym::NOUN, meaning, size);
+}
+
+// A word of letters, its first a capital, with a capital inside too
+// ("AutoCorrect", "AutoFilter"): a feature's name, which the dictionary
+// holds in lower case when it has a Korean one.
+static bool is_joined_name(const char *w) {
+  if (w[0] < 'A' || w[0] > 'Z' || w[1] == '\0') return false;
+  int inner = 0, small = 0;
+  for (const char *c = w + 1; *c != '\0'; c++) {
+    if (*c >= 'A' && *c <= 'Z') ++inner;
+    else if (*c >= 'a' && *c <= 'z') ++small;
+    else return false;
+  }
+  return inner > 0 && small > 0;
+}
+
 // One word of a label as the menu says it: the noun, or (with `command`)
 // the noun a command verb is named by (열기, 붙여넣기). 0 for a product's
-// name and a word the dictionary does not hold: it stays as written.
+// name and a word the dictionary does not hold: it stays as written. A
+// feature's joined name is the dictionary's noun only ("AutoCorrect" 자동
+// 고침; "LibreOffice" stays).
 static int label_word_meaning(const char *word, int command, char *meaning, std::size_t size) {
-  if (!is_capitalised_word(word) || rule_helpers::in_table(word, kProgramsNamedByVerbs)) return 0;
+  if (rule_helpers::in_table(word, kProgramsNamedByVerbs)) return 0;
   char lower[kDictSize];
+  if (is_joined_name(word)) {
+    copy_field(lower, word);
+    str_lower(lower);
+    return label_noun(lower, meaning, size);
+  }
+  if (!is_capitalised_word(word)) return 0;
   lowered_first(lower, word);
   if (label_noun(lower, meaning, size)) return 1;
-  // A plural label by its singular, as the lexicon knows it ("Axes" axis).
-  for (const RootNode *r = analyse_inflections(lower); r != nullptr; r = r->next)
-    if (r->pos == kPosNoun && std::strcmp(r->lemma, lower) != 0 && label_noun(r->lemma, meaning, size)) return 1;
+  // A plural label by its singular, as the lexicon knows it: a singular of
+  // the field first ("Axes" is a chart's axis, 축, before an ax).
+  const int field_nouns = field_dic_category(field_code, 1);
+  for (int pass = field_nouns != 0 ? 0 : 1; pass < 2; ++pass)
+    for (const RootNode *r = analyse_inflections(lower); r != nullptr; r = r->next) {
+      if (r->pos != kPosNoun || std::strcmp(r->lemma, lower) == 0) continue;
+      if (pass == 0 ? field_noun(r->lemma, meaning, size) : label_noun(r->lemma, meaning, size)) return 1;
+    }
   return command && command_label(lower, meaning, size);
 }
 
@@ -622,13 +665,49 @@ static int noun_row_label(const char *label, char *meaning, std::size_t size) {
   return 1;
 }
 
+// 1 when the first word of the letter-code text is one Hangul syllable (축,
+// 축 제목; not 막대 nor a word of other letters).
+static int first_word_is_one_syllable(const char *text) {
+  char word[kMeaningSize];
+  first_word(word, text);
+  const std::size_t n = std::strlen(word);
+  if (n < 4 || word[0] != kRunOpen || word[n - 1] != kRunClose || std::strchr(word + 1, kRunOpen) != nullptr) return 0;
+  char working[kMeaningSize];
+  convert_korean_code(working, "-ns", word);
+  return count_syllables(working) == 1;
+}
+
+static void menu_label_meaning(const char *label, char *meaning, std::size_t size);
+
+// A label of a letter and a noun ("Y Axis", "X Error Bars"): the letter
+// names which one, written before the noun's Korean, joined to a first noun
+// of one syllable (Y축, Y축 제목) and a blank before a longer one (X 오차
+// 막대). 0 when the noun has no Korean name.
+static int lettered_label(const char *label, char *meaning, std::size_t size) {
+  if (label[0] < 'A' || label[0] > 'Z' || label[1] != ' ' || label[2] == '\0') return 0;
+  char noun[kMeaningSize];
+  menu_label_meaning(label + 2, noun, sizeof noun);
+  if (std::strcmp(noun, label + 2) == 0) return 0;
+  const char letter[] = {label[0], first_word_is_one_syllable(noun) ? '\0' : ' ', '\0'};
+  copy_field(meaning, size, letter);
+  return append_whole_chars(meaning, size, noun);
+}
+
 // One label of a menu path as the menu says it: the menu's own name, its
-// word or its row of nouns; what none of them gives stays as written.
+// word or its row of nouns; what none of them gives stays as written. The
+// Help menu's "About" item names the program as written, then 정보.
 static void menu_label_meaning(const char *label, char *meaning, std::size_t size) {
   copy_field(meaning, size, label);
   for (const MenuLabel &m : kMenuLabels)
     if (std::strcmp(label, m.english) == 0) return (void)copy_field(meaning, size, m.korean);
+  if (std::strncmp(label, "About ", 6) == 0 && label[6] != '\0') {
+    copy_field(meaning, size, label + 6);
+    append_whole_chars(meaning, size, " ");
+    append_whole_chars(meaning, size, kMenuLabelAbout);
+    return;
+  }
   char found[kMeaningSize];
+  if (lettered_label(label, found, sizeof found)) return (void)copy_field(meaning, size, found);
   int done = std::strchr(label, ' ') != nullptr ? compound_label(label, found, sizeof found) ||
                                                        noun_row_label(label, found, sizeof found)
                                                  : label_word_meaning(label, 1, found, sizeof found);
@@ -657,19 +736,33 @@ static int menu_path_meaning(const char *path, char *meaning, std::size_t size) 
 }
 
 // A menu path's meaning when the node's word is one: its own text, or the
-// long name saved for its placeholder. The meaning must fit a predicate
-// text; a longer one stays as written in English.
+// long name saved for its placeholder. A meaning longer than a predicate
+// text goes to the placeholder's output slot, as a long name does; without
+// one it stays as written in English.
 static int set_menu_path_meaning(ParseNode *node) {
   const char *path = node->DICT;
   const char *placeholder = std::strstr(node->EPRED, kPrnounPrefix);
+  int index = -1;
   if (placeholder != nullptr) {
     char d = placeholder[std::strlen(kPrnounPrefix)];
-    int index = d >= '0' && d <= '9' ? d - '0' : -1;
+    index = d >= '0' && d <= '9' ? d - '0' : -1;
     if (index < 0 || index >= prnoun_count || index >= kPrnounSlots) return 0;
     path = prnoun_texts[index];
   }
   char meaning[kMeaningSize];
-  if (!menu_path_meaning(path, meaning, sizeof meaning) || std::strlen(meaning) >= kPredTextSize) return 0;
+  if (!menu_path_meaning(path, meaning, sizeof meaning)) return 0;
+  if (std::strlen(meaning) >= kPredTextSize) {
+    // The slot's text is written in the word's place; the word itself, the
+    // last label, still gives its particle the sound it ends in (표시를).
+    const char *last = std::strrchr(meaning, '-');
+    char ksc[kMeaningSize];
+    convert_korean_code(ksc, "-nk", meaning);
+    if (index < 0 || last == nullptr || std::strlen(last + 2) >= kPredTextSize || !put_in_name_slot(node, index, ksc))
+      return 0;
+    set_pred(node, new_pred_cell(last + 2));
+    node->meaning_mark = kMeaningFinal;
+    return 1;
+  }
   set_pred(node, new_pred_cell(meaning));
   node->meaning_mark = kMeaningFinal;
   return 1;

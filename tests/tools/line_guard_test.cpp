@@ -138,6 +138,13 @@ TEST(LineGuardTest, GuardedCharactersComeBackAroundTheEnginesResult) {
       {"moved-placeholders", "\U0001F600 Home \U0001F44D", kSecond + " Home " + kFirst,
        "\U0001F44D Home \U0001F600"},
       {"invalid-byte-beside-a-translation", "Home \xFF", ksc("홈") + " " + kFirst, "홈 \xFF"},
+      // The engine's own hyphen of a menu path, whose labels an en dash
+      // divided, stays; an en dash between clauses or numbers comes back.
+      {"menu-path-hyphen", "Edit \u2013 Copy", ksc("편집 - 복사"), "편집 - 복사"},
+      {"menu-path-hyphen-before-a-name", "Tools \u2013 LibreOffice", ksc("도구") + " - LibreOffice",
+       "도구 - LibreOffice"},
+      {"dash-between-clauses", "Home \u2013 Contact us", ksc("홈") + " -- " + ksc("문의하기"), "홈 \u2013 문의하기"},
+      {"dash-between-numbers", "10 \u2013 20 pages", "10 - 20 " + ksc("페이지"), "10 \u2013 20 페이지"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

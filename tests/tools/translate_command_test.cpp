@@ -2408,6 +2408,38 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
   expect_translations("translate --field computer", cases);
 }
 
+// Labels of menu paths that are no plain noun: the Help menu's "About" item
+// (the program's name as written, then 정보), a letter before its noun (Y축,
+// Y축 제목, X 오차 막대), a plural read as the field's noun (axes 축, not 도끼), a
+// feature's joined name (AutoCorrect), a label the menu names apart from its
+// adjective (Normal 표준). A path whose Korean is too long for a word's
+// meaning is still written whole, its particle after the last label; an en
+// dash between labels is the path's hyphen. "About" before an article or a
+// pronoun opens a clause.
+TEST(TranslateCommandTest, MenuPathLabelsOfTheirOwn) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Choose Help - About Writer.", "도움말 - Writer 정보를 선택하십시오.\n"},
+      {"Open Help - About LibreOffice.", "도움말 - LibreOffice 정보를 여십시오.\n"},
+      {"Read the Preface - About This Guide.", "서문을 읽으십시오 -- 이 안내서에 대해\n"},
+      {"Choose View - Normal.", "보기 - 표준을 선택하십시오.\n"},
+      {"Choose Format - Axes - Y Axis.", "서식 - 축 - Y축을 선택하십시오.\n"},
+      {"Choose Format - Z Axis Title.", "서식 - Z축 제목을 선택하십시오.\n"},
+      {"Click Insert - X Error Bars.", "삽입 - X 오차 막대를 클릭하십시오.\n"},
+      {"Choose Tools - AutoCorrect - Replace.", "도구 - 자동 고침 - 바꾸기를 선택하십시오.\n"},
+      {"Choose Tools - Options - LibreOffice - Advanced.", "도구 - 옵션 - LibreOffice - 고급을 선택하십시오.\n"},
+      {"Choose Tools - Options - LibreOffice Writer - Formatting Aids - Display.",
+       "도구 - 옵션 - LibreOffice Writer - 서식 도우미 - 표시를 선택하십시오.\n"},
+      {"Choose Tools - Options - LibreOffice Writer - Formatting Aids - General.",
+       "도구 - 옵션 - LibreOffice Writer - 서식 도우미 - 일반을 선택하십시오.\n"},
+      {"Choose Insert \u2013 Picture.", "삽입 - 그림을 선택하십시오.\n"},
+      {"The disk is full \u2013 delete some files.", "그 디스크는 가득 차 있습니다 \u2013 일부 파일을 삭제하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Instructions of help texts: a verb phrase after an instruction is the next
 // instruction, even where the link hangs on the first one's object (no 그것은
 // and a statement); "OK" before "button" names the button (확인 버튼); a

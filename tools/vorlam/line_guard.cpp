@@ -305,9 +305,30 @@ class Restorer {
     pending_.append(output_, u.at, u.size);
   }
 
+  // A unit of the result that is a KS C 5601 pair (Korean the engine wrote).
+  bool is_korean(int o) const {
+    return o >= 0 && o < static_cast<int>(o_units_.size()) && o_units_[o].size == 2 && o_units_[o].placeholder < 0;
+  }
+
+  // The engine's own "-" between Korean words ("삽입 - 그림", a menu path
+  // whose labels an en dash divided): Korean menus write the hyphen, so the
+  // engine's mark stays. A dash between clauses, which the engine writes
+  // "--", gets its original back.
+  bool keeps_engine_hyphen(const Move &m, int p) const {
+    const bool en_dash = line_.pieces[p].original == "\xE2\x80\x93";
+    if (!en_dash || m.o < 2 || m.o + 2 >= static_cast<int>(o_units_.size())) return false;
+    return is_mark(m.o, '-') && is_mark(m.o - 1, ' ') && is_mark(m.o + 1, ' ') &&
+           (is_korean(m.o - 2) || is_korean(m.o + 2));
+  }
+
   void put_kept(const Move &m) {
     for (int p : empties_[m.e]) put_back(p);
     int p = owner_[m.e];
+    if (p >= 0 && line_.pieces[p].placeholder < 0 && m.step == Step::kKeep && keeps_engine_hyphen(m, p)) {
+      emitted_[p] = 1;
+      put_result_unit(m.o);
+      return;
+    }
     if (p >= 0 && line_.pieces[p].placeholder < 0) {
       if (!emitted_[p]) put_original(p);  // a stand-in of several units is written once
       return;
