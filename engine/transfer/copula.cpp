@@ -109,9 +109,44 @@ static int denied_ability_made_active(treenode *n) {
   return 1;
 }
 
+// "The file can be found in the folder", "More information can be found
+// here": where one can find a thing is said actively with the thing as the
+// topic, 그 파일은 그 폴더에서 찾을 수 있습니다; the passive (발견될 수 있다)
+// reads as a thing that may happen to be discovered. The topic stands
+// first, where the subject stands; a question asks about finding the thing
+// and keeps it the object (그 파일을 찾을 수 있습니까?).
+static int findable_made_active(treenode *n) {
+  if (n->POS != sym::VERB || tree_feature(n, sym::PASSIV) != 1 || std::strcmp(n->name, "find") != 0) return 0;
+  if (std::strcmp(n->auxverb, "can") != 0 && std::strcmp(n->auxverb, "could") != 0) return 0;
+  if (find_child_relation(n, sym::SUBJ) != nullptr || find_child_relation(n, sym::OBJ2) != nullptr) return 0;
+  treenode *thing = find_child_relation(n, sym::OBJ);
+  if (thing == nullptr) return 0;
+  // The tree keeps the stems (발견하, 찾): the citation forms less their ending.
+  char discover[32], find[32], ending[16];
+  if (!copy_kword(discover, kFoundPassiveActive) || !copy_kword(find, kFindActive) ||
+      !copy_kword(ending, kPredicateEnding) || !has_suffix(discover, ending) || !has_suffix(find, ending))
+    return 0;
+  discover[std::strlen(discover) - std::strlen(ending)] = '\0';
+  find[std::strlen(find) - std::strlen(ending)] = '\0';
+  char topic[16];
+  if (std::strcmp(n->key, discover) != 0 || !copy_kword(topic, kTopicParticle)) return 0;
+  copy_field(n->key, find);
+  if (n->relation != sym::QUES) {
+    copy_field(thing->particle, topic);
+    thing->relation = sym::SUBJ;
+  }
+  transfer_trace("findable made active at '%s'(%p)\n", n->name, static_cast<void *>(n));
+  set_tree_feature(n, sym::PASSIV, 0);
+  return 1;
+}
+
 void ability_negation(treenode *n) {
   static const char *const kModals[] = {"", "will", "would", "may", "might", "should"};
-  if (n == nullptr || tree_feature(n, sym::NEG) != 1 || n->meta != nullptr) return;
+  if (n == nullptr || n->meta != nullptr) return;
+  if (tree_feature(n, sym::NEG) != 1) {
+    findable_made_active(n);
+    return;
+  }
   if (denied_ability_made_active(n)) return;
   int modal = 0;
   for (const char *m : kModals) modal |= std::strcmp(n->auxverb, m) == 0;
