@@ -3000,7 +3000,8 @@ TEST(TranslateCommandTest, FoundingAndFinding) {
 // 있습니다), in either field; a question keeps it the object, and the
 // negative keeps its own shape. A person gone to takes 에게, a place 으로
 // (이동하다 for a place in a document); "display" says 표시하다 in general
-// texts too, whose passive is 표시되다, and 전시하다 of things on show. A
+// texts too, whose passive is 표시되다, 전시하다 of works on show and 보여
+// 주다 of a quality shown; clip art on a screen is still shown (표시하다). A
 // body of people told, and nothing said, is let know (위원회에 알리다); a
 // thing told is what is said.
 TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
@@ -3015,6 +3016,7 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
       {"Go to the station.", "그 역으로 가십시오.\n"},
       {"The message is displayed.", "그 메시지는 표시됩니다.\n"},
       {"The gallery displays paintings.", "그 미술관은 그림을 전시합니다.\n"},
+      {"He displayed great courage.", "그는 큰 용기를 보여 줬습니다.\n"},
       {"Tell the committee.", "그 위원회에 알리십시오.\n"},
       {"Tell the joke.", "그 농담을 하십시오.\n"},
   };
@@ -3024,6 +3026,7 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
       {"Tell the committee.", "그 위원회에 알리십시오.\n"},
       {"Go to the nurse.", "그 간호사에게 가십시오.\n"},
       {"Go to the tab.", "그 탭으로 이동하십시오.\n"},
+      {"Display the clip art.", "그 클립 아트를 표시하십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
