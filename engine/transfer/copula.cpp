@@ -114,7 +114,8 @@ static int denied_ability_made_active(treenode *n) {
 // topic, 그 파일은 그 폴더에서 찾을 수 있습니다; the passive (발견될 수 있다)
 // reads as a thing that may happen to be discovered. The topic stands
 // first, where the subject stands; a question asks about finding the thing
-// and keeps it the object (그 파일을 찾을 수 있습니까?).
+// and keeps it the object (그 파일을 찾을 수 있습니까?). So does a person:
+// 그는 찾을 수 있습니다 would make him the finder (그를 찾을 수 있습니다).
 static int findable_made_active(treenode *n) {
   if (n->POS != sym::VERB || tree_feature(n, sym::PASSIV) != 1 || std::strcmp(n->name, "find") != 0) return 0;
   if (std::strcmp(n->auxverb, "can") != 0 && std::strcmp(n->auxverb, "could") != 0) return 0;
@@ -131,7 +132,7 @@ static int findable_made_active(treenode *n) {
   char topic[16];
   if (std::strcmp(n->key, discover) != 0 || !copy_kword(topic, kTopicParticle)) return 0;
   copy_field(n->key, find);
-  if (n->relation != sym::QUES) {
+  if (n->relation != sym::QUES && tree_feature(thing, sym::HUMAN) != 1) {
     copy_field(thing->particle, topic);
     thing->relation = sym::SUBJ;
   }

@@ -2997,8 +2997,9 @@ TEST(TranslateCommandTest, FoundingAndFinding) {
 }
 
 // Where one can find a thing is said actively, the thing the topic (찾을 수
-// 있습니다), in either field; a question keeps it the object, and the
-// negative keeps its own shape. A person gone to takes 에게, a place 으로
+// 있습니다), in either field; a question keeps it the object, as does a
+// person (as the topic he would be the finder), and the negative keeps its
+// own shape. A person gone to takes 에게, a place 으로
 // (이동하다 for a place in a document); "display" says 표시하다 in general
 // texts too, whose passive is 표시되다, 전시하다 of works on show and 보여
 // 주다 of a quality shown; clip art on a screen is still shown (표시하다). A
@@ -3011,6 +3012,7 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
   const Case cases[] = {
       {"Old notes can be found in the drawer.", "오래된 메모는 그 서랍에서 찾을 수 있습니다.\n"},
       {"Can the key be found?", "그 열쇠를 찾을 수 있습니까?\n"},
+      {"He can be found in the office.", "그 사무실에서 그를 찾을 수 있습니다.\n"},
       {"The photo could not be found.", "그 사진을 찾을 수 없었습니다.\n"},
       {"Go to the nurse.", "그 간호사에게 가십시오.\n"},
       {"Go to the station.", "그 역으로 가십시오.\n"},
