@@ -109,22 +109,58 @@ static int denied_ability_made_active(treenode *n) {
   return 1;
 }
 
+// The tree keeps the stems of predicates (있, 찾), the literals their
+// citation forms (있다, 찾다): the literal less its ending. 0 when it does
+// not fit or has no ending, and out is then not to be used.
+static int predicate_stem(char *out, std::size_t size, const char *literal) {
+  char ending[16];
+  if (!copy_kword(out, size, literal) || !copy_kword(ending, kPredicateEnding) || !has_suffix(out, ending)) return 0;
+  out[std::strlen(out) - std::strlen(ending)] = '\0';
+  return 1;
+}
+
+// "The file can be found in the folder", "More information can be found
+// here": where one can find a thing is said actively with the thing as the
+// topic, 그 파일은 그 폴더에서 찾을 수 있습니다; the passive (발견될 수 있다)
+// reads as a thing that may happen to be discovered. The topic stands
+// first, where the subject stands; a question asks about finding the thing
+// and keeps it the object (그 파일을 찾을 수 있습니까?). So does a person:
+// 그는 찾을 수 있습니다 would make him the finder (그를 찾을 수 있습니다).
+static int findable_made_active(treenode *n) {
+  if (n->POS != sym::VERB || tree_feature(n, sym::PASSIV) != 1 || std::strcmp(n->name, "find") != 0) return 0;
+  if (std::strcmp(n->auxverb, "can") != 0 && std::strcmp(n->auxverb, "could") != 0) return 0;
+  if (find_child_relation(n, sym::SUBJ) != nullptr || find_child_relation(n, sym::OBJ2) != nullptr) return 0;
+  treenode *thing = find_child_relation(n, sym::OBJ);
+  if (thing == nullptr) return 0;
+  char discover[32], find[32], topic[16];
+  if (!predicate_stem(discover, sizeof discover, kFoundPassiveActive) || !predicate_stem(find, sizeof find, kFindActive))
+    return 0;
+  if (std::strcmp(n->key, discover) != 0 || !copy_kword(topic, kTopicParticle)) return 0;
+  copy_field(n->key, find);
+  if (n->relation != sym::QUES && tree_feature(thing, sym::HUMAN) != 1) {
+    copy_field(thing->particle, topic);
+    thing->relation = sym::SUBJ;
+  }
+  transfer_trace("findable made active at '%s'(%p)\n", n->name, static_cast<void *>(n));
+  set_tree_feature(n, sym::PASSIV, 0);
+  return 1;
+}
+
 void ability_negation(treenode *n) {
   static const char *const kModals[] = {"", "will", "would", "may", "might", "should"};
-  if (n == nullptr || tree_feature(n, sym::NEG) != 1 || n->meta != nullptr) return;
+  if (n == nullptr || n->meta != nullptr) return;
+  if (tree_feature(n, sym::NEG) != 1) {
+    findable_made_active(n);
+    return;
+  }
   if (denied_ability_made_active(n)) return;
   int modal = 0;
   for (const char *m : kModals) modal |= std::strcmp(n->auxverb, m) == 0;
   if (!modal) return;
-  char noun[16], existence[16], nonexistence[16], ending[16];
-  if (!copy_kword(noun, kIdiomAbilityNoun) || !copy_kword(existence, kIdiomExistence) ||
-      !copy_kword(nonexistence, kIdiomNonExistence) || !copy_kword(ending, kPredicateEnding))
+  char noun[16], existence[16], nonexistence[16];
+  if (!copy_kword(noun, kIdiomAbilityNoun) || !predicate_stem(existence, sizeof existence, kIdiomExistence) ||
+      !predicate_stem(nonexistence, sizeof nonexistence, kIdiomNonExistence))
     return;
-  // The tree keeps the stems (있, 없): the citation forms less their ending.
-  const std::size_t cut = std::strlen(ending);
-  if (!has_suffix(existence, ending) || !has_suffix(nonexistence, ending)) return;
-  existence[std::strlen(existence) - cut] = '\0';
-  nonexistence[std::strlen(nonexistence) - cut] = '\0';
   char ability[40];
   if (!format_field(ability, sizeof ability, " %s %s", noun, existence) || !has_suffix(n->key, ability)) return;
   char word[sizeof n->key];

@@ -7,6 +7,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
+#include "engine/parser/pattern.h"
 #include "engine/parser/rules.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
@@ -469,6 +470,30 @@ void choose_found(ParseNode *node) {
   if (can && test_indic(node, sym::NEG)) return;
   set_node_meaning(node, kFoundPassiveActive, 1);
   transfer_trace("%s %s: found, the passive of discovering\n", kWho, node->EPRED);
+}
+
+// "Tell the user.", "Tell the team.": "tell" with only the one told, and
+// nothing said, is letting him know (사용자에게 알리다); 말하다 read the one
+// told as the thing said (팀을 말하다). A person is told with 에게, a body
+// of people as one (팀에 알리다) with 에.
+// What is said ("tell the story"), a second object, a clause or an
+// infinitive keep 말하다 and their own shapes.
+static void choose_told_one(ParseNode *node) {
+  static const char *const kToldBodies[] = {"team", "group", "department", "staff", "company", "office",
+                                            "police", "committee", "board", "management"};
+  if (test_indic(node, sym::PASSIV) || node->meaning_mark == kMeaningFinal) return;
+  ParseNode *told = get_child_role(node, sym::OBJ);
+  if (told == nullptr || told->DINDEX <= node->DINDEX) return;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child != told && c->relation != sym::MODS && c->relation != sym::SUBJ) return;
+  const int person = test_indic(told, sym::HUMAN);
+  const int body = !person && told->POS == sym::NOUN &&
+                   word_in_table(told->EPRED, kToldBodies, static_cast<int>(sizeof kToldBodies / sizeof kToldBodies[0]));
+  if (!person && !body) return;
+  set_node_meaning(node, kToldOneMeaning, 1);
+  move_child_role(node, told, sym::OBJ, sym::ADJUNCT);
+  set_fword_and_efword(told, new_fword_cell(person ? kObj2Particle : kToldBodyParticle));
+  transfer_trace("%s %s: told %s, letting know\n", kWho, node->EPRED, told->EPRED);
 }
 
 // "He was born in 1999": "bear" in its form "born" and the passive is the
@@ -1278,6 +1303,7 @@ void choose_word_translation(ParseNode *node) {
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
   if (word_is(w, "bear")) choose_born(node);
   if (word_is(w, "find")) choose_found(node);
+  if (word_is(w, "tell")) choose_told_one(node);
   if (choose_used_to(node)) return;
   if (word_is(w, "come") && come_time_to(node)) return;
   if (linking_verb(w) && choose_linking_verb(node)) return;

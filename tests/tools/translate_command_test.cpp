@@ -1843,7 +1843,7 @@ TEST(TranslateCommandTest, ParticiplesThatSpellAnotherVerbsBase) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"The file can be found in the folder.", "그 파일은 그 폴더에서 발견될 수 있습니다.\n"},
+      {"The file can be found in the folder.", "그 파일은 그 폴더에서 찾을 수 있습니다.\n"},
       {"If the name is found, the program stops.", "그 이름이 발견되면 그 프로그램은 멈춥니다.\n"},
       {"No errors were found.", "아무 오류도 발견되지 않았습니다.\n"},
       {"You can open the file.", "사용자는 그 파일을 열 수 있습니다.\n"},
@@ -3124,11 +3124,48 @@ TEST(TranslateCommandTest, FoundingAndFinding) {
       {"He founded the company.", "그는 그 회사를 설립했습니다.\n"},
       {"The school was founded in 1990.", "그 학교는 1990년에 설립됐습니다.\n"},
       {"He found the key.", "그는 그 열쇠를 찾았습니다.\n"},
-      {"The file can be found in the folder.", "그 파일은 그 폴더에서 발견될 수 있습니다.\n"},
+      {"The file can be found in the folder.", "그 파일은 그 폴더에서 찾을 수 있습니다.\n"},
       {"No errors were found.", "아무 오류도 발견되지 않았습니다.\n"},
       {"The option is found in the menu.", "그 선택 사항은 그 메뉴에서 발견됩니다.\n"},
   };
   expect_translations("translate", cases);
+}
+
+// Where one can find a thing is said actively, the thing the topic (찾을 수
+// 있습니다), in either field; a question keeps it the object, as does a
+// person (as the topic he would be the finder), and the negative keeps its
+// own shape. A person gone to takes 에게, a place 으로
+// (이동하다 for a place in a document); "display" says 표시하다 in general
+// texts too, whose passive is 표시되다, 전시하다 of works on show and 보여
+// 주다 of a quality shown; clip art on a screen is still shown (표시하다). A
+// body of people told, and nothing said, is let know (위원회에 알리다); a
+// thing told is what is said.
+TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Old notes can be found in the drawer.", "오래된 메모는 그 서랍에서 찾을 수 있습니다.\n"},
+      {"Can the key be found?", "그 열쇠를 찾을 수 있습니까?\n"},
+      {"He can be found in the office.", "그 사무실에서 그를 찾을 수 있습니다.\n"},
+      {"The photo could not be found.", "그 사진을 찾을 수 없었습니다.\n"},
+      {"Go to the nurse.", "그 간호사에게 가십시오.\n"},
+      {"Go to the station.", "그 역으로 가십시오.\n"},
+      {"The message is displayed.", "그 메시지는 표시됩니다.\n"},
+      {"The gallery displays paintings.", "그 미술관은 그림을 전시합니다.\n"},
+      {"He displayed great courage.", "그는 큰 용기를 보여 줬습니다.\n"},
+      {"Tell the committee.", "그 위원회에 알리십시오.\n"},
+      {"Tell the joke.", "그 농담을 하십시오.\n"},
+  };
+  expect_translations("translate", cases);
+  const Case computer[] = {
+      {"Old notes can be found in the drawer.", "오래된 메모는 그 서랍에서 찾을 수 있습니다.\n"},
+      {"Tell the committee.", "그 위원회에 알리십시오.\n"},
+      {"Go to the nurse.", "그 간호사에게 가십시오.\n"},
+      {"Go to the tab.", "그 탭으로 이동하십시오.\n"},
+      {"Display the clip art.", "그 클립 아트를 표시하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
 }
 
 // Words read as the wrong lemma or part of speech: "leaves" is the plural of
