@@ -58,6 +58,33 @@ void little_modifier(ParseNode *node) {
   }
 }
 
+// "never" left only its mark on the negated verb: 절대 before the verb
+// (절대 삭제되지 않는다). "seldom", "rarely" and "hardly" before a negated
+// verb say how little of it there is: 거의 ... 않다, not 드물게 ... 않다.
+void never_and_near_negations(ParseNode *node) {
+  if (!test_indic(node, sym::NEG)) return;
+  static const char *const kNearNegations[] = {"seldom", "rarely", "hardly"};
+  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next) {
+    if (!in_list(m->DICT, kNearNegations) || m->meaning_mark == kMeaningFinal) continue;
+    set_pred(m, new_pred_cell(kLittleAdverb));
+    m->meaning_mark = kMeaningFinal;
+    transfer_trace("%s %s: %s as almost not\n", kWho, node->EPRED, m->DICT);
+  }
+  if (!test_indic(node, sym::NEVERNEG)) return;
+  set_indic(node, sym::NEVERNEG, false);
+  // "never able to" becomes the ability expression (할 수 없다), whose 수
+  // would come between 절대 and its verb: it keeps the plain negation.
+  const ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (epred_is(complement, "able") || epred_is(complement, "unable")) return;
+  ParseNode *adverb = add_word_child(node, kNeverAdverb, sym::MODS, sym::ADV, sym::AVP);
+  // The adverb keeps the English word: a word without a lemma is dropped on
+  // its way to the Korean tree.
+  copy_field(adverb->EPRED, "never");
+  copy_field(adverb->DICT, "never");
+  adverb->meaning_mark = kMeaningFinal;
+  transfer_trace("%s %s: never\n", kWho, node->EPRED);
+}
+
 int choose_object_infinitive(ParseNode *node);
 
 // Step 7. Returns 1 when the choice ends.
@@ -1241,6 +1268,7 @@ void choose_word_translation(ParseNode *node) {
   control_infinitive_as_purpose(node);
   gap_infinitive_as_relative(node);
   little_modifier(node);
+  never_and_near_negations(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
   if (word_is(w, "bear")) choose_born(node);
