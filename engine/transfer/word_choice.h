@@ -164,6 +164,9 @@ int split_have_little(ParseNode *node);
 // A new word node (one PRED cell holding the text) attached to the parent
 // with the role, at the parent's own position. Returns it.
 ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos, int cat);
+// A Korean adverb (the text) added to the node's modifiers with its meaning
+// settled, standing for the English word epred (dictionary form dict).
+ParseNode *add_settled_adverb(ParseNode *node, const char *korean, const char *epred, const char *dict);
 void choose_find_ocomp(ParseNode *node);
 void choose_remain_object(ParseNode *node);
 void choose_listed_object_verb(ParseNode *node);

@@ -125,12 +125,8 @@ int keeps_a_state(ParseNode *node) {
   if (state == nullptr || state->POS != sym::ADJ || state->CAT != sym::AJP) return 0;
   choose_copula_meaning(node);
   if (node->POS != sym::ADJ) return 0;  // no predicate of the adjective ("current" 현재): the verb keeps its meaning
-  ParseNode *adverb = add_word_child(node, kStateGoesOn, sym::MODS, sym::ADV, sym::AVP);
-  // The adverb stands for the verb: a word without an English lemma is
-  // dropped as empty on its way to the Korean tree.
-  copy_field(adverb->EPRED, node->EPRED);
-  copy_field(adverb->DICT, node->DICT);
-  adverb->meaning_mark = kMeaningFinal;
+  // The adverb stands for the verb.
+  add_settled_adverb(node, kStateGoesOn, node->EPRED, node->DICT);
   return 1;
 }
 

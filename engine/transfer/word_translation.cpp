@@ -76,12 +76,7 @@ void never_and_near_negations(ParseNode *node) {
   // would come between 절대 and its verb: it keeps the plain negation.
   const ParseNode *complement = get_child_role(node, sym::SCOMP);
   if (epred_is(complement, "able") || epred_is(complement, "unable")) return;
-  ParseNode *adverb = add_word_child(node, kNeverAdverb, sym::MODS, sym::ADV, sym::AVP);
-  // The adverb keeps the English word: a word without a lemma is dropped on
-  // its way to the Korean tree.
-  copy_field(adverb->EPRED, "never");
-  copy_field(adverb->DICT, "never");
-  adverb->meaning_mark = kMeaningFinal;
+  add_settled_adverb(node, kNeverAdverb, "never", "never");
   transfer_trace("%s %s: never\n", kWho, node->EPRED);
 }
 
@@ -1532,13 +1527,8 @@ int split_have_little(ParseNode *node) {
       test_indic(object, sym::DEF) || test_indic(object, sym::INDEF))
     return 0;
   unlink_child_role(object, amods, sym::AMODS);
-  ParseNode *adverb = add_word_child(node, kLittleAdverb, sym::MODS, sym::ADV, sym::AVP);
-  // The adverb still stands for "little" (a word without an English lemma
-  // is dropped as empty on its way to the Korean tree), and its meaning is
-  // settled, as that of step 1 is.
-  copy_field(adverb->EPRED, amods->EPRED);
-  copy_field(adverb->DICT, amods->DICT);
-  adverb->meaning_mark = kMeaningFinal;
+  // The adverb still stands for "little".
+  add_settled_adverb(node, kLittleAdverb, amods->EPRED, amods->DICT);
   set_indic(node, sym::NEG, true);
   transfer_trace("%s %s: have little\n", kWho, node->EPRED);
   return 1;
@@ -1552,6 +1542,16 @@ ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos
   child->DINDEX = parent->DINDEX;
   attach_child(parent, role, child);
   return child;
+}
+
+ParseNode *add_settled_adverb(ParseNode *node, const char *korean, const char *epred, const char *dict) {
+  ParseNode *adverb = add_word_child(node, korean, sym::MODS, sym::ADV, sym::AVP);
+  // A word without an English lemma is dropped as empty on its way to the
+  // Korean tree; the meaning is settled, as that of step 1 is.
+  copy_field(adverb->EPRED, epred);
+  copy_field(adverb->DICT, dict);
+  adverb->meaning_mark = kMeaningFinal;
+  return adverb;
 }
 
 void choose_amount_shift(ParseNode *node) {
