@@ -7,6 +7,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
+#include "engine/parser/preparse.h"
 #include "engine/parser/rules.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
@@ -59,8 +60,10 @@ void little_modifier(ParseNode *node) {
 }
 
 // "never" left only its mark on the negated verb: 절대 before the verb
-// (절대 삭제되지 않는다). "seldom", "rarely" and "hardly" before a negated
-// verb say how little of it there is: 거의 ... 않다, not 드물게 ... 않다.
+// (절대 삭제되지 않는다), or 한 번도 when the verb tells what has happened
+// (past or perfect: 한 번도 열리지 않았다, not the 절대 of a rule).
+// "seldom", "rarely" and "hardly" before a negated verb say how little of it
+// there is: 거의 ... 않다, not 드물게 ... 않다.
 void never_and_near_negations(ParseNode *node) {
   if (!test_indic(node, sym::NEG)) return;
   static const char *const kNearNegations[] = {"seldom", "rarely", "hardly"};
@@ -76,7 +79,10 @@ void never_and_near_negations(ParseNode *node) {
   // would come between 절대 and its verb: it keeps the plain negation.
   const ParseNode *complement = get_child_role(node, sym::SCOMP);
   if (epred_is(complement, "able") || epred_is(complement, "unable")) return;
-  add_settled_adverb(node, kNeverAdverb, "never", "never");
+  // A modal's past form ("should never", "would never") tells no past deed.
+  const bool happened =
+      (test_indic(node, sym::PAST) || test_indic(node, sym::PERFECT)) && !is_modal_auxiliary(node->AUXVERB);
+  add_settled_adverb(node, happened ? kNeverOnceAdverb : kNeverAdverb, "never", "never");
   transfer_trace("%s %s: never\n", kWho, node->EPRED);
 }
 

@@ -2866,8 +2866,10 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
 }
 
 // "never" negates the verb and says so with 절대 right before it, through
-// an auxiliary too; "seldom", "rarely" and "hardly" before a verb are 거의
-// with the verb negated; a plain "not" gets no adverb.
+// an auxiliary too, or with 한 번도 when the verb tells what has happened
+// (past or perfect, not a modal's past form); "seldom", "rarely" and
+// "hardly" before a verb are 거의 with the verb negated; a plain "not" gets
+// no adverb.
 TEST(TranslateCommandTest, NeverAndNearNegations) {
   struct Case {
     const char *input, *expect;
@@ -2876,7 +2878,9 @@ TEST(TranslateCommandTest, NeverAndNearNegations) {
       {"The file is never deleted.", "그 파일은 절대 삭제되지 않습니다.\n"},
       {"Never use a blank password.", "빈 암호를 절대 사용하지 마십시오.\n"},
       {"He never reads the file.", "그는 그 파일을 절대 읽지 않습니다.\n"},
-      {"It has never been opened.", "그것은 절대 열리지 않았습니다.\n"},
+      {"It has never been opened.", "그것은 한 번도 열리지 않았습니다.\n"},
+      {"The file was never deleted.", "그 파일은 한 번도 삭제되지 않았습니다.\n"},
+      {"The update would never finish.", "그 업데이트는 절대 끝나지 않을 것입니다.\n"},
       {"The file is not deleted.", "그 파일은 삭제되지 않습니다.\n"},
       {"The program rarely crashes.", "그 프로그램은 거의 다운되지 않습니다.\n"},
       {"The program seldom crashes.", "그 프로그램은 거의 다운되지 않습니다.\n"},
