@@ -326,8 +326,12 @@ static const char *first_pred_text(const ParseNode *node) {
 int print_parse_node(const ParseNode *node, std::FILE *out) {
   if (node == nullptr) return 0;
   std::fprintf(out, "INDIC\t");
+  // An indicator without a name (one set only by the engine) by its number.
   for (int code = kIndicFirst; code <= kIndicLast; ++code)
-    if (test_indic(node, code)) std::fprintf(out, "%s ", symbol_name(code));
+    if (test_indic(node, code)) {
+      if (symbol_name(code)[0] != '\0') std::fprintf(out, "%s ", symbol_name(code));
+      else std::fprintf(out, "%d ", code);
+    }
   std::fprintf(out, "\nIDIOM\t%d\nDINDEX\t%d\n", node->IDIOM, node->DINDEX);
   std::fprintf(out, "CAT\t%s\nPOS\t%s\n", symbol_name(node->CAT), symbol_name(node->POS));
   char shown[kFwordTextSize * 2];  // Korean texts are printed in KS C 5601

@@ -324,6 +324,9 @@ constexpr int M_ANY = 609;
 constexpr int DEMONST = 610;
 constexpr int CAPITAL = 611;
 constexpr int HYPHEN = 612;
+// The negation of a verb phrase came from "never" (절대 ... 않다). Set and read
+// only on ParseNodes; it has no name, so no rule or data file can call it.
+constexpr int NEVERNEG = 613;
 constexpr int NUMS = 800;
 constexpr int DETS = 801;
 constexpr int TENSES = 802;

@@ -224,8 +224,11 @@ int adverb_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   const KgenDicEntry *e = GET_DIC_INFO(kword(c), sym::ADV, kDicModeM);
   if (std::strcmp(e->m, "S") == 0) r = kSentenceAdverbRank;
   // 거의 of "little" says how much of the predicate there is: right before
-  // it, after the thing there is little of (돈이 거의 없다).
-  else if (matches_kword(kword(c), kLittleAdverb)) r = get_rank(sym::PRED, nullptr) - 20;
+  // it, after the thing there is little of (돈이 거의 없다); 절대 and 한 번도
+  // of "never" as well (암호를 절대 쓰지 마십시오).
+  else if (matches_kword(kword(c), kLittleAdverb) || matches_kword(kword(c), kNeverAdverb) ||
+           matches_kword(kword(c), kNeverOnceAdverb))
+    r = get_rank(sym::PRED, nullptr) - 20;
   else if (asks_place_or_time_of_deed(c)) r = get_rank(sym::PRED, nullptr) - 20;
   else if (std::strcmp(e->m, "VP") == 0) r = rank_of_subject(s_head) + 40;
   // A wh-adverb of a question stands where Korean asks it, after the subject

@@ -186,7 +186,12 @@ ParseNode *vp138(ParseNode *const *c) {
   return finish_build(r, "vp138", 1.4, c, 2, 1);
 }
 
-ParseNode *vp139(ParseNode *const *c) { return finish_build(preverb_negated(c), "vp139", 1.0, c, 2, 1); }
+// "never reads": negated, and marked so that transfer says 절대 before the verb.
+ParseNode *vp139(ParseNode *const *c) {
+  ParseNode *r = preverb_negated(c);
+  set_indic(r, NEVERNEG, true);
+  return finish_build(r, "vp139", 1.0, c, 2, 1);
+}
 
 ParseNode *vp140(ParseNode *const *c) {
   ParseNode *r = preverb_negated(c);

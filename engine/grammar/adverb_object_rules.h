@@ -33,7 +33,7 @@ inline constexpr const char *kNotPlainPreverbAdverbs[] = {"and", "or",  "but",  
 inline constexpr const char *kNotCoordinatedPreverbAdverbs[] = {"not", "abroad", "never", "then"};
 // Adverbs before a verb phrase that negate it while they stay its modifier
 // (DICT text).
-inline constexpr const char *kPreverbNearNegations[] = {"seldom", "hardly"};
+inline constexpr const char *kPreverbNearNegations[] = {"seldom", "hardly", "rarely"};
 // Words that vp141 leaves to the rules made for them or that modify no verb
 // phrase after it (PRED text): negations, conjunctions and focus words.
 inline constexpr const char *kNotPlainPostverbAdverbs[] = {"but", "not",  "never", "or",

@@ -276,8 +276,12 @@ void take_tense(ParseNode *node, const ParseNode *aux) {
 }
 
 // N: NEG when the auxiliary or the phrase is negated (a conjunct takes it
-// from the two constituents, not from its own bit).
-void merge_negation(ParseNode *node, ParseNode *const *c) { from_either(node, NEG, c[0], c[1]); }
+// from the two constituents, not from its own bit). The mark of a "never"
+// goes with it ("can never open").
+void merge_negation(ParseNode *node, ParseNode *const *c) {
+  from_either(node, NEG, c[0], c[1]);
+  from_either(node, NEVERNEG, c[0], c[1]);
+}
 
 // A: the auxiliary's word as AUXVERB (cut to the field, as every AUXVERB is).
 void mark_auxiliary(ParseNode *node, const ParseNode *aux) {
@@ -435,6 +439,7 @@ ParseNode *inverted_progressive_coordination(ParseNode *const *c, int role, cons
 ParseNode *negated_auxiliary(ParseNode *const *c, std::initializer_list<int> marks, const char *name, double weight) {
   ParseNode *r = copy_head(c[0]);
   set_indic(r, NEG, true);
+  set_indic(r, NEVERNEG, pred_is(c[1], "never"));
   for (int mark : marks) set_indic(r, mark, true);
   set_indic(r, PSMOD, false);
   return finish_build(r, name, weight, c, 2, 0);

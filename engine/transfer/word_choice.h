@@ -164,9 +164,10 @@ int split_have_little(ParseNode *node);
 // A new word node (one PRED cell holding the text) attached to the parent
 // with the role, at the parent's own position. Returns it.
 ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos, int cat);
-// A new adverb of the Korean text under the parent, standing for the English
-// word it says (whose lemma it takes), its meaning settled. Returns it.
-ParseNode *add_adverb_for(ParseNode *parent, const char *text, const ParseNode *word);
+// A new adverb of the Korean text under the parent, its meaning settled,
+// standing for the English word epred (dictionary form dict) it says.
+// Returns it.
+ParseNode *add_adverb_for(ParseNode *parent, const char *text, const char *epred, const char *dict);
 void choose_find_ocomp(ParseNode *node);
 void choose_remain_object(ParseNode *node);
 void choose_listed_object_verb(ParseNode *node);

@@ -126,7 +126,7 @@ int keeps_a_state(ParseNode *node) {
   if (state == nullptr || state->POS != sym::ADJ || state->CAT != sym::AJP) return 0;
   choose_copula_meaning(node);
   if (node->POS != sym::ADJ) return 0;  // no predicate of the adjective ("current" 현재): the verb keeps its meaning
-  add_adverb_for(node, kStateGoesOn, node);  // 계속 stands for the verb
+  add_adverb_for(node, kStateGoesOn, node->EPRED, node->DICT);  // 계속 stands for the verb
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
 #include "engine/parser/pattern.h"
+#include "engine/parser/preparse.h"
 #include "engine/parser/rules.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
@@ -57,6 +58,33 @@ void little_modifier(ParseNode *node) {
     transfer_trace("%s %s: little as an adverb\n", kWho, node->EPRED);
     return;
   }
+}
+
+// "never" left only its mark on the negated verb: 절대 before the verb
+// (절대 삭제되지 않는다), or 한 번도 when the verb tells what has happened
+// (past or perfect: 한 번도 열리지 않았다, not the 절대 of a rule).
+// "seldom", "rarely" and "hardly" before a negated verb say how little of it
+// there is: 거의 ... 않다, not 드물게 ... 않다.
+void never_and_near_negations(ParseNode *node) {
+  if (!test_indic(node, sym::NEG)) return;
+  static const char *const kNearNegations[] = {"seldom", "rarely", "hardly"};
+  for (ParseNode *m = get_child_role(node, sym::MODS); m != nullptr; m = m->next) {
+    if (!in_list(m->DICT, kNearNegations) || m->meaning_mark == kMeaningFinal) continue;
+    set_pred(m, new_pred_cell(kLittleAdverb));
+    m->meaning_mark = kMeaningFinal;
+    transfer_trace("%s %s: %s as almost not\n", kWho, node->EPRED, m->DICT);
+  }
+  if (!test_indic(node, sym::NEVERNEG)) return;
+  set_indic(node, sym::NEVERNEG, false);
+  // "never able to" becomes the ability expression (할 수 없다), whose 수
+  // would come between 절대 and its verb: it keeps the plain negation.
+  const ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (epred_is(complement, "able") || epred_is(complement, "unable")) return;
+  // A modal's past form ("should never", "would never") tells no past deed.
+  const bool happened =
+      (test_indic(node, sym::PAST) || test_indic(node, sym::PERFECT)) && !is_modal_auxiliary(node->AUXVERB);
+  add_adverb_for(node, happened ? kNeverOnceAdverb : kNeverAdverb, "never", "never");
+  transfer_trace("%s %s: never\n", kWho, node->EPRED);
 }
 
 int choose_object_infinitive(ParseNode *node);
@@ -1097,7 +1125,7 @@ int choose_thank_you_for(ParseNode *node) {
 // infinitive of the clause.
 static int state_once_held(ParseNode *node, ParseNode *toinf) {
   if (toinf == nullptr) return 0;
-  add_adverb_for(node, kFormerlyAdverb, node);  // 예전에 stands for "used"
+  add_adverb_for(node, kFormerlyAdverb, node->EPRED, node->DICT);  // 예전에 stands for "used"
   apply_choice(node, kWho, "used to be, a state once held", kExprUsedToState);
   return 1;
 }
@@ -1299,6 +1327,7 @@ void choose_word_translation(ParseNode *node) {
   control_infinitive_as_purpose(node);
   gap_infinitive_as_relative(node);
   little_modifier(node);
+  never_and_near_negations(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
   if (word_is(w, "bear")) choose_born(node);
@@ -1563,7 +1592,7 @@ int split_have_little(ParseNode *node) {
       test_indic(object, sym::DEF) || test_indic(object, sym::INDEF))
     return 0;
   unlink_child_role(object, amods, sym::AMODS);
-  add_adverb_for(node, kLittleAdverb, amods);  // 거의 still stands for "little"
+  add_adverb_for(node, kLittleAdverb, amods->EPRED, amods->DICT);  // 거의 still stands for "little"
   set_indic(node, sym::NEG, true);
   transfer_trace("%s %s: have little\n", kWho, node->EPRED);
   return 1;
@@ -1579,12 +1608,12 @@ ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos
   return child;
 }
 
-ParseNode *add_adverb_for(ParseNode *parent, const char *text, const ParseNode *word) {
+ParseNode *add_adverb_for(ParseNode *parent, const char *text, const char *epred, const char *dict) {
   ParseNode *adverb = add_word_child(parent, text, sym::MODS, sym::ADV, sym::AVP);
   // A word without an English lemma is dropped as empty on its way to the
   // Korean tree, so the adverb takes that of the word it stands for.
-  copy_field(adverb->EPRED, word->EPRED);
-  copy_field(adverb->DICT, word->DICT);
+  copy_field(adverb->EPRED, epred);
+  copy_field(adverb->DICT, dict);
   adverb->meaning_mark = kMeaningFinal;
   return adverb;
 }

@@ -1783,7 +1783,7 @@ TEST(TranslateCommandTest, LoneParticiplesArePassiveStates) {
   };
   const Case cases[] = {
       {"Not permitted.", "허용되지 않습니다.\n"},
-      {"Rarely used.", "드물게 사용됩니다.\n"},
+      {"Rarely used.", "거의 사용되지 않습니다.\n"},
       {"Often used for tables.", "자주 표에 사용됩니다.\n"},
       {"Not yet translated.", "아직 번역되지 않았습니다.\n"},
       {"Not yet tested.", "아직 테스트되지 않았습니다.\n"},
@@ -2954,6 +2954,30 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
       {"No valid report was found.", "아무 유효한 보고서도 발견되지 않았습니다.\n"},
       {"The report was found in the folder.", "그 보고서는 그 폴더에서 발견됐습니다.\n"},
       {"The report could not be found.", "그 보고서를 찾을 수 없었습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// "never" negates the verb and says so with 절대 right before it, through
+// an auxiliary too, or with 한 번도 when the verb tells what has happened
+// (past or perfect, not a modal's past form); "seldom", "rarely" and
+// "hardly" before a verb are 거의 with the verb negated; a plain "not" gets
+// no adverb.
+TEST(TranslateCommandTest, NeverAndNearNegations) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The file is never deleted.", "그 파일은 절대 삭제되지 않습니다.\n"},
+      {"Never use a blank password.", "빈 암호를 절대 사용하지 마십시오.\n"},
+      {"He never reads the file.", "그는 그 파일을 절대 읽지 않습니다.\n"},
+      {"It has never been opened.", "그것은 한 번도 열리지 않았습니다.\n"},
+      {"The file was never deleted.", "그 파일은 한 번도 삭제되지 않았습니다.\n"},
+      {"The update would never finish.", "그 업데이트는 절대 끝나지 않을 것입니다.\n"},
+      {"The file is not deleted.", "그 파일은 삭제되지 않습니다.\n"},
+      {"The program rarely crashes.", "그 프로그램은 거의 다운되지 않습니다.\n"},
+      {"The program seldom crashes.", "그 프로그램은 거의 다운되지 않습니다.\n"},
+      {"He hardly reads books.", "그는 책을 거의 읽지 않습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
