@@ -338,18 +338,38 @@ static int is_counter_noun(const char *word) {
                           kCounterSino, kCounterFullNative);
 }
 
+// The one adverb that bounds or rounds a number ("at most 10", "about
+// 10": 최대, 약), a word of its own under it; null when the number has no
+// such child or has other words under it. A focus word ("only 10 files")
+// is no part of the amount: Korean puts it on the noun phrase (만).
+static treenode *number_adverb(treenode *number) {
+  static const char *const kFocusWords[] = {"only", "just", "even", "also", "merely"};
+  treenode *adverb = number->child;
+  if (adverb == nullptr || adverb->next != nullptr || adverb->child != nullptr || adverb->POS != sym::ADV ||
+      adverb->relation != sym::MODS || !is_korean_key(adverb->key))
+    return nullptr;
+  for (const char *word : kFocusWords)
+    if (std::strcmp(adverb->name, word) == 0) return nullptr;
+  return adverb;
+}
+
 // The number child that counts the noun: a cardinal numeral of its own, with
-// no words under it; null when none.
-static treenode *counting_number(treenode *head) {
+// no words under it; null when none. With `adverb` the numeral may also hold
+// the adverb of number_adverb, given back there (null when it has none).
+static treenode *counting_number_with(treenode *head, treenode **adverb) {
   if (head->POS != sym::NOUN) return nullptr;
   for (treenode *c = head->child; c != nullptr; c = c->next) {
     if (c == head || (c->relation != sym::NMODS && c->relation != sym::AMODS) || tree_feature(c, sym::KNUM) == 0)
       continue;
-    if (tree_feature(c, sym::ORDNUM) != 0 || c->child != nullptr || c->dict[0] == '$') return nullptr;
+    if (tree_feature(c, sym::ORDNUM) != 0 || c->dict[0] == '$') return nullptr;
+    if (c->child == nullptr) return c;
+    if (adverb == nullptr || (*adverb = number_adverb(c)) == nullptr) return nullptr;
     return c;
   }
   return nullptr;
 }
+
+static treenode *counting_number(treenode *head) { return counting_number_with(head, nullptr); }
 
 // "Three users logged in": counted things that no "the" points back to are
 // new to the sentence (사용자 세 명이 로그인했습니다).
@@ -435,10 +455,17 @@ static void join_measure(treenode *head) {
 }
 
 void join_counted_number(treenode *head) {
-  treenode *n = counting_number(head);
+  treenode *adverb = nullptr;
+  treenode *n = counting_number_with(head, &adverb);
   // A noun left in English ("0m") counts nothing in Korean.
   if (n == nullptr || !is_korean_key(head->key)) return;
   const int digits = is_digit_numeral(n->key);
+  // "at most 10 files": the adverb stays with its number, before it and
+  // after the noun (파일 최대 10개, 약 5분); the cases below without room
+  // for it keep the noun as it is.
+  if (adverb != nullptr && !digits && n->POS != sym::DET) return;
+  if (adverb != nullptr && ((equals_kword(head->key, kNumberDay) && !digits) || begins_with_kword(head->key, kPersonNoun)))
+    return;
   if (equals_kword(head->key, kNumberDay) && digits) copy_kword(head->key, kCounterDay);  // 10일
   if (equals_kword(head->key, kNumberDay) && !digits && n->POS == sym::DET) {
     count_days(head, n);
@@ -465,7 +492,11 @@ void join_counted_number(treenode *head) {
     // "5 minutes": the digits stand close before the unit; a native numeral
     // (세 사람) stays a word before it.
     if (!digits) return;
-    copy_field(text, n->key);
+    if (adverb != nullptr) {
+      copy_field(text, adverb->key);
+      str_append(text, " ");
+    }
+    str_append(text, n->key);
     str_append(text, head->key);
   } else {
     // Only a native numeral made for a counter (두, 세) or digits count.
@@ -479,6 +510,10 @@ void join_counted_number(treenode *head) {
     copy_kword(word, counter);
     copy_field(text, head->key);
     str_append(text, " ");
+    if (adverb != nullptr) {
+      str_append(text, adverb->key);
+      str_append(text, " ");
+    }
     str_append(text, n->key);
     if (!digits) str_append(text, " ");
     str_append(text, word);

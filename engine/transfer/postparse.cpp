@@ -198,6 +198,7 @@ ParseNode *settle_node(ParseNode *node) {
   adjust_some_before_number(node);
   more_than_amount_as_bound(node);
   many_of_an_order(node);
+  few_of_an_order(node);
   move_to_phrase_up(node);
   return node;
 }

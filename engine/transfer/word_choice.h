@@ -103,6 +103,9 @@ void more_than_amount_as_bound(ParseNode *more);
 // "hundreds of files": the things counted take the place of the number,
 // with the many of that order before them (수백 개의 파일).
 void many_of_an_order(ParseNode *number);
+// "a few hundred files": "a few" and the number of an order are the many of
+// that order (수백 개의 파일).
+void few_of_an_order(ParseNode *things);
 // "Thank you for ..." as the thanks itself; 1 when it applied.
 int choose_thank_you_for(ParseNode *node);
 // "used to" of a past habit (살곤 했다) and a person used to a thing (소음에

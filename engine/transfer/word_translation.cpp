@@ -1143,6 +1143,31 @@ void indefinite_length_of_time(ParseNode *time) {
 
 int choose_length_more_than(ParseNode *node) { return length_more_than(node); }
 
+// The many of the order a number word names (hundred: 수백); null for
+// another word. The first word of a sentence keeps its capital ("Millions").
+static const char *many_of_order(const char *w) {
+  return strcasecmp(w, "ten") == 0        ? kManyTens
+         : strcasecmp(w, "hundred") == 0  ? kManyHundreds
+         : strcasecmp(w, "thousand") == 0 ? kManyThousands
+         : strcasecmp(w, "million") == 0  ? kManyMillions
+         : strcasecmp(w, "billion") == 0  ? kManyBillions
+                                          : nullptr;
+}
+
+// The number node, out of the tree, made the many before the things with
+// their counter (수백 개의, 수백만 명의).
+static void many_before_things(ParseNode *number, const char *many, ParseNode *things) {
+  char text[64];
+  format_field(text, sizeof text, "%s %s", many, test_indic(things, sym::HUMAN) ? kManyPeopleCounter : kManyThingsCounter);
+  set_indic(number, sym::KNUM, false);
+  number->POS = sym::ADJ;
+  number->CAT = sym::AJP;
+  set_pred(number, new_pred_cell(text));
+  number->meaning_mark = kMeaningFinal;
+  attach_child(things, sym::AMODS, number);
+  transfer_trace("%s %s: many of an order before what they count\n", kWho, things->EPRED);
+}
+
 // "hundreds of files", "Millions of people use it": the parse makes the
 // number the noun and the counted things a phrase in "of" (파일에 대한 백).
 // The things take the number's place, with the many of that order before
@@ -1158,15 +1183,8 @@ void many_of_an_order(ParseNode *number) {
   if (of_relation != sym::ADJUNCT && of_relation != sym::POSS) return;
   const std::size_t length = std::strlen(number->DICT);
   if (length == 0 || number->DICT[length - 1] != 's') return;
-  // The first word of a sentence keeps its capital ("Millions of people").
-  const char *w = number->EPRED;
   // "tens of" and "dozens of" are both the tens (수십).
-  const char *many = strcasecmp(w, "ten") == 0 || strcasecmp(w, "dozen") == 0 ? kManyTens
-                     : strcasecmp(w, "hundred") == 0                           ? kManyHundreds
-                     : strcasecmp(w, "thousand") == 0                          ? kManyThousands
-                     : strcasecmp(w, "million") == 0                           ? kManyMillions
-                     : strcasecmp(w, "billion") == 0                           ? kManyBillions
-                                                                               : nullptr;
+  const char *many = strcasecmp(number->EPRED, "dozen") == 0 ? kManyTens : many_of_order(number->EPRED);
   ParseNode *things = number->ATTRS->child;
   if (many == nullptr || things == nullptr || things->POS != sym::NOUN || things->EFWORD == nullptr ||
       std::strcmp(things->EFWORD->text, "of") != 0 || things->ATTRS != nullptr)
@@ -1183,15 +1201,34 @@ void many_of_an_order(ParseNode *number) {
   things->CAT = sym::NP;
   set_indic(things, sym::PPN, false);
   attach_child(parent, relation, things);
-  char text[64];
-  format_field(text, sizeof text, "%s %s", many, test_indic(things, sym::HUMAN) ? kManyPeopleCounter : kManyThingsCounter);
-  set_indic(number, sym::KNUM, false);
-  number->POS = sym::ADJ;
-  number->CAT = sym::AJP;
-  set_pred(number, new_pred_cell(text));
-  number->meaning_mark = kMeaningFinal;
-  attach_child(things, sym::AMODS, number);
-  transfer_trace("%s %s: many of an order before what they count\n", kWho, things->EPRED);
+  many_before_things(number, many, things);
+}
+
+// "a few hundred files": "few" and the number of an order together are the
+// many of that order (수백 개의 파일); read apart they made 백 파일 몇 개.
+void few_of_an_order(ParseNode *things) {
+  if (things == nullptr || things->POS != sym::NOUN) return;
+  ParseNode *few = nullptr, *number = nullptr;
+  int few_relation = 0, number_relation = 0;
+  for (AttrsCell *c = things->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    if (m == nullptr || m->ATTRS != nullptr || (c->relation != sym::AMODS && c->relation != sym::NMODS)) continue;
+    if (epred_is(m, "few")) {
+      few = m;
+      few_relation = c->relation;
+    } else if (test_indic(m, sym::KNUM)) {
+      number = m;
+      number_relation = c->relation;
+    }
+  }
+  // Only "a few" is some (몇); bare "few" is scarcely any.
+  if (few == nullptr || number == nullptr || !test_indic(things, sym::INDEF) || number->DINDEX != few->DINDEX + 1)
+    return;
+  const char *many = many_of_order(number->EPRED);
+  if (many == nullptr || strcasecmp(number->EPRED, "ten") == 0) return;
+  unlink_child_role(things, few, few_relation);
+  unlink_child_role(things, number, number_relation);
+  many_before_things(number, many, things);
 }
 
 // "The table spans more than one page", "More than ten files were
