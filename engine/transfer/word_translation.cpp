@@ -728,7 +728,9 @@ static int is_than_phrase(const AttrsCell *c) {
 // number counts it, or it is a unit of time said with "a".
 // The bound word of that amount (이상, 미만), its count made up for it;
 // null and nothing changed for a "than" of no amount.
-static const char *amount_bound_word(ParseNode *amount, const ParseNode *more) {
+// A negated bound ("not more than 20") is the amount and less (이하), "not
+// fewer than 20" the amount and more (이상).
+static const char *amount_bound_word(ParseNode *amount, const ParseNode *more, int negated) {
   ParseNode *count = nullptr;
   for (AttrsCell *c = amount->ATTRS; c != nullptr; c = c->next)
     if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) count = c->child;
@@ -739,16 +741,17 @@ static const char *amount_bound_word(ParseNode *amount, const ParseNode *more) {
   // 이상 takes its number in: "more than one file" is two or more (파일 두
   // 개 이상), as 한 개 이상 would say "one or more". A unit of time is no
   // count of whole things and keeps its number (하루 이상).
-  if (!fewer && count != nullptr && !test_indic(amount, sym::TIME)) {
+  if (!fewer && !negated && count != nullptr && !test_indic(amount, sym::TIME)) {
     if (epred_is(count, "one")) copy_field(count->EPRED, "two");
     else if (epred_is(count, "1")) copy_field(count->EPRED, "2");
   }
   indefinite_unit_as_one(amount);
+  if (negated) return fewer ? kAmountAtLeast : kAmountAtMost;
   return fewer ? kAmountBelow : kAmountAtLeast;
 }
 
 static int bound_amount(ParseNode *amount, const ParseNode *more) {
-  const char *word = amount_bound_word(amount, more);
+  const char *word = amount_bound_word(amount, more, 0);
   if (word == nullptr) return 0;
   char bound[64];
   format_field(bound, sizeof bound, " %s", word);  // a noun, written apart
@@ -1231,21 +1234,42 @@ void few_of_an_order(ParseNode *things) {
   many_before_things(number, many, things);
 }
 
+// "It holds no more than 20 items", "not more than 20 items": the verb's
+// negation belongs to the bound, and the verb says the amount affirmatively
+// (20개 이하); the "any" of "no" leaves with it.
+static void negation_to_bound(ParseNode *more, ParseNode *verb, ParseNode *no) {
+  set_indic(verb, sym::NEG, false);
+  set_indic(more, sym::NEG, false);
+  set_indic(more, sym::AJPNEG, false);  // no 도 of "not any"
+  if (no != nullptr) unlink_child_role(more, no, sym::AMODS);
+}
+
 // "The table spans more than one page", "More than ten files were
 // deleted": the parse makes "more" the noun of the sentence and hangs the
 // amount on it in "than" (페이지 한 개보다 more에). "more" is then the
 // bound, a noun after its amount (페이지 두 개 이상에), and keeps its place
 // and its postposition; a "than" of no amount stays a comparison.
 void more_than_amount_as_bound(ParseNode *more) {
-  if (more == nullptr || more->POS == sym::VERB || !is_more_word(more) || more->ATTRS == nullptr ||
-      more->ATTRS->next != nullptr || !is_than_phrase(more->ATTRS))
-    return;
-  ParseNode *amount = more->ATTRS->child;
+  if (more == nullptr || more->POS == sym::VERB || !is_more_word(more) || more->ATTRS == nullptr) return;
+  // "no more than": the parse reads "no" as the "any" of a negated verb.
+  AttrsCell *than = more->ATTRS;
+  ParseNode *no = nullptr;
+  if (than->relation == sym::AMODS && epred_is(than->child, "any")) {
+    no = than->child;
+    than = than->next;
+  }
+  if (than == nullptr || than->next != nullptr || !is_than_phrase(than)) return;
+  ParseNode *amount = than->child;
   // A bare number written before its bound noun would be read as counting
   // it (이상 24개); it keeps its comparison.
   if (test_indic(amount, sym::KNUM)) return;
-  const char *word = amount_bound_word(amount, more);
+  ParseNode *verb = more->PARENT;
+  const int negated = (no != nullptr || test_indic(more, sym::NEG)) && verb != nullptr && verb->POS == sym::VERB &&
+                      test_indic(verb, sym::NEG);
+  if (no != nullptr && !negated) return;
+  const char *word = amount_bound_word(amount, more, negated);
   if (word == nullptr) return;
+  if (negated) negation_to_bound(more, verb, no);
   move_child_role(more, amount, sym::ADJUNCT, sym::NMODS);
   amount->FWORD = nullptr;
   amount->EFWORD = nullptr;
