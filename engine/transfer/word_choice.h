@@ -92,6 +92,9 @@ void indefinite_length_of_time(ParseNode *time);
 // "us" in a command it proposes going (갑시다): "us" goes and the node is a
 // proposal (M_SUGST). 1 when it changed the node.
 int choose_let_us_go(ParseNode *node);
+// "The list holds ten items": a thing holding others has them in it
+// (목록에는 항목 10개가 들어 있다). 1 when it changed the node.
+int choose_hold_contents(ParseNode *node);
 // "Hold the key for more than two seconds": a bounded length after "for"
 // is how long (2초 이상), an adverbial of the verb wherever the parse hung
 // it, in or out of an idiom. 1 when it moved the phrase.

@@ -1110,6 +1110,26 @@ int choose_used_to(ParseNode *node) {
   return 1;
 }
 
+// "The list holds ten items", "The variable holds the value": a thing that
+// holds others has them in it (목록에는 항목 10개가 들어 있다); 잡다 is a
+// hand's hold. The idiom pass read the verb as "hold A". Left alone: a
+// person or a pronoun as the holder, a person held, and an object for which
+// the dictionary gives "hold" a meaning of its own (hold a meeting: 열다).
+int choose_hold_contents(ParseNode *node) {
+  if (node->IDIOM != 1 || node->multiword == nullptr || std::strcmp(node->multiword, "hold A") != 0) return 0;
+  ParseNode *holder = get_child_role(node, sym::SUBJ);
+  ParseNode *held = get_child_role(node, sym::A_NODE);
+  // "more" of "holds more than ten items" is the bound of the things held.
+  if (holder == nullptr || holder->POS != sym::NOUN || owner_is_person(holder) || held == nullptr ||
+      (held->POS != sym::NOUN && !is_more_word(held)) || test_indic(held, sym::HUMAN) || test_indic(node, sym::PASSIV))
+    return 0;
+  const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
+  if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, held->EPRED, held, nullptr) != nullptr) return 0;
+  move_child_role(node, held, sym::A_NODE, sym::OBJ);
+  apply_choice(node, kWho, "hold of a thing's contents", kExprHoldContents);
+  return 1;
+}
+
 int choose_let_us_go(ParseNode *node) {
   if (node->FUNC != sym::IMPR || node->IDIOM != 1 || has_child_role(node, sym::SUBJ)) return 0;
   if (node->multiword == nullptr || std::strcmp(node->multiword, "let A go") != 0) return 0;
