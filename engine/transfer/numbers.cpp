@@ -340,17 +340,22 @@ static int is_counter_noun(const char *word) {
 
 // The one adverb that bounds or rounds a number ("at most 10", "about
 // 10": 최대, 약), a word of its own under it; null when the number has no
-// such child or has other words under it. A focus word ("only 10 files")
-// is no part of the amount: Korean puts it on the noun phrase (만).
+// such child or has other words under it.
 static treenode *number_adverb(treenode *number) {
-  static const char *const kFocusWords[] = {"only", "just", "even", "also", "merely"};
   treenode *adverb = number->child;
   if (adverb == nullptr || adverb->next != nullptr || adverb->child != nullptr || adverb->POS != sym::ADV ||
       adverb->relation != sym::MODS || !is_korean_key(adverb->key))
     return nullptr;
-  for (const char *word : kFocusWords)
-    if (std::strcmp(adverb->name, word) == 0) return nullptr;
   return adverb;
+}
+
+// 1 when the adverb of a number is said of the whole noun phrase, before
+// it (적어도 창 두 개, 오직 파일 5개), not between noun and number.
+static int adverb_before_phrase(const treenode *adverb) {
+  static const char *const kPhraseAdverbs[] = {"least", "only", "just", "even", "also", "merely"};
+  for (const char *word : kPhraseAdverbs)
+    if (std::strcmp(adverb->name, word) == 0) return 1;
+  return 0;
 }
 
 // The number child that counts the noun: a cardinal numeral of its own, with
@@ -461,8 +466,9 @@ void join_counted_number(treenode *head) {
   if (n == nullptr || !is_korean_key(head->key)) return;
   const int digits = is_digit_numeral(n->key);
   // "at most 10 files": the adverb stays with its number, before it and
-  // after the noun (파일 최대 10개, 약 5분); the cases below without room
-  // for it keep the noun as it is.
+  // after the noun (파일 최대 10개, 약 5분), or before the whole phrase when
+  // it is said of that (적어도 창 두 개); the cases below without room for
+  // it keep the noun as it is.
   if (adverb != nullptr && !digits && n->POS != sym::DET) return;
   if (adverb != nullptr && ((equals_kword(head->key, kNumberDay) && !digits) || begins_with_kword(head->key, kPersonNoun)))
     return;
@@ -508,7 +514,12 @@ void join_counted_number(treenode *head) {
       if (equals_kword(head->key, row[0])) counter = row[1];
     char word[32];
     copy_kword(word, counter);
-    copy_field(text, head->key);
+    if (adverb != nullptr && adverb_before_phrase(adverb)) {
+      copy_field(text, adverb->key);
+      str_append(text, " ");
+      adverb = nullptr;
+    }
+    str_append(text, head->key);
     str_append(text, " ");
     if (adverb != nullptr) {
       str_append(text, adverb->key);
