@@ -338,24 +338,38 @@ static int is_counter_noun(const char *word) {
                           kCounterSino, kCounterFullNative);
 }
 
-// The one adverb that bounds or rounds a number ("at most 10", "about
-// 10": 최대, 약), a word of its own under it; null when the number has no
-// such child or has other words under it.
-static treenode *number_adverb(treenode *number) {
+// The adverbs that bound or round a number ("at most 10", "about 10").
+// Those of the amount stand between noun and number (파일 최대 10개, 약 5분);
+// those said of the whole phrase stand before it (적어도 창 두 개, 오직 파일
+// 5개). Others ("the first three letters", "down one line") belong to no
+// amount.
+static const char *const kAmountAdverbs[] = {"most",   "about",  "approximately", "around",
+                                             "roughly", "nearly", "almost",        "exactly"};
+static const char *const kPhraseAdverbs[] = {"least", "only", "just"};
+
+template <std::size_t N> static int is_english_in(const char *word, const char *const (&table)[N]) {
+  for (const char *row : table)
+    if (std::strcmp(word, row) == 0) return 1;
+  return 0;
+}
+
+// 1 when the adverb of a number is said of the whole noun phrase.
+static int adverb_before_phrase(const treenode *adverb) { return is_english_in(adverb->name, kPhraseAdverbs); }
+
+// The one adverb of kAmountAdverbs or kPhraseAdverbs under a number, a word
+// of its own; null when the number has no such child or has other words
+// under it. A phrase adverb also needs the head noun to have no other words
+// before it, which would stand between it and the noun (Smart Tag 적어도 확장).
+static treenode *number_adverb(treenode *head, treenode *number) {
   treenode *adverb = number->child;
   if (adverb == nullptr || adverb->next != nullptr || adverb->child != nullptr || adverb->POS != sym::ADV ||
       adverb->relation != sym::MODS || !is_korean_key(adverb->key))
     return nullptr;
+  if (is_english_in(adverb->name, kAmountAdverbs)) return adverb;
+  if (!adverb_before_phrase(adverb)) return nullptr;
+  for (const treenode *c = head->child; c != nullptr; c = c->next)
+    if (c != number && c != head) return nullptr;
   return adverb;
-}
-
-// 1 when the adverb of a number is said of the whole noun phrase, before
-// it (적어도 창 두 개, 오직 파일 5개), not between noun and number.
-static int adverb_before_phrase(const treenode *adverb) {
-  static const char *const kPhraseAdverbs[] = {"least", "only", "just", "even", "also", "merely"};
-  for (const char *word : kPhraseAdverbs)
-    if (std::strcmp(adverb->name, word) == 0) return 1;
-  return 0;
 }
 
 // The number child that counts the noun: a cardinal numeral of its own, with
@@ -368,7 +382,7 @@ static treenode *counting_number_with(treenode *head, treenode **adverb) {
       continue;
     if (tree_feature(c, sym::ORDNUM) != 0 || c->dict[0] == '$') return nullptr;
     if (c->child == nullptr) return c;
-    if (adverb == nullptr || (*adverb = number_adverb(c)) == nullptr) return nullptr;
+    if (adverb == nullptr || (*adverb = number_adverb(head, c)) == nullptr) return nullptr;
     return c;
   }
   return nullptr;
