@@ -339,13 +339,13 @@ static int is_counter_noun(const char *word) {
 }
 
 // The adverbs that bound or round a number ("at most 10", "about 10").
-// Those of the amount stand between noun and number (파일 최대 10개, 약 5분);
-// those said of the whole phrase stand before it (적어도 창 두 개, 오직 파일
-// 5개). Others ("the first three letters", "down one line") belong to no
-// amount.
-static const char *const kAmountAdverbs[] = {"most",   "about",  "approximately", "around",
-                                             "roughly", "nearly", "almost",        "exactly"};
-static const char *const kPhraseAdverbs[] = {"least", "only", "just"};
+// Those that Korean says as a word before a number (최대, 약) stand between
+// noun and number (파일 최대 10개, 약 5분); an adverb proper (적어도, 정확히,
+// 거의) inside the noun phrase reads broken (열 정확히 한 개), so it leads the
+// count made an attribute of the noun (정확히 한 개의 열). Others ("the first
+// three letters", "down one line") belong to no amount.
+static const char *const kAmountAdverbs[] = {"most", "about", "approximately", "around"};
+static const char *const kPhraseAdverbs[] = {"least", "only", "just", "exactly", "nearly", "almost", "roughly"};
 
 template <std::size_t N> static int is_english_in(const char *word, const char *const (&table)[N]) {
   for (const char *row : table)
@@ -353,13 +353,14 @@ template <std::size_t N> static int is_english_in(const char *word, const char *
   return 0;
 }
 
-// 1 when the adverb of a number is said of the whole noun phrase.
+// 1 when the adverb of a number leads the whole noun phrase.
 static int adverb_before_phrase(const treenode *adverb) { return is_english_in(adverb->name, kPhraseAdverbs); }
 
 // The one adverb of kAmountAdverbs or kPhraseAdverbs under a number, a word
 // of its own; null when the number has no such child or has other words
 // under it. A phrase adverb also needs the head noun to have no other words
-// before it, which would stand between it and the noun (Smart Tag 적어도 확장).
+// before it, which would stand between the count and the noun (적어도 한 개의
+// Smart Tag 확장 would leave "Smart Tag" out).
 static treenode *number_adverb(treenode *head, treenode *number) {
   treenode *adverb = number->child;
   if (adverb == nullptr || adverb->next != nullptr || adverb->child != nullptr || adverb->POS != sym::ADV ||
@@ -480,9 +481,9 @@ void join_counted_number(treenode *head) {
   if (n == nullptr || !is_korean_key(head->key)) return;
   const int digits = is_digit_numeral(n->key);
   // "at most 10 files": the adverb stays with its number, before it and
-  // after the noun (파일 최대 10개, 약 5분), or before the whole phrase when
-  // it is said of that (적어도 창 두 개); the cases below without room for
-  // it keep the noun as it is.
+  // after the noun (파일 최대 10개, 약 5분), or leads the count before the
+  // noun (적어도 두 개의 창); the cases below without room for it keep the
+  // noun as it is.
   if (adverb != nullptr && !digits && n->POS != sym::DET) return;
   if (adverb != nullptr && ((equals_kword(head->key, kNumberDay) && !digits) || begins_with_kword(head->key, kPersonNoun)))
     return;
@@ -529,19 +530,22 @@ void join_counted_number(treenode *head) {
     char word[32];
     copy_kword(word, counter);
     if (adverb != nullptr && adverb_before_phrase(adverb)) {
-      copy_field(text, adverb->key);
+      // 정확히 한 개의 열, 적어도 2개의 셀
+      char genitive[16];
+      copy_kword(genitive, kGenitive);
+      format_field(text, sizeof text, "%s %s%s%s%s %s", adverb->key, n->key, digits ? "" : " ", word, genitive,
+                   head->key);
+    } else {
+      str_append(text, head->key);
       str_append(text, " ");
-      adverb = nullptr;
+      if (adverb != nullptr) {
+        str_append(text, adverb->key);
+        str_append(text, " ");
+      }
+      str_append(text, n->key);
+      if (!digits) str_append(text, " ");
+      str_append(text, word);
     }
-    str_append(text, head->key);
-    str_append(text, " ");
-    if (adverb != nullptr) {
-      str_append(text, adverb->key);
-      str_append(text, " ");
-    }
-    str_append(text, n->key);
-    if (!digits) str_append(text, " ");
-    str_append(text, word);
   }
   // A noun too long to take its number keeps the number before it.
   if (std::strlen(text) >= sizeof head->key) return;

@@ -2749,8 +2749,9 @@ TEST(TranslateCommandTest, BoundedAmountsAndContents) {
       {"You can open at most three windows.", "사용자는 창 최대 세 개를 열 수 있습니다.\n"},
       {"Delete about 20 images.", "이미지 약 20개를 삭제하십시오.\n"},
       {"Wait about 10 minutes.", "약 10분 동안 기다리십시오.\n"},
-      // "at least" and "only" are said of the whole phrase, before it.
-      {"Open at least two windows.", "적어도 창 두 개를 여십시오.\n"},
+      // An adverb proper leads the count said before the noun.
+      {"Open at least two windows.", "적어도 두 개의 창을 여십시오.\n"},
+      {"Select exactly one column.", "정확히 한 개의 열을 선택하십시오.\n"},
       {"Delete no more than 5 images.", "이미지 5개 이하를 삭제하십시오.\n"},
       {"The queue holds not more than 8 jobs.", "그 대기열에는 작업 8개 이하가 들어 있습니다.\n"},
       // With no negation "more than one" is still two or more.
