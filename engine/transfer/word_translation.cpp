@@ -1126,7 +1126,8 @@ int choose_hold_contents(ParseNode *node) {
   const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
   if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, held->EPRED, held, nullptr) != nullptr) return 0;
   move_child_role(node, held, sym::A_NODE, sym::OBJ);
-  apply_choice(node, kWho, "hold of a thing's contents", kExprHoldContents);
+  apply_choice(node, kWho, "hold of a thing's contents",
+               test_indic(holder, sym::QUESFLAG) ? kExprHoldContentsAsked : kExprHoldContents);
   return 1;
 }
 
