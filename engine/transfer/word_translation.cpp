@@ -1300,8 +1300,18 @@ void more_than_amount_as_bound(ParseNode *more) {
   // The bound stands for the persons counted: a passive's agent takes 에게
   // (두 사람 이상에게 읽히다), not the 에 of a thing.
   set_indic(more, sym::HUMAN, test_indic(amount, sym::HUMAN));
+  // A bounded time is still a time: what "take" takes (2초 이하가 걸리다).
+  set_indic(more, sym::TIME, test_indic(amount, sym::TIME));
   more->meaning_mark = kMeaningFinal;
   transfer_trace("%s %s: more than an amount is its bound\n", kWho, amount->EPRED);
+  // "It takes no more than two seconds": the verb chose its meaning while
+  // its object was still "any more", before the object became the bounded
+  // time; the time taken is now there to choose it by (2초 이하가 걸리다).
+  if (negated && word_is(verb->EPRED, "take") && !test_indic(verb, sym::PASSIV) && verb->FUNC != sym::IMPR &&
+      time_taken(verb) == more) {
+    if (epred_is(get_child_role(verb, sym::SUBJ), "it")) choose_it_subject(verb);
+    choose_take_time(verb);
+  }
 }
 
 void choose_word_translation(ParseNode *node) {

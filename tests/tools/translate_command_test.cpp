@@ -2756,6 +2756,8 @@ TEST(TranslateCommandTest, BoundedAmountsAndContents) {
       {"The queue holds not more than 8 jobs.", "그 대기열에는 작업 8개 이하가 들어 있습니다.\n"},
       // With no negation "more than one" is still two or more.
       {"Delete more than one image.", "이미지 두 개 이상 삭제하십시오.\n"},
+      // "take" of a bounded time is still how long it takes.
+      {"It takes no more than three seconds.", "3초 이하가 걸립니다.\n"},
       {"The archive holds a few hundred images.", "그 아카이브에는 수백 개의 이미지가 들어 있습니다.\n"},
       {"The cache holds the data.", "그 캐시에는 그 데이터가 들어 있습니다.\n"},
       {"The cache does not hold any data.", "그 캐시에는 아무 데이터도 들어 있지 않습니다.\n"},
