@@ -1126,8 +1126,11 @@ int choose_hold_contents(ParseNode *node) {
   const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
   if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, held->EPRED, held, nullptr) != nullptr) return 0;
   move_child_role(node, held, sym::A_NODE, sym::OBJ);
+  const bool room = std::strcmp(node->AUXVERB, "can") == 0 || std::strcmp(node->AUXVERB, "could") == 0;
   apply_choice(node, kWho, "hold of a thing's contents",
-               test_indic(holder, sym::QUESFLAG) ? kExprHoldContentsAsked : kExprHoldContents);
+               room                                ? kExprHoldRoom
+               : test_indic(holder, sym::QUESFLAG) ? kExprHoldContentsAsked
+                                                   : kExprHoldContents);
   return 1;
 }
 

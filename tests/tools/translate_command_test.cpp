@@ -2761,8 +2761,9 @@ TEST(TranslateCommandTest, BoundedAmountsAndContents) {
       {"The archive holds a few hundred images.", "그 아카이브에는 수백 개의 이미지가 들어 있습니다.\n"},
       {"The cache holds the data.", "그 캐시에는 그 데이터가 들어 있습니다.\n"},
       {"The cache does not hold any data.", "그 캐시에는 아무 데이터도 들어 있지 않습니다.\n"},
-      // A holder asked about takes no topic.
+      // A holder asked about takes no topic; "can hold" is room.
       {"Which folder holds the images?", "어느 폴더에 그 이미지가 들어 있습니까?\n"},
+      {"The disk can hold 50 images.", "그 디스크에는 이미지 50개가 들어갈 수 있습니다.\n"},
       // A person's hold, and objects with a meaning of their own, keep it.
       {"She holds the cup.", "그녀는 그 컵을 잡습니다.\n"},
       {"The team holds a meeting.", "그 팀은 회의를 엽니다.\n"},
