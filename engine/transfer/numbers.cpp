@@ -13,6 +13,7 @@
 #include "engine/transfer/shaping_steps.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
@@ -347,14 +348,8 @@ static int is_counter_noun(const char *word) {
 static const char *const kAmountAdverbs[] = {"most", "about", "approximately", "around"};
 static const char *const kPhraseAdverbs[] = {"least", "only", "just", "exactly", "nearly", "almost", "roughly"};
 
-template <std::size_t N> static int is_english_in(const char *word, const char *const (&table)[N]) {
-  for (const char *row : table)
-    if (std::strcmp(word, row) == 0) return 1;
-  return 0;
-}
-
 // 1 when the adverb of a number leads the whole noun phrase.
-static int adverb_before_phrase(const treenode *adverb) { return is_english_in(adverb->name, kPhraseAdverbs); }
+static int adverb_before_phrase(const treenode *adverb) { return in_list(adverb->name, kPhraseAdverbs); }
 
 // The one adverb of kAmountAdverbs or kPhraseAdverbs under a number, a word
 // of its own; null when the number has no such child or has other words
@@ -366,7 +361,7 @@ static treenode *number_adverb(treenode *head, treenode *number) {
   if (adverb == nullptr || adverb->next != nullptr || adverb->child != nullptr || adverb->POS != sym::ADV ||
       adverb->relation != sym::MODS || !is_korean_key(adverb->key))
     return nullptr;
-  if (is_english_in(adverb->name, kAmountAdverbs)) return adverb;
+  if (in_list(adverb->name, kAmountAdverbs)) return adverb;
   if (!adverb_before_phrase(adverb)) return nullptr;
   for (const treenode *c = head->child; c != nullptr; c = c->next)
     if (c != number && c != head) return nullptr;
