@@ -363,6 +363,9 @@ static treenode *number_adverb(treenode *head, treenode *number) {
     return nullptr;
   if (in_list(adverb->name, kAmountAdverbs)) return adverb;
   if (!adverb_before_phrase(adverb)) return nullptr;
+  // A count said before a noun of "of" would stack two 의 (두 개의 열의
+  // 범위); the bare numeral reads better there (두 열의 범위).
+  if (equals_kword(head->particle, kGenitive) || equals_kword(head->f1, kGenitive)) return nullptr;
   for (const treenode *c = head->child; c != nullptr; c = c->next)
     if (c != number && c != head) return nullptr;
   return adverb;
