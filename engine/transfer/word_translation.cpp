@@ -1127,10 +1127,10 @@ int choose_hold_contents(ParseNode *node) {
   if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, held->EPRED, held, nullptr) != nullptr) return 0;
   move_child_role(node, held, sym::A_NODE, sym::OBJ);
   const bool room = std::strcmp(node->AUXVERB, "can") == 0 || std::strcmp(node->AUXVERB, "could") == 0;
+  const bool asked = test_indic(holder, sym::QUESFLAG);
   apply_choice(node, kWho, "hold of a thing's contents",
-               room                                ? kExprHoldRoom
-               : test_indic(holder, sym::QUESFLAG) ? kExprHoldContentsAsked
-                                                   : kExprHoldContents);
+               room ? (asked ? kExprHoldRoomAsked : kExprHoldRoom)
+                    : (asked ? kExprHoldContentsAsked : kExprHoldContents));
   return 1;
 }
 
