@@ -13,6 +13,7 @@
 #include "engine/transfer/shaping_steps.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
@@ -338,18 +339,55 @@ static int is_counter_noun(const char *word) {
                           kCounterSino, kCounterFullNative);
 }
 
+// The adverbs that bound or round a number ("at most 10", "about 10").
+// Those that Korean says as a word before a number (최대, 약) stand between
+// noun and number (파일 최대 10개, 약 5분); an adverb proper (적어도, 정확히,
+// 거의) inside the noun phrase reads broken (열 정확히 한 개), so it leads the
+// count made an attribute of the noun (정확히 한 개의 열). Others ("the first
+// three letters", "down one line") belong to no amount.
+static const char *const kAmountAdverbs[] = {"most", "about", "approximately", "around"};
+static const char *const kPhraseAdverbs[] = {"least", "only", "just", "exactly", "nearly", "almost", "roughly"};
+
+// 1 when the adverb of a number leads the whole noun phrase.
+static int adverb_before_phrase(const treenode *adverb) { return in_list(adverb->name, kPhraseAdverbs); }
+
+// The one adverb of kAmountAdverbs or kPhraseAdverbs under a number, a word
+// of its own; null when the number has no such child or has other words
+// under it. A phrase adverb also needs the head noun to have no other words
+// before it, which would stand between the count and the noun (적어도 한 개의
+// Smart Tag 확장 would leave "Smart Tag" out).
+static treenode *number_adverb(treenode *head, treenode *number) {
+  treenode *adverb = number->child;
+  if (adverb == nullptr || adverb->next != nullptr || adverb->child != nullptr || adverb->POS != sym::ADV ||
+      adverb->relation != sym::MODS || !is_korean_key(adverb->key))
+    return nullptr;
+  if (in_list(adverb->name, kAmountAdverbs)) return adverb;
+  if (!adverb_before_phrase(adverb)) return nullptr;
+  // A count said before a noun of "of" would stack two 의 (두 개의 열의
+  // 범위); the bare numeral reads better there (두 열의 범위).
+  if (equals_kword(head->particle, kGenitive) || equals_kword(head->f1, kGenitive)) return nullptr;
+  for (const treenode *c = head->child; c != nullptr; c = c->next)
+    if (c != number && c != head) return nullptr;
+  return adverb;
+}
+
 // The number child that counts the noun: a cardinal numeral of its own, with
-// no words under it; null when none.
-static treenode *counting_number(treenode *head) {
+// no words under it; null when none. With `adverb` the numeral may also hold
+// the adverb of number_adverb, given back there (null when it has none).
+static treenode *counting_number_with(treenode *head, treenode **adverb) {
   if (head->POS != sym::NOUN) return nullptr;
   for (treenode *c = head->child; c != nullptr; c = c->next) {
     if (c == head || (c->relation != sym::NMODS && c->relation != sym::AMODS) || tree_feature(c, sym::KNUM) == 0)
       continue;
-    if (tree_feature(c, sym::ORDNUM) != 0 || c->child != nullptr || c->dict[0] == '$') return nullptr;
+    if (tree_feature(c, sym::ORDNUM) != 0 || c->dict[0] == '$') return nullptr;
+    if (c->child == nullptr) return c;
+    if (adverb == nullptr || (*adverb = number_adverb(head, c)) == nullptr) return nullptr;
     return c;
   }
   return nullptr;
 }
+
+static treenode *counting_number(treenode *head) { return counting_number_with(head, nullptr); }
 
 // "Three users logged in": counted things that no "the" points back to are
 // new to the sentence (사용자 세 명이 로그인했습니다).
@@ -435,10 +473,18 @@ static void join_measure(treenode *head) {
 }
 
 void join_counted_number(treenode *head) {
-  treenode *n = counting_number(head);
+  treenode *adverb = nullptr;
+  treenode *n = counting_number_with(head, &adverb);
   // A noun left in English ("0m") counts nothing in Korean.
   if (n == nullptr || !is_korean_key(head->key)) return;
   const int digits = is_digit_numeral(n->key);
+  // "at most 10 files": the adverb stays with its number, before it and
+  // after the noun (파일 최대 10개, 약 5분), or leads the count before the
+  // noun (적어도 두 개의 창); the cases below without room for it keep the
+  // noun as it is.
+  if (adverb != nullptr && !digits && n->POS != sym::DET) return;
+  if (adverb != nullptr && ((equals_kword(head->key, kNumberDay) && !digits) || begins_with_kword(head->key, kPersonNoun)))
+    return;
   if (equals_kword(head->key, kNumberDay) && digits) copy_kword(head->key, kCounterDay);  // 10일
   if (equals_kword(head->key, kNumberDay) && !digits && n->POS == sym::DET) {
     count_days(head, n);
@@ -465,7 +511,11 @@ void join_counted_number(treenode *head) {
     // "5 minutes": the digits stand close before the unit; a native numeral
     // (세 사람) stays a word before it.
     if (!digits) return;
-    copy_field(text, n->key);
+    if (adverb != nullptr) {
+      copy_field(text, adverb->key);
+      str_append(text, " ");
+    }
+    str_append(text, n->key);
     str_append(text, head->key);
   } else {
     // Only a native numeral made for a counter (두, 세) or digits count.
@@ -477,11 +527,23 @@ void join_counted_number(treenode *head) {
       if (equals_kword(head->key, row[0])) counter = row[1];
     char word[32];
     copy_kword(word, counter);
-    copy_field(text, head->key);
-    str_append(text, " ");
-    str_append(text, n->key);
-    if (!digits) str_append(text, " ");
-    str_append(text, word);
+    if (adverb != nullptr && adverb_before_phrase(adverb)) {
+      // 정확히 한 개의 열, 적어도 2개의 셀
+      char genitive[16];
+      copy_kword(genitive, kGenitive);
+      format_field(text, sizeof text, "%s %s%s%s%s %s", adverb->key, n->key, digits ? "" : " ", word, genitive,
+                   head->key);
+    } else {
+      str_append(text, head->key);
+      str_append(text, " ");
+      if (adverb != nullptr) {
+        str_append(text, adverb->key);
+        str_append(text, " ");
+      }
+      str_append(text, n->key);
+      if (!digits) str_append(text, " ");
+      str_append(text, word);
+    }
   }
   // A noun too long to take its number keeps the number before it.
   if (std::strlen(text) >= sizeof head->key) return;

@@ -181,6 +181,7 @@ ParseNode *settle_node(ParseNode *node) {
     else {  // an idiom verb takes only the choices made for idioms
       drop_it_of_time_idiom(node);
       choose_let_us_go(node);
+      choose_hold_contents(node);
       choose_length_more_than(node);
       choose_thank_you_for(node);
       choose_idiom_object_infinitive(node);
@@ -198,6 +199,7 @@ ParseNode *settle_node(ParseNode *node) {
   adjust_some_before_number(node);
   more_than_amount_as_bound(node);
   many_of_an_order(node);
+  few_of_an_order(node);
   move_to_phrase_up(node);
   return node;
 }

@@ -92,6 +92,9 @@ void indefinite_length_of_time(ParseNode *time);
 // "us" in a command it proposes going (갑시다): "us" goes and the node is a
 // proposal (M_SUGST). 1 when it changed the node.
 int choose_let_us_go(ParseNode *node);
+// "The list holds ten items": a thing holding others has them in it
+// (목록에는 항목 10개가 들어 있다). 1 when it changed the node.
+int choose_hold_contents(ParseNode *node);
 // "Hold the key for more than two seconds": a bounded length after "for"
 // is how long (2초 이상), an adverbial of the verb wherever the parse hung
 // it, in or out of an idiom. 1 when it moved the phrase.
@@ -103,6 +106,9 @@ void more_than_amount_as_bound(ParseNode *more);
 // "hundreds of files": the things counted take the place of the number,
 // with the many of that order before them (수백 개의 파일).
 void many_of_an_order(ParseNode *number);
+// "a few hundred files": "a few" and the number of an order are the many of
+// that order (수백 개의 파일).
+void few_of_an_order(ParseNode *things);
 // "Thank you for ..." as the thanks itself; 1 when it applied.
 int choose_thank_you_for(ParseNode *node);
 // "used to" of a past habit (살곤 했다) and a person used to a thing (소음에

@@ -781,7 +781,9 @@ static int is_than_phrase(const AttrsCell *c) {
 // number counts it, or it is a unit of time said with "a".
 // The bound word of that amount (이상, 미만), its count made up for it;
 // null and nothing changed for a "than" of no amount.
-static const char *amount_bound_word(ParseNode *amount, const ParseNode *more) {
+// A negated bound ("not more than 20") is the amount and less (이하), "not
+// fewer than 20" the amount and more (이상).
+static const char *amount_bound_word(ParseNode *amount, const ParseNode *more, int negated) {
   ParseNode *count = nullptr;
   for (AttrsCell *c = amount->ATTRS; c != nullptr; c = c->next)
     if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) count = c->child;
@@ -792,16 +794,17 @@ static const char *amount_bound_word(ParseNode *amount, const ParseNode *more) {
   // 이상 takes its number in: "more than one file" is two or more (파일 두
   // 개 이상), as 한 개 이상 would say "one or more". A unit of time is no
   // count of whole things and keeps its number (하루 이상).
-  if (!fewer && count != nullptr && !test_indic(amount, sym::TIME)) {
+  if (!fewer && !negated && count != nullptr && !test_indic(amount, sym::TIME)) {
     if (epred_is(count, "one")) copy_field(count->EPRED, "two");
     else if (epred_is(count, "1")) copy_field(count->EPRED, "2");
   }
   indefinite_unit_as_one(amount);
+  if (negated) return fewer ? kAmountAtLeast : kAmountAtMost;
   return fewer ? kAmountBelow : kAmountAtLeast;
 }
 
 static int bound_amount(ParseNode *amount, const ParseNode *more) {
-  const char *word = amount_bound_word(amount, more);
+  const char *word = amount_bound_word(amount, more, 0);
   if (word == nullptr) return 0;
   char bound[64];
   format_field(bound, sizeof bound, " %s", word);  // a noun, written apart
@@ -1193,6 +1196,30 @@ int choose_used_to(ParseNode *node) {
   return 1;
 }
 
+// "The list holds ten items", "The variable holds the value": a thing that
+// holds others has them in it (목록에는 항목 10개가 들어 있다); 잡다 is a
+// hand's hold. The idiom pass read the verb as "hold A". Left alone: a
+// person or a pronoun as the holder, a person held, and an object for which
+// the dictionary gives "hold" a meaning of its own (hold a meeting: 열다).
+int choose_hold_contents(ParseNode *node) {
+  if (node->IDIOM != 1 || node->multiword == nullptr || std::strcmp(node->multiword, "hold A") != 0) return 0;
+  ParseNode *holder = get_child_role(node, sym::SUBJ);
+  ParseNode *held = get_child_role(node, sym::A_NODE);
+  // "more" of "holds more than ten items" is the bound of the things held.
+  if (holder == nullptr || holder->POS != sym::NOUN || owner_is_person(holder) || held == nullptr ||
+      (held->POS != sym::NOUN && !is_more_word(held)) || test_indic(held, sym::HUMAN) || test_indic(node, sym::PASSIV))
+    return 0;
+  const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
+  if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, held->EPRED, held, nullptr) != nullptr) return 0;
+  move_child_role(node, held, sym::A_NODE, sym::OBJ);
+  const bool room = std::strcmp(node->AUXVERB, "can") == 0 || std::strcmp(node->AUXVERB, "could") == 0;
+  const bool asked = test_indic(holder, sym::QUESFLAG);
+  apply_choice(node, kWho, "hold of a thing's contents",
+               room ? (asked ? kExprHoldRoomAsked : kExprHoldRoom)
+                    : (asked ? kExprHoldContentsAsked : kExprHoldContents));
+  return 1;
+}
+
 int choose_let_us_go(ParseNode *node) {
   if (node->FUNC != sym::IMPR || node->IDIOM != 1 || has_child_role(node, sym::SUBJ)) return 0;
   if (node->multiword == nullptr || std::strcmp(node->multiword, "let A go") != 0) return 0;
@@ -1229,6 +1256,31 @@ void indefinite_length_of_time(ParseNode *time) {
 
 int choose_length_more_than(ParseNode *node) { return length_more_than(node); }
 
+// The many of the order a number word names (hundred: 수백); null for
+// another word. The first word of a sentence keeps its capital ("Millions").
+static const char *many_of_order(const char *w) {
+  return strcasecmp(w, "ten") == 0        ? kManyTens
+         : strcasecmp(w, "hundred") == 0  ? kManyHundreds
+         : strcasecmp(w, "thousand") == 0 ? kManyThousands
+         : strcasecmp(w, "million") == 0  ? kManyMillions
+         : strcasecmp(w, "billion") == 0  ? kManyBillions
+                                          : nullptr;
+}
+
+// The number node, out of the tree, made the many before the things with
+// their counter (수백 개의, 수백만 명의).
+static void many_before_things(ParseNode *number, const char *many, ParseNode *things) {
+  char text[64];
+  format_field(text, sizeof text, "%s %s", many, test_indic(things, sym::HUMAN) ? kManyPeopleCounter : kManyThingsCounter);
+  set_indic(number, sym::KNUM, false);
+  number->POS = sym::ADJ;
+  number->CAT = sym::AJP;
+  set_pred(number, new_pred_cell(text));
+  number->meaning_mark = kMeaningFinal;
+  attach_child(things, sym::AMODS, number);
+  transfer_trace("%s %s: many of an order before what they count\n", kWho, things->EPRED);
+}
+
 // "hundreds of files", "Millions of people use it": the parse makes the
 // number the noun and the counted things a phrase in "of" (파일에 대한 백).
 // The things take the number's place, with the many of that order before
@@ -1244,15 +1296,8 @@ void many_of_an_order(ParseNode *number) {
   if (of_relation != sym::ADJUNCT && of_relation != sym::POSS) return;
   const std::size_t length = std::strlen(number->DICT);
   if (length == 0 || number->DICT[length - 1] != 's') return;
-  // The first word of a sentence keeps its capital ("Millions of people").
-  const char *w = number->EPRED;
   // "tens of" and "dozens of" are both the tens (수십).
-  const char *many = strcasecmp(w, "ten") == 0 || strcasecmp(w, "dozen") == 0 ? kManyTens
-                     : strcasecmp(w, "hundred") == 0                           ? kManyHundreds
-                     : strcasecmp(w, "thousand") == 0                          ? kManyThousands
-                     : strcasecmp(w, "million") == 0                           ? kManyMillions
-                     : strcasecmp(w, "billion") == 0                           ? kManyBillions
-                                                                               : nullptr;
+  const char *many = strcasecmp(number->EPRED, "dozen") == 0 ? kManyTens : many_of_order(number->EPRED);
   ParseNode *things = number->ATTRS->child;
   if (many == nullptr || things == nullptr || things->POS != sym::NOUN || things->EFWORD == nullptr ||
       std::strcmp(things->EFWORD->text, "of") != 0 || things->ATTRS != nullptr)
@@ -1269,15 +1314,44 @@ void many_of_an_order(ParseNode *number) {
   things->CAT = sym::NP;
   set_indic(things, sym::PPN, false);
   attach_child(parent, relation, things);
-  char text[64];
-  format_field(text, sizeof text, "%s %s", many, test_indic(things, sym::HUMAN) ? kManyPeopleCounter : kManyThingsCounter);
-  set_indic(number, sym::KNUM, false);
-  number->POS = sym::ADJ;
-  number->CAT = sym::AJP;
-  set_pred(number, new_pred_cell(text));
-  number->meaning_mark = kMeaningFinal;
-  attach_child(things, sym::AMODS, number);
-  transfer_trace("%s %s: many of an order before what they count\n", kWho, things->EPRED);
+  many_before_things(number, many, things);
+}
+
+// "a few hundred files": "few" and the number of an order together are the
+// many of that order (수백 개의 파일); read apart they made 백 파일 몇 개.
+void few_of_an_order(ParseNode *things) {
+  if (things == nullptr || things->POS != sym::NOUN) return;
+  ParseNode *few = nullptr, *number = nullptr;
+  int few_relation = 0, number_relation = 0;
+  for (AttrsCell *c = things->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    if (m == nullptr || m->ATTRS != nullptr || (c->relation != sym::AMODS && c->relation != sym::NMODS)) continue;
+    if (epred_is(m, "few")) {
+      few = m;
+      few_relation = c->relation;
+    } else if (test_indic(m, sym::KNUM)) {
+      number = m;
+      number_relation = c->relation;
+    }
+  }
+  // Only "a few" is some (몇); bare "few" is scarcely any.
+  if (few == nullptr || number == nullptr || !test_indic(things, sym::INDEF) || number->DINDEX != few->DINDEX + 1)
+    return;
+  const char *many = many_of_order(number->EPRED);
+  if (many == nullptr || strcasecmp(number->EPRED, "ten") == 0) return;
+  unlink_child_role(things, few, few_relation);
+  unlink_child_role(things, number, number_relation);
+  many_before_things(number, many, things);
+}
+
+// "It holds no more than 20 items", "not more than 20 items": the verb's
+// negation belongs to the bound, and the verb says the amount affirmatively
+// (20개 이하); the "any" of "no" leaves with it.
+static void negation_to_bound(ParseNode *more, ParseNode *verb, ParseNode *no) {
+  set_indic(verb, sym::NEG, false);
+  set_indic(more, sym::NEG, false);
+  set_indic(more, sym::AJPNEG, false);  // no 도 of "not any"
+  if (no != nullptr) unlink_child_role(more, no, sym::AMODS);
 }
 
 // "The table spans more than one page", "More than ten files were
@@ -1286,15 +1360,26 @@ void many_of_an_order(ParseNode *number) {
 // bound, a noun after its amount (페이지 두 개 이상에), and keeps its place
 // and its postposition; a "than" of no amount stays a comparison.
 void more_than_amount_as_bound(ParseNode *more) {
-  if (more == nullptr || more->POS == sym::VERB || !is_more_word(more) || more->ATTRS == nullptr ||
-      more->ATTRS->next != nullptr || !is_than_phrase(more->ATTRS))
-    return;
-  ParseNode *amount = more->ATTRS->child;
+  if (more == nullptr || more->POS == sym::VERB || !is_more_word(more) || more->ATTRS == nullptr) return;
+  // "no more than": the parse reads "no" as the "any" of a negated verb.
+  AttrsCell *than = more->ATTRS;
+  ParseNode *no = nullptr;
+  if (than->relation == sym::AMODS && epred_is(than->child, "any")) {
+    no = than->child;
+    than = than->next;
+  }
+  if (than == nullptr || than->next != nullptr || !is_than_phrase(than)) return;
+  ParseNode *amount = than->child;
   // A bare number written before its bound noun would be read as counting
   // it (이상 24개); it keeps its comparison.
   if (test_indic(amount, sym::KNUM)) return;
-  const char *word = amount_bound_word(amount, more);
+  ParseNode *verb = more->PARENT;
+  const int negated = (no != nullptr || test_indic(more, sym::NEG)) && verb != nullptr && verb->POS == sym::VERB &&
+                      test_indic(verb, sym::NEG);
+  if (no != nullptr && !negated) return;
+  const char *word = amount_bound_word(amount, more, negated);
   if (word == nullptr) return;
+  if (negated) negation_to_bound(more, verb, no);
   move_child_role(more, amount, sym::ADJUNCT, sym::NMODS);
   amount->FWORD = nullptr;
   amount->EFWORD = nullptr;
@@ -1304,8 +1389,18 @@ void more_than_amount_as_bound(ParseNode *more) {
   // The bound stands for the persons counted: a passive's agent takes 에게
   // (두 사람 이상에게 읽히다), not the 에 of a thing.
   set_indic(more, sym::HUMAN, test_indic(amount, sym::HUMAN));
+  // A bounded time is still a time: what "take" takes (2초 이하가 걸리다).
+  set_indic(more, sym::TIME, test_indic(amount, sym::TIME));
   more->meaning_mark = kMeaningFinal;
   transfer_trace("%s %s: more than an amount is its bound\n", kWho, amount->EPRED);
+  // "It takes no more than two seconds": the verb chose its meaning while
+  // its object was still "any more", before the object became the bounded
+  // time; the time taken is now there to choose it by (2초 이하가 걸리다).
+  if (negated && word_is(verb->EPRED, "take") && !test_indic(verb, sym::PASSIV) && verb->FUNC != sym::IMPR &&
+      time_taken(verb) == more) {
+    if (epred_is(get_child_role(verb, sym::SUBJ), "it")) choose_it_subject(verb);
+    choose_take_time(verb);
+  }
 }
 
 void choose_word_translation(ParseNode *node) {

@@ -2797,6 +2797,41 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
   expect_translations("translate --field computer", cases);
 }
 
+// Bounded amounts and things held: an adverb of a number keeps the counter
+// (최대 5개), a negated "more than" bounds from above (이하), "a few
+// hundred" is 수백, and a thing holding others has them in it (들어 있다).
+TEST(TranslateCommandTest, BoundedAmountsAndContents) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Delete at most 5 images.", "이미지 최대 5개를 삭제하십시오.\n"},
+      {"You can open at most three windows.", "사용자는 창 최대 세 개를 열 수 있습니다.\n"},
+      {"Delete about 20 images.", "이미지 약 20개를 삭제하십시오.\n"},
+      {"Wait about 10 minutes.", "약 10분 동안 기다리십시오.\n"},
+      // An adverb proper leads the count said before the noun.
+      {"Open at least two windows.", "적어도 두 개의 창을 여십시오.\n"},
+      {"Select exactly one column.", "정확히 한 개의 열을 선택하십시오.\n"},
+      {"Delete no more than 5 images.", "이미지 5개 이하를 삭제하십시오.\n"},
+      {"The queue holds not more than 8 jobs.", "그 대기열에는 작업 8개 이하가 들어 있습니다.\n"},
+      // With no negation "more than one" is still two or more.
+      {"Delete more than one image.", "이미지 두 개 이상 삭제하십시오.\n"},
+      // "take" of a bounded time is still how long it takes.
+      {"It takes no more than three seconds.", "3초 이하가 걸립니다.\n"},
+      {"The archive holds a few hundred images.", "그 아카이브에는 수백 개의 이미지가 들어 있습니다.\n"},
+      {"The cache holds the data.", "그 캐시에는 그 데이터가 들어 있습니다.\n"},
+      {"The cache does not hold any data.", "그 캐시에는 아무 데이터도 들어 있지 않습니다.\n"},
+      // A holder asked about takes no topic; "can hold" is room.
+      {"Which folder holds the images?", "어느 폴더에 그 이미지가 들어 있습니까?\n"},
+      {"The disk can hold 50 images.", "그 디스크에는 이미지 50개가 들어갈 수 있습니다.\n"},
+      // A person's hold, and objects with a meaning of their own, keep it.
+      {"She holds the cup.", "그녀는 그 컵을 잡습니다.\n"},
+      {"The team holds a meeting.", "그 팀은 회의를 엽니다.\n"},
+      {"The server holds the lock.", "그 서버는 그 잠금을 보유합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A help text describes a command in a sentence without its subject
 // ("Opens the file."): the sentence is a statement in the present, with no
 // subject written into the Korean either. A condition after a comma used to
