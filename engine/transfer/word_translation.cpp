@@ -1422,13 +1422,19 @@ void choose_word_translation(ParseNode *node) {
   control_infinitive_as_purpose(node);
   gap_infinitive_as_relative(node);
   little_modifier(node);
-  never_and_near_negations(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
   if (word_is(w, "bear")) choose_born(node);
   if (word_is(w, "find")) choose_found(node);
   if (word_is(w, "tell")) choose_told_one(node);
-  if (choose_used_to(node)) return;
+  // "used to" says its own negation (예전에 ... 없었다): a "never" on it adds
+  // no 절대, and its adverb must not stand before the "there" that the
+  // construction looks for among the verb's modifiers.
+  if (choose_used_to(node)) {
+    set_indic(node, sym::NEVERNEG, false);
+    return;
+  }
+  never_and_near_negations(node);
   if (word_is(w, "come") && come_time_to(node)) return;
   if (linking_verb(w) && choose_linking_verb(node)) return;
   if (!test_indic(node, sym::PASSIV) && !test_indic(node, sym::PSIMOD) && has_child_role(node, sym::OBJ) &&
