@@ -94,11 +94,16 @@ static bool predicate_holds_object(const treenode *n) {
   return has_suffix(rest, object) || has_suffix(rest, object2);
 }
 
-static int denied_ability_made_active(treenode *n) {
+// 1 when the node is a passive verb under "can" or "could" with no agent
+// (subject) and no second object: the shape both steps below make active.
+static int agentless_can_passive(treenode *n) {
   if (n->POS != sym::VERB || tree_feature(n, sym::PASSIV) != 1) return 0;
-  if (predicate_holds_object(n)) return 0;
   if (std::strcmp(n->auxverb, "can") != 0 && std::strcmp(n->auxverb, "could") != 0) return 0;
-  if (find_child_relation(n, sym::SUBJ) != nullptr || find_child_relation(n, sym::OBJ2) != nullptr) return 0;
+  return find_child_relation(n, sym::SUBJ) == nullptr && find_child_relation(n, sym::OBJ2) == nullptr;
+}
+
+static int denied_ability_made_active(treenode *n) {
+  if (!agentless_can_passive(n) || predicate_holds_object(n)) return 0;
   // Two objects (a phrase that took the object particle) would both stand
   // with 을 once the passive no longer makes one of them the subject.
   int objects = 0;
@@ -127,9 +132,7 @@ static int predicate_stem(char *out, std::size_t size, const char *literal) {
 // and keeps it the object (그 파일을 찾을 수 있습니까?). So does a person:
 // 그는 찾을 수 있습니다 would make him the finder (그를 찾을 수 있습니다).
 static int findable_made_active(treenode *n) {
-  if (n->POS != sym::VERB || tree_feature(n, sym::PASSIV) != 1 || std::strcmp(n->name, "find") != 0) return 0;
-  if (std::strcmp(n->auxverb, "can") != 0 && std::strcmp(n->auxverb, "could") != 0) return 0;
-  if (find_child_relation(n, sym::SUBJ) != nullptr || find_child_relation(n, sym::OBJ2) != nullptr) return 0;
+  if (std::strcmp(n->name, "find") != 0 || !agentless_can_passive(n)) return 0;
   treenode *thing = find_child_relation(n, sym::OBJ);
   if (thing == nullptr) return 0;
   char discover[32], find[32], topic[16];
