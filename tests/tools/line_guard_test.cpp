@@ -143,6 +143,10 @@ TEST(LineGuardTest, GuardedCharactersComeBackAroundTheEnginesResult) {
       {"menu-path-hyphen", "Edit \u2013 Copy", ksc("편집 - 복사"), "편집 - 복사"},
       {"menu-path-hyphen-before-a-name", "Tools \u2013 LibreOffice", ksc("도구") + " - LibreOffice",
        "도구 - LibreOffice"},
+      // The Korean label after the dash has more blanks than the English
+      // words: the dash meets the engine's hyphen, not a blank inside the label.
+      {"menu-path-hyphen-before-a-label-of-words", "Open Tools \u2013 Save As.",
+       ksc("도구 - 다른 이름으로 저장을 여십시오."), "도구 - 다른 이름으로 저장을 여십시오."},
       {"dash-between-clauses", "Home \u2013 Contact us", ksc("홈") + " -- " + ksc("문의하기"), "홈 \u2013 문의하기"},
       {"dash-between-numbers", "10 \u2013 20 pages", "10 - 20 " + ksc("페이지"), "10 \u2013 20 페이지"},
   };

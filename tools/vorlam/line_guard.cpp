@@ -203,9 +203,13 @@ class Restorer {
 
   // Fills moves_: the common head and tail as kept, the middle by the least
   // edits. A swap costs less than dropping the stand-in and adding the
-  // blank, so that a blanked quote is one swap.
+  // blank, so that a blanked quote is one swap, but more than keeping one
+  // more plain unit saves (a drop and an add): a stand-in meets its own mark
+  // where the result holds it, not a blank that lets more blanks line up
+  // (the dash of "Tools - Save As" the hyphen of 도구 - 다른 이름으로 저장,
+  // not the blank after 다른).
   static constexpr int kIndelCost = 2;
-  static constexpr int kSwapCost = 3;
+  static constexpr int kSwapCost = 2 * kIndelCost + 1;
   void align() {
     int n = static_cast<int>(e_units_.size()), m = static_cast<int>(o_units_.size());
     int head = 0;
