@@ -60,9 +60,11 @@ void classify(const std::string &text, TextWord &t) {
     t.label_start = t.start + 1;
   } else {
     // A mark after the word ends the path there: "Print.", "As,", "Columns)".
+    // A label may end with its joiner in small letters ("File - Save as.").
     std::size_t n = w.size();
     while (n > 0 && std::strchr(".,;:!?)\"", w[n - 1]) != nullptr) --n;
-    t.kind = n < w.size() && is_label_word(w.substr(0, n)) ? kLabelEnd : kOther;
+    const std::string bare = w.substr(0, n);
+    t.kind = n < w.size() && (is_label_word(bare) || bare == "as") ? kLabelEnd : kOther;
     t.label_end = t.start + n;
   }
 }

@@ -2,6 +2,7 @@
 // adjectives, adverbs and conjunctions, then nouns and pronouns.
 #include <cctype>
 #include <cstring>
+#include <strings.h>
 
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
@@ -441,11 +442,16 @@ static bool is_label_noun(const char *label) {
   return !ends_with_kword(working, kLabelObjectMark) && !ends_with_kword(working, kLabelObjectMarkAfterVowel);
 }
 
+// A button or menu label is a term of software whatever the field of the
+// text: its words are looked up in the computer field's dictionaries first
+// (the options page "Options" is 옵션 in a general text too, not 선택 사항).
+static int label_dic_category(int noun) { return field_dic_category(kFieldComputer, noun); }
+
 // The noun a command verb names its button or menu item by: the verb's
 // meaning less 하다 (추가, 잠금 해제) or with -기 for -다 (열기, 바꾸기).
 // 0 when the lower-case verb has none.
 static int command_label(const char *lower, char *meaning, std::size_t size) {
-  const DictEntry *e = lookup_word_dic(lower, field_dic_category(field_code, 0), nullptr);
+  const DictEntry *e = lookup_word_dic(lower, label_dic_category(0), nullptr);
   if (e == nullptr || e->text1 == nullptr) e = lookup_word_dic(lower, sym::VERB, nullptr);
   if (e == nullptr || e->text1 == nullptr) return 0;
   char label[kMeaningSize];
@@ -506,7 +512,25 @@ static const MenuLabel kMenuLabels[] = {
     {"Convert", kMenuLabelConvert},
     {"Normal", kMenuLabelNormal},
     {"Advanced", kMenuLabelAdvanced},
+    {"More Fields", kMenuLabelMoreFields},
+    {"Credits", kMenuLabelCredits},
+    {"PreferencesTools", kMenuLabelPreferencesTools},
+    {"Preferences Tools", kMenuLabelPreferencesTools},
+    {"Changes", kMenuLabelChanges},
+    {"Track Changes", kMenuLabelTrackChanges},
+    {"Format Selection", kMenuLabelFormatSelection},
 };
+
+// The menu's own name of a label the table above holds; 0 for another. A
+// joiner may be written in small letters ("Save as").
+static int table_label(const char *label, char *meaning, std::size_t size) {
+  for (const MenuLabel &m : kMenuLabels)
+    if (strcasecmp(label, m.english) == 0) {
+      copy_field(meaning, size, m.korean);
+      return 1;
+    }
+  return 0;
+}
 
 // The singular of a plural label ("Toolbars", "Cells", "Properties"), or
 // "" when the word does not look plural.
@@ -529,12 +553,12 @@ static int first_dic_meaning(const char *word, int category, char *meaning, std:
   return meaning[0] != '\0';
 }
 
-// The first noun meaning of a lower-case word in the field's dictionary.
+// The first noun meaning of a lower-case word in the labels' field dictionary.
 static int field_noun(const char *word, char *meaning, std::size_t size) {
-  return first_dic_meaning(word, field_dic_category(field_code, 1), meaning, size);
+  return first_dic_meaning(word, label_dic_category(1), meaning, size);
 }
 
-// The first noun meaning of a lower-case word: the field's, else the general one.
+// The first noun meaning of a lower-case word: the labels' field's, else the general one.
 static int label_noun(const char *word, char *meaning, std::size_t size) {
   return field_noun(word, meaning, size) || first_dic_meaning(word, sym::NOUN, meaning, size);
 }
@@ -571,7 +595,7 @@ static int label_word_meaning(const char *word, int command, char *meaning, std:
   if (label_noun(lower, meaning, size)) return 1;
   // A plural label by its singular, as the lexicon knows it: a singular of
   // the field first ("Axes" is a chart's axis, 축, before an ax).
-  const int field_nouns = field_dic_category(field_code, 1);
+  const int field_nouns = label_dic_category(1);
   for (int pass = field_nouns != 0 ? 0 : 1; pass < 2; ++pass)
     for (const RootNode *r = analyse_inflections(lower); r != nullptr; r = r->next) {
       if (r->pos != kPosNoun || std::strcmp(r->lemma, lower) == 0) continue;
@@ -608,7 +632,7 @@ static int compound_label(const char *label, char *meaning, std::size_t size) {
   singular_of(last + 1, last_single, sizeof last_single);
   if (last_single[0] != '\0') copy_field(last + 1, sizeof single - static_cast<std::size_t>(last + 1 - single), last_single);
   copy_field(words, whole);
-  const int categories[] = {field_dic_category(field_code, 1), sym::NOUN};
+  const int categories[] = {label_dic_category(1), sym::NOUN};
   for (char *word = words; word != nullptr;) {
     char *blank = std::strchr(word, ' ');
     if (blank != nullptr) *blank = '\0';
@@ -654,7 +678,7 @@ static int noun_row_label(const char *label, char *meaning, std::size_t size) {
       lowered_first(lower, word);
       if (best_category_of_word(lower) != sym::NOUN) return 0;
     }
-    if (std::strcmp(word, "and") == 0)
+    if (std::strcmp(word, "and") == 0 || std::strcmp(word, "&") == 0)
       copy_field(found, kMenuLabelAnd);
     else if (!label_word_meaning(word, 0, found, sizeof found))
       return 0;
@@ -679,6 +703,59 @@ static int first_word_is_one_syllable(const char *text) {
 
 static void menu_label_meaning(const char *label, char *meaning, std::size_t size);
 
+// The nouns that a command verb before them names a kind of, not the thing
+// the command works on: "Insert Mode" is 삽입 모드, in the order of the
+// English.
+static const char *const kLabelKindNouns[] = {"Mode", "Toolbar", "Preview", "Options", "Settings"};
+// The verbs that open a menu command's label. A word read as a verb but
+// opening a row of nouns stays out: "Address Data Source" is 주소 데이터
+// 원본, "Mean Value Lines" 평균값 선, "Print Range" 인쇄 범위.
+static const char *const kLabelCommandVerbs[] = {"Add",    "Apply",  "Clear",  "Close",  "Create", "Define",   "Delete",
+                                                 "Edit",   "Find",   "Hide",   "Insert", "Manage", "Organize", "Remove",
+                                                 "Rename", "Reset",  "Save",   "Select", "Show",   "Update"};
+
+// A label that opens with a command verb ("Insert Rows", "Edit Contour",
+// "Select All"): Korean menus name the object first, then the doing by its
+// noun (행 삽입, 윤곽 편집, 모두 선택), and two commands joined by "&" or
+// "and" are the two nouns joined by 및 (찾기 및 바꾸기). 0 when the first
+// word is no such verb, the verb has no label noun or the rest has no
+// Korean.
+static int verb_first_label(const char *label, char *meaning, std::size_t size) {
+  const char *blank = std::strchr(label, ' ');
+  char first[kDictSize], lower[kDictSize], doing[kMeaningSize], object[kMeaningSize];
+  if (blank == nullptr || static_cast<std::size_t>(blank - label) >= sizeof first) return 0;
+  copy_field(first, static_cast<std::size_t>(blank - label) + 1, label);  // the word before the blank
+  if (!rule_helpers::in_table(first, kLabelCommandVerbs)) return 0;
+  lowered_first(lower, first);
+  if (!command_label(lower, doing, sizeof doing)) return 0;
+  const char *rest = blank + 1;
+  const char *last = std::strrchr(label, ' ') + 1;
+  if (rule_helpers::in_table(last, kLabelKindNouns)) return 0;
+  if (std::strncmp(rest, "& ", 2) == 0 || std::strncmp(rest, "and ", 4) == 0) {
+    // Two commands: each the noun of its verb.
+    const char *second = std::strchr(rest, ' ') + 1;
+    if (std::strchr(second, ' ') != nullptr || !is_capitalised_word(second)) return 0;
+    lowered_first(lower, second);
+    if (!command_label(lower, object, sizeof object)) return 0;
+    copy_field(meaning, size, doing);
+    append_whole_chars(meaning, size, " ");
+    append_whole_chars(meaning, size, kMenuLabelAnd);
+    append_whole_chars(meaning, size, " ");
+    return append_whole_chars(meaning, size, object);
+  }
+  if (std::strcmp(rest, "All") == 0) {
+    copy_field(object, kMenuLabelAll);
+  } else {
+    const int found = std::strchr(rest, ' ') != nullptr
+                          ? compound_label(rest, object, sizeof object) || noun_row_label(rest, object, sizeof object)
+                          : table_label(rest, object, sizeof object) || label_word_meaning(rest, 0, object, sizeof object);
+    if (!found) return 0;
+  }
+  copy_field(meaning, size, object);
+  append_whole_chars(meaning, size, " ");
+  return append_whole_chars(meaning, size, doing);
+}
+
 // A label of a letter and a noun ("Y Axis", "X Error Bars"): the letter
 // names which one, written before the noun's Korean, joined to a first noun
 // of one syllable (Y축, Y축 제목) and a blank before a longer one (X 오차
@@ -698,8 +775,7 @@ static int lettered_label(const char *label, char *meaning, std::size_t size) {
 // Help menu's "About" item names the program as written, then 정보.
 static void menu_label_meaning(const char *label, char *meaning, std::size_t size) {
   copy_field(meaning, size, label);
-  for (const MenuLabel &m : kMenuLabels)
-    if (std::strcmp(label, m.english) == 0) return (void)copy_field(meaning, size, m.korean);
+  if (table_label(label, meaning, size)) return;
   if (std::strncmp(label, "About ", 6) == 0 && label[6] != '\0') {
     copy_field(meaning, size, label + 6);
     append_whole_chars(meaning, size, " ");
@@ -709,6 +785,7 @@ static void menu_label_meaning(const char *label, char *meaning, std::size_t siz
   char found[kMeaningSize];
   if (lettered_label(label, found, sizeof found)) return (void)copy_field(meaning, size, found);
   int done = std::strchr(label, ' ') != nullptr ? compound_label(label, found, sizeof found) ||
+                                                       verb_first_label(label, found, sizeof found) ||
                                                        noun_row_label(label, found, sizeof found)
                                                  : label_word_meaning(label, 1, found, sizeof found);
   if (done) copy_field(meaning, size, found);

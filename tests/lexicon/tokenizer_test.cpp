@@ -213,6 +213,8 @@ TEST_F(TokenizerTest, MenuPathsJoinIntoOneWord) {
       {"open Position and Size - Position and Size tab.", "open Position_and_Size_-_Position_and_Size tab.", 1},
       {"choose Edit \xE2\x80\x93 Paste.", "choose Edit_-_Paste.", 1},
       {"choose File - Open and click it.", "choose File_-_Open and click it.", 1},
+      {"pick Edit - Save as.", "pick Edit_-_Save_as.", 1},
+      {"save it as.", "save it as.", 0},
       {"send an e-mail with the built-in editor.", "send an e-mail with the built-in editor.", 0},
       {"subtract 3 - 4 from it.", "subtract 3 - 4 from it.", 0},
       {"it is large - it takes a while.", "it is large - it takes a while.", 0},

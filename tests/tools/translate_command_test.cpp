@@ -2440,6 +2440,40 @@ TEST(TranslateCommandTest, MenuPathLabelsOfTheirOwn) {
   expect_translations("translate --field computer", cases);
 }
 
+// A label that opens with a command verb names its object first and the
+// doing by its noun, as Korean menus do (행 삽입, not a verb and its object
+// nor English); a verb before a kind of thing keeps the English order (삽입
+// 모드). Labels whose words read otherwise take the menu's own name, and a
+// menu label is a term of software in a general text too.
+TEST(TranslateCommandTest, MenuLabelsOpeningWithAVerb) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Click Table - Insert Rows.", "표 - 행 삽입을 클릭하십시오.\n"},
+      {"Choose Format - Edit Contour.", "서식 - 윤곽 편집을 선택하십시오.\n"},
+      {"Choose Edit - Select All.", "편집 - 모두 선택을 선택하십시오.\n"},
+      {"Choose Edit - Find & Replace.", "편집 - 찾기 및 바꾸기를 선택하십시오.\n"},
+      {"Choose Edit - Find and Replace.", "편집 - 찾기 및 바꾸기를 선택하십시오.\n"},
+      {"Choose Edit - Track Changes - Show Changes.", "편집 - 변경 내용 추적 - 변경 내용 표시를 선택하십시오.\n"},
+      {"Choose View - Insert Mode.", "보기 - 삽입 모드를 선택하십시오.\n"},
+      {"Click Insert - More Fields.", "삽입 - 기타 필드를 클릭하십시오.\n"},
+      {"Open Help - Credits.", "도움말 - 크레딧을 여십시오.\n"},
+      {"Choose PreferencesTools - Options - General.", "환경 설정/도구 - 옵션 - 일반을 선택하십시오.\n"},
+      {"Open LibreOffice - Preferences Tools - Options.", "LibreOffice - 환경 설정/도구 - 옵션을 여십시오.\n"},
+      {"Click Tools - Save as.", "도구 - 다른 이름으로 저장을 클릭하십시오.\n"},
+      // The en dash between labels meets the engine's hyphen, not a blank
+      // inside the Korean label after it.
+      {"Choose Tools \u2013 Save As.", "도구 - 다른 이름으로 저장을 선택하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+  const Case general[] = {
+      {"Choose Tools - Options.", "도구 - 옵션을 선택하십시오.\n"},
+      {"Choose Sheet - Insert Rows.", "시트 - 행 삽입을 선택하십시오.\n"},
+  };
+  expect_translations("translate --field general", general);
+}
+
 // Instructions of help texts: a verb phrase after an instruction is the next
 // instruction, even where the link hangs on the first one's object (no 그것은
 // and a statement); "OK" before "button" names the button (확인 버튼); a
