@@ -661,9 +661,9 @@ static int compound_label(const char *label, char *meaning, std::size_t size) {
 
 // A label of several words is a row of nouns ("User Data" 사용자 데이터,
 // "Header and Footer" 머리글 및 바닥글) when its first word is read as a
-// noun and the dictionary has each; one that begins with a verb ("Share
-// Document", "Paste Special") says it in another order, which only the
-// table of menu names above knows.
+// noun and the dictionary has each; one that begins with a verb says it in
+// another order: a command verb's label by verb_first_label below (행
+// 삽입), another ("Paste Special") only by the table of menu names above.
 static int noun_row_label(const char *label, char *meaning, std::size_t size) {
   char words[kMeaningSize];
   copy_field(words, label);
@@ -708,8 +708,9 @@ static void menu_label_meaning(const char *label, char *meaning, std::size_t siz
 // English.
 static const char *const kLabelKindNouns[] = {"Mode", "Toolbar", "Preview", "Options", "Settings"};
 // The verbs that open a menu command's label. A word read as a verb but
-// opening a row of nouns stays out: "Address Data Source" is 주소 데이터
-// 원본, "Mean Value Lines" 평균값 선, "Print Range" 인쇄 범위.
+// opening a row of nouns stays out of the list, or its label would turn
+// round: "Address Data Source" names a data source (주소 데이터 원본),
+// "Mean Value Lines" lines (평균값 선) and "Print Range" a range (인쇄 범위).
 static const char *const kLabelCommandVerbs[] = {"Add",    "Apply",  "Clear",  "Close",  "Create", "Define",   "Delete",
                                                  "Edit",   "Find",   "Hide",   "Insert", "Manage", "Organize", "Remove",
                                                  "Rename", "Reset",  "Save",   "Select", "Show",   "Update"};
