@@ -751,6 +751,9 @@ static int verb_first_label(const char *label, char *meaning, std::size_t size) 
                           ? compound_label(rest, object, sizeof object) || noun_row_label(rest, object, sizeof object)
                           : table_label(rest, object, sizeof object) || label_word_meaning(rest, 0, object, sizeof object);
     if (!found) return 0;
+    // A label that already ends with the doing is the whole command: "Create
+    // New" is 새로 만들기, not 새로 만들기 만들기.
+    if (has_suffix(object, doing)) return copy_field(meaning, size, object);
   }
   copy_field(meaning, size, object);
   append_whole_chars(meaning, size, " ");

@@ -2462,6 +2462,8 @@ TEST(TranslateCommandTest, MenuLabelsOpeningWithAVerb) {
       {"Choose PreferencesTools - Options - General.", "환경 설정/도구 - 옵션 - 일반을 선택하십시오.\n"},
       {"Open LibreOffice - Preferences Tools - Options.", "LibreOffice - 환경 설정/도구 - 옵션을 여십시오.\n"},
       {"Click Tools - Save as.", "도구 - 다른 이름으로 저장을 클릭하십시오.\n"},
+      // A label whose rest already names the doing says it once.
+      {"Choose Edit - Create New.", "편집 - 새로 만들기를 선택하십시오.\n"},
       // The en dash between labels meets the engine's hyphen, not a blank
       // inside the Korean label after it.
       {"Choose Tools \u2013 Save As.", "도구 - 다른 이름으로 저장을 선택하십시오.\n"},
