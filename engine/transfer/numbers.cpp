@@ -345,7 +345,9 @@ static int is_counter_noun(const char *word) {
 // 거의) inside the noun phrase reads broken (열 정확히 한 개), so it leads the
 // count made an attribute of the noun (정확히 한 개의 열). Others ("the first
 // three letters", "down one line") belong to no amount.
-static const char *const kAmountAdverbs[] = {"most", "about", "approximately", "around"};
+// "no fewer than" and "no less than" (최소) are one adverb that the phrase
+// pass names by one of its words.
+static const char *const kAmountAdverbs[] = {"most", "about", "approximately", "around", "no", "fewer", "less"};
 static const char *const kPhraseAdverbs[] = {"least", "only", "just", "exactly", "nearly", "almost", "roughly"};
 
 // 1 when the adverb of a number leads the whole noun phrase.
