@@ -2847,6 +2847,10 @@ TEST(TranslateCommandTest, BoundsInOtherShapes) {
       {"The scan takes not more than a minute.", "그 스캔은 최대 1분이 걸립니다.\n"},
       {"Wait no more than 20 seconds.", "최대 20초 동안 기다리십시오.\n"},
       {"Wait no more than an hour.", "최대 한 시간 동안 기다리십시오.\n"},
+      // Days counted in words take digits with the bound before them,
+      // never a native numeral before 날.
+      {"Wait no more than two days.", "최대 2일 동안 기다리십시오.\n"},
+      {"Wait at least three days.", "적어도 3일 동안 기다리십시오.\n"},
       {"The backup takes not less than an hour.", "그 백업은 한 시간 이상 걸립니다.\n"},
       // The verb's own negation is no bound: it stays on the verb.
       {"The scan does not take more than a minute.", "그 스캔은 1분 이상 걸리지 않습니다.\n"},
