@@ -168,7 +168,23 @@ static int particle_opens_adjunct(const WordRec *particle, const char *phrasal_l
   if (noun != nullptr && is_time_noun(unit) && (unit != next || noun->number == 2) &&
       (unit->next == nullptr || !has_reading_of_pos(unit->next, kPosNoun)))
     return 1;
+  // "runs through the year", "worked through the night": the whole of a
+  // time the action lasts, not what is run through or worked through.
+  const WordRec *whole = is_text(particle, "through") && is_text(next, "the") ? next->next : nullptr;
+  const RootNode *whole_noun = whole != nullptr ? first_reading_of_pos(whole, kPosNoun) : nullptr;
+  if (whole_noun != nullptr && whole_noun->number != 2 && is_time_noun(whole) &&
+      (whole->next == nullptr || !has_reading_of_pos(whole->next, kPosNoun)))
+    return 1;
   return is_text(particle, "in") && has_reading_of_pos(next, kPosDeterminer) && takes_no_object(phrasal_lemma);
+}
+
+// "holds over 100 files": "over" before a number of things bounds that
+// amount (more than 100 files), what a thing holds; "hold_over" (put off)
+// would take the files for what is put off.
+static int particle_bounds_amount(const WordRec *particle, const char *phrasal_lemma) {
+  const WordRec *next = particle->next;
+  return std::strcmp(phrasal_lemma, "hold_over") == 0 && next != nullptr && next->mark == kMarkNumber &&
+         next->next != nullptr && has_reading_of_pos(next->next, kPosNoun) && !is_time_noun(next->next);
 }
 
 static int is_noun_or_pronoun_word(const WordRec *w) {
@@ -215,7 +231,7 @@ int join_phrasal_verbs(WordRec *head) {
     copy_field(lemma, verb != nullptr ? verb->lemma : "");
     int lemma_fits = verb != nullptr && append_joined(lemma, "_", n->text);
     if (verb != nullptr && verb != w->readings && !lemma_fits) continue;
-    if (lemma_fits && particle_opens_adjunct(n, lemma)) continue;
+    if (lemma_fits && (particle_opens_adjunct(n, lemma) || particle_bounds_amount(n, lemma))) continue;
     if (!join_two_words(w)) continue;
     if (verb == nullptr) continue;  // no verb reading: the readings stay as they are
     if (verb != w->readings) copy_field(verb->lemma, lemma);  // the first reading was joined already

@@ -345,7 +345,9 @@ static int is_counter_noun(const char *word) {
 // 거의) inside the noun phrase reads broken (열 정확히 한 개), so it leads the
 // count made an attribute of the noun (정확히 한 개의 열). Others ("the first
 // three letters", "down one line") belong to no amount.
-static const char *const kAmountAdverbs[] = {"most", "about", "approximately", "around"};
+// "no fewer than" and "no less than" (최소) are one adverb that the phrase
+// pass names by one of its words.
+static const char *const kAmountAdverbs[] = {"most", "about", "approximately", "around", "no", "fewer", "less"};
 static const char *const kPhraseAdverbs[] = {"least", "only", "just", "exactly", "nearly", "almost", "roughly"};
 
 // 1 when the adverb of a number leads the whole noun phrase.
@@ -398,9 +400,11 @@ static void mark_counted_new(treenode *head) {
 // "three days" made a native numeral before 날 (세 날), which Korean does
 // not count so: one day is 하루, more days digits before 일 (3일). "One day"
 // as a time adverb ("One day, he came") means some day and is left alone.
-// A few days are 며칠.
-static void count_days(treenode *head, treenode *n) {
+// A few days are 며칠. The adverb of the number, if any, stands before the
+// count (최대 2일, 적어도 하루).
+static void count_days(treenode *head, treenode *n, const treenode *adverb) {
   if (equals_kword(n->key, kFewNumeral)) {  // "a few days": 며칠
+    if (adverb != nullptr) return;
     copy_kword(head->key, kFewDays);
     delete_child(head, n);
     mark_counted_new(head);
@@ -408,11 +412,15 @@ static void count_days(treenode *head, treenode *n) {
   }
   const double value = english_number_value(n->name);
   if (value < 1 || value != std::trunc(value) || (value == 1 && head->relation == sym::MODS)) return;
-  char text[kNumberTextSize];
+  char text[kNumberTextSize] = "";
+  if (adverb != nullptr) format_field(text, sizeof text, "%s ", adverb->key);
+  char count[kNumberTextSize];
   if (value == 1) {
-    copy_kword(text, kCountedOneDay);
+    copy_kword(count, kCountedOneDay);
+    str_append(text, count);
   } else {
-    format_field(text, sizeof text, "%.0f", value);
+    format_field(count, sizeof count, "%.0f", value);
+    str_append(text, count);
     char counter[32];
     copy_kword(counter, kCounterDay);
     str_append(text, counter);
@@ -483,11 +491,11 @@ void join_counted_number(treenode *head) {
   // noun (적어도 두 개의 창); the cases below without room for it keep the
   // noun as it is.
   if (adverb != nullptr && !digits && n->POS != sym::DET) return;
-  if (adverb != nullptr && ((equals_kword(head->key, kNumberDay) && !digits) || begins_with_kword(head->key, kPersonNoun)))
-    return;
+  if (adverb != nullptr && begins_with_kword(head->key, kPersonNoun)) return;
   if (equals_kword(head->key, kNumberDay) && digits) copy_kword(head->key, kCounterDay);  // 10일
+  // "at most two days": 최대 2일, never 최대 두 날.
   if (equals_kword(head->key, kNumberDay) && !digits && n->POS == sym::DET) {
-    count_days(head, n);
+    count_days(head, n, adverb);
     return;
   }
   char text[kNumberTextSize] = "";

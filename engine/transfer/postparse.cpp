@@ -193,11 +193,13 @@ ParseNode *settle_node(ParseNode *node) {
     if (first != nullptr && first->POS == sym::VERB) set_object_clause_marker(node);
   }
   indefinite_length_of_time(node);
+  through_whole_time(node);
   adjust_node_meaning(node);
   if (node->PARENT != nullptr && !has_node(node->PARENT, node)) return nullptr;  // a deleted adverb
   adjust_nominal_meaning(node);
   adjust_some_before_number(node);
   more_than_amount_as_bound(node);
+  over_amount_as_bound(node);
   many_of_an_order(node);
   few_of_an_order(node);
   move_to_phrase_up(node);

@@ -103,6 +103,12 @@ int choose_length_more_than(ParseNode *node);
 // more than one page") is the bound of that amount, a noun after it
 // (페이지 두 개 이상에).
 void more_than_amount_as_bound(ParseNode *more);
+// "works through the night", "runs through the year": the whole of that
+// time, an adverbial in the words Korean has for it (밤새, 일 년 내내).
+void through_whole_time(ParseNode *time);
+// "over 100 files" as an argument ("holds over 100 files"): the amount with
+// its bound after it (파일 100개 이상), as "more than 100 files" has it.
+void over_amount_as_bound(ParseNode *things);
 // "hundreds of files": the things counted take the place of the number,
 // with the many of that order before them (수백 개의 파일).
 void many_of_an_order(ParseNode *number);

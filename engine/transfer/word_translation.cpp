@@ -803,12 +803,57 @@ static const char *amount_bound_word(ParseNode *amount, const ParseNode *more, i
   return fewer ? kAmountBelow : kAmountAtLeast;
 }
 
-static int bound_amount(ParseNode *amount, const ParseNode *more) {
-  const char *word = amount_bound_word(amount, more, 0);
+static int bound_amount(ParseNode *amount, const ParseNode *more, int negated) {
+  const char *word = amount_bound_word(amount, more, negated);
   if (word == nullptr) return 0;
   char bound[64];
   format_field(bound, sizeof bound, " %s", word);  // a noun, written apart
   amount->FWORD = new_fword_cell(bound);
+  amount->EFWORD = nullptr;
+  return 1;
+}
+
+// The frame a node chose may name the child it had in that place as a slot.
+static void replace_slot(ParseNode *node, const ParseNode *old_child, ParseNode *new_child) {
+  for (PredCell *c = node->PRED; c != nullptr; c = c->next)
+    if (c->slot == old_child) c->slot = new_child;
+}
+
+// "Wait no more than ten minutes", "It takes not more than a minute": a
+// length of time bounded from above has the bound before it (최대 10분 동안,
+// 최대 1분이 걸리다). The "more" word, out of the tree, becomes that adverb
+// under the number that counts the time, where a bound of an amount stands
+// (as "at most 10 minutes" has it); a unit said with "a" takes it into its
+// words (최대 1분). 0 and nothing changed for an amount that is no time.
+static int time_at_most(ParseNode *amount, ParseNode *more) {
+  // "not less than an hour" bounds from below (한 시간 이상).
+  if (!test_indic(amount, sym::TIME) || epred_is(more, "less") || epred_is(more, "fewer") ||
+      epred_is(more, "little") || epred_is(more, "few"))
+    return 0;
+  ParseNode *count = nullptr;
+  for (AttrsCell *c = amount->ATTRS; c != nullptr; c = c->next)
+    if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) count = c->child;
+  if (count == nullptr) {
+    indefinite_unit_as_one(amount);
+    if (amount->meaning_mark != kMeaningFinal || amount->PRED == nullptr) return 0;
+    char words[64];
+    format_field(words, sizeof words, "%s %s", kTimeAtMost, amount->PRED->text);
+    set_pred(amount, new_pred_cell(words));
+    set_indic(amount, sym::INDEF, false);  // its one is said: no later step makes it 1분 again
+  } else {
+    if (count->ATTRS != nullptr) return 0;  // the number has its own adverb
+    more->ATTRS = nullptr;
+    more->POS = sym::ADV;
+    more->CAT = sym::AVP;
+    copy_field(more->EPRED, "most");
+    set_indic(more, sym::NEG, false);
+    set_indic(more, sym::AJPNEG, false);
+    set_indic(more, sym::COMPR, false);
+    set_pred(more, new_pred_cell(kTimeAtMost));
+    more->meaning_mark = kMeaningFinal;
+    attach_child(count, sym::MODS, more);
+  }
+  amount->FWORD = nullptr;
   amount->EFWORD = nullptr;
   return 1;
 }
@@ -833,7 +878,7 @@ static int length_more_than(ParseNode *node) {
             !is_than_phrase(more->ATTRS))
           continue;
         ParseNode *amount = more->ATTRS->child;
-        if (!test_indic(amount, sym::TIME) || !bound_amount(amount, more)) return 0;
+        if (!test_indic(amount, sym::TIME) || !bound_amount(amount, more, 0)) return 0;
         unlink_child_role(more, amount, sym::ADJUNCT);
         unlink_child_role(parent, more, d->relation);
         attach_child(node, sym::ADJUNCT, amount);
@@ -866,8 +911,14 @@ void amount_more_than(ParseNode *node) {
     }
   }
   // The copula keeps its comparison ("there is more than one word").
-  if (amount == nullptr || more == nullptr || epred_is(node, "be") || !bound_amount(amount, more)) return;
+  if (amount == nullptr || more == nullptr || epred_is(node, "be")) return;
+  // "takes not more than a minute": the "not" of "more" bounds from above.
+  const int negated = test_indic(more, sym::NEG);
   unlink_child_role(node, more, more_relation);
+  if (!(negated && time_at_most(amount, more)) && !bound_amount(amount, more, negated)) {
+    attach_child(node, more_relation, more);
+    return;
+  }
   const int to = more_relation == sym::MODS || has_child_role(node, sym::OBJ) ? sym::OBJ : more_relation;
   move_child_role(node, amount, sym::ADJUNCT, to);
   transfer_trace("%s %s: the amount after than is the argument\n", kWho, node->EPRED);
@@ -1202,16 +1253,23 @@ int choose_used_to(ParseNode *node) {
 // person or a pronoun as the holder, a person held, and an object for which
 // the dictionary gives "hold" a meaning of its own (hold a meeting: 열다).
 int choose_hold_contents(ParseNode *node) {
-  if (node->IDIOM != 1 || node->multiword == nullptr || std::strcmp(node->multiword, "hold A") != 0) return 0;
+  // The idiom pass reads the verb as "hold A"; in a relative clause the
+  // parse may leave it the plain verb with its object.
+  const int idiom = node->IDIOM == 1 && node->multiword != nullptr && std::strcmp(node->multiword, "hold A") == 0;
+  if (!idiom && (node->IDIOM == 1 || !word_is(node->EPRED, "hold") || node->CAT != sym::RLCL)) return 0;
   ParseNode *holder = get_child_role(node, sym::SUBJ);
-  ParseNode *held = get_child_role(node, sym::A_NODE);
+  // "a table that holds names": the clause's subject is the noun it
+  // describes, and Korean leaves it out there too (이름이 들어 있는 표).
+  if (holder == nullptr && node->CAT == sym::RLCL && node->FUNC == sym::RELCL && node->PARENT != nullptr)
+    holder = node->PARENT;
+  ParseNode *held = get_child_role(node, idiom ? sym::A_NODE : sym::OBJ);
   // "more" of "holds more than ten items" is the bound of the things held.
   if (holder == nullptr || holder->POS != sym::NOUN || owner_is_person(holder) || held == nullptr ||
       (held->POS != sym::NOUN && !is_more_word(held)) || test_indic(held, sym::HUMAN) || test_indic(node, sym::PASSIV))
     return 0;
   const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
   if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, held->EPRED, held, nullptr) != nullptr) return 0;
-  move_child_role(node, held, sym::A_NODE, sym::OBJ);
+  if (idiom) move_child_role(node, held, sym::A_NODE, sym::OBJ);
   const bool room = std::strcmp(node->AUXVERB, "can") == 0 || std::strcmp(node->AUXVERB, "could") == 0;
   const bool asked = test_indic(holder, sym::QUESFLAG);
   apply_choice(node, kWho, "hold of a thing's contents",
@@ -1255,6 +1313,32 @@ void indefinite_length_of_time(ParseNode *time) {
 }
 
 int choose_length_more_than(ParseNode *node) { return length_more_than(node); }
+
+void through_whole_time(ParseNode *time) {
+  static const struct {
+    const char *unit, *whole;
+  } kWholeTimes[] = {
+      {"day", kThroughTheDay},     {"night", kThroughTheNight}, {"week", kThroughTheWeek},
+      {"month", kThroughTheMonth}, {"year", kThroughTheYear},
+  };
+  // "through the night" alone: a word before the time ("through the first
+  // week") or a plural names some of it, not its whole; and it is how long
+  // an action or a state lasts, said of a verb.
+  if (time == nullptr || time->POS != sym::NOUN || time->FUNC != sym::ADJUNCT || time->PARENT == nullptr ||
+      (time->PARENT->POS != sym::VERB && time->PARENT->POS != sym::ADJ) || time->EFWORD == nullptr ||
+      std::strcmp(time->EFWORD->text, "through") != 0 || !test_indic(time, sym::DEF) || test_indic(time, sym::PLUR) ||
+      time->ATTRS != nullptr)
+    return;
+  for (const auto &t : kWholeTimes)
+    if (epred_is(time, t.unit)) {
+      set_pred(time, new_pred_cell(t.whole));
+      time->meaning_mark = kMeaningFinal;
+      time->FWORD = nullptr;
+      time->EFWORD = nullptr;
+      transfer_trace("%s %s: through the whole of a time\n", kWho, time->EPRED);
+      return;
+    }
+}
 
 // The many of the order a number word names (hundred: 수백); null for
 // another word. The first word of a sentence keeps its capital ("Millions").
@@ -1354,6 +1438,35 @@ static void negation_to_bound(ParseNode *more, ParseNode *verb, ParseNode *no) {
   if (no != nullptr) unlink_child_role(more, no, sym::AMODS);
 }
 
+// "Wait no more than ten minutes": the bounded time takes the place of
+// "more" (최대 10분 동안 기다리다), as the time itself would stand, and is
+// what the verb waits or takes (최대 3초가 걸리다), which the verb chose
+// before it became that time. 0 and nothing changed when the amount is no
+// time bounded from above.
+static int time_bound_from_above(ParseNode *more, ParseNode *amount, ParseNode *no) {
+  ParseNode *verb = more->PARENT;
+  const int relation = more->FUNC;
+  // Out of the tree before it changes: a child is unlinked by its relation.
+  unlink_child_role(more, amount, sym::ADJUNCT);
+  unlink_child_role(verb, more, relation);
+  if (!time_at_most(amount, more)) {
+    attach_child(more, sym::ADJUNCT, amount);
+    attach_child(verb, relation, more);
+    return 0;
+  }
+  negation_to_bound(more, verb, no);
+  attach_child(verb, relation, amount);
+  replace_slot(verb, more, amount);
+  transfer_trace("%s %s: a time bounded from above\n", kWho, amount->EPRED);
+  duration_as_adverbial(verb);
+  if (word_is(verb->EPRED, "take") && !test_indic(verb, sym::PASSIV) && verb->FUNC != sym::IMPR &&
+      time_taken(verb) == amount) {
+    if (epred_is(get_child_role(verb, sym::SUBJ), "it")) choose_it_subject(verb);
+    choose_take_time(verb);
+  }
+  return 1;
+}
+
 // "The table spans more than one page", "More than ten files were
 // deleted": the parse makes "more" the noun of the sentence and hangs the
 // amount on it in "than" (페이지 한 개보다 more에). "more" is then the
@@ -1377,6 +1490,7 @@ void more_than_amount_as_bound(ParseNode *more) {
   const int negated = (no != nullptr || test_indic(more, sym::NEG)) && verb != nullptr && verb->POS == sym::VERB &&
                       test_indic(verb, sym::NEG);
   if (no != nullptr && !negated) return;
+  if (negated && time_bound_from_above(more, amount, no)) return;
   const char *word = amount_bound_word(amount, more, negated);
   if (word == nullptr) return;
   if (negated) negation_to_bound(more, verb, no);
@@ -1389,18 +1503,56 @@ void more_than_amount_as_bound(ParseNode *more) {
   // The bound stands for the persons counted: a passive's agent takes 에게
   // (두 사람 이상에게 읽히다), not the 에 of a thing.
   set_indic(more, sym::HUMAN, test_indic(amount, sym::HUMAN));
-  // A bounded time is still a time: what "take" takes (2초 이하가 걸리다).
+  // A bounded time is still a time: what "take" takes (2초 이상이 걸리다).
   set_indic(more, sym::TIME, test_indic(amount, sym::TIME));
   more->meaning_mark = kMeaningFinal;
   transfer_trace("%s %s: more than an amount is its bound\n", kWho, amount->EPRED);
-  // "It takes no more than two seconds": the verb chose its meaning while
-  // its object was still "any more", before the object became the bounded
-  // time; the time taken is now there to choose it by (2초 이하가 걸리다).
+  // A negated bound of a time that time_bound_from_above left: the verb
+  // chose its meaning while its object was still "any more", before the
+  // object became the bounded time; the time taken is now there to choose
+  // it by.
   if (negated && word_is(verb->EPRED, "take") && !test_indic(verb, sym::PASSIV) && verb->FUNC != sym::IMPR &&
       time_taken(verb) == more) {
     if (epred_is(get_child_role(verb, sym::SUBJ), "it")) choose_it_subject(verb);
     choose_take_time(verb);
   }
+}
+
+// "holds over 100 files", "runs on over 100 servers": the parse hangs
+// "over" on the number as its adverb, which has no Korean of its own. As
+// "more" of "more than" does, it becomes the bound, a noun after the amount
+// (파일 100개 이상이), in the place of the things and with their particle.
+void over_amount_as_bound(ParseNode *things) {
+  if (things == nullptr || things->POS != sym::NOUN || things->PARENT == nullptr || test_indic(things, sym::TIME))
+    return;
+  ParseNode *count = nullptr;
+  for (AttrsCell *c = things->ATTRS; c != nullptr; c = c->next)
+    if ((c->relation == sym::AMODS || c->relation == sym::NMODS) && test_indic(c->child, sym::KNUM)) count = c->child;
+  // "over" and nothing else on the number.
+  AttrsCell *cell = count != nullptr ? count->ATTRS : nullptr;
+  if (cell == nullptr || cell->next != nullptr || cell->relation != sym::MODS || !epred_is(cell->child, "over") ||
+      cell->child->ATTRS != nullptr)
+    return;
+  ParseNode *over = cell->child, *parent = things->PARENT;
+  const char *word = amount_bound_word(things, over, 0);
+  if (word == nullptr) return;
+  const int relation = things->FUNC;
+  unlink_child_role(count, over, sym::MODS);
+  unlink_child_role(parent, things, relation);
+  over->POS = sym::NOUN;
+  over->CAT = sym::NP;
+  set_pred(over, new_pred_cell(word));
+  set_indic(over, sym::HUMAN, test_indic(things, sym::HUMAN));
+  over->meaning_mark = kMeaningFinal;
+  // The postposition of a phrase ("in over 100 files") goes to its head.
+  over->FWORD = things->FWORD;
+  over->EFWORD = things->EFWORD;
+  things->FWORD = nullptr;
+  things->EFWORD = nullptr;
+  attach_child(over, sym::NMODS, things);
+  attach_child(parent, relation, over);
+  replace_slot(parent, things, over);
+  transfer_trace("%s %s: over an amount is its bound\n", kWho, things->EPRED);
 }
 
 void choose_word_translation(ParseNode *node) {
@@ -1424,6 +1576,7 @@ void choose_word_translation(ParseNode *node) {
   little_modifier(node);
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
+  if (word_is(w, "hold") && choose_hold_contents(node)) return;
   if (word_is(w, "bear")) choose_born(node);
   if (word_is(w, "find")) choose_found(node);
   if (word_is(w, "tell")) choose_told_one(node);

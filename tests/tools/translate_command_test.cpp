@@ -2852,8 +2852,9 @@ TEST(TranslateCommandTest, BoundedAmountsAndContents) {
       {"The queue holds not more than 8 jobs.", "그 대기열에는 작업 8개 이하가 들어 있습니다.\n"},
       // With no negation "more than one" is still two or more.
       {"Delete more than one image.", "이미지 두 개 이상 삭제하십시오.\n"},
-      // "take" of a bounded time is still how long it takes.
-      {"It takes no more than three seconds.", "3초 이하가 걸립니다.\n"},
+      // "take" of a bounded time is still how long it takes, its bound
+      // from above before it.
+      {"It takes no more than three seconds.", "최대 3초가 걸립니다.\n"},
       {"The archive holds a few hundred images.", "그 아카이브에는 수백 개의 이미지가 들어 있습니다.\n"},
       {"The cache holds the data.", "그 캐시에는 그 데이터가 들어 있습니다.\n"},
       {"The cache does not hold any data.", "그 캐시에는 아무 데이터도 들어 있지 않습니다.\n"},
@@ -2864,6 +2865,44 @@ TEST(TranslateCommandTest, BoundedAmountsAndContents) {
       {"She holds the cup.", "그녀는 그 컵을 잡습니다.\n"},
       {"The team holds a meeting.", "그 팀은 회의를 엽니다.\n"},
       {"The server holds the lock.", "그 서버는 그 잠금을 보유합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// Bounds said in other shapes: a length of time bounded from above has the
+// bound before it (최대 10분 동안), as "at most" has, and "not less than"
+// bounds it from below (이상); "more than once" is twice or more, "over" a
+// number is its bound (40개 이상), "no fewer than" is 최소; "through the
+// night" is the whole night (밤새), and a relative "that holds" says what is
+// in the thing it describes.
+TEST(TranslateCommandTest, BoundsInOtherShapes) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The scan takes not more than a minute.", "그 스캔은 최대 1분이 걸립니다.\n"},
+      {"Wait no more than 20 seconds.", "최대 20초 동안 기다리십시오.\n"},
+      {"Wait no more than an hour.", "최대 한 시간 동안 기다리십시오.\n"},
+      // Days counted in words take digits with the bound before them,
+      // never a native numeral before 날.
+      {"Wait no more than two days.", "최대 2일 동안 기다리십시오.\n"},
+      {"Wait at least three days.", "적어도 3일 동안 기다리십시오.\n"},
+      {"The backup takes not less than an hour.", "그 백업은 한 시간 이상 걸립니다.\n"},
+      // The verb's own negation is no bound: it stays on the verb.
+      {"The scan does not take more than a minute.", "그 스캔은 1분 이상 걸리지 않습니다.\n"},
+      {"Press the key more than once.", "그 키를 두 번 이상 누르십시오.\n"},
+      {"Press the key once again.", "그 키를 다시 한 번 누르십시오.\n"},
+      // "hold over" before a number of things is no phrasal verb.
+      {"The box holds over 40 files.", "그 상자에는 파일 40개 이상이 들어 있습니다.\n"},
+      {"The test runs on over 20 machines.", "그 테스트는 컴퓨터 20대 이상에서 실행됩니다.\n"},
+      {"Choose no fewer than 4 files.", "파일 최소 4개를 선택하십시오.\n"},
+      {"Wait no less than 10 minutes.", "최소 10분 동안 기다리십시오.\n"},
+      {"The server runs through the night.", "그 서버는 밤새 실행됩니다.\n"},
+      {"We worked through the week.", "우리는 일주일 내내 일했습니다.\n"},
+      // A day named or counted is the end it runs to.
+      {"Keep the files through May 3.", "5월 3일까지 그 파일을 유지하십시오.\n"},
+      {"A list that holds names is shown.", "이름이 들어 있는 목록이 표시됩니다.\n"},
+      {"The man who holds the key is here.", "그 키를 누르고 있는 남자는 여기에 있습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
