@@ -145,6 +145,11 @@ DictEntry *compose_hyphenated_noun(const char *word, int category, ParseNode *no
   copy_field(last, hyphen + 1);
   if (!all_letters(first) || !all_letters(last)) return nullptr;
 
+  // A gerund names a doing that the parts seldom say (cherry-picking,
+  // word-processing); a field composes only what the general dictionary
+  // does not list (top-level 최상위 is no "top" and "level" of the field).
+  if (has_suffix(last, "ing")) return nullptr;
+  if (category != sym::NOUN && lookup_listed_word(word, sym::NOUN, nullptr) != nullptr) return nullptr;
   char head_lemma[kWordTextSize];
   if (!noun_lemma(last, head_lemma)) return nullptr;
   if (std::strcmp(head_lemma, last) != 0) {  // a plural: the fixed term of its singular ("semi-colons")?
