@@ -11,6 +11,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/lexicon_internal.h"
 #include "engine/lexicon/word_dic.h"
 
 namespace vorlam {
@@ -146,9 +147,11 @@ DictEntry *compose_hyphenated_noun(const char *word, int category, ParseNode *no
   if (!all_letters(first) || !all_letters(last)) return nullptr;
 
   // A gerund names a doing that the parts seldom say (cherry-picking,
-  // word-processing); a field composes only what the general dictionary
-  // does not list (top-level 최상위 is no "top" and "level" of the field).
-  if (has_suffix(last, "ing")) return nullptr;
+  // word-processing): the lexicon's reading of the last part tells, not its
+  // spelling ("sub-string" is composed). A field composes only what the
+  // general dictionary does not list (top-level 최상위 is no "top" and
+  // "level" of the field).
+  if (readings_have_ing_verb(analyse_inflections(last))) return nullptr;
   if (category != sym::NOUN && lookup_listed_word(word, sym::NOUN, nullptr) != nullptr) return nullptr;
   char head_lemma[kWordTextSize];
   if (!noun_lemma(last, head_lemma)) return nullptr;

@@ -3280,6 +3280,10 @@ TEST(TranslateCommandTest, HyphenatedNounsReadAsTheirParts) {
       {"Use floating-point numbers.", "부동 소수점 숫자를 사용하십시오.\n"},
       {"Click the upper-left corner.", "왼쪽 위 모서리를 클릭하십시오.\n"},
       {"Press the volume-down key.", "volume-down 키를 누르십시오.\n"},
+      // The gerund test reads the lexicon, not the spelling: "string" is a
+      // noun, "picking" the -ing form of a verb.
+      {"Split the sub-string.", "하위 문자열을 분할하십시오.\n"},
+      {"Run the cherry-picking step.", "cherry-picking 단계를 실행하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
