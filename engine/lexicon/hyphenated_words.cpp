@@ -116,7 +116,10 @@ int compose_with_first(const char *first, const char *head_lemma, const char *he
     format_field(out, sizeof out, "%d%s", static_cast<int>(i) + 2, head);
     return 1;
   }
-  if (lower[1] == '\0') {  // a letter naming an axis, a variable or a test
+  // A single letter names an axis, a variable or a test; "e" stands for
+  // "electronic" (e-book 전자책), which no letter says in Korean.
+  if (lower[1] == '\0' && lower[0] == 'e') return 0;
+  if (lower[1] == '\0') {
     char letter[2] = {first[0], '\0'};
     if (lower[0] == 'x' || lower[0] == 'y' || lower[0] == 'z') letter[0] = static_cast<char>(lower[0] - 'a' + 'A');
     copy_field(out, letter);
@@ -124,8 +127,10 @@ int compose_with_first(const char *first, const char *head_lemma, const char *he
     str_append(out, head);
     return 1;
   }
+  // An ordinal ranks the noun (third-party, second-level): its noun reading
+  // (3분의 1, 초) says something else.
   char lemma[kWordTextSize], modifier[kMeaningSize];
-  if (std::strlen(lower) < 3 || !noun_lemma(lower, lemma)) return 0;
+  if (std::strlen(lower) < 3 || is_ordinal_word(lower) || !noun_lemma(lower, lemma)) return 0;
   if (!first_meaning(part_entry(lemma, category, from_field), modifier)) return 0;
   copy_field(out, modifier);
   str_append(out, " ");

@@ -28,6 +28,10 @@ inline int readings_have_ing_verb(const RootNode *list) {
   return 0;
 }
 
+// 1 when the lower-case word is an ordinal written in letters ("third",
+// "twelfth", "hundredth").
+int is_ordinal_word(const char *s);
+
 // 1 when the word has a reading of that part of speech.
 inline int has_reading_of_pos(const WordRec *w, int pos) { return readings_have_pos(w->readings, pos); }
 

@@ -3286,6 +3286,10 @@ TEST(TranslateCommandTest, HyphenatedNounsReadAsTheirParts) {
       // noun, "picking" the -ing form of a verb.
       {"Split the sub-string.", "하위 문자열을 분할하십시오.\n"},
       {"Run the cherry-picking step.", "cherry-picking 단계를 실행하십시오.\n"},
+      // An ordinal's noun reading (초, 3분의 1) and the "e" of "electronic"
+      // are no parts of the compound.
+      {"Open the second-level menu.", "second-level 메뉴를 여십시오.\n"},
+      {"Open the e-commerce site.", "e-commerce 사이트를 여십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
