@@ -150,6 +150,17 @@ DictEntry *compose_hyphenated_noun(const char *word, int category, ParseNode *no
   substring(first, word, 0, static_cast<int>(first_len) - 1);
   copy_field(last, hyphen + 1);
   if (!all_letters(first) || !all_letters(last)) return nullptr;
+  // With a capital first letter ("T-test" in a sentence, a title) the caller
+  // looks the word up again with that letter lower-cased: a listed term must
+  // win there over the parts.
+  if (first[0] >= 'A' && first[0] <= 'Z') {
+    char lowered[kWordTextSize];
+    copy_field(lowered, word);
+    lowered[0] = static_cast<char>(lowered[0] - 'A' + 'a');
+    if (lookup_listed_word(lowered, category, nullptr) != nullptr ||
+        lookup_listed_word(lowered, sym::NOUN, nullptr) != nullptr)
+      return nullptr;
+  }
 
   // A gerund names a doing that the parts seldom say (cherry-picking,
   // word-processing): the lexicon's reading of the last part tells, not its

@@ -3278,6 +3278,7 @@ TEST(TranslateCommandTest, HyphenatedNounsReadAsTheirParts) {
       {"Check the type-declaration character.", "유형 선언 문자를 확인하십시오.\n"},
       {"Insert a non-breaking space.", "줄을 바꾸지 않는 공백을 삽입하십시오.\n"},
       {"Use floating-point numbers.", "부동 소수점 숫자를 사용하십시오.\n"},
+      {"Run the T-test again.", "다시 t 검정을 실행하십시오.\n"},
       {"Store single-precision values.", "단정밀도 값을 저장하십시오.\n"},
       {"Click the upper-left corner.", "왼쪽 위 모서리를 클릭하십시오.\n"},
       {"Click the left-hand side.", "왼쪽을 클릭하십시오.\n"},
