@@ -251,19 +251,13 @@ static int clause_length(const WordRec *head) {
   return n;
 }
 
-static int has_ing_verb_reading(const WordRec *w) {
-  for (const RootNode *r = w->readings; r != nullptr; r = r->next)
-    if (r->pos == kPosVerb && r->form == 16) return 1;
-  return 0;
-}
-
 int insert_is_after_possessive(WordRec *head) {
   constexpr int kMaxShortClause = 8;  // words of the longest clause that gets the "is"
   if (clause_length(head) > kMaxShortClause) return 1;
   for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
     // A word that is only "'s" is the verb itself ("there 's going"), not a possessive.
     if (std::strlen(w->text) <= 2 || (!has_suffix(w->text, "'s") && !has_suffix(w->text, "s'"))) continue;
-    if (!has_ing_verb_reading(w->next)) continue;
+    if (!readings_have_ing_verb(w->next->readings)) continue;
     WordRec *is = new_word_rec();
     copy_field(is->text, "is");
     RootNode *be = new_root_node();

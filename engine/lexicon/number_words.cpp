@@ -41,6 +41,9 @@ static int is_unit_ordinal(const char *s) { return in_list(s, kUnitOrdinals); }
 static int is_teen_word(const char *s) { return in_list(s, kTeenWords); }
 static int is_teen_ordinal(const char *s) { return in_list(s, kTeenOrdinals); }
 static int is_tens_word(const char *s) { return in_list(s, kTensWords); }
+int is_ordinal_word(const char *s) {
+  return is_unit_ordinal(s) || is_teen_ordinal(s) || in_list(s, kTensOrdinals) || in_list(s, kMagnitudeOrdinals);
+}
 static int is_magnitude(const char *s) { return in_list(s, kMagnitudeWords) || in_list(s, kMagnitudeOrdinals); }
 
 int digit_value(const char *s) {

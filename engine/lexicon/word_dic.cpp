@@ -378,6 +378,12 @@ int read_dic_line(char *buf, std::size_t size, DicReader *in, int category) {
 }
 
 DictEntry *lookup_word_dic(const char *word, int category, ParseNode *node) {
+  DictEntry *e = lookup_listed_word(word, category, node);
+  if (e == nullptr && word != nullptr && std::strchr(word, '-') != nullptr) e = compose_hyphenated_noun(word, category, node);
+  return e;
+}
+
+DictEntry *lookup_listed_word(const char *word, int category, ParseNode *node) {
   if (word == nullptr || !is_letter(static_cast<unsigned char>(word[0]))) return nullptr;
   DicReader in{};
   int user = is_user(category);

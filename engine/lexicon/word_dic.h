@@ -64,7 +64,21 @@ struct DicReader {
 // with a letter, no entry, a verb or adjective entry with an unknown mode
 // line, a preposition entry without a '#' sense. A given `node` gets the
 // indicator bits of the entry's '%' lines.
+// A hyphenated noun that no file lists is composed from its parts
+// (compose_hyphenated_noun).
 DictEntry *lookup_word_dic(const char *word, int category, ParseNode *node);
+// The same without the composition: the entry the file lists, or null.
+DictEntry *lookup_listed_word(const char *word, int category, ParseNode *node);
+// The entry of a hyphenated noun of two parts that no dictionary of the
+// noun category (general or field) lists, composed from the parts' first
+// meanings: a prefix (sub-folder 하위 폴더, multi-column 다중 열), a number
+// before a noun of the counted kind (two-column 2열), a letter (y-axis Y 축)
+// or a noun (type-declaration 유형 선언) before a noun; the head noun's '%'
+// indicators go with it. A plural's singular is looked up as written first
+// (the fixed term "semi-colon"). In a field dictionary an entry is made only
+// when the field gives one of the parts its meaning, so that the field's
+// sense replaces the general one. Null for any other word or category.
+DictEntry *compose_hyphenated_noun(const char *word, int category, ParseNode *node);
 
 // ---- the user dictionary ----
 // Held in memory as a whole and indexed by head word, since a file edited by

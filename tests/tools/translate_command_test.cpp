@@ -3335,6 +3335,41 @@ TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
   expect_translations("translate", cases);
 }
 
+// A hyphenated noun that no dictionary lists reads as its parts: a prefix, a
+// number before a counted noun, a letter or a noun before the last noun,
+// whose field meaning counts (value 값, column 열). Terms whose meaning is no
+// sum of their parts have entries of their own; parts that are no nouns
+// leave the word as written.
+TEST(TranslateCommandTest, HyphenatedNounsReadAsTheirParts) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Select a sub-folder.", "하위 폴더를 선택하십시오.\n"},
+      {"Delete the sub-folders.", "하위 폴더를 삭제하십시오.\n"},
+      {"Use a multi-column layout.", "다중 열 레이아웃을 사용하십시오.\n"},
+      {"Use a two-column layout.", "2열 레이아웃을 사용하십시오.\n"},
+      {"Enter the x-values.", "X 값을 입력하십시오.\n"},
+      {"Check the type-declaration character.", "유형 선언 문자를 확인하십시오.\n"},
+      {"Insert a non-breaking space.", "줄을 바꾸지 않는 공백을 삽입하십시오.\n"},
+      {"Use floating-point numbers.", "부동 소수점 숫자를 사용하십시오.\n"},
+      {"Run the T-test again.", "다시 t 검정을 실행하십시오.\n"},
+      {"Store single-precision values.", "단정밀도 값을 저장하십시오.\n"},
+      {"Click the upper-left corner.", "왼쪽 위 모서리를 클릭하십시오.\n"},
+      {"Click the left-hand side.", "왼쪽을 클릭하십시오.\n"},
+      {"Press the volume-down key.", "volume-down 키를 누르십시오.\n"},
+      // The gerund test reads the lexicon, not the spelling: "string" is a
+      // noun, "picking" the -ing form of a verb.
+      {"Split the sub-string.", "하위 문자열을 분할하십시오.\n"},
+      {"Run the cherry-picking step.", "cherry-picking 단계를 실행하십시오.\n"},
+      // An ordinal's noun reading (초, 3분의 1) and the "e" of "electronic"
+      // are no parts of the compound.
+      {"Open the second-level menu.", "second-level 메뉴를 여십시오.\n"},
+      {"Open the e-commerce site.", "e-commerce 사이트를 여십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Between a determiner and a noun a participle describes the noun ("the
 // given value" 주어진 값, not the noun 기정사실) and a word that is also an
 // adverb is the adjective (짝수 값, not 심지어); before an adjective the
