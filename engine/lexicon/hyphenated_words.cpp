@@ -43,11 +43,10 @@ const Prefix kPrefixes[] = {
     {"single", kHyphenPrefixSingle},
 };
 
-// Number words before a noun that counts in Korean with its own meaning
-// after digits (two-column 2열, three-page 3페이지). Other nouns take a
-// counter of their own (two-digit 두 자리), so they are left to the
-// dictionaries.
-const char *const kNumberWords[] = {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+// Nouns that count in Korean with their own meaning after digits when a
+// number word stands before them (two-column 2열, three-page 3페이지).
+// Other nouns take a counter of their own (two-digit 두 자리), so they are
+// left to the dictionaries.
 const char *const kCountedNouns[] = {"column", "row", "page", "byte", "bit", "level", "hour", "minute", "degree"};
 
 int in_table(const char *word, const char *const *table, std::size_t n) {
@@ -109,11 +108,12 @@ int compose_with_first(const char *first, const char *head_lemma, const char *he
     str_append(out, head);
     return 1;
   }
-  std::size_t numbers = sizeof kNumberWords / sizeof kNumberWords[0];
-  for (std::size_t i = 0; i < numbers; ++i) {
-    if (std::strcmp(lower, kNumberWords[i]) != 0) continue;
+  // A cardinal from two to ten counts the head (two-column 2열); "one-" is
+  // no count (one-time, one-tailed) and ordinals name a place, not a count.
+  int count = std::strcmp(lower, "ten") == 0 ? 10 : (is_ordinal_word(lower) ? 100 : digit_value(lower));
+  if (count >= 2 && count <= 10) {
     if (!in_table(head_lemma, kCountedNouns, sizeof kCountedNouns / sizeof kCountedNouns[0])) return 0;
-    format_field(out, sizeof out, "%d%s", static_cast<int>(i) + 2, head);
+    format_field(out, sizeof out, "%d%s", count, head);
     return 1;
   }
   // A single letter names an axis, a variable or a test; "e" stands for
