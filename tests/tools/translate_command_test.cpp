@@ -3017,6 +3017,37 @@ TEST(TranslateCommandTest, NeverAndNearNegations) {
   expect_translations("translate --field computer", cases);
 }
 
+// "not all", "not every", "not always", "not necessarily" deny the quantifier,
+// not the verb: the statement becomes ...는 것은 아닙니다, after a past 은
+// (던 after the copula), and its subject keeps 이/가; "cannot be opened"
+// under it is made active as the denied ability is. A plain negation, a
+// quantifier before "not" and a command keep the verb's negation. "hardly"
+// before "ever" or a subject "anyone" negates the verb as 거의.
+TEST(TranslateCommandTest, PartialNegationsAndHardly) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Not all drivers are installed.", "모든 드라이버가 설치되어 있는 것은 아닙니다.\n"},
+      {"Not all drivers were installed.", "모든 드라이버가 설치되어 있었던 것은 아닙니다.\n"},
+      {"Not all drivers were saved.", "모든 드라이버가 저장된 것은 아닙니다.\n"},
+      {"Not every printer can be shared.", "모든 프린터를 공유할 수 있는 것은 아닙니다.\n"},
+      {"Not everyone can open it.", "모든 사람이 그것을 열 수 있는 것은 아닙니다.\n"},
+      {"The service is not always available.", "그 서비스가 항상 사용 가능한 것은 아닙니다.\n"},
+      {"The update does not always restart the computer.", "그 업데이트가 항상 그 컴퓨터를 다시 시작하는 것은 아닙니다.\n"},
+      {"A warning is not necessarily a problem.", "경고가 반드시 문제인 것은 아닙니다.\n"},
+      {"It was not always a problem.", "그것이 항상 문제였던 것은 아닙니다.\n"},
+      {"The service is not available.", "그 서비스는 사용 가능하지 않습니다.\n"},
+      {"All drivers are not installed.", "모든 드라이버는 설치되어 있지 않습니다.\n"},
+      {"Do not always restart the computer.", "항상 그 컴퓨터를 다시 시작하지 마십시오.\n"},
+      {"Hardly anyone reads the manual.", "거의 아무도 그 설명서를 읽지 않습니다.\n"},
+      {"The server hardly ever stops.", "그 서버는 거의 멈추지 않습니다.\n"},
+      {"The file was not saved.", "그 파일은 저장되지 않았습니다.\n"},
+      {"Never mind.", "신경 쓰지 마십시오\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adjective saying the state a verb leaves its object in is the verb's
 // adverb in 게; a state asked after is the state the statement says (연결되어
 // 있습니까, not 연결됩니까); "Are you sure you want to ..." confirms an
