@@ -1161,9 +1161,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"The meeting started.", "그 회의는 시작됐습니다.\n"},
       {"It started.", "그것은 시작됐습니다.\n"},
       // "Thank you for ..." is a formula, not a command: whole fixed
-      // sentences of the pre-translation table (no stop of their own).
-      {"Thank you for your reply.", "답장해 주셔서 감사합니다\n"},
-      {"Thanks for your help.", "도와주셔서 감사합니다\n"},
+      // sentences of the pre-translation table, which keep the part's stop.
+      {"Thank you for your reply.", "답장해 주셔서 감사합니다.\n"},
+      {"Thanks for your help.", "도와주셔서 감사합니다.\n"},
       // Other thanks are made as those are: a deed done for us (사용해
       // 주셔서, our side said humbly: 저희), a thing given (정보에).
       {"Thank you for using our software.", "저희 소프트웨어를 사용해 주셔서 감사합니다.\n"},
@@ -3043,7 +3043,8 @@ TEST(TranslateCommandTest, PartialNegationsAndHardly) {
       {"Hardly anyone reads the manual.", "거의 아무도 그 설명서를 읽지 않습니다.\n"},
       {"The server hardly ever stops.", "그 서버는 거의 멈추지 않습니다.\n"},
       {"The file was not saved.", "그 파일은 저장되지 않았습니다.\n"},
-      {"Never mind.", "신경 쓰지 마십시오\n"},
+      {"Never mind.", "신경 쓰지 마십시오.\n"},
+      {"Never mind", "신경 쓰지 마십시오\n"},
   };
   expect_translations("translate --field computer", cases);
 }
