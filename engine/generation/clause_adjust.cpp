@@ -98,9 +98,10 @@ void attach_partial_negation_morphs(treenode *node) {
       tree_feature(node, sym::NEG) != 1) {
     // A past before the adnominal ending takes 은 (저장된, 가능했던, 열 수
     // 있었던); 는 would lose it after an adjective. The copula's past takes
-    // 던 (오류였던), which synthesis gives an adjective's past alone.
+    // 던 (오류였던), which synthesis gives an adjective's past alone. The
+    // honorific 으시 is a prefinal ending too, and no past (필요로 하시는).
     const MorphRec *last = last_morph(morphs(node));
-    const bool past = last != nullptr && last->kind == sym::PF;
+    const bool past = last != nullptr && last->kind == sym::PF && equals_kword(last->form, kPastEnding1);
     const char *ending = !past                    ? kPartialNegEnding
                          : copula(node)[0] != '\0' ? kPartialNegCopulaPastEnding
                                                    : kPartialNegPastEnding;
