@@ -1948,6 +1948,11 @@ void partial_negation(ParseNode *node) {
       node->FUNC == sym::IMPR || node->FUNC == sym::QUES)
     return;
   if (!test_indic(node, sym::PARTNEG) && !has_denied_adverb(node)) return;
+  // A guess ("will", "may") writes its 을 것이, 을지도 모르 before the 것 of
+  // the denied statement (가능할 것인 것은): such a clause keeps the plain
+  // negation.
+  static const char *const kGuessModals[] = {"will", "would", "may", "might", "shall"};
+  if (in_list(node->AUXVERB, kGuessModals)) return;
   set_indic(node, sym::NEG, false);
   set_indic(node, sym::PARTNEG, true);
   transfer_trace("partial_negation %s: the negation denies a quantifier\n", node->EPRED);

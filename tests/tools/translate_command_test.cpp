@@ -3045,6 +3045,7 @@ TEST(TranslateCommandTest, PartialNegationsAndHardly) {
       {"The file was not saved.", "그 파일은 저장되지 않았습니다.\n"},
       {"Never mind.", "신경 쓰지 마십시오.\n"},
       {"Never mind", "신경 쓰지 마십시오\n"},
+      {"You do not always have to restart the computer.", "사용자가 항상 그 컴퓨터를 다시 시작해야 하는 것은 아닙니다.\n"},
       {"You do not necessarily need a license.", "사용자가 반드시 라이선스를 필요로 하시는 것은 아닙니다.\n"},
   };
   expect_translations("translate --field computer", cases);
