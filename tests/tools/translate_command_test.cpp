@@ -1893,18 +1893,18 @@ TEST(TranslateCommandTest, ASecondIsAShortWhile) {
 }
 
 // A short wait asked for in a few words is the fixed request (잠시만 기다려
-// 주십시오, a fixed phrase without its full stop); "a second" before its
-// noun is the ordinal wherever the phrase stands, and "a second time" says
-// the deed done again (두 번째로).
+// 주십시오, a fixed phrase that keeps the sentence's full stop); "a second"
+// before its noun is the ordinal wherever the phrase stands, and "a second
+// time" says the deed done again (두 번째로).
 TEST(TranslateCommandTest, ShortWaitsAndSecondTimes) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Just a second.", "잠시만 기다려 주십시오\n"},
-      {"Give me a second.", "잠시만 기다려 주십시오\n"},
-      {"Just a moment.", "잠시만 기다려 주십시오\n"},
-      {"One moment.", "잠시만 기다려 주십시오\n"},
+      {"Just a second.", "잠시만 기다려 주십시오.\n"},
+      {"Give me a second.", "잠시만 기다려 주십시오.\n"},
+      {"Just a moment.", "잠시만 기다려 주십시오.\n"},
+      {"One moment", "잠시만 기다려 주십시오\n"},
       // The ordinal opening the sentence, before the subject's noun.
       {"A second window opens.", "두 번째 창이 열립니다.\n"},
       {"A second user logged in.", "두 번째 사용자가 로그인했습니다.\n"},
@@ -2587,15 +2587,15 @@ TEST(TranslateCommandTest, PleaseSetOffByACommaIsTheSameRequest) {
 // Labels of web pages translated whole keep the formal polite style of the
 // rest: commands in -(으)십시오, questions in -(스)ㅂ니까. Greetings and
 // wishes are set phrases that keep the form Korean pages write (안녕하세요,
-// 안녕히 가세요), and a label is no sentence, so none takes a full stop.
+// 안녕히 가세요); a label takes a full stop only where its English has one.
 TEST(TranslateCommandTest, WebPageLabelsInTheFormalPoliteStyle) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Please wait.", "잠시 기다려 주십시오\n"},
+      {"Please wait.", "잠시 기다려 주십시오.\n"},
       {"Click here", "여기를 클릭하십시오\n"},
-      {"Please try again later.", "나중에 다시 시도해 주십시오\n"},
+      {"Please try again later", "나중에 다시 시도해 주십시오\n"},
       {"Forgot your password?", "비밀번호를 잊으셨습니까?\n"},
       {"Don't have an account?", "계정이 없으십니까?\n"},
       {"Was this page helpful?", "이 페이지가 도움이 되었습니까?\n"},
