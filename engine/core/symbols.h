@@ -327,6 +327,10 @@ constexpr int HYPHEN = 612;
 // The negation of a verb phrase came from "never" (절대 ... 않다). Set and read
 // only on ParseNodes; it has no name, so no rule or data file can call it.
 constexpr int NEVERNEG = 613;
+// The negation denies a quantifier of the clause, not its verb ("not all",
+// "not always"): 모든 파일이 저장된 것은 아니다. Set on ParseNodes, read on
+// the treenodes made of them too; nameless, as NEVERNEG.
+constexpr int PARTNEG = 614;
 constexpr int NUMS = 800;
 constexpr int DETS = 801;
 constexpr int TENSES = 802;

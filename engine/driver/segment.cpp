@@ -152,6 +152,16 @@ void balance_parentheses(std::string &part) {
   else blank_leading_junk(part.data());
 }
 
+// One or two words in parentheses are mostly a noun or an adjective that a
+// part of its own reads as a sentence ("left" as 떠났습니다) or as a verb
+// left at its stem ("heading" as 향하): such a translation is not shown.
+bool ends_in(const std::string &korean, const char *end) {
+  std::size_t n = std::strlen(end);
+  return korean.size() >= n && korean.compare(korean.size() - n, n, end) == 0;
+}
+
+bool ends_sentence(const std::string &korean) { return ends_in(korean, kSentenceEndDa) || ends_in(korean, kSentenceEndO); }
+
 // A table translation with the part's tags and explanations around it: the
 // first tag in front of it and the others after it (a lone closing tag after
 // it), then every explanation.
@@ -222,7 +232,15 @@ std::string translate_prepared(const std::string &kept, std::string &part) {
   title_like_segment = title_like(part.c_str());
   if (segment_word_count <= kLookupMaxWords && count_nonblank(part.c_str()) <= kLookupMaxNonblank) {
     char found[kSentenceValueSize];
-    if (lookup_sentence_table(part.c_str(), found, sizeof found)) return around_table_translation(found);
+    if (lookup_sentence_table(part.c_str(), found, sizeof found)) {
+      // One entry serves a part with and without its '.': a sentence that
+      // ends in one keeps it, as an analysed one does (신경 쓰지 마십시오.);
+      // a heading or a label gets none.
+      std::string translation = found;
+      const std::size_t last = part.find_last_not_of(' ');
+      if (last != std::string::npos && part[last] == '.' && ends_sentence(translation)) translation += '.';
+      return around_table_translation(translation.c_str());
+    }
   } else if (segment_word_count > kMaxSegmentWords) {
     return kept;
   }
@@ -240,16 +258,6 @@ std::string translate_prepared(const std::string &kept, std::string &part) {
   put_back_pieces(kept, out);
   return out;
 }
-
-// One or two words in parentheses are mostly a noun or an adjective that a
-// part of its own reads as a sentence ("left" as 떠났습니다) or as a verb
-// left at its stem ("heading" as 향하): such a translation is not shown.
-bool ends_in(const std::string &korean, const char *end) {
-  std::size_t n = std::strlen(end);
-  return korean.size() >= n && korean.compare(korean.size() - n, n, end) == 0;
-}
-
-bool ends_sentence(const std::string &korean) { return ends_in(korean, kSentenceEndDa) || ends_in(korean, kSentenceEndO); }
 
 // 1 when the English holds a word that only a clause has: a subject
 // pronoun, a modal or "do", a form of "be" or "have". A note without one is

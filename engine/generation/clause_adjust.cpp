@@ -92,6 +92,31 @@ void attach_maybe_morphs(treenode *node) {
     if (c != node) attach_maybe_morphs(c);
 }
 
+void attach_partial_negation_morphs(treenode *node) {
+  if (node == nullptr) return;
+  if (match_category(pos(node), sym::VP) && tree_feature(node, sym::PARTNEG) == 1 &&
+      tree_feature(node, sym::NEG) != 1) {
+    // A past before the adnominal ending takes 은 (저장된, 가능했던, 열 수
+    // 있었던); 는 would lose it after an adjective. The copula's past takes
+    // 던 (오류였던), which synthesis gives an adjective's past alone. The
+    // honorific 으시 is a prefinal ending too, and no past (필요로 하시는).
+    const MorphRec *last = last_morph(morphs(node));
+    const bool past = last != nullptr && last->kind == sym::PF && equals_kword(last->form, kPastEnding1);
+    const char *ending = !past                    ? kPartialNegEnding
+                         : copula(node)[0] != '\0' ? kPartialNegCopulaPastEnding
+                                                   : kPartialNegPastEnding;
+    char working[kKoreanWorkSize];
+    append_morph(node, convert_korean_code(working, "-ns", ending), sym::FE);
+    append_morph(node, " ", sym::BLANK);
+    append_morph(node, convert_korean_code(working, "-ns", kClauseHeadNoun), sym::NOUN);
+    append_morph(node, convert_korean_code(working, "-ns", kTopicParticle), sym::POST);
+    append_morph(node, " ", sym::BLANK);
+    append_morph(node, convert_korean_code(working, "-ns", kNegativeCopulaVerb), sym::ADJ);
+  }
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node) attach_partial_negation_morphs(c);
+}
+
 void clause_past_step(treenode *root) { adjust_clause_past(root); }
 
 }  // namespace vorlam

@@ -2,7 +2,8 @@
 // "and" of modifiers that keeps its order, the past marking of a clause that
 // Korean gives to another predicate, the quotation that a reporting verb
 // takes as its complement, the attributive that takes no ending, and the
-// Korean of a guess that "maybe" and "perhaps" put after their predicate.
+// Korean of a guess that "maybe" and "perhaps" put after their predicate,
+// and the "it is not that ..." of a negation that denies a quantifier.
 // Each changes only the fields it names.
 #pragma once
 
@@ -29,6 +30,12 @@ void drop_amods_particle(treenode *node);
 // of its governing predicate, unless that predicate has an auxiliary verb.
 // The records come from the per-sentence pool.
 void attach_maybe_morphs(treenode *node);
+// On the node and every node under it: a predicate marked +PARTNEG and not
+// +NEG (its negation denies a quantifier) takes the noun of its clause and
+// the negative copula after its morphemes: 저장되는 것은 아니, 저장된 것은
+// 아니 after a past, 열 수 있는 것은 아니. The records come from the
+// per-sentence pool.
+void attach_partial_negation_morphs(treenode *node);
 
 // The generation step that adjusts the past marking of the root's clauses.
 void clause_past_step(treenode *root);

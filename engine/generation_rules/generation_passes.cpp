@@ -273,6 +273,7 @@ void generate_pass2(treenode *root) {
   pass2_node(root);
   adjust_clause_past(root);
   mark_particles(root);
+  attach_partial_negation_morphs(root);
   attach_maybe_morphs(root);
 }
 
@@ -368,6 +369,9 @@ int mark_topic(treenode *node) {
   // "Only the students came": the subject's own marker (학생들만) comes
   // after this, and the topic particle would leave it no form.
   if (is_plus(s, M_ONLY) || is_plus(s, AJPNEG)) return 0;
+  // "Not all files are saved": the 것 of the denied statement is its topic
+  // (모든 파일이 저장된 것은 아닙니다), and its subject keeps 이/가.
+  if (is_plus(node, PARTNEG) && !is_plus(node, NEG)) return 0;
   // "A file was deleted": a subject that the sentence brings in new keeps
   // 이/가 (파일이 삭제되었습니다). Under "be" an "a"/"an" subject names a kind
   // (A cat is an animal: 고양이는 동물입니다), and a kind is a topic.

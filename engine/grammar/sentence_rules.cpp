@@ -13,6 +13,7 @@
 #include "engine/grammar/grammar.h"
 #include "engine/grammar/rule_helpers.h"
 #include "engine/grammar/grammar_checks.h"
+#include "engine/grammar/segments.h"
 
 namespace vorlam {
 
@@ -320,10 +321,15 @@ ParseNode *sent221(ParseNode *const *c) {
   return finish_build(r, "sent221", 3.0, c, 3, 2);
 }
 
-// "not" before a sentence negates it and is not kept as a node.
+// "not" before a sentence negates it and is not kept as a node. Right
+// before "all", "every" or "both" it denies the quantifier ("Not all files
+// ...": not every one of them), which the mark tells transfer.
 ParseNode *sent222(ParseNode *const *c) {
   ParseNode *r = copy_head(c[1]);
   set_features(r, {PRMOD, NEG});
+  const ParseNode *next = find_word_node(c[0]->DINDEX + 1, "", c[1]);
+  set_indic(r, PARTNEG,
+            next != nullptr && one_of(next->DICT, {"all", "every", "both", "everyone", "everybody", "everything"}));
   return finish_build(r, "sent222", 2.5, c, 2, 1);
 }
 

@@ -153,6 +153,9 @@ void ability_negation(treenode *n) {
   static const char *const kModals[] = {"", "will", "would", "may", "might", "should"};
   if (n == nullptr || n->meta != nullptr) return;
   if (tree_feature(n, sym::NEG) != 1) {
+    // "Not all files can be opened" denies the ability as "cannot" does:
+    // 모든 파일을 열 수 있는 것은 아니다.
+    if (tree_feature(n, sym::PARTNEG) == 1 && denied_ability_made_active(n)) return;
     findable_made_active(n);
     return;
   }

@@ -177,6 +177,7 @@ ParseNode *settle_node(ParseNode *node) {
   }
   if (node->POS == sym::VERB) {
     if (node->CAT == sym::RLCL && node->FUNC == sym::OBJ) set_object_clause_marker(node);
+    partial_negation(node);  // an idiom verb too ("Not all users can log in")
     if (!test_indic(node, sym::PSIMOD)) choose_word_translation(node);
     else {  // an idiom verb takes only the choices made for idioms
       drop_it_of_time_idiom(node);

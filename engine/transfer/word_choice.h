@@ -82,6 +82,11 @@ namespace vorlam {
 // fixed order; some end the choice when they apply. Changes only the node's
 // subtree (and the node's PRED, frame and features).
 void choose_word_translation(ParseNode *node);
+// "Not all files ...", "is not always ...", "is not necessarily ...": a
+// negation of a statement (no command, no question) that denies a
+// quantifier loses NEG and is marked PARTNEG, which generation says as
+// ...는 것은 아니다. Nothing for any other node.
+void partial_negation(ParseNode *node);
 // "He worked for an hour", "Restart in a minute": a unit of time with "a"
 // after "for" or "in" is a length of time, one of it in the word Korean
 // counts it by (한 시간 동안, 1분 후에), as "Wait an hour" is; the bare unit

@@ -87,6 +87,46 @@ void never_and_near_negations(ParseNode *node) {
   transfer_trace("%s %s: never\n", kWho, node->EPRED);
 }
 
+// The child of the node that stands at the word position, with its
+// relation in *relation; null for none.
+ParseNode *child_at(const ParseNode *node, int position, int *relation) {
+  for (const AttrsCell *a = node != nullptr ? node->ATTRS : nullptr; a != nullptr; a = a->next)
+    if (a->child != nullptr && a->child->DINDEX == position) {
+      *relation = a->relation;
+      return a->child;
+    }
+  return nullptr;
+}
+
+// "hardly ever crashes", "Hardly anyone uses it": a near negation right
+// before "ever" or before a subject "anyone", which no rule of the grammar
+// took as the verb's negation. It negates the verb here, and the "ever" it
+// makes stronger says nothing more (거의 다운되지 않는다, 거의 아무도
+// 사용하지 않는다).
+void near_negation_apart(ParseNode *node) {
+  static const char *const kNearNegations[] = {"seldom", "rarely", "hardly"};
+  static const char *const kAnyWords[] = {"anyone", "anybody", "anything"};
+  if (test_indic(node, sym::NEG)) return;
+  for (AttrsCell *a = node->ATTRS; a != nullptr; a = a->next) {
+    ParseNode *near = a->child;
+    if (near == nullptr || (a->relation != sym::MODS && a->relation != sym::ADJUNCT) ||
+        !in_list(near->DICT, kNearNegations))
+      continue;
+    int relation = 0;
+    ParseNode *next = child_at(node, near->DINDEX + 1, &relation);
+    if (next == nullptr) continue;
+    const bool any_subject = next == get_child_role(node, sym::SUBJ) && in_list(next->DICT, kAnyWords);
+    const bool ever = std::strcmp(next->DICT, "ever") == 0;
+    if (!any_subject && !ever) continue;
+    if (ever) unlink_child_role(node, next, relation);
+    set_indic(node, sym::NEG, true);
+    set_pred(near, new_pred_cell(kLittleAdverb));
+    near->meaning_mark = kMeaningFinal;
+    transfer_trace("%s %s: %s apart from the verb as almost not\n", kWho, node->EPRED, near->DICT);
+    return;
+  }
+}
+
 int choose_object_infinitive(ParseNode *node);
 
 // Step 7. Returns 1 when the choice ends.
@@ -1587,6 +1627,7 @@ void choose_word_translation(ParseNode *node) {
     set_indic(node, sym::NEVERNEG, false);
     return;
   }
+  near_negation_apart(node);
   never_and_near_negations(node);
   if (word_is(w, "come") && come_time_to(node)) return;
   if (linking_verb(w) && choose_linking_verb(node)) return;
@@ -2032,6 +2073,42 @@ void choose_in_adjunct(ParseNode *node) {
     break;
   }
   apply_choice(node, kWho, "change in", kExprInAdjunct);
+}
+
+// Does an adverb that a negation denies ("not always", "not necessarily")
+// modify the clause, or the noun it says the subject is ("is not
+// necessarily an error")? One before the subject ("Always, ...") is not
+// under the negation.
+static bool has_denied_adverb(const ParseNode *node) {
+  static const char *const kDeniedAdverbs[] = {"always", "necessarily"};
+  const ParseNode *subject = get_child_role(node, sym::SUBJ);
+  const ParseNode *holders[] = {node, get_child_role(node, sym::SCOMP)};
+  for (const ParseNode *holder : holders)
+    for (const AttrsCell *a = holder != nullptr ? holder->ATTRS : nullptr; a != nullptr; a = a->next)
+      if (a->relation == sym::MODS && a->child != nullptr && in_list(a->child->DICT, kDeniedAdverbs) &&
+          (subject == nullptr || a->child->DINDEX > subject->DINDEX))
+        return true;
+  return false;
+}
+
+// A negation that denies a quantifier ("Not all files ...", "is not always
+// ...") leaves the verb as it is and denies the whole statement: 모든 파일이
+// 저장된 것은 아니다, not 모든 파일이 저장되지 않는다 (none of them is). NEG
+// gives way to PARTNEG, which generation says. A command or a question keeps
+// its plain negation.
+void partial_negation(ParseNode *node) {
+  if (!test_indic(node, sym::NEG) || test_indic(node, sym::NEVERNEG) || test_indic(node, sym::QUESFLAG) ||
+      node->FUNC == sym::IMPR || node->FUNC == sym::QUES)
+    return;
+  if (!test_indic(node, sym::PARTNEG) && !has_denied_adverb(node)) return;
+  // A guess ("will", "may") writes its 을 것이, 을지도 모르 before the 것 of
+  // the denied statement (가능할 것인 것은): such a clause keeps the plain
+  // negation.
+  static const char *const kGuessModals[] = {"will", "would", "may", "might", "shall"};
+  if (in_list(node->AUXVERB, kGuessModals)) return;
+  set_indic(node, sym::NEG, false);
+  set_indic(node, sym::PARTNEG, true);
+  transfer_trace("partial_negation %s: the negation denies a quantifier\n", node->EPRED);
 }
 
 }  // namespace vorlam

@@ -1161,9 +1161,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"The meeting started.", "그 회의는 시작됐습니다.\n"},
       {"It started.", "그것은 시작됐습니다.\n"},
       // "Thank you for ..." is a formula, not a command: whole fixed
-      // sentences of the pre-translation table (no stop of their own).
-      {"Thank you for your reply.", "답장해 주셔서 감사합니다\n"},
-      {"Thanks for your help.", "도와주셔서 감사합니다\n"},
+      // sentences of the pre-translation table, which keep the part's stop.
+      {"Thank you for your reply.", "답장해 주셔서 감사합니다.\n"},
+      {"Thanks for your help.", "도와주셔서 감사합니다.\n"},
       // Other thanks are made as those are: a deed done for us (사용해
       // 주셔서, our side said humbly: 저희), a thing given (정보에).
       {"Thank you for using our software.", "저희 소프트웨어를 사용해 주셔서 감사합니다.\n"},
@@ -1893,18 +1893,18 @@ TEST(TranslateCommandTest, ASecondIsAShortWhile) {
 }
 
 // A short wait asked for in a few words is the fixed request (잠시만 기다려
-// 주십시오, a fixed phrase without its full stop); "a second" before its
-// noun is the ordinal wherever the phrase stands, and "a second time" says
-// the deed done again (두 번째로).
+// 주십시오, a fixed phrase that keeps the sentence's full stop); "a second"
+// before its noun is the ordinal wherever the phrase stands, and "a second
+// time" says the deed done again (두 번째로).
 TEST(TranslateCommandTest, ShortWaitsAndSecondTimes) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Just a second.", "잠시만 기다려 주십시오\n"},
-      {"Give me a second.", "잠시만 기다려 주십시오\n"},
-      {"Just a moment.", "잠시만 기다려 주십시오\n"},
-      {"One moment.", "잠시만 기다려 주십시오\n"},
+      {"Just a second.", "잠시만 기다려 주십시오.\n"},
+      {"Give me a second.", "잠시만 기다려 주십시오.\n"},
+      {"Just a moment.", "잠시만 기다려 주십시오.\n"},
+      {"One moment", "잠시만 기다려 주십시오\n"},
       // The ordinal opening the sentence, before the subject's noun.
       {"A second window opens.", "두 번째 창이 열립니다.\n"},
       {"A second user logged in.", "두 번째 사용자가 로그인했습니다.\n"},
@@ -2623,15 +2623,15 @@ TEST(TranslateCommandTest, PleaseSetOffByACommaIsTheSameRequest) {
 // Labels of web pages translated whole keep the formal polite style of the
 // rest: commands in -(으)십시오, questions in -(스)ㅂ니까. Greetings and
 // wishes are set phrases that keep the form Korean pages write (안녕하세요,
-// 안녕히 가세요), and a label is no sentence, so none takes a full stop.
+// 안녕히 가세요); a label takes a full stop only where its English has one.
 TEST(TranslateCommandTest, WebPageLabelsInTheFormalPoliteStyle) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Please wait.", "잠시 기다려 주십시오\n"},
+      {"Please wait.", "잠시 기다려 주십시오.\n"},
       {"Click here", "여기를 클릭하십시오\n"},
-      {"Please try again later.", "나중에 다시 시도해 주십시오\n"},
+      {"Please try again later", "나중에 다시 시도해 주십시오\n"},
       {"Forgot your password?", "비밀번호를 잊으셨습니까?\n"},
       {"Don't have an account?", "계정이 없으십니까?\n"},
       {"Was this page helpful?", "이 페이지가 도움이 되었습니까?\n"},
@@ -3088,6 +3088,40 @@ TEST(TranslateCommandTest, NeverAndNearNegations) {
       {"The program rarely crashes.", "그 프로그램은 거의 다운되지 않습니다.\n"},
       {"The program seldom crashes.", "그 프로그램은 거의 다운되지 않습니다.\n"},
       {"He hardly reads books.", "그는 책을 거의 읽지 않습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// "not all", "not every", "not always", "not necessarily" deny the quantifier,
+// not the verb: the statement becomes ...는 것은 아닙니다, after a past 은
+// (던 after the copula), and its subject keeps 이/가; "cannot be opened"
+// under it is made active as the denied ability is. A plain negation, a
+// quantifier before "not" and a command keep the verb's negation. "hardly"
+// before "ever" or a subject "anyone" negates the verb as 거의.
+TEST(TranslateCommandTest, PartialNegationsAndHardly) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Not all drivers are installed.", "모든 드라이버가 설치되어 있는 것은 아닙니다.\n"},
+      {"Not all drivers were installed.", "모든 드라이버가 설치되어 있었던 것은 아닙니다.\n"},
+      {"Not all drivers were saved.", "모든 드라이버가 저장된 것은 아닙니다.\n"},
+      {"Not every printer can be shared.", "모든 프린터를 공유할 수 있는 것은 아닙니다.\n"},
+      {"Not everyone can open it.", "모든 사람이 그것을 열 수 있는 것은 아닙니다.\n"},
+      {"The service is not always available.", "그 서비스가 항상 사용 가능한 것은 아닙니다.\n"},
+      {"The update does not always restart the computer.", "그 업데이트가 항상 그 컴퓨터를 다시 시작하는 것은 아닙니다.\n"},
+      {"A warning is not necessarily a problem.", "경고가 반드시 문제인 것은 아닙니다.\n"},
+      {"It was not always a problem.", "그것이 항상 문제였던 것은 아닙니다.\n"},
+      {"The service is not available.", "그 서비스는 사용 가능하지 않습니다.\n"},
+      {"All drivers are not installed.", "모든 드라이버는 설치되어 있지 않습니다.\n"},
+      {"Do not always restart the computer.", "항상 그 컴퓨터를 다시 시작하지 마십시오.\n"},
+      {"Hardly anyone reads the manual.", "거의 아무도 그 설명서를 읽지 않습니다.\n"},
+      {"The server hardly ever stops.", "그 서버는 거의 멈추지 않습니다.\n"},
+      {"The file was not saved.", "그 파일은 저장되지 않았습니다.\n"},
+      {"Never mind.", "신경 쓰지 마십시오.\n"},
+      {"Never mind", "신경 쓰지 마십시오\n"},
+      {"You do not always have to restart the computer.", "사용자가 항상 그 컴퓨터를 다시 시작해야 하는 것은 아닙니다.\n"},
+      {"You do not necessarily need a license.", "사용자가 반드시 라이선스를 필요로 하시는 것은 아닙니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
