@@ -211,18 +211,42 @@ bool is_degree_with_result(const ParseNode *node) {
   return false;
 }
 
+// meaning := the bare 여기 of "here" with the particle; 0 when the meaning is
+// another (a particle of its own, an idiom's) or the verb clicks the spot or
+// drags a thing to it (여기를 클릭, 여기로 끌다). Before the subject "here"
+// sets the scene of the whole clause (여기에서 사용자는 ... 입력할 수 있습니다).
+static int here_with_particle(const ParseNode *node, const ParseNode *verb, const char *particle, char *meaning,
+                              std::size_t size) {
+  static const char *const kSpotVerbs[] = {"click", "double-click", "right-click", "press", "tap",
+                                           "point", "drag",         "drop"};
+  if (std::strcmp(node->EPRED, "here") != 0 || in_list(verb->EPRED, kSpotVerbs)) return 0;
+  if (std::strcmp(meaning, kHereBare) != 0) return 0;
+  const ParseNode *subject = get_child_role(verb, sym::SUBJ);
+  if (subject != nullptr && node->DINDEX < subject->DINDEX) particle = kPlaceOfActivity;
+  char working[kKoreanWorkSize], ending[kKoreanWorkSize], joined[kKoreanWorkSize], converted[kKoreanWorkSize];
+  kcode_ns(meaning, working);
+  kcode_ns(particle, ending);
+  if (!format_field(joined, sizeof joined, "%s%s", working, ending)) return 0;
+  kcode_sn(joined, converted, sizeof converted);
+  if (std::strlen(converted) >= size) return 0;
+  copy_field(meaning, size, converted);
+  return 1;
+}
+
 // "played outdoors" against "is outdoors": the dictionary gives a word of
 // place one particle for every verb (야외에서, 위층에), but the verb decides
 // it: 에 where something is, is put or goes (야외에 있다, 해외에 살다), 에서
 // where a deed is done (야외에서 놀다, 해외에서 일하다). A goal the dictionary
-// chose by the verb (위층으로 가다) has neither and stays.
+// chose by the verb (위층으로 가다) has neither and stays. "here" alone is
+// the bare 여기 of the dictionary, which read 여기 찾을 수 있습니다: it takes
+// the verb's particle too, except as the spot that is clicked (여기를 클릭).
 void place_particle_by_verb(const ParseNode *node, char *meaning, std::size_t size) {
   const ParseNode *verb = node->PARENT;
   if (verb == nullptr || verb->POS != sym::VERB || !place_adverb(node->EPRED)) return;
   const int being = place_of_being_verb(verb->EPRED);
   const char *from = being ? kPlaceOfActivity : kPlaceOfBeing;
   const char *to = being ? kPlaceOfBeing : kPlaceOfActivity;
-  if (!replace_meaning_ending(meaning, size, from, to, 1)) return;
+  if (!replace_meaning_ending(meaning, size, from, to, 1) && !here_with_particle(node, verb, to, meaning, size)) return;
   postparse_trace("adverb '%s': the particle of place of '%s'\n", node->EPRED, verb->EPRED);
 }
 
