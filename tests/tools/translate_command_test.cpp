@@ -54,7 +54,7 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
       {"heading-of", "translate --field computer 'Size of the icons.'", "", "그 아이콘의 크기\n", 0},
       {"heading-between", "translate --field computer 'Border between the two panes.'", "",
        "그 창 두 개 사이의 테두리\n", 0},
-      {"heading-for", "translate --field computer 'Label for the button.'", "", "그 버튼을 위한 레이블\n", 0},
+      {"heading-for", "translate --field computer 'Label for the button.'", "", "그 버튼의 레이블\n", 0},
       {"command-verb-takes-on", "translate --field computer 'Click on the link.'", "", "그 링크를 클릭하십시오.\n", 0},
       {"command-as-likely-as-noun", "translate --field computer 'Jump between the areas.'", "",
        "그 영역 사이로 이동하십시오.\n", 0},
@@ -3248,6 +3248,7 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
       {"Ask the team for help.", "그 팀에 도움을 요청하십시오.\n"},
       {"Do not ask your friend for help.", "사용자의 친구에게 도움을 요청하지 마십시오.\n"},
       {"Use the word as a label for the button.", "그 버튼의 레이블로 그 단어를 사용하십시오.\n"},
+      {"Create a shortcut for quick access.", "빠른 액세스를 위한 단축키를 만드십시오.\n"},
       {"Type a name for the new folder.", "그 새 폴더의 이름을 입력하십시오.\n"},
       {"Move the mouse on the sheet.", "그 시트 위에서 그 마우스를 이동하십시오.\n"},
       {"Did you move the mouse pointer on the page?", "사용자는 그 페이지 위에서 그 마우스 포인터를 이동하셨습니까?\n"},
@@ -3259,6 +3260,7 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
       {"I work here.", "나는 여기에서 일합니다.\n"},
       {"She lives here.", "그녀는 여기에 삽니다.\n"},
       {"Ask the nurse for help.", "그 간호사에게 도움을 요청하십시오.\n"},
+      {"She bought a label for her mother.", "그녀는 그녀의 어머니를 위해 레이블을 샀습니다.\n"},
   };
   expect_translations("translate", general);
 }
