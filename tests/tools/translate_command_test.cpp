@@ -943,7 +943,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"The file was deleted.", "그 파일은 삭제됐습니다.\n"},
       // An inline tag stays around the Korean of its word; an instruction
       // that the tag left short is still a sentence, not a title.
-      {"Click <b>here</b>.", "<b> 여기 </b> 클릭하십시오.\n"},
+      {"Click <b>here</b>.", "<b> 여기를 </b> 클릭하십시오.\n"},
       {"Open the <i>file</i>.", "그 <i> 파일 </i>을 여십시오.\n"},
       {"Click Save.", "저장을 클릭하십시오.\n"},
       // A name's particle follows its Korean reading: a final t after a
@@ -3228,8 +3228,9 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
 }
 
 // Particles and words that the verb's phrase gives: a passive under "could
-// not" made active keeps the particle of "reach A" (서버에); a bare "here"
-// takes the particle of place of its verb, none as the spot clicked; "ask A
+// not" made active keeps the particle of "reach A" (서버에); "here" and
+// "there" take the particle of place of their verb, 를 as the spot clicked,
+// 로 as the goal of a motion; "ask A
 // for help" asks for 도움, not the Help menu; "for" under the noun after "as"
 // says whose that noun is; a pointer is moved over the page, not found on it.
 TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
@@ -3244,7 +3245,11 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
       {"Can the log be found there?", "그 로그를 거기에서 찾을 수 있습니까?\n"},
       {"Type your password here.", "사용자의 암호를 여기에 입력하십시오.\n"},
       {"Here you can also type a note.", "여기에서 사용자는 또한 메모를 입력할 수 있습니다.\n"},
-      {"Click here to close the window.", "그 창을 닫으려면 여기 클릭하십시오.\n"},
+      {"Click here to close the window.", "그 창을 닫으려면 여기를 클릭하십시오.\n"},
+      {"Do not click there.", "거기를 클릭하지 마십시오.\n"},
+      {"Come here.", "여기로 오십시오.\n"},
+      {"Send the report here.", "여기로 그 보고서를 보내십시오.\n"},
+      {"Go back there.", "거기로 돌아가십시오.\n"},
       {"Ask the team for help.", "그 팀에 도움을 요청하십시오.\n"},
       {"Do not ask your friend for help.", "사용자의 친구에게 도움을 요청하지 마십시오.\n"},
       {"Use the word as a label for the button.", "그 버튼의 레이블로 그 단어를 사용하십시오.\n"},
