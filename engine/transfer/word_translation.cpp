@@ -1098,16 +1098,18 @@ int place_adverb(const char *w) {
   return in_list(w, kWords);
 }
 
-// Verbs whose place is where something is, is put, is sent or written, or
-// goes: "where" asks it with 에 (어디에 있습니까, 어디에 두었습니까, 어디에
-// 보냈습니까, 어디에 갔습니까). With 에서 it would ask where the deed was
-// done instead (어디에서 보냈습니까 is where the sender was).
+// Verbs whose place is where something is, is put, is sent or written,
+// goes or is shown: "where" asks it with 에 (어디에 있습니까, 어디에
+// 두었습니까, 어디에 보냈습니까, 어디에 갔습니까, 어디에 표시됩니까). With
+// 에서 it would ask where the deed was done instead (어디에서 보냈습니까 is
+// where the sender was).
 int place_of_being_verb(const char *w) {
   static const char *const kWords[] = {
       "be",     "put",    "place",  "store",   "save",   "keep",   "leave",  "stay",  "live",  "lie",
       "sit",    "stand",  "go",     "come",    "move",   "travel", "arrive", "return", "install", "locate",
       "hide",   "send",   "write",  "copy",    "add",    "insert", "paste",  "attach", "type",  "sign", "enter",
-      "upload", "mount",  "deploy", "belong",  "hang",   "park",   "land",   "fall"};
+      "upload", "mount",  "deploy", "belong",  "hang",   "park",   "land",   "fall",   "drop",  "list",
+      "show",   "display", "appear"};
   return in_list(w, kWords);
 }
 

@@ -3250,6 +3250,7 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
       {"Come here.", "여기로 오십시오.\n"},
       {"Send the report here.", "여기로 그 보고서를 보내십시오.\n"},
       {"Go back there.", "거기로 돌아가십시오.\n"},
+      {"The options are listed here.", "그 옵션은 여기에 나열됩니다.\n"},
       {"Ask the team for help.", "그 팀에 도움을 요청하십시오.\n"},
       {"Do not ask your friend for help.", "사용자의 친구에게 도움을 요청하지 마십시오.\n"},
       {"Use the word as a label for the button.", "그 버튼의 레이블로 그 단어를 사용하십시오.\n"},
