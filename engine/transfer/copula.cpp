@@ -8,6 +8,8 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/word_dic.h"
+#include "engine/parser/lattice.h"
 #include "engine/transfer/shaping_steps.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/transfer_steps.h"
@@ -102,15 +104,59 @@ static int agentless_can_passive(treenode *n) {
   return find_child_relation(n, sym::SUBJ) == nullptr && find_child_relation(n, sym::OBJ2) == nullptr;
 }
 
+// The function word of the object in a sense "VERB A" whose target is
+// structured ([(OBJ A/에) 도달하다<VERB>]); null when the sense is another.
+static const char *object_slot_particle(const DictSense *sense, const char *verb) {
+  const char *head = sense->head;
+  if (head == nullptr || sense->item_fword[0] == nullptr) return nullptr;
+  if (*head == '^') ++head;
+  const std::size_t length = std::strlen(verb);
+  if (std::strncmp(head, verb, length) != 0 || std::strcmp(head + length, " A") != 0) return nullptr;
+  for (const k_struct *c = sense->item_fword[0]->children; c != nullptr; c = c->next) {
+    if (c->func == nullptr || std::strcmp(c->func, "OBJ") != 0) continue;
+    if (c->fword != nullptr && c->fword[0] != '\0') return c->fword;
+    for (const k_struct *a = c->children; a != nullptr; a = a->next)
+      if (a->fword != nullptr && a->fword[0] != '\0') return a->fword;
+  }
+  return nullptr;
+}
+
+// "reach A" (서버에 연결하다), "ask A" (교사에게 묻다): the particle that the
+// verb's phrase sense of its object alone gives that object, from the field
+// dictionary first. The idiom pass matched that sense in the active clause
+// only, so a passive made active would give the object 을. 0 when there is
+// no such sense or it gives 을 itself; particle is then untouched.
+static int object_alone_particle(const char *verb, char *particle, std::size_t size) {
+  const int categories[] = {field_dic_category(field_code, 0), sym::VERB};
+  for (int category : categories) {
+    const DictEntry *e = category != 0 ? lookup_word_dic(verb, category, nullptr) : nullptr;
+    for (const DictSense *s = e != nullptr ? e->senses : nullptr; s != nullptr; s = s->next) {
+      const char *fword = object_slot_particle(s, verb);
+      if (fword == nullptr) continue;
+      if (equals_kword(fword, kObjParticle) || std::strlen(fword) >= size) return 0;
+      copy_field(particle, size, fword);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 static int denied_ability_made_active(treenode *n) {
   if (!agentless_can_passive(n) || predicate_holds_object(n)) return 0;
   // Two objects (a phrase that took the object particle) would both stand
   // with 을 once the passive no longer makes one of them the subject.
   int objects = 0;
-  for (const treenode *c = n->child; c != nullptr; c = c->next) objects += c != n && c->relation == sym::OBJ;
+  treenode *object = nullptr;
+  for (treenode *c = n->child; c != nullptr; c = c->next)
+    if (c != n && c->relation == sym::OBJ) {
+      ++objects;
+      object = c;
+    }
   if (objects > 1) return 0;
   transfer_trace("denied ability made active at '%s'(%p)\n", n->name, static_cast<void *>(n));
   set_tree_feature(n, sym::PASSIV, 0);
+  if (object != nullptr && is_empty_particle(object->particle))
+    object_alone_particle(n->name, object->particle, sizeof object->particle);
   return 1;
 }
 

@@ -111,6 +111,20 @@ bool is_clause_verb(const ParseNode *cur) {
   return test_indic(cur, sym::INFFORM) && !test_indic(cur, sym::HAVEAUX);
 }
 
+// The noun of an idiom's slot after "as" ("use A as B", "save A as B"): what
+// the thing is used or kept as, which a phrase under it describes. "Use the
+// key as a shortcut for the command" has the shortcut of the command (명령의
+// 단축키로), not the key used for the command. Slots after other words keep
+// the walk up to the verb ("write A to B before first use").
+bool is_role_after_as(const ParseNode *cur) {
+  if ((cur->FUNC != sym::B_NODE && cur->FUNC != sym::C_NODE) || cur->POS != sym::NOUN) return false;
+  const ParseNode *idiom = cur->PARENT;
+  if (idiom == nullptr || idiom->multiword == nullptr) return false;
+  const char *slot = cur->FUNC == sym::B_NODE ? " as B" : " as C";
+  const char *at = std::strstr(idiom->multiword, slot);
+  return at != nullptr && (at[5] == '\0' || at[5] == ' ');
+}
+
 // One step of the walk at `cur`. Returns the next node, or null to stop.
 ParseNode *walk_step(CandidateList &list, ParseNode *phrase, const char *prep, ParseNode *cur) {
   if (test_indic(cur, sym::COMMOD)) return nullptr;
@@ -189,6 +203,10 @@ ParseNode *walk_step(CandidateList &list, ParseNode *phrase, const char *prep, P
     return through ? cur->PARENT : nullptr;
   }
   if (test_indic(cur, sym::PATERN)) {
+    list.add(cur);
+    return nullptr;
+  }
+  if (is_role_after_as(cur)) {
     list.add(cur);
     return nullptr;
   }

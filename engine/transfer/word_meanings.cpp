@@ -212,18 +212,62 @@ bool is_degree_with_result(const ParseNode *node) {
   return false;
 }
 
+// The particle "here" or "there" takes from a verb that neither keeps a
+// thing at the place nor acts there: the spot clicked, pressed or pointed
+// at with nothing else (여기를 클릭, 거기를 누르다) and the goal of a motion
+// (여기로 오다, 거기로 돌아가다, 여기로 끌다). "" where the word keeps the
+// dictionary's own (단추를 여기 클릭, 여기 보십시오); null for other verbs.
+static const char *pointed_place_particle(const ParseNode *node, const ParseNode *verb) {
+  static const char *const kSpotVerbs[] = {"click", "double-click", "right-click", "press", "tap", "point"};
+  static const char *const kGoalVerbs[] = {"come",   "go",   "move",    "send",     "bring",
+                                           "return", "drag", "go_back", "come_back"};
+  if (std::strcmp(node->EPRED, "here") != 0 && std::strcmp(node->EPRED, "there") != 0) return nullptr;
+  if (in_list(verb->EPRED, kSpotVerbs)) {
+    // A thing clicked, its own or shared with a verb joined to it ("click
+    // here and select the item"), keeps the spot bare: two objects with 를.
+    const ParseNode *joined = verb->PARENT;
+    const int thing = has_child_role(verb, sym::OBJ) ||
+                      (joined != nullptr && joined->POS == sym::CONJ && has_child_role(joined, sym::OBJ));
+    return thing ? "" : kClickedSpotParticle;
+  }
+  if (in_list(verb->EPRED, kGoalVerbs)) return kPlaceGoalParticle;
+  return std::strcmp(verb->EPRED, "look") == 0 ? "" : nullptr;
+}
+
+// meaning := the word of place with the particle in place of its own 에 or
+// 에서, or after the bare 여기 of "here"; 0, meaning untouched, when the
+// meaning is another (a goal the dictionary chose, an idiom's).
+static int place_word_with_particle(char *meaning, std::size_t size, const char *particle) {
+  if (std::strcmp(meaning, kHereBare) != 0)
+    return replace_meaning_ending(meaning, size, kPlaceOfActivity, particle, 1) ||
+           replace_meaning_ending(meaning, size, kPlaceOfBeing, particle, 1);
+  char working[kKoreanWorkSize], ending[kKoreanWorkSize], joined[kKoreanWorkSize], converted[kKoreanWorkSize];
+  kcode_ns(meaning, working);
+  kcode_ns(particle, ending);
+  if (!format_field(joined, sizeof joined, "%s%s", working, ending)) return 0;
+  kcode_sn(joined, converted, sizeof converted);
+  if (std::strlen(converted) >= size) return 0;
+  copy_field(meaning, size, converted);
+  return 1;
+}
+
 // "played outdoors" against "is outdoors": the dictionary gives a word of
 // place one particle for every verb (야외에서, 위층에), but the verb decides
 // it: 에 where something is, is put or goes (야외에 있다, 해외에 살다), 에서
 // where a deed is done (야외에서 놀다, 해외에서 일하다). A goal the dictionary
-// chose by the verb (위층으로 가다) has neither and stays.
+// chose by the verb (위층으로 가다) has neither and stays. "here" alone is
+// the bare 여기 of the dictionary, which read 여기 찾을 수 있습니다: it takes
+// the verb's particle too. Before the subject "here" sets the scene of the
+// whole clause (여기에서 사용자는 ... 돌아갈 수 있습니다).
 void place_particle_by_verb(const ParseNode *node, char *meaning, std::size_t size) {
   const ParseNode *verb = node->PARENT;
   if (verb == nullptr || verb->POS != sym::VERB || !place_adverb(node->EPRED)) return;
-  const int being = place_of_being_verb(verb->EPRED);
-  const char *from = being ? kPlaceOfActivity : kPlaceOfBeing;
-  const char *to = being ? kPlaceOfBeing : kPlaceOfActivity;
-  if (!replace_meaning_ending(meaning, size, from, to, 1)) return;
+  const ParseNode *subject = get_child_role(verb, sym::SUBJ);
+  const int scene = std::strcmp(node->EPRED, "here") == 0 && subject != nullptr && node->DINDEX < subject->DINDEX;
+  const char *to = scene ? kPlaceOfActivity : pointed_place_particle(node, verb);
+  if (to != nullptr && *to == '\0') return;
+  if (to == nullptr) to = place_of_being_verb(verb->EPRED) ? kPlaceOfBeing : kPlaceOfActivity;
+  if (!place_word_with_particle(meaning, size, to)) return;
   postparse_trace("adverb '%s': the particle of place of '%s'\n", node->EPRED, verb->EPRED);
 }
 

@@ -514,6 +514,29 @@ void place_adverb_as_place(ParseNode *node) {
   transfer_trace("%s %s: %s is the place\n", kWho, node->EPRED, complement->EPRED);
 }
 
+// "Move the mouse on the page": the parse hangs the place phrase under the
+// object, but a pointer is never on a page: the phrase says where it is
+// moved (페이지 위에서 마우스를 이동하다, not 페이지의 마우스). It goes to the
+// verb, unless that verb has a phrase of its own, and says over where (위에서):
+// the word pairs of "on" would read 에, as where a thing is put.
+void pointer_place_to_verb(ParseNode *node) {
+  static const char *const kMoves[] = {"move"};
+  static const char *const kPointers[] = {"mouse", "pointer"};
+  static const char *const kPlaces[] = {"on"};
+  if (!in_list(node->EPRED, kMoves) || has_child_role(node, sym::ADJUNCT)) return;
+  ParseNode *pointer = get_child_role(node, sym::OBJ);
+  if (pointer == nullptr || pointer->POS != sym::NOUN || !in_list(pointer->EPRED, kPointers)) return;
+  ParseNode *place = get_child_role_after(pointer->DINDEX, pointer, sym::ADJUNCT);
+  const FwordCell *prep = place != nullptr ? (place->EFWORD != nullptr ? place->EFWORD : place->FWORD) : nullptr;
+  if (prep == nullptr || !in_list(prep->text, kPlaces)) return;
+  char over[32];
+  if (!format_field(over, sizeof over, " %s", kPointerPlace)) return;
+  unlink_child_role(pointer, place, sym::ADJUNCT);
+  attach_child(node, sym::ADJUNCT, place);
+  place->FWORD = new_fword_cell(over);
+  transfer_trace("%s %s: the place of the pointer is where it moves\n", kWho, node->EPRED);
+}
+
 // "Where do you work?": the bare 어디 of the dictionary left the place
 // without its particle (어디 일하십니까). The place of an activity takes
 // 에서, the place of being, putting or going 에.
@@ -1161,21 +1184,23 @@ int control_infinitive_as_purpose(ParseNode *node) {
 // Words of place that stand after a verb as adverbs ("went downstairs",
 // "stay home") and that the parse may also read as an adjective or a noun.
 int place_adverb(const char *w) {
-  static const char *const kWords[] = {"home",    "downstairs", "upstairs", "abroad",  "overseas",
-                                       "outside", "inside",     "outdoors", "indoors", "downtown"};
+  static const char *const kWords[] = {"home",    "downstairs", "upstairs", "abroad",  "overseas", "outside",
+                                       "inside",  "outdoors",   "indoors",  "downtown", "here",     "there"};
   return in_list(w, kWords);
 }
 
-// Verbs whose place is where something is, is put, is sent or written, or
-// goes: "where" asks it with 에 (어디에 있습니까, 어디에 두었습니까, 어디에
-// 보냈습니까, 어디에 갔습니까). With 에서 it would ask where the deed was
-// done instead (어디에서 보냈습니까 is where the sender was).
+// Verbs whose place is where something is, is put, is sent or written,
+// goes or is shown: "where" asks it with 에 (어디에 있습니까, 어디에
+// 두었습니까, 어디에 보냈습니까, 어디에 갔습니까, 어디에 표시됩니까). With
+// 에서 it would ask where the deed was done instead (어디에서 보냈습니까 is
+// where the sender was).
 int place_of_being_verb(const char *w) {
   static const char *const kWords[] = {
       "be",     "put",    "place",  "store",   "save",   "keep",   "leave",  "stay",  "live",  "lie",
       "sit",    "stand",  "go",     "come",    "move",   "travel", "arrive", "return", "install", "locate",
-      "hide",   "send",   "write",  "copy",    "add",    "insert", "paste",  "attach", "type",  "sign",
-      "upload", "mount",  "deploy", "belong",  "hang",   "park",   "land",   "fall"};
+      "hide",   "send",   "write",  "copy",    "add",    "insert", "paste",  "attach", "type",  "sign", "enter",
+      "upload", "mount",  "deploy", "belong",  "hang",   "park",   "land",   "fall",   "drop",  "list",
+      "show",   "display", "appear"};
   return in_list(w, kWords);
 }
 
@@ -1601,6 +1626,7 @@ void choose_word_translation(ParseNode *node) {
   confirmation_as_wish(node);
   if (passive_question_as_state(node)) return;
   place_adverb_as_place(node);
+  pointer_place_to_verb(node);
   where_with_particle(node);
   time_ago_as_adverbial(node);
   amount_more_than(node);

@@ -69,9 +69,9 @@ TEST_F(WordChoiceRowsTest, SentencesKeepTheirChosenConstructionThroughStep11) {
       {"He is only able to swim.", "있다 [SUBJ 그] [TO_INF_NODE 수영다/만 할 수]"},
       {"He is only able to read.", "있다 [SUBJ 그] [TO_INF_NODE 읽다/기만 할 수]"},
       // The infinitive under the time is the action that takes it; Korean
-      // says where the time goes (거기에 가는 데 두 시간이 걸리다): the time
+      // says where the time goes (거기로 가는 데 두 시간이 걸리다): the time
       // is the complement with 이, the action the clause of 데.
-      {"It takes two hours to go there.", "걸리다 [ADJUNCT 데/_ [COMP 가다/는 [MODS 거기에]]] [SCOMP 시간/이 [AMODS two]]"},
+      {"It takes two hours to go there.", "걸리다 [ADJUNCT 데/_ [COMP 가다/는 [MODS 거기로]]] [SCOMP 시간/이 [AMODS two]]"},
       {"It takes time.", "시간이 걸리다"},
       {"It took three days.", "걸리다 [SCOMP 날/이 [AMODS three]]"},
       {"It rains.", "비가 오다"},

@@ -54,7 +54,7 @@ TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
       {"heading-of", "translate --field computer 'Size of the icons.'", "", "그 아이콘의 크기\n", 0},
       {"heading-between", "translate --field computer 'Border between the two panes.'", "",
        "그 창 두 개 사이의 테두리\n", 0},
-      {"heading-for", "translate --field computer 'Label for the button.'", "", "그 버튼을 위한 레이블\n", 0},
+      {"heading-for", "translate --field computer 'Label for the button.'", "", "그 버튼의 레이블\n", 0},
       {"command-verb-takes-on", "translate --field computer 'Click on the link.'", "", "그 링크를 클릭하십시오.\n", 0},
       {"command-as-likely-as-noun", "translate --field computer 'Jump between the areas.'", "",
        "그 영역 사이로 이동하십시오.\n", 0},
@@ -943,7 +943,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"The file was deleted.", "그 파일은 삭제됐습니다.\n"},
       // An inline tag stays around the Korean of its word; an instruction
       // that the tag left short is still a sentence, not a title.
-      {"Click <b>here</b>.", "<b> 여기 </b> 클릭하십시오.\n"},
+      {"Click <b>here</b>.", "<b> 여기를 </b> 클릭하십시오.\n"},
       {"Open the <i>file</i>.", "그 <i> 파일 </i>을 여십시오.\n"},
       {"Click Save.", "저장을 클릭하십시오.\n"},
       // A name's particle follows its Korean reading: a final t after a
@@ -2398,7 +2398,7 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
       {"Click Tools - Formatting Aids.", "도구 - 서식 도우미를 클릭하십시오.\n"},
       {"Choose Edit - Paste Special.", "편집 - 선택하여 붙여넣기를 선택하십시오.\n"},
       {"Open Tools - Share Document.", "도구 - 문서 공유를 여십시오.\n"},
-      {"Paste special characters here.", "특수 문자를 여기 붙여넣으십시오.\n"},
+      {"Paste special characters here.", "특수 문자를 여기에 붙여넣으십시오.\n"},
       {"Choose Edit - Copy.", "편집 - 복사를 선택하십시오.\n"},
       {"Open Table - Convert.", "표 - 변환을 여십시오.\n"},
       {"Send an e-mail with the built-in editor.", "그 기본 제공 편집기로 전자 메일을 보내십시오.\n"},
@@ -3160,7 +3160,7 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       {"Press Enter in order to accept the name.", "그 이름을 수락하려면 Enter 키를 누르십시오.\n"},
       // "used to" of a past habit and of a person accustomed to a thing;
       // a thing used to an end keeps the use.
-      {"He used to live here.", "그는 여기 살곤 했습니다.\n"},
+      {"He used to live here.", "그는 여기에 살곤 했습니다.\n"},
       {"They used to play games.", "그들은 게임을 하곤 했습니다.\n"},
       {"I am used to the noise.", "나는 그 소음에 익숙합니다.\n"},
       {"She was used to the cold.", "그녀는 그 추위에 익숙했습니다.\n"},
@@ -3334,6 +3334,50 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
       {"Display the clip art.", "그 클립 아트를 표시하십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
+}
+
+// Particles and words that the verb's phrase gives: a passive under "could
+// not" made active keeps the particle of "reach A" (서버에); "here" and
+// "there" take the particle of place of their verb, 를 as the spot clicked,
+// 로 as the goal of a motion; "ask A
+// for help" asks for 도움, not the Help menu; "for" under the noun after "as"
+// says whose that noun is; a pointer is moved over the page, not found on it.
+TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"The host could not be reached.", "그 호스트에 연결할 수 없었습니다.\n"},
+      {"Why could the server not be reached?", "왜 그 서버에 연결할 수 없었습니까?\n"},
+      {"The top of the page cannot be reached.", "그 페이지의 위쪽에 도달할 수 없습니다.\n"},
+      {"The photo can be found here.", "그 사진은 여기에서 찾을 수 있습니다.\n"},
+      {"Can the log be found there?", "그 로그를 거기에서 찾을 수 있습니까?\n"},
+      {"Type your password here.", "사용자의 암호를 여기에 입력하십시오.\n"},
+      {"Here you can also type a note.", "여기에서 사용자는 또한 메모를 입력할 수 있습니다.\n"},
+      {"Click here to close the window.", "그 창을 닫으려면 여기를 클릭하십시오.\n"},
+      {"Do not click there.", "거기를 클릭하지 마십시오.\n"},
+      {"Come here.", "여기로 오십시오.\n"},
+      {"Send the report here.", "여기로 그 보고서를 보내십시오.\n"},
+      {"Go back there.", "거기로 돌아가십시오.\n"},
+      {"The options are listed here.", "그 옵션은 여기에 나열됩니다.\n"},
+      {"Ask the team for help.", "그 팀에 도움을 요청하십시오.\n"},
+      {"Do not ask your friend for help.", "사용자의 친구에게 도움을 요청하지 마십시오.\n"},
+      {"Use the word as a label for the button.", "그 버튼의 레이블로 그 단어를 사용하십시오.\n"},
+      {"Create a shortcut for quick access.", "빠른 액세스를 위한 단축키를 만드십시오.\n"},
+      {"Type a name for the new folder.", "그 새 폴더의 이름을 입력하십시오.\n"},
+      {"Move the mouse on the sheet.", "그 시트 위에서 그 마우스를 이동하십시오.\n"},
+      {"Did you move the mouse pointer on the page?", "사용자는 그 페이지 위에서 그 마우스 포인터를 이동하셨습니까?\n"},
+      {"Move the cursor on the line.", "그 줄 위의 커서를 이동하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+  const Case general[] = {
+      {"The village could not be reached.", "그 마을에 도달할 수 없었습니다.\n"},
+      {"I work here.", "나는 여기에서 일합니다.\n"},
+      {"She lives here.", "그녀는 여기에 삽니다.\n"},
+      {"Ask the nurse for help.", "그 간호사에게 도움을 요청하십시오.\n"},
+      {"She bought a label for her mother.", "그녀는 그녀의 어머니를 위해 레이블을 샀습니다.\n"},
+  };
+  expect_translations("translate", general);
 }
 
 // Words read as the wrong lemma or part of speech: "leaves" is the plural of
