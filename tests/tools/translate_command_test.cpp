@@ -2962,18 +2962,20 @@ TEST(TranslateCommandTest, MessageAndPhraseShapes) {
 }
 
 // "others" read as a plural noun is 다른 사람, never the English lemma;
-// "other than" before a noun is 이외의. A "how" clause or "how" with an
+// "other than" before a noun is 을 제외한. A "how" clause or "how" with an
 // infinitive is the object of the verb before it, so the verb takes its
 // meaning with an object (표시하다, 변경하다, not 표시되다, 바뀌다), and the
 // way a thing will be done is said without the "will" (분할되는 방법).
-TEST(TranslateCommandTest, OthersHowClausesAndPlaceOfExistence) {
+// The place after the noun of "there is" and the cause of a feeling are
+// said as Korean says them.
+TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
       {"Others can read the file.", "다른 사람은 그 파일을 읽을 수 있습니다.\n"},
-      {"Enter a number other than 0.", "0 이외의 숫자를 입력하십시오.\n"},
-      {"Choose a color other than red.", "빨간색 이외의 색상을 선택하십시오.\n"},
+      {"Enter a number other than 0.", "0을 제외한 숫자를 입력하십시오.\n"},
+      {"Choose a color other than red.", "빨간색을 제외한 색상을 선택하십시오.\n"},
       {"It shows how the file is saved.", "그것은 그 파일이 저장되는 방법을 표시합니다.\n"},
       {"The dialog shows how to add a user.", "그 대화 상자는 사용자를 추가하는 방법을 표시합니다.\n"},
       {"You can change how the icons are arranged.", "사용자는 그 아이콘이 배치되는 방법을 변경할 수 있습니다.\n"},
@@ -2983,6 +2985,10 @@ TEST(TranslateCommandTest, OthersHowClausesAndPlaceOfExistence) {
       // which thing (여기에 있는 프린터가 있다).
       {"There used to be a printer here.", "예전에 프린터가 여기 있었습니다.\n"},
       {"There is a file here that you need.", "사용자가 필요로 하시는 파일이 여기 있습니다.\n"},
+      // A feeling caused by something is said of its cause, not as a
+      // passive with an agent (결과에 의해 놀라게 해졌습니다).
+      {"I was surprised by the result.", "나는 그 결과에 놀랐습니다.\n"},
+      {"She was confused by the menu.", "그녀는 그 메뉴 때문에 혼란스러웠습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
