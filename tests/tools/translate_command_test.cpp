@@ -2976,6 +2976,9 @@ TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
       {"Others can read the file.", "다른 사람은 그 파일을 읽을 수 있습니다.\n"},
       {"Enter a number other than 0.", "0을 제외한 숫자를 입력하십시오.\n"},
       {"Choose a color other than red.", "빨간색을 제외한 색상을 선택하십시오.\n"},
+      // A number word in the slot stays the slot's: the idiom's head keeps
+      // 제외한 (not 영을 영 값).
+      {"Enter a value other than zero.", "영을 제외한 값을 입력하십시오.\n"},
       {"It shows how the file is saved.", "그것은 그 파일이 저장되는 방법을 표시합니다.\n"},
       {"The dialog shows how to add a user.", "그 대화 상자는 사용자를 추가하는 방법을 표시합니다.\n"},
       {"You can change how the icons are arranged.", "사용자는 그 아이콘이 배치되는 방법을 변경할 수 있습니다.\n"},
