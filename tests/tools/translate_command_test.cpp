@@ -2974,6 +2974,10 @@ TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
   };
   const Case cases[] = {
       {"Others can read the file.", "다른 사람은 그 파일을 읽을 수 있습니다.\n"},
+      // "Others" naming an entry of a list or menu is the entry 기타, not
+      // the people of the plural noun (the row above keeps 다른 사람).
+      {"Select Others from the list.", "그 목록에서 기타를 선택하십시오.\n"},
+      {"Choose Insert - Others.", "삽입 - 기타를 선택하십시오.\n"},
       {"Enter a number other than 0.", "0을 제외한 숫자를 입력하십시오.\n"},
       {"Choose a color other than red.", "빨간색을 제외한 색상을 선택하십시오.\n"},
       // A number word in the slot stays the slot's: the idiom's head keeps
