@@ -110,9 +110,22 @@ int asks_question(const ParseNode *verb) {
   return verb->IDIOM == 1 && verb->multiword != nullptr && std::strcmp(verb->multiword, "let A know") == 0;
 }
 
+// Takes "will" or "shall" off the clause, whose Korean ending says the time
+// to come or none: 1 when it did, 0 (nothing changed) for another auxiliary.
+int drop_will(ParseNode *clause) {
+  if (!test_indic(clause, sym::HAVEAUX) || (!word_is(clause->AUXVERB, "will") && !word_is(clause->AUXVERB, "shall")))
+    return 0;
+  clause->AUXVERB[0] = '\0';
+  set_indic(clause, sym::HAVEAUX, false);
+  return 1;
+}
+
 // The clause is the way something is done: a noun clause ending in the
-// adnominal ending and 방법, with no English connective left.
+// adnominal ending and 방법, with no English connective left. The way a
+// thing will be done is the way it is done (변환되는 방법): 방법 after the
+// future of "will" reads 변환될 것인 방법.
 void make_way_clause(ParseNode *clause, const ParseNode *verb) {
+  drop_will(clause);
   set_complz(clause, kHowClause);
   clause->CAT = sym::RLCL;
   clause->FWORD = clause->EFWORD = nullptr;
@@ -168,11 +181,7 @@ void drop_future_of_question(ParseNode *clause) {
     name_whether_fragment(clause);
     return;
   }
-  if (!test_indic(clause, sym::HAVEAUX) || (!word_is(clause->AUXVERB, "will") && !word_is(clause->AUXVERB, "shall")))
-    return;
-  clause->AUXVERB[0] = '\0';
-  set_indic(clause, sym::HAVEAUX, false);
-  transfer_trace("embedded question %s: the ending carries the future\n", clause->EPRED);
+  if (drop_will(clause)) transfer_trace("embedded question %s: the ending carries the future\n", clause->EPRED);
 }
 
 int when_clause_of_time_noun(ParseNode *clause) {

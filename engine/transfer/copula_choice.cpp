@@ -146,6 +146,20 @@ int idiom_predicate(ParseNode *complement, char *out, std::size_t size) {
   return 1;
 }
 
+// "There is a shop here": the noun phrase took in the "here" or "there"
+// after its noun, which says where the thing is (여기에 상점이 있다), not
+// which thing (여기에 있는 상점). 1 when it went to the existence verb.
+int here_there_to_existence(ParseNode *node, ParseNode *subject) {
+  ParseNode *place = get_child_role_after(subject->DINDEX, subject, sym::AMODS);
+  if (place == nullptr || (!word_is(place, "here") && !word_is(place, "there"))) return 0;
+  unlink_child_role(subject, place, sym::AMODS);
+  place->POS = sym::ADV;
+  place->CAT = sym::AVP;
+  attach_child(node, sym::MODS, place);
+  transfer_trace("choose_copula_meaning %s: %s is where the thing is\n", node->EPRED, place->EPRED);
+  return 1;
+}
+
 // "There is a book on the desk": the parse hangs the place phrase under the
 // noun, but it says where the thing is (책상 위에 책이 있다, not 책상 위의
 // 책이 있다). A phrase of place after the new subject goes to the existence
@@ -153,7 +167,7 @@ int idiom_predicate(ParseNode *complement, char *out, std::size_t size) {
 void place_to_existence(ParseNode *node, ParseNode *subject) {
   static const char *const kPlaces[] = {"on",    "in",    "at",     "under", "near",  "inside",
                                         "behind", "above", "below", "beside", "over", "outside"};
-  if (subject->POS == sym::CONJ || has_child_role(node, sym::ADJUNCT)) return;
+  if (subject->POS == sym::CONJ || here_there_to_existence(node, subject) || has_child_role(node, sym::ADJUNCT)) return;
   ParseNode *place = get_child_role_after(subject->DINDEX, subject, sym::ADJUNCT);
   if (place == nullptr || place->EFWORD == nullptr) return;
   int known = 0;

@@ -232,8 +232,18 @@ static void ordinal_to_cardinal(char *w, std::size_t size) {
   }
 }
 
+// The head of an adjective idiom takes in the features and word of the
+// number that fills its slot ("a value other than zero", "in charge of
+// zero"); the number is the slot's, and the head keeps its own Korean (영을
+// 제외한 값, not 영을 영 값).
+static int carries_slot_number(const treenode *n) {
+  for (const treenode *c = n->child; c != nullptr; c = c->next)
+    if (c->relation == sym::A_NODE && std::strcmp(c->name, n->name) == 0) return 1;
+  return 0;
+}
+
 void build_number_expression(treenode *n) {
-  if (tree_feature(n, sym::KNUM) == 0) return;
+  if (tree_feature(n, sym::KNUM) == 0 || carries_slot_number(n)) return;
   char w[kEpredSize];
   copy_field(w, n->name);
   w[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(w[0])));

@@ -148,6 +148,19 @@ void move_to_phrase_up(ParseNode *node) {
   attach_child(parent, sym::ADJUNCT, to);
 }
 
+// A "how" clause or "how" with an infinitive after the verb becomes its
+// object before the verb's meaning is chosen, so that the verb is read with
+// that object (shows how it works: 표시하다, not the 표시되다 of "show"
+// without one). The clause's own steps later find it already moved.
+void take_how_object(ParseNode *verb) {
+  for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *x = c->child;
+    if (x == nullptr || x->DINDEX <= verb->DINDEX) continue;
+    if (x->FUNC == sym::MODS && how_to_object(x)) return;
+    if ((x->FUNC == sym::ADVCL || x->CAT == sym::SUBCL) && how_clause_to_object(x)) return;
+  }
+}
+
 // Steps 2 to 10 of a node. Returns the node whose remaining steps and
 // children follow: the node itself, or null when it left the tree.
 ParseNode *settle_node(ParseNode *node) {
@@ -178,6 +191,7 @@ ParseNode *settle_node(ParseNode *node) {
   if (node->POS == sym::VERB) {
     if (node->CAT == sym::RLCL && node->FUNC == sym::OBJ) set_object_clause_marker(node);
     partial_negation(node);  // an idiom verb too ("Not all users can log in")
+    take_how_object(node);
     if (!test_indic(node, sym::PSIMOD)) choose_word_translation(node);
     else {  // an idiom verb takes only the choices made for idioms
       drop_it_of_time_idiom(node);

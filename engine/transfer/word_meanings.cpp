@@ -511,6 +511,22 @@ static int command_label(const char *lower, char *meaning, std::size_t size) {
   return 1;
 }
 
+// The capitalised word names a control in a software text: the object of a
+// verb that works one ("click", "select") or the word before the control's
+// noun ("the Save button"). Elsewhere a capitalised word may be a program's
+// name or a heading's.
+static bool names_a_control(const ParseNode *node) {
+  if (field_code != kFieldComputer || title_like_segment != 0 || !test_indic(node, sym::CAPITAL) ||
+      test_indic(node, sym::POSSESIVE) || !is_capitalised_word(node->DICT))
+    return false;
+  const ParseNode *parent = node->PARENT;
+  if (parent == nullptr) return false;
+  const bool object_of_control_verb =
+      node->FUNC == sym::OBJ && parent->POS == sym::VERB && rule_helpers::in_table(parent->EPRED, kControlVerbs);
+  const bool before_control = parent->POS == sym::NOUN && rule_helpers::in_table(parent->EPRED, kControlNouns);
+  return object_of_control_verb || before_control;
+}
+
 // "Click Add", "the Save button": a button or a menu command of a program is
 // named by its verb, which the tagger, seeing a capital, reads as a name
 // with no noun meaning, so it stayed English (Add를 클릭하십시오). Korean
@@ -521,16 +537,7 @@ static int command_label(const char *lower, char *meaning, std::size_t size) {
 // of a verb that works one or before the control's noun; elsewhere a
 // capitalised verb may be a program's name ("in Impress", "open Draw").
 static int label_of_command(const ParseNode *node, char *meaning, std::size_t size) {
-  if (field_code != kFieldComputer || title_like_segment != 0 || !test_indic(node, sym::CAPITAL) ||
-      test_indic(node, sym::POSSESIVE) || !is_capitalised_word(node->DICT) ||
-      rule_helpers::in_table(node->DICT, kProgramsNamedByVerbs))
-    return 0;
-  const ParseNode *parent = node->PARENT;
-  if (parent == nullptr) return 0;
-  const bool object_of_control_verb =
-      node->FUNC == sym::OBJ && parent->POS == sym::VERB && rule_helpers::in_table(parent->EPRED, kControlVerbs);
-  const bool before_control = parent->POS == sym::NOUN && rule_helpers::in_table(parent->EPRED, kControlNouns);
-  if (!object_of_control_verb && !before_control) return 0;
+  if (rule_helpers::in_table(node->DICT, kProgramsNamedByVerbs) || !names_a_control(node)) return 0;
   char lower[kDictSize];
   lowered_first(lower, node->DICT);
   return command_label(lower, meaning, size);
@@ -563,6 +570,7 @@ static const MenuLabel kMenuLabels[] = {
     {"Changes", kMenuLabelChanges},
     {"Track Changes", kMenuLabelTrackChanges},
     {"Format Selection", kMenuLabelFormatSelection},
+    {"Others", kMenuLabelOthers},
 };
 
 // The menu's own name of a label the table above holds; 0 for another. A
@@ -574,6 +582,15 @@ static int table_label(const char *label, char *meaning, std::size_t size) {
       return 1;
     }
   return 0;
+}
+
+// "Select Others from the list": a control named by a word whose sentence
+// meaning is another thing keeps the control's name (기타, not 다른 사람).
+// Only the few labels of that kind; other words keep their meaning.
+static void control_name_of_word(const ParseNode *node, char *meaning, std::size_t size) {
+  static const char *const kLabels[] = {"Others"};
+  if (!rule_helpers::in_table(node->DICT, kLabels) || !names_a_control(node)) return;
+  table_label(node->DICT, meaning, size);
 }
 
 // The singular of a plural label ("Toolbars", "Cells", "Properties"), or
@@ -939,6 +956,7 @@ int adjust_nominal_meaning(ParseNode *node) {
     if (std::strcmp(meaning, word) == 0) node->meaning_mark = kMeaningBare;
   }
   if (empty_or_default(meaning) || std::strcmp(meaning, node->DICT) == 0) label_of_command(node, meaning, sizeof meaning);
+  control_name_of_word(node, meaning, sizeof meaning);
   if (empty_or_default(meaning)) copy_field(meaning, !possessive && !knum ? node->DICT : node->EPRED);
   if (node->variant == 0 && meaning[0] >= 'a' && meaning[0] <= 'z' && meaning[1] >= 'a' && meaning[1] <= 'z')
     meaning[0] = static_cast<char>(meaning[0] - 'a' + 'A');

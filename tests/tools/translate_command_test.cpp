@@ -3036,6 +3036,45 @@ TEST(TranslateCommandTest, MessageAndPhraseShapes) {
   expect_translations("translate --field computer", cases);
 }
 
+// "others" read as a plural noun is 다른 사람, never the English lemma;
+// "other than" before a noun is 을 제외한. A "how" clause or "how" with an
+// infinitive is the object of the verb before it, so the verb takes its
+// meaning with an object (표시하다, 변경하다, not 표시되다, 바뀌다), and the
+// way a thing will be done is said without the "will" (분할되는 방법).
+// The place after the noun of "there is" and the cause of a feeling are
+// said as Korean says them.
+TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Others can read the file.", "다른 사람은 그 파일을 읽을 수 있습니다.\n"},
+      // "Others" naming an entry of a list or menu is the entry 기타, not
+      // the people of the plural noun (the row above keeps 다른 사람).
+      {"Select Others from the list.", "그 목록에서 기타를 선택하십시오.\n"},
+      {"Choose Insert - Others.", "삽입 - 기타를 선택하십시오.\n"},
+      {"Enter a number other than 0.", "0을 제외한 숫자를 입력하십시오.\n"},
+      {"Choose a color other than red.", "빨간색을 제외한 색상을 선택하십시오.\n"},
+      // A number word in the slot stays the slot's: the idiom's head keeps
+      // 제외한 (not 영을 영 값).
+      {"Enter a value other than zero.", "영을 제외한 값을 입력하십시오.\n"},
+      {"It shows how the file is saved.", "그것은 그 파일이 저장되는 방법을 표시합니다.\n"},
+      {"The dialog shows how to add a user.", "그 대화 상자는 사용자를 추가하는 방법을 표시합니다.\n"},
+      {"You can change how the icons are arranged.", "사용자는 그 아이콘이 배치되는 방법을 변경할 수 있습니다.\n"},
+      {"The preview shows how the text will be split.", "그 미리 보기는 그 텍스트가 분할되는 방법을 표시합니다.\n"},
+      {"Tell me how it works.", "나에게 그것이 작동하는 방법을 말하십시오.\n"},
+      // "here" after the noun of "there is" says where the thing is, not
+      // which thing (여기에 있는 프린터가 있다).
+      {"There used to be a printer here.", "예전에 프린터가 여기 있었습니다.\n"},
+      {"There is a file here that you need.", "사용자가 필요로 하시는 파일이 여기 있습니다.\n"},
+      // A feeling caused by something is said of its cause, not as a
+      // passive with an agent (결과에 의해 놀라게 해졌습니다).
+      {"I was surprised by the result.", "나는 그 결과에 놀랐습니다.\n"},
+      {"She was confused by the menu.", "그녀는 그 메뉴 때문에 혼란스러웠습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Negation and modals in program messages: what cannot be done to a thing
 // is said of the thing as the object, with the doer unsaid (그 파일을 열 수
 // 없습니다), while a passive with its agent and one that can be done keep
