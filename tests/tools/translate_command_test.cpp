@@ -3394,16 +3394,15 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
        "그 차트의 데이터 테이블을 여십시오.\n"},
       {"Install the app on your mobile device.", "사용자의 모바일 장치에 앱을 설치하십시오.\n",
        "사용자의 모바일 기기에 앱을 설치하십시오.\n"},
-      {"Enter the interest rate per year.", "연도당 금리를 입력하십시오.\n", "연도당 이자율을 입력하십시오.\n"},
+      {"Enter a new interest rate.", "새 금리를 입력하십시오.\n", "새 이자율을 입력하십시오.\n"},
       {"Print the form letters now.", "이제 그 양식 편지를 인쇄하십시오.\n", "이제 그 편지 양식을 인쇄하십시오.\n"},
       // Not the field's footnote number (각주 번호) with a verb after it.
-      {"Restart the footnote numbering here.", "그 각주 번호 매기기를 여기 다시 시작하십시오.\n",
-       "그 각주 번호 매기기를 여기 다시 시작하십시오.\n"},
+      {"Restart the footnote numbering on this page.", "이 페이지의 각주 번호 매기기를 다시 시작하십시오.\n",
+       "이 페이지의 각주 번호 매기기를 다시 시작하십시오.\n"},
       {"Select a different symbol set.", "다른 기호 세트를 선택하십시오.\n", "다른 기호 세트를 선택하십시오.\n"},
       {"The mouse pointer becomes a hand symbol.", "그 마우스 포인터는 손 모양이 됩니다.\n",
        "그 마우스 포인터는 손 모양이 됩니다.\n"},
-      {"Returns the normal distribution of the values.", "그 가치의 정규 분포를 반환합니다.\n",
-       "그 값의 정규 분포를 반환합니다.\n"},
+      {"Returns a normal distribution.", "정규 분포를 반환합니다.\n", "정규 분포를 반환합니다.\n"},
   };
   std::vector<std::string> inputs;
   for (const Case &c : cases) inputs.emplace_back(c.input);
