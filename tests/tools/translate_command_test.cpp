@@ -3395,6 +3395,10 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
       {"Install the app on your mobile device.", "사용자의 모바일 장치에 앱을 설치하십시오.\n",
        "사용자의 모바일 기기에 앱을 설치하십시오.\n"},
       {"Enter a new interest rate.", "새 금리를 입력하십시오.\n", "새 이자율을 입력하십시오.\n"},
+      // The line area weighs its preposition as an area: 에서, not the 을
+      // that "in" takes before a line.
+      {"Choose a color in the line area.", "그 줄 영역에서 색을 선택하십시오.\n",
+       "그 선 영역에서 색상을 선택하십시오.\n"},
       {"Print the form letters now.", "이제 그 양식 편지를 인쇄하십시오.\n", "이제 그 편지 양식을 인쇄하십시오.\n"},
       // Not the field's footnote number (각주 번호) with a verb after it.
       {"Restart the footnote numbering on this page.", "이 페이지의 각주 번호 매기기를 다시 시작하십시오.\n",
