@@ -3606,4 +3606,40 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
                   [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].computer); });
 }
 
+// Compounds of software whose Korean is one term: in the computer field a
+// toolbar named by its task is a 도구 모음, a database's table a 테이블, a
+// form letter a 편지 양식; compounds that mean the same in every text read
+// alike in both fields, where word by word they went wrong (a set read as a
+// verb, numbering as a clause, a symbol where Korean says a shape).
+TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
+  struct Case {
+    const char *input, *general, *computer;
+  };
+  const Case cases[] = {
+      {"The formatting bar is hidden.", "그 서식 모음은 숨겨져 있습니다.\n", "그 서식 도구 모음은 숨겨져 있습니다.\n"},
+      {"Open the data table of the chart.", "그 도표의 데이터 표를 여십시오.\n",
+       "그 차트의 데이터 테이블을 여십시오.\n"},
+      {"Install the app on your mobile device.", "사용자의 모바일 장치에 앱을 설치하십시오.\n",
+       "사용자의 모바일 기기에 앱을 설치하십시오.\n"},
+      {"Enter a new interest rate.", "새 금리를 입력하십시오.\n", "새 이자율을 입력하십시오.\n"},
+      // The line area weighs its preposition as an area: 에서, not the 을
+      // that "in" takes before a line.
+      {"Choose a color in the line area.", "그 줄 영역에서 색을 선택하십시오.\n",
+       "그 선 영역에서 색상을 선택하십시오.\n"},
+      {"Print the form letters now.", "이제 그 양식 편지를 인쇄하십시오.\n", "이제 그 편지 양식을 인쇄하십시오.\n"},
+      // Not the field's footnote number (각주 번호) with a verb after it.
+      {"Restart the footnote numbering on this page.", "이 페이지의 각주 번호 매기기를 다시 시작하십시오.\n",
+       "이 페이지의 각주 번호 매기기를 다시 시작하십시오.\n"},
+      {"Select a different symbol set.", "다른 기호 세트를 선택하십시오.\n", "다른 기호 세트를 선택하십시오.\n"},
+      {"The mouse pointer becomes a hand symbol.", "그 마우스 포인터는 손 모양이 됩니다.\n",
+       "그 마우스 포인터는 손 모양이 됩니다.\n"},
+      {"Returns a normal distribution.", "정규 분포를 반환합니다.\n", "정규 분포를 반환합니다.\n"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  check_each_line("translate", inputs, [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].general); });
+  check_each_line("translate --field computer", inputs,
+                  [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].computer); });
+}
+
 }  // namespace
