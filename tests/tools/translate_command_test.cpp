@@ -3150,8 +3150,8 @@ TEST(TranslateCommandTest, PastsLikeTheBaseAndSoftwareTerms) {
       {"Select a numbered list.", "번호 매기기 목록을 선택하십시오.\n"},
       {"Click a numbered paragraph.", "번호가 매겨진 단락을 클릭하십시오.\n"},
       {"Restart the numbering.", "그 번호 매기기를 다시 시작하십시오.\n"},
-      // "number" before a noun stays the noun: the verb has no meaning that
-      // would let "number format" read as a command
+      // "number" before a noun stays the noun, not a command with "format"
+      // as its object
       {"Select a number format.", "숫자 형식을 선택하십시오.\n"},
       {"Create a symbolic link.", "심볼릭 링크를 만드십시오.\n"},
       {"Turn on orphan control.", "첫 줄 분리 방지를 켜십시오.\n"},
@@ -3170,6 +3170,40 @@ TEST(TranslateCommandTest, PastsLikeTheBaseAndSoftwareTerms) {
       {"The user was upset by the error.", "그 사용자는 그 오류로 속상했습니다.\n"},
   };
   expect_translations("translate", general);
+}
+
+// Verbs and nouns that had no Korean: "number" as a verb takes what it
+// numbers with 에 (and its passive makes that 번호 the subject: 번호가
+// 매겨지다); the verbs built on "set", "cast" and "read" have their past
+// spelled like the base; a press of a key is 누름; "break in" after "the" is
+// the noun and its preposition; what is dragged in from a place is brought.
+TEST(TranslateCommandTest, NumberingPressesAndPastsLikeTheBase) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Number the lines.", "그 줄에 번호를 매기십시오.\n"},
+      {"The tool numbers the slides.", "그 도구는 그 슬라이드에 번호를 매깁니다.\n"},
+      {"The lines will be numbered.", "그 줄은 번호가 매겨질 것입니다.\n"},
+      {"The text was typeset by hand.", "그 텍스트는 수동으로 조판됐습니다.\n"},
+      {"She misread the label.", "그녀는 그 레이블을 잘못 읽었습니다.\n"},
+      {"Reread the note.", "그 메모를 다시 읽으십시오.\n"},
+      {"Each press of the key moves the cursor.", "그 키의 각 누름은 그 커서를 이동합니다.\n"},
+      {"The break in the text is shown.", "그 텍스트에 있는 나누기는 표시됩니다.\n"},
+      // dragged in from a place it is brought; dragged in a place, the drag
+      // is made there
+      {"Drag in an image from the folder.", "그 폴더에서 이미지를 끌어 오십시오.\n"},
+      {"Drag in the slide to draw a line.", "선을 그을 슬라이드에서 끄십시오.\n"},
+      // "output" keeps no past of its own: a command, not a past
+      {"Output the list.", "그 목록을 출력하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // another verb whose Korean holds its object (순위를 매기다): the passive
+  // makes it the subject too
+  const Case economy[] = {
+      {"The teams were ranked.", "그 팀은 순위가 매겨졌습니다.\n"},
+  };
+  expect_translations("translate --field economy", economy);
 }
 
 // "found" (to set up) has its meaning (설립하다) in "founded", while
