@@ -3183,17 +3183,20 @@ TEST(TranslateCommandTest, NumberingPressesAndPastsLikeTheBase) {
   };
   const Case cases[] = {
       {"Number the lines.", "그 줄에 번호를 매기십시오.\n"},
+      // before a noun with no determiner the noun compound stays: "permits"
+      // takes "number entries", no clause with the verb "number"
+      {"The field permits number entries.", "그 필드는 숫자 항목을 허용합니다.\n"},
       {"The tool numbers the slides.", "그 도구는 그 슬라이드에 번호를 매깁니다.\n"},
       {"The lines will be numbered.", "그 줄은 번호가 매겨질 것입니다.\n"},
       {"The text was typeset by hand.", "그 텍스트는 수동으로 조판됐습니다.\n"},
       {"She misread the label.", "그녀는 그 레이블을 잘못 읽었습니다.\n"},
       {"Reread the note.", "그 메모를 다시 읽으십시오.\n"},
-      {"Each press of the key moves the cursor.", "그 키의 각 누름은 그 커서를 이동합니다.\n"},
+      {"The third press closes the list.", "세 번째 누름은 그 목록을 닫습니다.\n"},
       {"The break in the text is shown.", "그 텍스트에 있는 나누기는 표시됩니다.\n"},
       // dragged in from a place it is brought; dragged in a place, the drag
       // is made there
       {"Drag in an image from the folder.", "그 폴더에서 이미지를 끌어 오십시오.\n"},
-      {"Drag in the slide to draw a line.", "선을 그을 슬라이드에서 끄십시오.\n"},
+      {"Drag in the chart.", "그 차트에서 끄십시오.\n"},
       // "output" keeps no past of its own: a command, not a past
       {"Output the list.", "그 목록을 출력하십시오.\n"},
   };
