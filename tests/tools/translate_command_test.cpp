@@ -3183,6 +3183,16 @@ TEST(TranslateCommandTest, NumberingPressesAndPastsLikeTheBase) {
   };
   const Case cases[] = {
       {"Number the lines.", "그 줄에 번호를 매기십시오.\n"},
+      // a verb whose Korean holds the thing it puts on the object gives the
+      // object 에, negated too; one whose held noun is the object's own part
+      // (이름을 바꾸다) keeps it apart with 의
+      {"Name the folder.", "그 폴더에 이름을 지정하십시오.\n"},
+      {"Label each axis.", "각 축에 레이블을 붙이십시오.\n"},
+      {"Do not number the headings.", "그 제목에 번호를 매기지 마십시오.\n"},
+      {"Rename the file.", "그 파일의 이름을 바꾸십시오.\n"},
+      // a name of a box stays a noun compound with "number" in it
+      {"Select the Line number box.", "줄 번호 상자를 선택하십시오.\n"},
+      {"The headings are numbered.", "그 제목은 번호가 매겨져 있습니다.\n"},
       // before a noun with no determiner the noun compound stays: "permits"
       // takes "number entries", no clause with the verb "number"
       {"The field permits number entries.", "그 필드는 숫자 항목을 허용합니다.\n"},
@@ -3205,6 +3215,8 @@ TEST(TranslateCommandTest, NumberingPressesAndPastsLikeTheBase) {
   // makes it the subject too
   const Case economy[] = {
       {"The teams were ranked.", "그 팀은 순위가 매겨졌습니다.\n"},
+      // a person is the one the held thing is given to: 에게
+      {"Motivate the students.", "그 학생에게 동기를 부여하십시오.\n"},
   };
   expect_translations("translate --field economy", economy);
 }
