@@ -247,13 +247,18 @@ def read_multiword_units():
 
 
 def read_irregular_verbs():
-    verbs = {}
+    """The irregular verbs by base, and the verbs written "VERB - -": those
+    that keep no past of their own although they end in one of them."""
+    verbs, regular = {}, set()
     for path, n, line in hand_list("irregular_verbs.txt"):
         p = line.split()
         if len(p) != 3:
             fail("%s:%d: expected BASE PAST PARTICIPLE" % (path, n))
-        verbs[p[0]] = (p[1].split("/"), p[2].split("/"))
-    return verbs
+        if p[1:] == ["-", "-"]:
+            regular.add(p[0])
+        else:
+            verbs[p[0]] = (p[1].split("/"), p[2].split("/"))
+    return verbs, regular
 
 
 def read_verb_patterns():
@@ -312,7 +317,7 @@ class Builder:
         self.exc = read_exceptions()
         self.closed = read_closed_class()
         self.general = {line.partition(",")[0] for _, _, line in hand_list("general_words.txt")}
-        self.irregular = read_irregular_verbs()
+        self.irregular, self.no_past_of_own = read_irregular_verbs()
         self.patterns = read_verb_patterns()
         self.lines = {}          # key -> [reading]
         self.lemma_pos = {}      # key -> parts of speech that are its own lemma readings
@@ -586,6 +591,8 @@ class Builder:
     def irregular_parts(self, verb):
         if verb in self.irregular:
             return self.irregular[verb]
+        if verb in self.no_past_of_own:
+            return None
         for base in sorted(self.irregular, key=len, reverse=True):
             if verb.endswith(base) and len(verb) - len(base) >= 2:
                 prefix = verb[:-len(base)]
@@ -599,7 +606,22 @@ class Builder:
                 if odd & self.exc.get((2, verb), set()) or \
                         (prefix in VERB_PREFIXES and odd & self.words.keys()):
                     return cand
+                if not odd and self.keeps_base_past(verb, base):
+                    return cand
         return None
+
+    def keeps_base_past(self, verb, base):
+        """verb ends in a verb whose past is spelled like its base ("set",
+        "cast", "read"), so no form of its own shows that verb at work:
+        it is built on it ("typeset", "beset", "proofread") when the word
+        lists hold its -ing form spelled as that verb's ("typesetting") and
+        no regular past ("benefited", "closeted": a chance ending)."""
+        if not self.irregular[base][0] or any(p != base for p in self.irregular[base][0]):
+            return False
+        prefix = verb[:-len(base)]
+        if any(suffixed(verb, "ed", d) in self.words for d in ("", verb[-1])):
+            return False
+        return any(prefix + self.ing_form(base, d) in self.words for d in self.verb_doubling(base))
 
     def regular_verb_forms(self, verb, irregular):
         """The regular forms of verb that the word lists hold, spelled as

@@ -381,6 +381,16 @@ int join_predicate(char (&out)[kKgenFormSize], const char *rest, const char *las
   return 1;
 }
 
+// The object that the predicate holds in its own words becomes the
+// passive's subject: 번호를 매기다 gives 번호가 매겨지다, 이름을 지정하다
+// 이름이 지정되다.
+void mark_incorporated_subject(char (&rest)[kKgenFormSize]) {
+  trim_blanks(rest);
+  char from[kKgenFormSize], to[kKgenFormSize];
+  if (copy_kword(from, kPassivePred1) && copy_kword(to, kPassivePred2)) replace_suffix_fitting(rest, sizeof rest, from, to);
+  if (copy_kword(from, kObjParticle) && copy_kword(to, kSubjParticle)) replace_suffix_fitting(rest, sizeof rest, from, to);
+}
+
 }  // namespace
 
 void derive_compound_passive(treenode *node, const char *word, int pos, char (&fword_out)[kKgenFormSize],
@@ -393,20 +403,19 @@ void derive_compound_passive(treenode *node, const char *word, int pos, char (&f
     std::fprintf(trace(), "  pred = '%s' + '%s'\n", trace_text(rest).c_str(), trace_text(last).c_str());
   const KgenDicEntry *e = GET_DIC_INFO(last, pos, kDicModePassive);
   if (!is_blank(e->passive_pred)) {
-    char passive[kKgenFormSize], to[kKgenFormSize];
+    char passive[kKgenFormSize];
     copy_field(passive, e->passive_pred);
     trim_blanks(passive);
     copy_field(fword_out, e->passive_fword);
-    trim_blanks(rest);
-    char from[kKgenFormSize];
-    if (copy_kword(from, kPassivePred1) && copy_kword(to, kPassivePred2)) replace_suffix_fitting(rest, sizeof rest, from, to);
-    if (copy_kword(from, kObjParticle) && copy_kword(to, kSubjParticle)) replace_suffix_fitting(rest, sizeof rest, from, to);
+    mark_incorporated_subject(rest);
     if (!join_predicate(pred_out, rest, passive)) copy_field(pred_out, word);
   } else {
     copy_kword(fword_out, kPassiveAgentFword);
     int row = passive_suffix_row(last);
     if (row < 0) {
-      copy_field(pred_out, word);
+      // 어지 follows the whole predicate: 번호를 매기 gives 번호가 매겨지.
+      mark_incorporated_subject(rest);
+      if (!join_predicate(pred_out, rest, last)) copy_field(pred_out, word);
       copy_kword(node->modality, kPassiveModality);
     } else {
       char suffix[kKgenFormSize], replacement[kKgenFormSize];

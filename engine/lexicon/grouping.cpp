@@ -197,12 +197,19 @@ static int is_noun_or_pronoun_word(const WordRec *w) {
 // "all", "each" and "that" after a noun or pronoun float or begin a relative
 // clause ("we all sign in", "users that sign in"): the verb reading stays.
 static int is_noun_after_determiner(const WordRec *earlier, const WordRec *before, const WordRec *w) {
-  if (before == nullptr || before->mark != kMarkOrdinary || !has_reading_of_pos(w, kPosNoun)) return 0;
+  if (before == nullptr || !has_reading_of_pos(w, kPosNoun)) return 0;
   static const char *const kDeterminers[] = {"the", "a",    "an",  "this", "that",  "these", "those",
                                              "my",  "your", "its", "our",  "their", "his",   "her",
                                              "each", "every", "all", "any", "some",  "no"};
+  // Capitalised, as a sentence begins ("The break in the line"), only the
+  // words that are nothing but determiners: "All", "Some" or "That" may stand
+  // alone as the subject of the verb ("Some sign in daily").
+  static const char *const kPlainDeterminers[] = {"the", "a", "an", "my", "your", "its", "our", "their"};
   int found = 0;
-  for (const char *d : kDeterminers) found = found || is_text(before, d);
+  if (before->mark == kMarkOrdinary)
+    for (const char *d : kDeterminers) found = found || is_text(before, d);
+  else if (before->mark == kMarkCapital)
+    for (const char *d : kPlainDeterminers) found = found || is_text(before, d);
   if (!found) return 0;
   if (earlier == nullptr) return 1;
   int may_float = is_text(before, "all") || is_text(before, "each") || is_text(before, "that");

@@ -96,6 +96,28 @@ static bool predicate_holds_object(const treenode *n) {
   return has_suffix(rest, object) || has_suffix(rest, object2);
 }
 
+// A verb whose Korean holds the thing it puts on its object (번호를
+// 매기다, 이름을 지정하다, 레이블을 붙이다, 영향을 주다) has no room for the
+// English object as a second 을: the object is where the held one goes,
+// 그 페이지에 번호를 매기십시오, a person the one it is given to (사용자에게
+// 동기를 부여하다). Predicates whose held noun is the object's own part or
+// property (크기를 조정하다, 이름을 바꾸다, 껍질을 벗기다) would want the
+// object with 의 and are not among the verbs of placing listed.
+void held_object_place(treenode *n) {
+  if (n == nullptr || n->meta != nullptr || n->POS != sym::VERB || tree_feature(n, sym::PASSIV) == 1) return;
+  treenode *object = find_child_relation(n, sym::OBJ);
+  if (object == nullptr || object->particle[0] != '\0' || !is_one_of_codes(object->POS, sym::NOUN, sym::PRON)) return;
+  if (std::strchr(n->key, ' ') == nullptr || !predicate_holds_object(n)) return;
+  char rest[sizeof n->key], verb[sizeof n->key];
+  copy_field(rest, n->key);
+  last_word(verb, rest);
+  bool placing = false;
+  for (const char *stem : kHeldObjectPlacingVerbs) placing |= equals_kword(verb, stem) != 0;
+  if (!placing) return;
+  transfer_trace("held object place at '%s'(%p)\n", n->name, static_cast<void *>(n));
+  copy_kword(object->particle, tree_feature(object, sym::HUMAN) == 1 ? kObj2Particle : kAdjunctParticle2);
+}
+
 // 1 when the node is a passive verb under "can" or "could" with no agent
 // (subject) and no second object: the shape both steps below make active.
 static int agentless_can_passive(treenode *n) {

@@ -77,6 +77,8 @@ int is_negated_copula(treenode *node);
 void copula_negation(treenode *node);
 // The negation of a word that ends in 수 있다 is 수 없다.
 void ability_negation(treenode *node);
+// The object of a verb that holds its own object (번호를 매기다) takes 에.
+void held_object_place(treenode *node);
 
 // ---- determiners and verb anaphora ----
 

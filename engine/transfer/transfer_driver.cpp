@@ -197,6 +197,7 @@ void finish_sentence_tree(treenode *node) {
                  tree_feature(node, sym::M_SUGST) == 1 ? 1 : 0);
   strip_fword(node);
   ability_negation(node);
+  held_object_place(node);
   set_plural_marking(node);
   add_dummy_passive_subject(node);
   drop_lone_dummy_subject(node);

@@ -369,7 +369,9 @@ TEST_F(SurfaceTest, CompoundPredicatePassives) {
       {"row8-chyeojoo-skips", "가르쳐주", "가르쳐주", "에 의해", "어지"},
       {"row9-joo", "물건을 넘겨주", "물건을 넘겨받", "에 의해", ""},
       {"row10-pal", "내다팔", "내다팔리", "에 의해", ""},
-      {"word-equal-to-a-suffix", "도움을 주", "도움을 주", "에 의해", "어지"},
+      // Without a row the predicate takes 어지, and its object is its subject.
+      {"word-equal-to-a-suffix", "도움을 주", "도움이 주", "에 의해", "어지"},
+      {"no-row-object-particle", "번호를 매기", "번호가 매기", "에 의해", "어지"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

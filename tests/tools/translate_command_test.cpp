@@ -3298,8 +3298,8 @@ TEST(TranslateCommandTest, PastsLikeTheBaseAndSoftwareTerms) {
       {"Select a numbered list.", "번호 매기기 목록을 선택하십시오.\n"},
       {"Click a numbered paragraph.", "번호가 매겨진 단락을 클릭하십시오.\n"},
       {"Restart the numbering.", "그 번호 매기기를 다시 시작하십시오.\n"},
-      // "number" before a noun stays the noun: the verb has no meaning that
-      // would let "number format" read as a command
+      // "number" before a noun stays the noun, not a command with "format"
+      // as its object
       {"Select a number format.", "숫자 형식을 선택하십시오.\n"},
       {"Create a symbolic link.", "심볼릭 링크를 만드십시오.\n"},
       {"Turn on orphan control.", "첫 줄 분리 방지를 켜십시오.\n"},
@@ -3318,6 +3318,55 @@ TEST(TranslateCommandTest, PastsLikeTheBaseAndSoftwareTerms) {
       {"The user was upset by the error.", "그 사용자는 그 오류로 속상했습니다.\n"},
   };
   expect_translations("translate", general);
+}
+
+// Verbs and nouns that had no Korean: "number" as a verb takes what it
+// numbers with 에 (and its passive makes that 번호 the subject: 번호가
+// 매겨지다); the verbs built on "set", "cast" and "read" have their past
+// spelled like the base; a press of a key is 누름; "break in" after "the" is
+// the noun and its preposition; what is dragged in from a place is brought.
+TEST(TranslateCommandTest, NumberingPressesAndPastsLikeTheBase) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Number the lines.", "그 줄에 번호를 매기십시오.\n"},
+      // a verb whose Korean holds the thing it puts on the object gives the
+      // object 에, negated too; one whose held noun is the object's own part
+      // (이름을 바꾸다) keeps it apart with 의
+      {"Name the folder.", "그 폴더에 이름을 지정하십시오.\n"},
+      {"Label each axis.", "각 축에 레이블을 붙이십시오.\n"},
+      {"Do not number the headings.", "그 제목에 번호를 매기지 마십시오.\n"},
+      {"Rename the file.", "그 파일의 이름을 바꾸십시오.\n"},
+      // a name of a box stays a noun compound with "number" in it
+      {"Select the Line number box.", "줄 번호 상자를 선택하십시오.\n"},
+      {"The headings are numbered.", "그 제목은 번호가 매겨져 있습니다.\n"},
+      // before a noun with no determiner the noun compound stays: "permits"
+      // takes "number entries", no clause with the verb "number"
+      {"The field permits number entries.", "그 필드는 숫자 항목을 허용합니다.\n"},
+      {"The tool numbers the slides.", "그 도구는 그 슬라이드에 번호를 매깁니다.\n"},
+      {"The lines will be numbered.", "그 줄은 번호가 매겨질 것입니다.\n"},
+      {"The text was typeset by hand.", "그 텍스트는 수동으로 조판됐습니다.\n"},
+      {"She misread the label.", "그녀는 그 레이블을 잘못 읽었습니다.\n"},
+      {"Reread the note.", "그 메모를 다시 읽으십시오.\n"},
+      {"The third press closes the list.", "세 번째 누름은 그 목록을 닫습니다.\n"},
+      {"The break in the text is shown.", "그 텍스트에 있는 나누기는 표시됩니다.\n"},
+      // dragged in from a place it is brought; dragged in a place, the drag
+      // is made there
+      {"Drag in an image from the folder.", "그 폴더에서 이미지를 끌어 오십시오.\n"},
+      {"Drag in the chart.", "그 차트에서 끄십시오.\n"},
+      // "output" keeps no past of its own: a command, not a past
+      {"Output the list.", "그 목록을 출력하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // another verb whose Korean holds its object (순위를 매기다): the passive
+  // makes it the subject too
+  const Case economy[] = {
+      {"The teams were ranked.", "그 팀은 순위가 매겨졌습니다.\n"},
+      // a person is the one the held thing is given to: 에게
+      {"Motivate the students.", "그 학생에게 동기를 부여하십시오.\n"},
+  };
+  expect_translations("translate --field economy", economy);
 }
 
 // "found" (to set up) has its meaning (설립하다) in "founded", while
