@@ -3065,8 +3065,8 @@ TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
       {"Tell me how it works.", "나에게 그것이 작동하는 방법을 말하십시오.\n"},
       // "here" after the noun of "there is" says where the thing is, not
       // which thing (여기에 있는 프린터가 있다).
-      {"There used to be a printer here.", "예전에 프린터가 여기 있었습니다.\n"},
-      {"There is a file here that you need.", "사용자가 필요로 하시는 파일이 여기 있습니다.\n"},
+      {"There used to be a printer here.", "예전에 프린터가 여기에 있었습니다.\n"},
+      {"There is a file here that you need.", "사용자가 필요로 하시는 파일이 여기에 있습니다.\n"},
       // A feeling caused by something is said of its cause, not as a
       // passive with an agent (결과에 의해 놀라게 해졌습니다).
       {"I was surprised by the result.", "나는 그 결과에 놀랐습니다.\n"},
