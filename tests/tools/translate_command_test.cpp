@@ -33,6 +33,16 @@ void expect_translations(const std::string &args, const Case (&cases)[N]) {
   check_each_line(args, inputs, [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].expect); });
 }
 
+// Runs the rows of a table (each with its input and the Korean it expects in
+// the general field and in the computer field) through both fields.
+template <typename Case, std::size_t N> void expect_general_and_computer(const Case (&cases)[N]) {
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  check_each_line("translate", inputs, [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].general); });
+  check_each_line("translate --field computer", inputs,
+                  [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].computer); });
+}
+
 TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
   struct Case {
     const char *id, *args, *input, *expect;
@@ -3648,11 +3658,7 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
        "그 프로그램은 그 파일에 쓸 수 없습니다.\n"},
       {"Write a program.", "프로그램을 작성하십시오.\n", "프로그램을 작성하십시오.\n"},
   };
-  std::vector<std::string> inputs;
-  for (const Case &c : cases) inputs.emplace_back(c.input);
-  check_each_line("translate", inputs, [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].general); });
-  check_each_line("translate --field computer", inputs,
-                  [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].computer); });
+  expect_general_and_computer(cases);
 }
 
 // Compounds of software whose Korean is one term: in the computer field a
@@ -3684,11 +3690,7 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
        "그 마우스 포인터는 손 모양이 됩니다.\n"},
       {"Returns a normal distribution.", "정규 분포를 반환합니다.\n", "정규 분포를 반환합니다.\n"},
   };
-  std::vector<std::string> inputs;
-  for (const Case &c : cases) inputs.emplace_back(c.input);
-  check_each_line("translate", inputs, [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].general); });
-  check_each_line("translate --field computer", inputs,
-                  [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].computer); });
+  expect_general_and_computer(cases);
 }
 
 }  // namespace
