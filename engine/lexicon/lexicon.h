@@ -266,6 +266,13 @@ RootNode *lookup_base_dic(const char *word);
 // when there is no adverb reading yet; with none of these, the guess (the
 // pronoun readings of the lower-cased word, or a noun of type kTypeGuess).
 RootNode *analyse_inflections(const char *word);
+// 1 when a reading of the list is the -ing form of a verb (the lexicon's own
+// reading: "setting" has one, "string" and "thing" have none).
+inline int readings_have_ing_verb(const RootNode *list) {
+  for (; list != nullptr; list = list->next)
+    if (list->pos == kPosVerb && list->form == 16) return 1;
+  return 0;
+}
 // The one reading of a number word (mark 2) and of a punctuation word (mark 1).
 RootNode *number_reading(const char *text);
 RootNode *punctuation_reading(const char *text);

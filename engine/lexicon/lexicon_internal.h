@@ -20,14 +20,6 @@ inline int readings_have_pos(const RootNode *list, int pos) {
   return 0;
 }
 
-// 1 when a reading of the list is the -ing form of a verb (the lexicon's own
-// reading: "setting" has one, "string" and "thing" have none).
-inline int readings_have_ing_verb(const RootNode *list) {
-  for (; list != nullptr; list = list->next)
-    if (list->pos == kPosVerb && list->form == 16) return 1;
-  return 0;
-}
-
 // 1 when the lower-case word is an ordinal written in letters ("third",
 // "twelfth", "hundredth").
 int is_ordinal_word(const char *s);

@@ -43,9 +43,9 @@ struct FieldDics {
 };
 // Sports has a verb category but no dictionary behind it, so nothing is found.
 constexpr FieldDics kFieldDics[] = {
-    {11, 100, 101}, {22, 323, 322}, {33, 105, 106}, {44, 110, 111}, {77, 115, 0},
-    {80, 120, 0},   {81, 121, 0},   {82, 122, 0},   {83, 123, 0},   {84, 124, 0},
-    {85, 125, 0},   {86, 126, 0},   {87, 127, 0},   {88, 128, 0},
+    {kFieldPolitics, 100, 101}, {kFieldComputer, 323, 322}, {kFieldEconomy, 105, 106}, {kFieldSports, 110, 111},
+    {77, 115, 0}, {80, 120, 0}, {81, 121, 0}, {82, 122, 0}, {83, 123, 0}, {84, 124, 0},
+    {85, 125, 0}, {86, 126, 0}, {87, 127, 0}, {88, 128, 0},
 };
 
 int is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -352,13 +352,10 @@ static bool is_potential_predicate(const ParseNode *head) {
 // reads as the -ing form of a verb, the deed itself with no article, number
 // or words of its own ("for the setting" names a thing).
 static bool is_bare_gerund(const ParseNode *object) {
-  constexpr int kIngForm = 16;
   const std::size_t n = std::strlen(object->EPRED);
   if (object->POS != sym::NOUN || object->ATTRS != nullptr || n <= 4 || !has_suffix(object->EPRED, "ing")) return false;
   if (test_indic(object, sym::DEF) || test_indic(object, sym::INDEF) || test_indic(object, sym::PLUR)) return false;
-  for (const RootNode *r = analyse_inflections(object->EPRED); r != nullptr; r = r->next)
-    if (r->pos == kPosVerb && (r->form & kIngForm) != 0) return true;
-  return false;
+  return readings_have_ing_verb(analyse_inflections(object->EPRED)) != 0;
 }
 
 // The postposition of the fixed rules, or null when none applies.
