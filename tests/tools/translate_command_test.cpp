@@ -4042,7 +4042,7 @@ TEST(TranslateCommandTest, ComputerFieldVerbsBeforeTheGeneralMeaning) {
   expect_general_and_computer(cases);
   // A program presents a warning to the user (에게), as it shows one. The
   // other meaning where the object asks for it: a direction is still turned
-  // round, a program's function gives back what it names, and an animal is
+  // round, a program's function gives back what it names, and a baby is
   // fed.
   struct ComputerCase {
     const char *input, *expect;
@@ -4051,7 +4051,7 @@ TEST(TranslateCommandTest, ComputerFieldVerbsBeforeTheGeneralMeaning) {
       {"The program presents the user with a warning.", "프로그램은 사용자에게 경고를 표시합니다.\n"},
       {"Reverse the direction of the arrow.", "화살표의 방향을 뒤집으십시오.\n"},
       {"The function returns a pointer.", "함수는 포인터를 반환합니다.\n"},
-      {"Feed the cat.", "고양이를 먹이십시오.\n"},
+      {"Feed the baby.", "아기를 먹이십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
