@@ -4041,15 +4041,22 @@ TEST(TranslateCommandTest, ComputerFieldVerbsBeforeTheGeneralMeaning) {
   };
   expect_general_and_computer(cases);
   // A program presents a warning to the user (에게), as it shows one. The
-  // other meaning where the object asks for it: a direction is still turned
-  // round, a program's function gives back what it names, and a baby is
-  // fed.
+  // other meaning where the subject or the object asks for it: a person or
+  // a pattern that appears is not shown, a user in a list is; a direction is
+  // turned round and colours inverted; a ticket is presented and an award
+  // given; a program's function gives back what it names, and a baby is fed.
   struct ComputerCase {
     const char *input, *expect;
   };
   const ComputerCase computer[] = {
       {"The program presents the user with a warning.", "프로그램은 사용자에게 경고를 표시합니다.\n"},
+      {"She appeared suddenly.", "그녀는 갑자기 나타났습니다.\n"},
+      {"A strange pattern appeared.", "이상한 패턴이 나타났습니다.\n"},
+      {"A new user appears in the list.", "새 사용자가 목록에 표시됩니다.\n"},
       {"Reverse the direction of the arrow.", "화살표의 방향을 뒤집으십시오.\n"},
+      {"Reverse the colors.", "색상을 반전하십시오.\n"},
+      {"The guest presents a ticket.", "게스트는 티켓을 제시합니다.\n"},
+      {"The committee presented him with an award.", "위원회는 그에게 상을 수여했습니다.\n"},
       {"The function returns a pointer.", "함수는 포인터를 반환합니다.\n"},
       {"Feed the baby.", "아기를 먹이십시오.\n"},
   };
