@@ -1601,7 +1601,7 @@ TEST(TranslateCommandTest, ToAfterVerbsOfGoingIsTheWay) {
 
 // What is on a page, tab, screen, ruler, sheet or slide of the interface is
 // part of it (페이지의 필드), not something about it (에 대한) nor above it
-// (위의); a phrase of the verb stays where the thing is (페이지에 나타납니다).
+// (위의); a phrase of the verb stays where the thing is (페이지에 표시됩니다).
 TEST(TranslateCommandTest, WhatIsOnAPageOfTheInterface) {
   struct Case {
     const char *input, *expect;
@@ -1612,7 +1612,7 @@ TEST(TranslateCommandTest, WhatIsOnAPageOfTheInterface) {
       {"The options on this tab are available.", "이 탭의 옵션은 사용 가능합니다.\n"},
       {"Delete the rows on this sheet.", "이 시트의 행을 삭제하십시오.\n"},
       {"Insert a picture on the slide.", "슬라이드의 그림을 삽입하십시오.\n"},
-      {"The icon appears on the page.", "아이콘은 페이지에 나타납니다.\n"},
+      {"The icon appears on the page.", "아이콘은 페이지에 표시됩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4014,6 +4014,51 @@ TEST(TranslateCommandTest, ComputerFieldTermsByNeighbourWord) {
       {"Set the decimal places.", "소수점 이하 자릿수를 설정하십시오.\n"},
       {"Type the settlement date of the bond.", "채권의 결산일을 입력하십시오.\n"},
       {"Enter the salvage value.", "잔존 가치를 입력하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
+// Verbs whose software meaning goes before the general one in the computer
+// field: what appears on the screen is shown, a change reversed is taken
+// back, a formula's result is found. Their frames and phrase senses keep
+// the other meaning where the object or the person asks for it.
+TEST(TranslateCommandTest, ComputerFieldVerbsBeforeTheGeneralMeaning) {
+  struct Case {
+    const char *input, *general, *computer;
+  };
+  const Case cases[] = {
+      {"A warning appears.", "경고가 나타납니다.\n", "경고가 표시됩니다.\n"},
+      {"The icon does not appear in the list.", "아이콘은 목록에 나타나지 않습니다.\n",
+       "아이콘은 목록에 표시되지 않습니다.\n"},
+      {"Reverse the last action.", "마지막 동작을 뒤집으십시오.\n", "마지막 동작을 취소하십시오.\n"},
+      {"Returns the cosine of an angle.", "각도의 코사인을 반환합니다.\n", "각도의 코사인을 구합니다.\n"},
+      // A person mailed to takes 에게, an address 으로.
+      {"Mail the report to John.", "John에게 보고서를 우편으로 보내십시오.\n",
+       "John에게 보고서를 메일로 보내십시오.\n"},
+      {"Mail the file to this address.", "이 주소에 파일을 우편으로 보내십시오.\n",
+       "이 주소로 파일을 메일로 보내십시오.\n"},
+      {"Feed the envelope.", "봉투를 공급하십시오.\n", "봉투를 투입하십시오.\n"},
+  };
+  expect_general_and_computer(cases);
+  // A program presents a warning to the user (에게), as it shows one. The
+  // other meaning where the subject or the object asks for it: a person or
+  // a pattern that appears is not shown, a user in a list is; a direction is
+  // turned round and colours inverted; a ticket is presented and an award
+  // given; a program's function gives back what it names, and a baby is fed.
+  struct ComputerCase {
+    const char *input, *expect;
+  };
+  const ComputerCase computer[] = {
+      {"The program presents the user with a warning.", "프로그램은 사용자에게 경고를 표시합니다.\n"},
+      {"She appeared suddenly.", "그녀는 갑자기 나타났습니다.\n"},
+      {"A strange pattern appeared.", "이상한 패턴이 나타났습니다.\n"},
+      {"A new user appears in the list.", "새 사용자가 목록에 표시됩니다.\n"},
+      {"Reverse the direction of the arrow.", "화살표의 방향을 뒤집으십시오.\n"},
+      {"Reverse the colors.", "색상을 반전하십시오.\n"},
+      {"The guest presents a ticket.", "게스트는 티켓을 제시합니다.\n"},
+      {"The committee presented him with an award.", "위원회는 그에게 상을 수여했습니다.\n"},
+      {"The function returns a pointer.", "함수는 포인터를 반환합니다.\n"},
+      {"Feed the baby.", "아기를 먹이십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
