@@ -3950,6 +3950,32 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
   expect_general_and_computer(cases);
 }
 
+// Nouns and compounds a to l of the computer field: the addressee of an
+// envelope and the acquisition of a security take the words of office
+// software; a compound of software is one term there, while the head word
+// alone keeps its general meaning (a team leader is no tab leader), and a
+// compound standing alone as a label stays a noun, not a command.
+TEST(TranslateCommandTest, ComputerFieldNounsAToL) {
+  struct Case {
+    const char *input, *general, *computer;
+  };
+  const Case cases[] = {
+      {"Type the name of the addressee.", "수신인의 이름을 입력하십시오.\n", "받는 사람의 이름을 입력하십시오.\n"},
+      {"Enter the acquisition cost.", "인수 비용을 입력하십시오.\n", "취득 비용을 입력하십시오.\n"},
+      {"Calculates the arc sine of the value.", "가치의 호 사인을 계산합니다.\n", "값의 아크사인을 계산합니다.\n"},
+      {"Drag the bounding box to resize the shape.", "도형의 크기를 조정하려면 껑충 뛰는 상자를 끄십시오.\n",
+       "도형의 크기를 변경하려면 경계 상자를 끄십시오.\n"},
+      {"Choose a tab leader.", "탭 지도자를 선택하십시오.\n", "탭 채움선을 선택하십시오.\n"},
+      {"The team leader approved the plan.", "팀 지도자는 계획을 승인했습니다.\n", "팀 지도자는 계획을 승인했습니다.\n"},
+      // The connection a server is steered by, where a control alone is
+      // still the widget of a form.
+      {"The control connection was closed.", "통제 연결은 닫혀 있었습니다.\n", "제어 연결은 닫혀 있었습니다.\n"},
+      {"Select the control in the form.", "형태에 대한 통제를 선택하십시오.\n", "양식에 대한 컨트롤을 선택하십시오.\n"},
+      {"Block size", "크기를 차단하십시오.\n", "블록 크기\n"},
+  };
+  expect_general_and_computer(cases);
+}
+
 // Compounds of software whose Korean is one term: in the computer field a
 // toolbar named by its task is a 도구 모음, a database's table a 테이블, a
 // form letter a 편지 양식; compounds that mean the same in every text read
