@@ -4008,6 +4008,36 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
   expect_general_and_computer(cases);
 }
 
+// Nouns whose software sense goes before the general one only in the
+// computer field, and compounds of software that the field reads as one
+// term where the words alone would go wrong.
+TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
+  struct Case {
+    const char *input, *general, *computer;
+  };
+  const Case cases[] = {
+      {"Write a stub for the function.", "기능의 토막을 쓰십시오.\n", "함수의 스텁을 쓰십시오.\n"},
+      {"The tenant pays for the service.", "세입자는 서비스를 결제합니다.\n", "테넌트는 서비스를 결제합니다.\n"},
+      // Media, the plural, are the field's 미디어; a data medium keeps 매체
+      // by its compound.
+      {"Insert the installation media.", "설치 매체를 삽입하십시오.\n", "설치 미디어를 삽입하십시오.\n"},
+      {"Copy the report to the data medium.", "데이터 매체에 보고서를 복사하십시오.\n",
+       "데이터 매체에 보고서를 복사하십시오.\n"},
+  };
+  expect_general_and_computer(cases);
+  struct ComputerCase {
+    const char *input, *expect;
+  };
+  const ComputerCase computer[] = {
+      {"Check the third party software.", "타사 소프트웨어를 확인하십시오.\n"},
+      {"Insert the card into the card reader.", "카드 리더기에 카드를 삽입하십시오.\n"},
+      // The head of the compound is its last word.
+      {"Connect the printer to the parallel port.", "병렬 포트에 프린터를 연결하십시오.\n"},
+      {"A page fault occurred.", "페이지 폴트가 발생했습니다.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
 // A format of numbers or of numbering is their look (서식), where a format
 // alone stays the kind of a file (형식); and the compounds of a
 // spreadsheet's functions that read wrong word by word.
