@@ -397,11 +397,11 @@ std::string see_note_korean(const std::string &inner) {
   if (place == "below") return kSeeNoteBelow;
   if (place == "above") return kSeeNoteAbove;
   if (place.empty() || place.find('(') != std::string::npos) return "";
-  // A long title read word by word mixes its English and its Korean (참조
-  // Using 가치 목록): only a short one may keep a name as written.
+  // A title read word by word mixes its English and its Korean (현재 Page,
+  // 참조 Using 가치 목록): only a name of one word may stay as written.
   std::string shown = note_part_korean(place);
-  bool long_title = word_count(place.c_str()) > 2;
-  if (shown.empty() || shown == place || keeps_english(shown, long_title) || ends_sentence(shown) ||
+  bool several_words = word_count(place.c_str()) > 1;
+  if (shown.empty() || shown == place || keeps_english(shown, several_words) || ends_sentence(shown) ||
       ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe))
     return "";
   return shown + kSeeNoteEnd;
