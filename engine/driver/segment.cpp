@@ -139,7 +139,8 @@ void set_note_output(int slot, const std::string &text) { note_outputs[slot] = s
 void make_note_outputs() {
   for (int k = 0; k < note_count; ++k) {
     std::string text = note_shown_text(k);
-    set_note_output(k, note_brackets[k] == 1 ? " (" + text + ")" : " -- " + text + " --");
+    // Translators write a parenthesis right after its word (값(양수)은).
+    set_note_output(k, note_brackets[k] == 1 ? "(" + text + ")" : " -- " + text + " --");
   }
 }
 
@@ -324,13 +325,132 @@ std::string example_note_korean(const std::string &inner, std::size_t opener, co
   return kExampleNoteOpener + shown;
 }
 
+// Above 0 while a note is translated: its own notes stay as written.
+int note_part_depth = 0;
+
+// A part of its own, translated for a note: its Korean without a final '.'.
+std::string note_part_korean(const std::string &english) {
+  char korean[kNoteTranslationSize];
+  ++note_part_depth;
+  translate_segment(english.c_str(), korean, sizeof korean);
+  --note_part_depth;
+  std::string shown = trimmed(korean);
+  if (shown.size() >= 2 && shown.back() == '.') shown.pop_back();
+  return shown;
+}
+
+// Whether a translation still holds English: any Latin letter when
+// `any_latin`, else a word that is English to translate (그 따옴표without).
+bool keeps_english(const std::string &korean, bool any_latin) {
+  std::string latin = korean;
+  for (char &c : latin)
+    if (static_cast<unsigned char>(c) >= 0x80) c = ' ';
+  if (!any_latin) return is_translatable_note(latin.c_str()) != 0;
+  for (char c : latin)
+    if (is_letter(c)) return true;
+  return false;
+}
+
+// Whether a note is a short noun phrase of plain lower-case words ("top
+// triangle", "color and underline") that a part of its own can read with
+// its first word as a verb (삼각형을 top하십시오): two to four words, no
+// word of a clause, not opened by a preposition, an adverb, a conjunction or
+// an "-ing" word (a participle, "moving right", is no noun).
+bool is_noun_phrase_note(const std::string &inner) {
+  int words = 0;
+  std::size_t at = 0;
+  std::string first = word_from(inner, 0, &at);
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    char c = inner[i];
+    if (c == ' ') continue;
+    if (!((c >= 'a' && c <= 'z') || c == '-')) return false;
+    if (i == 0 || inner[i - 1] == ' ') ++words;
+  }
+  if (words < 2 || words > 4 || has_clause_word(inner)) return false;
+  if (is_simple_preposition(first) || (first.size() > 2 && first.compare(first.size() - 2, 2, "ly") == 0) ||
+      (first.size() > 4 && first.compare(first.size() - 3, 3, "ing") == 0))
+    return false;
+  return !is_one_of(first, {"and", "or", "but", "nor", "either", "neither", "both", "not", "also", "see", "that",
+                            "which", "who", "whose", "where", "when", "while", "if", "then", "so", "a", "an", "the"});
+}
+
+// The Korean of a noun-phrase note read as a noun phrase: the part "the"
+// and the note, whose article has no Korean of its own (맨 위의 삼각형);
+// "" when it still holds English or reads as a sentence or a stem.
+std::string noun_phrase_note_korean(const std::string &inner) {
+  std::string shown = note_part_korean("the " + inner);
+  if (shown.empty() || keeps_english(shown, true) || ends_sentence(shown) || ends_in(shown, kBareStemHa) ||
+      ends_in(shown, kBareStemDoe))
+    return "";
+  return shown;
+}
+
+// The Korean of a note opened by "see": the place it names, then 참조
+// (표 참조, 아래 참조), never the verb (표를 보십시오); "" for any other
+// note, and for a place whose Korean still holds English to translate or
+// reads as a sentence.
+std::string see_note_korean(const std::string &inner) {
+  std::size_t after = 0;
+  std::string first = word_from(inner, 0, &after);
+  if (first != "see" && first != "See") return "";
+  std::string place = trimmed(inner.substr(after));
+  if (place == "below") return kSeeNoteBelow;
+  if (place == "above") return kSeeNoteAbove;
+  if (place.empty() || place.find('(') != std::string::npos) return "";
+  // A title read word by word mixes its English and its Korean (현재 Page,
+  // 참조 Using 가치 목록): only a name of one word may stay as written.
+  std::string shown = note_part_korean(place);
+  bool several_words = word_count(place.c_str()) > 1;
+  if (shown.empty() || shown == place || keeps_english(shown, several_words) || ends_sentence(shown) ||
+      ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe))
+    return "";
+  return shown + kSeeNoteEnd;
+}
+
+// The Korean of a note of English to translate, as a part of its own; ""
+// when it has none worth showing. A noun phrase that the part reads as a
+// sentence or with English left is read once more as a noun phrase.
+std::string note_korean(const std::string &inner) {
+  std::size_t opener = example_opener(inner);
+  std::string shown = note_part_korean(inner.substr(opener));
+  if (opener > 0) shown = example_note_korean(inner, opener, shown);
+  bool failed = shown.empty() || shown == trimmed(inner) || keeps_english(shown, false);
+  if (!failed && word_count(inner.c_str()) < 3 &&
+      (ends_sentence(shown) || ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe)))
+    failed = true;
+  if (!failed && ends_in(shown, kSentenceEndDa) && !has_clause_word(inner)) failed = true;
+  // With "and" or "or" only a reading of the first word as a verb marks a
+  // list of nouns ("color and underline"); a list of adjectives read as a
+  // statement ("absolute or relative") has no noun to name.
+  bool list = inner.find(" and ") != std::string::npos || inner.find(" or ") != std::string::npos;
+  if (opener == 0 && is_noun_phrase_note(inner) && (failed || ends_sentence(shown)) &&
+      (!list || ends_in(shown, kSentenceEndO))) {
+    std::string noun = noun_phrase_note_korean(inner);
+    if (!noun.empty()) return noun;
+  }
+  return failed ? "" : shown;
+}
+
+// The Korean of a note that restates its word in other words ("that is,
+// two files", "i.e. two files"): 즉, and the restatement's own Korean; ""
+// for any other note, and when the restatement has none.
+std::string restated_note_korean(const std::string &inner) {
+  std::size_t after = 0;
+  std::string first = word_from(inner, 0, &after);
+  if (first == "that" && word_from(inner, after, &after) != "is,") return "";
+  if (first != "that" && first != "i.e.," && first != "i.e.") return "";
+  std::string rest = trimmed(inner.substr(after));
+  if (rest.empty() || !is_translatable_note(rest.c_str())) return "";
+  std::string shown = note_korean(rest);
+  return shown.empty() ? "" : kRestatedNoteOpener + shown;
+}
+
 // Translates every parenthesized phrase or clause of `part` as a part of its
 // own into note_translations, before the part's own tables are filled: the
 // inner translations use the same tables. Parentheses inside them stay as
 // written.
 void translate_parenthesized(const char *part) {
-  static int depth = 0;
-  if (depth > 0) return;
+  if (note_part_depth > 0) return;
   note_translation_count = 0;
   std::string text = part;
   struct Found {
@@ -347,25 +467,11 @@ void translate_parenthesized(const char *part) {
     std::size_t to = close == std::string::npos ? text.size() : close;
     std::string inner = text.substr(i + 1, to - i - 1);
     i = to;
-    if (inner.size() >= kExplanationSize || !is_translatable_note(inner.c_str())) continue;
-    char korean[kNoteTranslationSize];
-    std::size_t opener = example_opener(inner);
-    ++depth;
-    translate_segment(inner.c_str() + opener, korean, sizeof korean);
-    --depth;
-    std::string shown = trimmed(korean);
-    if (shown.size() >= 2 && shown.back() == '.') shown.pop_back();
-    if (opener > 0) shown = example_note_korean(inner, opener, shown);
-    // English left in the Korean (그 따옴표without) is a failed translation:
-    // read the translation's Latin letters alone for a word to translate.
-    std::string latin = shown;
-    for (char &c : latin)
-      if (static_cast<unsigned char>(c) >= 0x80) c = ' ';
-    if (shown.empty() || shown == trimmed(inner) || is_translatable_note(latin.c_str())) continue;
-    if (word_count(inner.c_str()) < 3 &&
-        (ends_sentence(shown) || ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe)))
-      continue;
-    if (ends_in(shown, kSentenceEndDa) && !has_clause_word(inner)) continue;
+    if (inner.size() >= kExplanationSize) continue;
+    std::string shown = see_note_korean(inner);
+    if (shown.empty()) shown = restated_note_korean(inner);
+    if (shown.empty() && is_translatable_note(inner.c_str())) shown = note_korean(inner);
+    if (shown.empty()) continue;
     found.push_back({inner, shown});
   }
   for (const Found &f : found) {

@@ -87,8 +87,8 @@ TEST_F(PlacementTest, ExplanationsMarkTheirHeadNodes) {
   EXPECT_EQ(book->start, kAttachedOutputBase + 0);
   EXPECT_EQ(zun->start, kAttachedOutputBase + 1);
   EXPECT_STREQ(zun->PRED->text, " ");  // the placeholder itself says nothing
-  EXPECT_STREQ(note_outputs[0], " (a novel)");
-  EXPECT_STREQ(note_outputs[1], " (the garden)");
+  EXPECT_STREQ(note_outputs[0], "(a novel)");
+  EXPECT_STREQ(note_outputs[1], "(the garden)");
   EXPECT_EQ(note_done, 2);
   EXPECT_EQ(note_placed[0] + note_placed[1], 2);
 }

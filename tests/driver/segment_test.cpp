@@ -84,11 +84,11 @@ TEST_F(SegmentTest, ShortPartsComeFromTheTable) {
       {"closing-tag-after", "Home</b>", ksc("홈") + " </b>"},
       {"opening-tag-before", "<b>Home", "<b> " + ksc("홈")},
       {"two-tags-around", "<b>Contact us</b>", "<b> " + ksc("문의하기") + " </b>"},
-      {"explanation-appended", "Home (start page)", ksc("홈") + "  (start page)"},
+      {"explanation-appended", "Home (start page)", ksc("홈") + " (start page)"},
       // None of three pieces is lost: the first before, the others after.
       {"three-tags", "<a>Home<b> </a>", "<a> " + ksc("홈") + " <b> </a>"},
       // Each explanation keeps its own brackets.
-      {"two-explanations", "Home (start) -- main --", ksc("홈") + "  (start)  -- main --"},
+      {"two-explanations", "Home (start) -- main --", ksc("홈") + " (start)  -- main --"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

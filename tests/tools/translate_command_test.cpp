@@ -2590,30 +2590,30 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
   };
   const Case cases[] = {
       {"Save the report (see the table) before you close the window.",
-       "사용자가 창을 닫으시기 전에 보고서 (표를 보십시오)를 저장하십시오.\n"},
+       "사용자가 창을 닫으시기 전에 보고서(표 참조)를 저장하십시오.\n"},
       {"Open the folder (for example, the folder of the project).",
-       "폴더 (예를 들어 프로젝트의 폴더)를 여십시오.\n"},
-      {"Move the picture (drag it without pressing a key).", "그림 (키를 누르지 않고 그것을 끄십시오)을 이동하십시오.\n"},
-      {"Delete the old files (at least).", "오래된 파일 (적어도)을 삭제하십시오.\n"},
+       "폴더(예를 들어 프로젝트의 폴더)를 여십시오.\n"},
+      {"Move the picture (drag it without pressing a key).", "그림(키를 누르지 않고 그것을 끄십시오)을 이동하십시오.\n"},
+      {"Delete the old files (at least).", "오래된 파일(적어도)을 삭제하십시오.\n"},
       {"Save the document (see the notes (in the appendix)).",
-       "문서 (메모 (in the appendix)를 보십시오)를 저장하십시오.\n"},
-      {"Select the file(s) that you want to copy.", "복사할 파일 (s)을 선택하십시오.\n"},
-      {"Press the key (Ctrl+S) to save the file.", "파일을 저장하려면 키 (Ctrl+S)를 누르십시오.\n"},
+       "문서(메모(in the appendix)를 보십시오)를 저장하십시오.\n"},
+      {"Select the file(s) that you want to copy.", "복사할 파일(s)을 선택하십시오.\n"},
+      {"Press the key (Ctrl+S) to save the file.", "파일을 저장하려면 키(Ctrl+S)를 누르십시오.\n"},
       {"Add the items (Visual Basic for Applications) to the list.",
-       "목록에 항목 (Visual Basic for Applications)을 추가하십시오.\n"},
-      {"Copy the table (that you created) to the document.", "문서에 표 (that you created)를 복사하십시오.\n"},
-      {"Open the picture (left) in the window.", "창에 있는 그림 (left)을 여십시오.\n"},
+       "목록에 항목(Visual Basic for Applications)을 추가하십시오.\n"},
+      {"Copy the table (that you created) to the document.", "문서에 표(that you created)를 복사하십시오.\n"},
+      {"Open the picture (left) in the window.", "창에 있는 그림(left)을 여십시오.\n"},
       // A noun or an adjective phrase read as a statement, or a lone "-ing"
       // word come back as a verb's stem, stays as written; a clause with
       // its subject is shown.
-      {"Open the file (absolute or relative) now.", "이제 파일 (absolute or relative)을 여십시오.\n"},
-      {"Open the picture (heading) in the window.", "창에 있는 그림 (heading)을 여십시오.\n"},
-      {"Open the file (it is enabled by default) now.", "이제 파일 (그것은 기본적으로 활성화됩니다)을 여십시오.\n"},
+      {"Open the file (absolute or relative) now.", "이제 파일(absolute or relative)을 여십시오.\n"},
+      {"Open the picture (heading) in the window.", "창에 있는 그림(heading)을 여십시오.\n"},
+      {"Open the file (it is enabled by default) now.", "이제 파일(그것은 기본적으로 활성화됩니다)을 여십시오.\n"},
       // A phrase opened by "not" loses its negation in a part of its own,
       // and one whose Korean still holds English is no translation.
-      {"Select the 2 in the cell (not in the input line).", "셀 (not in the input line)의 2를 선택하십시오.\n"},
+      {"Select the 2 in the cell (not in the input line).", "셀(not in the input line)의 2를 선택하십시오.\n"},
       {"Enter the value in a cell (without the quotation marks).",
-       "셀 (without the quotation marks)에 값을 입력하십시오.\n"},
+       "셀(without the quotation marks)에 값을 입력하십시오.\n"},
       {"Close the window (and the dialog", "창과 대화 상자를 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -2632,14 +2632,14 @@ TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
       {"Shift+click the cells.", "셀을 Shift 키를 누른 채 클릭하십시오.\n"},
       {"Ctrl+click the second image.", "두 번째 이미지를 Ctrl 키를 누른 채 클릭하십시오.\n"},
       {"You can Alt+click the link.", "사용자는 링크를 Alt 키를 누른 채 클릭할 수 있습니다.\n"},
-      {"Pick a format (like PDF or HTML).", "형식 (예: PDF나 HTML)을 고르십시오.\n"},
-      {"Insert a shape (such as a cube or a sphere).", "도형 (예: 정육면체나 구)을 삽입하십시오.\n"},
-      {"Pick an image (e.g. a photo of the team).", "이미지 (예: 팀의 사진)를 고르십시오.\n"},
-      {"Save the page (like the first one) now.", "이제 페이지 (like the first one)를 저장하십시오.\n"},
-      {"Type a label (like \"Total - East\").", "레이블 (like \"Total - East\")을 입력하십시오.\n"},
+      {"Pick a format (like PDF or HTML).", "형식(예: PDF나 HTML)을 고르십시오.\n"},
+      {"Insert a shape (such as a cube or a sphere).", "도형(예: 정육면체나 구)을 삽입하십시오.\n"},
+      {"Pick an image (e.g. a photo of the team).", "이미지(예: 팀의 사진)를 고르십시오.\n"},
+      {"Save the page (like the first one) now.", "이제 페이지(like the first one)를 저장하십시오.\n"},
+      {"Type a label (like \"Total - East\").", "레이블(like \"Total - East\")을 입력하십시오.\n"},
       // Examples whose Korean alone lost a comma or a sign stay as written.
-      {"Pick a format (like PDF, HTML or RTF).", "형식 (like PDF, HTML or RTF)을 고르십시오.\n"},
-      {"Do not type signs (like # or %).", "기호 (like # or %)를 입력하지 마십시오.\n"},
+      {"Pick a format (like PDF, HTML or RTF).", "형식(like PDF, HTML or RTF)을 고르십시오.\n"},
+      {"Do not type signs (like # or %).", "기호(like # or %)를 입력하지 마십시오.\n"},
       // The existence 있다 says its past before a noun as an adjective does.
       {"Close the window that was there.", "거기에 있던 창을 닫으십시오.\n"},
       {"The pictures that were in the folder were deleted.", "폴더에 있던 그림은 삭제됐습니다.\n"},
@@ -2817,6 +2817,29 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
       // sentence's head tree: that tree would be dropped.
       {"Opens the panel, where you pick a color, the fonts and the sizes are listed.",
        "Opens the panel, where you pick a color, the fonts and the sizes are listed.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A note in parentheses is read as what it is: "see" and a place as the
+// place and 참조, never the verb; a short noun phrase as a noun phrase even
+// where its first word could be a verb (삼각형을 top하십시오); "that is,"
+// as 즉. A participle opening a note is no noun, and "see" before a place
+// whose Korean would mix English with Korean keeps the note's own reading.
+TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Check the totals (see above).", "합계(위 참조)를 확인하십시오.\n"},
+      {"The chart (see below) shows the sales.", "차트(아래 참조)는 판매를 표시합니다.\n"},
+      {"Click the icon (white arrow) to open it.", "그것을 열려면 아이콘(흰 화살표)을 클릭하십시오.\n"},
+      {"Change the style (color and underline) of the link.", "링크의 스타일(색상과 밑줄)을 변경하십시오.\n"},
+      {"Open the shape (top triangle) now.", "이제 도형(맨 위의 삼각형)을 여십시오.\n"},
+      {"Select the files (that is, two separate files).", "파일(즉, 별도 파일 두 개)을 선택하십시오.\n"},
+      {"Move the cursor (moving left) now.", "이제 커서(moving left)를 이동하십시오.\n"},
+      {"Read the notes (see the Tables Using Long Lists part).",
+       "메모(Tables Using Long Lists 부분을 보십시오)를 읽으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
