@@ -258,6 +258,24 @@ bool is_active_only(const treenode *node) {
   return false;
 }
 
+// "The user is shown a message": a person given a thing is the English
+// subject (OBJ2) and the thing stays the object. A verb with no passive of
+// its own for the one it gives to (주다 has 받다, 거부하다 거부당하다)
+// makes the thing its subject and gives the person 에게, as Korean says it:
+// 사용자에게 메시지가 표시됩니다, not 사용자는 메시지를 표시됩니다. Is the
+// node such a passive?
+bool thing_becomes_subject(treenode *node) {
+  treenode *recipient = find_child_relation(node, OBJ2), *thing = find_child_relation(node, OBJ);
+  // A pronoun in the thing's place ("the order in which they were created")
+  // is no thing shown or given.
+  if (recipient == nullptr || thing == nullptr || !is_plus(recipient, ANIM) || is_plus(thing, ANIM) ||
+      pos(thing) != NOUN ||
+      (fword(recipient)[0] != '\0' && !equals_kword(fword(recipient), kObj2Particle)))
+    return false;
+  const KgenDicEntry *e = GET_DIC_INFO(kword(node), pos(node), kDicModePassive2);
+  return is_blank(e->passive2_pred);
+}
+
 // The passive predicate and the agent's function word of the node's verb.
 void find_passive_predicate(treenode *node, int r, char (&pfword)[kKgenFormSize], char (&pred)[kKgenFormSize]) {
   pfword[0] = pred[0] = '\0';
@@ -309,12 +327,15 @@ void passive_transformation(treenode *node) {
   }
   treenode *s = find_child_relation(node, SUBJ);
   int r = find_child_relation(node, OBJ2) != nullptr ? OBJ2 : OBJ;
+  const bool to_recipient = r == OBJ2 && thing_becomes_subject(node);
+  if (to_recipient) r = OBJ;
   treenode *o = find_child_relation(node, r);
   bool move = o != nullptr || (s != nullptr && eword(s)[0] != '\0') ||
               (s != nullptr && node->parent != nullptr && node->parent->relation == RELCL);
   // An animate subject does not give way to an agent that is not animate,
   // nor to none at all: the clause stays as it is.
   if (agent_stays_subject(node)) return;
+  if (to_recipient) copy_kword(fword(find_child_relation(node, OBJ2)), kObj2Particle);
   if (move) {
     if (gen_trace_on) std::fprintf(trace(), "* do passive transformation\n");
     set_tree_feature(node, PASSIV, kMinus);

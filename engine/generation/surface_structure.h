@@ -34,7 +34,9 @@ void make_surface_structure(treenode *node);
 // would give way to an agent that is not animate; the verb becomes its
 // passive (from the dictionary, by its ending, or with the passive
 // modality) unless it is coordinated (COORDED '+'). A verb that Korean says
-// only actively (받다) keeps its roles and loses PASSIV.
+// only actively (받다) keeps its roles and loses PASSIV. A person given or
+// shown a thing (OBJ2) whose verb has no passive of its own for that person
+// takes 에게, and the thing (OBJ) becomes the subject.
 void passive_transformation(treenode *node);
 // The passive of a predicate of several words whose passive the dictionary
 // does not give: a predicate with a passive of another verb takes it

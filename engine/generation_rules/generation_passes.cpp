@@ -139,6 +139,28 @@ void relative_state_negation(treenode *node) {
     }
 }
 
+// A relative clause in "will" ("the files that will be deleted") takes the
+// future modifying ending before its noun, 삭제될 파일: the prediction 을
+// 것이 of a main clause drops its 것이 and its 을 becomes the clause's
+// ending in place of the 는 that would make 삭제될 것인 파일. Only a
+// prediction that closes the morphemes and is followed by the ending of the
+// present is changed: a past (었던) or another ending keeps its own.
+void relative_future(treenode *node) {
+  if (node->relation != RELCL || !equals_kword(fword(node), kPresentModifyingEnding)) return;
+  MorphRec *copula = last_morph_of(node);
+  if (copula == nullptr || copula->kind != POST || !equals_kword(copula->form, kPredictionCopula)) return;
+  MorphRec *noun = copula->prev;
+  if (noun == nullptr || noun->kind != NOUN || !equals_kword(noun->form, kGenericNoun)) return;
+  MorphRec *blank = noun->prev;
+  if (blank == nullptr || blank->kind != BLANK) return;
+  MorphRec *ending = blank->prev;
+  if (ending == nullptr || ending->kind != FE || !equals_kword(ending->form, kRelativeFutureEnding)) return;
+  if (ending->prev != nullptr) ending->prev->next = nullptr;
+  else if (morphs(node) == ending) morphs(node) = nullptr;
+  else return;
+  copy_kword(fword(node), kRelativeFutureEnding);
+}
+
 }  // namespace
 
 int marker_forms(const char *fword_text, MarkerForms &forms) {
@@ -304,6 +326,7 @@ void pass2_node(treenode *node) {
     if (before != nullptr && last_morph_of(node) == before) relative_predicate_marks(node);
     modality_rules(node);
     relative_state_negation(node);
+    relative_future(node);
   } else if (match_category(pos(node), NP)) {
     apply_np_quant_rule(node);
   }

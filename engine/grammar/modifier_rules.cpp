@@ -59,7 +59,9 @@ const char *const kInOn[] = {"in", "on"};
 const char *const kTimeWordsAlone[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
                                        "Friday", "Saturday", "Sunday",  "yesterday"};
 // Time nouns that are no adverb phrase by themselves ("the day", "the past").
-const char *const kTimeWordsNotAdverb[] = {"day", "time", "today", "present", "past"};
+// A date is a value a text names or asks for ("Enter the due date"), not
+// the time a deed happens: read as one, it left the verb without its object.
+const char *const kTimeWordsNotAdverb[] = {"day", "time", "today", "present", "past", "date"};
 // Words that never begin a coordinated adverb phrase as its modifier.
 const char *const kAndBut[] = {"and", "but"};
 

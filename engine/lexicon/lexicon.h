@@ -171,13 +171,14 @@ void dump_prob_list(const ProbRec *list, std::FILE *out);
 
 // ---- the word passes ----
 
-// split_words and the nine passes; returns the head.
+// split_words and the ten passes; returns the head.
 WordRec *split_and_prepare_words(const char *text);
 
 // The passes, in the order in which split_and_prepare_words runs them. Each
 // takes the head and returns 1.
 int glue_stray_periods(WordRec *head);       // "a" "." "b" -> "a." "b"
 int expand_contractions(WordRec *head);      // "don't" -> "do" "not", from "abbr.dic"
+int no_longer_as_not_anymore(WordRec *head); // "no longer" -> "not" "anymore", not before "than"
 int normalise_first_word(WordRec *head);     // "I" -> "i"; the first word's capital
 int mark_d_contraction(WordRec *head);       // "'d" gets kMarkDContraction
 int mark_numbers(WordRec *head);             // numbers and ordinals in digits

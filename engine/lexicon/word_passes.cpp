@@ -13,6 +13,7 @@ WordRec *split_and_prepare_words(const char *text) {
   if (head == nullptr) return nullptr;
   glue_stray_periods(head);
   expand_contractions(head);
+  no_longer_as_not_anymore(head);
   normalise_first_word(head);
   mark_d_contraction(head);
   mark_numbers(head);
@@ -61,6 +62,23 @@ int expand_contractions(WordRec *head) {
     if (!find_abbreviation(w->text, expansion, sizeof expansion)) continue;
     if (is_blank(expansion)) continue;  // an entry without expansion leaves the word as it is
     w = replace_by_expansion(w, expansion);
+  }
+  return 1;
+}
+
+// "no longer" says that what held before holds no more, as "not ...
+// anymore" does: read so, the verb is negated and the adverb says 더 이상
+// (더 이상 편집할 수 없습니다, 더 이상 사용할 수 없습니다), where "no" and
+// "longer" apart would read as a determiner and a comparative. "no longer
+// than" compares a length and stays as it is.
+int no_longer_as_not_anymore(WordRec *head) {
+  for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
+    WordRec *n = w->next;
+    if ((!is_text(w, "no") && !is_text(w, "No")) || !is_text(n, "longer")) continue;
+    if (n->next != nullptr && is_text(n->next, "than")) continue;
+    copy_field(w->text, w->text[0] == 'N' ? "Not" : "not");
+    copy_field(n->text, "anymore");
+    w = n;
   }
   return 1;
 }

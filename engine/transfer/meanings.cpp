@@ -47,6 +47,12 @@ static int ends_in_passive_modifying_form(const char *s) {
          s[n - 2 - m] != kRunOpen;
 }
 
+// 1 when the letter-code text is a verb's present modifying form other than
+// 있는 and 없는 (구분하지 않는, 표시되는).
+static int ends_in_present_modifying_form(const char *working) {
+  return ends_in_syllable_of(working, kPresentModifyingEnding) && !ends_in_syllable_of(working, kStateModifyingEndings);
+}
+
 // 1 when the letter-code text ends in the genitive 의 (약간의, 고대의).
 static int ends_in_genitive(const char *s) {
   const std::size_t n = std::strlen(s);
@@ -308,6 +314,7 @@ int cached_adjective_meaning(ParseNode *node, char *out, std::size_t size) {
   } else if (std::strcmp(ending, kAdjectiveEnding) == 0 ||
              (rel == sym::AMODS && ends_in_passive_modifying_form(a) && adjective_predicate(b)) ||
              (is_tag_word(node) && a[0] != '\0') ||
+             (ending[0] != '\0' && b[0] != '\0' && ends_in_present_modifying_form(attributive)) ||
              (ending[0] != '\0' && is_stative_predicate(b))) {
     copy_field(out, size, a);
   } else if (is_split_determiner_word(a) || b[0] == '\0' || bare_before_noun || copula_before_noun ||

@@ -118,6 +118,7 @@ TEST_F(ModifierRules, AdverbTests) {
       {"today", "avp017-np", [] { return leaf("today", {TIME}, {AMODS}); }, false},
       {"present", "avp017-np", [] { return leaf("present", {TIME}, {AMODS}); }, false},
       {"past", "avp017-np", [] { return leaf("past", {TIME}, {AMODS}); }, false},
+      {"due date", "avp017-np", [] { return leaf("date", {TIME}, {AMODS}); }, false},
       {"plural only", "avp017-np", [] { return leaf("weeks", {TIME, PLUR, INDEF}); }, false},
       {"question", "avp017-np", [] { return leaf("week", {TIME, QUESFLAG}, {AMODS}); }, false},
       {"three hours", "avp018-np", [] { return leaf("hour", {UNIT}, {AMODS}); }, true},

@@ -98,6 +98,29 @@ TEST_F(WordPassTest, ExpansionWordsAreLinkedInPlace) {
   EXPECT_EQ(words_of(split_and_prepare_words("a x'y.")), "a x'y x'y ./1");
 }
 
+// "no longer" is read as "not anymore", a negation; "no longer than"
+// compares and "no" before another word is left alone.
+TEST_F(WordPassTest, NoLongerBecomesNotAnymore) {
+  struct Case {
+    const char *text, *words;
+  };
+  const Case cases[] = {
+      {"it is no longer used.", "it is not anymore used ./1"},
+      {"No longer used.", "Not anymore used ./1"},
+      {"a name no longer than ten letters.", "a name no longer than ten letters ./1"},
+      {"no longest name.", "no longest name ./1"},
+      {"the list is longer.", "the list is longer ./1"},
+      {"it is no longer", "it is not anymore"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    WordRec *head = split_words(c.text);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(no_longer_as_not_anymore(head), 1);
+    EXPECT_EQ(words_of(head), c.words);
+  }
+}
+
 // A text of one character is one word, however often the reader is asked
 // for the next: an expansion of one letter must not repeat without end.
 TEST_F(WordPassTest, OneCharacterTextIsReadOnce) {

@@ -3581,6 +3581,30 @@ TEST(TranslateCommandTest, PassivesOfVerbsThatHoldTheirObject) {
   expect_translations("translate --field general", general);
 }
 
+// Forms before a noun: an adjective said by a verb keeps the verb's present
+// 는 the dictionary gives it, a relative clause in "will" takes 을 alone,
+// "no longer" negates as "not anymore" does, a date is no time adverb, and
+// a person shown a thing gets it with 에게.
+TEST(TranslateCommandTest, FormsBeforeANounAndGivenThings) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Use a case-insensitive match.", "대소문자를 구분하지 않는 일치 항목을 사용하십시오.\n"},
+      {"Select a case-sensitive search.", "대소문자를 구분하는 검색을 선택하십시오.\n"},
+      {"Hide the visible layer.", "표시되는 레이어를 숨기십시오.\n"},
+      {"The rows that will be removed are marked.", "제거될 행은 표시됩니다.\n"},
+      {"Notes that will not be kept are shown.", "유지되지 않을 메모는 표시됩니다.\n"},
+      {"You can no longer open the report.", "사용자는 더 이상 보고서를 열 수가 없습니다.\n"},
+      {"The option is no longer supported.", "옵션은 더 이상 지원되지 않습니다.\n"},
+      {"Type the due date.", "만기일을 입력하십시오.\n"},
+      {"The user is shown a warning.", "경고가 사용자에게 표시됩니다.\n"},
+      // 주다 has its own passive for the one given a thing: 받다
+      {"The user was given a warning.", "사용자는 경고를 받았습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // "found" (to set up) has its meaning (설립하다) in "founded", while
 // "found" after "be" and in the active past stays the participle and past
 // of "find" (찾다): "be" takes no base form.
