@@ -180,9 +180,14 @@ void coord_transfer(treenode *n) {
       split_root_coordination(n, s2);
       return;
     }
-    treenode *adverb = make_treenode("", sym::MODS, sym::ADV, sym::AVP);
-    copy_cut_at_blank(adverb->key, n->meta != nullptr ? n->meta->text : "");
-    insert_children_after(n, last->prev != nullptr ? last->prev : last, sym::CMODS, adverb);
+    // A join with no word of its own, under a clause before it ("If ...,
+    // empty the cells, or ..."), has its connective on the second sentence
+    // already: its parser's name is no word to say.
+    if (!is_wordless_join(n)) {
+      treenode *adverb = make_treenode("", sym::MODS, sym::ADV, sym::AVP);
+      copy_cut_at_blank(adverb->key, n->meta != nullptr ? n->meta->text : "");
+      insert_children_after(n, last->prev != nullptr ? last->prev : last, sym::CMODS, adverb);
+    }
     copy_field(n->particle, "_");
   } else {
     for (treenode *c = n->child; c != nullptr; c = c->next) {

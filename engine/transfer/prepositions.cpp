@@ -5,9 +5,12 @@
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
+#include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/word_dic.h"
 #include "engine/parser/adjunct.h"
+#include "engine/parser/parser.h"
 #include "engine/parser/pp_attachment.h"
 #include "engine/parser/prep_data.h"
 #include "engine/transfer/postparse.h"
@@ -497,15 +500,73 @@ void attach_postposition(ParseNode *phrase, const char *postposition) {
   }
 }
 
-// "other than" is no preposition of the scored list. Where the idiom pass
-// made no phrase of it ("Anything other than a number is ignored") it would
-// keep the English word: it takes the dictionary's text for its head, 이외의
-// under a noun or pronoun (숫자 이외의 모든 것), 이외에 under a verb.
-void other_than_phrase(ParseNode *phrase) {
-  if (std::strcmp(phrase->FWORD->text, "other_than") != 0 || phrase->PARENT == nullptr) return;
-  const int head = phrase->PARENT->POS;
-  if (head == sym::NOUN || head == sym::PRON) attach_postposition(phrase, kOtherThanOfNoun);
-  else if (head == sym::VERB) attach_postposition(phrase, kOtherThanOfVerb);
+// A joined preposition outside the scored list ("outside of", "next to",
+// "up until", "other than") has no usage examples to weigh: its dictionary
+// entry says which postposition it takes, by its NOUN lines under a noun
+// (폴더 외부의 파일) and by its VERB lines under a verb (끝까지 유지하다). A
+// line holds when its first group names the head word or is "~" and its
+// second names the object word, or, on a "**" line, a feature of the object.
+const PrepEntry *dictionary_preposition(const char *word) {
+  const DictEntry *e = find_cached_meaning(word, sym::PREP, 0);
+  if (e == nullptr || e->prep == nullptr) e = lookup_word_dic(word, sym::PREP, nullptr);
+  return e != nullptr ? e->prep : nullptr;
+}
+
+bool group_names(char *const *words, int count, const char *word, bool named_only) {
+  for (int i = 0; i < count; ++i)
+    if ((!named_only && std::strcmp(words[i], "~") == 0) || std::strcmp(words[i], word) == 0) return true;
+  return false;
+}
+
+bool frame_object_holds(const PrepFrame *f, const ParseNode *object) {
+  if (!f->double_star) return group_names(f->second, f->second_count, object->EPRED, false);
+  for (int i = 0; i < f->second_count; ++i) {
+    if (std::strcmp(f->second[i], "~") == 0) return true;
+    int code = symbol_code(f->second[i]);
+    if (code > 0 && test_indic(object, code)) return true;
+  }
+  return false;
+}
+
+// The first line of `list` for the head word and the object; with
+// `named_only` a line must name the head word itself.
+const PrepFrame *matching_frame(const PrepFrame *list, const char *head, const ParseNode *object, bool named_only) {
+  for (const PrepFrame *f = list; f != nullptr; f = f->next)
+    if (f->head != nullptr && f->head[0] != '\0' && group_names(f->first, f->first_count, head, named_only) &&
+        frame_object_holds(f, object))
+      return f;
+  return nullptr;
+}
+
+void dictionary_phrase(ParseNode *phrase) {
+  const PrepEntry *prep = dictionary_preposition(phrase->FWORD->text);
+  if (prep == nullptr) return;
+  ParseNode *head = phrase->PARENT;
+  const char *head_word = head != nullptr ? head->EPRED : "";
+  const PrepFrame *frame = nullptr;
+  bool being_there = false;
+  if (head != nullptr && (head->POS == sym::NOUN || head->POS == sym::PRON)) {
+    // A verb of placing that the VERB lines name keeps the phrase its own
+    // where the parse hung it on the object ("Put the lamp next to the
+    // bed": 침대 옆에 놓다); "click", "select" and "open" name no place, and
+    // the phrase tells which thing (침대 옆의 램프를 클릭하다). The thing
+    // that "there is" says is somewhere is where it is (옆에 있다).
+    ParseNode *verb = head->PARENT;
+    if ((head->FUNC == sym::OBJ || head->FUNC == sym::A_NODE) && verb != nullptr && verb->POS == sym::VERB) {
+      frame = matching_frame(prep->verb_frames, verb->EPRED, phrase, true);
+      if (frame == nullptr) frame = matching_frame(prep->verb_frames, verb->DICT, phrase, true);
+    } else if (head->FUNC == sym::SUBJ && verb != nullptr && test_indic(verb, sym::BEVERB) && verb->PRED != nullptr &&
+               std::strcmp(verb->PRED->text, kExistWord) == 0) {
+      head_word = verb->EPRED;
+      being_there = true;
+    }
+    if (frame == nullptr && !being_there) frame = matching_frame(prep->noun_frames, head_word, phrase, false);
+  }
+  if (frame == nullptr) frame = matching_frame(prep->verb_frames, head_word, phrase, false);
+  if (frame == nullptr) return;
+  char trace[kPpTextSize];
+  postparse_trace("pp '%s' by its dictionary lines -> %s\n", phrase->FWORD->text, shown(frame->head, trace, sizeof trace));
+  attach_postposition(phrase, frame->head);
 }
 
 bool is_phrase(const ParseNode *node) {
@@ -521,7 +582,7 @@ void resolve_phrase(ParseNode *phrase) {
   PhraseWords w{};
   int index = prep_index(phrase->FWORD->text);
   if (index < 0) {
-    other_than_phrase(phrase);
+    dictionary_phrase(phrase);
     return;
   }
   // The list's spelling: "towards" is handled as "toward".

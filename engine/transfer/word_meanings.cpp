@@ -273,12 +273,21 @@ void place_particle_by_verb(const ParseNode *node, char *meaning, std::size_t si
   postparse_trace("adverb '%s': the particle of place of '%s'\n", node->EPRED, verb->EPRED);
 }
 
+// The connective the parser put at the head of a sentence joined after a
+// command ("..., or the value is kept"), also where that join stands under a
+// clause before it and is not the root.
+static bool heads_joined_sentence(const ParseNode *node) {
+  const ParseNode *sentence = node->PARENT;
+  return is_multi_sentence() || (sentence != nullptr && sentence->PARENT != nullptr &&
+                                 std::strcmp(sentence->PARENT->EPRED, "multi_sentence") == 0);
+}
+
 void adverb_meaning(ParseNode *node, const char *word) {
   if (is_degree_with_result(node)) {
     set_node_meaning(node, kDegreeWithResult, 1);
     return;
   }
-  if (is_multi_sentence() && (std::strcmp(node->EPRED, "then") == 0 || std::strcmp(node->EPRED, "otherwise") == 0)) {
+  if (heads_joined_sentence(node) && (std::strcmp(node->EPRED, "then") == 0 || std::strcmp(node->EPRED, "otherwise") == 0)) {
     set_node_meaning(node, std::strcmp(node->EPRED, "then") == 0 ? kThenSentence : kOtherwiseSentence, 1);
     return;
   }

@@ -156,7 +156,7 @@ TEST(IdiomTranslateTest, FlatTargetsPutTheFillerInPlaceOfTheSlot) {
       {"I waited for three days.", "나는 3일 동안 기다렸습니다."},
       {"Reply within two weeks.", "2주 이내에 회신하십시오."},
       {"The system restarts after five minutes.", "시스템은 5분 후에 다시 시작됩니다."},
-      {"Place the cursor next to the word.", "커서를 단어 옆에 놓으십시오."},
+      {"Place the cursor next to the word.", "단어 옆에 커서를 놓으십시오."},
       {"Sort the list according to the date.", "목록을 날짜에 따라 분류하십시오."},
       {"Set the margin relative to the page.", "페이지를 기준으로 여백을 설정하십시오."},
       {"Select all files including hidden files.", "모든 파일을 숨겨진 파일을 포함하여 선택하십시오."},

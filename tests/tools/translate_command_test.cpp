@@ -3704,6 +3704,45 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
   expect_translations("translate", general);
 }
 
+// A joined preposition outside the scored list takes its dictionary's
+// postposition: the noun form under a noun (외부의, 옆의), the adverbial one
+// under a verb (안에서, 까지, 밖으로), also after the object of a verb of
+// placing that its entry names, and where "there is" says where a thing is;
+// "be independent of" is a predicate of its own. A sentence joined after a
+// command under an opening clause says its connective in Korean and not the
+// parser's name for the join.
+TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Files outside of the folder are not copied.", "폴더 외부의 파일은 복사되지 않습니다.\n"},
+      {"Click the button next to the list.", "목록 옆의 버튼을 클릭하십시오.\n"},
+      {"The icon next to the name shows the status.", "이름 옆의 아이콘은 상태를 표시합니다.\n"},
+      {"The icon next to the name is red.", "이름 옆의 아이콘은 빨갛습니다.\n"},
+      {"If there is an arrow next to the icon, the tool opens a menu.", "아이콘 옆에 화살표가 있으면 도구는 메뉴를 엽니다.\n"},
+      {"Move the pointer outside of the frame.", "프레임 밖으로 포인터를 이동하십시오.\n"},
+      {"Macros are run from within the editor.", "매크로는 편집기 안에서 실행됩니다.\n"},
+      {"Keep the values up until the end.", "끝까지 값을 유지하십시오.\n"},
+      {"The result is independent of the order.", "결과는 순서와 상관없습니다.\n"},
+      {"Sort the rows according to the rules that you set.", "사용자가 정하시는 규칙에 따라 행을 정렬하십시오.\n"},
+      {"Apart from the title, the page is empty.", "제목 외에 페이지는 비어 있습니다.\n"},
+      {"The lamp is outside of the room.", "램프는 방 밖에 있습니다.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+  const Case general[] = {
+      {"Put the lamp next to the bed.", "침대 옆에 램프를 놓으십시오.\n"},
+  };
+  expect_translations("translate", general);
+  check_each_line("translate --field computer",
+                  {"If the source is a file or folder, empty lines within the file or folder are ignored."},
+                  [](std::size_t, const std::string &out) {
+                    EXPECT_EQ(out.find("multi_sentence"), std::string::npos) << out;
+                    EXPECT_EQ(out.find("otherwise"), std::string::npos) << out;
+                    EXPECT_NE(out.find("그렇지 않으면"), std::string::npos) << out;
+                  });
+}
+
 // A person reached is called (연락하다, with 에게 also once a passive is made
 // active); help asked for "from" someone is asked of them (팀에, 직원에게);
 // a place word after the object keeps its place before the verb; "here"
