@@ -122,6 +122,8 @@ int divide_into_segments(const char *text, WordRec *words) {
   disambiguate_in_on();
   mark_not_only_but_also();
   drop_either_before_verbs();
+  drop_degree_that_before_verbs();
+  drop_verbs_of_plural_nouns();
   lattice_marks_pass();
   and_to_pass(text);
   merge_no_matter_wh(text);

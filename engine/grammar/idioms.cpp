@@ -341,9 +341,16 @@ int chart_word_is(int v, const char *word) {
 // opening "please" ("Please let me know").
 int opens_command(int v) { return v == 0 || (v == 1 && chart_word_is(0, "please")); }
 
+// After a modal, with at most "not" or "never" between, only the base form
+// fits: "can become A" is never the participle that "become" also spells.
+int follows_modal(int v) {
+  if (v >= 1 && is_modal_at(v - 1)) return 1;
+  return v >= 2 && (chart_word_is(v - 1, "not") || chart_word_is(v - 1, "never")) && is_modal_at(v - 2);
+}
+
 }  // namespace
 
-int verb_takes_base_form(int v) { return opens_command(v) || chart_word_is(v - 1, "to"); }
+int verb_takes_base_form(int v) { return opens_command(v) || chart_word_is(v - 1, "to") || follows_modal(v); }
 
 namespace {
 

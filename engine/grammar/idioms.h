@@ -318,9 +318,10 @@ int match_person_slot(const PatternElement *x, const ChartWord *w);
 // The chart word record of vertex v below chart_last_vertex, else null.
 ChartWord *chart_word(int v);
 // 1 when a verb at chart word v can only be the base form: it opens a
-// command (first, or after an opening "please") or follows "to" ("to fit
-// the width"), so a word whose past is spelt alike ("fit", "cost", "set")
-// is no past there.
+// command (first, or after an opening "please"), follows "to" ("to fit
+// the width") or a modal ("can become gray", "must not set"), so a word
+// whose past or participle is spelt alike ("fit", "set", "become") is
+// neither there.
 int verb_takes_base_form(int v);
 // out := the lower-cased reading of the first cell of the category; "" for none.
 void word_reading(int category, const ChartWord *w, char *out, std::size_t size);

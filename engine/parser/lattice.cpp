@@ -197,6 +197,40 @@ static int noun_after_describing_word(int p) {
   return test_indic(verb->leaf, sym::PASTPFORM) && !test_indic(verb->leaf, sym::PASTFORM);
 }
 
+// A plural that is also a verb of the third person ("objects", "files")
+// standing where no verb can: right before a modal ("the files can be
+// copied"), or closing a noun phrase that a verb or a preposition before it
+// governs ("edit the text objects", "on the selected objects") - the noun
+// or adjective before it then modifies it. A noun phrase that opens the
+// clause ("the text wraps") is left alone: its next word may be the verb.
+static int plural_noun_where_no_verb(int p) {
+  const WordCandidate *noun = lattice_candidate(p, sym::NOUN);
+  if (noun == nullptr || noun->leaf == nullptr || noun->prob < 0.3 || !test_indic(noun->leaf, sym::PLUR)) return 0;
+  const ParseNode *next = first_leaf(p + 1);
+  if (next != nullptr && is_modal_auxiliary(next->DICT) && lattice_has_category(p + 1, sym::VERB)) return 1;
+  if (lattice_prob(p + 1, sym::DET) > 0.5 || lattice_prob(p + 1, sym::PRON) > 0.5) return 0;
+  int q = p - 1;
+  const int before = lattice_best_category(q);
+  if (before != sym::NOUN && before != sym::ADJ) return 0;
+  // Back to the phrase's first word: its article, or the first of its
+  // nouns, adjectives and participles ("the docked window", "drawing").
+  while (q >= 0) {
+    const int c = lattice_best_category(q);
+    const ParseNode *v = c == sym::VERB ? lattice_entry(q, sym::VERB) : nullptr;
+    const int participle =
+        v != nullptr && (test_indic(v, sym::PASTPFORM) || test_indic(v, sym::PRESPFORM)) && !test_indic(v, sym::INFFORM);
+    if (c != sym::NOUN && c != sym::ADJ && c != sym::DET && !participle) break;
+    --q;
+    if (c == sym::DET) break;
+  }
+  if (q < 0) return 0;
+  const int governor = lattice_best_category(q);
+  if (governor == sym::PREP) return !lattice_has_category(q, sym::CONJ);
+  if (governor != sym::VERB) return 0;
+  const ParseNode *verb = lattice_entry(q, sym::VERB);
+  return verb != nullptr && !is_modal_auxiliary(verb->DICT) && strcasecmp(verb->EPRED, "be") != 0;
+}
+
 // The position of the comma that the word at p comes right after, or after
 // which only "and", "or" and "then" stand before it ("Select it, and then
 // click Remove"); -1 for none.
@@ -283,6 +317,10 @@ static int best_category(int p, const char **rule) {
     *rule = "noun-after-describing-word";
     return sym::NOUN;
   }
+  if (cat == sym::VERB && plural_noun_where_no_verb(p)) {
+    *rule = "plural-noun-where-no-verb";
+    return sym::NOUN;
+  }
   return cat;
 }
 
@@ -295,6 +333,11 @@ const char *lattice_best_rule(int p) {
   const char *rule;
   best_category(p, &rule);
   return rule;
+}
+
+void drop_verbs_of_plural_nouns() {
+  for (int p = 1; p < lattice_size && p < kLatticeSlots; p++)
+    if (std::strcmp(lattice_best_rule(p), "plural-noun-where-no-verb") == 0) remove_lattice_candidate(p, sym::VERB);
 }
 
 ParseNode *find_leaf_by_word(int use_lemma, int category, const char *word) {

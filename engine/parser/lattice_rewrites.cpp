@@ -460,6 +460,15 @@ void drop_either_before_verbs() {
   }
 }
 
+// "that" says how much only of an adjective or adverb ("not that big", "that
+// often"); before a verb it is the relative or the conjunction, so its
+// adverb reading would only let "A value that can be changed later" parse
+// as a passive sentence of "value" with the adverb on its verb.
+void drop_degree_that_before_verbs() {
+  for (int k = 0; k + 1 < lattice_size; k++)
+    if (dict_is(first(k), "that") && cat(k + 1) == sym::VERB) remove_lattice_candidate(k, sym::ADV);
+}
+
 void and_to_pass(const char *text) {
   if (text == nullptr || std::strstr(text, " and to ") == nullptr || lattice_size <= 1) return;
   int be_at = -1;

@@ -178,6 +178,8 @@ void drop_as_of_as_comparison();
 void merge_no_matter_wh(const char *segment_text);
 void mark_not_only_but_also();
 void drop_either_before_verbs();
+// Drops the adverb reading of a "that" before a verb.
+void drop_degree_that_before_verbs();
 void and_to_pass(const char *segment_text);
 
 // ---- the comma pass (comma_pass.cpp) ----

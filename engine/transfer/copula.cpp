@@ -167,7 +167,11 @@ static int object_alone_particle(const char *verb, char *particle, std::size_t s
   return 0;
 }
 
-static int denied_ability_made_active(treenode *n) {
+// "The file cannot be opened", "Settings that can be changed": what can or
+// cannot be done to a thing is said actively with the thing as the object
+// (파일을 열 수 없습니다, 변경할 수 있는 설정); the passive (변경될 수 있다)
+// reads as a thing that may happen to change by itself.
+static int ability_made_active(treenode *n) {
   if (!agentless_can_passive(n) || predicate_holds_object(n)) return 0;
   // Two objects (a phrase that took the object particle) would both stand
   // with 을 once the passive no longer makes one of them the subject.
@@ -179,7 +183,7 @@ static int denied_ability_made_active(treenode *n) {
       object = c;
     }
   if (objects > 1) return 0;
-  transfer_trace("denied ability made active at '%s'(%p)\n", n->name, static_cast<void *>(n));
+  transfer_trace("ability made active at '%s'(%p)\n", n->name, static_cast<void *>(n));
   set_tree_feature(n, sym::PASSIV, 0);
   if (object != nullptr && is_empty_particle(object->particle)) {
     object_alone_particle(n->name, object->particle, sizeof object->particle);
@@ -232,11 +236,14 @@ void ability_negation(treenode *n) {
   if (tree_feature(n, sym::NEG) != 1) {
     // "Not all files can be opened" denies the ability as "cannot" does:
     // 모든 파일을 열 수 있는 것은 아니다.
-    if (tree_feature(n, sym::PARTNEG) == 1 && denied_ability_made_active(n)) return;
-    findable_made_active(n);
+    if (tree_feature(n, sym::PARTNEG) == 1 && ability_made_active(n)) return;
+    if (findable_made_active(n)) return;
+    // "could be changed" may say what was possible or what might be; only
+    // the present ability is the plain active one.
+    if (std::strcmp(n->auxverb, "can") == 0) ability_made_active(n);
     return;
   }
-  if (denied_ability_made_active(n)) return;
+  if (ability_made_active(n)) return;
   int modal = 0;
   for (const char *m : kModals) modal |= std::strcmp(n->auxverb, m) == 0;
   if (!modal) return;

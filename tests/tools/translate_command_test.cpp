@@ -1443,15 +1443,15 @@ TEST(TranslateCommandTest, WhatAThingIsUsedForTakesTheUse) {
 }
 
 // A modal after "this" or "that" with a verb's base form after it is the
-// pronoun's verb (이것은 ... 수 있습니다), not the noun "can" left in
-// English.
+// pronoun's verb (이것은 ... 수 있습니다, 이것을 ... 할 수 있습니다), not
+// the noun "can" left in English.
 TEST(TranslateCommandTest, AModalAfterThisOrThatIsThePronounsVerb) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"This can be used to enter a password.", "이것은 암호를 입력하는 데 사용될 수 있습니다.\n"},
-      {"This can also be used to enter a password.", "이것은 암호를 입력하는 데 또한 사용될 수 있습니다.\n"},
+      {"This can be used to enter a password.", "암호를 입력하는 데 이것을 사용할 수 있습니다.\n"},
+      {"This can also be used to enter a password.", "암호를 입력하는 데 이것을 또한 사용할 수 있습니다.\n"},
       {"That will work.", "그것은 작동할 것입니다.\n"},
       {"I think this will work.", "나는 이것이 작동할 것이라고 생각합니다.\n"},
   };
@@ -2801,7 +2801,7 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
       {"Opens the Color dialog, where you can pick the color that you want to use for the border.",
        "색상 대화 상자를 엽니다. 사용자는 테두리에 사용할 색상을 그곳에서 고를 수 있습니다.\n"},
       {"The rows can also be sorted with the buttons on the toolbar of the window.",
-       "행은 창의 도구 모음의 버튼으로 또한 정렬될 수 있습니다.\n"},
+       "창의 도구 모음의 버튼으로 행을 또한 정렬할 수 있습니다.\n"},
       {"Some of the filters open a dialog.", "필터 중 일부는 대화 상자를 엽니다.\n"},
       {"Most of them leave a margin.", "그들 대부분은 여백을 남깁니다.\n"},
       {"None of the files are open.", "파일 중 아무것도 열려 있지 않습니다.\n"},
@@ -2886,6 +2886,30 @@ TEST(TranslateCommandTest, KeptListItemsAreSaidAsTheyStand) {
     EXPECT_EQ(out.find("그것은"), std::string::npos) << out;
     EXPECT_EQ(out.find("그런데"), std::string::npos) << out;
   });
+}
+
+// What can be done to a thing is said actively (변경할 수 있는 값, 행을
+// 삭제할 수 있습니다), not as a thing that may change by itself; a relative
+// holding a modal stays the noun phrase's modifier with an adverb after it
+// too; a plural that is also a verb closing an object ("text objects") is
+// the noun; a verb after a modal is its base form, never the participle
+// spelt alike ("can become"); "in bold" and "in italic" say how text looks.
+TEST(TranslateCommandTest, ModalRelativesAndPluralObjectsReadAsMeant) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"A list that can be sorted later.", "나중에 정렬할 수 있는 목록\n"},
+      {"Values that can be edited are shown in bold.", "편집할 수 있는 값은 굵게 표시됩니다.\n"},
+      {"The numbers that cannot be changed are shown in italic.", "변경할 수 없는 숫자는 기울임꼴로 표시됩니다.\n"},
+      {"Many more rows can be deleted with this command.", "이 명령으로 훨씬 더 많은 행을 삭제할 수 있습니다.\n"},
+      {"Click to align the selected text objects.", "선택한 텍스트 개체를 맞추려면 클릭하십시오.\n"},
+      {"Edit the individual objects.", "개별 개체를 편집하십시오.\n"},
+      {"A gray image can become white.", "회색 이미지가 흰색이 될 수 있습니다.\n"},
+      // After a noun phrase that no verb or preposition governs, the verb.
+      {"Open the file that the tool lists.", "도구가 나열하는 파일을 여십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // An item that no tree takes in, followed by a verb phrase that no tree takes
@@ -3202,12 +3226,12 @@ TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
 }
 
 // Negation and modals in program messages: what cannot be done to a thing
-// is said of the thing as the object, with the doer unsaid (그 파일을 열 수
-// 없습니다), while a passive with its agent and one that can be done keep
-// their shape; the past of "could not" stays before a noun (없었던); the
-// impersonal "it" of "it is (not) possible to" has no word; what one is
-// (not) allowed to do is what one can (not) do (삭제할 수 없습니다); a thing
-// found is 발견되다.
+// or can be done is said of the thing as the object, with the doer unsaid
+// (그 파일을 열 수 없습니다, 보고서를 인쇄할 수 있습니다), while a passive
+// with its agent keeps its shape; the past of "could not" stays before a
+// noun (없었던); the impersonal "it" of "it is (not) possible to" has no
+// word; what one is (not) allowed to do is what one can (not) do (삭제할 수
+// 없습니다); a thing found is 발견되다.
 TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
   struct Case {
     const char *input, *expect;
@@ -3215,7 +3239,7 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
   const Case cases[] = {
       {"The report cannot be printed.", "보고서를 인쇄할 수 없습니다.\n"},
       {"The settings could not be changed.", "설정을 변경할 수 없었습니다.\n"},
-      {"The report can be printed.", "보고서는 인쇄될 수 있습니다.\n"},
+      {"The report can be printed.", "보고서를 인쇄할 수 있습니다.\n"},
       // A predicate with its own object keeps the passive (no second 을).
       {"The window cannot be resized.", "창은 크기가 변경될 수 없습니다.\n"},
       {"The images that could not be saved are shown.", "저장할 수 없었던 이미지는 표시됩니다.\n"},
