@@ -270,13 +270,14 @@ int conjuncts_agree(treenode *first) {
 // them all.
 static int modal_reaches_later_conjuncts(treenode *first, treenode *run_end) {
   if (first->auxverb[0] == '\0' || tree_feature(first, sym::HAVEAUX) != 1 || tree_feature(first, sym::NEG) == 1 ||
-      first == run_end || find_child_relation(first, sym::SUBJ) != nullptr)
+      first == run_end || first->CAT == sym::SENT || find_child_relation(first, sym::SUBJ) != nullptr)
     return 0;
   for (treenode *d = first->next; d != nullptr && d != run_end->next; d = d->next) {
     // A conjunct with a subject of its own is a clause with its own modal
-    // ("you can scroll and you can search").
+    // ("you can scroll and you can search"; a passive one holds its subject
+    // as the object until the passive is made).
     if (!match_category(d->POS, sym::VP) || tree_feature(d, sym::NEG) == 1 || tree_feature(d, sym::PAST) == 1 ||
-        find_child_relation(d, sym::SUBJ) != nullptr)
+        d->CAT == sym::SENT || find_child_relation(d, sym::SUBJ) != nullptr)
       return 0;
     const int bare = d->auxverb[0] == '\0' && tree_feature(d, sym::INFFORM) == 1 && tree_feature(d, sym::HAVEAUX) != 1;
     if (!bare && std::strcmp(d->auxverb, first->auxverb) != 0) return 0;
