@@ -264,6 +264,46 @@ ParseNode *coordinate_at_connective(ParseNode *first, ParseNode *second, int pos
   return r;
 }
 
+// "Open the menu, and choose a color": the comma cut the two commands into
+// segments of their own, and the second came back as a verb phrase opening
+// with its "and". Chained after the first, they became two sentences joined
+// by a separate 그리고; as one coordination of the two verb phrases, as the
+// parse makes of the same words without the comma, they read as one command
+// with -고. Returns the coordination node, or null when the pair is not such.
+ParseNode *coordinate_commands(ParseNode *first, ParseNode *second, int position) {
+  // The first is the command itself, or still the bare verb phrase that
+  // becomes one.
+  const int command = (first->CAT == sym::SENT && first->FUNC == sym::IMPR) ||
+                      (first->CAT == sym::VP && test_indic(first, sym::INFFORM) && !test_indic(first, sym::MODAL));
+  if (!command || first->POS != sym::VERB || first->next != nullptr || test_indic(first, sym::COORDED) ||
+      has_child_role(first, sym::SUBJ))
+    return nullptr;
+  if (second->CAT != sym::VP || second->POS != sym::VERB || !test_indic(second, sym::INFFORM) ||
+      second->next != nullptr || has_child_role(second, sym::SUBJ) || !mark(position - 1, 229) ||
+      !mark(position, 214))
+    return nullptr;
+  ParseNode *connective = nullptr;
+  for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::MODS && c->child->DINDEX == position) connective = c->child;
+  if (connective == nullptr || std::strcmp(connective->DICT, "and") != 0) return nullptr;
+  detach_child(second, connective);
+  ParseNode *r = copy_parse_tree(connective);
+  r->ATTRS = nullptr;
+  r->next = nullptr;
+  r->INDIC = first->INDIC;
+  r->CAT = first->CAT;
+  r->FUNC = first->FUNC;
+  r->POS = sym::CONJ;
+  r->SCORE = first->SCORE;
+  for (int code : {sym::COORDED, sym::COMMOD}) set_indic(r, code, true);
+  first->CAT = sym::VP;
+  set_indic(first, sym::SENTBEGIN, false);
+  set_indic(second, sym::SENTBEGIN, false);
+  attach_child(r, sym::CMODS, first);
+  attach_child(r, sym::CMODS, second);
+  return r;
+}
+
 }  // namespace
 
 void join_segment_trees(SegmentRecord *segment) {
@@ -306,6 +346,11 @@ void join_segment_trees(SegmentRecord *segment) {
       if (copy->CAT == sym::VP && m->CAT == sym::SENT) copy->FUNC = m->FUNC;
       if (want == sym::SENT && n == r->tree)
         if (ParseNode *joined = coordinate_at_connective(n, copy, js->start)) {
+          r->tree = joined;
+          continue;
+        }
+      if (c == sym::VP && n == r->tree)
+        if (ParseNode *joined = coordinate_commands(n, copy, js->start)) {
           r->tree = joined;
           continue;
         }

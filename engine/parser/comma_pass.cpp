@@ -198,11 +198,37 @@ int comma_to_word(int i, const char *word) {
   return 1;
 }
 
+// "copy, move, or delete the rows": three bare verbs in the same form, the
+// comma after the second right before the list's "and" or "or". The commas
+// join the verbs of one predicate, which share the subject, the modal and
+// the object at the end; cut there, each verb became a sentence of its own.
+// The comma before the coordinator goes and the first one becomes the same
+// coordinator. Returns the coordinator's word, or null when the list is no
+// such.
+static const char *verb_list_coordinator(int p) {
+  const int l = p - 1, r = p + 1, r2 = p + 2, r3 = p + 3, r4 = p + 4;
+  if (cat(l) != sym::VERB || cat(r) != sym::VERB || !is_comma_at(r2) || !mark(r3, 214) || cat(r4) != sym::VERB)
+    return nullptr;
+  const char *word = dict(first(r3));
+  if (std::strcmp(word, "and") != 0 && std::strcmp(word, "or") != 0) return nullptr;
+  const ParseNode *a = e(l, sym::VERB), *b = e(r, sym::VERB), *c = e(r4, sym::VERB);
+  for (const ParseNode *v : {a, b, c})
+    if (!is(v, sym::INFFORM) || is(v, sym::MODAL)) return nullptr;
+  return word;
+}
+
 void comma_as_and() {
   for (int i = 0; i < division_point_count; i++) {
     if (!division_points[i].active) continue;
     int p = division_points[i].position;
     if (!is_comma_at(p)) continue;
+    if (const char *word = verb_list_coordinator(p)) {
+      char coordinator[8];
+      copy_field(coordinator, word);
+      delete_lattice_word(p + 2, "list comma before a coordinator");
+      if (division_points[i].active && is_comma_at(division_points[i].position)) comma_to_word(i, coordinator);
+      continue;
+    }
     int coordinator = is_comma_coordinator(p, first_candidate(p));
     // The tests may have deleted words: only a point that still holds its comma is rewritten.
     if (!division_points[i].active || !is_comma_at(division_points[i].position)) continue;

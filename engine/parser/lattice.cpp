@@ -269,6 +269,20 @@ static int follows_then_link(int p) {
   return is_comma_at(p - 2) || (link != nullptr && strcasecmp(link->DICT, "and") == 0);
 }
 
+// The word at p comes right after "and" or "and then", and the sentence
+// opens with a verb in its base form before them: a command.
+static int follows_and_of_command(int p) {
+  int q = p - 1;
+  const ParseNode *w = first_leaf(q);
+  if (w != nullptr && strcasecmp(w->DICT, "then") == 0) w = first_leaf(--q);
+  if (w == nullptr || strcasecmp(w->DICT, "and") != 0 || q < 2) return 0;
+  const WordCandidate *best = word_lattice[0];
+  if (best == nullptr) return 0;
+  for (const WordCandidate *c = best->next; c != nullptr; c = c->next)
+    if (c->prob >= best->prob) best = c;
+  return best->category == sym::VERB && best->leaf != nullptr && test_indic(best->leaf, sym::INFFORM);
+}
+
 // The best category and the rule that named it.
 static int best_category(int p, const char **rule) {
   *rule = "";
@@ -301,6 +315,14 @@ static int best_category(int p, const char **rule) {
     const int comma = comma_opening_clause(p);
     if (verb != 0.0 && comma >= 0 && (object_follows || names_follow(p + 1) || ends_purpose_clause(comma))) {
       *rule = "verb-after-comma";
+      return sym::VERB;
+    }
+    // After the "and" (or "and then") of a sentence that opens with a
+    // command, a word with a verb reading that goes on with an article, a
+    // pronoun or a name is the next command: "Select the shapes and click
+    // Group" (not the noun 클릭 in a list with the shapes).
+    if (verb != 0.0 && (object_follows || names_follow(p + 1)) && follows_and_of_command(p)) {
+      *rule = "verb-after-command-and";
       return sym::VERB;
     }
     if (verb != 0.0 && lattice_has_feature(p - 1, 201)) {

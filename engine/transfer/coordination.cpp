@@ -148,6 +148,31 @@ static void split_root_coordination(treenode *n, treenode *s2) {
   insert_children_after(s2, nullptr, sym::MODS, n);
 }
 
+// The "then" that opens a verb conjunct after "and" ("select it and then
+// type"): the adverb, or null.
+static treenode *leading_then(treenode *conjunct) {
+  treenode *first = conjunct->child;
+  if (first == nullptr || first->relation != sym::MODS || first->POS != sym::ADV) return nullptr;
+  return std::strcmp(first->name, "then") == 0 && first->child == nullptr ? first : nullptr;
+}
+
+// "save the report and print it": Korean says the object once, with the
+// first verb, and leaves it out after the next (보고서를 저장하고 인쇄하다);
+// 그것을 there would be a second object. Only "it" goes, and only after a
+// conjunct whose object is a noun.
+static void drop_it_of_shared_object(treenode *n) {
+  const treenode *noun_object = nullptr;
+  for (treenode *c = n->child; c != nullptr; c = c->next) {
+    if (c->relation != sym::CMODS || !match_category(c->POS, sym::VP)) continue;
+    treenode *obj = find_child_relation(c, sym::OBJ);
+    if (obj == nullptr) continue;
+    if (noun_object != nullptr && obj->POS == sym::PRON && std::strcmp(obj->name, "it") == 0 && obj->child == nullptr)
+      delete_child(c, obj);
+    else if (obj->POS == sym::NOUN && noun_object == nullptr)
+      noun_object = obj;
+  }
+}
+
 void coord_transfer(treenode *n) {
   transfer_trace("COORD TRANS at '%s'(%p).\n", n->name, static_cast<void *>(n));
   int kind = coord_kind(n);
@@ -172,6 +197,8 @@ void coord_transfer(treenode *n) {
     for (treenode *c = n->child; c != nullptr; c = c->next)
       if (c->relation == sym::CMODS && c != last) c->POS = sym::NOUN;
   }
+  if (kind == 2 && match_category(last->POS, sym::VP) && std::strcmp(n->dict, "and") == 0)
+    drop_it_of_shared_object(n);
   if (neither_nor_phrase(n, connective)) {
     // every conjunct has its connective
   } else if (kind == 1) {
@@ -199,6 +226,16 @@ void coord_transfer(treenode *n) {
       // A particle that came from a preposition stays, beside the connective.
       if (is_real_particle(c->particle) && has_english_fword(c)) copy_field(c->f1, c->particle);
       copy_cut_at_blank(c->particle, connective);
+      // A verb conjunct followed by one that opens with "then" is done first:
+      // 선택한 다음 입력하십시오, not 선택하고 그런 다음 입력하십시오.
+      treenode *then = c->next != nullptr && c->next->relation == sym::CMODS && std::strcmp(n->dict, "and") == 0 &&
+                               match_category(c->POS, sym::VP) && match_category(c->next->POS, sym::VP)
+                           ? leading_then(c->next)
+                           : nullptr;
+      if (then != nullptr) {
+        copy_kword(c->particle, kPredicateConnectiveThen);
+        delete_child(c->next, then);
+      }
     }
     if (is_real_particle(last->particle) && has_english_fword(last) &&
         (!is_real_particle(n->particle) || std::strcmp(n->particle, ",") == 0))
@@ -232,6 +269,27 @@ int conjuncts_agree(treenode *first) {
   return 1;
 }
 
+// The first verb conjunct has a modal ("can save") and every later one up
+// to `run_end` is a verb with no negation or tense of its own that is bare
+// ("and print") or has the same modal ("or can delete"): the modal reaches
+// them all.
+static int modal_reaches_later_conjuncts(treenode *first, treenode *run_end) {
+  if (first->auxverb[0] == '\0' || tree_feature(first, sym::HAVEAUX) != 1 || tree_feature(first, sym::NEG) == 1 ||
+      first == run_end || first->CAT == sym::SENT || find_child_relation(first, sym::SUBJ) != nullptr)
+    return 0;
+  for (treenode *d = first->next; d != nullptr && d != run_end->next; d = d->next) {
+    // A conjunct with a subject of its own is a clause with its own modal
+    // ("you can scroll and you can search"; a passive one holds its subject
+    // as the object until the passive is made).
+    if (!match_category(d->POS, sym::VP) || tree_feature(d, sym::NEG) == 1 || tree_feature(d, sym::PAST) == 1 ||
+        d->CAT == sym::SENT || find_child_relation(d, sym::SUBJ) != nullptr)
+      return 0;
+    const int bare = d->auxverb[0] == '\0' && tree_feature(d, sym::INFFORM) == 1 && tree_feature(d, sym::HAVEAUX) != 1;
+    if (!bare && std::strcmp(d->auxverb, first->auxverb) != 0) return 0;
+  }
+  return 1;
+}
+
 void factor_coordinated_predicates(treenode *n) {
   if (n == nullptr) return;
   int kind = coord_kind(n);
@@ -255,6 +313,21 @@ void factor_coordinated_predicates(treenode *n) {
         d->auxverb[0] = '\0';
         for (int code : {sym::HAVEAUX, sym::NEG, sym::PAST, sym::PERFECT}) set_tree_feature(d, code, 2);
       }
+    }
+  }
+  // (The conjunction's connective is gone by now, so `kind` reads 1 here
+  // too; a conjunction kept as an adverb stands among the conjuncts, which
+  // the test of every conjunct refuses.)
+  if ((std::strcmp(n->dict, "and") == 0 || std::strcmp(n->dict, "or") == 0) && match_category(c->POS, sym::VP) &&
+      modal_reaches_later_conjuncts(c, run_end)) {
+    // "can save the report and print it", "can copy, move or delete them":
+    // the modal belongs to every verb, said once at the end (저장하고
+    // 인쇄할 수 있다), not on the first alone (저장할 수 있고 인쇄한다) nor
+    // on each.
+    copy_field(n->auxverb, c->auxverb);
+    for (treenode *d = c; d != run_end->next; d = d->next) {
+      d->auxverb[0] = '\0';
+      set_tree_feature(d, sym::HAVEAUX, 2);
     }
   }
   for (treenode *d = n->child; d != nullptr; d = d->next)

@@ -990,9 +990,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // After an opening clause, the instruction joined by "and then" is not
       // lost.
       {"To save a file, select a folder, and then click Save.",
-       "파일을 저장하려면 폴더를 선택하십시오. 그런 다음 저장을 클릭하십시오.\n"},
+       "파일을 저장하려면 폴더를 선택한 다음 저장을 클릭하십시오.\n"},
       {"If a file is open, select a folder, and then click Save.",
-       "파일이 열려 있으면 폴더를 선택하십시오. 그런 다음 저장을 클릭하십시오.\n"},
+       "파일이 열려 있으면 폴더를 선택한 다음 저장을 클릭하십시오.\n"},
       // After an opening purpose clause the instruction begins, even with a
       // verb that is more often a noun (click).
       // That clause sets the aim the instruction serves: -(으)려면, as Korean
@@ -1326,7 +1326,7 @@ TEST(TranslateCommandTest, NoAfterAControlVerbIsTheButton) {
       {"Press No.", "아니요를 누르십시오.\n"},
       {"Choose No.", "아니요를 선택하십시오.\n"},
       {"Select No to cancel.", "취소하려면 아니요를 선택하십시오.\n"},
-      {"Click No, then close the window.", "아니요를 클릭하십시오. 그리고 창을 닫으십시오.\n"},
+      {"Click No, then close the window.", "아니요를 클릭하고 창을 닫으십시오.\n"},
       {"Click Cancel.", "취소를 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
       {"No files were found.", "아무 파일도 발견되지 않았습니다.\n"},
@@ -2395,7 +2395,7 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
       {"Choose Format - Cells - Alignment.", "서식 - 셀 - 맞춤을 선택하십시오.\n"},
       {"Choose File - Save As.", "파일 - 다른 이름으로 저장을 선택하십시오.\n"},
       {"Choose View - Toolbars - Drawing.", "보기 - 도구 모음 - 그리기를 선택하십시오.\n"},
-      {"Choose Edit - Paste, then close the window.", "편집 - 붙여넣기를 선택하십시오. 그리고 창을 닫으십시오.\n"},
+      {"Choose Edit - Paste, then close the window.", "편집 - 붙여넣기를 선택하고 창을 닫으십시오.\n"},
       {"Click Table - Insert - Rows to add rows.", "행을 추가하려면 표 - 삽입 - 행을 클릭하십시오.\n"},
       {"Open the dialog by choosing Tools - Options.", "도구 - 옵션을 선택함으로써 대화 상자를 여십시오.\n"},
       {"Select the Insert - Header and Footer - Header command.",
@@ -2549,7 +2549,7 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
   };
   const Case cases[] = {
       {"Click an icon, then click the OK button.", "아이콘을 클릭하십시오. 그리고 확인 버튼을 클릭하십시오.\n"},
-      {"Open a file, then close the window.", "파일을 여십시오. 그리고 창을 닫으십시오.\n"},
+      {"Open a file, then close the window.", "파일을 열고 창을 닫으십시오.\n"},
       {"Wait five minutes.", "5분 동안 기다리십시오.\n"},
       {"Print two copies.", "복사본 두 개를 인쇄하십시오.\n"},
       {"The update takes five minutes.", "업데이트는 5분이 걸립니다.\n"},
@@ -2749,6 +2749,30 @@ TEST(TranslateCommandTest, AnOpenerAndACommaBeforeACommand) {
   expect_translations("translate", cases);
 }
 
+// Commands joined by ", and", ", then" or "and then" are one Korean command
+// (-고, or -은 다음 where "then" says the order), not two sentences with
+// 그리고; a modal over coordinated verbs is said once, after the last verb;
+// the "it" that repeats the shared object is left out; a list of bare verbs
+// with commas is one predicate over its object. A clause with a subject of
+// its own after the comma stays a sentence of its own.
+TEST(TranslateCommandTest, CoordinatedCommandsAndVerbs) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Open the folder, and choose a file.", "폴더를 열고 파일을 선택하십시오.\n"},
+      {"Select a cell, and then type a number.", "셀을 선택한 다음 숫자를 입력하십시오.\n"},
+      {"Select a cell and then type a number.", "셀을 선택한 다음 숫자를 입력하십시오.\n"},
+      {"Select the rows and then click Delete.", "행을 선택한 다음 삭제를 클릭하십시오.\n"},
+      {"Save the page and close the window.", "페이지를 저장하고 창을 닫으십시오.\n"},
+      {"You can save the page and print it.", "사용자는 페이지를 저장하고 인쇄할 수 있습니다.\n"},
+      {"You can copy, move, or delete the rows.", "사용자는 행을 복사하거나 이동하거나 삭제할 수 있습니다.\n"},
+      {"The user can edit, move and rename folders.", "사용자는 폴더를 편집하고 이동하고 이름을 바꿀 수 있습니다.\n"},
+      {"Open the file, and you will see the list.", "파일을 여십시오. 그러면 사용자는 목록을 볼 것입니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Whatever the parse makes of the words after an opener and its comma, none
 // of them is lost: each output holds the Korean of the verb and of the object
 // (or, where the words read as a phrase, of the phrase's words: "empty bins"
@@ -2855,7 +2879,7 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
       {"To print the page, open the file, and then click Print.",
        "페이지를 인쇄하려면 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
       {"If you want, open the file, then close it.", "사용자가 원하시면 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
-      {"First, open the file, then close it.", "먼저 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
+      {"First, open the file, then close it.", "먼저 파일을 열고 그것을 닫으십시오.\n"},
   };
   expect_translations("translate", cases);
 }
@@ -3960,7 +3984,7 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       {"Open this file.", "이 파일을 여십시오.\n"},
       {"Close that window.", "그 창을 닫으십시오.\n"},
       {"Delete these files.", "이 파일을 삭제하십시오.\n"},
-      {"Open the file, then close it.", "파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
+      {"Open the file, then close it.", "파일을 열고 그것을 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4247,7 +4271,7 @@ TEST(TranslateCommandTest, InstructionVerbsAndGerundSubjects) {
       {"Press F5, or click Refresh.", "F5 키를 누르십시오. 또는 Refresh를 클릭하십시오.\n"},
       {"Press the button.", "버튼을 누르십시오.\n"},
       {"A key press is recorded.", "키 누름이 기록됩니다.\n"},
-      {"Click Cut and then paste.", "잘라내기를 클릭하고 그런 다음 붙여넣으십시오.\n"},
+      {"Click Cut and then paste.", "잘라내기를 클릭한 다음 붙여넣으십시오.\n"},
       // An -ing subject with a noun of its own; one with an object keeps
       // the clause.
       {"Numbering starts at 1.", "번호 매기기는 1에서 시작됩니다.\n"},
