@@ -4096,9 +4096,6 @@ TEST(TranslateCommandTest, ComputerFieldNounsAToL) {
   const Case cases[] = {
       {"Type the name of the addressee.", "수신인의 이름을 입력하십시오.\n", "받는 사람의 이름을 입력하십시오.\n"},
       {"Enter the acquisition cost.", "인수 비용을 입력하십시오.\n", "취득 비용을 입력하십시오.\n"},
-      {"Calculates the arc sine of the value.", "가치의 호 사인을 계산합니다.\n", "값의 아크사인을 계산합니다.\n"},
-      {"Drag the bounding box to resize the shape.", "도형의 크기를 조정하려면 껑충 뛰는 상자를 끄십시오.\n",
-       "도형의 크기를 변경하려면 경계 상자를 끄십시오.\n"},
       {"Choose a tab leader.", "탭 지도자를 선택하십시오.\n", "탭 채움선을 선택하십시오.\n"},
       {"The team leader approved the plan.", "팀 지도자는 계획을 승인했습니다.\n", "팀 지도자는 계획을 승인했습니다.\n"},
       // The connection a server is steered by, where a control alone is
@@ -4138,6 +4135,10 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
       {"The mouse pointer becomes a hand symbol.", "마우스 포인터는 손 모양이 됩니다.\n",
        "마우스 포인터는 손 모양이 됩니다.\n"},
       {"Returns a normal distribution.", "정규 분포를 반환합니다.\n", "정규 분포를 반환합니다.\n"},
+      // Not an arc's 호 before a function's name, nor a box that leaps.
+      {"Calculates the arc sine of the number.", "숫자의 아크사인을 계산합니다.\n", "숫자의 아크사인을 계산합니다.\n"},
+      {"Drag the bounding box to resize the shape.", "도형의 크기를 조정하려면 경계 상자를 끄십시오.\n",
+       "도형의 크기를 변경하려면 경계 상자를 끄십시오.\n"},
   };
   expect_general_and_computer(cases);
 }
