@@ -262,7 +262,7 @@ bool is_active_only(const treenode *node) {
 // subject (OBJ2) and the thing stays the object. A verb with no passive of
 // its own for the one it gives to (주다 has 받다, 거부하다 거부당하다)
 // makes the thing its subject and gives the person 에게, as Korean says it:
-// 사용자에게 메시지가 표시됩니다, not 사용자는 메시지를 표시됩니다. Is the
+// 메시지가 사용자에게 표시됩니다, not 사용자는 메시지를 표시됩니다. Is the
 // node such a passive?
 bool thing_becomes_subject(treenode *node) {
   treenode *recipient = find_child_relation(node, OBJ2), *thing = find_child_relation(node, OBJ);
