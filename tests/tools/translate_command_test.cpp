@@ -4008,6 +4008,10 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
       // The head of the compound is its last word.
       {"Connect the printer to the parallel port.", "병렬 포트에 프린터를 연결하십시오.\n"},
       {"A page fault occurred.", "페이지 폴트가 발생했습니다.\n"},
+      // A compound whose last word is also a verb in -s keeps that verb
+      // where the sentence needs it.
+      {"Open the app store.", "앱 스토어를 여십시오.\n"},
+      {"The app stores your settings.", "앱은 사용자의 설정을 저장합니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
