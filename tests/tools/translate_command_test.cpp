@@ -4008,6 +4008,11 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
       // The head of the compound is its last word.
       {"Connect the printer to the parallel port.", "병렬 포트에 프린터를 연결하십시오.\n"},
       {"A page fault occurred.", "페이지 폴트가 발생했습니다.\n"},
+      // Trials of a statistical function are 시도; a program's free trial
+      // and its trial period are 평가판 and 평가 기간.
+      {"Enter the number of trials.", "시도 수를 입력하십시오.\n"},
+      {"Start a free trial.", "무료 평가판을 시작하십시오.\n"},
+      {"Extend the trial period.", "평가 기간을 연장하십시오.\n"},
       // A compound whose last word is also a verb in -s keeps that verb
       // where the sentence needs it.
       {"Open the app store.", "앱 스토어를 여십시오.\n"},
