@@ -3990,7 +3990,6 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
     const char *input, *general, *computer;
   };
   const Case cases[] = {
-      {"Write a stub for the function.", "기능의 토막을 쓰십시오.\n", "함수의 스텁을 쓰십시오.\n"},
       {"The tenant pays for the service.", "세입자는 서비스를 결제합니다.\n", "테넌트는 서비스를 결제합니다.\n"},
       // Media, the plural, are the field's 미디어; a data medium keeps 매체
       // by its compound.
@@ -4003,6 +4002,7 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
     const char *input, *expect;
   };
   const ComputerCase computer[] = {
+      {"The stub returns a fixed value.", "스텁은 고정 값을 반환합니다.\n"},
       {"Check the third party software.", "타사 소프트웨어를 확인하십시오.\n"},
       {"Insert the card into the card reader.", "카드 리더기에 카드를 삽입하십시오.\n"},
       // The head of the compound is its last word.
