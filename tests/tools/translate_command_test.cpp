@@ -4004,6 +4004,8 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
   const ComputerCase computer[] = {
       {"The stub returns a fixed value.", "스텁은 고정 값을 반환합니다.\n"},
       {"Check the third party software.", "타사 소프트웨어를 확인하십시오.\n"},
+      // The zip format names the format, not a format of compressed files.
+      {"Choose the zip format.", "ZIP 형식을 선택하십시오.\n"},
       {"Insert the card into the card reader.", "카드 리더기에 카드를 삽입하십시오.\n"},
       // The head of the compound is its last word.
       {"Connect the printer to the parallel port.", "병렬 포트에 프린터를 연결하십시오.\n"},
