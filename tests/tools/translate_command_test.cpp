@@ -4003,6 +4003,7 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
   };
   const ComputerCase computer[] = {
       {"The stub returns a fixed value.", "스텁은 고정 값을 반환합니다.\n"},
+      {"The transmission medium is copper.", "전송 매체는 구리입니다.\n"},
       {"Check the third party software.", "타사 소프트웨어를 확인하십시오.\n"},
       // The zip format names the format, not a format of compressed files.
       {"Choose the zip format.", "ZIP 형식을 선택하십시오.\n"},
