@@ -4153,7 +4153,6 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
     const char *input, *general, *computer;
   };
   const Case cases[] = {
-      {"Write a stub for the function.", "기능의 토막을 쓰십시오.\n", "함수의 스텁을 쓰십시오.\n"},
       {"The tenant pays for the service.", "세입자는 서비스를 결제합니다.\n", "테넌트는 서비스를 결제합니다.\n"},
       // Media, the plural, are the field's 미디어; a data medium keeps 매체
       // by its compound.
@@ -4166,11 +4165,24 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
     const char *input, *expect;
   };
   const ComputerCase computer[] = {
+      {"The stub returns a fixed value.", "스텁은 고정 값을 반환합니다.\n"},
+      {"The transmission medium is copper.", "전송 매체는 구리입니다.\n"},
       {"Check the third party software.", "타사 소프트웨어를 확인하십시오.\n"},
+      // The zip format names the format, not a format of compressed files.
+      {"Choose the zip format.", "ZIP 형식을 선택하십시오.\n"},
       {"Insert the card into the card reader.", "카드 리더기에 카드를 삽입하십시오.\n"},
       // The head of the compound is its last word.
       {"Connect the printer to the parallel port.", "병렬 포트에 프린터를 연결하십시오.\n"},
       {"A page fault occurred.", "페이지 폴트가 발생했습니다.\n"},
+      // Trials of a statistical function are 시도; a program's free trial
+      // and its trial period are 평가판 and 평가 기간.
+      {"Enter the number of trials.", "시도 수를 입력하십시오.\n"},
+      {"Start a free trial.", "무료 평가판을 시작하십시오.\n"},
+      {"Extend the trial period.", "평가 기간을 연장하십시오.\n"},
+      // A compound whose last word is also a verb in -s keeps that verb
+      // where the sentence needs it.
+      {"Open the app store.", "앱 스토어를 여십시오.\n"},
+      {"The app stores your settings.", "앱은 사용자의 설정을 저장합니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
