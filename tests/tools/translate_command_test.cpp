@@ -2866,7 +2866,8 @@ TEST(TranslateCommandTest, KeptListItemsAreSaidAsTheyStand) {
 }
 
 // What can be done to a thing is said actively (변경할 수 있는 값, 행을
-// 삭제할 수 있습니다), not as a thing that may change by itself; a relative
+// 삭제할 수 있습니다), not as a thing that may change by itself, while a
+// harm that may befall it (손상될 수 있습니다) stays passive; a relative
 // holding a modal stays the noun phrase's modifier with an adverb after it
 // too; a plural that is also a verb closing an object ("text objects") is
 // the noun; a verb after a modal is its base form, never the participle
@@ -2880,6 +2881,8 @@ TEST(TranslateCommandTest, ModalRelativesAndPluralObjectsReadAsMeant) {
       {"Values that can be edited are shown in bold.", "편집할 수 있는 값은 굵게 표시됩니다.\n"},
       {"The numbers that cannot be changed are shown in italic.", "변경할 수 없는 숫자는 기울임꼴로 표시됩니다.\n"},
       {"Many more rows can be deleted with this command.", "이 명령으로 훨씬 더 많은 행을 삭제할 수 있습니다.\n"},
+      // A harm that may befall the thing stays what happens to it.
+      {"The archive can be damaged.", "아카이브는 손상될 수 있습니다.\n"},
       {"Click to align the selected text objects.", "선택한 텍스트 개체를 맞추려면 클릭하십시오.\n"},
       {"Edit the individual objects.", "개별 개체를 편집하십시오.\n"},
       {"A gray image can become white.", "회색 이미지가 흰색이 될 수 있습니다.\n"},
