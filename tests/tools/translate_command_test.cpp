@@ -3674,6 +3674,7 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
       {"The icon next to the name shows the status.", "이름 옆의 아이콘은 상태를 표시합니다.\n"},
       {"The icon next to the name is red.", "이름 옆의 아이콘은 빨갛습니다.\n"},
       {"If there is an arrow next to the icon, the tool opens a menu.", "아이콘 옆에 화살표가 있으면 도구는 메뉴를 엽니다.\n"},
+      {"There is no icon next to the file.", "파일 옆에 아이콘이 없습니다.\n"},
       {"Move the pointer outside of the frame.", "프레임 밖으로 포인터를 이동하십시오.\n"},
       {"Macros are run from within the editor.", "매크로는 편집기 안에서 실행됩니다.\n"},
       {"Keep the values up until the end.", "끝까지 값을 유지하십시오.\n"},
