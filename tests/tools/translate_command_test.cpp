@@ -3689,7 +3689,8 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
   };
   expect_translations("translate", general);
   check_each_line("translate --field computer",
-                  {"If the source is a file or folder, empty lines within the file or folder are ignored."},
+                  {"If you want, save the file, or your changes are lost.",
+                   "If the list is long, sort it, or the search is slow."},
                   [](std::size_t, const std::string &out) {
                     EXPECT_EQ(out.find("multi_sentence"), std::string::npos) << out;
                     EXPECT_EQ(out.find("otherwise"), std::string::npos) << out;
