@@ -3678,7 +3678,7 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
       {"Move the pointer outside of the frame.", "프레임 밖으로 포인터를 이동하십시오.\n"},
       {"Macros are run from within the editor.", "매크로는 편집기 안에서 실행됩니다.\n"},
       {"Keep the values up until the end.", "끝까지 값을 유지하십시오.\n"},
-      {"The result is independent of the order.", "결과는 순서와 상관없습니다.\n"},
+      {"The result is independent of the order.", "결과는 순서와 관계없습니다.\n"},
       {"Sort the rows according to the rules that you set.", "사용자가 정하시는 규칙에 따라 행을 정렬하십시오.\n"},
       {"Apart from the title, the page is empty.", "제목 외에 페이지는 비어 있습니다.\n"},
       {"The lamp is outside of the room.", "램프는 방 밖에 있습니다.\n"},
