@@ -3676,6 +3676,8 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
       {"If there is an arrow next to the icon, the tool opens a menu.", "아이콘 옆에 화살표가 있으면 도구는 메뉴를 엽니다.\n"},
       {"There is no icon next to the file.", "파일 옆에 아이콘이 없습니다.\n"},
       {"Move the pointer outside of the frame.", "프레임 밖으로 포인터를 이동하십시오.\n"},
+      {"The files inside of the folder are hidden.", "폴더 안의 파일은 숨겨져 있습니다.\n"},
+      {"Click the icon near to the button.", "버튼 근처의 아이콘을 클릭하십시오.\n"},
       {"Macros are run from within the editor.", "매크로는 편집기 안에서 실행됩니다.\n"},
       {"Keep the values up until the end.", "끝까지 값을 유지하십시오.\n"},
       {"The result is independent of the order.", "결과는 순서와 관계없습니다.\n"},
@@ -3686,6 +3688,7 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
   expect_translations("translate --field computer", computer);
   const Case general[] = {
       {"Put the lamp next to the bed.", "침대 옆에 램프를 놓으십시오.\n"},
+      {"Put the lamp near to the bed.", "침대 근처에 램프를 놓으십시오.\n"},
   };
   expect_translations("translate", general);
   check_each_line("translate --field computer",
