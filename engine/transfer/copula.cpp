@@ -239,8 +239,11 @@ void ability_negation(treenode *n) {
     if (tree_feature(n, sym::PARTNEG) == 1 && ability_made_active(n)) return;
     if (findable_made_active(n)) return;
     // "could be changed" may say what was possible or what might be; only
-    // the present ability is the plain active one.
-    if (std::strcmp(n->auxverb, "can") == 0) ability_made_active(n);
+    // the present ability is the plain active one. A verb whose Korean is a
+    // causative in 시키다 (손상시키다) names a harm that befalls the thing:
+    // "The file can be damaged" says what may happen to it (손상될 수
+    // 있습니다), not what one is able to do (손상시킬 수 있습니다).
+    if (std::strcmp(n->auxverb, "can") == 0 && !ends_with_kword(n->key, kCausativeEnding)) ability_made_active(n);
     return;
   }
   if (ability_made_active(n)) return;

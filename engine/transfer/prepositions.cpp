@@ -550,13 +550,15 @@ void dictionary_phrase(ParseNode *phrase) {
     // where the parse hung it on the object ("Put the lamp next to the
     // bed": 침대 옆에 놓다); "click", "select" and "open" name no place, and
     // the phrase tells which thing (침대 옆의 램프를 클릭하다). The thing
-    // that "there is" says is somewhere is where it is (옆에 있다).
+    // that "there is" says is somewhere, or "there is no" says is not, is
+    // where it is (옆에 있다, 옆에 없다).
     ParseNode *verb = head->PARENT;
     if ((head->FUNC == sym::OBJ || head->FUNC == sym::A_NODE) && verb != nullptr && verb->POS == sym::VERB) {
       frame = matching_frame(prep->verb_frames, verb->EPRED, phrase, true);
       if (frame == nullptr) frame = matching_frame(prep->verb_frames, verb->DICT, phrase, true);
     } else if (head->FUNC == sym::SUBJ && verb != nullptr && test_indic(verb, sym::BEVERB) && verb->PRED != nullptr &&
-               std::strcmp(verb->PRED->text, kExistWord) == 0) {
+               (std::strcmp(verb->PRED->text, kExistWord) == 0 ||
+                std::strcmp(verb->PRED->text, kIdiomNonExistence) == 0)) {
       head_word = verb->EPRED;
       being_there = true;
     }

@@ -2913,7 +2913,8 @@ TEST(TranslateCommandTest, KeptListItemsAreSaidAsTheyStand) {
 }
 
 // What can be done to a thing is said actively (변경할 수 있는 값, 행을
-// 삭제할 수 있습니다), not as a thing that may change by itself; a relative
+// 삭제할 수 있습니다), not as a thing that may change by itself, while a
+// harm that may befall it (손상될 수 있습니다) stays passive; a relative
 // holding a modal stays the noun phrase's modifier with an adverb after it
 // too; a plural that is also a verb closing an object ("text objects") is
 // the noun; a verb after a modal is its base form, never the participle
@@ -2927,6 +2928,8 @@ TEST(TranslateCommandTest, ModalRelativesAndPluralObjectsReadAsMeant) {
       {"Values that can be edited are shown in bold.", "편집할 수 있는 값은 굵게 표시됩니다.\n"},
       {"The numbers that cannot be changed are shown in italic.", "변경할 수 없는 숫자는 기울임꼴로 표시됩니다.\n"},
       {"Many more rows can be deleted with this command.", "이 명령으로 훨씬 더 많은 행을 삭제할 수 있습니다.\n"},
+      // A harm that may befall the thing stays what happens to it.
+      {"The archive can be damaged.", "아카이브는 손상될 수 있습니다.\n"},
       {"Click to align the selected text objects.", "선택한 텍스트 개체를 맞추려면 클릭하십시오.\n"},
       {"Edit the individual objects.", "개별 개체를 편집하십시오.\n"},
       {"A gray image can become white.", "회색 이미지가 흰색이 될 수 있습니다.\n"},
@@ -3771,10 +3774,13 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
       {"The icon next to the name shows the status.", "이름 옆의 아이콘은 상태를 표시합니다.\n"},
       {"The icon next to the name is red.", "이름 옆의 아이콘은 빨갛습니다.\n"},
       {"If there is an arrow next to the icon, the tool opens a menu.", "아이콘 옆에 화살표가 있으면 도구는 메뉴를 엽니다.\n"},
+      {"There is no icon next to the file.", "파일 옆에 아이콘이 없습니다.\n"},
       {"Move the pointer outside of the frame.", "프레임 밖으로 포인터를 이동하십시오.\n"},
+      {"The files inside of the folder are hidden.", "폴더 안의 파일은 숨겨져 있습니다.\n"},
+      {"Click the icon near to the button.", "버튼 근처의 아이콘을 클릭하십시오.\n"},
       {"Macros are run from within the editor.", "매크로는 편집기 안에서 실행됩니다.\n"},
       {"Keep the values up until the end.", "끝까지 값을 유지하십시오.\n"},
-      {"The result is independent of the order.", "결과는 순서와 상관없습니다.\n"},
+      {"The result is independent of the order.", "결과는 순서와 관계없습니다.\n"},
       {"Sort the rows according to the rules that you set.", "사용자가 정하시는 규칙에 따라 행을 정렬하십시오.\n"},
       {"Apart from the title, the page is empty.", "제목 외에 페이지는 비어 있습니다.\n"},
       {"The lamp is outside of the room.", "램프는 방 밖에 있습니다.\n"},
@@ -3782,10 +3788,12 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
   expect_translations("translate --field computer", computer);
   const Case general[] = {
       {"Put the lamp next to the bed.", "침대 옆에 램프를 놓으십시오.\n"},
+      {"Put the lamp near to the bed.", "침대 근처에 램프를 놓으십시오.\n"},
   };
   expect_translations("translate", general);
   check_each_line("translate --field computer",
-                  {"If the source is a file or folder, empty lines within the file or folder are ignored."},
+                  {"If you want, save the file, or your changes are lost.",
+                   "If the list is long, sort it, or the search is slow."},
                   [](std::size_t, const std::string &out) {
                     EXPECT_EQ(out.find("multi_sentence"), std::string::npos) << out;
                     EXPECT_EQ(out.find("otherwise"), std::string::npos) << out;
