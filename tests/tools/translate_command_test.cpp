@@ -2769,6 +2769,9 @@ TEST(TranslateCommandTest, CoordinatedCommandsAndVerbs) {
       {"You can copy, move, or delete the rows.", "사용자는 행을 복사하거나 이동하거나 삭제할 수 있습니다.\n"},
       {"The user can edit, move and rename folders.", "사용자는 폴더를 편집하고 이동하고 이름을 바꿀 수 있습니다.\n"},
       {"Open the file, and you will see the list.", "파일을 여십시오. 그러면 사용자는 목록을 볼 것입니다.\n"},
+      // A key held down stays held while the next command is done.
+      {"Hold down Alt, and then drag the border.", "Alt 키를 누르고 있는 상태에서 테두리를 끄십시오.\n"},
+      {"Hold down Shift, and click the last row.", "Shift 키를 누르고 있는 상태에서 마지막 행을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
