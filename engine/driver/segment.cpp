@@ -397,12 +397,22 @@ std::string see_note_korean(const std::string &inner) {
   if (place == "below") return kSeeNoteBelow;
   if (place == "above") return kSeeNoteAbove;
   if (place.empty() || place.find('(') != std::string::npos) return "";
+  // "see" before a question or a clause watches what happens ("see if it
+  // works", "see how to print"), and before a pronoun or "there" it names
+  // nothing to look up: only a noun phrase is a place to refer to.
+  std::size_t end = 0;
+  std::string head = word_from(place, 0, &end);
+  if (has_clause_word(place) ||
+      is_one_of(head, {"how", "what", "which", "who", "whom", "whether", "if", "why", "when", "where"}) ||
+      (end >= place.size() && is_one_of(head, {"it", "them", "him", "her", "this", "that", "these", "those",
+                                               "there", "here"})))
+    return "";
   // A title read word by word mixes its English and its Korean (현재 Page,
   // 참조 Using 가치 목록): only a name of one word may stay as written.
   std::string shown = note_part_korean(place);
   bool several_words = word_count(place.c_str()) > 1;
   if (shown.empty() || shown == place || keeps_english(shown, several_words) || ends_sentence(shown) ||
-      ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe))
+      ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe) || ends_in(shown, kSeeNotePlaceWhere))
     return "";
   return shown + kSeeNoteEnd;
 }

@@ -2825,7 +2825,8 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
 // place and 참조, never the verb; a short noun phrase as a noun phrase even
 // where its first word could be a verb (삼각형을 top하십시오); "that is,"
 // as 즉. A participle opening a note is no noun, and "see" before a place
-// whose Korean would mix English with Korean keeps the note's own reading.
+// whose Korean would mix English with Korean, a clause or a pronoun keeps
+// the note's own reading.
 TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
   struct Case {
     const char *input, *expect;
@@ -2840,6 +2841,10 @@ TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
       {"Move the cursor (moving left) now.", "이제 커서(moving left)를 이동하십시오.\n"},
       {"Read the notes (see the Tables Using Long Lists part).",
        "메모(Tables Using Long Lists 부분을 보십시오)를 읽으십시오.\n"},
+      // "see" before a clause watches what happens, and before a pronoun
+      // names nothing to look up: neither is a place and 참조.
+      {"Run the script (see if it runs).", "스크립트(그것이 실행되는지 보십시오)를 실행하십시오.\n"},
+      {"Print the page (see it).", "페이지(see it)를 인쇄하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
