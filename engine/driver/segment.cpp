@@ -447,8 +447,10 @@ std::string note_korean(const std::string &inner) {
 std::string restated_note_korean(const std::string &inner) {
   std::size_t after = 0;
   std::string first = word_from(inner, 0, &after);
-  if (first == "that" && word_from(inner, after, &after) != "is,") return "";
-  if (first != "that" && first != "i.e.," && first != "i.e.") return "";
+  // A note may open with a capital as a sentence does (That is, two files).
+  bool that = first == "that" || first == "That";
+  if (that && word_from(inner, after, &after) != "is,") return "";
+  if (!that && first != "i.e.," && first != "i.e.") return "";
   std::string rest = trimmed(inner.substr(after));
   if (rest.empty() || !is_translatable_note(rest.c_str())) return "";
   std::string shown = note_korean(rest);

@@ -2838,6 +2838,7 @@ TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
       {"Change the style (color and underline) of the link.", "링크의 스타일(색상과 밑줄)을 변경하십시오.\n"},
       {"Open the shape (top triangle) now.", "이제 도형(맨 위의 삼각형)을 여십시오.\n"},
       {"Select the files (that is, two separate files).", "파일(즉, 별도 파일 두 개)을 선택하십시오.\n"},
+      {"Open the report (That is, the copy).", "보고서(즉, 복사본)를 여십시오.\n"},
       {"Move the cursor (moving left) now.", "이제 커서(moving left)를 이동하십시오.\n"},
       {"Read the notes (see the Tables Using Long Lists part).",
        "메모(Tables Using Long Lists 부분을 보십시오)를 읽으십시오.\n"},
