@@ -2833,7 +2833,7 @@ TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
   };
   const Case cases[] = {
       {"Check the totals (see above).", "합계(위 참조)를 확인하십시오.\n"},
-      {"The chart (see below) shows the sales.", "차트(아래 참조)는 판매를 표시합니다.\n"},
+      {"The chart (see below) shows the results.", "차트(아래 참조)는 결과를 표시합니다.\n"},
       {"Click the icon (white arrow) to open it.", "그것을 열려면 아이콘(흰 화살표)을 클릭하십시오.\n"},
       {"Change the style (color and underline) of the link.", "링크의 스타일(색상과 밑줄)을 변경하십시오.\n"},
       {"Open the shape (top triangle) now.", "이제 도형(맨 위의 삼각형)을 여십시오.\n"},
