@@ -163,6 +163,12 @@ bool ends_in(const std::string &korean, const char *end) {
 
 bool ends_sentence(const std::string &korean) { return ends_in(korean, kSentenceEndDa) || ends_in(korean, kSentenceEndO); }
 
+// Whether a note's Korean reads as a sentence or as a verb left at its stem
+// (향하, 되): what a noun, an adjective or a list of examples never is.
+bool reads_as_clause(const std::string &korean) {
+  return ends_sentence(korean) || ends_in(korean, kBareStemHa) || ends_in(korean, kBareStemDoe);
+}
+
 // A table translation with the part's tags and explanations around it: the
 // first tag in front of it and the others after it (a lone closing tag after
 // it), then every explanation.
@@ -315,8 +321,8 @@ bool keeps_marks(const std::string &english, const std::string &korean) {
 // either; a quoted example is a text shown as written, which a part of its
 // own would translate.
 std::string example_note_korean(const std::string &inner, std::size_t opener, const std::string &shown) {
-  if (shown == trimmed(inner.substr(opener)) || ends_sentence(shown) || ends_in(shown, kBareStemHa) ||
-      ends_in(shown, kBareStemDoe) || inner[opener] == '"' || !keeps_marks(inner.substr(opener), shown))
+  if (shown == trimmed(inner.substr(opener)) || reads_as_clause(shown) || inner[opener] == '"' ||
+      !keeps_marks(inner.substr(opener), shown))
     return "";
   std::size_t after = 0;
   if (word_from(inner, 0, &after) == "like" &&
@@ -379,9 +385,7 @@ bool is_noun_phrase_note(const std::string &inner) {
 // "" when it still holds English or reads as a sentence or a stem.
 std::string noun_phrase_note_korean(const std::string &inner) {
   std::string shown = note_part_korean("the " + inner);
-  if (shown.empty() || keeps_english(shown, true) || ends_sentence(shown) || ends_in(shown, kBareStemHa) ||
-      ends_in(shown, kBareStemDoe))
-    return "";
+  if (shown.empty() || keeps_english(shown, true) || reads_as_clause(shown)) return "";
   return shown;
 }
 
@@ -397,12 +401,22 @@ std::string see_note_korean(const std::string &inner) {
   if (place == "below") return kSeeNoteBelow;
   if (place == "above") return kSeeNoteAbove;
   if (place.empty() || place.find('(') != std::string::npos) return "";
+  // "see" before a question or a clause watches what happens ("see if it
+  // works", "see how to print"), and before a pronoun or "there" it names
+  // nothing to look up: only a noun phrase is a place to refer to.
+  std::size_t end = 0;
+  std::string head = word_from(place, 0, &end);
+  if (has_clause_word(place) ||
+      is_one_of(head, {"how", "what", "which", "who", "whom", "whether", "if", "why", "when", "where"}) ||
+      (end >= place.size() && is_one_of(head, {"it", "them", "him", "her", "this", "that", "these", "those",
+                                               "there", "here"})))
+    return "";
   // A title read word by word mixes its English and its Korean (현재 Page,
   // 참조 Using 가치 목록): only a name of one word may stay as written.
   std::string shown = note_part_korean(place);
   bool several_words = word_count(place.c_str()) > 1;
-  if (shown.empty() || shown == place || keeps_english(shown, several_words) || ends_sentence(shown) ||
-      ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe))
+  if (shown.empty() || shown == place || keeps_english(shown, several_words) || reads_as_clause(shown) ||
+      ends_in(shown, kSeeNotePlaceWhere))
     return "";
   return shown + kSeeNoteEnd;
 }
@@ -415,9 +429,7 @@ std::string note_korean(const std::string &inner) {
   std::string shown = note_part_korean(inner.substr(opener));
   if (opener > 0) shown = example_note_korean(inner, opener, shown);
   bool failed = shown.empty() || shown == trimmed(inner) || keeps_english(shown, false);
-  if (!failed && word_count(inner.c_str()) < 3 &&
-      (ends_sentence(shown) || ends_in(shown, kBareStemHa) || ends_in(shown, kBareStemDoe)))
-    failed = true;
+  if (!failed && word_count(inner.c_str()) < 3 && reads_as_clause(shown)) failed = true;
   if (!failed && ends_in(shown, kSentenceEndDa) && !has_clause_word(inner)) failed = true;
   // With "and" or "or" only a reading of the first word as a verb marks a
   // list of nouns ("color and underline"); a list of adjectives read as a
@@ -437,8 +449,10 @@ std::string note_korean(const std::string &inner) {
 std::string restated_note_korean(const std::string &inner) {
   std::size_t after = 0;
   std::string first = word_from(inner, 0, &after);
-  if (first == "that" && word_from(inner, after, &after) != "is,") return "";
-  if (first != "that" && first != "i.e.," && first != "i.e.") return "";
+  // A note may open with a capital as a sentence does (That is, two files).
+  bool that = first == "that" || first == "That";
+  if (that && word_from(inner, after, &after) != "is,") return "";
+  if (!that && first != "i.e.," && first != "i.e.") return "";
   std::string rest = trimmed(inner.substr(after));
   if (rest.empty() || !is_translatable_note(rest.c_str())) return "";
   std::string shown = note_korean(rest);

@@ -209,6 +209,11 @@ static const char *verb_list_coordinator(int p) {
   const int l = p - 1, r = p + 1, r2 = p + 2, r3 = p + 3, r4 = p + 4;
   if (cat(l) != sym::VERB || cat(r) != sym::VERB || !is_comma_at(r2) || !mark(r3, 214) || cat(r4) != sym::VERB)
     return nullptr;
+  // A list that follows a coordinator ("set the width, or select, insert,
+  // and delete columns") is the second half of a longer coordination: with
+  // its commas gone, the parse no longer read the first half as a command
+  // and made a statement of it.
+  if (l > 0 && mark(l - 1, 214)) return nullptr;
   const char *word = dict(first(r3));
   if (std::strcmp(word, "and") != 0 && std::strcmp(word, "or") != 0) return nullptr;
   const ParseNode *a = e(l, sym::VERB), *b = e(r, sym::VERB), *c = e(r4, sym::VERB);

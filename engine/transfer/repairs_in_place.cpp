@@ -38,6 +38,12 @@ void swap_cmods_particle(treenode *n) {
   } else if (match_category(n->POS, sym::VP) && equals_kword(n->particle, kCoordAnd)) {
     copy_kword(n->particle, kPredicateConnective);
   }
+  // A verb that holds a state ("hold down Shift, and then click") lasts
+  // while the next is done: 누르고 있는 상태에서 클릭하십시오, where
+  // 누르고 있은 다음 is no Korean and 누르고 있고 reads as two acts.
+  if (match_category(n->POS, sym::VP) && ends_with_kword(n->key, kHeldStateVerbEnding) &&
+      is_one_of_kwords(n->particle, kPredicateConnective, kPredicateConnectiveThen))
+    copy_kword(n->particle, kPredicateConnectiveWhileHeld);
 }
 
 void possessive_pronoun_base(char *out, std::size_t size, const char *kword) {

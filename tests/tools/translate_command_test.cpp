@@ -2769,6 +2769,9 @@ TEST(TranslateCommandTest, CoordinatedCommandsAndVerbs) {
       {"You can copy, move, or delete the rows.", "사용자는 행을 복사하거나 이동하거나 삭제할 수 있습니다.\n"},
       {"The user can edit, move and rename folders.", "사용자는 폴더를 편집하고 이동하고 이름을 바꿀 수 있습니다.\n"},
       {"Open the file, and you will see the list.", "파일을 여십시오. 그러면 사용자는 목록을 볼 것입니다.\n"},
+      // A key held down stays held while the next command is done.
+      {"Hold down Alt, and then drag the border.", "Alt 키를 누르고 있는 상태에서 테두리를 끄십시오.\n"},
+      {"Hold down Shift, and click the last row.", "Shift 키를 누르고 있는 상태에서 마지막 행을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2849,21 +2852,27 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
 // place and 참조, never the verb; a short noun phrase as a noun phrase even
 // where its first word could be a verb (삼각형을 top하십시오); "that is,"
 // as 즉. A participle opening a note is no noun, and "see" before a place
-// whose Korean would mix English with Korean keeps the note's own reading.
+// whose Korean would mix English with Korean, a clause or a pronoun keeps
+// the note's own reading.
 TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
       {"Check the totals (see above).", "합계(위 참조)를 확인하십시오.\n"},
-      {"The chart (see below) shows the sales.", "차트(아래 참조)는 판매를 표시합니다.\n"},
+      {"The chart (see below) shows the results.", "차트(아래 참조)는 결과를 표시합니다.\n"},
       {"Click the icon (white arrow) to open it.", "그것을 열려면 아이콘(흰 화살표)을 클릭하십시오.\n"},
       {"Change the style (color and underline) of the link.", "링크의 스타일(색상과 밑줄)을 변경하십시오.\n"},
       {"Open the shape (top triangle) now.", "이제 도형(맨 위의 삼각형)을 여십시오.\n"},
       {"Select the files (that is, two separate files).", "파일(즉, 별도 파일 두 개)을 선택하십시오.\n"},
+      {"Open the report (That is, the copy).", "보고서(즉, 복사본)를 여십시오.\n"},
       {"Move the cursor (moving left) now.", "이제 커서(moving left)를 이동하십시오.\n"},
       {"Read the notes (see the Tables Using Long Lists part).",
        "메모(Tables Using Long Lists 부분을 보십시오)를 읽으십시오.\n"},
+      // "see" before a clause watches what happens, and before a pronoun
+      // names nothing to look up: neither is a place and 참조.
+      {"Run the script (see if it runs).", "스크립트(그것이 실행되는지 보십시오)를 실행하십시오.\n"},
+      {"Print the page (see it).", "페이지(see it)를 인쇄하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
