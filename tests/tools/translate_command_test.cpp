@@ -3914,6 +3914,53 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
   expect_translations("translate", cases);
 }
 
+// Words that politics, economy and sports texts read otherwise than the
+// general field: each field's entry goes first there, and the general field
+// and the other fields keep the general meaning.
+TEST(TranslateCommandTest, PoliticsEconomyAndSportsReadTheirOwnSense) {
+  struct Case {
+    const char *field, *input, *expect;
+  };
+  const Case cases[] = {
+      {"general", "The dollar showed strength.", "달러는 강도를 보여 줬습니다.\n"},
+      {"economy", "The dollar showed strength.", "달러는 강세를 보여 줬습니다.\n"},
+      {"general", "Prices bounced.", "가격은 튀었습니다.\n"},
+      {"economy", "Prices bounced.", "가격은 반등했습니다.\n"},
+      {"economy", "The bank will shed jobs.", "은행은 일자리를 감축할 것입니다.\n"},
+      // A politics sense that waits for its object: hostages are freed, a
+      // product is released; an election conceded is lost "in" it (에서).
+      {"general", "The rebels released the hostages.", "반군은 인질을 출시했습니다.\n"},
+      {"politics", "The rebels released the hostages.", "반군은 인질을 석방했습니다.\n"},
+      {"politics", "The firm released a new phone.", "회사는 새 전화를 발표했습니다.\n"},
+      {"politics", "He conceded the election.", "그는 선거에서 패배를 인정했습니다.\n"},
+      {"politics", "He conceded the mistake.", "그는 실수를 인정했습니다.\n"},
+      {"politics", "His ratings fell.", "그의 지지율은 떨어졌습니다.\n"},
+      {"politics", "She won a larger share of the vote.", "그녀는 더 큰 득표율을 얻었습니다.\n"},
+      // The quarters of a game are no quarters of a year, and a sports
+      // compound keeps the general idiom that begins with its words.
+      {"economy", "They scored in the first quarter.", "그들은 1분기에 득점했습니다.\n"},
+      {"sports", "They scored in the first quarter.", "그들은 1쿼터에 득점했습니다.\n"},
+      {"sports", "The owner fired the coach.", "구단주는 감독을 해고했습니다.\n"},
+      {"sports", "She swam in the pool.", "그녀는 수영장에서 수영했습니다.\n"},
+      {"general", "The visitors scored twice.", "방문자는 두 번 득점했습니다.\n"},
+      {"sports", "The visitors scored twice.", "원정 팀은 두 번 득점했습니다.\n"},
+  };
+  std::map<std::string, std::vector<const Case *>> by_field;
+  for (const Case &c : cases) by_field[c.field].push_back(&c);
+  for (const auto &[field, rows] : by_field) {
+    std::vector<std::string> inputs;
+    for (const Case *c : rows) inputs.emplace_back(c->input);
+    int code = -1;
+    const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field " + field, inputs, code);
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(outs.size(), inputs.size()) << field;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(field + ": " + inputs[i]);
+      EXPECT_EQ(outs[i], rows[i]->expect);
+    }
+  }
+}
+
 // Everyday words that software says with a term of its own: the computer
 // field's entry goes before the general meaning, which every other text keeps.
 TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
