@@ -43,6 +43,20 @@ template <typename Case, std::size_t N> void expect_general_and_computer(const C
                   [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].computer); });
 }
 
+// Runs the rows of a table (each with its field, its input and the Korean it
+// expects) through one program per field, over that field's rows.
+template <typename Case, std::size_t N> void expect_translations_by_field(const Case (&cases)[N]) {
+  std::map<std::string, std::vector<const Case *>> by_field;
+  for (const Case &c : cases) by_field[c.field].push_back(&c);
+  for (const auto &[field, rows] : by_field) {
+    SCOPED_TRACE(field);
+    std::vector<std::string> inputs;
+    for (const Case *c : rows) inputs.emplace_back(c->input);
+    check_each_line("translate --field " + field, inputs,
+                    [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, rows[i]->expect); });
+  }
+}
+
 TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
   struct Case {
     const char *id, *args, *input, *expect;
@@ -530,21 +544,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"87", "The ribs of the hull are strong.", "선체의 늑골은 강합니다.\n"},
       {"87", "The cabin crew greeted the passengers.", "객실 승무원은 승객을 맞이했습니다.\n"},
   };
-  // One run per field, over that field's rows.
-  std::map<std::string, std::vector<const Case *>> by_field;
-  for (const Case &c : cases) by_field[c.field].push_back(&c);
-  for (const auto &[field, rows] : by_field) {
-    std::vector<std::string> inputs;
-    for (const Case *c : rows) inputs.emplace_back(c->input);
-    int code = -1;
-    const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field " + field, inputs, code);
-    EXPECT_EQ(code, 0);
-    ASSERT_EQ(outs.size(), inputs.size()) << field;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE(field + ": " + inputs[i]);
-      EXPECT_EQ(outs[i], rows[i]->expect);
-    }
-  }
+  expect_translations_by_field(cases);
 }
 
 }  // namespace
@@ -3945,20 +3945,7 @@ TEST(TranslateCommandTest, PoliticsEconomyAndSportsReadTheirOwnSense) {
       {"general", "The visitors scored twice.", "방문자는 두 번 득점했습니다.\n"},
       {"sports", "The visitors scored twice.", "원정 팀은 두 번 득점했습니다.\n"},
   };
-  std::map<std::string, std::vector<const Case *>> by_field;
-  for (const Case &c : cases) by_field[c.field].push_back(&c);
-  for (const auto &[field, rows] : by_field) {
-    std::vector<std::string> inputs;
-    for (const Case *c : rows) inputs.emplace_back(c->input);
-    int code = -1;
-    const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field " + field, inputs, code);
-    EXPECT_EQ(code, 0);
-    ASSERT_EQ(outs.size(), inputs.size()) << field;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE(field + ": " + inputs[i]);
-      EXPECT_EQ(outs[i], rows[i]->expect);
-    }
-  }
+  expect_translations_by_field(cases);
 }
 
 // Everyday words that software says with a term of its own: the computer
