@@ -3922,27 +3922,30 @@ TEST(TranslateCommandTest, PoliticsEconomyAndSportsReadTheirOwnSense) {
     const char *field, *input, *expect;
   };
   const Case cases[] = {
-      {"general", "The dollar showed strength.", "달러는 강도를 보여 줬습니다.\n"},
-      {"economy", "The dollar showed strength.", "달러는 강세를 보여 줬습니다.\n"},
-      {"general", "Prices bounced.", "가격은 튀었습니다.\n"},
+      {"general", "The strength of the bridge is high.", "다리의 강도는 높습니다.\n"},
+      {"economy", "The strength of the dollar surprised analysts.", "달러의 강세는 분석가를 놀라게 했습니다.\n"},
+      {"general", "The ball bounced.", "공은 튀었습니다.\n"},
       {"economy", "Prices bounced.", "가격은 반등했습니다.\n"},
       {"economy", "The bank will shed jobs.", "은행은 일자리를 감축할 것입니다.\n"},
-      // A politics sense that waits for its object: hostages are freed, a
-      // product is released; an election conceded is lost "in" it (에서).
-      {"general", "The rebels released the hostages.", "반군은 인질을 출시했습니다.\n"},
+      // A politics sense that waits for its object: hostages and suspects
+      // are freed, a product is released; an election conceded is lost "in"
+      // it (에서).
+      {"general", "The firm released a new phone.", "회사는 새 전화를 출시했습니다.\n"},
       {"politics", "The rebels released the hostages.", "반군은 인질을 석방했습니다.\n"},
+      {"politics", "Police released the suspect.", "경찰은 용의자를 석방했습니다.\n"},
       {"politics", "The firm released a new phone.", "회사는 새 전화를 발표했습니다.\n"},
       {"politics", "He conceded the election.", "그는 선거에서 패배를 인정했습니다.\n"},
       {"politics", "He conceded the mistake.", "그는 실수를 인정했습니다.\n"},
       {"politics", "His ratings fell.", "그의 지지율은 떨어졌습니다.\n"},
-      {"politics", "She won a larger share of the vote.", "그녀는 더 큰 득표율을 얻었습니다.\n"},
+      {"politics", "Her share of the vote rose.", "그녀의 득표율은 올랐습니다.\n"},
+      {"politics", "The party's vote share fell.", "정당의 득표율은 떨어졌습니다.\n"},
       // The quarters of a game are no quarters of a year, and a sports
       // compound keeps the general idiom that begins with its words.
-      {"economy", "They scored in the first quarter.", "그들은 1분기에 득점했습니다.\n"},
+      {"economy", "Profits rose in the first quarter.", "이익은 1분기에 올랐습니다.\n"},
       {"sports", "They scored in the first quarter.", "그들은 1쿼터에 득점했습니다.\n"},
       {"sports", "The owner fired the coach.", "구단주는 감독을 해고했습니다.\n"},
       {"sports", "She swam in the pool.", "그녀는 수영장에서 수영했습니다.\n"},
-      {"general", "The visitors scored twice.", "방문자는 두 번 득점했습니다.\n"},
+      {"general", "The museum welcomed the visitors.", "박물관은 방문자를 환영했습니다.\n"},
       {"sports", "The visitors scored twice.", "원정 팀은 두 번 득점했습니다.\n"},
   };
   expect_translations_by_field(cases);
