@@ -43,6 +43,20 @@ template <typename Case, std::size_t N> void expect_general_and_computer(const C
                   [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, cases[i].computer); });
 }
 
+// Runs the rows of a table (each with its field, its input and the Korean it
+// expects) through one program per field, over that field's rows.
+template <typename Case, std::size_t N> void expect_translations_by_field(const Case (&cases)[N]) {
+  std::map<std::string, std::vector<const Case *>> by_field;
+  for (const Case &c : cases) by_field[c.field].push_back(&c);
+  for (const auto &[field, rows] : by_field) {
+    SCOPED_TRACE(field);
+    std::vector<std::string> inputs;
+    for (const Case *c : rows) inputs.emplace_back(c->input);
+    check_each_line("translate --field " + field, inputs,
+                    [&](std::size_t i, const std::string &out) { EXPECT_EQ(out, rows[i]->expect); });
+  }
+}
+
 TEST(TranslateCommandTest, ArgumentsAndStandardInput) {
   struct Case {
     const char *id, *args, *input, *expect;
@@ -530,21 +544,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"87", "The ribs of the hull are strong.", "선체의 늑골은 강합니다.\n"},
       {"87", "The cabin crew greeted the passengers.", "객실 승무원은 승객을 맞이했습니다.\n"},
   };
-  // One run per field, over that field's rows.
-  std::map<std::string, std::vector<const Case *>> by_field;
-  for (const Case &c : cases) by_field[c.field].push_back(&c);
-  for (const auto &[field, rows] : by_field) {
-    std::vector<std::string> inputs;
-    for (const Case *c : rows) inputs.emplace_back(c->input);
-    int code = -1;
-    const std::vector<std::string> outs = vorlam_test::run_program_lines("translate --field " + field, inputs, code);
-    EXPECT_EQ(code, 0);
-    ASSERT_EQ(outs.size(), inputs.size()) << field;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      SCOPED_TRACE(field + ": " + inputs[i]);
-      EXPECT_EQ(outs[i], rows[i]->expect);
-    }
-  }
+  expect_translations_by_field(cases);
 }
 
 }  // namespace
@@ -4065,6 +4065,43 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
       {"The constructor built the bridge.", "건설업자는 다리를 건설했습니다.\n"},
   };
   expect_translations("translate", cases);
+}
+
+// Words that politics, economy and sports texts read otherwise than the
+// general field: each field's entry goes first there, and the general field
+// and the other fields keep the general meaning.
+TEST(TranslateCommandTest, PoliticsEconomyAndSportsReadTheirOwnSense) {
+  struct Case {
+    const char *field, *input, *expect;
+  };
+  const Case cases[] = {
+      {"general", "The strength of the bridge is high.", "다리의 강도는 높습니다.\n"},
+      {"economy", "The strength of the dollar surprised analysts.", "달러의 강세는 분석가를 놀라게 했습니다.\n"},
+      {"general", "The ball bounced.", "공은 튀었습니다.\n"},
+      {"economy", "Prices bounced.", "가격은 반등했습니다.\n"},
+      {"economy", "The bank will shed jobs.", "은행은 일자리를 감축할 것입니다.\n"},
+      // A politics sense that waits for its object: hostages and suspects
+      // are freed, a product is released; an election conceded is lost "in"
+      // it (에서).
+      {"general", "The firm released a new phone.", "회사는 새 전화를 출시했습니다.\n"},
+      {"politics", "The rebels released the hostages.", "반군은 인질을 석방했습니다.\n"},
+      {"politics", "Police released the suspect.", "경찰은 용의자를 석방했습니다.\n"},
+      {"politics", "The firm released a new phone.", "회사는 새 전화를 발표했습니다.\n"},
+      {"politics", "He conceded the election.", "그는 선거에서 패배를 인정했습니다.\n"},
+      {"politics", "He conceded the mistake.", "그는 실수를 인정했습니다.\n"},
+      {"politics", "His ratings fell.", "그의 지지율은 떨어졌습니다.\n"},
+      {"politics", "Her share of the vote rose.", "그녀의 득표율은 올랐습니다.\n"},
+      {"politics", "The party's vote share fell.", "정당의 득표율은 떨어졌습니다.\n"},
+      // The quarters of a game are no quarters of a year, and a sports
+      // compound keeps the general idiom that begins with its words.
+      {"economy", "Profits rose in the first quarter.", "이익은 1분기에 올랐습니다.\n"},
+      {"sports", "They scored in the first quarter.", "그들은 1쿼터에 득점했습니다.\n"},
+      {"sports", "The owner fired the coach.", "구단주는 감독을 해고했습니다.\n"},
+      {"sports", "She swam in the pool.", "그녀는 수영장에서 수영했습니다.\n"},
+      {"general", "The museum welcomed the visitors.", "박물관은 방문자를 환영했습니다.\n"},
+      {"sports", "The visitors scored twice.", "원정 팀은 두 번 득점했습니다.\n"},
+  };
+  expect_translations_by_field(cases);
 }
 
 // Everyday words that software says with a term of its own: the computer
