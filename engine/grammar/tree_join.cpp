@@ -344,16 +344,16 @@ void join_segment_trees(SegmentRecord *segment) {
       while (m->next != nullptr) m = m->next;
       ParseNode *copy = copy_parse_tree(t);
       if (copy->CAT == sym::VP && m->CAT == sym::SENT) copy->FUNC = m->FUNC;
-      if (want == sym::SENT && n == r->tree)
-        if (ParseNode *joined = coordinate_at_connective(n, copy, js->start)) {
-          r->tree = joined;
-          continue;
-        }
-      if (c == sym::VP && n == r->tree)
-        if (ParseNode *joined = coordinate_commands(n, copy, js->start)) {
-          r->tree = joined;
-          continue;
-        }
+      ParseNode *joined = nullptr;
+      if (want == sym::SENT && n == r->tree) joined = coordinate_at_connective(n, copy, js->start);
+      if (joined == nullptr && c == sym::VP && n == r->tree) joined = coordinate_commands(n, copy, js->start);
+      if (joined != nullptr) {
+        // One coordination now holds both segments: its tree covers every
+        // word from the host's first to the joined segment's last.
+        joined->LENGTH = js->end - host_span->start + 1;
+        r->tree = joined;
+        continue;
+      }
       m->next = copy;
     }
   }

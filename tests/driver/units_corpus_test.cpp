@@ -152,4 +152,19 @@ TEST(UnitsCorpusTest, SoOrOrAfterACommaCoordinatesTheSentences) {
   }
 }
 
+// Two commands cut apart at a comma and joined again as one coordination
+// make one sentence tree over every word, the comma included.
+TEST(UnitsCorpusTest, CommandsJoinedAtACommaSpanTheWholeSentence) {
+  ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message;
+  reset_sentence_caches();
+  const UnitsOutcome o = units_of("Open the file, and close the window.");
+  ASSERT_EQ(o.text.rfind("no tree", 0), std::string::npos);
+  const ParseNode *root = sentence_trees[0];
+  EXPECT_EQ(root->CAT, sym::SENT);
+  EXPECT_EQ(root->POS, sym::CONJ);
+  EXPECT_EQ(root->LENGTH, 8);
+  EXPECT_TRUE(o.held);
+  release_sent_pool();
+}
+
 }  // namespace
