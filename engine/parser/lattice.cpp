@@ -269,6 +269,16 @@ static int follows_then_link(int p) {
   return is_comma_at(p - 2) || (link != nullptr && strcasecmp(link->DICT, "and") == 0);
 }
 
+// The candidate of the highest prob at p (on equal prob the later one
+// wins); null for an empty slot.
+static const WordCandidate *highest_candidate(int p) {
+  const WordCandidate *best = word_lattice[p];
+  if (best == nullptr) return nullptr;
+  for (const WordCandidate *c = best->next; c != nullptr; c = c->next)
+    if (c->prob >= best->prob) best = c;
+  return best;
+}
+
 // The word at p comes right after "and" or "and then", and the sentence
 // opens with a verb in its base form before them: a command.
 static int follows_and_of_command(int p) {
@@ -276,10 +286,8 @@ static int follows_and_of_command(int p) {
   const ParseNode *w = first_leaf(q);
   if (w != nullptr && strcasecmp(w->DICT, "then") == 0) w = first_leaf(--q);
   if (w == nullptr || strcasecmp(w->DICT, "and") != 0 || q < 2) return 0;
-  const WordCandidate *best = word_lattice[0];
+  const WordCandidate *best = highest_candidate(0);
   if (best == nullptr) return 0;
-  for (const WordCandidate *c = best->next; c != nullptr; c = c->next)
-    if (c->prob >= best->prob) best = c;
   return best->category == sym::VERB && best->leaf != nullptr && test_indic(best->leaf, sym::INFFORM);
 }
 
@@ -287,9 +295,7 @@ static int follows_and_of_command(int p) {
 static int best_category(int p, const char **rule) {
   *rule = "";
   if (!in_use(p) || word_lattice[p] == nullptr) return 0;
-  const WordCandidate *best = word_lattice[p];
-  for (const WordCandidate *c = best->next; c != nullptr; c = c->next)
-    if (c->prob >= best->prob) best = c;  // on equal prob the later one wins
+  const WordCandidate *best = highest_candidate(p);
   int cat = best->category;
   if (word_lattice[p]->next == nullptr) {
     *rule = "single";

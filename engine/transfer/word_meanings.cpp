@@ -61,7 +61,13 @@ bool little_amount(const ParseNode *node) {
          in_list(noun->EPRED, kMeasured, static_cast<int>(sizeof kMeasured / sizeof kMeasured[0]));
 }
 
-bool is_multi_sentence() { return postparse_root != nullptr && std::strcmp(postparse_root->EPRED, "multi_sentence") == 0; }
+// The node the parser made to join two sentences, which has no word of its
+// own.
+static bool is_sentence_join(const ParseNode *node) {
+  return node != nullptr && std::strcmp(node->EPRED, "multi_sentence") == 0;
+}
+
+bool is_multi_sentence() { return is_sentence_join(postparse_root); }
 
 namespace {
 
@@ -278,8 +284,7 @@ void place_particle_by_verb(const ParseNode *node, char *meaning, std::size_t si
 // clause before it and is not the root.
 static bool heads_joined_sentence(const ParseNode *node) {
   const ParseNode *sentence = node->PARENT;
-  return is_multi_sentence() || (sentence != nullptr && sentence->PARENT != nullptr &&
-                                 std::strcmp(sentence->PARENT->EPRED, "multi_sentence") == 0);
+  return is_multi_sentence() || (sentence != nullptr && is_sentence_join(sentence->PARENT));
 }
 
 void adverb_meaning(ParseNode *node, const char *word) {
