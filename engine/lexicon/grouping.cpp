@@ -144,6 +144,32 @@ static int takes_no_object(const char *phrasal_lemma) {
   return e != nullptr && (e->text1 == nullptr || e->text1[0] == '\0' || std::strcmp(e->text1, "NIL") == 0);
 }
 
+// A phrasal verb that no verb dictionary, general or of a field, gives any
+// Korean ("end_up", "take_for", "run_by"): joined, its English would stand
+// in the Korean, so the verb keeps its own reading and the particle its own.
+// Each verb reading's lemma is asked ("lay off" is also the past of "lie"),
+// and the pair as written. Without a verb dictionary there is no one to ask
+// and the pair is joined.
+static int has_verb_entry(const char *phrasal) {
+  if (lookup_word_dic(phrasal, sym::VERB, nullptr) != nullptr) return 1;
+  for (int field : {kFieldPolitics, kFieldComputer, kFieldEconomy}) {
+    const int category = field_dic_category(field, 0);
+    if (category != 0 && lookup_word_dic(phrasal, category, nullptr) != nullptr) return 1;
+  }
+  return 0;
+}
+static int has_no_entry(const WordRec *verb_word, const WordRec *particle, const char *written) {
+  DicReader probe{};
+  if (!open_word_dic(written, sym::VERB, &probe)) return 0;
+  if (has_verb_entry(written)) return 0;
+  for (const RootNode *r = verb_word->readings; r != nullptr; r = r->next) {
+    char lemma[kWordTextSize];
+    copy_field(lemma, r->lemma);
+    if (r->pos == kPosVerb && append_joined(lemma, "_", particle->text) && has_verb_entry(lemma)) return 0;
+  }
+  return 1;
+}
+
 // The particle after the verb begins a phrase of time or place that the
 // phrasal verb does not take, so that it is the preposition of an adjunct of
 // the plain verb: "came in 1999", "came in May", "came in two hours",
@@ -239,6 +265,7 @@ int join_phrasal_verbs(WordRec *head) {
     int lemma_fits = verb != nullptr && append_joined(lemma, "_", n->text);
     if (verb != nullptr && verb != w->readings && !lemma_fits) continue;
     if (lemma_fits && (particle_opens_adjunct(n, lemma) || particle_bounds_amount(n, lemma))) continue;
+    if (has_no_entry(w, n, key)) continue;
     if (!join_two_words(w)) continue;
     if (verb == nullptr) continue;  // no verb reading: the readings stay as they are
     if (verb != w->readings) copy_field(verb->lemma, lemma);  // the first reading was joined already

@@ -3766,6 +3766,45 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
   expect_translations("translate", general);
 }
 
+// A colour, a letter case or italics after "in" says how a thing is shown,
+// typed or kept (빨간색으로, 대문자로), not where; inside the subject it tells
+// which thing (기울임꼴의 텍스트). A verb's own "A in B" sense keeps its place
+// reading for any other B (상자에, 창에). The joined prepositions that had no
+// entry take the one they now have, and a phrasal verb that no dictionary
+// gives Korean stays a verb and its preposition ("be run by": 에 의해
+// 실행되다), where joined its English stood in the Korean.
+TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Errors are shown in red.", "오류는 빨간색으로 표시됩니다.\n"},
+      {"The title appears in blue.", "제목은 파란색으로 표시됩니다.\n"},
+      {"Names are stored in lowercase.", "이름은 소문자로 저장됩니다.\n"},
+      {"Print the text in black.", "검은색으로 텍스트를 인쇄하십시오.\n"},
+      {"Type the name in uppercase.", "대문자로 이름을 입력하십시오.\n"},
+      {"Enter the password in lowercase.", "소문자로 암호를 입력하십시오.\n"},
+      {"Type the name in the box.", "상자에 이름을 입력하십시오.\n"},
+      {"Show the errors in red.", "빨간색으로 오류를 표시하십시오.\n"},
+      {"Show the file in the window.", "창에 파일을 표시하십시오.\n"},
+      {"The name is shown in italics.", "이름은 기울임꼴로 표시됩니다.\n"},
+      {"The text in italics is a link.", "기울임꼴의 텍스트는 링크입니다.\n"},
+      {"Further to your request, we sent the file.", "사용자의 요청에 따라 우리는 파일을 보냈습니다.\n"},
+      {"The shop across from the station is closed.", "역 맞은편의 상점은 닫혀 있습니다.\n"},
+      {"The panel adjacent to the toolbar shows the layers.", "도구 모음에 인접한 패널은 레이어를 표시합니다.\n"},
+      {"We arrived in advance of the meeting.", "우리는 회의에 앞서 도착했습니다.\n"},
+      {"Water came from above the ceiling.", "물은 천장 위에서 왔습니다.\n"},
+      {"The script can be run by a request.", "스크립트는 요청에 의해 실행될 수 있습니다.\n"},
+      {"We abide by the rules.", "우리는 규칙을 따릅니다.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+  // A phrasal verb that only a field's dictionary holds stays joined there.
+  const Case politics[] = {
+      {"He ran for office.", "그는 공직에 출마했습니다.\n"},
+  };
+  expect_translations("translate --field politics", politics);
+}
+
 // A joined preposition outside the scored list takes its dictionary's
 // postposition: the noun form under a noun (외부의, 옆의), the adverbial one
 // under a verb (안에서, 까지, 밖으로), also after the object of a verb of
