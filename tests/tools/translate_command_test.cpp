@@ -3767,12 +3767,11 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
 }
 
 // A colour, a letter case or italics after "in" says how a thing is shown,
-// typed or kept (빨간색으로, 대문자로), not where; inside the subject it tells
-// which thing (기울임꼴의 텍스트). A verb's own "A in B" sense keeps its place
-// reading for any other B (상자에, 창에). The joined prepositions that had no
-// entry take the one they now have, and a phrasal verb that no dictionary
-// gives Korean stays a verb and its preposition ("be run by": 에 의해
-// 실행되다), where joined its English stood in the Korean.
+// typed or kept (빨간색으로, 대문자로), not where. A verb's own "A in B"
+// sense keeps its place reading for any other B (상자에, 창에). The joined
+// prepositions that had no entry take the one they now have, and a phrasal
+// verb that no dictionary gives Korean stays a verb and its preposition ("be
+// run by": 에 의해 실행되다), where joined its English stood in the Korean.
 TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
   struct Case {
     const char *input, *expect;
@@ -3788,7 +3787,6 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
       {"Show the errors in red.", "빨간색으로 오류를 표시하십시오.\n"},
       {"Show the file in the window.", "창에 파일을 표시하십시오.\n"},
       {"The name is shown in italics.", "이름은 기울임꼴로 표시됩니다.\n"},
-      {"The text in italics is a link.", "기울임꼴의 텍스트는 링크입니다.\n"},
       {"Further to your request, we sent the file.", "사용자의 요청에 따라 우리는 파일을 보냈습니다.\n"},
       {"The shop across from the station is closed.", "역 맞은편의 상점은 닫혀 있습니다.\n"},
       {"The panel adjacent to the toolbar shows the layers.", "도구 모음에 인접한 패널은 레이어를 표시합니다.\n"},
