@@ -1294,8 +1294,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He was considered a genius.", "그는 천재로 간주됐습니다.\n"},
       {"The file was lost.", "파일은 분실됐습니다.\n"},
       {"The data was lost.", "데이터는 손실됐습니다.\n"},
-      // The 하 of "you have to" / "you need to" takes no honorific.
-      {"You need to specify a command.", "명령을 지정해야 합니다.\n"},
+      // The 하 of "you have to" / "you need to" takes no honorific, also
+      // where the reader is said (under another person's clause).
+      {"I think that you need to choose a folder.", "나는 사용자가 폴더를 선택해야 한다고 생각합니다.\n"},
+      {"You need to choose a folder.", "폴더를 선택해야 합니다.\n"},
       {"You had to restart the computer.", "컴퓨터를 다시 시작해야 했습니다.\n"},
       {"You must restart the computer.", "컴퓨터를 다시 시작해야 합니다.\n"},
       {"You open the file.", "파일을 엽니다.\n"},
