@@ -319,8 +319,11 @@ static bool word_holds_subject(const treenode *c) {
   return ends_with_kword(first, kSubjParticle) || ends_with_kword(first, kNounParticleFrom1);
 }
 
-// A clause with a subject of its own, written as a child or inside its word.
-static bool has_own_subject(treenode *c) { return child_of(c, sym::SUBJ) != nullptr || word_holds_subject(c); }
+// A clause with a subject of its own, written as a child or inside its word,
+// or the reader left unsaid.
+static bool has_own_subject(treenode *c) {
+  return child_of(c, sym::SUBJ) != nullptr || word_holds_subject(c) || reader_subject_unsaid(c);
+}
 
 void adjust_rank_by_relation(treenode *head, treenode *c) {
   const treenode *s_head = child_of(head, sym::SUBJ);

@@ -33,9 +33,11 @@ struct Clause {
   treenode *GP() const { return aux_rel_node(n, kAuxGrandparent); }
 
   bool first(int code) const { return aux_rel_feature(n, code, FIRST); }
-  bool second(int code) const { return aux_rel_feature(n, code, SECOND); }
+  // The reader left unsaid is still the subject the reading depends on.
+  bool unsaid_reader(int code) const { return code == SUBJ && reader_subject_unsaid(n); }
+  bool second(int code) const { return aux_rel_feature(n, code, SECOND) || unsaid_reader(code); }
   bool third(int code) const { return aux_rel_feature(n, code, THIRD); }
-  bool human(int code) const { return aux_rel_feature(n, code, HUMAN); }
+  bool human(int code) const { return aux_rel_feature(n, code, HUMAN) || unsaid_reader(code); }
   bool quesflag(int code) const { return aux_has_feature(aux_rel_node(n, code), QUESFLAG) != 0; }
   bool has(int code) const { return aux_has_rel(n, code); }
   bool named(int code, const char *word) const { return aux_rel_name(n, code, word); }

@@ -81,4 +81,18 @@ treenode *find_child_by_kword(treenode *node, const char *word) {
   return nullptr;
 }
 
+bool is_reader(const treenode *node) {
+  if (node == nullptr || node->child != nullptr) return false;
+  if (std::strcmp(node->name, "you") != 0 && std::strcmp(node->name, "your") != 0) return false;
+  return tree_feature(node, sym::M_ONLY) != 1 && tree_feature(node, sym::M_ALSO) != 1;
+}
+
+bool reader_subject_unsaid(const treenode *node) {
+  // A noun's own SECOND is its person ("you" itself), no mark.
+  if (node == nullptr || match_category(pos(node), sym::NP) || tree_feature(node, sym::SECOND) != 1) return false;
+  for (const treenode *c = node->child; c != nullptr && c != node; c = c->next)
+    if (c->relation == sym::SUBJ) return false;
+  return true;
+}
+
 }  // namespace vorlam

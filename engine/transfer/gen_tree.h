@@ -73,4 +73,16 @@ treenode *find_governing_verb(treenode *node, int with_adjectives);
 // The first child whose Korean word equals `word` (working form); null when none.
 treenode *find_child_by_kword(treenode *node, const char *word);
 
+// ---- the reader ----
+
+// "you" or "your" as the plain reader that software text addresses: the
+// word alone, with nothing of its own that singles him out ("only you",
+// "you too", a word hung under it).
+bool is_reader(const treenode *node);
+// A clause whose subject was the reader and went unsaid (버튼을 클릭하면,
+// not 사용자가 버튼을 클릭하시면): its head has no subject child and
+// carries SECOND, so that what is chosen by the person of the subject (the reading
+// of a modal, the place of a clause before the main subject) still sees him.
+bool reader_subject_unsaid(const treenode *node);
+
 }  // namespace vorlam

@@ -188,7 +188,47 @@ static void drop_asked_reader(treenode *node) {
   if (up != nullptr && (up->parent != nullptr || up->POS != sym::CS)) return;
   if (node->relation != sym::QUES || tree_feature(node, sym::HONOR) != 1) return;
   treenode *subject = find_child_relation(node, sym::SUBJ);
-  if (subject != nullptr && std::strcmp(subject->name, "you") == 0) delete_child(node, subject);
+  if (is_reader(subject) && std::strcmp(subject->name, "you") == 0) delete_child(node, subject);
+}
+
+// The subject of the nearest clause above the node, or null when there is
+// none or it is the reader left unsaid. The clauses above have had their
+// turn in the walk.
+static const treenode *subject_above(const treenode *node) {
+  for (treenode *up = node->parent; up != nullptr; up = up->parent) {
+    if (reader_subject_unsaid(up)) return nullptr;
+    const treenode *said = find_child_relation(up, sym::SUBJ);
+    if (said != nullptr) return said;
+  }
+  return nullptr;
+}
+
+// Software text addresses the reader without naming him: "When you click
+// the button" is 버튼을 클릭하면 and "your document" 문서, where 사용자가
+// ... 클릭하시면 and 사용자의 문서 name a third person. A reader who is the
+// subject of a statement's clause goes, and with him the honorific that
+// his verb took; the clause keeps the mark reader_subject_unsaid reads.
+// He stays where he is singled out (is_reader), where he is asked (the
+// question's own step), in a passive, whose subject generation moves, and
+// where another would read as the subject: in a relative clause on a
+// person ("the user that you added") and under another person's clause
+// ("I am glad that you came"). The owner "your" goes before a thing;
+// before a person ("your colleagues"), in a list ("you and your team") and
+// under a reader who stayed ("only you ... your notes") it says whose.
+static void leave_reader_unsaid(treenode *node) {
+  treenode *subject = find_child_relation(node, sym::SUBJ);
+  const treenode *above = subject_above(node);
+  const bool person_above = above != nullptr && tree_feature(above, sym::HUMAN) == 1;
+  if (is_reader(subject) && std::strcmp(subject->name, "you") == 0 && node->relation != sym::QUES &&
+      tree_feature(node, sym::PASSIV) != 1 && !person_above &&
+      !(node->relation == sym::RELCL && node->parent != nullptr && tree_feature(node->parent, sym::HUMAN) == 1)) {
+    delete_child(node, subject);
+    set_tree_feature(node, sym::SECOND, 1);
+  }
+  treenode *owner = find_child_relation(node, sym::POSS);
+  if (is_reader(owner) && std::strcmp(owner->name, "your") == 0 && node->relation != sym::CMODS &&
+      tree_feature(node, sym::HUMAN) != 1 && !(above != nullptr && std::strcmp(above->name, "you") == 0))
+    delete_child(node, owner);
 }
 
 void finish_sentence_tree(treenode *node) {
@@ -203,6 +243,7 @@ void finish_sentence_tree(treenode *node) {
   add_dummy_passive_subject(node);
   drop_lone_dummy_subject(node);
   drop_asked_reader(node);
+  leave_reader_unsaid(node);
   if (node == transfer_root && node->next != nullptr && !match_category(node->POS, sym::VP)) node->comma = 1;
   for (treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node) finish_sentence_tree(c);

@@ -207,7 +207,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Save the file.", "파일을 저장하십시오.\n"},
       // A machine is a computer only where software is spoken of.
       {"general", "The machine is on the table.", "기계는 탁자 위에 있습니다.\n"},
-      {"computer", "The file is on your machine.", "파일은 사용자의 컴퓨터에 있습니다.\n"},
+      {"computer", "The file is on your machine.", "파일은 컴퓨터에 있습니다.\n"},
       {"computer", "Select the fax machine.", "팩스기를 선택하십시오.\n"},
       {"general", "Click the submenu.", "하위 메뉴를 클릭하십시오.\n"},
       {"computer", "Click the submenu.", "하위 메뉴를 클릭하십시오.\n"},
@@ -265,8 +265,8 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "The empty set has no elements.", "공집합에는 요소가 없습니다.\n"},
       // A form's first and last name are 이름 and 성 in this field only:
       // elsewhere the first name in a list is as often the one that comes first.
-      {"computer", "Enter your first name and last name.", "사용자의 이름과 성을 입력하십시오.\n"},
-      {"computer", "Enter your first and last name.", "사용자의 이름과 성을 입력하십시오.\n"},
+      {"computer", "Enter your first name and last name.", "이름과 성을 입력하십시오.\n"},
+      {"computer", "Enter your first and last name.", "이름과 성을 입력하십시오.\n"},
       {"general", "Read the first name in the list.", "목록의 첫 번째 이름을 읽으십시오.\n"},
       // A straight or curved line connector is a connector, not a line.
       {"computer", "Draw a straight line connector.", "직선 연결자를 그리십시오.\n"},
@@ -650,7 +650,7 @@ TEST(TranslateCommandTest, AdjectivesWithAPredicativeMeaningOfTheirOwn) {
       {"The field is optimal for small files.", "분야는 작은 파일을 위해 최적입니다.\n"},
       // a predicate of a verb in 이 is no copula: conjugated as before
       {"The enclosed expression is empty.", "둘러싸인 표현은 비어 있습니다.\n"},
-      {"Enter your personal data.", "사용자의 개인 데이터를 입력하십시오.\n"},
+      {"Enter your personal data.", "개인 데이터를 입력하십시오.\n"},
       {"Show the recent changes.", "최근 변경을 보여 주십시오.\n"},
       {"Open the general settings.", "일반 설정을 여십시오.\n"},
       {"I like Korean food.", "나는 한국의 음식을 좋아합니다.\n"},
@@ -669,7 +669,7 @@ TEST(TranslateCommandTest, WordChoicesOfSavingAndDescribing) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Save your work.", "사용자의 작업을 저장하십시오.\n"},
+      {"Save your work.", "작업을 저장하십시오.\n"},
       {"Save the report.", "보고서를 저장하십시오.\n"},
       {"Save a life.", "생명을 구하십시오.\n"},
       {"Save money.", "돈을 절약하십시오.\n"},
@@ -818,9 +818,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He opened a file.", "그는 파일을 열었습니다.\n"},
       // "it" or "this" after a verb that can also link ("read", "take",
       // "run") is its object, with 을 (그것을 읽을 수), not a complement.
-      {"You can read it.", "사용자는 그것을 읽을 수 있습니다.\n"},
+      {"You can read it.", "그것을 읽을 수 있습니다.\n"},
       {"He took it.", "그는 그것을 가져갔습니다.\n"},
-      {"You can run this.", "사용자는 이것을 실행할 수 있습니다.\n"},
+      {"You can run this.", "이것을 실행할 수 있습니다.\n"},
       // A time before now is an adverbial with 전에, not 전 before the time.
       {"He came three days ago.", "그는 3일 전에 왔습니다.\n"},
       {"He came two hours ago.", "그는 두 시간 전에 왔습니다.\n"},
@@ -900,9 +900,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "need to" is an obligation as "have to" is, "want to" without an
       // object a wish for one's own action; the 하 of the obligation takes
       // no honorific for "you" (지정해야 하십니다 is not said).
-      {"You need to restart a computer.", "사용자는 컴퓨터를 다시 시작해야 합니다.\n"},
+      {"You need to restart a computer.", "컴퓨터를 다시 시작해야 합니다.\n"},
       {"He needs to save a file.", "그는 파일을 저장해야 합니다.\n"},
-      {"You do not need to save a file.", "사용자는 파일을 저장할 필요가 없습니다.\n"},
+      {"You do not need to save a file.", "파일을 저장할 필요가 없습니다.\n"},
       {"He does not have to save a file.", "그는 파일을 저장할 필요가 없습니다.\n"},
       {"I want to install a program.", "나는 프로그램을 설치하고 싶습니다.\n"},
       {"I wanted to open a file.", "나는 파일을 열고 싶었습니다.\n"},
@@ -915,9 +915,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"She began writing a letter.", "그녀는 편지를 작성하기 시작했습니다.\n"},
       // A past clause before 대로 or 곳마다 holds its tense in the adnominal
       // ending (지정하신 대로, 간 곳마다), not in 었.
-      {"Sort the list as you specified.", "사용자가 지정하신 대로 목록을 정렬하십시오.\n"},
+      {"Sort the list as you specified.", "지정한 대로 목록을 정렬하십시오.\n"},
       // An idiom's slot ("save A as B") does not take the subject of the clause after it.
-      {"Save a file as you specified.", "사용자가 지정하신 대로 파일을 저장하십시오.\n"},
+      {"Save a file as you specified.", "지정한 대로 파일을 저장하십시오.\n"},
       {"Wherever he went, people followed him.", "그가 간 곳마다 사람들은 그를 따라갔습니다.\n"},
       // A number counts after its noun with the counter of what it counts;
       // a unit takes the digits straight before it.
@@ -965,7 +965,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "continue" without an object is a happening (계속되다) of a thing, a
       // doing (계속하다) of a person, also when the person is the understood
       // doer of its infinitive.
-      {"If you want to continue, click Next.", "사용자가 계속하고 싶으면 Next를 클릭하십시오.\n"},
+      {"If you want to continue, click Next.", "계속하고 싶으면 Next를 클릭하십시오.\n"},
       {"Click OK to continue.", "계속하려면 확인을 클릭하십시오.\n"},
       {"He asked me to continue.", "그는 나에게 계속해 달라고 요청했습니다.\n"},
       {"The process continues.", "프로세스는 계속됩니다.\n"},
@@ -1005,10 +1005,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Click Cancel to close the dialog.", "대화 상자를 닫으려면 취소를 클릭하십시오.\n"},
       // The aim stays first, before the subject of the rest, as an opening
       // "if" clause does; "to be able to" has its action and is an aim too.
-      {"To save the file, you must click Save.", "파일을 저장하려면 사용자는 저장을 클릭해야 합니다.\n"},
+      {"To save the file, you must click Save.", "파일을 저장하려면 저장을 클릭해야 합니다.\n"},
       {"To use this option, the option must be selected.", "이 옵션을 사용하려면 그 옵션은 선택돼야 합니다.\n"},
       {"To be able to save the file, you must click Save.",
-       "파일을 저장할 수 있으려면 사용자는 저장을 클릭해야 합니다.\n"},
+       "파일을 저장할 수 있으려면 저장을 클릭해야 합니다.\n"},
       // The thing the reader means to act on is said as "a file to open" is
       // (열 파일), not 사용자가 열고 싶은 파일; another's wish keeps its
       // subject and 싶다.
@@ -1038,7 +1038,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"The download started.", "다운로드는 시작됐습니다.\n"},
       // "whether" with an infinitive is the same question (유지할지), and
       // alone, as an option's description, it names what is decided.
-      {"You can decide whether to keep the changes.", "사용자는 변경을 유지할지 결정할 수 있습니다.\n"},
+      {"You can decide whether to keep the changes.", "변경을 유지할지 결정할 수 있습니다.\n"},
       {"I do not know whether to go.", "나는 갈지 모릅니다.\n"},
       {"Whether to save the file.", "파일을 저장할지 여부.\n"},
       {"I do not know if it will rain.", "비가 올지 나는 모릅니다.\n"},
@@ -1178,7 +1178,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // 주셔서, our side said humbly: 저희), a thing given (정보에).
       {"Thank you for using our software.", "저희 소프트웨어를 사용해 주셔서 감사합니다.\n"},
       {"Thank you for downloading the file.", "파일을 다운로드해 주셔서 감사합니다.\n"},
-      {"Thank you for your interest in our products.", "저희 제품에 대한 사용자의 관심에 감사드립니다.\n"},
+      {"Thank you for your interest in our products.", "저희 제품에 대한 관심에 감사드립니다.\n"},
       // "a little" of what is measured is an amount (약간의), of a thing its size.
       {"He has a little money.", "그는 약간의 돈이 있습니다.\n"},
       {"Add a little water.", "약간의 물을 추가하십시오.\n"},
@@ -1217,8 +1217,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "or" after an instruction is what follows if it is not done (그렇지
       // 않으면), a sentence of its own; the node that joined the two has no
       // word (it once showed as "multi_sentence").
-      {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 사용자는 늦을 것입니다.\n"},
-      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 사용자는 그것을 잃을 것입니다.\n"},
+      {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 늦을 것입니다.\n"},
+      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 그것을 잃을 것입니다.\n"},
       // "or else" warns as "or" does, after a comma or without one; it was
       // a word the sentence could not start with, and the whole sentence
       // came back in English.
@@ -1244,7 +1244,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // the conjunction (file하save_that), and "except" the preposition.
       {"Save that file.", "그 파일을 저장하십시오.\n"},
       {"Delete everything except that file.", "그 파일을 제외한 모든 것을 삭제하십시오.\n"},
-      {"You can go provided that you return early.", "사용자가 일찍 돌아가시는 경우에 한해 사용자는 갈 수 있습니다.\n"},
+      {"You can go provided that you return early.", "일찍 돌아가는 경우에 한해 갈 수 있습니다.\n"},
       // "born" is the birth of the one born (태어났습니다), not the load
       // "bear" carries, which "borne" keeps (부담합니다).
       {"He was born in 1999.", "그는 1999년에 태어났습니다.\n"},
@@ -1294,11 +1294,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He was considered a genius.", "그는 천재로 간주됐습니다.\n"},
       {"The file was lost.", "파일은 분실됐습니다.\n"},
       {"The data was lost.", "데이터는 손실됐습니다.\n"},
-      // The 하 of "you have to" / "you need to" takes no honorific.
-      {"You need to specify a command.", "사용자는 명령을 지정해야 합니다.\n"},
-      {"You had to restart the computer.", "사용자는 컴퓨터를 다시 시작해야 했습니다.\n"},
-      {"You must restart the computer.", "사용자는 컴퓨터를 다시 시작해야 합니다.\n"},
-      {"You open the file.", "사용자는 파일을 여십니다.\n"},
+      // The 하 of "you have to" / "you need to" takes no honorific, also
+      // where the reader is said (under another person's clause).
+      {"I think that you need to choose a folder.", "나는 사용자가 폴더를 선택해야 한다고 생각합니다.\n"},
+      {"You need to choose a folder.", "폴더를 선택해야 합니다.\n"},
+      {"You had to restart the computer.", "컴퓨터를 다시 시작해야 했습니다.\n"},
+      {"You must restart the computer.", "컴퓨터를 다시 시작해야 합니다.\n"},
+      {"You open the file.", "파일을 엽니다.\n"},
       // A measure counts what it holds: 빵 한 덩어리, 차 두 잔, 와인 3병.
       {"This is a loaf of bread.", "이것은 빵 한 덩어리입니다.\n"},
       {"I drank two cups of tea.", "나는 차 두 잔을 마셨습니다.\n"},
@@ -1349,7 +1351,7 @@ TEST(TranslateCommandTest, ButtonLabelsAfterAControlVerb) {
       {"Click Ignore.", "무시를 클릭하십시오.\n"},
       {"Click Apply.", "적용을 클릭하십시오.\n"},
       {"Click Close to exit.", "종료하려면 닫기를 클릭하십시오.\n"},
-      {"Always save your work.", "항상 사용자의 작업을 저장하십시오.\n"},
+      {"Always save your work.", "항상 작업을 저장하십시오.\n"},
   };
   expect_translations("translate", cases);
 }
@@ -1469,7 +1471,7 @@ TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
   const Case cases[] = {
       {"To begin with, the file is lost.", "우선 파일은 분실됩니다.\n"},
       {"To tell the truth, I do not like it.", "사실을 말하자면 나는 그것을 좋아하지 않습니다.\n"},
-      {"To sum up, the program saves your work.", "요약하면 프로그램은 사용자의 작업을 저장합니다.\n"},
+      {"To sum up, the program saves your work.", "요약하면 프로그램은 작업을 저장합니다.\n"},
       {"To be honest, the tool is slow.", "솔직히 말하면 도구는 느립니다.\n"},
       {"To conclude, the tool is slow.", "결론적으로 도구는 느립니다.\n"},
       {"I want to tell the truth.", "나는 사실대로 말하고 싶습니다.\n"},
@@ -1697,7 +1699,7 @@ TEST(TranslateCommandTest, WhetherAsksEachOfItsAlternatives) {
       // "or" outside a question still joins its verbs into one choice, and
       // "when" over joined verbs stays the time of either deed.
       {"Save or close the file.", "파일을 저장하거나 닫으십시오.\n"},
-      {"When you add or remove text, save the file.", "사용자가 텍스트를 추가하거나 제거하실 때 파일을 저장하십시오.\n"},
+      {"When you add or remove text, save the file.", "텍스트를 추가하거나 제거할 때 파일을 저장하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -1856,7 +1858,7 @@ TEST(TranslateCommandTest, ParticiplesThatSpellAnotherVerbsBase) {
       {"The file can be found in the folder.", "파일은 폴더에서 찾을 수 있습니다.\n"},
       {"If the name is found, the program stops.", "이름이 발견되면 프로그램은 멈춥니다.\n"},
       {"No errors were found.", "아무 오류도 발견되지 않았습니다.\n"},
-      {"You can open the file.", "사용자는 파일을 열 수 있습니다.\n"},
+      {"You can open the file.", "파일을 열 수 있습니다.\n"},
   };
   expect_translations("translate", cases);
 }
@@ -1970,7 +1972,7 @@ TEST(TranslateCommandTest, LengthsOfTimeAfterIn) {
       {"The task was done in five minutes.", "작업은 5분 만에 완료됐습니다.\n"},
       {"He finished the work in an hour.", "그는 한 시간 만에 작업을 마쳤습니다.\n"},
       {"In 5 minutes, restart the computer.", "5분 후에 컴퓨터를 다시 시작하십시오.\n"},
-      {"In an hour you should restart the computer.", "한 시간 후에 사용자는 컴퓨터를 다시 시작해야 합니다.\n"},
+      {"In an hour you should restart the computer.", "한 시간 후에 컴퓨터를 다시 시작해야 합니다.\n"},
       {"It happened in 2020.", "그것은 2020년에 발생했습니다.\n"},
       {"I run in the morning.", "나는 아침에 달립니다.\n"},
   };
@@ -2081,7 +2083,7 @@ TEST(TranslateCommandTest, HowOftenWithEvery) {
       {"I walk every day.", "나는 매일 걷습니다.\n"},
       {"He calls every week.", "그는 매주 전화합니다.\n"},
       {"She runs every morning.", "그녀는 매일 아침 달립니다.\n"},
-      {"Back up your files every month.", "사용자의 파일을 매달 백업하십시오.\n"},
+      {"Back up your files every month.", "파일을 매달 백업하십시오.\n"},
       {"Every morning he walks.", "매일 아침 그는 걷습니다.\n"},
       {"Every week, we back up the files.", "매주 우리는 파일을 백업합니다.\n"},
       {"Every day is different.", "모든 날은 다릅니다.\n"},
@@ -2122,13 +2124,13 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Enter the name that you want.", "사용자가 원하시는 이름을 입력하십시오.\n"},
+      {"Enter the name that you want.", "원하는 이름을 입력하십시오.\n"},
       {"The file that I saved is large.", "내가 저장한 파일은 큽니다.\n"},
       {"The program that I installed works.", "내가 설치한 프로그램은 작동합니다.\n"},
       {"Select the folder that he created.", "그가 만든 폴더를 선택하십시오.\n"},
-      {"Close the windows that you opened.", "사용자가 여신 창을 닫으십시오.\n"},
+      {"Close the windows that you opened.", "연 창을 닫으십시오.\n"},
       {"The report that he printed was long.", "그가 인쇄한 보고서는 길었습니다.\n"},
-      {"Delete the options which you selected.", "사용자가 선택하신 옵션을 삭제하십시오.\n"},
+      {"Delete the options which you selected.", "선택한 옵션을 삭제하십시오.\n"},
       // The noun is the object of the infinitive: 열다, not 열리다; the
       // reader's own wish is the action alone (열 파일).
       {"Select the file that you want to open.", "열 파일을 선택하십시오.\n"},
@@ -2138,7 +2140,7 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"Select the file you want to open or close.", "열거나 닫을 파일을 선택하십시오.\n"},
       {"Select the file that he wants to open or close.", "그가 열거나 닫고 싶은 파일을 선택하십시오.\n"},
       {"This is the command that starts the program.", "이것은 프로그램을 실행하는 명령입니다.\n"},
-      {"Click the button so that you can save the file.", "사용자가 파일을 저장할 수 있도록 버튼을 클릭하십시오.\n"},
+      {"Click the button so that you can save the file.", "파일을 저장할 수 있도록 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -2152,12 +2154,12 @@ TEST(TranslateCommandTest, WishesInRelativeClausesKeepTheirTenseAndNegation) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Delete the files you wanted to keep.", "사용자가 유지하고 싶었던 파일을 삭제하십시오.\n"},
-      {"Delete the files you do not want to keep.", "사용자가 유지하고 싶지 않은 파일을 삭제하십시오.\n"},
-      {"Delete the files you did not want to keep.", "사용자가 유지하고 싶지 않았던 파일을 삭제하십시오.\n"},
+      {"Delete the files you wanted to keep.", "유지하고 싶었던 파일을 삭제하십시오.\n"},
+      {"Delete the files you do not want to keep.", "유지하고 싶지 않은 파일을 삭제하십시오.\n"},
+      {"Delete the files you did not want to keep.", "유지하고 싶지 않았던 파일을 삭제하십시오.\n"},
       {"Open the file he wants to open.", "그가 열고 싶은 파일을 여십시오.\n"},
       {"Open the files he wanted to open.", "그가 열고 싶었던 파일을 여십시오.\n"},
-      {"Open the file that you can open.", "사용자가 열 수 있는 파일을 여십시오.\n"},
+      {"Open the file that you can open.", "열 수 있는 파일을 여십시오.\n"},
       {"Delete the files that were not saved.", "저장되지 않은 파일을 삭제하십시오.\n"},
       {"Delete the files that are not large.", "크지 않은 파일을 삭제하십시오.\n"},
   };
@@ -2177,7 +2179,7 @@ TEST(TranslateCommandTest, WhenAfterANounOfTimeIsItsRelativeClause) {
       {"I remember the moment when he came.", "나는 그가 온 순간을 기억합니다.\n"},
       {"Write down the year when the file was created.", "파일이 만들어진 연도를 적으십시오.\n"},
       {"Save the file when it changes.", "그것이 바뀌면 파일을 저장하십시오.\n"},
-      {"Save time when you type.", "사용자가 입력하시면 시간을 절약하십시오.\n"},
+      {"Save time when you type.", "입력하면 시간을 절약하십시오.\n"},
       // An amount of time is how long the verb lasts.
       {"It takes a long time when the file is large.", "파일이 크면 긴 시간이 걸립니다.\n"},
   };
@@ -2257,7 +2259,7 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"He is missing the point.", "그는 요점을 놓치고 있습니다.\n"},
       {"Follow these steps.", "이 단계를 따르십시오.\n"},
       {"This is a file.", "이것은 파일입니다.\n"},
-      {"Save your work first.", "먼저 사용자의 작업을 저장하십시오.\n"},
+      {"Save your work first.", "먼저 작업을 저장하십시오.\n"},
       {"Select the first cell.", "첫 번째 셀을 선택하십시오.\n"},
       {"Open the third document.", "세 번째 문서를 여십시오.\n"},
       {"Select a new path.", "새 경로를 선택하십시오.\n"},
@@ -2557,9 +2559,9 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
       {"Ask him how to save the file.", "그에게 파일을 저장하는 방법을 물으십시오.\n"},
       // A passive phrase after an instruction tells what happens, no order.
       {"Select the option, and is saved when you close it.",
-       "옵션을 선택하십시오. 그리고 사용자가 그것을 닫으시면 그것은 저장됩니다.\n"},
+       "옵션을 선택하십시오. 그리고 그것을 닫으면 그것은 저장됩니다.\n"},
       {"Select the folder that you want, and is opened when you click it.",
-       "사용자가 원하시는 폴더를 선택하십시오. 그리고 사용자가 그것을 클릭하시면 그것은 열립니다.\n"},
+       "원하는 폴더를 선택하십시오. 그리고 그것을 클릭하면 그것은 열립니다.\n"},
       {"Tell him what to do.", "무엇을 할지 그에게 말하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -2590,7 +2592,7 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
   };
   const Case cases[] = {
       {"Save the report (see the table) before you close the window.",
-       "사용자가 창을 닫으시기 전에 보고서(표 참조)를 저장하십시오.\n"},
+       "창을 닫기 전에 보고서(표 참조)를 저장하십시오.\n"},
       {"Open the folder (for example, the folder of the project).",
        "폴더(예를 들어 프로젝트의 폴더)를 여십시오.\n"},
       {"Move the picture (drag it without pressing a key).", "그림(키를 누르지 않고 그것을 끄십시오)을 이동하십시오.\n"},
@@ -2631,7 +2633,7 @@ TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
   const Case cases[] = {
       {"Shift+click the cells.", "셀을 Shift 키를 누른 채 클릭하십시오.\n"},
       {"Ctrl+click the second image.", "두 번째 이미지를 Ctrl 키를 누른 채 클릭하십시오.\n"},
-      {"You can Alt+click the link.", "사용자는 링크를 Alt 키를 누른 채 클릭할 수 있습니다.\n"},
+      {"You can Alt+click the link.", "링크를 Alt 키를 누른 채 클릭할 수 있습니다.\n"},
       {"Pick a format (like PDF or HTML).", "형식(예: PDF나 HTML)을 고르십시오.\n"},
       {"Insert a shape (such as a cube or a sphere).", "도형(예: 정육면체나 구)을 삽입하십시오.\n"},
       {"Pick an image (e.g. a photo of the team).", "이미지(예: 팀의 사진)를 고르십시오.\n"},
@@ -2676,7 +2678,7 @@ TEST(TranslateCommandTest, PleaseSetOffByACommaIsTheSameRequest) {
       {"Sit down, please.", "앉으십시오.\n"},
       {"Restart the computer, please.", "컴퓨터를 다시 시작하십시오.\n"},
       {"Wait a second, please.", "잠시 기다리십시오.\n"},
-      {"Come in, if you please.", "사용자가 원하시면 들어오십시오.\n"},
+      {"Come in, if you please.", "원하면 들어오십시오.\n"},
   };
   expect_translations("translate", cases);
 }
@@ -2765,10 +2767,10 @@ TEST(TranslateCommandTest, CoordinatedCommandsAndVerbs) {
       {"Select a cell and then type a number.", "셀을 선택한 다음 숫자를 입력하십시오.\n"},
       {"Select the rows and then click Delete.", "행을 선택한 다음 삭제를 클릭하십시오.\n"},
       {"Save the page and close the window.", "페이지를 저장하고 창을 닫으십시오.\n"},
-      {"You can save the page and print it.", "사용자는 페이지를 저장하고 인쇄할 수 있습니다.\n"},
-      {"You can copy, move, or delete the rows.", "사용자는 행을 복사하거나 이동하거나 삭제할 수 있습니다.\n"},
+      {"You can save the page and print it.", "페이지를 저장하고 인쇄할 수 있습니다.\n"},
+      {"You can copy, move, or delete the rows.", "행을 복사하거나 이동하거나 삭제할 수 있습니다.\n"},
       {"The user can edit, move and rename folders.", "사용자는 폴더를 편집하고 이동하고 이름을 바꿀 수 있습니다.\n"},
-      {"Open the file, and you will see the list.", "파일을 여십시오. 그러면 사용자는 목록을 볼 것입니다.\n"},
+      {"Open the file, and you will see the list.", "파일을 여십시오. 그러면 목록을 볼 것입니다.\n"},
       // A key held down stays held while the next command is done.
       {"Hold down Alt, and then drag the border.", "Alt 키를 누르고 있는 상태에서 테두리를 끄십시오.\n"},
       {"Hold down Shift, and click the last row.", "Shift 키를 누르고 있는 상태에서 마지막 행을 클릭하십시오.\n"},
@@ -2819,14 +2821,13 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
   };
   const Case cases[] = {
       {"Opens the Style dialog, where you can choose a menu, a toolbar, or an event.",
-       "스타일 대화 상자를 엽니다. 그곳에서 사용자는 메뉴나 도구 모음이나 이벤트를 선택할 수 있습니다.\n"},
+       "스타일 대화 상자를 엽니다. 그곳에서 메뉴나 도구 모음이나 이벤트를 선택할 수 있습니다.\n"},
       {"Opens the Options dialog, where you can edit the layout, background, footer and header of the page.",
-       "옵션 대화 상자를 엽니다. 그곳에서 사용자는 페이지의 레이아웃, 배경, 바닥글과 머리글을 편집할 수 "
-       "있습니다.\n"},
+       "옵션 대화 상자를 엽니다. 그곳에서 페이지의 레이아웃, 배경, 바닥글과 머리글을 편집할 수 있습니다.\n"},
       {"Opens the dialog, which lists a menu, a toolbar, or an event.",
        "대화 상자를 엽니다. 그런데 그것은 메뉴나 도구 모음이나 이벤트를 나열합니다.\n"},
       {"Opens the Color dialog, where you can pick the color that you want to use for the border.",
-       "색상 대화 상자를 엽니다. 사용자는 테두리에 사용할 색상을 그곳에서 고를 수 있습니다.\n"},
+       "색상 대화 상자를 엽니다. 테두리에 사용할 색상을 그곳에서 고를 수 있습니다.\n"},
       {"The rows can also be sorted with the buttons on the toolbar of the window.",
        "창의 도구 모음의 버튼으로 행을 또한 정렬할 수 있습니다.\n"},
       {"Some of the filters open a dialog.", "필터 중 일부는 대화 상자를 엽니다.\n"},
@@ -2887,7 +2888,7 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
   const Case cases[] = {
       {"To print the page, open the file, and then click Print.",
        "페이지를 인쇄하려면 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
-      {"If you want, open the file, then close it.", "사용자가 원하시면 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
+      {"If you want, open the file, then close it.", "원하면 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
       {"First, open the file, then close it.", "먼저 파일을 열고 그것을 닫으십시오.\n"},
   };
   expect_translations("translate", cases);
@@ -2908,7 +2909,7 @@ TEST(TranslateCommandTest, KeptListItemsAreSaidAsTheyStand) {
       {"The file could not be opened, for example, a wrong name, a long path, a missing folder, a locked drive.",
        "없었습니다. 잘못된 이름, 긴 경로, 누락된 폴더, 잠긴 드라이브\n"},
       {"Only names, numbers, short words, long words, and texts are allowed.", "허용됩니다. 짧은 단어, 긴 단어\n"},
-      {"You have selected a picture, a table, a chart, or a text box in your slide.", "선택하셨습니다. 차트\n"},
+      {"You have selected a picture, a table, a chart, or a text box in your slide.", "선택했습니다. 차트\n"},
   };
   std::vector<std::string> inputs;
   for (const Case &c : cases) inputs.emplace_back(c.input);
@@ -3028,7 +3029,7 @@ TEST(TranslateCommandTest, BoundedAmountsAndContents) {
   };
   const Case cases[] = {
       {"Delete at most 5 images.", "이미지 최대 5개를 삭제하십시오.\n"},
-      {"You can open at most three windows.", "사용자는 창 최대 세 개를 열 수 있습니다.\n"},
+      {"You can open at most three windows.", "창 최대 세 개를 열 수 있습니다.\n"},
       {"Delete about 20 images.", "이미지 약 20개를 삭제하십시오.\n"},
       {"Wait about 10 minutes.", "약 10분 동안 기다리십시오.\n"},
       // An adverb proper leads the count said before the noun.
@@ -3246,13 +3247,13 @@ TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
       {"Enter a value other than zero.", "영을 제외한 값을 입력하십시오.\n"},
       {"It shows how the file is saved.", "그것은 파일이 저장되는 방법을 표시합니다.\n"},
       {"The dialog shows how to add a user.", "대화 상자는 사용자를 추가하는 방법을 표시합니다.\n"},
-      {"You can change how the icons are arranged.", "사용자는 아이콘이 배치되는 방법을 변경할 수 있습니다.\n"},
+      {"You can change how the icons are arranged.", "아이콘이 배치되는 방법을 변경할 수 있습니다.\n"},
       {"The preview shows how the text will be split.", "미리 보기는 텍스트가 어떻게 분할될지 표시합니다.\n"},
       {"Tell me how it works.", "나에게 그것이 작동하는 방법을 말하십시오.\n"},
       // "here" after the noun of "there is" says where the thing is, not
       // which thing (여기에 있는 프린터가 있다).
       {"There used to be a printer here.", "예전에 프린터가 여기에 있었습니다.\n"},
-      {"There is a file here that you need.", "사용자가 필요로 하시는 파일이 여기에 있습니다.\n"},
+      {"There is a file here that you need.", "필요로 하는 파일이 여기에 있습니다.\n"},
       // A feeling caused by something is said of its cause, not as a
       // passive with an agent (결과에 의해 놀라게 해졌습니다).
       {"I was surprised by the result.", "나는 결과에 놀랐습니다.\n"},
@@ -3345,8 +3346,8 @@ TEST(TranslateCommandTest, PartialNegationsAndHardly) {
       {"The file was not saved.", "파일은 저장되지 않았습니다.\n"},
       {"Never mind.", "신경 쓰지 마십시오.\n"},
       {"Never mind", "신경 쓰지 마십시오\n"},
-      {"You do not always have to restart the computer.", "사용자가 항상 컴퓨터를 다시 시작해야 하는 것은 아닙니다.\n"},
-      {"You do not necessarily need a license.", "사용자가 반드시 라이선스를 필요로 하시는 것은 아닙니다.\n"},
+      {"You do not always have to restart the computer.", "항상 컴퓨터를 다시 시작해야 하는 것은 아닙니다.\n"},
+      {"You do not necessarily need a license.", "반드시 라이선스를 필요로 하는 것은 아닙니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -3432,10 +3433,10 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       {"They used to play games.", "그들은 게임을 하곤 했습니다.\n"},
       {"I am used to the noise.", "나는 소음에 익숙합니다.\n"},
       {"She was used to the cold.", "그녀는 추위에 익숙했습니다.\n"},
-      {"You will get used to the noise.", "사용자는 소음에 익숙해질 것입니다.\n"},
+      {"You will get used to the noise.", "소음에 익숙해질 것입니다.\n"},
       {"We used the table to store data.", "우리는 데이터를 저장하는 데 표를 사용했습니다.\n"},
       {"Double-click the variable that you used to define the condition.",
-       "사용자가 조건을 지정하기 위해 사용하신 변수를 더블 클릭하십시오.\n"},
+       "조건을 지정하기 위해 사용한 변수를 더블 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
   const std::vector<std::string> others = {"Are you sure he wants to quit?", "Are you sure you want an apple?"};
@@ -3655,9 +3656,9 @@ TEST(TranslateCommandTest, FormsBeforeANounAndGivenThings) {
       {"Hide the visible layer.", "표시되는 레이어를 숨기십시오.\n"},
       {"The rows that will be removed are marked.", "제거될 행은 표시됩니다.\n"},
       {"Notes that will not be kept are shown.", "유지되지 않을 메모는 표시됩니다.\n"},
-      {"You can no longer open the report.", "사용자는 더 이상 보고서를 열 수 없습니다.\n"},
+      {"You can no longer open the report.", "더 이상 보고서를 열 수 없습니다.\n"},
       {"The page will no longer be shown.", "페이지는 더 이상 표시되지 않을 것입니다.\n"},
-      {"You cannot delete the file anymore.", "사용자는 파일을 더 이상 삭제할 수 없습니다.\n"},
+      {"You cannot delete the file anymore.", "파일을 더 이상 삭제할 수 없습니다.\n"},
       {"The option is no longer supported.", "옵션은 더 이상 지원되지 않습니다.\n"},
       {"Type the due date.", "만기일을 입력하십시오.\n"},
       {"The user is shown a warning.", "경고가 사용자에게 표시됩니다.\n"},
@@ -3738,8 +3739,8 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
       {"The top of the page cannot be reached.", "페이지의 위쪽에 도달할 수 없습니다.\n"},
       {"The photo can be found here.", "사진은 여기에서 찾을 수 있습니다.\n"},
       {"Can the log be found there?", "로그를 거기에서 찾을 수 있습니까?\n"},
-      {"Type your password here.", "사용자의 암호를 여기에 입력하십시오.\n"},
-      {"Here you can also type a note.", "여기에서 사용자는 또한 메모를 입력할 수 있습니다.\n"},
+      {"Type your password here.", "암호를 여기에 입력하십시오.\n"},
+      {"Here you can also type a note.", "여기에서 또한 메모를 입력할 수 있습니다.\n"},
       {"Click here to close the window.", "창을 닫으려면 여기를 클릭하십시오.\n"},
       {"Do not click there.", "거기를 클릭하지 마십시오.\n"},
       {"Come here.", "여기로 오십시오.\n"},
@@ -3827,7 +3828,7 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
       {"Macros are run from within the editor.", "매크로는 편집기 안에서 실행됩니다.\n"},
       {"Keep the values up until the end.", "끝까지 값을 유지하십시오.\n"},
       {"The result is independent of the order.", "결과는 순서와 관계없습니다.\n"},
-      {"Sort the rows according to the rules that you set.", "사용자가 정하시는 규칙에 따라 행을 정렬하십시오.\n"},
+      {"Sort the rows according to the rules that you set.", "정하는 규칙에 따라 행을 정렬하십시오.\n"},
       {"Apart from the title, the page is empty.", "제목 외에 페이지는 비어 있습니다.\n"},
       {"The lamp is outside of the room.", "램프는 방 밖에 있습니다.\n"},
   };
@@ -3894,6 +3895,40 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
       {"The nurse could not be reached.", "간호사에게 연락할 수 없었습니다.\n"},
       // Outside software texts "Here is" may point at a place.
       {"Here is the station.", "여기는 역입니다.\n"},
+  };
+  expect_translations("translate", general);
+}
+
+// Software text leaves the reader it addresses unsaid: a "you" subject of a
+// main, adverbial or relative clause goes with the honorific of its verb,
+// and "your" before a thing goes; an instruction keeps 십시오 and a question
+// to the reader its 시겠. The modal still reads him as its subject (닫아야
+// 합니다, not 닫을 것입니다), and a clause he did stays before the main
+// subject. He stays in a list with another, as the one spoken to or asked,
+// and in a relative clause on a person, whose head would read as its
+// subject.
+TEST(TranslateCommandTest, ReaderLeftUnsaid) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"When you press the key, a menu opens.", "키를 누르면 메뉴가 열립니다.\n"},
+      {"You can also print the page.", "또한 페이지를 인쇄할 수 있습니다.\n"},
+      {"Choose the color you want.", "원하는 색상을 선택하십시오.\n"},
+      {"The files that you opened are listed.", "연 파일은 나열됩니다.\n"},
+      {"You must save the file before you close it.", "그것을 닫기 전에 파일을 저장해야 합니다.\n"},
+      {"You should close the window.", "창을 닫아야 합니다.\n"},
+      {"The program closes after you log out.", "로그아웃한 후에 프로그램은 닫힙니다.\n"},
+      {"Delete your old files.", "오래된 파일을 삭제하십시오.\n"},
+      {"Do you want to print the page?", "페이지를 인쇄하시겠습니까?\n"},
+      {"You and your friends can edit the page.", "사용자와 사용자의 친구는 페이지를 편집할 수 있습니다.\n"},
+      {"The program asks you for a password.", "프로그램은 사용자에게 암호를 요청합니다.\n"},
+      {"The person that you invited cannot open the page.", "사용자가 초대하신 사람은 페이지를 열 수 없습니다.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+  const Case general[] = {
+      {"If you are tired, you should rest.", "피곤하면 쉬어야 합니다.\n"},
+      {"You look happy.", "행복해 보입니다.\n"},
   };
   expect_translations("translate", general);
 }
@@ -4213,8 +4248,8 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
       {"The formatting bar is hidden.", "서식 모음은 숨겨져 있습니다.\n", "서식 도구 모음은 숨겨져 있습니다.\n"},
       {"Open the data table of the chart.", "도표의 데이터 표를 여십시오.\n",
        "차트의 데이터 테이블을 여십시오.\n"},
-      {"Install the app on your mobile device.", "사용자의 모바일 장치에 앱을 설치하십시오.\n",
-       "사용자의 모바일 기기에 앱을 설치하십시오.\n"},
+      {"Install the app on your mobile device.", "모바일 장치에 앱을 설치하십시오.\n",
+       "모바일 기기에 앱을 설치하십시오.\n"},
       {"Enter a new interest rate.", "새 금리를 입력하십시오.\n", "새 이자율을 입력하십시오.\n"},
       // The line area weighs its preposition as an area: 에서, not the 을
       // that "in" takes before a line.
@@ -4273,7 +4308,7 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
       // A compound whose last word is also a verb in -s keeps that verb
       // where the sentence needs it.
       {"Open the app store.", "앱 스토어를 여십시오.\n"},
-      {"The app stores your settings.", "앱은 사용자의 설정을 저장합니다.\n"},
+      {"The app stores your settings.", "앱은 설정을 저장합니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
