@@ -3722,6 +3722,29 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
   expect_translations("translate --field computer", computer);
 }
 
+// References and notes: a numbered part of a text counts after its number
+// (5장, 3절, 2단계, 10페이지) while a table or a figure keeps its name first;
+// "see" sends the reader to a place (참조하다) or to a person to ask
+// (에게 문의하다) and keeps 보다 for what is seen.
+TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"For details, see Chapter 7.", "자세한 내용은 7장을 참조하십시오.\n"},
+      {"Chapter 2 lists the options.", "2장은 옵션을 나열합니다.\n"},
+      {"Print Section 4.", "4절을 인쇄하십시오.\n"},
+      {"Print page 12.", "12페이지를 인쇄하십시오.\n"},
+      {"Repeat step 3.", "3단계를 반복하십시오.\n"},
+      {"See Figure 6.", "그림 6을 참조하십시오.\n"},
+      {"Open Table 8.", "표 8을 여십시오.\n"},
+      {"If the error remains, see your administrator.", "오류가 남으면 사용자의 관리자에게 문의하십시오.\n"},
+      {"See the manual.", "설명서를 참조하십시오.\n"},
+      {"You can see the picture.", "사용자는 그림을 볼 수 있습니다.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
 // Particles and words that the verb's phrase gives: a passive under "could
 // not" made active keeps the particle of "reach A" (서버에); "here" and
 // "there" take the particle of place of their verb, 를 as the spot clicked,
