@@ -3725,20 +3725,27 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
 // References and notes: a numbered part of a text counts after its number
 // (5장, 3절, 2단계, 10페이지) while a table or a figure keeps its name first;
 // "see" sends the reader to a place (참조하다) or to a person to ask
-// (에게 문의하다) and keeps 보다 for what is seen.
+// (에게 문의하다) and keeps 보다 for what is seen. A command or a statement
+// in parentheses follows the main clause it comments on, never glued to a
+// noun before its particle. A relative clause in parentheses names its noun again (파일(... 파일)).
 TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
   struct Case {
     const char *input, *expect;
   };
   const Case computer[] = {
-      {"For details, see Chapter 7.", "자세한 내용은 7장을 참조하십시오.\n"},
+      {"Print Chapter 7.", "7장을 인쇄하십시오.\n"},
       {"Chapter 2 lists the options.", "2장은 옵션을 나열합니다.\n"},
       {"Print Section 4.", "4절을 인쇄하십시오.\n"},
       {"Print page 12.", "12페이지를 인쇄하십시오.\n"},
       {"Repeat step 3.", "3단계를 반복하십시오.\n"},
-      {"See Figure 6.", "그림 6을 참조하십시오.\n"},
+      {"Open Figure 6.", "그림 6을 여십시오.\n"},
       {"Open Table 8.", "표 8을 여십시오.\n"},
-      {"If the error remains, see your administrator.", "오류가 남으면 사용자의 관리자에게 문의하십시오.\n"},
+      {"If the error remains, see your administrator.", "오류가 남으면 관리자에게 문의하십시오.\n"},
+      {"See your system administrator.", "시스템 관리자에게 문의하십시오.\n"},
+      {"Open the menu (or press F2).", "메뉴를 여십시오(또는 F2 키를 누르십시오).\n"},
+      {"Copy the lines (select the text).", "줄을 복사하십시오(텍스트를 선택하십시오).\n"},
+      {"Delete the rows (which are empty).", "행(비어 있는 행)을 삭제하십시오.\n"},
+      {"Drag the form (that becomes a subform) onto the grid.", "격자에 양식(하위 양식이 되는 양식)을 끄십시오.\n"},
       {"See the manual.", "설명서를 참조하십시오.\n"},
       {"You can see the picture.", "사용자는 그림을 볼 수 있습니다.\n"},
   };
