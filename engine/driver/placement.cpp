@@ -127,6 +127,14 @@ int tag_explanation(int k, const char *anchor) {
   return 0;
 }
 
+// 1 when the node's clause, that of the nearest verb at or above it, heads
+// the sentence.
+int in_main_clause(const ParseNode *node) {
+  const ParseNode *verb = node;
+  while (verb != nullptr && verb->POS != sym::VERB) verb = verb->PARENT;
+  return verb != nullptr && verb->PARENT == nullptr ? 1 : 0;
+}
+
 }  // namespace
 
 std::string wrap_tag_text(int k, const std::string &text) {
@@ -175,6 +183,14 @@ void place_explanations(ParseNode *root) {
     ParseNode *node = find_head_word_node(after, note_words[k], root);
     if (node == nullptr) {
       copy_field(note_words[k], kNotFoundZun);  // put back at the end
+      continue;
+    }
+    // A command or a statement in parentheses after a word of the main
+    // clause comments on the whole clause: glued to the word it would read
+    // as the word's own text (버튼(또는 Enter 키를 누르십시오)을), so it
+    // goes to the end of the sentence.
+    if (note_clauses[k] && in_main_clause(node)) {
+      copy_field(note_words[k], kNotFoundZun);
       continue;
     }
     after = node->DINDEX;

@@ -40,6 +40,7 @@ char *note_outputs[kNoteOutputSlots];
 int note_bracket;
 int note_brackets[kMaxExplanations];
 int note_done;
+int note_clauses[kMaxExplanations];
 int at_word_count;
 char at_words[kMaxAtWords][kRecordedWordSize];
 int column_mode;
@@ -133,12 +134,15 @@ std::string trimmed(const std::string &s) {
   return s.substr(a, b - a);
 }
 
+bool ends_sentence(const std::string &korean);
+
 void set_note_output(int slot, const std::string &text) { note_outputs[slot] = sent_copy_text(text.c_str()); }
 
 // The explanations' outputs, each in the brackets it was written in.
 void make_note_outputs() {
   for (int k = 0; k < note_count; ++k) {
     std::string text = note_shown_text(k);
+    note_clauses[k] = note_brackets[k] == 1 && text != note_texts[k] && ends_sentence(text);
     // Translators write a parenthesis right after its word (값(양수)은).
     set_note_output(k, note_brackets[k] == 1 ? "(" + text + ")" : " -- " + text + " --");
   }
@@ -213,7 +217,13 @@ void put_back_pieces(const std::string &kept, std::string &out) {
   }
   for (int k = 0; k < note_count; ++k) {
     if (note_placed[k]) continue;
-    out += std::string(" ").append(note_outputs[k]);
+    if (note_clauses[k] && out.size() > 1 && out.back() == '.' && out[out.size() - 2] != ' ') {
+      // A clause of a note closes the sentence it comments on, before its
+      // final mark (클릭하십시오(또는 Enter 키를 누르십시오).).
+      out.insert(out.size() - 1, note_outputs[k]);
+    } else {
+      out += std::string(" ").append(note_outputs[k]);
+    }
     copy_field(note_words[k], kNotFoundZun);
     note_placed[k] = 1;
   }
@@ -373,6 +383,10 @@ bool is_noun_phrase_note(const std::string &inner) {
     if (i == 0 || inner[i - 1] == ' ') ++words;
   }
   if (words < 2 || words > 4 || has_clause_word(inner)) return false;
+  // An article right after the first word makes that word a verb with its
+  // object ("select the text"), a command and no noun phrase.
+  std::size_t next_end = 0;
+  if (is_one_of(word_from(inner, at, &next_end), {"a", "an", "the"})) return false;
   if (is_simple_preposition(first) || (first.size() > 2 && first.compare(first.size() - 2, 2, "ly") == 0) ||
       (first.size() > 4 && first.compare(first.size() - 3, 3, "ing") == 0))
     return false;
@@ -459,6 +473,24 @@ std::string restated_note_korean(const std::string &inner) {
   return shown.empty() ? "" : kRestatedNoteOpener + shown;
 }
 
+// The Korean of a note that is a relative clause of the word before it
+// ("file (which you saved earlier)"): the clause has no Korean without the
+// noun it modifies, so the note names the noun again with the clause before
+// it (파일(이전에 저장한 파일)); "" for any other note, after a word that is
+// no plain noun, and when the noun phrase keeps English or reads as a
+// sentence.
+std::string relative_note_korean(const std::string &head, const std::string &inner) {
+  std::size_t after = 0;
+  if (!is_one_of(word_from(inner, 0, &after), {"which", "that", "who"}) || after >= inner.size()) return "";
+  if (word_from(inner, after, &after) == "is,") return "";  // "that is," restates
+  if (head.empty() || is_simple_preposition(head) || is_one_of(head, {"a", "an", "the", "and", "or"})) return "";
+  for (char c : head)
+    if (c < 'a' || c > 'z') return "";
+  std::string shown = note_part_korean("the " + head + " " + inner);
+  if (shown.empty() || keeps_english(shown, false) || reads_as_clause(shown)) return "";
+  return shown;
+}
+
 // Translates every parenthesized phrase or clause of `part` as a part of its
 // own into note_translations, before the part's own tables are filled: the
 // inner translations use the same tables. Parentheses inside them stay as
@@ -480,10 +512,12 @@ void translate_parenthesized(const char *part) {
     std::size_t close = closing_paren(text, i);
     std::size_t to = close == std::string::npos ? text.size() : close;
     std::string inner = text.substr(i + 1, to - i - 1);
+    std::string head = recorded_form(word_before(text, i));
     i = to;
     if (inner.size() >= kExplanationSize) continue;
     std::string shown = see_note_korean(inner);
     if (shown.empty()) shown = restated_note_korean(inner);
+    if (shown.empty()) shown = relative_note_korean(head, inner);
     if (shown.empty() && is_translatable_note(inner.c_str())) shown = note_korean(inner);
     if (shown.empty()) continue;
     found.push_back({inner, shown});
@@ -540,7 +574,7 @@ void reset_segment_state() {
   }
   for (int k = 0; k < kMaxExplanations; ++k) {
     note_texts[k][0] = note_words[k][0] = '\0';
-    note_placed[k] = note_brackets[k] = 0;
+    note_placed[k] = note_brackets[k] = note_clauses[k] = 0;
   }
   for (char *&output : note_outputs) output = nullptr;
 }

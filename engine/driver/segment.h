@@ -74,6 +74,9 @@ extern char *note_outputs[kNoteOutputSlots];
 extern int note_bracket;  // bracket of the last explanation taken out: 1 parentheses, 2 dashes
 extern int note_brackets[kMaxExplanations];  // the bracket of each explanation
 extern int note_done;     // explanations place_explanations has handled
+// 1 for an explanation whose Korean is a clause of its own (a command or a
+// statement: "or press Enter"); it follows the clause it comments on.
+extern int note_clauses[kMaxExplanations];
 
 // The Korean of the part's parenthesized phrases and clauses, each translated
 // as a part of its own before the part itself; an explanation whose text is

@@ -490,6 +490,68 @@ static void join_measure(treenode *head) {
   mark_counted_new(head);
 }
 
+// 1 when the text is a number that names a part of a text: digits, or
+// digits joined by single dots (8.1.2).
+static int is_part_number(const char *text) {
+  if (!std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
+  for (const char *p = text; *p != '\0'; ++p) {
+    if (std::isdigit(static_cast<unsigned char>(*p))) continue;
+    if (*p != '.' || !std::isdigit(static_cast<unsigned char>(p[1]))) return 0;
+  }
+  return 1;
+}
+
+// The row of kNumberedParts for an English noun, null when it has none.
+static const char *numbered_part_counter(const char *english) {
+  char name[32];
+  copy_field(name, english);
+  str_lower(name);
+  for (const auto &row : kNumberedParts)
+    if (std::strcmp(name, row[0]) == 0) return row[1];
+  return nullptr;
+}
+
+// The one child of `head` that modifies it before a noun (NMODS or AMODS),
+// a word with nothing under it; null when it has none or more than one.
+static treenode *only_noun_modifier(treenode *head) {
+  treenode *found = nullptr;
+  for (treenode *c = head->child; c != nullptr; c = c->next) {
+    if (c == head || (c->relation != sym::NMODS && c->relation != sym::AMODS)) continue;
+    if (found != nullptr || c->child != nullptr) return nullptr;
+    found = c;
+  }
+  return found;
+}
+
+// "Chapter 5", "step 2", "Section 8.1.2": the parse makes the number the
+// head and the part's name its modifier, or the other way round, which
+// read 장 5 and 구역 8.1.2; Korean counts the part after the number (5장,
+// 2단계, 8.1.2절). Only a bare name and a bare number join: "the last
+// chapter" or "5 and 6" is left as it is.
+static void join_numbered_part(treenode *head) {
+  if (head->POS != sym::NOUN) return;
+  treenode *other = only_noun_modifier(head);
+  if (other == nullptr || other->POS != sym::NOUN) return;
+  const treenode *number = head, *part = other;
+  if (!is_part_number(head->name)) {
+    number = other;
+    part = head;
+  }
+  if (!is_part_number(number->name) || std::strcmp(number->key, number->name) != 0 ||
+      is_part_number(part->name))
+    return;
+  const char *row = numbered_part_counter(part->name);
+  if (row == nullptr) return;
+  char text[kNumberTextSize], counter[32];
+  copy_kword(counter, row);
+  copy_field(text, number->name);
+  str_append(text, counter);
+  if (std::strlen(text) >= sizeof head->key) return;
+  transfer_trace("NUM: '%s' numbers '%s'\n", number->name, part->name);
+  copy_field(head->key, text);
+  delete_child(head, other);
+}
+
 void join_counted_number(treenode *head) {
   treenode *adverb = nullptr;
   treenode *n = counting_number_with(head, &adverb);
@@ -610,6 +672,7 @@ void join_counted_numbers(treenode *node) {
   for (treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node) join_counted_numbers(c);
   join_measure(node);
+  join_numbered_part(node);
   join_counted_number(node);
 }
 

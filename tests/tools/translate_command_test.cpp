@@ -2583,9 +2583,11 @@ TEST(TranslateCommandTest, CommandLineOptionsAreNoDashes) {
 
 // What a parenthesis explains is Korean too, translated as a phrase or a
 // clause of its own and kept after the word it explains (a noun's before its
-// particle); codes, key names, names and "(s)" stay as written, and so do a
-// relative clause without its noun, a single word read as a sentence and a
-// phrase without a clause's word read as a statement.
+// particle), or, when it is a command or a statement about a word of the
+// main clause, after that clause; a relative clause names its noun again
+// (표(사용자가 만드신 표)). Codes, key names, names and "(s)" stay as
+// written, and so do a single word read as a sentence and a phrase without
+// a clause's word read as a statement.
 TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
   struct Case {
     const char *input, *expect;
@@ -2595,22 +2597,22 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
        "창을 닫기 전에 보고서(표 참조)를 저장하십시오.\n"},
       {"Open the folder (for example, the folder of the project).",
        "폴더(예를 들어 프로젝트의 폴더)를 여십시오.\n"},
-      {"Move the picture (drag it without pressing a key).", "그림(키를 누르지 않고 그것을 끄십시오)을 이동하십시오.\n"},
+      {"Move the picture (drag it without pressing a key).", "그림을 이동하십시오(키를 누르지 않고 그것을 끄십시오).\n"},
       {"Delete the old files (at least).", "오래된 파일(적어도)을 삭제하십시오.\n"},
       {"Save the document (see the notes (in the appendix)).",
-       "문서(메모(in the appendix)를 보십시오)를 저장하십시오.\n"},
+       "문서를 저장하십시오(메모(in the appendix)를 보십시오).\n"},
       {"Select the file(s) that you want to copy.", "복사할 파일(s)을 선택하십시오.\n"},
       {"Press the key (Ctrl+S) to save the file.", "파일을 저장하려면 키(Ctrl+S)를 누르십시오.\n"},
       {"Add the items (Visual Basic for Applications) to the list.",
        "목록에 항목(Visual Basic for Applications)을 추가하십시오.\n"},
-      {"Copy the table (that you created) to the document.", "문서에 표(that you created)를 복사하십시오.\n"},
+      {"Copy the table (that you created) to the document.", "문서에 표(사용자가 만드신 표)를 복사하십시오.\n"},
       {"Open the picture (left) in the window.", "창에 있는 그림(left)을 여십시오.\n"},
       // A noun or an adjective phrase read as a statement, or a lone "-ing"
       // word come back as a verb's stem, stays as written; a clause with
       // its subject is shown.
       {"Open the file (absolute or relative) now.", "이제 파일(absolute or relative)을 여십시오.\n"},
       {"Open the picture (heading) in the window.", "창에 있는 그림(heading)을 여십시오.\n"},
-      {"Open the file (it is enabled by default) now.", "이제 파일(그것은 기본적으로 활성화됩니다)을 여십시오.\n"},
+      {"Open the file (it is enabled by default) now.", "이제 파일을 여십시오(그것은 기본적으로 활성화됩니다).\n"},
       // A phrase opened by "not" loses its negation in a part of its own,
       // and one whose Korean still holds English is no translation.
       {"Select the 2 in the cell (not in the input line).", "셀(not in the input line)의 2를 선택하십시오.\n"},
@@ -2854,7 +2856,7 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
 // where its first word could be a verb (삼각형을 top하십시오); "that is,"
 // as 즉. A participle opening a note is no noun, and "see" before a place
 // whose Korean would mix English with Korean, a clause or a pronoun keeps
-// the note's own reading.
+// the note's own reading (a command, after its clause).
 TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
   struct Case {
     const char *input, *expect;
@@ -2869,10 +2871,10 @@ TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
       {"Open the report (That is, the copy).", "보고서(즉, 복사본)를 여십시오.\n"},
       {"Move the cursor (moving left) now.", "이제 커서(moving left)를 이동하십시오.\n"},
       {"Read the notes (see the Tables Using Long Lists part).",
-       "메모(Tables Using Long Lists 부분을 보십시오)를 읽으십시오.\n"},
+       "메모를 읽으십시오(Tables Using Long Lists 부분을 보십시오).\n"},
       // "see" before a clause watches what happens, and before a pronoun
       // names nothing to look up: neither is a place and 참조.
-      {"Run the script (see if it runs).", "스크립트(그것이 실행되는지 보십시오)를 실행하십시오.\n"},
+      {"Run the script (see if it runs).", "스크립트를 실행하십시오(그것이 실행되는지 보십시오).\n"},
       {"Print the page (see it).", "페이지(see it)를 인쇄하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -3719,6 +3721,37 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
       {"Go to the nurse.", "간호사에게 가십시오.\n"},
       {"Go to the tab.", "탭으로 이동하십시오.\n"},
       {"Display the clip art.", "클립 아트를 표시하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
+// References and notes: a numbered part of a text counts after its number
+// (5장, 3절, 2단계, 10페이지) while a table or a figure keeps its name first;
+// "see" sends the reader to a place (참조하다) or to a person to ask
+// (에게 문의하다) and keeps 보다 for what is seen. A command or a statement
+// in parentheses follows the main clause it comments on, never glued to a
+// noun before its particle. A relative clause in parentheses names its noun again (파일(... 파일)).
+TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Print Chapter 7.", "7장을 인쇄하십시오.\n"},
+      {"Chapter 2 lists the options.", "2장은 옵션을 나열합니다.\n"},
+      {"Print Section 4.", "4절을 인쇄하십시오.\n"},
+      {"Print page 12.", "12페이지를 인쇄하십시오.\n"},
+      {"Repeat step 3.", "3단계를 반복하십시오.\n"},
+      {"Open Figure 6.", "그림 6을 여십시오.\n"},
+      {"Open Table 8.", "표 8을 여십시오.\n"},
+      {"If the error remains, see your administrator.", "오류가 남으면 관리자에게 문의하십시오.\n"},
+      {"See your system administrator.", "시스템 관리자에게 문의하십시오.\n"},
+      {"Open the menu (or press F2).", "메뉴를 여십시오(또는 F2 키를 누르십시오).\n"},
+      {"Copy the lines (select the text).", "줄을 복사하십시오(텍스트를 선택하십시오).\n"},
+      {"Save the data (open the file).", "데이터를 저장하십시오(파일을 여십시오).\n"},
+      {"Delete the rows (which are empty).", "행(비어 있는 행)을 삭제하십시오.\n"},
+      {"Drag the form (that becomes a subform) onto the grid.", "격자에 양식(하위 양식이 되는 양식)을 끄십시오.\n"},
+      {"See the manual.", "설명서를 참조하십시오.\n"},
+      {"You can see the picture.", "사용자는 그림을 볼 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
