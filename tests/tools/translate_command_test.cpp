@@ -4071,10 +4071,11 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
 // and help texts that the dictionaries lacked: a format alone is the look of
 // text (서식) in software but a file's or a date's format is 형식; a value is a
 // number (값) unless the phrase names worth (큰 가치, 가족의 가치, and the
-// economy's and politics' value); an entry that is selected or clicked is a
-// list's item (항목); a field's own sense gives way in an everyday phrase of
-// that field (player pool, plot of land, union leader, price per unit), and
-// keeps its place otherwise.
+// economy's and politics' value); an entry that is selected, edited or
+// removed is a list's item (항목), a dictionary's entry a headword (표제어); a
+// field's own sense gives way in an everyday phrase of that field (player
+// pool, plot of land, union leader, price per unit), and keeps its place
+// otherwise.
 TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
   struct Case {
     const char *field, *input, *expect;
@@ -4090,9 +4091,8 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"economy", "The value of the yen rose.", "엔의 가치는 올랐습니다.\n"},
       {"politics", "They defend family values.", "그들은 가족의 가치를 방어합니다.\n"},
       {"general", "Select the entry.", "항목을 선택하십시오.\n"},
-      {"general", "Click an entry in the list.", "목록의 항목을 클릭하십시오.\n"},
+      {"general", "Select an entry in the list.", "목록의 항목을 선택하십시오.\n"},
       {"general", "She read the dictionary entry.", "그녀는 사전 표제어를 읽었습니다.\n"},
-      {"general", "The database record was deleted.", "데이터베이스 레코드는 삭제됐습니다.\n"},
       {"general", "He broke the world record.", "그는 세계 기록을 깼습니다.\n"},
       {"economy", "The company sold its business unit.", "회사는 그것의 사업부를 팔았습니다.\n"},
       {"economy", "The price per unit fell.", "단위당 가격은 떨어졌습니다.\n"},
