@@ -1057,12 +1057,12 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A time conjunction before a participle clause opens a subordinate
       // clause of it, before or after the main clause (저장할 때, 입력하는
       // 동안); "before" and "after" take the gerund as a preposition does.
-      {"When saving a file, select a format.", "파일을 저장할 때 형식을 선택하십시오.\n"},
-      {"Select a format when saving a file.", "파일을 저장할 때 형식을 선택하십시오.\n"},
+      {"When saving a file, select a file format.", "파일을 저장할 때 파일 형식을 선택하십시오.\n"},
+      {"Select a file format when saving a file.", "파일을 저장할 때 파일 형식을 선택하십시오.\n"},
       {"Values are used when specifying web pages.", "값은 웹 페이지를 지정할 때 사용됩니다.\n"},
       {"Press a key while typing.", "입력하는 동안 키를 누르십시오.\n"},
       {"While typing, press a key.", "입력하는 동안 키를 누르십시오.\n"},
-      {"Select a format before saving a file.", "파일을 저장하기 전에 형식을 선택하십시오.\n"},
+      {"Select a file format before saving a file.", "파일을 저장하기 전에 파일 형식을 선택하십시오.\n"},
       {"After installing a program, restart a computer.", "프로그램을 설치한 후에 컴퓨터를 다시 시작하십시오.\n"},
       // A conjunction before a bare participle or adjective opens a clause
       // whose subject and "be" are understood; an adjective reading with a
@@ -2636,13 +2636,13 @@ TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
       {"Shift+click the cells.", "셀을 Shift 키를 누른 채 클릭하십시오.\n"},
       {"Ctrl+click the second image.", "두 번째 이미지를 Ctrl 키를 누른 채 클릭하십시오.\n"},
       {"You can Alt+click the link.", "링크를 Alt 키를 누른 채 클릭할 수 있습니다.\n"},
-      {"Pick a format (like PDF or HTML).", "형식(예: PDF나 HTML)을 고르십시오.\n"},
+      {"Pick a file format (like PDF or HTML).", "파일 형식(예: PDF나 HTML)을 고르십시오.\n"},
       {"Insert a shape (such as a cube or a sphere).", "도형(예: 정육면체나 구)을 삽입하십시오.\n"},
       {"Pick an image (e.g. a photo of the team).", "이미지(예: 팀의 사진)를 고르십시오.\n"},
       {"Save the page (like the first one) now.", "이제 페이지(like the first one)를 저장하십시오.\n"},
       {"Type a label (like \"Total - East\").", "레이블(like \"Total - East\")을 입력하십시오.\n"},
       // Examples whose Korean alone lost a comma or a sign stay as written.
-      {"Pick a format (like PDF, HTML or RTF).", "형식(like PDF, HTML or RTF)을 고르십시오.\n"},
+      {"Pick a file format (like PDF, HTML or RTF).", "파일 형식(like PDF, HTML or RTF)을 고르십시오.\n"},
       {"Do not type signs (like # or %).", "기호(like # or %)를 입력하지 마십시오.\n"},
       // The existence 있다 says its past before a noun as an adjective does.
       {"Close the window that was there.", "거기에 있던 창을 닫으십시오.\n"},
@@ -2841,8 +2841,8 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
       // A list that cannot join the clause's last noun (a compound noun
       // before it) would be dropped with the clause made a sentence of its
       // own: the sentence stays as written rather than lose words.
-      {"Opens the Style dialog, where you can choose a menu entry, a toolbar, or an event.",
-       "Opens the Style dialog, where you can choose a menu entry, a toolbar, or an event.\n"},
+      {"Opens the Style dialog, where you can choose a list item, a toolbar, or an event.",
+       "Opens the Style dialog, where you can choose a list item, a toolbar, or an event.\n"},
       // Nor when the clause's noun stands in a tree on the chain, not in the
       // sentence's head tree: that tree would be dropped.
       {"Opens the panel, where you pick a color, the fonts and the sizes are listed.",
@@ -4172,6 +4172,57 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
   expect_translations("translate", cases);
 }
 
+// Nouns whose Korean depends on the words around them, and words of software
+// and help texts that the dictionaries lacked: a format alone is the look of
+// text (서식) in software but a file's or a date's format is 형식; a value is a
+// number (값) unless the phrase names worth (큰 가치, 가족의 가치, and the
+// economy's and politics' value); an entry that is selected, edited or
+// removed is a list's item (항목), a dictionary's entry a headword (표제어); a
+// field's own sense gives way in an everyday phrase of that field (player
+// pool, plot of land, union leader, price per unit), and keeps its place
+// otherwise.
+TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
+  struct Case {
+    const char *field, *input, *expect;
+  };
+  const Case cases[] = {
+      {"computer", "Apply the format to the cells.", "셀에 서식을 적용하십시오.\n"},
+      {"computer", "The file format is not supported.", "파일 형식은 지원되지 않습니다.\n"},
+      {"computer", "Convert the image format.", "이미지 형식을 변환하십시오.\n"},
+      {"computer", "Change the date format.", "날짜 형식을 변경하십시오.\n"},
+      {"general", "Change the format of the report.", "보고서의 형식을 변경하십시오.\n"},
+      {"general", "Measure the value again.", "다시 값을 측정하십시오.\n"},
+      {"general", "Education has great value.", "교육에는 큰 가치가 있습니다.\n"},
+      {"economy", "The value of the yen rose.", "엔의 가치는 올랐습니다.\n"},
+      {"politics", "They defend family values.", "그들은 가족의 가치를 방어합니다.\n"},
+      {"general", "Select the entry.", "항목을 선택하십시오.\n"},
+      {"general", "Select an entry in the list.", "목록의 항목을 선택하십시오.\n"},
+      {"general", "She read the dictionary entry.", "그녀는 사전 표제어를 읽었습니다.\n"},
+      {"general", "He broke the world record.", "그는 세계 기록을 깼습니다.\n"},
+      {"economy", "The company sold its business unit.", "회사는 그것의 사업부를 팔았습니다.\n"},
+      {"economy", "The price per unit fell.", "단위당 가격은 떨어졌습니다.\n"},
+      {"economy", "It was a turning point for the bank.", "그것은 은행의 전환점이었습니다.\n"},
+      {"sports", "The club has a large player pool.", "클럽에는 큰 선수층이 있습니다.\n"},
+      {"sports", "There was a pool of water on the court.", "코트에 물웅덩이가 있었습니다.\n"},
+      {"computer", "He bought a plot of land.", "그는 토지 구획을 샀습니다.\n"},
+      {"computer", "The plot shows the data.", "플롯은 데이터를 표시합니다.\n"},
+      {"computer", "The union leader spoke.", "노조 위원장은 말했습니다.\n"},
+      {"computer", "Returns the union of two sets.", "집합 두 개의 합집합을 반환합니다.\n"},
+      // Words the dictionaries lacked: hyphenated prefixes, and adjectives
+      // and verbs of version control, databases and help texts.
+      {"computer", "The login was re-enabled.", "로그인은 다시 활성화됐습니다.\n"},
+      {"computer", "The co-authors agree.", "공동 작성자는 동의합니다.\n"},
+      {"computer", "Provide a non-null name.", "널이 아닌 이름을 제공하십시오.\n"},
+      {"computer", "Sunday is a non-working day.", "일요일은 근무하지 않는 날입니다.\n"},
+      {"computer", "You have unmerged files.", "병합하지 않은 파일이 있습니다.\n"},
+      {"computer", "Some entries are not selectable.", "일부 항목은 선택할 수 없습니다.\n"},
+      {"computer", "Slants the selected text.", "선택한 텍스트를 기울입니다.\n"},
+      {"computer", "You can choose the fields interactively.", "사용자는 필드를 대화형으로 선택할 수 있습니다.\n"},
+      {"computer", "Run the antivirus program.", "바이러스 백신 프로그램을 실행하십시오.\n"},
+  };
+  expect_translations_by_field(cases);
+}
+
 // Words that politics, economy and sports texts read otherwise than the
 // general field: each field's entry goes first there, and the general field
 // and the other fields keep the general meaning.
@@ -4346,8 +4397,8 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
   expect_translations("translate --field computer", computer);
 }
 
-// A format of numbers or of numbering is their look (서식), where a format
-// alone stays the kind of a file (형식); and the compounds of a
+// A format of numbers or of numbering is their look (서식), as a format
+// alone is, while a file's format is its kind (형식); and the compounds of a
 // spreadsheet's functions that read wrong word by word.
 TEST(TranslateCommandTest, ComputerFieldTermsByNeighbourWord) {
   struct Case {
