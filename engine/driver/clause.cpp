@@ -123,7 +123,7 @@ int divide_into_segments(const char *text, WordRec *words) {
   mark_not_only_but_also();
   drop_either_before_verbs();
   drop_degree_that_before_verbs();
-  drop_verbs_of_plural_nouns();
+  drop_refused_readings();
   lattice_marks_pass();
   and_to_pass(text);
   merge_no_matter_wh(text);

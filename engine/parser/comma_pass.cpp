@@ -198,27 +198,83 @@ int comma_to_word(int i, const char *word) {
   return 1;
 }
 
-// "copy, move, or delete the rows": three bare verbs in the same form, the
-// comma after the second right before the list's "and" or "or". The commas
-// join the verbs of one predicate, which share the subject, the modal and
-// the object at the end; cut there, each verb became a sentence of its own.
-// The comma before the coordinator goes and the first one becomes the same
-// coordinator. Returns the coordinator's word, or null when the list is no
-// such.
-static const char *verb_list_coordinator(int p) {
-  const int l = p - 1, r = p + 1, r2 = p + 2, r3 = p + 3, r4 = p + 4;
-  if (cat(l) != sym::VERB || cat(r) != sym::VERB || !is_comma_at(r2) || !mark(r3, 214) || cat(r4) != sym::VERB)
-    return nullptr;
+// The verb of a list item at q, in the list's form: a bare verb (with or
+// without its best reading: "to open, edit" reads "open" after "to" as an
+// adjective) or, where the list opens the sentence, one of the third person
+// ("Adds, renames, and removes the entries", the style of a help page whose
+// subject is the feature named above it). An `inner` item needs only a verb
+// reading in that form ("moves" reads better as a noun).
+static const ParseNode *list_verb(int q, int third_person, int inner = 0) {
+  const ParseNode *v = e(q, sym::VERB);
+  if (v == nullptr || is(v, sym::MODAL)) return nullptr;
+  if (third_person) return (cat(q) == sym::VERB || inner) && is(v, sym::SGPRES3) ? v : nullptr;
+  if (!is(v, sym::INFFORM)) return nullptr;
+  return cat(q) == sym::VERB || inner || (q > 0 && dict_is(first(q - 1), "to")) ? v : nullptr;
+}
+
+// A finite verb after the last item makes the items its subjects
+// ("Copies, moves, and links are listed"); a participle ("existing",
+// "selected") begins the object.
+static int has_own_verb_after(int q) {
+  const ParseNode *v = e(q, sym::VERB);
+  return cat(q) == sym::VERB && !is(v, sym::PRESPFORM) && !is(v, sym::PASTPFORM);
+}
+
+// "copy, move, or delete the rows", "Adds, renames, and removes the
+// entries": three or more verbs in the same form, each but the last followed
+// by a comma, the last comma right before the list's "and" or "or". The
+// commas join the verbs of one predicate, which share the subject, the modal
+// and the object at the end; cut there, each verb became a sentence of its
+// own. Returns the coordinator's word and its position in *at, or null when
+// the list at the comma p is no such.
+static const char *verb_list_coordinator(int p, int *at) {
+  const int l = p - 1;
   // A list that follows a coordinator ("set the width, or select, insert,
   // and delete columns") is the second half of a longer coordination: with
   // its commas gone, the parse no longer read the first half as a command
   // and made a statement of it.
-  if (l > 0 && mark(l - 1, 214)) return nullptr;
-  const char *word = dict(first(r3));
+  if (l < 0 || (l > 0 && mark(l - 1, 214))) return nullptr;
+  // The first word of such a list may read better as a noun ("Copies,
+  // moves, and deletes the rows"), as an inner item may.
+  const int third_person = l == 0 && is(e(l, sym::VERB), sym::SGPRES3);
+  if (list_verb(l, third_person, third_person) == nullptr) return nullptr;
+  int q = p;  // the comma after the last item seen
+  while (is_comma_at(q) && list_verb(q + 1, third_person, 1) != nullptr && is_comma_at(q + 2)) q += 2;
+  if (q == p || !mark(q + 1, 214) || list_verb(q + 2, third_person) == nullptr || has_own_verb_after(q + 3))
+    return nullptr;
+  const char *word = dict(first(q + 1));
   if (std::strcmp(word, "and") != 0 && std::strcmp(word, "or") != 0) return nullptr;
-  const ParseNode *a = e(l, sym::VERB), *b = e(r, sym::VERB), *c = e(r4, sym::VERB);
-  for (const ParseNode *v : {a, b, c})
-    if (!is(v, sym::INFFORM) || is(v, sym::MODAL)) return nullptr;
+  // The parse takes every reading: an inner item's noun reading would
+  // still make a noun list of it.
+  for (int k = p - 1; k < q; k += 2)
+    if (cat(k) != sym::VERB) remove_lattice_candidate(k, sym::NOUN);
+  *at = q + 1;
+  return word;
+}
+
+// The items of a list of verb phrases whose verbs have their own objects:
+// "type a name, edit it, or select one": the comma at p is followed by a
+// bare verb and its object, the comma at q by the list's "and" or "or" and
+// the last bare verb, and the first item before p opens the command or
+// follows a modal (after "to" it may be a purpose clause before the command,
+// "To save it, open the menu, and click Save"). As in the list of bare
+// verbs the last comma goes and the first becomes the coordinator: cut at
+// the commas, the second item lost the modal and the subject and became a
+// sentence of its own. Returns the coordinator's word and its position in
+// *at, or null.
+static const char *verb_phrase_list_coordinator(int p, int q, int *at) {
+  if (q - p < 3 || q - p > 6 || !is_comma_at(q) || !mark(q + 1, 214)) return nullptr;
+  if (list_verb(p + 1, 0) == nullptr || list_verb(q + 2, 0) == nullptr) return nullptr;
+  for (int k = p + 2; k < q; k++)
+    if (cat(k) == sym::VERB || cat(k) == sym::CONJ || cat(k) == sym::PUNC) return nullptr;
+  int v = p - 2;
+  while (v >= 0 && p - v <= 6 && cat(v) != sym::VERB && cat(v) != sym::CONJ && cat(v) != sym::PUNC) --v;
+  if (v < 0 || p - v > 6 || list_verb(v, 0) == nullptr) return nullptr;
+  const ParseNode *before = v > 0 ? e(v - 1, sym::VERB) : nullptr;
+  if (v > 0 && !is(before, sym::MODAL)) return nullptr;
+  const char *word = dict(first(q + 1));
+  if (std::strcmp(word, "and") != 0 && std::strcmp(word, "or") != 0) return nullptr;
+  *at = q + 1;
   return word;
 }
 
@@ -227,11 +283,17 @@ void comma_as_and() {
     if (!division_points[i].active) continue;
     int p = division_points[i].position;
     if (!is_comma_at(p)) continue;
-    if (const char *word = verb_list_coordinator(p)) {
+    int at = 0;
+    const int next = i + 1 < division_point_count ? division_points[i + 1].position : -1;
+    const char *word = verb_list_coordinator(p, &at);
+    if (word == nullptr && next > p) word = verb_phrase_list_coordinator(p, next, &at);
+    if (word != nullptr) {
       char coordinator[8];
       copy_field(coordinator, word);
-      delete_lattice_word(p + 2, "list comma before a coordinator");
-      if (division_points[i].active && is_comma_at(division_points[i].position)) comma_to_word(i, coordinator);
+      delete_lattice_word(at - 1, "list comma before a coordinator");
+      // Every comma before it is read as the same coordinator.
+      for (int j = i; j < division_point_count && division_points[j].position < at - 1; j++)
+        if (division_points[j].active && is_comma_at(division_points[j].position)) comma_to_word(j, coordinator);
       continue;
     }
     int coordinator = is_comma_coordinator(p, first_candidate(p));

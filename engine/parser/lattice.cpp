@@ -269,6 +269,14 @@ static int follows_then_link(int p) {
   return is_comma_at(p - 2) || (link != nullptr && strcasecmp(link->DICT, "and") == 0);
 }
 
+// The words from p are "then" or "and then": the next step of an
+// instruction.
+static int next_step_follows(int p) {
+  const ParseNode *w = first_leaf(p);
+  if (w != nullptr && strcasecmp(w->DICT, "and") == 0) w = first_leaf(p + 1);
+  return w != nullptr && strcasecmp(w->DICT, "then") == 0;
+}
+
 // The candidate of the highest prob at p (on equal prob the later one
 // wins); null for an empty slot.
 static const WordCandidate *highest_candidate(int p) {
@@ -280,15 +288,26 @@ static const WordCandidate *highest_candidate(int p) {
 }
 
 // The word at p comes right after "and" or "and then", and the sentence
-// opens with a verb in its base form before them: a command.
+// opens with a verb in its base form before them: a command. A first word
+// that reads better as an adjective is still the verb before an article
+// ("Open the file"): no adjective stands there.
 static int follows_and_of_command(int p) {
   int q = p - 1;
   const ParseNode *w = first_leaf(q);
   if (w != nullptr && strcasecmp(w->DICT, "then") == 0) w = first_leaf(--q);
   if (w == nullptr || strcasecmp(w->DICT, "and") != 0 || q < 2) return 0;
+  // A verb of a clause between them ("Select the library where it is kept
+  // and click New") may be the one the "and" joins.
+  for (int k = 1; k < q; k++) {
+    const WordCandidate *c = highest_candidate(k);
+    if (c != nullptr && c->category == sym::VERB && c->leaf != nullptr && !test_indic(c->leaf, sym::INFFORM)) return 0;
+  }
   const WordCandidate *best = highest_candidate(0);
   if (best == nullptr) return 0;
-  return best->category == sym::VERB && best->leaf != nullptr && test_indic(best->leaf, sym::INFFORM);
+  if (best->category == sym::VERB) return best->leaf != nullptr && test_indic(best->leaf, sym::INFFORM);
+  const ParseNode *verb = lattice_entry(0, sym::VERB);
+  return best->category == sym::ADJ && verb != nullptr && test_indic(verb, sym::INFFORM) &&
+         lattice_prob(1, sym::DET) > 0.5;
 }
 
 // The best category and the rule that named it.
@@ -310,8 +329,23 @@ static int best_category(int p, const char **rule) {
     double verb = lattice_prob(p, sym::VERB);
     // A noun that can be a verb before an article or a pronoun: "plays the", "saw him".
     const int object_follows = lattice_prob(p + 1, sym::DET) > 0.5 || lattice_prob(p + 1, sym::PRON) > 0.5;
+    // After the "and" (or "and then") of a sentence that opens with a
+    // command, a word with a verb reading that goes on with an article, a
+    // pronoun or a name is the next command: "Select the shapes and click
+    // Group" (not the noun 클릭 in a list with the shapes).
+    if (verb != 0.0 && (object_follows || names_follow(p + 1)) && follows_and_of_command(p)) {
+      *rule = "verb-after-command-and";
+      return sym::VERB;
+    }
     if (verb > 0.18 && object_follows) {
       *rule = "verb-before-det-or-pron";
+      return sym::VERB;
+    }
+    // "Click Add, and then click OK": a first word with a verb reading before
+    // a name and the comma of a next step is the first command, not a noun
+    // before the name (클릭 Add).
+    if (p == 0 && verb != 0.0 && names_follow(1) && is_comma_at(2) && next_step_follows(3)) {
+      *rule = "verb-before-name-and-then";
       return sym::VERB;
     }
     // Right after a comma, a word with any verb reading that goes on with an
@@ -321,14 +355,6 @@ static int best_category(int p, const char **rule) {
     const int comma = comma_opening_clause(p);
     if (verb != 0.0 && comma >= 0 && (object_follows || names_follow(p + 1) || ends_purpose_clause(comma))) {
       *rule = "verb-after-comma";
-      return sym::VERB;
-    }
-    // After the "and" (or "and then") of a sentence that opens with a
-    // command, a word with a verb reading that goes on with an article, a
-    // pronoun or a name is the next command: "Select the shapes and click
-    // Group" (not the noun 클릭 in a list with the shapes).
-    if (verb != 0.0 && (object_follows || names_follow(p + 1)) && follows_and_of_command(p)) {
-      *rule = "verb-after-command-and";
       return sym::VERB;
     }
     if (verb != 0.0 && lattice_has_feature(p - 1, 201)) {
@@ -363,9 +389,16 @@ const char *lattice_best_rule(int p) {
   return rule;
 }
 
-void drop_verbs_of_plural_nouns() {
-  for (int p = 1; p < lattice_size && p < kLatticeSlots; p++)
-    if (std::strcmp(lattice_best_rule(p), "plural-noun-where-no-verb") == 0) remove_lattice_candidate(p, sym::VERB);
+void drop_refused_readings() {
+  for (int p = 0; p < lattice_size && p < kLatticeSlots; p++) {
+    const char *rule = lattice_best_rule(p);
+    if (p > 0 && std::strcmp(rule, "plural-noun-where-no-verb") == 0) remove_lattice_candidate(p, sym::VERB);
+    // The noun reading of a command's verb would outscore it as a noun
+    // conjunct beside the first command's object (도형과 클릭) or as a noun
+    // before a name (클릭 Add).
+    if (std::strcmp(rule, "verb-after-command-and") == 0 || std::strcmp(rule, "verb-before-name-and-then") == 0)
+      remove_lattice_candidate(p, sym::NOUN);
+  }
 }
 
 ParseNode *find_leaf_by_word(int use_lemma, int category, const char *word) {

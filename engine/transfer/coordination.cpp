@@ -159,16 +159,22 @@ static treenode *leading_then(treenode *conjunct) {
 // "save the report and print it": Korean says the object once, with the
 // first verb, and leaves it out after the next (보고서를 저장하고 인쇄하다);
 // 그것을 there would be a second object. Only "it" goes, and only after a
-// conjunct whose object is a noun.
+// conjunct whose object is a noun. A verb read as an idiom ("open the file",
+// "close it") holds its object in the idiom's first slot until the idiom is
+// made, after this step.
 static void drop_it_of_shared_object(treenode *n) {
   const treenode *noun_object = nullptr;
   for (treenode *c = n->child; c != nullptr; c = c->next) {
     if (c->relation != sym::CMODS || !match_category(c->POS, sym::VP)) continue;
     treenode *obj = find_child_relation(c, sym::OBJ);
+    if (obj == nullptr) obj = find_child_relation(c, sym::A_NODE);
     if (obj == nullptr) continue;
-    if (noun_object != nullptr && obj->POS == sym::PRON && std::strcmp(obj->name, "it") == 0 && obj->child == nullptr)
+    if (noun_object != nullptr && obj->POS == sym::PRON && std::strcmp(obj->name, "it") == 0 && obj->child == nullptr) {
       delete_child(c, obj);
-    else if (obj->POS == sym::NOUN && noun_object == nullptr)
+      // The idiom's slot would put it back.
+      for (MetaCell *m = c->meta; m != nullptr; m = m->next)
+        if (m->bound == obj) m->bound = nullptr;
+    } else if (obj->POS == sym::NOUN && noun_object == nullptr)
       noun_object = obj;
   }
 }
@@ -290,10 +296,28 @@ static int modal_reaches_later_conjuncts(treenode *first, treenode *run_end) {
   return 1;
 }
 
+// After the coordination step the connective sits on the conjuncts and the
+// conjunction's own name is emptied, so coord_kind reads every coordination
+// as one kept as an adverb. Such a one still holds that adverb among its
+// conjuncts; any other spread its connective as an ending.
+static int kind_after_transfer(treenode *n) {
+  const int kind = coord_kind(n);
+  if (kind != 1 || n->DINDEX == -1) return kind;
+  for (const treenode *c = n->child; c != nullptr; c = c->next)
+    if (c->relation == sym::CMODS && c->POS == sym::ADV && c->child == nullptr && c->name[0] == '\0') return 1;
+  return 2;
+}
+
 void factor_coordinated_predicates(treenode *n) {
   if (n == nullptr) return;
-  int kind = coord_kind(n);
-  if (kind == 0) return;
+  int kind = kind_after_transfer(n);
+  if (kind == 0) {
+    // A coordination inside a clause ("files that you can open and edit")
+    // is factored as one at the root is.
+    for (treenode *d = n->child; d != nullptr; d = d->next)
+      if (d != n) factor_coordinated_predicates(d);
+    return;
+  }
   int negated = tree_feature(n, sym::NEG) == 1;
   treenode *c = first_cmods_child(n);
   treenode *run_end = end_of_cmods_run(c);
@@ -304,20 +328,24 @@ void factor_coordinated_predicates(treenode *n) {
       if (!last_negated) return;
       for (treenode *d = c; d != run_end->next; d = d->next) set_tree_feature(d, sym::NEG, 2);
       set_tree_feature(n, sym::NEG, 1);
-    } else if (match_category(c->POS, sym::VP) && conjuncts_agree(c)) {
+    } else if (match_category(c->POS, sym::VP) && tree_feature(c, sym::NEG) != 1 && !is_real_particle(n->particle) &&
+               conjuncts_agree(c)) {
       // "will sing or dance": the tense and auxiliary belong to the whole.
+      // (A clause ending such as -는지 is said on every conjunct, each with
+      // its tense: 왔는지 떠났는지.)
       copy_field(n->auxverb, c->auxverb);
       set_tree_feature(n, sym::PAST, tree_feature(c, sym::PAST));
       set_tree_feature(n, sym::PERFECT, tree_feature(c, sym::PERFECT));
       for (treenode *d = c; d != run_end->next; d = d->next) {
         d->auxverb[0] = '\0';
-        for (int code : {sym::HAVEAUX, sym::NEG, sym::PAST, sym::PERFECT}) set_tree_feature(d, code, 2);
+        // NEG stays: the run agrees on it, and a copula reads any value
+        // of it as its negation (이 아니다).
+        for (int code : {sym::HAVEAUX, sym::PAST, sym::PERFECT}) set_tree_feature(d, code, 2);
       }
     }
   }
-  // (The conjunction's connective is gone by now, so `kind` reads 1 here
-  // too; a conjunction kept as an adverb stands among the conjuncts, which
-  // the test of every conjunct refuses.)
+  // (A conjunction kept as an adverb stands among the conjuncts, which the
+  // test of every conjunct refuses.)
   if ((std::strcmp(n->dict, "and") == 0 || std::strcmp(n->dict, "or") == 0) && match_category(c->POS, sym::VP) &&
       modal_reaches_later_conjuncts(c, run_end)) {
     // "can save the report and print it", "can copy, move or delete them":

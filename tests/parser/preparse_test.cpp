@@ -480,6 +480,74 @@ TEST_F(PreparseTest, CommaCoordinatorRules) {
   EXPECT_EQ(words(), "red , white . and blue");
 }
 
+// A list of verbs (or of verb phrases each with its object) whose last comma
+// stands before "and"/"or" loses that comma, so the list stays one
+// predicate; nouns before their own verb, a list that does not open the
+// sentence in the third person and verb phrases after a purpose "to" keep
+// theirs. (Without a data root no comma can become "and": the first one
+// stays.)
+TEST_F(PreparseTest, VerbListsLoseTheCommaBeforeTheirCoordinator) {
+  const std::vector<int> sg = {sym::SGPRES3}, inf = {sym::INFFORM};
+  struct Case {
+    const char *id;
+    std::vector<Row> rows;
+    const char *words;
+  };
+  const Case cases[] = {
+      {"third-person-opening",
+       {{"copies", {{N, 0.6}, {V, 0.4, sg}}}, {",", {{U, 0.7}}}, {"moves", {{N, 0.6}, {V, 0.4, sg}}},
+        {",", {{U, 0.7}}}, {"and", {{C, 0.7}}}, {"deletes", {{V, 0.7, sg}}}, {"rows", {{N, 0.7}}}},
+       "copies , moves and deletes rows"},
+      {"subjects-of-a-verb",
+       {{"copies", {{N, 0.6}, {V, 0.4, sg}}}, {",", {{U, 0.7}}}, {"moves", {{N, 0.6}, {V, 0.4, sg}}},
+        {",", {{U, 0.7}}}, {"and", {{C, 0.7}}}, {"links", {{V, 0.7, sg}}}, {"are", {{V, 0.7, {}, "be"}}}},
+       "copies , moves , and links are"},
+      {"participle-begins-the-object",
+       {{"adds", {{V, 0.7, sg}}}, {",", {{U, 0.7}}}, {"moves", {{N, 0.6}, {V, 0.4, sg}}}, {",", {{U, 0.7}}},
+        {"or", {{C, 0.7}}}, {"removes", {{V, 0.7, sg}}}, {"selected", {{V, 0.7, {sym::PASTPFORM}}}},
+        {"rows", {{N, 0.7}}}},
+       "adds , moves or removes selected rows"},
+      {"third-person-not-opening",
+       {{"he", {{R, 0.7}}}, {"copies", {{V, 0.7, sg}}}, {",", {{U, 0.7}}}, {"moves", {{V, 0.7, sg}}},
+        {",", {{U, 0.7}}}, {"and", {{C, 0.7}}}, {"deletes", {{V, 0.7, sg}}}, {"rows", {{N, 0.7}}}},
+       "he copies , moves , and deletes rows"},
+      {"bare-after-to",
+       {{"to", {{P, 0.7}}}, {"open", {{A, 0.6}, {V, 0.4, inf}}}, {",", {{U, 0.7}}}, {"edit", {{V, 0.7, inf}}},
+        {",", {{U, 0.7}}}, {"and", {{C, 0.7}}}, {"save", {{V, 0.7, inf}}}, {"files", {{N, 0.7}}}},
+       "to open , edit and save files"},
+      {"phrases-after-modal",
+       {{"you", {{R, 0.7}}}, {"can", {{V, 0.7, {sym::MODAL}}}}, {"type", {{V, 0.7, inf}}}, {"a", {{T, 0.7}}},
+        {"name", {{N, 0.7}}}, {",", {{U, 0.7}}}, {"edit", {{V, 0.7, inf}}}, {"it", {{R, 0.7}}}, {",", {{U, 0.7}}},
+        {"or", {{C, 0.7}}}, {"pick", {{V, 0.7, inf}}}, {"one", {{R, 0.7}}}},
+       "you can type a name , edit it or pick one"},
+      {"phrases-after-purpose-to",
+       {{"to", {{P, 0.7}}}, {"save", {{V, 0.7, inf}}}, {"it", {{R, 0.7}}}, {",", {{U, 0.7}}},
+        {"open", {{V, 0.7, inf}}}, {"the", {{T, 0.7}}}, {"menu", {{N, 0.7}}}, {",", {{U, 0.7}}},
+        {"and", {{C, 0.7}}}, {"click", {{V, 0.7, inf}}}, {"it", {{R, 0.7}}}},
+       "to save it , open the menu , and click it"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put(c.rows);
+    for (int p = 0; p < lattice_size; p++) {
+      if (std::strcmp(leaf(p)->DICT, ",") == 0) add_mark(p, 229, word_lattice[p]);
+      if (std::strcmp(leaf(p)->DICT, "and") == 0 || std::strcmp(leaf(p)->DICT, "or") == 0)
+        add_mark(p, 214, word_lattice[p]);
+    }
+    collect_comma_points();
+    comma_as_and();
+    EXPECT_EQ(words(), c.words);
+  }
+  // The opening item that read better as a noun keeps only its verb reading.
+  put(cases[0].rows);
+  for (int p : {1, 3}) add_mark(p, 229, word_lattice[p]);
+  add_mark(4, 214, word_lattice[4]);
+  collect_comma_points();
+  comma_as_and();
+  EXPECT_EQ(lattice_best_category(0), V);
+  EXPECT_EQ(lattice_best_category(2), V);
+}
+
 TEST_F(PreparseTest, ACommaStaysWhenNoConjunctionCanBeWritten) {
   // Without a data root "and" has no conjunction reading.
   put({{"red", {{A, 0.7}}}, {",", {{U, 0.7}}}, {"white", {{A, 0.7}}}, {"car", {{N, 0.7}}}, {"?", {{U, 0.7}}}});

@@ -1205,7 +1205,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // The polite imperative ending is the request: "please" has no word.
       {"Please open the file.", "파일을 여십시오.\n"},
       {"Please do not delete the file.", "파일을 삭제하지 마십시오.\n"},
-      {"Please open the file and close it.", "파일을 열고 그것을 닫으십시오.\n"},
+      {"Please open the file and close it.", "파일을 열고 닫으십시오.\n"},
       // "be" with a place or state word: a predicate of its own, not be + 한 것.
       {"The file is here.", "파일은 여기에 있습니다.\n"},
       {"He is there.", "그는 거기에 있습니다.\n"},
@@ -1267,7 +1267,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "either" before two verbs leaves no word: the verbs joined by "or"
       // say the choice (was "save 또는 그 파일을 닫습니다").
       {"Either save or close the file.", "파일을 저장하거나 닫으십시오.\n"},
-      {"He either saved or closed the file.", "그는 파일을 저장했거나 닫았습니다.\n"},
+      {"He either saved or closed the file.", "그는 파일을 저장하거나 닫았습니다.\n"},
       // "for" before a clause of its own is its reason; no clause is lost.
       {"He came, for he was hungry.", "그가 배고팠기 때문에 그는 왔습니다.\n"},
       {"The file was not saved, for it was locked.", "파일은 그것이 잠겨 있었기 때문에 저장되지 않았습니다.\n"},
@@ -2891,7 +2891,7 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
       {"To print the page, open the file, and then click Print.",
        "페이지를 인쇄하려면 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
       {"If you want, open the file, then close it.", "원하면 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
-      {"First, open the file, then close it.", "먼저 파일을 열고 그것을 닫으십시오.\n"},
+      {"First, open the file, then close it.", "먼저 파일을 열고 닫으십시오.\n"},
   };
   expect_translations("translate", cases);
 }
@@ -3688,6 +3688,38 @@ TEST(TranslateCommandTest, FoundingAndFinding) {
   expect_translations("translate", cases);
 }
 
+// Verbs and commands joined into one Korean predicate: a list of verbs of
+// the third person that opens a help line, a list of verb phrases each with
+// its object, a bare verb list after "to", the next command after "and"
+// (a verb, not a noun beside the first object), and a first command before
+// a name and ", and then". The "it" that repeats the shared object goes in
+// a command too, and a modal in a relative clause is said once, after the
+// last verb. A purpose clause before the commands keeps its own reading,
+// and "or" over a copula and a verb negates neither.
+TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Opens, edits, or prints the report.", "보고서를 열거나 편집하거나 인쇄합니다.\n"},
+      {"Copies, moves, and deletes the selected rows.",
+       "선택한 행을 복사하고 이동하고 삭제합니다.\n"},
+      {"You can type a name, choose a color, or pick one from the menu.",
+       "사용자는 이름을 입력하거나 색상을 선택하거나 메뉴에서 하나를 고를 수 있습니다.\n"},
+      {"Use the menu to copy, paste, and delete your notes.",
+       "사용자의 메모를 복사하고 붙여넣고 삭제하려면 메뉴를 사용하십시오.\n"},
+      {"To save it, open the menu, and click Save.",
+       "그것을 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
+      {"Select the rows and click Remove.", "행을 선택하고 제거를 클릭하십시오.\n"},
+      {"Open the report and print it.", "보고서를 열고 인쇄하십시오.\n"},
+      {"Open the folder and close it.", "폴더를 열고 닫으십시오.\n"},
+      {"Click Save, and then click Close.", "저장을 클릭한 다음 닫기를 클릭하십시오.\n"},
+      {"If the value is a number or refers to a cell, the sum is shown.",
+       "값이 숫자이거나 셀을 참조하면 합계는 표시됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Where one can find a thing is said actively, the thing the topic (찾을 수
 // 있습니다), in either field; a question keeps it the object, as does a
 // person (as the topic he would be the finder), and the negative keeps its
@@ -4108,7 +4140,7 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       {"Open this file.", "이 파일을 여십시오.\n"},
       {"Close that window.", "그 창을 닫으십시오.\n"},
       {"Delete these files.", "이 파일을 삭제하십시오.\n"},
-      {"Open the file, then close it.", "파일을 열고 그것을 닫으십시오.\n"},
+      {"Open the file, then close it.", "파일을 열고 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
