@@ -13,6 +13,7 @@
 #include "engine/transfer/kgen_dic.h"
 #include "engine/generation_rules/generation_rules.h"
 #include "engine/transfer/gen_tree.h"
+#include "engine/transfer/morph_strings.h"
 
 namespace vorlam {
 
@@ -381,8 +382,18 @@ void lift_marker_features(treenode *node) {
 }
 
 void mark_only(treenode *node) {
+  if (!is_plus(node, M_ONLY)) return;
   MarkerForms forms;
-  if (is_plus(node, M_ONLY) && marker_forms(fword(node), forms)) set_fword_form(node, forms.only);
+  if (marker_forms(fword(node), forms)) {
+    set_fword_form(node, forms.only);
+    return;
+  }
+  // A place particle has no row of its own: 만 joins it as the particle
+  // pairs say (에만, 에게만).
+  char only[32];
+  working_literal(only, kOnlyParticle);
+  const char *combined = morph_pair_lookup(morph_pair_table, fword(node), only);
+  if (combined != nullptr) set_fword_form(node, combined);
 }
 
 int mark_topic(treenode *node) {
