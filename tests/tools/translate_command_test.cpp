@@ -3915,6 +3915,8 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
       {"Print the first page only.", "첫 번째 페이지만 인쇄하십시오.\n"},
       {"The style is stored only in the current document.", "스타일은 현재 문서에만 저장됩니다.\n"},
       {"Only two columns are shown.", "열 두 개만 표시됩니다.\n"},
+      {"The tables must use only grouped columns.", "표는 그룹화된 열만 사용해야 합니다.\n"},
+      {"The filter applies only to the selected cells.", "필터는 선택한 셀에만 적용됩니다.\n"},
       {"He is only able to swim.", "그는 수영만 할 수 있습니다.\n"},
       {"Make sure that the disk is empty.", "디스크가 비어 있는지 확인하십시오.\n"},
       {"The image is not that big.", "이미지는 그렇게 크지 않습니다.\n"},
