@@ -9,7 +9,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
+#include "engine/core/text.h"
 #include "engine/generation/modal.h"
 #include "engine/transfer/gen_tree.h"
 
@@ -528,20 +530,31 @@ AuxMeaning aux_might_not_do(treenode *node) {
 
 // ---- must ----
 
-AuxMeaning aux_must_be(treenode *node) {
-  Clause c(node);
-  if (c.condctx() || c.relctx() || c.byuntil()) return M(1, 1, 0);
-  return M(0, 1, 0);
+// "You must be tired": a state of a person that the speaker can only guess
+// from outside. Any other "must be" of a text lays down what is required
+// (절대 경로여야 합니다); the conclusion 경로임에 틀림없다 reads as a guess.
+// The adjective is the predicate itself once the copula is absorbed.
+bool guessed_state(const Clause &c) {
+  if (!(c.first(SUBJ) || c.second(SUBJ) || c.third(SUBJ) || c.human(SUBJ))) return false;
+  for (const char *stem : kGuessedStates)
+    if (equals_kword(kword(c.n), stem)) return true;
+  return false;
 }
 
-// Obligation (1) or conclusion (0): "I must go" obliges, "he must know" concludes.
+AuxMeaning aux_must_be(treenode *node) {
+  Clause c(node);
+  return guessed_state(c) ? M(0, 1, 0) : M(1, 1, 0);
+}
+
+// Obligation (1) or conclusion (0). What a text says must be done is a
+// requirement ("The password must contain a digit": 포함해야 합니다), with a
+// stative or an event verb too; only an action seen going on ("He must be
+// sleeping") or a belief put in the passive is concluded.
 int must_do_modality(const Clause &c) {
   if (c.condctx() || c.relctx() || c.byuntil() || c.first(SUBJ) || (c.second(SUBJ) && c.in(5))) return 1;
-  if (c.stative() || c.in(22) || (c.in(5) && c.passive())) return 0;
-  if (c.in(5) && aux_clause_type(aux_rel_node(c.n, COMP), 4)) return 0;
+  if (c.in(5) && c.passive()) return 0;
   if (!c.first(SUBJ) && !c.second(SUBJ) && c.progress() && !c.in(19)) return 0;
-  if (!c.in(18) || (c.has(OBJ) && c.has(SUBJ))) return 1;
-  return 0;
+  return 1;
 }
 
 AuxMeaning aux_must_do(treenode *node) { return M(must_do_modality(Clause(node)), 1, 0); }

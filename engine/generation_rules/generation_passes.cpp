@@ -13,6 +13,7 @@
 #include "engine/transfer/kgen_dic.h"
 #include "engine/generation_rules/generation_rules.h"
 #include "engine/transfer/gen_tree.h"
+#include "engine/transfer/morph_strings.h"
 
 namespace vorlam {
 
@@ -380,9 +381,47 @@ void lift_marker_features(treenode *node) {
   }
 }
 
+namespace {
+
+// The plain "only" adverb among the MODS children of the node; null when none.
+treenode *only_adverb_of(treenode *node) {
+  if (node == nullptr) return nullptr;
+  for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
+    if (c->relation == MODS && pos(c) == ADV && std::strcmp(c->name, "only") == 0 &&
+        (first_child(c) == nullptr || first_child(c) == c))
+      return c;
+  return nullptr;
+}
+
+// The "only" adverb whose limit the node's particle now says: on the node,
+// on a modifier of it ("only two digits"), or beside it under its verb.
+treenode *only_adverb_for(treenode *node) {
+  if (treenode *a = only_adverb_of(node)) return a;
+  for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
+    if (treenode *a = only_adverb_of(c)) return a;
+  return only_adverb_of(node->parent);
+}
+
+}  // namespace
+
 void mark_only(treenode *node) {
+  if (!is_plus(node, M_ONLY)) return;
   MarkerForms forms;
-  if (is_plus(node, M_ONLY) && marker_forms(fword(node), forms)) set_fword_form(node, forms.only);
+  if (marker_forms(fword(node), forms)) {
+    set_fword_form(node, forms.only);
+  } else {
+    // A place particle has no row of its own: 만 joins it as the particle
+    // pairs say (에만, 에게만).
+    char only[32];
+    working_literal(only, kOnlyParticle);
+    const char *combined = morph_pair_lookup(morph_pair_table, fword(node), only);
+    if (combined != nullptr) set_fword_form(node, combined);
+  }
+  // Once the particle says the limit (here, or by the case markers'
+  // rules before), the adverb says nothing more: 파일만, not 오직 파일만.
+  // A particle without an only-form keeps it.
+  treenode *adverb = ends_with_kword(fword(node), kOnlyParticle) ? only_adverb_for(node) : nullptr;
+  if (adverb != nullptr) copy_field(kword(adverb), "_");
 }
 
 int mark_topic(treenode *node) {

@@ -207,6 +207,7 @@ ParseNode *settle_node(ParseNode *node) {
     ParseNode *first = get_child_role(node, sym::CMODS);
     if (first != nullptr && first->POS == sym::VERB) set_object_clause_marker(node);
   }
+  only_as_particle(node);
   indefinite_length_of_time(node);
   through_whole_time(node);
   adjust_node_meaning(node);

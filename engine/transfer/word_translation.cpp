@@ -1857,16 +1857,21 @@ void choose_find_ocomp(ParseNode *node) {
   else apply_choice(node, kWho, "find + complement", kExprFindOther);
 }
 
+// The plain "only" adverb among the node's MODS children; null when none.
+static ParseNode *only_adverb(const ParseNode *node) {
+  for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::MODS && c->child->POS == sym::ADV && epred_is(c->child, "only") &&
+        c->child->ATTRS == nullptr)
+      return c->child;
+  return nullptr;
+}
+
 // "He is only able to swim": what alone can be done takes 만 in the verb
 // phrase (수영만 할 수 있다, 읽기만 할 수 있다); left as an adverb it read
 // 수영할 수 오직 있다. A verb made of a noun and 하 puts 만 on the noun, any
 // other verb takes it on its 기 form, and 하 carries the 을 수.
 void only_on_able_to(ParseNode *node, ParseNode *toinf) {
-  ParseNode *only = nullptr;
-  for (AttrsCell *c = node->ATTRS; c != nullptr && only == nullptr; c = c->next)
-    if (c->relation == sym::MODS && c->child->POS == sym::ADV && epred_is(c->child, "only") &&
-        c->child->ATTRS == nullptr)
-      only = c->child;
+  ParseNode *only = only_adverb(node);
   if (only == nullptr || toinf == nullptr || toinf->POS != sym::VERB) return;
   adjust_node_meaning(toinf);
   if (toinf->PRED == nullptr || toinf->PRED->slot != nullptr || toinf->PRED->next != nullptr) return;
@@ -1889,6 +1894,73 @@ void only_on_able_to(ParseNode *node, ParseNode *toinf) {
   toinf->EFWORD = nullptr;
   unlink_child_role(node, only, sym::MODS);
   transfer_trace("%s %s: only what is able to be done\n", kWho, node->EPRED);
+}
+
+// A noun phrase whose case particle has an only-form (만, 에만, 으로만).
+// A phrase of place takes it after its place particle (폴더에만,
+// 파일에서만); a particle without such a form (을 위해) keeps the adverb,
+// which generation drops only once the particle has taken the limit.
+static int takes_only_particle(const ParseNode *noun) {
+  if (noun == nullptr || (noun->POS != sym::NOUN && noun->POS != sym::PRON)) return 0;
+  // One conjunct of several: the particle would limit that one alone.
+  if ((noun->PARENT != nullptr && noun->PARENT->POS == sym::CONJ) || has_child_role(noun, sym::CMODS) ||
+      test_indic(noun, sym::COORDED))
+    return 0;
+  return noun->FUNC == sym::SUBJ || noun->FUNC == sym::OBJ || noun->FUNC == sym::OBJ2 || noun->FUNC == sym::ADJUNCT ||
+         noun->FUNC == sym::A_NODE || noun->FUNC == sym::B_NODE;
+}
+
+// The phrase of a verb that its "only" limits: the nearest object or
+// adjunct noun phrase after the adverb ("only selects the sheet"), else the
+// object just before an "only" that ends the clause ("deletes numbers only").
+static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *only) {
+  ParseNode *after = nullptr, *before = nullptr;
+  int last = -1;
+  for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *x = c->child;
+    if (x == only) continue;
+    if (x->DINDEX > last) last = x->DINDEX;
+    if (c->relation != sym::OBJ && c->relation != sym::ADJUNCT && c->relation != sym::A_NODE &&
+        c->relation != sym::B_NODE)
+      continue;
+    if (!takes_only_particle(x)) continue;
+    if (x->DINDEX > only->DINDEX && (after == nullptr || x->DINDEX < after->DINDEX)) after = x;
+    if (c->relation == sym::OBJ && x->DINDEX > verb->DINDEX && x->DINDEX < only->DINDEX) before = x;
+  }
+  if (after != nullptr) return after;
+  return only->DINDEX > last && only->DINDEX > verb->DINDEX ? before : nullptr;
+}
+
+// "Only root can add users", "selects only the sheet": Korean limits the
+// phrase with the particle 만 (루트만, 시트만, 폴더에만); the adverb 오직
+// before it is not what a writer puts there. The limited phrase is marked
+// for the only-form of its particle, which generation gives it and then
+// drops the adverb. An "only" that limits no such phrase (an adjective, a
+// clause) stays.
+void only_as_particle(ParseNode *node) {
+  if (node == nullptr || node->ATTRS == nullptr) return;
+  ParseNode *only = only_adverb(node);
+  if (only == nullptr) return;
+  ParseNode *target = node->POS == sym::VERB || node->POS == sym::ADJ ? only_limited_phrase(node, only) : nullptr;
+  if (target == nullptr && takes_only_particle(node)) target = node;
+  // "only two digits", "only signed macros": the "only" before the modifier
+  // limits the noun (숫자 두 개만, 서명된 매크로만).
+  if (target == nullptr && (node->FUNC == sym::AMODS || node->FUNC == sym::VMODS) && node->PARENT != nullptr &&
+      node->DINDEX < node->PARENT->DINDEX && takes_only_particle(node->PARENT))
+    target = node->PARENT;
+  if (target == nullptr || test_indic(target, sym::M_ONLY)) return;
+  // An "only" inside the phrase of a slot filler is written out with it as
+  // one text (오직 한 개의 표): it stays there.
+  const int inside = target == node || target == node->PARENT;
+  if (inside && (target->FUNC == sym::A_NODE || target->FUNC == sym::B_NODE)) return;
+  set_indic(target, sym::M_ONLY, true);
+  // A subject's or an object's particle always has its only-form (만): the
+  // adverb inside goes now, before a numeral under it shapes the phrase
+  // around it (열 두 개만). Any other stays, for generation to drop once
+  // the particle has taken the limit (에만), and to keep where it cannot.
+  if (inside && (target->FUNC == sym::SUBJ || target->FUNC == sym::OBJ || target->FUNC == sym::OBJ2))
+    unlink_child_role(node, only, sym::MODS);
+  transfer_trace("%s %s: only as the particle of %s\n", kWho, node->EPRED, target->EPRED);
 }
 
 void choose_able_to(int flag, ParseNode *node) {

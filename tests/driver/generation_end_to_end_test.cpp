@@ -83,6 +83,14 @@ const Row kRows[] = {
     {"only", "DECL VERB kword=저장하 name=save\n  SUBJ NOUN kword=프로그램 name=program\n"
              "  OBJ NOUN kword=파일 name=file +M_ONLY\n",
      "프로그램은 파일만 저장합니다."},
+    // The particle that takes the limit (에만) leaves the adverb unsaid; one
+    // without an only-form (까지) keeps it.
+    {"only-place", "DECL VERB kword=저장하 name=save\n  SUBJ NOUN kword=프로그램 name=program\n"
+                   "  MODS ADV kword=오직 name=only\n  ADJUNCT NOUN kword=폴더 fword=에 name=folder +M_ONLY\n",
+     "프로그램은 폴더에만 저장합니다."},
+    {"only-without-form", "DECL VERB kword=복사하 name=copy\n  SUBJ NOUN kword=프로그램 name=program\n"
+                          "  MODS ADV kword=오직 name=only\n  ADJUNCT NOUN kword=셀 fword=까지 name=cell +M_ONLY\n",
+     "프로그램은 셀까지 오직 복사합니다."},
     // "It was late, so I went home": the "so" clause is the sentence, the former root its reason.
     {"so-clause-promoted",
      "DECL ADJ kword=늦 name=late +PAST\n  ADVCL VERB kword=가 fword=어서 name=go eword=so +PAST\n"

@@ -643,7 +643,7 @@ TEST(TranslateCommandTest, AdjectivesWithAPredicativeMeaningOfTheirOwn) {
       {"The car is not German.", "자동차는 독일의 것이 아닙니다.\n"},
       {"The change is not recent.", "변경은 최근의 것이 아닙니다.\n"},
       {"The flowers are not purple.", "꽃은 보라색이 아닙니다.\n"},
-      {"Make sure that the data is current.", "데이터가 최신이라는 것을 확인하십시오.\n"},
+      {"Make sure that the data is current.", "데이터가 최신인지 확인하십시오.\n"},
       {"The data was current.", "데이터는 최신이었습니다.\n"},
       {"The file is not enclosed.", "파일은 둘러싸이지 않습니다.\n"},
       // with a phrase of its own it stays the predicate, keeping the phrase's particle
@@ -1535,7 +1535,7 @@ TEST(TranslateCommandTest, ObjectsThatTheKoreanVerbTakesWithE) {
       {"Join the meeting.", "회의에 참여하십시오.\n"},
       {"Users joined the group.", "사용자는 그룹에 가입했습니다.\n"},
       {"Join the two ropes.", "밧줄 두 개를 결합하십시오.\n"},
-      {"Make sure that the file is saved.", "파일이 저장된다는 것을 확인하십시오.\n"},
+      {"Make sure that the file is saved.", "파일이 저장되는지 확인하십시오.\n"},
       {"Keep in mind that the file is large.", "파일이 크다는 것을 명심하십시오.\n"},
       {"He said that the file is saved.", "그는 파일이 저장된다고 말했습니다.\n"},
   };
@@ -3182,9 +3182,9 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
       {"Do you want an apple, or do you want a pear?", "사용자는 사과를 원하십니까? 또는 사용자는 배를 원하십니까?\n"},
       {"The program lets you edit images.", "프로그램을 통해 이미지를 편집할 수 있습니다.\n"},
       {"I edit images through the program.", "나는 프로그램을 통해 이미지를 편집합니다.\n"},
-      {"Make sure that the file is visible.", "파일이 표시된다는 것을 확인하십시오.\n"},
+      {"Make sure that the file is visible.", "파일이 표시됐는지 확인하십시오.\n"},
       {"He says that the file is visible.", "그는 파일이 표시된다고 말합니다.\n"},
-      {"Make sure that the printer is connected.", "프린터가 연결되어 있다는 것을 확인하십시오.\n"},
+      {"Make sure that the printer is connected.", "프린터가 연결되어 있는지 확인하십시오.\n"},
       {"He says that the printer is connected.", "그는 프린터가 연결되어 있다고 말합니다.\n"},
       {"He says that the house is big.", "그는 집이 크다고 말합니다.\n"},
       {"Connected printers are listed.", "연결된 프린터는 나열됩니다.\n"},
@@ -4029,6 +4029,36 @@ TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
       {"A long line.", "긴 줄\n"},
   };
   expect_translations("translate", cases);
+}
+
+// What "must" lays down in a text is a requirement (경로여야 합니다, 포함해야
+// 합니다); only a person's state seen from outside, or a past event, is
+// concluded (틀림없다). "only" on a phrase is its particle 만 (소유자만,
+// 줄만, 문서에만, 열 두 개만), and "make sure that" checks whether the clause
+// holds (비어 있는지 확인하다).
+TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The backup folder must be an absolute path.", "백업 폴더는 절대 경로여야 합니다.\n"},
+      {"The key must contain at least four letters.", "키는 적어도 네 개의 문자를 포함해야 합니다.\n"},
+      {"Each column must have a name.", "열에는 이름이 있어야 합니다.\n"},
+      {"The string must be empty.", "문자열은 비어 있어야 합니다.\n"},
+      {"He must be tired.", "그는 피곤함에 틀림없습니다.\n"},
+      {"The log must have been deleted.", "로그는 삭제됐음에 틀림없습니다.\n"},
+      {"Only the owner can delete this folder.", "소유자만 이 폴더를 삭제할 수 있습니다.\n"},
+      {"This tool only changes the selected lines.", "이 도구는 선택한 줄만 변경합니다.\n"},
+      {"Print the first page only.", "첫 번째 페이지만 인쇄하십시오.\n"},
+      {"The style is stored only in the current document.", "스타일은 현재 문서에만 저장됩니다.\n"},
+      {"Only two columns are shown.", "열 두 개만 표시됩니다.\n"},
+      {"The tables must use only grouped columns.", "표는 그룹화된 열만 사용해야 합니다.\n"},
+      {"The filter applies only to the selected cells.", "필터는 선택한 셀에만 적용됩니다.\n"},
+      {"He is only able to swim.", "그는 수영만 할 수 있습니다.\n"},
+      {"Make sure that the disk is empty.", "디스크가 비어 있는지 확인하십시오.\n"},
+      {"The image is not that big.", "이미지는 그렇게 크지 않습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // A hyphenated noun that no dictionary lists reads as its parts: a prefix, a
