@@ -4026,6 +4026,27 @@ TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
   expect_translations("translate --field computer", cases);
 }
 
+// Sentences whose parts had been read apart and joined with 그리고 그것은.
+TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // The noun of a phrase with words between it and its determiner is no
+      // phrasal verb with the preposition after it ("file in", "box in");
+      // a singular subject's verb in -s still is.
+      {"Saves the current file in a folder.", "폴더에 있는 현재 파일을 저장합니다.\n"},
+      {"Close the open file in the editor.", "편집기에 있는 열린 파일을 닫으십시오.\n"},
+      {"Clear the check box in the dialog.", "대화 상자의 확인란을 해제하십시오.\n"},
+      {"The user logs in.", "사용자는 로그인합니다.\n"},
+      // A verb phrase without a subject, a comma and a purpose clause: one
+      // sentence, the purpose before the verb, as when no comma is written.
+      {"Prints the report, so that you can read it later.", "사용자가 그것을 나중에 읽을 수 있도록 보고서를 인쇄합니다.\n"},
+      {"Copy the table, so that you can paste it later.", "사용자가 그것을 나중에 붙여넣을 수 있도록 표를 복사하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Nouns that only a field dictionary had, so that every other text kept
 // them in English: the general entries give the sense an ordinary text
 // means (leak 누출, tablet 알약, washer 세탁기), the field keeps its own.
