@@ -280,6 +280,26 @@ static int is_noun_after_modifiers(const WordRec *const *words) {
          !is_auxiliary_before(words[4]);
 }
 
+// After a form of "be", "have" or "get", with "not" or an adverb between, a
+// verb that is the same in every form ("shut", "set", "put") is the past
+// participle: "was shut down" keeps that reading when it is joined, where the
+// first reading, the present, left "was" without a verb to carry (있었습니다.
+// 그리고 그것은 종료됩니다). Null when there is no such reading.
+static RootNode *participle_after_auxiliary(const WordRec *const *words) {
+  RootNode *participle = nullptr;
+  for (RootNode *r = words[0]->readings; r != nullptr && participle == nullptr; r = r->next)
+    if (r->pos == kPosVerb && (r->form & 1) != 0) participle = r;
+  if (participle == nullptr) return nullptr;
+  for (int i = 1; i <= 3 && words[i] != nullptr; i++) {
+    const RootNode *verb = first_reading_of_pos(words[i], kPosVerb);
+    if (verb != nullptr && (std::strcmp(verb->lemma, "be") == 0 || std::strcmp(verb->lemma, "have") == 0 ||
+                            std::strcmp(verb->lemma, "get") == 0))
+      return participle;
+    if (words[i]->readings == nullptr || words[i]->readings->pos != kPosAdverb) return nullptr;
+  }
+  return nullptr;
+}
+
 int join_phrasal_verbs(WordRec *head) {
   // words[0] is the word looked at, words[1..4] the words before it, nearest first.
   const WordRec *words[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
@@ -293,7 +313,8 @@ int join_phrasal_verbs(WordRec *head) {
     if (!append_joined(key, "_", n->text) || !in_d_verb_dic(key)) continue;
     // The joined word's lemma is the verb's lemma with the particle:
     // "gave up" is read as "give_up", the form that the dictionaries hold.
-    RootNode *verb = first_reading_of_pos(w, kPosVerb);
+    RootNode *verb = participle_after_auxiliary(words);
+    if (verb == nullptr) verb = first_reading_of_pos(w, kPosVerb);
     char lemma[kWordTextSize];
     copy_field(lemma, verb != nullptr ? verb->lemma : "");
     int lemma_fits = verb != nullptr && append_joined(lemma, "_", n->text);

@@ -76,6 +76,9 @@ const HandLexicon kLexicon = {
     {"check", {{"check", kPosNoun, 0, 0, 1}, {"check", kPosVerb, 40}}},
     {"can", {{"can", kPosNoun, 0, 0, 1}, {"can", kPosVerb, 40, 1}}},
     {"does", {{"do", kPosVerb, 4}}},
+    {"was", {{"be", kPosVerb, 2}}},
+    {"they", {{"they", kPosPronoun}}},
+    {"shut", {{"shut", kPosVerb, 40}, {"shut", kPosAdjective}, {"shut", kPosVerb, 3}}},
     {"list", {{"list", kPosNoun}, {"list", kPosVerb, 40}}},
     {"second", {{"second", kPosNoun}, {"second", kPosAdjective}, {"second", kPosAdverb}, {"second", kPosVerb, 40}}},
     {"seconds", {{"second", kPosNoun}, {"second", kPosVerb, 4}}},
@@ -305,6 +308,32 @@ TEST_F(GroupingTest, NounAfterADeterminerIsNotJoined) {
       {"question-with-does", "does the user sign in.", "does=do | the | user | sign_in/990 | ./1"},
   };
   run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
+}
+
+// A verb the same in every form keeps its past participle when joined after
+// "be" (with "not" between or not), and its first reading elsewhere.
+TEST_F(GroupingTest, JoinedVerbAfterBeIsTheParticiple) {
+  write_list("d_verb.dic", "shut_down\n");
+  struct Row {
+    const char *name, *text;
+    int form;
+  };
+  const Row rows[] = {
+      {"after-was", "he was shut down.", 3},
+      {"after-was-not", "he was not shut down.", 3},
+      {"active", "they shut down.", 40},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.name);
+    const WordRec *w = group_words(hand_clause(row.text, kLexicon));
+    while (w != nullptr && std::string(w->text) != "shut_down") w = w->next;
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->readings, nullptr);
+    EXPECT_EQ(w->readings->pos, kPosVerb);
+    EXPECT_EQ(w->readings->form, row.form);
+    EXPECT_STREQ(w->readings->lemma, "shut_down");
+    EXPECT_EQ(w->readings->next, nullptr);
+  }
 }
 
 TEST_F(GroupingTest, MissingPhrasalVerbListJoinsNothing) {
