@@ -4043,6 +4043,13 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       // sentence, the purpose before the verb, as when no comma is written.
       {"Prints the report, so that you can read it later.", "사용자가 그것을 나중에 읽을 수 있도록 보고서를 인쇄합니다.\n"},
       {"Copy the table, so that you can paste it later.", "사용자가 그것을 나중에 붙여넣을 수 있도록 표를 복사하십시오.\n"},
+      // A verb the same in every form is the participle after "be": "shut
+      // down" had been read as the present, "was" left without its verb.
+      {"The server was shut down.", "서버는 종료됐습니다.\n"},
+      {"The old server was not shut down.", "오래된 서버는 종료되지 않았습니다.\n"},
+      // A predicate in 되 is its own passive (적용되다, not 적용돼지다).
+      {"The style is applied to the table.", "스타일은 표에 적용됩니다.\n"},
+      {"The filter will be applied to every page.", "필터는 모든 페이지에 적용될 것입니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
