@@ -4039,6 +4039,8 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       {"Close the open file in the editor.", "편집기에 있는 열린 파일을 닫으십시오.\n"},
       {"Clear the check box in the dialog.", "대화 상자의 확인란을 해제하십시오.\n"},
       {"The user logs in.", "사용자는 로그인합니다.\n"},
+      // An idiom written over such a noun reads it as the words stand.
+      {"Take a closer look at the table.", "표를 자세히 살펴보십시오.\n"},
       // A verb phrase without a subject, a comma and a purpose clause: one
       // sentence, the purpose before the verb, as when no comma is written.
       {"Prints the report, so that you can read it later.", "사용자가 그것을 나중에 읽을 수 있도록 보고서를 인쇄합니다.\n"},
