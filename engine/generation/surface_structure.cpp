@@ -288,6 +288,11 @@ void find_passive_predicate(treenode *node, int r, char (&pfword)[kKgenFormSize]
     copy_kword(pfword, kPassiveAgentFword);
     return;
   }
+  if (ends_with_kword(kword(node), kPassiveOfItself)) {
+    copy_field(pred, kword(node));
+    copy_kword(pfword, kPassiveAgentFword);
+    return;
+  }
   int mode = r == OBJ2 ? kDicModePassive2 : kDicModePassive;
   const KgenDicEntry *e = GET_DIC_INFO(kword(node), pos(node), mode);
   copy_field(pfword, mode == kDicModePassive2 ? e->passive2_fword : e->passive_fword);

@@ -218,12 +218,12 @@ static int is_noun_or_pronoun_word(const WordRec *w) {
   return has_reading_of_pos(w, kPosNoun) && !has_reading_of_pos(w, kPosVerb);
 }
 
-// A word with a noun reading right after a determiner is that noun, not the
-// verb of a phrasal verb: "open the file in the list" has no "file_in".
-// "all", "each" and "that" after a noun or pronoun float or begin a relative
-// clause ("we all sign in", "users that sign in"): the verb reading stays.
-static int is_noun_after_determiner(const WordRec *earlier, const WordRec *before, const WordRec *w) {
-  if (before == nullptr || !has_reading_of_pos(w, kPosNoun)) return 0;
+// "before" is a determiner that opens a noun phrase ("earlier" is the word
+// ahead of it, or null). "all", "each" and "that" after a noun or pronoun
+// float or begin a relative clause ("we all sign in", "users that sign in"):
+// they open no noun phrase there.
+static int opens_noun_phrase(const WordRec *earlier, const WordRec *before) {
+  if (before == nullptr) return 0;
   static const char *const kDeterminers[] = {"the", "a",    "an",  "this", "that",  "these", "those",
                                              "my",  "your", "its", "our",  "their", "his",   "her",
                                              "each", "every", "all", "any", "some",  "no"};
@@ -249,17 +249,98 @@ static int is_noun_after_determiner(const WordRec *earlier, const WordRec *befor
   return !(is_text(before, "her") && bare);
 }
 
+// A word with a noun reading right after a determiner is that noun, not the
+// verb of a phrasal verb: "open the file in the list" has no "file_in".
+static int is_noun_after_determiner(const WordRec *earlier, const WordRec *before, const WordRec *w) {
+  return has_reading_of_pos(w, kPosNoun) && opens_noun_phrase(earlier, before);
+}
+
+// A word that is or may be a plural: its noun reading says so, or it ends
+// in -s ("works" is a singular noun too, and a verb of a singular subject).
+static int may_be_plural(const WordRec *w, const RootNode *noun) {
+  const size_t n = std::strlen(w->text);
+  return noun->number == 2 || (n > 2 && w->text[n - 1] == 's' && w->text[n - 2] != 's');
+}
+
+// A word that may stand between a determiner and its noun ("the current
+// file", "a named frame", "a line break"): an adjective, a past participle,
+// or a noun in the singular. A plural noun there is the head of the phrase
+// ("the users sign in"). Before a word that may be a plural, which may be the
+// verb of a singular subject, a word that may be a singular noun is that
+// subject ("the user logs in", "the blue light turns on"). A word that may be
+// a function word ("while", "can") ends the phrase: "the window while holding
+// down", "a user can drop down".
+static int may_modify_noun(const WordRec *m, const WordRec *w) {
+  const RootNode *head = first_reading_of_pos(w, kPosNoun);
+  if (head == nullptr) return 0;
+  for (int pos : {kPosPronoun, kPosConjunction, kPosPreposition, kPosDeterminer})
+    if (has_reading_of_pos(m, pos)) return 0;
+  const RootNode *verb = first_reading_of_pos(m, kPosVerb);
+  if (verb != nullptr && verb->type == 1) return 0;  // a modal
+  const RootNode *noun = first_reading_of_pos(m, kPosNoun);
+  if (noun != nullptr && noun->number != 2) return !may_be_plural(w, head);
+  if (has_reading_of_pos(m, kPosAdjective)) return 1;
+  return verb != nullptr && (verb->form & 1) != 0;
+}
+
+// "does" or a modal before the determiner asks or says what the noun phrase
+// does: "how does the project fit in", "the user may sign in".
+static int is_auxiliary_before(const WordRec *w) {
+  if (w == nullptr) return 0;
+  const RootNode *verb = first_reading_of_pos(w, kPosVerb);
+  return verb != nullptr && (verb->type == 1 || std::strcmp(verb->lemma, "do") == 0);
+}
+
+// The noun at the end of a phrase with one or two words between it and the
+// determiner: "the current file in PDF format", "the focused check box in a
+// dialog", "all manual breaks in the sheet" have no "file_in", "box_in",
+// "break_in". An -ing word may be a participle after its noun ("the wizard
+// asking for the name"). words[0] is the word, words[1] the word before it,
+// and so on.
+static int is_noun_after_modifiers(const WordRec *const *words) {
+  const RootNode *verb = first_reading_of_pos(words[0], kPosVerb);
+  if (words[1] == nullptr || (verb != nullptr && (verb->form & 16) != 0) || !may_modify_noun(words[1], words[0]))
+    return 0;
+  if (opens_noun_phrase(words[3], words[2])) return !is_auxiliary_before(words[3]);
+  return words[2] != nullptr && may_modify_noun(words[2], words[0]) && opens_noun_phrase(words[4], words[3]) &&
+         !is_auxiliary_before(words[4]);
+}
+
+// After a form of "be", "have" or "get", with "not" or an adverb between, a
+// verb that is the same in every form ("shut", "set", "put") is the past
+// participle: "was shut down" keeps that reading when it is joined, where the
+// first reading, the present, left "was" without a verb to carry (있었습니다.
+// 그리고 그것은 종료됩니다). Null when there is no such reading.
+static RootNode *participle_after_auxiliary(const WordRec *const *words) {
+  RootNode *participle = nullptr;
+  for (RootNode *r = words[0]->readings; r != nullptr && participle == nullptr; r = r->next)
+    if (r->pos == kPosVerb && (r->form & 1) != 0) participle = r;
+  if (participle == nullptr) return nullptr;
+  for (int i = 1; i <= 3 && words[i] != nullptr; i++) {
+    const RootNode *verb = first_reading_of_pos(words[i], kPosVerb);
+    if (verb != nullptr && (std::strcmp(verb->lemma, "be") == 0 || std::strcmp(verb->lemma, "have") == 0 ||
+                            std::strcmp(verb->lemma, "get") == 0))
+      return participle;
+    if (words[i]->readings == nullptr || words[i]->readings->pos != kPosAdverb) return nullptr;
+  }
+  return nullptr;
+}
+
 int join_phrasal_verbs(WordRec *head) {
-  WordRec *earlier = nullptr, *before = nullptr;
-  for (WordRec *w = head; w != nullptr && w->next != nullptr; earlier = before, before = w, w = w->next) {
+  // words[0] is the word looked at, words[1..4] the words before it, nearest first.
+  const WordRec *words[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+  for (WordRec *w = head; w != nullptr && w->next != nullptr; w = w->next) {
+    for (int i = 4; i > 0; i--) words[i] = words[i - 1];
+    words[0] = w;
     WordRec *n = w->next;
-    if (is_noun_after_determiner(earlier, before, w)) continue;
+    if (is_noun_after_determiner(words[2], words[1], w) || is_noun_after_modifiers(words)) continue;
     char key[kWordTextSize];
     copy_field(key, w->text);
     if (!append_joined(key, "_", n->text) || !in_d_verb_dic(key)) continue;
     // The joined word's lemma is the verb's lemma with the particle:
     // "gave up" is read as "give_up", the form that the dictionaries hold.
-    RootNode *verb = first_reading_of_pos(w, kPosVerb);
+    RootNode *verb = participle_after_auxiliary(words);
+    if (verb == nullptr) verb = first_reading_of_pos(w, kPosVerb);
     char lemma[kWordTextSize];
     copy_field(lemma, verb != nullptr ? verb->lemma : "");
     int lemma_fits = verb != nullptr && append_joined(lemma, "_", n->text);

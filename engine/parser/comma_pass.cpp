@@ -278,11 +278,35 @@ static const char *verb_phrase_list_coordinator(int p, int q, int *at) {
   return word;
 }
 
+// "Saves the list, so that you can load it later": a command or a
+// description without a subject, then a comma and a purpose clause. Cut at
+// the comma, the verb phrase had no clause to join and was read as a sentence
+// of its own behind the purpose (…할 수 있도록. 그리고 그것은 목록을
+// 저장합니다); the whole parses as one verb phrase with the clause as its
+// purpose, as it does when no comma is written. Only for the first comma of
+// the sentence, so that the verb phrase is all that stands before it, and
+// not after a clause of its own ("Keeps the size when you crop, so that"):
+// the purpose belongs to the verb phrase, which the parse then missed.
+static int comma_before_purpose_clause(int i) {
+  for (int k = 0; k < i; k++)
+    if (division_points[k].active) return 0;
+  const int p = division_points[i].position;
+  if (p < 2 || cat(0) != sym::VERB || !dict_is(first(p + 1), "so_that")) return 0;
+  for (int k = 1; k < p; k++)
+    if (cat(k) == sym::CONJ) return 0;
+  const ParseNode *v = e(0, sym::VERB);
+  return v != nullptr && !is(v, sym::PRESPFORM) && !is(v, sym::PASTPFORM);
+}
+
 void comma_as_and() {
   for (int i = 0; i < division_point_count; i++) {
     if (!division_points[i].active) continue;
     int p = division_points[i].position;
     if (!is_comma_at(p)) continue;
+    if (comma_before_purpose_clause(i)) {
+      delete_lattice_word(p, "comma before a purpose clause");
+      continue;
+    }
     int at = 0;
     const int next = i + 1 < division_point_count ? division_points[i + 1].position : -1;
     const char *word = verb_list_coordinator(p, &at);

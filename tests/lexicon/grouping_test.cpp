@@ -68,7 +68,17 @@ const HandLexicon kLexicon = {
     {"her", {{"her", kPosDeterminer}, {"she", kPosPronoun}}},
     {"all", {{"all", kPosDeterminer}}},
     {"that", {{"that", kPosDeterminer}, {"that", kPosPronoun}}},
-    {"students", {{"student", kPosNoun}}},
+    {"students", {{"student", kPosNoun, 0, 0, 2}}},
+    {"user", {{"user", kPosNoun, 0, 0, 1}}},
+    {"logs", {{"log", kPosNoun, 0, 0, 2}, {"log", kPosVerb, 4}}},
+    {"named", {{"name", kPosVerb, 3}}},
+    {"box", {{"box", kPosNoun, 0, 0, 1}, {"box", kPosVerb, 40}}},
+    {"check", {{"check", kPosNoun, 0, 0, 1}, {"check", kPosVerb, 40}}},
+    {"can", {{"can", kPosNoun, 0, 0, 1}, {"can", kPosVerb, 40, 1}}},
+    {"does", {{"do", kPosVerb, 4}}},
+    {"was", {{"be", kPosVerb, 2}}},
+    {"they", {{"they", kPosPronoun}}},
+    {"shut", {{"shut", kPosVerb, 40}, {"shut", kPosAdjective}, {"shut", kPosVerb, 3}}},
     {"list", {{"list", kPosNoun}, {"list", kPosVerb, 40}}},
     {"second", {{"second", kPosNoun}, {"second", kPosAdjective}, {"second", kPosAdverb}, {"second", kPosVerb, 40}}},
     {"seconds", {{"second", kPosNoun}, {"second", kPosVerb, 4}}},
@@ -271,7 +281,7 @@ TEST_F(GroupingTest, ParticleBeforeATimePhraseIsNotJoined) {
 // a determiner word that can float or relate, or "her" as the object of a
 // verb taking a bare infinitive, leaves the verb reading.
 TEST_F(GroupingTest, NounAfterADeterminerIsNotJoined) {
-  write_list("d_verb.dic", "file_in\nsign_in\n");
+  write_list("d_verb.dic", "file_in\nsign_in\nbox_in\nlogs_in\n");
   const Case cases[] = {
       {"the", "open the file in the list.", "open | the | file | in | the | list | ./1"},
       {"her", "open her file in the list.", "open | her | file | in | the | list | ./1"},
@@ -281,8 +291,49 @@ TEST_F(GroupingTest, NounAfterADeterminerIsNotJoined) {
       {"floating-all", "we all sign in.", "we | all | sign_in/990 | ./1"},
       {"relative-that", "students that sign in.", "students=student | that | sign_in/990 | ./1"},
       {"object-of-let", "let her sign in.", "let | her | sign_in/990 | ./1"},
+      // The noun of a phrase with an adjective, a participle or a noun
+      // between it and its determiner.
+      {"after-an-adjective", "open the new file in the list.", "open | the | new | file | in | the | list | ./1"},
+      {"after-a-participle", "open a named file in the list.", "open | a | named=name | file | in | the | list | ./1"},
+      {"after-two-words", "open the new check box in the list.",
+       "open | the | new | check | box | in | the | list | ./1"},
+      // Three words between are not looked through; a plural noun between is
+      // the subject, and so is a singular one before a word in -s.
+      {"three-words-between", "open the new new check box in.", "open | the | new | new | check | box_in/990 | ./1"},
+      {"after-a-plural-noun", "the new students file in.", "the | new | students=student | file_in/990 | ./1"},
+      {"before-a-word-in-s", "the user logs in.", "the | user | logs_in/990=log_in | ./1"},
+      // A modal between is no noun, and after "does" the phrase is the
+      // subject of the verb that follows.
+      {"after-a-modal", "a user can sign in.", "a | user | can | sign_in/990 | ./1"},
+      {"question-with-does", "does the user sign in.", "does=do | the | user | sign_in/990 | ./1"},
   };
   run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
+}
+
+// A verb the same in every form keeps its past participle when joined after
+// "be" (with "not" between or not), and its first reading elsewhere.
+TEST_F(GroupingTest, JoinedVerbAfterBeIsTheParticiple) {
+  write_list("d_verb.dic", "shut_down\n");
+  struct Row {
+    const char *name, *text;
+    int form;
+  };
+  const Row rows[] = {
+      {"after-was", "he was shut down.", 3},
+      {"after-was-not", "he was not shut down.", 3},
+      {"active", "they shut down.", 40},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.name);
+    const WordRec *w = group_words(hand_clause(row.text, kLexicon));
+    while (w != nullptr && std::string(w->text) != "shut_down") w = w->next;
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->readings, nullptr);
+    EXPECT_EQ(w->readings->pos, kPosVerb);
+    EXPECT_EQ(w->readings->form, row.form);
+    EXPECT_STREQ(w->readings->lemma, "shut_down");
+    EXPECT_EQ(w->readings->next, nullptr);
+  }
 }
 
 TEST_F(GroupingTest, MissingPhrasalVerbListJoinsNothing) {

@@ -18,6 +18,7 @@ struct HandReading {
   int pos;
   int form = 0;
   int type = 0;
+  int number = 0;  // 1 singular, 2 plural, 0 unsaid
 };
 using HandLexicon = std::map<std::string, std::vector<HandReading>>;
 
@@ -29,6 +30,7 @@ inline vorlam::RootNode *hand_readings(const std::vector<HandReading> &list) {
     r->pos = h.pos;
     r->form = h.form;
     r->type = h.type;
+    r->number = h.number;
     (last == nullptr ? head : last->next) = r;
     last = r;
   }

@@ -4193,6 +4193,36 @@ TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
   expect_translations("translate --field computer", cases);
 }
 
+// Sentences whose parts had been read apart and joined with 그리고 그것은.
+TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // The noun of a phrase with words between it and its determiner is no
+      // phrasal verb with the preposition after it ("file in", "box in");
+      // a singular subject's verb in -s still is.
+      {"Saves the current file in a folder.", "폴더에 있는 현재 파일을 저장합니다.\n"},
+      {"Close the open file in the editor.", "편집기에 있는 열린 파일을 닫으십시오.\n"},
+      {"Clear the check box in the dialog.", "대화 상자의 확인란을 해제하십시오.\n"},
+      {"The user logs in.", "사용자는 로그인합니다.\n"},
+      // An idiom written over such a noun reads it as the words stand.
+      {"Take a closer look at the table.", "표를 자세히 살펴보십시오.\n"},
+      // A verb phrase without a subject, a comma and a purpose clause: one
+      // sentence, the purpose before the verb, as when no comma is written.
+      {"Prints the report, so that you can read it later.", "사용자가 그것을 나중에 읽을 수 있도록 보고서를 인쇄합니다.\n"},
+      {"Copy the table, so that you can paste it later.", "사용자가 그것을 나중에 붙여넣을 수 있도록 표를 복사하십시오.\n"},
+      // A verb the same in every form is the participle after "be": "shut
+      // down" had been read as the present, "was" left without its verb.
+      {"The server was shut down.", "서버는 종료됐습니다.\n"},
+      {"The old server was not shut down.", "오래된 서버는 종료되지 않았습니다.\n"},
+      // A predicate in 되 is its own passive (적용되다, not 적용돼지다).
+      {"The style is applied to the table.", "스타일은 표에 적용됩니다.\n"},
+      {"The filter will be applied to every page.", "필터는 모든 페이지에 적용될 것입니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Nouns that only a field dictionary had, so that every other text kept
 // them in English: the general entries give the sense an ordinary text
 // means (leak 누출, tablet 알약, washer 세탁기), the field keeps its own.
