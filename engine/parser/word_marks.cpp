@@ -97,7 +97,7 @@ void mark_verb_word(int i, WordCandidate *c) {
 // word that is more often a noun but may be a verb, which ends the clause or
 // is followed by an adverb or a preposition ("began to rain heavily"), is
 // an infinitive; read as a noun it would be where the starting went (비에
-// 시작됐습니다).
+// 시작되었습니다).
 static int infinitive_after_aspect_verb(int i) {
   static const char *const kAspectVerbs[] = {"begin", "start", "continue", "cease"};
   constexpr int kAspectVerbCount = sizeof kAspectVerbs / sizeof kAspectVerbs[0];

@@ -143,7 +143,7 @@ void do_so(ParseNode *node) {
 // 시작되다 beside vt 변경하다, 시작하다) or that has no use with one
 // ("occur", "log in") is a happening by itself: "No data changed" is its
 // active past (바뀌지 않았습니다), and a passive would be a second one
-// (바뀌어지다, 시작돼지다).
+// (바뀌어지다, 시작되어지다).
 static int happens_by_itself(const ParseNode *verb) {
   const DictEntry *e = find_cached_meaning(verb->EPRED, sym::VERB, 0);
   if (e == nullptr) return 0;

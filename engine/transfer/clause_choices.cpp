@@ -5,12 +5,14 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/core/korean_code.h"
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/word_dic.h"
 #include "engine/parser/rules.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/transfer_steps.h"
@@ -170,7 +172,101 @@ int asks_an_amount(const ParseNode *clause) {
   return 0;
 }
 
+// A word of the clause (not of a clause under it) that puts its deed at a
+// time to come: tomorrow, soon, next week, in the future, in two days.
+int names_a_time_to_come(const ParseNode *node, int depth) {
+  static const char *const kAdverbs[] = {"tomorrow", "tonight", "soon", "later", "someday", "eventually",
+                                         "shortly", "future", "upcoming", "forthcoming"};
+  if (node == nullptr || depth > 6) return 0;
+  if (in_list(node->EPRED, kAdverbs) || (depth > 0 && test_indic(node, sym::TIME))) return 1;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    const ParseNode *x = c->child;
+    if (x == nullptr || x == node || x->POS == sym::VERB || x->CAT == sym::RLCL || x->CAT == sym::SUBCL) continue;
+    if (names_a_time_to_come(x, depth + 1)) return 1;
+  }
+  return 0;
+}
+
+// The subject of the clause, or of the verbs it is one of ("... and will
+// not run"), or the object of a passive; null when there is none.
+const ParseNode *clause_subject(const ParseNode *clause) {
+  for (const ParseNode *n = clause; n != nullptr; n = n->PARENT) {
+    if (const ParseNode *subject = get_child_role(n, sym::SUBJ)) return subject;
+    // A passive keeps the one it befalls as its object ("you will be asked").
+    if (test_indic(n, sym::PASSIV))
+      if (const ParseNode *object = get_child_role(n, sym::OBJ)) return object;
+    if (n->PARENT == nullptr || n->PARENT->POS != sym::CONJ) return nullptr;
+  }
+  return nullptr;
+}
+
+// The clause belongs to a sentence that follows a command in the chain
+// ("Save it, or the file will be lost"): what it says is the command's
+// outcome, to come.
+bool follows_a_command(const ParseNode *clause) {
+  const ParseNode *top = clause;
+  while (top->PARENT != nullptr) top = top->PARENT;
+  for (const ParseNode *s = postparse_root; s != nullptr && s != top; s = s->next)
+    if (s->next == top) return s->FUNC == sym::IMPR;
+  return false;
+}
+
 }  // namespace
+
+int will_states_what_happens(ParseNode *clause) {
+  static const char *const kWeather[] = {"freeze", "rain", "snow"};
+  static const char *const kPlanners[] = {"I", "i", "we"};
+  static const char *const kDuties[] = {"need", "have"};
+  // News of politics, the economy or sport tells what is to come ("The bank
+  // will cut jobs"); a manual or a plain text tells what happens.
+  if (field_code != kFieldGeneral && field_code != kFieldComputer) return 0;
+  if (clause->POS != sym::VERB || !word_is(clause->AUXVERB, "will") || !test_indic(clause, sym::HAVEAUX)) return 0;
+  if (test_indic(clause, sym::PAST) || test_indic(clause, sym::PERFECT) || test_indic(clause, sym::QUESFLAG)) return 0;
+  if (sentence_mark == '?' || clause->FUNC == sym::QUES || clause->FUNC == sym::RELCL || clause->CAT == sym::RLCL)
+    return 0;
+  if (in_list(clause->EPRED, kWeather) || names_a_time_to_come(clause, 0) || follows_a_command(clause)) return 0;
+  // A clause of "where" or "how" ends before a noun (고정될 위치, 표시될
+  // 방법), where the future ending is what Korean says.
+  static const char *const kWhWords[] = {"where", "how", "what", "which", "who", "whom", "whose", "why", "when"};
+  for (const FwordCell *f : {clause->FWORD, clause->EFWORD})
+    if (f != nullptr && in_list(f->text, kWhWords)) return 0;
+  // "will be" with an adjective predicts a state (오래될 것입니다, 비어 있을
+  // 것입니다): its present would say the state holds already.
+  if (word_is(clause->EPRED, "be")) {
+    const ParseNode *complement = get_child_role(clause, sym::SCOMP);
+    if (complement != nullptr && complement->POS == sym::ADJ) return 0;
+  }
+  // A person's will or plan ("I will call", "The manager will decide"), and
+  // what the reader will meet ("or you will lose it", 잃을 것입니다) unless
+  // it is what the reader must do (다시 써야 합니다); "That will work" is a
+  // guess.
+  const ParseNode *subject = clause_subject(clause);
+  if (subject != nullptr) {
+    if (in_list(subject->EPRED, kPlanners) || word_is(subject->EPRED, "that")) return 0;
+    const bool duty = in_list(clause->EPRED, kDuties) && toinf_after_head(clause) != nullptr;
+    if (word_is(subject->EPRED, "you") ? !duty : human_or_animal(subject)) return 0;
+  }
+  if (!drop_will(clause)) return 0;
+  transfer_trace("will %s: says what happens, in the present\n", clause->EPRED);
+  return 1;
+}
+
+int coordinated_participle_as_passive(ParseNode *verb) {
+  const ParseNode *conj = verb->PARENT;
+  if (verb->POS != sym::VERB || verb->FUNC != sym::CMODS || conj == nullptr || conj->POS != sym::CONJ ||
+      conj->FUNC != sym::AMODS)
+    return 0;
+  if (!test_indic(verb, sym::PASTPFORM) || test_indic(verb, sym::PASSIV) || verb->AUXVERB[0] != '\0') return 0;
+  // An object or a clause of its own makes it a verb that did something.
+  for (const AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next)
+    if (c->child != verb && c->relation != sym::MODS) return 0;
+  set_indic(verb, sym::PASSIV, true);
+  set_indic(verb, sym::PAST, false);
+  set_indic(verb, sym::PRES, true);
+  verb->CAT = sym::PASTP;  // as a participle alone before its noun is
+  transfer_trace("participle %s: before its noun with another, passive\n", verb->EPRED);
+  return 1;
+}
 
 void mark_embedded_question(ParseNode *clause) {
   const ParseNode *verb = clause->PARENT;

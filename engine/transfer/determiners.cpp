@@ -181,12 +181,76 @@ void mark_pro_verb(treenode *v) {
   if (tree_feature(v, sym::VANAPR) == 0 && is_bare_pro_verb(v)) set_tree_feature(v, sym::VANAPR, 1);
 }
 
+// The plural noun nearest the word position `at` in the tree, before it if
+// there is one, else (when `ahead`) after it; pronouns are no such noun.
+// `best` holds the one found so far.
+static void nearest_plural_noun(treenode *node, int at, bool ahead, treenode *&best) {
+  static const char *const kPronouns[] = {"they", "them", "their", "theirs", "themselves", "these", "those"};
+  for (treenode *c = node->child; c != nullptr; c = c->next) {
+    if (c == node) continue;
+    nearest_plural_noun(c, at, ahead, best);
+    if (c->POS != sym::NOUN || tree_feature(c, sym::PLUR) != 1 || c->DINDEX == at || (!ahead && c->DINDEX > at))
+      continue;
+    bool pronoun = false;
+    for (const char *w : kPronouns) pronoun = pronoun || std::strcmp(c->name, w) == 0;
+    if (pronoun) continue;
+    const bool before = c->DINDEX < at, best_before = best != nullptr && best->DINDEX < at;
+    if (best == nullptr || (before && !best_before) ||
+        (before == best_before && (before ? c->DINDEX > best->DINDEX : c->DINDEX < best->DINDEX)))
+      best = c;
+  }
+}
+
+// "they", "them" or "their" that stands for things named in the same
+// sentence: Korean leaves it unsaid (파일을 선택하고 삭제하십시오, 입력을
+// 정렬합니다), for 그들 is said of people and 그것들 is not written. A
+// pronoun whose nearest plural noun is a person or an animal, or that has no
+// such noun in the sentence, stays 그들. Only a subject, an object without
+// an object complement ("make them visible" needs it) and a possessor go;
+// 1 when the pronoun left.
+static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
+  static const char *const kThey[] = {"they", "them", "their"};
+  bool they = false;
+  for (const char *w : kThey) they = they || std::strcmp(pronoun->name, w) == 0;
+  if (!they) return 0;
+  for (const treenode *c = pronoun->child; c != nullptr; c = c->next)
+    if (c != pronoun) return 0;  // "them all", "they themselves"
+  const int r = pronoun->relation;
+  if (r == sym::POSS ? parent->POS != sym::NOUN
+                     : !((r == sym::SUBJ || r == sym::OBJ) && (parent->POS == sym::VERB || parent->POS == sym::ADJ)))
+    return 0;
+  if (r == sym::OBJ && find_child_relation(parent, sym::OCOMP) != nullptr) return 0;
+  // The sentence may be cut into units ("The files are large, but they
+  // are compressed"): the noun is sought in all of them.
+  treenode *top = parent;
+  while (top->parent != nullptr) top = top->parent;
+  // The noun comes before the pronoun, or after it only from a clause put
+  // in front ("If they are not installed, select the files"): in "They
+  // scored goals" or "their goals" the noun after it is another thing.
+  const bool ahead = r == sym::SUBJ && parent->relation == sym::ADVCL;
+  treenode *antecedent = nullptr;
+  nearest_plural_noun(top, pronoun->DINDEX, ahead, antecedent);
+  for (const UnitTreeCell *cell = units_in_transfer; cell != nullptr; cell = cell->next)
+    for (treenode *unit = cell->tree; unit != nullptr && unit != top; unit = unit->next)
+      nearest_plural_noun(unit, pronoun->DINDEX, ahead, antecedent);
+  if (antecedent == nullptr || tree_feature(antecedent, sym::HUMAN) == 1 || tree_feature(antecedent, sym::ANIM) == 1 ||
+      tree_feature(antecedent, sym::ANIMAL) == 1)
+    return 0;
+  transfer_trace(" %s of %s: unsaid\n", pronoun->name, antecedent->name);
+  delete_child(parent, pronoun);
+  return 1;
+}
+
 void transfer_anaphora(treenode *node) {
   if (node == nullptr) return;
   mark_pro_verb(node);
   add_anaphoric_adverb(node);
-  for (treenode *c = node->child; c != nullptr; c = c->next)
-    if (c != node) transfer_anaphora(c);
+  for (treenode *c = node->child, *next = nullptr; c != nullptr; c = next) {
+    next = c->next;
+    if (c == node) continue;
+    transfer_anaphora(c);
+    drop_pronoun_of_things(node, c);
+  }
 }
 
 }  // namespace vorlam

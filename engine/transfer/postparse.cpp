@@ -189,6 +189,7 @@ ParseNode *settle_node(ParseNode *node) {
     }
   }
   if (node->POS == sym::VERB) {
+    coordinated_participle_as_passive(node);
     if (node->CAT == sym::RLCL && node->FUNC == sym::OBJ) set_object_clause_marker(node);
     partial_negation(node);  // an idiom verb too ("Not all users can log in")
     take_how_object(node);
@@ -245,6 +246,9 @@ void adjust_one_node(ParseNode *node) {
   }
   if (test_indic(node, sym::PSIMOD)) node->CONJ[0] = '\0';
   walk_children(node);
+  // After the clauses under it have taken their connectives, which read
+  // the "will" of the clause they join (활성화되면 ... 적용됩니다).
+  if (node->POS == sym::VERB) will_states_what_happens(node);
 }
 
 }  // namespace

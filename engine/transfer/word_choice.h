@@ -251,6 +251,21 @@ void mark_embedded_question(ParseNode *clause);
 // The infinitive of "whether to V" (FUTURE without "will") loses FUTURE
 // likewise, and such a clause standing alone names the matter in question.
 void drop_future_of_question(ParseNode *clause);
+// "will" of a statement about what a program or a thing does (the file
+// will be deleted, a default will be used) says what happens, and Korean
+// says it in the present (삭제됩니다, never 삭제될 것입니다): "will" leaves
+// the clause. It stays for a time to come that the clause names
+// (tomorrow, next week), the outcome of a command, the weather, a state to
+// come, the will of a person, what befalls the reader, "would", "will
+// have", a question, a relative or wh- clause (삭제될 파일), and in the
+// fields of news. Call after the clauses under it took their connectives.
+// 1 when it left.
+int will_states_what_happens(ParseNode *clause);
+// "Supported and unsupported formats": a past participle joined by "and" or
+// "or" before the noun says what is done to the thing, as it does alone
+// (지원되는 형식), not what the thing did (지원하고 ...). It becomes the
+// passive of the present; 1 when it did.
+int coordinated_participle_as_passive(ParseNode *verb);
 // "whether to show or hide it", "whether he comes or stays": the question
 // offers its verbs as alternatives, each asked with the clause's connective
 // (보여 줄지 숨길지, 오는지 머무르는지), not joined by 거나 into one deed

@@ -79,7 +79,7 @@ int addressed_action(const ParseNode *node) {
 }
 
 // A person or an animal as the subject does the verb; a thing has it happen
-// to it ("The meeting started." 시작됐다).
+// to it ("The meeting started." 시작되었다).
 int done_by_living_subject(const ParseNode *node) {
   return !test_indic(node, sym::PASSIV) && human_or_animal(get_child_role(node, sym::SUBJ));
 }
@@ -103,7 +103,7 @@ int infinitive_done_by_living_doer(const ParseNode *node) {
 // 계속되다) where its meaning with one is the doing of the same word
 // (시작하다, 계속하다): asked of a person, or said of one, it is the doing
 // ("Begin." 시작하십시오, "Let us begin." 시작합시다, "We started." 시작했다,
-// not 시작되십시오, 시작됐다), and so is an infinitive such a person does.
+// not 시작되십시오, 시작되었다), and so is an infinitive such a person does.
 void doing_for_addressed_action(const ParseNode *node, char *meaning, std::size_t size) {
   if (!addressed_action(node) && !done_by_living_subject(node) && !infinitive_done_by_living_doer(node)) return;
   if (has_child_role(node, sym::OBJ)) return;

@@ -75,7 +75,7 @@ const Row kRows[] = {
      "그것은 책이 아닙니다."},
     {"copula-merged", "DECL NOUN kword=학생 copula=이다 name=student\n  SUBJ PRON kword=그 name=he\n", "그는 학생입니다."},
     {"become", "DECL VERB kword=되 name=become +PAST\n  SUBJ PRON kword=그 name=he\n  COMP NOUN kword=의사 name=doctor\n",
-     "그는 의사가 됐습니다."},
+     "그는 의사가 되었습니다."},
     {"question", "QUES VERB kword=저장하 name=save +PAST\n  OBJ NOUN kword=파일 name=file\n", "파일을 저장했습니까?"},
     {"imperative", "IMPR VERB kword=열 name=open\n  OBJ NOUN kword=파일 name=file\n", "파일을 여십시오."},
     {"progressive", "DECL VERB kword=읽 name=read +PROGRESS\n  SUBJ PRON kword=그 name=he\n  OBJ NOUN kword=책 name=book\n",
@@ -140,14 +140,14 @@ const Row kRows[] = {
     // A subject that the sentence brings in new keeps 이; one that a "the"
     // points back to becomes the topic.
     {"indefinite-subject", "DECL VERB kword=삭제되 name=delete +PAST\n  SUBJ NOUN kword=파일 name=file +INDEF\n",
-     "파일이 삭제됐습니다."},
+     "파일이 삭제되었습니다."},
     // An adjective meaning of several words that ends in a stem takes the
     // attributive ending before its noun.
     {"multiword-adjective-stem", "IMPR VERB kword=사용하 name=use\n  OBJ NOUN kword=스타일 name=style\n"
                                  "    AMODS ADJ kword=\"미리 정의되\" name=predefined\n",
      "미리 정의된 스타일을 사용하십시오."},
     {"definite-subject", "DECL VERB kword=삭제되 name=delete +PAST\n  SUBJ NOUN kword=파일 name=file +DEF\n",
-     "파일은 삭제됐습니다."},
+     "파일은 삭제되었습니다."},
 };
 
 void set_notes() {

@@ -287,7 +287,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Apply strikethrough to the text.", "텍스트에 취소선을 적용하십시오.\n"},
       {"computer", "Unhide the sheet.", "시트를 숨기기 취소하십시오.\n"},
       {"computer", "Ungroup the objects.", "개체를 그룹 해제하십시오.\n"},
-      {"computer", "The sheet was unhidden.", "시트는 숨기기 취소됐습니다.\n"},
+      {"computer", "The sheet was unhidden.", "시트는 숨기기 취소되었습니다.\n"},
       {"computer", "Unprotect the sheet.", "시트를 보호 해제하십시오.\n"},
       {"computer", "Unpin the tab.", "탭을 고정 해제하십시오.\n"},
       {"computer", "Extract the archive.", "아카이브를 압축 해제하십시오.\n"},
@@ -296,7 +296,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Rebase the branch.", "브랜치를 리베이스하십시오.\n"},
       {"computer", "Start an interactive rebase.", "대화형 리베이스를 시작하십시오.\n"},
       {"computer", "Unset the variable.", "변수를 설정 해제하십시오.\n"},
-      {"computer", "The variable was unset.", "변수는 설정 해제됐습니다.\n"},
+      {"computer", "The variable was unset.", "변수는 설정 해제되었습니다.\n"},
       {"computer", "Break the link.", "링크를 끊으십시오.\n"},
       {"computer", "Do not break the rule.", "규칙을 어기지 마십시오.\n"},
       {"computer", "Snap the object to the grid.", "격자에 개체를 맞추십시오.\n"},
@@ -337,7 +337,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"politics", "The party won the election.", "정당은 선거에서 승리했습니다.\n"},
       {"politics", "They lost the election.", "그들은 선거에서 패배했습니다.\n"},
       {"politics", "The bill passed the House.", "법안은 하원을 통과했습니다.\n"},
-      {"politics", "The bill passed.", "법안은 통과됐습니다.\n"},
+      {"politics", "The bill passed.", "법안은 통과되었습니다.\n"},
       {"politics", "She will run for president.", "그녀는 대통령에 출마할 것입니다.\n"},
       {"politics", "The opposition party won.", "야당은 승리했습니다.\n"},
       {"general", "The senator introduced a bill.", "상원 의원은 법안을 도입했습니다.\n"},
@@ -401,13 +401,13 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"84", "The shutdown margin is small.", "정지 여유도는 작습니다.\n"},
       {"84", "The source term is large.", "선원항은 큽니다.\n"},
       {"84", "The hot leg is hot.", "고온관은 뜨겁습니다.\n"},
-      {"84", "Commercial operation began.", "상업 운전은 시작됐습니다.\n"},
+      {"84", "Commercial operation began.", "상업 운전은 시작되었습니다.\n"},
       {"84", "The pressurizer controls the pressure.", "가압기는 압력을 제어합니다.\n"},
       {"general", "The pressurized water reactor is safe.", "가압경수로는 안전합니다.\n"},
       {"84", "Passive safety is important.", "피동 안전은 중요합니다.\n"},
-      {"84", "The absorber rod was inserted.", "흡수봉은 삽입됐습니다.\n"},
+      {"84", "The absorber rod was inserted.", "흡수봉은 삽입되었습니다.\n"},
       {"84", "The transuranic waste is stored.", "초우라늄 폐기물은 저장됩니다.\n"},
-      {"84", "Continued operation was approved.", "계속 운전은 승인됐습니다.\n"},
+      {"84", "Continued operation was approved.", "계속 운전은 승인되었습니다.\n"},
       {"general", "The utility repairs the disk.", "유틸리티는 디스크를 복구합니다.\n"},
       {"84", "The utility operates the plant.", "전력 회사는 발전소를 운영합니다.\n"},
       // A radiation source (선원), the named effects of physics that keep
@@ -469,16 +469,16 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"82", "The occupants left the building.", "재실자는 건물을 떠났습니다.\n"},
       {"82", "The lap splice is long.", "겹침 이음은 깁니다.\n"},
       {"82", "The story drift is small.", "층간 변위는 작습니다.\n"},
-      {"82", "The master plan was approved.", "마스터플랜은 승인됐습니다.\n"},
+      {"82", "The master plan was approved.", "마스터플랜은 승인되었습니다.\n"},
       {"82", "The door frame is painted.", "문틀은 칠해져 있습니다.\n"},
       {"general", "The retaining wall is high.", "옹벽은 높습니다.\n"},
-      {"general", "The formwork was removed.", "거푸집은 제거됐습니다.\n"},
+      {"general", "The formwork was removed.", "거푸집은 제거되었습니다.\n"},
       {"general", "Double glazing reduces noise.", "복층 유리는 소음을 줄입니다.\n"},
       // A mix of uses stays a 혼합 in building texts, while the mix design
       // of concrete is its 배합; the occupants' skin keeps its 피부 beside
       // the building skin 외피; terrazzo in the loanword spelling.
       {"82", "The mix of shops and offices is good.", "상점과 사무실의 혼합은 좋습니다.\n"},
-      {"82", "The mix design was approved.", "배합 설계는 승인됐습니다.\n"},
+      {"82", "The mix design was approved.", "배합 설계는 승인되었습니다.\n"},
       {"82", "Skin temperature rises in summer.", "피부 온도는 여름에 오릅니다.\n"},
       {"general", "Terrazzo is durable.", "테라초는 내구성이 있습니다.\n"},
       {"83", "The stroke of the piston is long.", "피스톤의 행정은 깁니다.\n"},
@@ -530,7 +530,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "The hire of the engineer was a mistake.", "엔지니어의 채용은 실수였습니다.\n"},
       {"87", "The hire of the ship is high.", "배의 용선료는 높습니다.\n"},
       {"87", "The cargo manifest is long.", "적하 목록은 깁니다.\n"},
-      {"87", "The load line certificate expired.", "만재 흘수선 증서는 만료됐습니다.\n"},
+      {"87", "The load line certificate expired.", "만재 흘수선 증서는 만료되었습니다.\n"},
       // The field's 방위 and 선폭 leave a machine's bearing and a deck's beam
       // alone; a ship is converted (개조) into another.
       {"87", "The thrust bearing is worn.", "추력 베어링은 닳아 있습니다.\n"},
@@ -563,7 +563,7 @@ TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
       {"He is not a teacher.", "그는 교사가 아닙니다.\n"},
       {"The file is not large.", "파일은 크지 않습니다.\n"},
       {"There is a problem.", "문제가 있습니다.\n"},
-      {"He became a doctor.", "그는 의사가 됐습니다.\n"},
+      {"He became a doctor.", "그는 의사가 되었습니다.\n"},
       {"Use a different role.", "다른 역할을 사용하십시오.\n"},
       {"Enter a valid name.", "유효한 이름을 입력하십시오.\n"},
       {"Check its size.", "그것의 크기를 확인하십시오.\n"},
@@ -784,14 +784,14 @@ TEST(TranslateCommandTest, StatesComeAboutTakeThePastAfterBe) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"The house is old.", "집은 오래됐습니다.\n"},
+      {"The house is old.", "집은 오래되었습니다.\n"},
       {"He is old.", "그는 늙었습니다.\n"},
       {"My coat is old.", "나의 코트는 낡았습니다.\n"},
       {"He is married.", "그는 결혼했습니다.\n"},
       {"The towel is dry.", "수건은 말랐습니다.\n"},
       {"The apple is ripe.", "사과는 익었습니다.\n"},
-      {"The answer is wrong.", "대답은 잘못됐습니다.\n"},
-      {"The house was old.", "집은 오래됐습니다.\n"},
+      {"The answer is wrong.", "대답은 잘못되었습니다.\n"},
+      {"The house was old.", "집은 오래되었습니다.\n"},
       {"The house is not old.", "집은 오래되지 않았습니다.\n"},
       {"If the road is wet, drive slowly.", "도로가 젖었으면 천천히 운전하십시오.\n"},
       {"The old house is big.", "오래된 집은 큽니다.\n"},
@@ -885,7 +885,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"There is no file in the folder.", "폴더에 파일이 없습니다.\n"},
       {"There are no errors.", "오류가 없습니다.\n"},
       {"There was no error.", "오류가 없었습니다.\n"},
-      {"Files were deleted by a program.", "파일은 프로그램에 의해 삭제됐습니다.\n"},
+      {"Files were deleted by a program.", "파일은 프로그램에 의해 삭제되었습니다.\n"},
       {"He read a book which I wrote.", "그는 내가 쓴 책을 읽었습니다.\n"},
       {"Delete installed files.", "설치된 파일을 삭제하십시오.\n"},
       {"Do not delete files.", "파일을 삭제하지 마십시오.\n"},
@@ -948,9 +948,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"It is next to this box.", "그것은 이 상자 옆에 있습니다.\n"},
       // A subject that the sentence brings in new keeps 이/가; one that "the"
       // points back to is the topic.
-      {"A file was deleted.", "파일이 삭제됐습니다.\n"},
+      {"A file was deleted.", "파일이 삭제되었습니다.\n"},
       {"Three users logged in.", "사용자 세 명이 로그인했습니다.\n"},
-      {"The file was deleted.", "파일은 삭제됐습니다.\n"},
+      {"The file was deleted.", "파일은 삭제되었습니다.\n"},
       // An inline tag stays around the Korean of its word; an instruction
       // that the tag left short is still a sentence, not a title.
       {"Click <b>here</b>.", "<b> 여기를 </b> 클릭하십시오.\n"},
@@ -969,7 +969,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Click OK to continue.", "계속하려면 확인을 클릭하십시오.\n"},
       {"He asked me to continue.", "그는 나에게 계속해 달라고 요청했습니다.\n"},
       {"The process continues.", "프로세스는 계속됩니다.\n"},
-      {"The process needs to continue.", "프로세스는 계속돼야 합니다.\n"},
+      {"The process needs to continue.", "프로세스는 계속되어야 합니다.\n"},
       // A message that leaves "be" out before the participle is its passive;
       // what "no" finds is not there, which Korean says as not being able to
       // find it. With "be" the sentence keeps its passive.
@@ -977,7 +977,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"No file specified.", "아무 파일도 지정되지 않았습니다.\n"},
       {"No files were found.", "아무 파일도 발견되지 않았습니다.\n"},
       // A verb that happens by itself without an object keeps its active
-      // past: a passive of it would be a second one (바뀌어지다, 시작돼지다).
+      // past: a passive of it would be a second one (바뀌어지다, 시작되어지다).
       {"No data changed.", "아무 데이터도 바뀌지 않았습니다.\n"},
       {"No process started.", "아무 프로세스도 시작되지 않았습니다.\n"},
       {"No error occurred.", "아무 오류도 발생하지 않았습니다.\n"},
@@ -1006,7 +1006,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // The aim stays first, before the subject of the rest, as an opening
       // "if" clause does; "to be able to" has its action and is an aim too.
       {"To save the file, you must click Save.", "파일을 저장하려면 저장을 클릭해야 합니다.\n"},
-      {"To use this option, the option must be selected.", "이 옵션을 사용하려면 그 옵션은 선택돼야 합니다.\n"},
+      {"To use this option, the option must be selected.", "이 옵션을 사용하려면 그 옵션은 선택되어야 합니다.\n"},
       {"To be able to save the file, you must click Save.",
        "파일을 저장할 수 있으려면 저장을 클릭해야 합니다.\n"},
       // The thing the reader means to act on is said as "a file to open" is
@@ -1035,7 +1035,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He did not know which to choose.", "그는 어느 것을 선택할지 몰랐습니다.\n"},
       // "download" and "upload" are nouns as well: after an article the
       // thing done, not the verb (그 다운로드는).
-      {"The download started.", "다운로드는 시작됐습니다.\n"},
+      {"The download started.", "다운로드는 시작되었습니다.\n"},
       // "whether" with an infinitive is the same question (유지할지), and
       // alone, as an option's description, it names what is decided.
       {"You can decide whether to keep the changes.", "변경을 유지할지 결정할 수 있습니다.\n"},
@@ -1168,8 +1168,8 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He started at noon.", "그는 정오에 시작했습니다.\n"},
       {"He continued.", "그는 계속했습니다.\n"},
       {"The meeting begins.", "회의는 시작됩니다.\n"},
-      {"The meeting started.", "회의는 시작됐습니다.\n"},
-      {"It started.", "그것은 시작됐습니다.\n"},
+      {"The meeting started.", "회의는 시작되었습니다.\n"},
+      {"It started.", "그것은 시작되었습니다.\n"},
       // "Thank you for ..." is a formula, not a command: whole fixed
       // sentences of the pre-translation table, which keep the part's stop.
       {"Thank you for your reply.", "답장해 주셔서 감사합니다.\n"},
@@ -1290,10 +1290,10 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"A big and heavy box.", "크고 무거운 상자\n"},
       // What something is considered to be takes 으로 (간주되다); "lost" of a
       // thing is its loss (분실되다, 손실되다), not the act of losing it.
-      {"It was considered important.", "그것은 중요한 것으로 간주됐습니다.\n"},
-      {"He was considered a genius.", "그는 천재로 간주됐습니다.\n"},
-      {"The file was lost.", "파일은 분실됐습니다.\n"},
-      {"The data was lost.", "데이터는 손실됐습니다.\n"},
+      {"It was considered important.", "그것은 중요한 것으로 간주되었습니다.\n"},
+      {"He was considered a genius.", "그는 천재로 간주되었습니다.\n"},
+      {"The file was lost.", "파일은 분실되었습니다.\n"},
+      {"The data was lost.", "데이터는 손실되었습니다.\n"},
       // The 하 of "you have to" / "you need to" takes no honorific, also
       // where the reader is said (under another person's clause).
       {"I think that you need to choose a folder.", "나는 사용자가 폴더를 선택해야 한다고 생각합니다.\n"},
@@ -1799,7 +1799,7 @@ TEST(TranslateCommandTest, LoneParticiplesArePassiveStates) {
       {"Often used for tables.", "자주 표에 사용됩니다.\n"},
       {"Not yet translated.", "아직 번역되지 않았습니다.\n"},
       {"Not yet tested.", "아직 테스트되지 않았습니다.\n"},
-      {"Accepted", "수락됐습니다.\n"},
+      {"Accepted", "수락되었습니다.\n"},
       {"Left", "떠났습니다.\n"},
       {"Finished.", "끝났습니다.\n"},
       {"Failed to open the file.", "파일을 열지 못했습니다.\n"},
@@ -1824,7 +1824,7 @@ TEST(TranslateCommandTest, OneAdjectiveHeadingsAreLabels) {
       {"Temporary.", "일시적입니다.\n"},
       {"Very temporary", "매우 일시적입니다.\n"},
       {"Available", "사용 가능합니다.\n"},
-      {"Relative - measured from the current folder.", "상대 -- 현재 폴더에서 측정됐습니다.\n"},
+      {"Relative - measured from the current folder.", "상대 -- 현재 폴더에서 측정되었습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -1942,15 +1942,15 @@ TEST(TranslateCommandTest, LengthsOfTimeAfterFor) {
       {"He worked for an hour.", "그는 한 시간 동안 일했습니다.\n"},
       {"He worked for two hours.", "그는 두 시간 동안 일했습니다.\n"},
       {"He waited for ten minutes.", "그는 10분 동안 기다렸습니다.\n"},
-      {"The program ran for two days.", "프로그램은 2일 동안 실행됐습니다.\n"},
+      {"The program ran for two days.", "프로그램은 2일 동안 실행되었습니다.\n"},
       {"He stayed for a week.", "그는 일주일 동안 머물렀습니다.\n"},
       {"He worked for a long time.", "그는 오랫동안 일했습니다.\n"},
       // A unit in the plural alone is some of it, its number left open.
       {"He waited for hours.", "그는 몇 시간 동안 기다렸습니다.\n"},
       {"He worked for weeks.", "그는 몇 주 동안 일했습니다.\n"},
       // "run for" (stand in an election) takes no length of time.
-      {"The program ran for an hour.", "프로그램은 한 시간 동안 실행됐습니다.\n"},
-      {"The program ran for days.", "프로그램은 며칠 동안 실행됐습니다.\n"},
+      {"The program ran for an hour.", "프로그램은 한 시간 동안 실행되었습니다.\n"},
+      {"The program ran for days.", "프로그램은 며칠 동안 실행되었습니다.\n"},
       {"He works for a bank.", "그는 은행에서 일합니다.\n"},
       {"He waited for the bus.", "그는 버스를 기다렸습니다.\n"},
   };
@@ -1969,7 +1969,7 @@ TEST(TranslateCommandTest, LengthsOfTimeAfterIn) {
       {"Restart in a minute.", "1분 후에 다시 시작하십시오.\n"},
       {"It will finish in an hour.", "그것은 한 시간 후에 끝날 것입니다.\n"},
       {"The meeting starts in two days.", "회의는 2일 후에 시작됩니다.\n"},
-      {"The task was done in five minutes.", "작업은 5분 만에 완료됐습니다.\n"},
+      {"The task was done in five minutes.", "작업은 5분 만에 완료되었습니다.\n"},
       {"He finished the work in an hour.", "그는 한 시간 만에 작업을 마쳤습니다.\n"},
       {"In 5 minutes, restart the computer.", "5분 후에 컴퓨터를 다시 시작하십시오.\n"},
       {"In an hour you should restart the computer.", "한 시간 후에 컴퓨터를 다시 시작해야 합니다.\n"},
@@ -2064,7 +2064,7 @@ TEST(TranslateCommandTest, ManyOfAnOrder) {
   };
   const Case cases[] = {
       {"The tool copies hundreds of files.", "도구는 수백 개의 파일을 복사합니다.\n"},
-      {"Thousands of files were deleted.", "수천 개의 파일은 삭제됐습니다.\n"},
+      {"Thousands of files were deleted.", "수천 개의 파일은 삭제되었습니다.\n"},
       {"Millions of people use it.", "수백만 명의 사람들은 그것을 사용합니다.\n"},
       {"The tool copies dozens of files.", "도구는 수십 개의 파일을 복사합니다.\n"},
       {"Tens of users signed up.", "수십 명의 사용자는 가입했습니다.\n"},
@@ -2646,7 +2646,7 @@ TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
       {"Do not type signs (like # or %).", "기호(like # or %)를 입력하지 마십시오.\n"},
       // The existence 있다 says its past before a noun as an adjective does.
       {"Close the window that was there.", "거기에 있던 창을 닫으십시오.\n"},
-      {"The pictures that were in the folder were deleted.", "폴더에 있던 그림은 삭제됐습니다.\n"},
+      {"The pictures that were in the folder were deleted.", "폴더에 있던 그림은 삭제되었습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2995,20 +2995,20 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       {"It takes a few seconds.", "몇 초가 걸립니다.\n"},
       {"It took a few months.", "몇 개월이 걸렸습니다.\n"},
       {"Copy a few files.", "파일 몇 개를 복사하십시오.\n"},
-      {"A few users were deleted.", "사용자 몇 명이 삭제됐습니다.\n"},
+      {"A few users were deleted.", "사용자 몇 명이 삭제되었습니다.\n"},
       {"He has few friends.", "그는 친구가 거의 없습니다.\n"},
       // A quantifier of a group ("all of the files") follows the group: the
       // whole or each member with no particle between (파일 모두, 파일
       // 각각), a part with 중 (파일 중 일부, 파일 중 하나).
-      {"All of the files were deleted.", "파일 모두가 삭제됐습니다.\n"},
+      {"All of the files were deleted.", "파일 모두가 삭제되었습니다.\n"},
       {"It displays all of the records.", "그것은 레코드 모두를 표시합니다.\n"},
       {"I want all of them.", "나는 그들 모두를 원합니다.\n"},
       {"Each of the files is deleted.", "파일 각각은 삭제됩니다.\n"},
-      {"Most of the files were deleted.", "파일 대부분은 삭제됐습니다.\n"},
-      {"Some of the files were deleted.", "파일 중 일부는 삭제됐습니다.\n"},
+      {"Most of the files were deleted.", "파일 대부분은 삭제되었습니다.\n"},
+      {"Some of the files were deleted.", "파일 중 일부는 삭제되었습니다.\n"},
       {"None of the files were deleted.", "파일 중 아무것도 삭제되지 않았습니다.\n"},
       {"Click one of the buttons.", "버튼 중 하나를 클릭하십시오.\n"},
-      {"All files were deleted.", "모든 파일이 삭제됐습니다.\n"},
+      {"All files were deleted.", "모든 파일이 삭제되었습니다.\n"},
       // "in seconds" names the unit a value is given in (초 단위의), as "in
       // pixels" does.
       {"Set the timeout in seconds.", "초 단위의 시간 제한을 설정하십시오.\n"},
@@ -3155,7 +3155,7 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
   };
   const Case cases[] = {
       {"The menu is not available in this mode.", "메뉴는 이 모드에서 사용할 수 없습니다.\n"},
-      {"The menu will not be available in this mode.", "메뉴는 이 모드에서 사용할 수 없을 것입니다.\n"},
+      {"The menu will not be available in this mode.", "메뉴는 이 모드에서 사용할 수 없습니다.\n"},
       {"Images are not available for download.", "이미지는 다운로드할 수 없습니다.\n"},
       {"The service is available in this country.", "서비스는 이 국가에서 사용할 수 있습니다.\n"},
       {"He is not able to come.", "그는 올 수 없습니다.\n"},
@@ -3290,7 +3290,7 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
       {"Guests are allowed to read the report.", "게스트는 보고서를 읽을 수 있습니다.\n"},
       {"This operation is not allowed.", "이 작업은 허용되지 않습니다.\n"},
       {"No valid report was found.", "아무 유효한 보고서도 발견되지 않았습니다.\n"},
-      {"The report was found in the folder.", "보고서는 폴더에서 발견됐습니다.\n"},
+      {"The report was found in the folder.", "보고서는 폴더에서 발견되었습니다.\n"},
       {"The report could not be found.", "보고서를 찾을 수 없었습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -3375,7 +3375,7 @@ TEST(TranslateCommandTest, NegatedStatesGuessesAndFrequencies) {
       {"The driver may not always load.", "드라이버가 항상 로드되는 것은 아닐 수 있습니다.\n"},
       {"The printer might not always be ready.", "프린터가 항상 준비되어 있는 것은 아닐 수도 있습니다.\n"},
       {"Not every change may have been saved.", "모든 변경 내용이 저장된 것은 아닐 수 있습니다.\n"},
-      {"Not every file will be saved.", "모든 파일이 저장되는 것은 아닐 것입니다.\n"},
+      {"Not every file will be saved.", "모든 파일이 저장되는 것은 아닙니다.\n"},
       {"Not all of the new drivers were installed.", "모든 새 드라이버가 설치되어 있었던 것은 아닙니다.\n"},
       {"Not all of the printers can be shared.", "모든 프린터를 공유할 수 있는 것은 아닙니다.\n"},
       {"Not all of them were saved.", "그들 모두가 저장된 것은 아닙니다.\n"},
@@ -3411,12 +3411,12 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       {"Make the text bold.", "텍스트를 굵게 만드십시오.\n"},
       {"The news made him angry.", "뉴스는 그를 화나게 만들었습니다.\n"},
       {"Leave the field empty.", "필드를 비워 두십시오.\n"},
-      {"It was considered important.", "그것은 중요한 것으로 간주됐습니다.\n"},
+      {"It was considered important.", "그것은 중요한 것으로 간주되었습니다.\n"},
       {"Is the printer connected?", "프린터는 연결되어 있습니까?\n"},
       {"Is the option selected?", "옵션은 선택되어 있습니까?\n"},
       {"Is the program installed?", "프로그램은 설치되어 있습니까?\n"},
       {"Is the file open?", "파일은 열려 있습니까?\n"},
-      {"Was the printer connected?", "프린터는 연결됐습니까?\n"},
+      {"Was the printer connected?", "프린터는 연결되었습니까?\n"},
       {"Is the file saved?", "파일은 저장됩니까?\n"},
       {"Are you sure you want to quit?", "종료하시겠습니까?\n"},
       {"Are you sure that you want to save the changes?", "변경 내용을 저장하시겠습니까?\n"},
@@ -3518,8 +3518,8 @@ TEST(TranslateCommandTest, PastsLikeTheBaseAndSoftwareTerms) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"The value was reset.", "값은 재설정됐습니다.\n"},
-      {"The input was reset.", "입력은 재설정됐습니다.\n"},
+      {"The value was reset.", "값은 재설정되었습니다.\n"},
+      {"The input was reset.", "입력은 재설정되었습니다.\n"},
       {"Reset the value.", "값을 재설정하십시오.\n"},
       {"The reset took a minute.", "재설정은 1분이 걸렸습니다.\n"},
       {"The data is updatable.", "데이터는 업데이트할 수 있습니다.\n"},
@@ -3577,8 +3577,8 @@ TEST(TranslateCommandTest, NumberingPressesAndPastsLikeTheBase) {
       // takes "number entries", no clause with the verb "number"
       {"The field permits number entries.", "필드는 숫자 항목을 허용합니다.\n"},
       {"The tool numbers the slides.", "도구는 슬라이드에 번호를 매깁니다.\n"},
-      {"The lines will be numbered.", "줄은 번호가 매겨질 것입니다.\n"},
-      {"The text was typeset by hand.", "텍스트는 수동으로 조판됐습니다.\n"},
+      {"The lines will be numbered.", "줄은 번호가 매겨집니다.\n"},
+      {"The text was typeset by hand.", "텍스트는 수동으로 조판되었습니다.\n"},
       {"She misread the label.", "그녀는 레이블을 잘못 읽었습니다.\n"},
       {"Reread the note.", "메모를 다시 읽으십시오.\n"},
       {"The third press closes the list.", "세 번째 누름은 목록을 닫습니다.\n"},
@@ -3659,7 +3659,7 @@ TEST(TranslateCommandTest, FormsBeforeANounAndGivenThings) {
       {"The rows that will be removed are marked.", "제거될 행은 표시됩니다.\n"},
       {"Notes that will not be kept are shown.", "유지되지 않을 메모는 표시됩니다.\n"},
       {"You can no longer open the report.", "더 이상 보고서를 열 수 없습니다.\n"},
-      {"The page will no longer be shown.", "페이지는 더 이상 표시되지 않을 것입니다.\n"},
+      {"The page will no longer be shown.", "페이지는 더 이상 표시되지 않습니다.\n"},
       {"You cannot delete the file anymore.", "파일을 더 이상 삭제할 수 없습니다.\n"},
       {"The option is no longer supported.", "옵션은 더 이상 지원되지 않습니다.\n"},
       {"Type the due date.", "만기일을 입력하십시오.\n"},
@@ -3679,7 +3679,7 @@ TEST(TranslateCommandTest, FoundingAndFinding) {
   };
   const Case cases[] = {
       {"He founded the company.", "그는 회사를 설립했습니다.\n"},
-      {"The school was founded in 1990.", "학교는 1990년에 설립됐습니다.\n"},
+      {"The school was founded in 1990.", "학교는 1990년에 설립되었습니다.\n"},
       {"He found the key.", "그는 열쇠를 찾았습니다.\n"},
       {"The file can be found in the folder.", "파일은 폴더에서 찾을 수 있습니다.\n"},
       {"No errors were found.", "아무 오류도 발견되지 않았습니다.\n"},
@@ -4145,6 +4145,42 @@ TEST(TranslateCommandTest, DescribingWordsBetweenADeterminerAndANoun) {
   expect_translations("translate --field computer", cases);
 }
 
+// The word forms a manual writes. "will" that tells what a program or a
+// thing does is the present (실행됩니다); a time to come, the weather, a
+// state to come, a person's will, a command's outcome, "would" and a
+// relative clause keep the future. 되 keeps its 어 (되었습니다, 되어야).
+// "they", "them" and "their" of things named before them are unsaid; of
+// people they stay 그들. What is needed is 필요하다, and a participle joined
+// to another before its noun keeps its passive.
+TEST(TranslateCommandTest, WordFormsOfManualsTenseAndPronouns) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Every macro will be run without a prompt.", "모든 매크로가 프롬프트 없이 실행됩니다.\n"},
+      {"If the box is empty, a default value will be used.", "상자가 비어 있으면 기본값이 사용됩니다.\n"},
+      {"The copied lines will not be saved.", "복사된 줄은 저장되지 않습니다.\n"},
+      {"You will need to restart the program.", "사용자는 프로그램을 다시 시작해야 합니다.\n"},
+      {"The meeting will start tomorrow.", "회의는 내일 시작될 것입니다.\n"},
+      {"It will rain.", "비가 올 것입니다.\n"},
+      {"I will open the file.", "나는 파일을 열겠습니다.\n"},
+      {"The file would be deleted.", "파일은 삭제될 것입니다.\n"},
+      {"Select the file that will be deleted.", "삭제될 파일을 선택하십시오.\n"},
+      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 사용자는 그것을 잃을 것입니다.\n"},
+      {"The report was saved.", "보고서는 저장되었습니다.\n"},
+      {"The value must be reset.", "값은 재설정되어야 합니다.\n"},
+      {"Pick the folders and remove them.", "폴더를 고르고 제거하십시오.\n"},
+      {"Servers must check their settings.", "서버는 설정을 확인해야 합니다.\n"},
+      {"If they are not installed, select the files and delete them.",
+       "설치되어 있지 않으면 파일을 선택하고 삭제하십시오.\n"},
+      {"The users saved their files.", "사용자는 그들의 파일을 저장했습니다.\n"},
+      {"They scored in the first quarter.", "그들은 첫 번째 분기에 득점했습니다.\n"},
+      {"The reports are no longer needed.", "보고서는 더 이상 필요하지 않습니다.\n"},
+      {"Select supported or unsupported files.", "지원되거나 지원되지 않는 파일을 선택하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Korean has no article: a definite noun is said bare unless it names again a
 // noun said before it in the sentence, which takes 그. The demonstratives of
 // "this" and "that", and 같은 and 다른, are no article and stay.
@@ -4376,7 +4412,7 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
       {"The reorder buffer is full.", "재정렬 버퍼는 가득 차 있습니다.\n", "재정렬 버퍼는 가득 차 있습니다.\n"},
       {"Scale the picture.", "그림의 크기를 조정하십시오.\n", "그림의 배율을 조정하십시오.\n"},
       {"Resize the window.", "창의 크기를 조정하십시오.\n", "창의 크기를 변경하십시오.\n"},
-      {"The window was resized.", "창은 크기가 조정됐습니다.\n", "창은 크기가 변경됐습니다.\n"},
+      {"The window was resized.", "창은 크기가 조정되었습니다.\n", "창은 크기가 변경되었습니다.\n"},
       // What is written to a log or a disk is recorded there; writing to a
       // place with no object named stays 쓰다, as Korean error messages say
       // it, and a program written stays the general entry's 작성하다 in both.

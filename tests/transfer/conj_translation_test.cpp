@@ -570,7 +570,7 @@ TEST_F(ConjDictionaryTest, ParsedSentencesTakeTheirConnective) {
       // "whether" before a future asks what will be (저장될지); before a
       // passive it asks whether the thing gets done (표시되는지), as "Specify
       // whether scroll bars are displayed" does, and a past keeps its own
-      // time (저장됐는지).
+      // time (저장되었는지).
       {"Check whether the file is saved.", "whether", "는지"},
       {"Check whether the file was saved.", "whether", "는지"},
       {"Check whether the file will be saved.", "whether", "을지"},
