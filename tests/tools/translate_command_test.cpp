@@ -3801,6 +3801,14 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
       {"He ran for office.", "그는 공직에 출마했습니다.\n"},
   };
   expect_translations("translate --field politics", politics);
+  // Elsewhere no dictionary in use gives it Korean: it is not joined, and
+  // none of its English is left in the Korean.
+  for (const char *field : {"general", "computer", "economy"})
+    check_each_line(std::string("translate --field ") + field, {"He ran for office."},
+                    [](std::size_t, const std::string &out) {
+                      EXPECT_EQ(out.find("ran"), std::string::npos) << out;
+                      EXPECT_EQ(out.find('_'), std::string::npos) << out;
+                    });
 }
 
 // A joined preposition outside the scored list takes its dictionary's
