@@ -3787,6 +3787,7 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
       {"Enter the password in lowercase.", "소문자로 암호를 입력하십시오.\n"},
       {"Type the name in the box.", "상자에 이름을 입력하십시오.\n"},
       {"Show the errors in red.", "빨간색으로 오류를 표시하십시오.\n"},
+      {"Show the warnings in orange.", "주황색으로 경고를 표시하십시오.\n"},
       {"Show the file in the window.", "창에 파일을 표시하십시오.\n"},
       {"The name is shown in italics.", "이름은 기울임꼴로 표시됩니다.\n"},
       {"Further to your request, we sent the file.", "사용자의 요청과 관련하여 우리는 파일을 보냈습니다.\n"},
