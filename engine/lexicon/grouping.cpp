@@ -144,19 +144,18 @@ static int takes_no_object(const char *phrasal_lemma) {
   return e != nullptr && (e->text1 == nullptr || e->text1[0] == '\0' || std::strcmp(e->text1, "NIL") == 0);
 }
 
-// A phrasal verb that no verb dictionary, general or of a field, gives any
-// Korean ("end_up", "take_for", "run_by"): joined, its English would stand
-// in the Korean, so the verb keeps its own reading and the particle its own.
-// Each verb reading's lemma is asked ("lay off" is also the past of "lie"),
-// and the pair as written. Without a verb dictionary there is no one to ask
-// and the pair is joined.
+// A phrasal verb that neither the general verb dictionary nor the one of the
+// field in use gives any Korean ("end_up", "take_for", "run_by", or
+// "run_for" outside politics): joined, its English would stand in the
+// Korean, since those two are all that the meanings are looked up in; so the
+// verb keeps its own reading and the particle its own. Each verb reading's
+// lemma is asked ("lay off" is also the past of "lie"), and the pair as
+// written. Without a verb dictionary there is no one to ask and the pair is
+// joined.
 static int has_verb_entry(const char *phrasal) {
   if (lookup_word_dic(phrasal, sym::VERB, nullptr) != nullptr) return 1;
-  for (int field : {kFieldPolitics, kFieldComputer, kFieldEconomy}) {
-    const int category = field_dic_category(field, 0);
-    if (category != 0 && lookup_word_dic(phrasal, category, nullptr) != nullptr) return 1;
-  }
-  return 0;
+  const int category = field_dic_category(field_code, 0);
+  return category != 0 && lookup_word_dic(phrasal, category, nullptr) != nullptr;
 }
 static int has_no_entry(const WordRec *verb_word, const WordRec *particle, const char *written) {
   DicReader probe{};

@@ -401,6 +401,16 @@ int is_field_noun_category(int category) {
   return 0;
 }
 
+int field_of_dic_extension(const char *extension) {
+  for (const CategoryFile &c : kCategoryFiles) {
+    if (std::strcmp(c.extension, extension) != 0) continue;
+    for (const FieldDics &f : kFieldDics)
+      if (f.noun == c.category || (f.verb != 0 && f.verb == c.category)) return f.field;
+    return 0;
+  }
+  return 0;
+}
+
 DictEntry *lookup_word_dic(const char *word, int category, ParseNode *node) {
   DictEntry *e = lookup_listed_word(word, category, node);
   if (e == nullptr && word != nullptr && std::strchr(word, '-') != nullptr) e = compose_hyphenated_noun(word, category, node);

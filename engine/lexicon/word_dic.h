@@ -57,6 +57,9 @@ constexpr int kFieldSports = 44;
 int field_dic_category(int field, int noun);
 // 1 when the category is the noun dictionary of some field.
 int is_field_noun_category(int category);
+// The field whose noun or verb dictionary the files of the extension hold
+// ("vpo": politics); 0 for a general dictionary or an unknown extension.
+int field_of_dic_extension(const char *extension);
 
 // A scan through one dictionary file.
 struct DicReader {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/config.h"
@@ -147,6 +148,12 @@ TEST_F(LeafEntriesTest, FieldDictionariesByFieldAndCategory) {
     }
   }
   EXPECT_FALSE(is_field_noun_category(sym::NOUN));  // the general nouns are no field's
+  // The folders of a field's noun and verb dictionaries name that field; the
+  // general ones, the prepositions and an unknown folder none.
+  const std::pair<const char *, int> folders[] = {{"vpo", 11}, {"npo", 11}, {"vco", 22}, {"nco", 22}, {"vee", 33},
+                                                  {"nsp", 44}, {"bio", 81}, {"tel", 88}, {"vb", 0},   {"nn", 0},
+                                                  {"prp", 0},  {"xyz", 0}};
+  for (const auto &[folder, field] : folders) EXPECT_EQ(field_of_dic_extension(folder), field) << folder;
   for (int field : {77, 80}) {
     SCOPED_TRACE(field);
     clear_sentence_caches();

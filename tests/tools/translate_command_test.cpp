@@ -3835,7 +3835,9 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
 // A colour, a letter case or italics after "in" says how a thing is shown,
 // typed or kept (빨간색으로, 대문자로), not where. A verb's own "A in B"
 // sense keeps its place reading for any other B (상자에, 창에). The joined
-// prepositions that had no entry take the one they now have, and a phrasal
+// prepositions that had no entry take the one they now have, chosen by the
+// word after them where one reading would be wrong (further to the top:
+// 위쪽으로 더; next door to a house one lives in: 옆집에), and a phrasal
 // verb that no dictionary gives Korean stays a verb and its preposition ("be
 // run by": 에 의해 실행되다), where joined its English stood in the Korean.
 TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
@@ -3851,13 +3853,18 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
       {"Enter the password in lowercase.", "소문자로 암호를 입력하십시오.\n"},
       {"Type the name in the box.", "상자에 이름을 입력하십시오.\n"},
       {"Show the errors in red.", "빨간색으로 오류를 표시하십시오.\n"},
+      {"Show the warnings in orange.", "주황색으로 경고를 표시하십시오.\n"},
       {"Show the file in the window.", "창에 파일을 표시하십시오.\n"},
       {"The name is shown in italics.", "이름은 기울임꼴로 표시됩니다.\n"},
-      {"Further to your request, we sent the file.", "사용자의 요청에 따라 우리는 파일을 보냈습니다.\n"},
-      {"The shop across from the station is closed.", "역 맞은편의 상점은 닫혀 있습니다.\n"},
+      {"Further to your request, we sent the file.", "사용자의 요청과 관련하여 우리는 파일을 보냈습니다.\n"},
+      {"Move the toolbar further to the top.", "위쪽으로 더 도구 모음을 이동하십시오.\n"},
+      {"The chair across from the desk is empty.", "책상 맞은편의 의자는 비어 있습니다.\n"},
       {"The panel adjacent to the toolbar shows the layers.", "도구 모음에 인접한 패널은 레이어를 표시합니다.\n"},
       {"We arrived in advance of the meeting.", "우리는 회의에 앞서 도착했습니다.\n"},
-      {"Water came from above the ceiling.", "물은 천장 위에서 왔습니다.\n"},
+      {"Remove the text from above the table.", "표 위에서 텍스트를 제거하십시오.\n"},
+      {"Prices rose from around May.", "가격은 5월경부터 올랐습니다.\n"},
+      {"He lives next door to us.", "그는 우리 옆집에 삽니다.\n"},
+      {"The bank is next door to the hotel.", "은행은 호텔 바로 옆에 있습니다.\n"},
       {"The script can be run by a request.", "스크립트는 요청에 의해 실행될 수 있습니다.\n"},
       {"We abide by the rules.", "우리는 규칙을 따릅니다.\n"},
   };
@@ -3867,6 +3874,14 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
       {"He ran for office.", "그는 공직에 출마했습니다.\n"},
   };
   expect_translations("translate --field politics", politics);
+  // Elsewhere no dictionary in use gives it Korean: it is not joined, and
+  // none of its English is left in the Korean.
+  for (const char *field : {"general", "computer", "economy"})
+    check_each_line(std::string("translate --field ") + field, {"He ran for office."},
+                    [](std::size_t, const std::string &out) {
+                      EXPECT_EQ(out.find("ran"), std::string::npos) << out;
+                      EXPECT_EQ(out.find('_'), std::string::npos) << out;
+                    });
 }
 
 // A joined preposition outside the scored list takes its dictionary's

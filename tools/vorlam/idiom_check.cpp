@@ -516,6 +516,11 @@ void check_folder(const fs::path &dir, IdiomChecker &checker, std::vector<std::s
     if (e.is_regular_file() && e.path().extension() == ".dic") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   int category = category_of_folder(dir.filename().string());
+  // A field's patterns are read with that field in use, as when translating:
+  // the word analysis joins a phrasal verb that only the field's verb
+  // dictionary gives Korean ("run_for A" of politics) in that field alone.
+  const int field_before = field_code;
+  field_code = field_of_dic_extension(dir.filename().string().c_str());
   for (const fs::path &file : files) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -559,6 +564,7 @@ void check_folder(const fs::path &dir, IdiomChecker &checker, std::vector<std::s
     }
     checker.finish_sense();
   }
+  field_code = field_before;
 }
 
 // The '#' lines of the conjunction dictionary, with the numbered items that
