@@ -3740,6 +3740,8 @@ TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
       {"Print Section 4.", "4절을 인쇄하십시오.\n"},
       {"Print page 12.", "12페이지를 인쇄하십시오.\n"},
       {"Repeat step 3.", "3단계를 반복하십시오.\n"},
+      // A number before the name counts the parts: 2페이지 would be page 2.
+      {"Delete 2 pages.", "페이지 2개를 삭제하십시오.\n"},
       {"Open Figure 6.", "그림 6을 여십시오.\n"},
       {"Open Table 8.", "표 8을 여십시오.\n"},
       {"If the error remains, see your administrator.", "오류가 남으면 관리자에게 문의하십시오.\n"},
