@@ -217,9 +217,11 @@ void put_back_pieces(const std::string &kept, std::string &out) {
   }
   for (int k = 0; k < note_count; ++k) {
     if (note_placed[k]) continue;
-    if (note_clauses[k] && out.size() > 1 && out.back() == '.' && out[out.size() - 2] != ' ') {
+    if (note_clauses[k] && out.size() > 1 && std::strchr(".?!", out.back()) != nullptr &&
+        out[out.size() - 2] != ' ') {
       // A clause of a note closes the sentence it comments on, before its
-      // final mark (클릭하십시오(또는 Enter 키를 누르십시오).).
+      // final mark (클릭하십시오(또는 Enter 키를 누르십시오).), a question's
+      // too (클릭하셨습니까(또는 ...)?).
       out.insert(out.size() - 1, note_outputs[k]);
     } else {
       out += std::string(" ").append(note_outputs[k]);

@@ -3747,6 +3747,7 @@ TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
       {"If the error remains, see your administrator.", "오류가 남으면 관리자에게 문의하십시오.\n"},
       {"See your system administrator.", "시스템 관리자에게 문의하십시오.\n"},
       {"Open the menu (or press F2).", "메뉴를 여십시오(또는 F2 키를 누르십시오).\n"},
+      {"Is the server running (check the log)?", "서버는 실행되고 있습니까(로그를 확인하십시오)?\n"},
       {"Copy the lines (select the text).", "줄을 복사하십시오(텍스트를 선택하십시오).\n"},
       {"Save the data (open the file).", "데이터를 저장하십시오(파일을 여십시오).\n"},
       {"Delete the rows (which are empty).", "행(비어 있는 행)을 삭제하십시오.\n"},
