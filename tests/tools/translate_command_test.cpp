@@ -3752,6 +3752,11 @@ TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
       {"Save the data (open the file).", "데이터를 저장하십시오(파일을 여십시오).\n"},
       {"Delete the rows (which are empty).", "행(비어 있는 행)을 삭제하십시오.\n"},
       {"Drag the form (that becomes a subform) onto the grid.", "격자에 양식(하위 양식이 되는 양식)을 끄십시오.\n"},
+      // After a word that is no noun, or one that names no thing of its
+      // own, the relative clause has no noun to name again and stays as
+      // written (never 저장된 the or 모두(빠른 모두)).
+      {"Open the file that was saved (which is large).", "저장된(which is large) 파일을 여십시오.\n"},
+      {"Select all (which is faster).", "모두(which is faster)를 선택하십시오.\n"},
       {"See the manual.", "설명서를 참조하십시오.\n"},
       {"You can see the picture.", "사용자는 그림을 볼 수 있습니다.\n"},
   };
