@@ -3746,6 +3746,9 @@ TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
       {"Open Table 8.", "표 8을 여십시오.\n"},
       {"If the error remains, see your administrator.", "오류가 남으면 관리자에게 문의하십시오.\n"},
       {"See your system administrator.", "시스템 관리자에게 문의하십시오.\n"},
+      {"See the vendor, then restart the computer.", "공급업체에 문의하고 컴퓨터를 다시 시작하십시오.\n"},
+      // A person who is the first word of a compound is no one to ask.
+      {"See the vendor documentation.", "공급업체 설명서를 참조하십시오.\n"},
       {"Open the menu (or press F2).", "메뉴를 여십시오(또는 F2 키를 누르십시오).\n"},
       {"Is the server running (check the log)?", "서버는 실행되고 있습니까(로그를 확인하십시오)?\n"},
       {"Copy the lines (select the text).", "줄을 복사하십시오(텍스트를 선택하십시오).\n"},
