@@ -3761,6 +3761,8 @@ TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
       {"Open the file that was saved (which is large).", "저장된(which is large) 파일을 여십시오.\n"},
       {"Select all (which is faster).", "모두(which is faster)를 선택하십시오.\n"},
       {"See the manual.", "설명서를 참조하십시오.\n"},
+      // A named section of a help text is a 섹션; only a numbered one is a 절.
+      {"See the Fonts section.", "글꼴 섹션을 참조하십시오.\n"},
       {"You can see the picture.", "사용자는 그림을 볼 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", computer);
