@@ -490,17 +490,6 @@ static void join_measure(treenode *head) {
   mark_counted_new(head);
 }
 
-// 1 when the text is a number that names a part of a text: digits, or
-// digits joined by single dots (8.1.2).
-static int is_part_number(const char *text) {
-  if (!std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
-  for (const char *p = text; *p != '\0'; ++p) {
-    if (std::isdigit(static_cast<unsigned char>(*p))) continue;
-    if (*p != '.' || !std::isdigit(static_cast<unsigned char>(p[1]))) return 0;
-  }
-  return 1;
-}
-
 // The row of kNumberedParts for an English noun, null when it has none.
 static const char *numbered_part_counter(const char *english) {
   char name[32];

@@ -3761,6 +3761,10 @@ TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
       {"Open the file that was saved (which is large).", "저장된(which is large) 파일을 여십시오.\n"},
       {"Select all (which is faster).", "모두(which is faster)를 선택하십시오.\n"},
       {"See the manual.", "설명서를 참조하십시오.\n"},
+      // The name of a numbered part chooses the sense of "see" as the part
+      // itself does, though the number heads the object.
+      {"See Chapter 4.", "4장을 참조하십시오.\n"},
+      {"For details, see Section 2.1.", "자세한 내용은 2.1절을 참조하십시오.\n"},
       // A named section of a help text is a 섹션; only a numbered one is a 절.
       {"See the Fonts section.", "글꼴 섹션을 참조하십시오.\n"},
       {"You can see the picture.", "사용자는 그림을 볼 수 있습니다.\n"},
