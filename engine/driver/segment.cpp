@@ -217,9 +217,11 @@ void put_back_pieces(const std::string &kept, std::string &out) {
   }
   for (int k = 0; k < note_count; ++k) {
     if (note_placed[k]) continue;
-    if (note_clauses[k] && out.size() > 1 && out.back() == '.' && out[out.size() - 2] != ' ') {
+    if (note_clauses[k] && out.size() > 1 && std::strchr(".?!", out.back()) != nullptr &&
+        out[out.size() - 2] != ' ') {
       // A clause of a note closes the sentence it comments on, before its
-      // final mark (클릭하십시오(또는 Enter 키를 누르십시오).).
+      // final mark (클릭하십시오(또는 Enter 키를 누르십시오).), a question's
+      // too (클릭하셨습니까(또는 ...)?).
       out.insert(out.size() - 1, note_outputs[k]);
     } else {
       out += std::string(" ").append(note_outputs[k]);
@@ -483,11 +485,26 @@ std::string relative_note_korean(const std::string &head, const std::string &inn
   std::size_t after = 0;
   if (!is_one_of(word_from(inner, 0, &after), {"which", "that", "who"}) || after >= inner.size()) return "";
   if (word_from(inner, after, &after) == "is,") return "";  // "that is," restates
-  if (head.empty() || is_simple_preposition(head) || is_one_of(head, {"a", "an", "the", "and", "or"})) return "";
+  // After a determiner, a conjunction or a word that stands for what is
+  // named ("select all (which is faster)") the clause comments on the whole
+  // action: no noun to name again (모두(빠른 모두)).
+  if (head.empty() || is_simple_preposition(head) || is_determiner_word(head.c_str()) ||
+      is_one_of(head, {"and", "or", "all", "both", "it", "them"}))
+    return "";
   for (char c : head)
     if (c < 'a' || c > 'z') return "";
   std::string shown = note_part_korean("the " + head + " " + inner);
   if (shown.empty() || keeps_english(shown, false) || reads_as_clause(shown)) return "";
+  // The phrase must end in the noun's own Korean after a blank: a word
+  // before the parenthesis that is no noun ("the file that you saved (which
+  // is large)") reads the phrase some other way (어느 것이 큰지 저장된 the).
+  // A clause read as a question ("to zero (which turns it off)": 어느 것이
+  // 그것을 끄는지 영) modifies no noun either.
+  std::string noun = note_part_korean("the " + head);
+  std::string tail = " " + noun;
+  if (noun.empty() || keeps_english(noun, true) || !ends_in(shown, tail.c_str()) ||
+      ends_in(shown.substr(0, shown.size() - tail.size()), kRelativeNoteQuestionEnd))
+    return "";
   return shown;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/noun_words.h"
+#include "engine/transfer/numerals.h"
 
 namespace vorlam {
 
@@ -529,6 +530,16 @@ static void examine_candidates(const Candidates *list, const DictFrame *frames, 
         m = match_conditional_meaning(sym::VERB, frames, word, d, verb);
         c = d;
         found_inner = 1;
+      }
+    }
+    // "see Chapter 5": the parse heads the object with its number and the
+    // part's name modifies it; the name chooses the verb's sense (5장을
+    // 참조하십시오, never 5장을 보십시오).
+    if (m == nullptr && is_part_number(c->EPRED)) {
+      ParseNode *d = child_of(c, sym::NMODS);
+      if (d != nullptr && d->POS == sym::NOUN) {
+        argument_word(d, word, sizeof word);
+        if ((m = match_conditional_meaning(sym::VERB, frames, word, d, verb)) != nullptr) c = d;
       }
     }
     if (m == nullptr) continue;

@@ -490,17 +490,6 @@ static void join_measure(treenode *head) {
   mark_counted_new(head);
 }
 
-// 1 when the text is a number that names a part of a text: digits, or
-// digits joined by single dots (8.1.2).
-static int is_part_number(const char *text) {
-  if (!std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
-  for (const char *p = text; *p != '\0'; ++p) {
-    if (std::isdigit(static_cast<unsigned char>(*p))) continue;
-    if (*p != '.' || !std::isdigit(static_cast<unsigned char>(p[1]))) return 0;
-  }
-  return 1;
-}
-
 // The row of kNumberedParts for an English noun, null when it has none.
 static const char *numbered_part_counter(const char *english) {
   char name[32];
@@ -526,8 +515,8 @@ static treenode *only_noun_modifier(treenode *head) {
 // "Chapter 5", "step 2", "Section 8.1.2": the parse makes the number the
 // head and the part's name its modifier, or the other way round, which
 // read 장 5 and 구역 8.1.2; Korean counts the part after the number (5장,
-// 2단계, 8.1.2절). Only a bare name and a bare number join: "the last
-// chapter" or "5 and 6" is left as it is.
+// 2단계, 8.1.2절). Only a bare name and a bare number after it join: "the
+// last chapter", "5 and 6" or "5 chapters" is left as it is.
 static void join_numbered_part(treenode *head) {
   if (head->POS != sym::NOUN) return;
   treenode *other = only_noun_modifier(head);
@@ -537,8 +526,10 @@ static void join_numbered_part(treenode *head) {
     number = other;
     part = head;
   }
+  // A number before the name counts the parts ("the 5 steps": 단계 5개);
+  // only one after it names one of them.
   if (!is_part_number(number->name) || std::strcmp(number->key, number->name) != 0 ||
-      is_part_number(part->name))
+      is_part_number(part->name) || number->DINDEX < part->DINDEX)
     return;
   const char *row = numbered_part_counter(part->name);
   if (row == nullptr) return;

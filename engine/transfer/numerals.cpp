@@ -1,5 +1,6 @@
 #include "engine/transfer/numerals.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +117,15 @@ double digits_value(const char *word) {
   // "1.2.3" is a version or a section number, not 1.2.
   if (!seen_digit || points > 1) return -1.0;
   return std::strtod(digits, nullptr);
+}
+
+int is_part_number(const char *text) {
+  if (!std::isdigit(static_cast<unsigned char>(text[0]))) return 0;
+  for (const char *p = text; *p != '\0'; ++p) {
+    if (std::isdigit(static_cast<unsigned char>(*p))) continue;
+    if (*p != '.' || !std::isdigit(static_cast<unsigned char>(p[1]))) return 0;
+  }
+  return 1;
 }
 
 double english_number_value(const char *text) {

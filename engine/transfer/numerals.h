@@ -40,6 +40,9 @@ const char *number_word(const NumberWord *table, double value);
 // The value of a digit string (digits, "," between them skipped, one "."),
 // or -1 for any other text, the empty one and one with a second ".".
 double digits_value(const char *word);
+// 1 when the text is a number that names a part of a text (Chapter 5,
+// Section 8.1.2): digits, or digits joined by single dots.
+int is_part_number(const char *text);
 // The value of English number words or a digit string ("two hundred thirty",
 // "twenty-five", "nine eleven"), or -1 when a word is no number word or the
 // text has no word.

@@ -3773,16 +3773,33 @@ TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
       {"Print Section 4.", "4절을 인쇄하십시오.\n"},
       {"Print page 12.", "12페이지를 인쇄하십시오.\n"},
       {"Repeat step 3.", "3단계를 반복하십시오.\n"},
+      // A number before the name counts the parts: 2페이지 would be page 2.
+      {"Delete 2 pages.", "페이지 2개를 삭제하십시오.\n"},
       {"Open Figure 6.", "그림 6을 여십시오.\n"},
       {"Open Table 8.", "표 8을 여십시오.\n"},
       {"If the error remains, see your administrator.", "오류가 남으면 관리자에게 문의하십시오.\n"},
       {"See your system administrator.", "시스템 관리자에게 문의하십시오.\n"},
+      {"See the vendor, then restart the computer.", "공급업체에 문의하고 컴퓨터를 다시 시작하십시오.\n"},
+      // A person who is the first word of a compound is no one to ask.
+      {"See the vendor documentation.", "공급업체 설명서를 참조하십시오.\n"},
       {"Open the menu (or press F2).", "메뉴를 여십시오(또는 F2 키를 누르십시오).\n"},
+      {"Is the server running (check the log)?", "서버는 실행되고 있습니까(로그를 확인하십시오)?\n"},
       {"Copy the lines (select the text).", "줄을 복사하십시오(텍스트를 선택하십시오).\n"},
       {"Save the data (open the file).", "데이터를 저장하십시오(파일을 여십시오).\n"},
       {"Delete the rows (which are empty).", "행(비어 있는 행)을 삭제하십시오.\n"},
       {"Drag the form (that becomes a subform) onto the grid.", "격자에 양식(하위 양식이 되는 양식)을 끄십시오.\n"},
+      // After a word that is no noun, or one that names no thing of its
+      // own, the relative clause has no noun to name again and stays as
+      // written (never 저장된 the or 모두(빠른 모두)).
+      {"Open the file that was saved (which is large).", "저장된(which is large) 파일을 여십시오.\n"},
+      {"Select all (which is faster).", "모두(which is faster)를 선택하십시오.\n"},
       {"See the manual.", "설명서를 참조하십시오.\n"},
+      // The name of a numbered part chooses the sense of "see" as the part
+      // itself does, though the number heads the object.
+      {"See Chapter 4.", "4장을 참조하십시오.\n"},
+      {"For details, see Section 2.1.", "자세한 내용은 2.1절을 참조하십시오.\n"},
+      // A named section of a help text is a 섹션; only a numbered one is a 절.
+      {"See the Fonts section.", "글꼴 섹션을 참조하십시오.\n"},
       {"You can see the picture.", "사용자는 그림을 볼 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", computer);
