@@ -3711,6 +3711,10 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       {"Open the report and print it.", "보고서를 열고 인쇄하십시오.\n"},
       {"Open the folder and close it.", "폴더를 열고 닫으십시오.\n"},
       {"Click Save, and then click Close.", "저장을 클릭한 다음 닫기를 클릭하십시오.\n"},
+      // The last verb of a phrase list after a modal stays a verb (not
+      // 그것과 클릭 Apply).
+      {"You must type a title, check it, and click Apply.",
+       "사용자는 제목을 입력하고 확인하고 적용을 클릭해야 합니다.\n"},
       {"If the value is a number or refers to a cell, the sum is shown.",
        "값이 숫자이거나 셀을 참조하면 합계는 표시됩니다.\n"},
   };
