@@ -3722,6 +3722,9 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       {"Select the notes that you can save or print.", "사용자가 저장하거나 인쇄할 수 있는 메모를 선택하십시오.\n"},
       {"This is the folder where the files open and close.", "이것은 파일이 열리고 닫히는 폴더입니다.\n"},
       {"Select the folders that open and close.", "열리고 닫히는 폴더를 선택하십시오.\n"},
+      // Passives under "can" keep it on each verb, which stays active (not
+      // 행을 이동되고 복사될 수 있습니다).
+      {"The rows can be moved and copied.", "행을 이동할 수 있고 복사할 수 있습니다.\n"},
       {"If the value is a number or refers to a cell, the sum is shown.",
        "값이 숫자이거나 셀을 참조하면 합계는 표시됩니다.\n"},
   };
