@@ -274,6 +274,10 @@ static const char *verb_phrase_list_coordinator(int p, int q, int *at) {
   if (v > 0 && !is(before, sym::MODAL)) return nullptr;
   const char *word = dict(first(q + 1));
   if (std::strcmp(word, "and") != 0 && std::strcmp(word, "or") != 0) return nullptr;
+  // With the commas gone the noun reading of the next verbs would join
+  // their objects' list instead ("confirm it and click Save": 그것과 클릭).
+  remove_lattice_candidate(p + 1, sym::NOUN);
+  remove_lattice_candidate(q + 2, sym::NOUN);
   *at = q + 1;
   return word;
 }

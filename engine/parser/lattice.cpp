@@ -269,12 +269,17 @@ static int follows_then_link(int p) {
   return is_comma_at(p - 2) || (link != nullptr && strcasecmp(link->DICT, "and") == 0);
 }
 
-// The words from p are "then" or "and then": the next step of an
-// instruction.
+// The words from p are "then" or "and then" and the next step of an
+// instruction: a verb in its base form, written small ("and then click
+// OK"). A name there ("Print Preview, and then Page Setup") makes a list of
+// names.
 static int next_step_follows(int p) {
-  const ParseNode *w = first_leaf(p);
-  if (w != nullptr && strcasecmp(w->DICT, "and") == 0) w = first_leaf(p + 1);
-  return w != nullptr && strcasecmp(w->DICT, "then") == 0;
+  int q = p;
+  const ParseNode *w = first_leaf(q);
+  if (w != nullptr && strcasecmp(w->DICT, "and") == 0) w = first_leaf(++q);
+  if (w == nullptr || strcasecmp(w->DICT, "then") != 0) return 0;
+  const ParseNode *verb = lattice_entry(q + 1, sym::VERB);
+  return verb != nullptr && test_indic(verb, sym::INFFORM) && !names_follow(q + 1);
 }
 
 // The candidate of the highest prob at p (on equal prob the later one

@@ -279,8 +279,12 @@ int conjuncts_agree(treenode *first) {
 // to `run_end` is a verb with no negation or tense of its own that is bare
 // ("and print") or has the same modal ("or can delete"): the modal reaches
 // them all.
+// A passive run keeps "can" on each verb: that modal is what makes its
+// verbs active (이동할 수 있거나 복사할 수 있도록); said once, the verbs
+// became passives that kept the subject as their object (그들을 이동되거나).
 static int modal_reaches_later_conjuncts(treenode *first, treenode *run_end) {
   if (first->auxverb[0] == '\0' || tree_feature(first, sym::HAVEAUX) != 1 || tree_feature(first, sym::NEG) == 1 ||
+      (tree_feature(first, sym::PASSIV) == 1 && std::strcmp(first->auxverb, "can") == 0) ||
       first == run_end || first->CAT == sym::SENT || find_child_relation(first, sym::SUBJ) != nullptr)
     return 0;
   for (treenode *d = first->next; d != nullptr && d != run_end->next; d = d->next) {

@@ -110,6 +110,15 @@ int verb_use_class(const ParseNode *verb) {
       return 20;
     return has_child_role(verb, sym::SUBJ) || has_child_role(verb, sym::OBJ) ? 10 : 20;
   }
+  // The verbs of a coordinated relative clause whose subject is its own
+  // ("the files that you can open and edit") share the gap of its object:
+  // each takes the noun as the single verb does (열고 편집할 수 있는 파일,
+  // not 열리고). The clause's subject and relative word sit on the
+  // coordination; "where" or "when" leaves the object to the verbs.
+  if (verb->FUNC == sym::CMODS && parent != nullptr && parent->FUNC == sym::RELCL && parent->POS == sym::CONJ &&
+      !has_child_role(verb, sym::SUBJ) && has_child_role(parent, sym::SUBJ) &&
+      (parent->EFWORD == nullptr || !is_wh_word(parent->EFWORD->text)))
+    return 10;
   if (verb->FUNC == sym::TOINF && parent != nullptr && parent->POS == sym::NOUN)
     return has_child_role(parent, sym::OBJ) ? 20 : 10;
   // "Unable to connect.": a message of what can or cannot be done, with no

@@ -474,6 +474,36 @@ TEST_F(LatticeTest, BestCategory) {
   EXPECT_EQ(lattice_best_category(1), sym::VERB);
 }
 
+// A first word with a weak verb reading before a name is the first command
+// when the comma's "and then" goes on with a verb written small ("Click
+// Add, and then click OK"), and its noun reading goes; before a name after
+// "then" ("Print Preview, and then Page Setup") it is a noun among names.
+TEST_F(LatticeTest, FirstCommandBeforeANameAndANextStep) {
+  struct Case {
+    const char *id;
+    const char *after_then;
+    int expect;
+  };
+  const Case cases[] = {
+      {"next-step-is-a-verb", "click", sym::VERB},
+      {"a-name-after-then", "Page", sym::NOUN},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put({{{sym::NOUN, 0.8, "Click"}, {sym::VERB, 0.1, "Click"}},
+         {{sym::NOUN, 0.7, "Add"}},
+         {{sym::PUNC, 1.0, ","}},
+         {{sym::CONJ, 1.0, "and"}},
+         {{sym::ADV, 1.0, "then"}},
+         {{sym::NOUN, 0.8, c.after_then}, {sym::VERB, 0.3, c.after_then}},
+         {{sym::NOUN, 0.7, "OK"}}});
+    set_indic(lattice_entry(5, sym::VERB), sym::INFFORM, true);
+    EXPECT_EQ(lattice_best_category(0), c.expect);
+    drop_refused_readings();
+    EXPECT_EQ(lattice_has_category(0, sym::NOUN), c.expect == sym::NOUN ? 1 : 0);
+  }
+}
+
 TEST_F(LatticeTest, MarksAndTheirLists) {
   put({{{sym::NOUN, 0.7}, {sym::VERB, 0.4}}, {{sym::NOUN, 0.2}}});
   WordCandidate *noun = word_lattice[0], *verb = noun->next, *weak = word_lattice[1];

@@ -3714,6 +3714,20 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       {"Open the report and print it.", "보고서를 열고 인쇄하십시오.\n"},
       {"Open the folder and close it.", "폴더를 열고 닫으십시오.\n"},
       {"Click Save, and then click Close.", "저장을 클릭한 다음 닫기를 클릭하십시오.\n"},
+      // The last verb of a phrase list after a modal stays a verb (not
+      // 그것과 클릭 Apply).
+      {"You must type a title, check it, and click Apply.",
+       "사용자는 제목을 입력하고 확인하고 적용을 클릭해야 합니다.\n"},
+      // Coordinated verbs of a relative clause with its own subject share
+      // the noun as their object (열고, not 열리고); with "where", or
+      // where the noun is their subject, they stand alone.
+      {"Select the folders that you can open and rename.", "사용자가 열고 이름을 바꿀 수 있는 폴더를 선택하십시오.\n"},
+      {"Select the notes that you can save or print.", "사용자가 저장하거나 인쇄할 수 있는 메모를 선택하십시오.\n"},
+      {"This is the folder where the files open and close.", "이것은 파일이 열리고 닫히는 폴더입니다.\n"},
+      {"Select the folders that open and close.", "열리고 닫히는 폴더를 선택하십시오.\n"},
+      // Passives under "can" keep it on each verb, which stays active (not
+      // 행을 이동되고 복사될 수 있습니다).
+      {"The rows can be moved and copied.", "행을 이동할 수 있고 복사할 수 있습니다.\n"},
       {"If the value is a number or refers to a cell, the sum is shown.",
        "값이 숫자이거나 셀을 참조하면 합계는 표시됩니다.\n"},
   };
