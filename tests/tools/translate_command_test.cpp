@@ -4085,6 +4085,10 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"computer", "The file format is not supported.", "파일 형식은 지원되지 않습니다.\n"},
       {"computer", "Convert the image format.", "이미지 형식을 변환하십시오.\n"},
       {"computer", "Change the date format.", "날짜 형식을 변경하십시오.\n"},
+      {"computer", "The OpenDocument format is supported.", "OpenDocument 형식은 지원됩니다.\n"},
+      {"computer", "Choose a package format.", "패키지 형식을 선택하십시오.\n"},
+      // A document's formatting stays its look.
+      {"computer", "Keep the document formatting.", "문서 서식을 유지하십시오.\n"},
       {"general", "Change the format of the report.", "보고서의 형식을 변경하십시오.\n"},
       {"general", "Measure the value again.", "다시 값을 측정하십시오.\n"},
       {"general", "They respect core values.", "그들은 핵심 가치를 존중합니다.\n"},
