@@ -4109,6 +4109,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"computer", "The plot shows the data.", "플롯은 데이터를 표시합니다.\n"},
       {"computer", "The union leader spoke.", "노조 위원장은 말했습니다.\n"},
       {"computer", "Returns the union of two sets.", "집합 두 개의 합집합을 반환합니다.\n"},
+      {"computer", "The union member holds an integer.", "공용체 멤버에는 정수가 들어 있습니다.\n"},
       // Words the dictionaries lacked: hyphenated prefixes, and adjectives
       // and verbs of version control, databases and help texts.
       {"computer", "The login was re-enabled.", "로그인은 다시 활성화됐습니다.\n"},
