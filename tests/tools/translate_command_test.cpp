@@ -4349,7 +4349,7 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
 // Nouns whose Korean depends on the words around them, and words of software
 // and help texts that the dictionaries lacked: a format alone is the look of
 // text (서식) in software but a file's or a date's format is 형식; a value is a
-// number (값) unless the phrase names worth (큰 가치, 가족의 가치, and the
+// number (값) unless the phrase names worth (핵심 가치, 가족의 가치, and the
 // economy's and politics' value); an entry that is selected, edited or
 // removed is a list's item (항목), a dictionary's entry a headword (표제어); a
 // field's own sense gives way in an everyday phrase of that field (player
@@ -4364,16 +4364,22 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"computer", "The file format is not supported.", "파일 형식은 지원되지 않습니다.\n"},
       {"computer", "Convert the image format.", "이미지 형식을 변환하십시오.\n"},
       {"computer", "Change the date format.", "날짜 형식을 변경하십시오.\n"},
+      {"computer", "The OpenDocument format is supported.", "OpenDocument 형식은 지원됩니다.\n"},
+      {"computer", "Choose a package format.", "패키지 형식을 선택하십시오.\n"},
+      // A document's formatting stays its look.
+      {"computer", "Keep the document formatting.", "문서 서식을 유지하십시오.\n"},
       {"general", "Change the format of the report.", "보고서의 형식을 변경하십시오.\n"},
       {"general", "Measure the value again.", "다시 값을 측정하십시오.\n"},
-      {"general", "Education has great value.", "교육에는 큰 가치가 있습니다.\n"},
+      {"general", "They respect core values.", "그들은 핵심 가치를 존중합니다.\n"},
+      // A greater or the greatest value is a number still.
+      {"computer", "Returns the greatest value in the list.", "목록의 가장 큰 값을 반환합니다.\n"},
       {"economy", "The value of the yen rose.", "엔의 가치는 올랐습니다.\n"},
-      {"politics", "They defend family values.", "그들은 가족의 가치를 방어합니다.\n"},
+      {"politics", "Voters share the party's values.", "유권자는 정당의 가치를 공유합니다.\n"},
       {"general", "Select the entry.", "항목을 선택하십시오.\n"},
       {"general", "Select an entry in the list.", "목록의 항목을 선택하십시오.\n"},
       {"general", "She read the dictionary entry.", "그녀는 사전 표제어를 읽었습니다.\n"},
       {"general", "He broke the world record.", "그는 세계 기록을 깼습니다.\n"},
-      {"economy", "The company sold its business unit.", "회사는 그것의 사업부를 팔았습니다.\n"},
+      {"economy", "The company sold the business unit.", "회사는 사업부를 팔았습니다.\n"},
       {"economy", "The price per unit fell.", "단위당 가격은 떨어졌습니다.\n"},
       {"economy", "It was a turning point for the bank.", "그것은 은행의 전환점이었습니다.\n"},
       {"sports", "The club has a large player pool.", "클럽에는 큰 선수층이 있습니다.\n"},
@@ -4382,6 +4388,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"computer", "The plot shows the data.", "플롯은 데이터를 표시합니다.\n"},
       {"computer", "The union leader spoke.", "노조 위원장은 말했습니다.\n"},
       {"computer", "Returns the union of two sets.", "집합 두 개의 합집합을 반환합니다.\n"},
+      {"computer", "The union member holds an integer.", "공용체 멤버에는 정수가 들어 있습니다.\n"},
       // Words the dictionaries lacked: hyphenated prefixes, and adjectives
       // and verbs of version control, databases and help texts.
       {"computer", "The login was re-enabled.", "로그인은 다시 활성화됐습니다.\n"},
