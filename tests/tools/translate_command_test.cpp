@@ -3881,6 +3881,9 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       {"The files that you opened are listed.", "연 파일은 나열됩니다.\n"},
       {"You must save the file before you close it.", "그것을 닫기 전에 파일을 저장해야 합니다.\n"},
       {"You should close the window.", "창을 닫아야 합니다.\n"},
+      // A verb whose "must" concludes without a subject and an object still
+      // obliges the reader left unsaid (변경함에 틀림없습니다 is a guess).
+      {"You must change your settings.", "설정을 변경해야 합니다.\n"},
       {"The program closes after you log out.", "로그아웃한 후에 프로그램은 닫힙니다.\n"},
       {"Delete your old files.", "오래된 파일을 삭제하십시오.\n"},
       {"Do you want to print the page?", "페이지를 인쇄하시겠습니까?\n"},
