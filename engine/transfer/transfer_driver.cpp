@@ -213,8 +213,9 @@ static const treenode *subject_above(const treenode *node) {
 // where another would read as the subject: in a relative clause on a
 // person ("the user that you added") and under another person's clause
 // ("I am glad that you came"). The owner "your" goes before a thing;
-// before a person ("your colleagues"), in a list ("you and your team") and
-// under a reader who stayed ("only you ... your notes") it says whose.
+// before a person ("your colleagues"), in a list ("you and your team"),
+// after "is" ("this is your password": whose is what is said) and under a
+// reader who stayed ("only you ... your notes") it says whose.
 static void leave_reader_unsaid(treenode *node) {
   treenode *subject = find_child_relation(node, sym::SUBJ);
   const treenode *above = subject_above(node);
@@ -227,7 +228,8 @@ static void leave_reader_unsaid(treenode *node) {
   }
   treenode *owner = find_child_relation(node, sym::POSS);
   if (is_reader(owner) && std::strcmp(owner->name, "your") == 0 && node->relation != sym::CMODS &&
-      tree_feature(node, sym::HUMAN) != 1 && !(above != nullptr && std::strcmp(above->name, "you") == 0))
+      node->relation != sym::COMP && tree_feature(node, sym::HUMAN) != 1 &&
+      !(above != nullptr && std::strcmp(above->name, "you") == 0))
     delete_child(node, owner);
 }
 

@@ -3886,6 +3886,9 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       {"You must change your settings.", "설정을 변경해야 합니다.\n"},
       {"The program closes after you log out.", "로그아웃한 후에 프로그램은 닫힙니다.\n"},
       {"Delete your old files.", "오래된 파일을 삭제하십시오.\n"},
+      // After "is" whose it is is what the sentence says.
+      {"This is your key.", "이것은 사용자의 키입니다.\n"},
+      {"Is this your folder?", "이것은 사용자의 폴더입니까?\n"},
       {"Do you want to print the page?", "페이지를 인쇄하시겠습니까?\n"},
       {"You and your friends can edit the page.", "사용자와 사용자의 친구는 페이지를 편집할 수 있습니다.\n"},
       {"The program asks you for a password.", "프로그램은 사용자에게 암호를 요청합니다.\n"},
