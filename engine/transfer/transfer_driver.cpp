@@ -212,24 +212,30 @@ static const treenode *subject_above(const treenode *node) {
 // question's own step), in a passive, whose subject generation moves, and
 // where another would read as the subject: in a relative clause on a
 // person ("the user that you added") and under another person's clause
-// ("I am glad that you came"). The owner "your" goes before a thing;
-// before a person ("your colleagues"), in a list ("you and your team"),
-// after "is" ("this is your password": whose is what is said) and under a
-// reader who stayed ("only you ... your notes") it says whose.
+// ("I am glad that you came"); there he is named, as a user is. The owner
+// "your" goes before a thing; before a person ("your colleagues"), in a
+// list ("you and your team"), after "is" ("this is your password": whose
+// is what is said) and under a reader who stayed ("only you ... your
+// notes") it says whose.
 static void leave_reader_unsaid(treenode *node) {
   treenode *subject = find_child_relation(node, sym::SUBJ);
   const treenode *above = subject_above(node);
   const bool person_above = above != nullptr && tree_feature(above, sym::HUMAN) == 1;
-  if (is_reader(subject) && std::strcmp(subject->name, "you") == 0 && node->relation != sym::QUES &&
-      tree_feature(node, sym::PASSIV) != 1 && !person_above &&
+  const bool plain_reader = is_reader(subject) && std::strcmp(subject->name, "you") == 0 && node->relation != sym::QUES;
+  if (plain_reader && tree_feature(node, sym::PASSIV) != 1 && !person_above &&
       !(node->relation == sym::RELCL && node->parent != nullptr && tree_feature(node->parent, sym::HUMAN) == 1)) {
     delete_child(node, subject);
     set_tree_feature(node, sym::SECOND, 1);
+  } else if (plain_reader) {
+    // Named, he is the user spoken of, and his verb takes no honorific, as
+    // that of any user (사용자가 초대한 사람, not 초대하신): generation
+    // honours the English "you".
+    copy_field(subject->name, "user");
   }
   treenode *owner = find_child_relation(node, sym::POSS);
   if (is_reader(owner) && std::strcmp(owner->name, "your") == 0 && node->relation != sym::CMODS &&
       node->relation != sym::COMP && tree_feature(node, sym::HUMAN) != 1 &&
-      !(above != nullptr && std::strcmp(above->name, "you") == 0))
+      !(above != nullptr && tree_feature(above, sym::SECOND) == 1))
     delete_child(node, owner);
 }
 

@@ -2141,7 +2141,7 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"Select the file that he wants to open or close.", "그가 열거나 닫고 싶은 파일을 선택하십시오.\n"},
       {"This is the command that starts the program.", "이것은 프로그램을 실행하는 명령입니다.\n"},
       {"Click the button so that you can save the file.", "파일을 저장할 수 있도록 버튼을 클릭하십시오.\n"},
-      {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
+      {"I am glad that you came.", "사용자가 와서 나는 기쁩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -3869,7 +3869,7 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
 // 합니다, not 닫을 것입니다), and a clause he did stays before the main
 // subject. He stays in a list with another, as the one spoken to or asked,
 // and in a relative clause on a person, whose head would read as its
-// subject.
+// subject; there, named 사용자, his verb takes no honorific (초대한).
 TEST(TranslateCommandTest, ReaderLeftUnsaid) {
   struct Case {
     const char *input, *expect;
@@ -3892,7 +3892,8 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       {"Do you want to print the page?", "페이지를 인쇄하시겠습니까?\n"},
       {"You and your friends can edit the page.", "사용자와 사용자의 친구는 페이지를 편집할 수 있습니다.\n"},
       {"The program asks you for a password.", "프로그램은 사용자에게 암호를 요청합니다.\n"},
-      {"The person that you invited cannot open the page.", "사용자가 초대하신 사람은 페이지를 열 수 없습니다.\n"},
+      {"The person that you invited cannot open the page.", "사용자가 초대한 사람은 페이지를 열 수 없습니다.\n"},
+      {"The colleague you trust can read your notes.", "사용자가 신뢰하는 동료는 메모를 읽을 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
