@@ -179,16 +179,33 @@ void drop_lone_dummy_subject(treenode *node) {
   if (subject != nullptr && has_dummy_kword(subject) && node->child->next == nullptr) delete_child(node, subject);
 }
 
+// A child that asks: "when", "what", "how" as a word of the clause.
+static bool asks_by_word(const treenode *node) {
+  for (const treenode *c = node->child; c != nullptr && c != node; c = c->next)
+    if (tree_feature(c, sym::QUESFLAG) == 1) return true;
+  return false;
+}
+
 // The reader asked what he will do (저장하시겠습니까?) goes unsaid, as a
 // program's question leaves him; so in a question joined to one before it
 // ("..., or do you want to discard them?"), which hangs under the joining
-// root.
+// root. Asked when, what or how he does, he goes too and his verb keeps the
+// honorific (언제 필터를 사용하십니까?), but for the 하 of an obligation,
+// which takes none (언제 다시 시작해야 합니까?); the clause keeps the mark
+// of the reader left unsaid for the modal's reading.
 static void drop_asked_reader(treenode *node) {
   const treenode *up = node->parent;
   if (up != nullptr && (up->parent != nullptr || up->POS != sym::CS)) return;
-  if (node->relation != sym::QUES || tree_feature(node, sym::HONOR) != 1) return;
+  if (node->relation != sym::QUES) return;
+  const bool wish = tree_feature(node, sym::HONOR) == 1;
+  if (!wish && !asks_by_word(node)) return;
   treenode *subject = find_child_relation(node, sym::SUBJ);
-  if (is_reader(subject) && std::strcmp(subject->name, "you") == 0) delete_child(node, subject);
+  if (!is_reader(subject) || std::strcmp(subject->name, "you") != 0) return;
+  delete_child(node, subject);
+  if (wish) return;
+  set_tree_feature(node, sym::SECOND, 1);
+  const bool obliged = tree_feature(node, sym::HAVE) == 1 || tree_feature(node, sym::NEED) == 1;
+  if (!obliged || !equals_kword(kword(node), kObligationHa)) set_tree_feature(node, sym::HONOR, 1);
 }
 
 // The subject of the nearest clause above the node, or null when there is
