@@ -209,12 +209,15 @@ static void drop_asked_reader(treenode *node) {
 }
 
 // The subject of the nearest clause above the node, or null when there is
-// none or it is the reader left unsaid. The clauses above have had their
-// turn in the walk.
+// none, it is the reader left unsaid or the node is part of it ("the user
+// of your document": no one else's document). The clauses above have had
+// their turn in the walk.
 static const treenode *subject_above(const treenode *node) {
-  for (treenode *up = node->parent; up != nullptr; up = up->parent) {
+  const treenode *below = node;
+  for (treenode *up = node->parent; up != nullptr; below = up, up = up->parent) {
     if (reader_subject_unsaid(up)) return nullptr;
     const treenode *said = find_child_relation(up, sym::SUBJ);
+    if (said == below) return nullptr;
     if (said != nullptr) return said;
   }
   return nullptr;
@@ -232,8 +235,8 @@ static const treenode *subject_above(const treenode *node) {
 // ("I am glad that you came"); there he is named, as a user is. The owner
 // "your" goes before a thing; before a person ("your colleagues"), in a
 // list ("you and your team"), after "is" ("this is your password": whose
-// is what is said) and under a reader who stayed ("only you ... your
-// notes") it says whose.
+// is what is said) and under a person, the reader who stayed ("only you
+// ... your notes") or another ("he deleted your file"), it says whose.
 static void leave_reader_unsaid(treenode *node) {
   treenode *subject = find_child_relation(node, sym::SUBJ);
   const treenode *above = subject_above(node);
@@ -251,8 +254,7 @@ static void leave_reader_unsaid(treenode *node) {
   }
   treenode *owner = find_child_relation(node, sym::POSS);
   if (is_reader(owner) && std::strcmp(owner->name, "your") == 0 && node->relation != sym::CMODS &&
-      node->relation != sym::COMP && tree_feature(node, sym::HUMAN) != 1 &&
-      !(above != nullptr && tree_feature(above, sym::SECOND) == 1))
+      node->relation != sym::COMP && tree_feature(node, sym::HUMAN) != 1 && !person_above)
     delete_child(node, owner);
 }
 

@@ -3901,7 +3901,9 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       {"You and your friends can edit the page.", "사용자와 사용자의 친구는 페이지를 편집할 수 있습니다.\n"},
       {"The program asks you for a password.", "프로그램은 사용자에게 암호를 요청합니다.\n"},
       {"The person that you invited cannot open the page.", "사용자가 초대한 사람은 페이지를 열 수 없습니다.\n"},
-      {"The colleague you trust can read your notes.", "사용자가 신뢰하는 동료는 메모를 읽을 수 있습니다.\n"},
+      // Under another person "your" says whose: not the colleague's notes.
+      {"The colleague you trust can read your notes.", "사용자가 신뢰하는 동료는 사용자의 메모를 읽을 수 있습니다.\n"},
+      {"The owner of your folder can rename it.", "폴더의 소유자는 그것의 이름을 바꿀 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
