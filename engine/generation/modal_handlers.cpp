@@ -35,13 +35,14 @@ struct Clause {
   treenode *GP() const { return aux_rel_node(n, kAuxGrandparent); }
 
   bool first(int code) const { return aux_rel_feature(n, code, FIRST); }
-  // The reader left unsaid is still the subject the reading depends on.
+  // The reader left unsaid is still the subject the reading depends on:
+  // his person, his being human and his being there at all.
   bool unsaid_reader(int code) const { return code == SUBJ && reader_subject_unsaid(n); }
   bool second(int code) const { return aux_rel_feature(n, code, SECOND) || unsaid_reader(code); }
   bool third(int code) const { return aux_rel_feature(n, code, THIRD); }
   bool human(int code) const { return aux_rel_feature(n, code, HUMAN) || unsaid_reader(code); }
   bool quesflag(int code) const { return aux_has_feature(aux_rel_node(n, code), QUESFLAG) != 0; }
-  bool has(int code) const { return aux_has_rel(n, code); }
+  bool has(int code) const { return aux_has_rel(n, code) || unsaid_reader(code); }
   bool named(int code, const char *word) const { return aux_rel_name(n, code, word); }
   bool in(int k, int code = 0) const { return aux_word_in_class(n, code, k); }
   bool child_in(int k) const { return aux_child_in_class(n, k); }

@@ -179,25 +179,45 @@ void drop_lone_dummy_subject(treenode *node) {
   if (subject != nullptr && has_dummy_kword(subject) && node->child->next == nullptr) delete_child(node, subject);
 }
 
+// A child that asks: "when", "what", "how" as a word of the clause.
+static bool asks_by_word(const treenode *node) {
+  for (const treenode *c = node->child; c != nullptr && c != node; c = c->next)
+    if (tree_feature(c, sym::QUESFLAG) == 1) return true;
+  return false;
+}
+
 // The reader asked what he will do (저장하시겠습니까?) goes unsaid, as a
 // program's question leaves him; so in a question joined to one before it
 // ("..., or do you want to discard them?"), which hangs under the joining
-// root.
+// root. Asked when, what or how he does, he goes too and his verb keeps the
+// honorific (언제 필터를 사용하십니까?), but for the 하 of an obligation,
+// which takes none (언제 다시 시작해야 합니까?); the clause keeps the mark
+// of the reader left unsaid for the modal's reading.
 static void drop_asked_reader(treenode *node) {
   const treenode *up = node->parent;
   if (up != nullptr && (up->parent != nullptr || up->POS != sym::CS)) return;
-  if (node->relation != sym::QUES || tree_feature(node, sym::HONOR) != 1) return;
+  if (node->relation != sym::QUES) return;
+  const bool wish = tree_feature(node, sym::HONOR) == 1;
+  if (!wish && !asks_by_word(node)) return;
   treenode *subject = find_child_relation(node, sym::SUBJ);
-  if (is_reader(subject) && std::strcmp(subject->name, "you") == 0) delete_child(node, subject);
+  if (!is_reader(subject) || std::strcmp(subject->name, "you") != 0) return;
+  delete_child(node, subject);
+  if (wish) return;
+  set_tree_feature(node, sym::SECOND, 1);
+  const bool obliged = tree_feature(node, sym::HAVE) == 1 || tree_feature(node, sym::NEED) == 1;
+  if (!obliged || !equals_kword(kword(node), kObligationHa)) set_tree_feature(node, sym::HONOR, 1);
 }
 
 // The subject of the nearest clause above the node, or null when there is
-// none or it is the reader left unsaid. The clauses above have had their
-// turn in the walk.
+// none, it is the reader left unsaid or the node is part of it ("the user
+// of your document": no one else's document). The clauses above have had
+// their turn in the walk.
 static const treenode *subject_above(const treenode *node) {
-  for (treenode *up = node->parent; up != nullptr; up = up->parent) {
+  const treenode *below = node;
+  for (treenode *up = node->parent; up != nullptr; below = up, up = up->parent) {
     if (reader_subject_unsaid(up)) return nullptr;
     const treenode *said = find_child_relation(up, sym::SUBJ);
+    if (said == below) return nullptr;
     if (said != nullptr) return said;
   }
   return nullptr;
@@ -212,22 +232,29 @@ static const treenode *subject_above(const treenode *node) {
 // question's own step), in a passive, whose subject generation moves, and
 // where another would read as the subject: in a relative clause on a
 // person ("the user that you added") and under another person's clause
-// ("I am glad that you came"). The owner "your" goes before a thing;
-// before a person ("your colleagues"), in a list ("you and your team") and
-// under a reader who stayed ("only you ... your notes") it says whose.
+// ("I am glad that you came"); there he is named, as a user is. The owner
+// "your" goes before a thing; before a person ("your colleagues"), in a
+// list ("you and your team"), after "is" ("this is your password": whose
+// is what is said) and under a person, the reader who stayed ("only you
+// ... your notes") or another ("he deleted your file"), it says whose.
 static void leave_reader_unsaid(treenode *node) {
   treenode *subject = find_child_relation(node, sym::SUBJ);
   const treenode *above = subject_above(node);
   const bool person_above = above != nullptr && tree_feature(above, sym::HUMAN) == 1;
-  if (is_reader(subject) && std::strcmp(subject->name, "you") == 0 && node->relation != sym::QUES &&
-      tree_feature(node, sym::PASSIV) != 1 && !person_above &&
+  const bool plain_reader = is_reader(subject) && std::strcmp(subject->name, "you") == 0 && node->relation != sym::QUES;
+  if (plain_reader && tree_feature(node, sym::PASSIV) != 1 && !person_above &&
       !(node->relation == sym::RELCL && node->parent != nullptr && tree_feature(node->parent, sym::HUMAN) == 1)) {
     delete_child(node, subject);
     set_tree_feature(node, sym::SECOND, 1);
+  } else if (plain_reader) {
+    // Named, he is the user spoken of, and his verb takes no honorific, as
+    // that of any user (사용자가 초대한 사람, not 초대하신): generation
+    // honours the English "you".
+    copy_field(subject->name, "user");
   }
   treenode *owner = find_child_relation(node, sym::POSS);
   if (is_reader(owner) && std::strcmp(owner->name, "your") == 0 && node->relation != sym::CMODS &&
-      tree_feature(node, sym::HUMAN) != 1 && !(above != nullptr && std::strcmp(above->name, "you") == 0))
+      node->relation != sym::COMP && tree_feature(node, sym::HUMAN) != 1 && !person_above)
     delete_child(node, owner);
 }
 

@@ -2141,7 +2141,7 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       {"Select the file that he wants to open or close.", "그가 열거나 닫고 싶은 파일을 선택하십시오.\n"},
       {"This is the command that starts the program.", "이것은 프로그램을 실행하는 명령입니다.\n"},
       {"Click the button so that you can save the file.", "파일을 저장할 수 있도록 버튼을 클릭하십시오.\n"},
-      {"I am glad that you came.", "사용자가 오셔서 나는 기쁩니다.\n"},
+      {"I am glad that you came.", "사용자가 와서 나는 기쁩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2189,19 +2189,20 @@ TEST(TranslateCommandTest, WhenAfterANounOfTimeIsItsRelativeClause) {
 // A question's "where" asks after the subject, with the particle of the
 // place it asks: 에서 for where something is done, 에 for where something
 // is, is put or goes; "when" and "why" stand after the subject as well.
+// The reader asked goes unsaid.
 TEST(TranslateCommandTest, WhAdverbsOfQuestionsAfterTheSubject) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Where do you work?", "사용자는 어디에서 일하십니까?\n"},
+      {"Where do you work?", "어디에서 일하십니까?\n"},
       {"Where is the file?", "파일은 어디에 있습니까?\n"},
       {"Where did he go?", "그는 어디에 갔습니까?\n"},
-      {"Where did you save the file?", "사용자는 어디에 파일을 저장하셨습니까?\n"},
+      {"Where did you save the file?", "어디에 파일을 저장하셨습니까?\n"},
       // Where a thing is sent to takes 에; 에서 would be where the sender was.
-      {"Where did you send the file?", "사용자는 어디에 파일을 보내셨습니까?\n"},
+      {"Where did you send the file?", "어디에 파일을 보내셨습니까?\n"},
       {"When did he leave?", "그는 언제 떠났습니까?\n"},
-      {"Why did you close the window?", "사용자는 왜 창을 닫으셨습니까?\n"},
+      {"Why did you close the window?", "왜 창을 닫으셨습니까?\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4013,11 +4014,11 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
 // Software text leaves the reader it addresses unsaid: a "you" subject of a
 // main, adverbial or relative clause goes with the honorific of its verb,
 // and "your" before a thing goes; an instruction keeps 십시오 and a question
-// to the reader its 시겠. The modal still reads him as its subject (닫아야
+// to the reader its 시겠, one asked by a word its 시. The modal still reads him as its subject (닫아야
 // 합니다, not 닫을 것입니다), and a clause he did stays before the main
 // subject. He stays in a list with another, as the one spoken to or asked,
 // and in a relative clause on a person, whose head would read as its
-// subject.
+// subject; there, named 사용자, his verb takes no honorific (초대한).
 TEST(TranslateCommandTest, ReaderLeftUnsaid) {
   struct Case {
     const char *input, *expect;
@@ -4029,12 +4030,28 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       {"The files that you opened are listed.", "연 파일은 나열됩니다.\n"},
       {"You must save the file before you close it.", "그것을 닫기 전에 파일을 저장해야 합니다.\n"},
       {"You should close the window.", "창을 닫아야 합니다.\n"},
+      // A verb whose "must" concludes without a subject and an object still
+      // obliges the reader left unsaid (변경함에 틀림없습니다 is a guess).
+      {"You must change your settings.", "설정을 변경해야 합니다.\n"},
       {"The program closes after you log out.", "로그아웃한 후에 프로그램은 닫힙니다.\n"},
       {"Delete your old files.", "오래된 파일을 삭제하십시오.\n"},
+      // After "is" whose it is is what the sentence says.
+      {"This is your key.", "이것은 사용자의 키입니다.\n"},
+      {"Is this your folder?", "이것은 사용자의 폴더입니까?\n"},
       {"Do you want to print the page?", "페이지를 인쇄하시겠습니까?\n"},
+      // Asked when, where or why he does, he goes too; his verb keeps the
+      // honorific, but the 하 of an obligation takes none.
+      {"When do you back up the folder?", "언제 폴더를 백업하십니까?\n"},
+      {"Where did you put your notes?", "어디에 메모를 놓으셨습니까?\n"},
+      {"Why do you need a key?", "왜 키를 필요로 하십니까?\n"},
+      {"When do you have to restart the server?", "언제 서버를 다시 시작해야 합니까?\n"},
+      {"When does he back up the folder?", "그는 언제 폴더를 백업합니까?\n"},
       {"You and your friends can edit the page.", "사용자와 사용자의 친구는 페이지를 편집할 수 있습니다.\n"},
       {"The program asks you for a password.", "프로그램은 사용자에게 암호를 요청합니다.\n"},
-      {"The person that you invited cannot open the page.", "사용자가 초대하신 사람은 페이지를 열 수 없습니다.\n"},
+      {"The person that you invited cannot open the page.", "사용자가 초대한 사람은 페이지를 열 수 없습니다.\n"},
+      // Under another person "your" says whose: not the colleague's notes.
+      {"The colleague you trust can read your notes.", "사용자가 신뢰하는 동료는 사용자의 메모를 읽을 수 있습니다.\n"},
+      {"The owner of your folder can rename it.", "폴더의 소유자는 그것의 이름을 바꿀 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
