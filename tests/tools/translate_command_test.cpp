@@ -4009,6 +4009,8 @@ TEST(TranslateCommandTest, WordFormsOfManualsTenseAndPronouns) {
       {"The users saved their files.", "사용자는 그들의 파일을 저장했습니다.\n"},
       {"They scored in the first quarter.", "그들은 첫 번째 분기에 득점했습니다.\n"},
       {"The reports are no longer needed.", "보고서는 더 이상 필요하지 않습니다.\n"},
+      {"Files that are needed are kept.", "필요한 파일은 유지됩니다.\n"},
+      {"Links that are no longer needed are removed.", "더 이상 필요하지 않은 링크는 제거됩니다.\n"},
       {"Select supported or unsupported files.", "지원되거나 지원되지 않는 파일을 선택하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
