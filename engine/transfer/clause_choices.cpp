@@ -217,9 +217,10 @@ int will_states_what_happens(ParseNode *clause) {
   static const char *const kWeather[] = {"freeze", "rain", "snow"};
   static const char *const kPlanners[] = {"I", "i", "we"};
   static const char *const kDuties[] = {"need", "have"};
-  // News of politics, the economy or sport tells what is to come ("The bank
-  // will cut jobs"); a manual or a plain text tells what happens.
-  if (field_code != kFieldGeneral && field_code != kFieldComputer) return 0;
+  // A manual tells what the program does; in any other text, news or
+  // everyday, "will" is what is to come ("The bank will cut jobs", "The
+  // price will rise", 인상할 것입니다).
+  if (field_code != kFieldComputer) return 0;
   if (clause->POS != sym::VERB || !word_is(clause->AUXVERB, "will") || !test_indic(clause, sym::HAVEAUX)) return 0;
   if (test_indic(clause, sym::PAST) || test_indic(clause, sym::PERFECT) || test_indic(clause, sym::QUESFLAG)) return 0;
   if (sentence_mark == '?' || clause->FUNC == sym::QUES || clause->FUNC == sym::RELCL || clause->CAT == sym::RLCL)

@@ -339,6 +339,11 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"politics", "The bill passed the House.", "법안은 하원을 통과했습니다.\n"},
       {"politics", "The bill passed.", "법안은 통과되었습니다.\n"},
       {"politics", "She will run for president.", "그녀는 대통령에 출마할 것입니다.\n"},
+      // Outside a manual "will" is what is to come, said in the future
+      // (a manual says what the program does in the present).
+      {"general", "The city will build a new bridge.", "도시는 새 다리를 건설할 것입니다.\n"},
+      {"general", "The price of bread will rise.", "빵의 가격은 오를 것입니다.\n"},
+      {"computer", "The list will be sorted.", "목록은 정렬됩니다.\n"},
       {"politics", "The opposition party won.", "야당은 승리했습니다.\n"},
       {"general", "The senator introduced a bill.", "상원 의원은 법안을 도입했습니다.\n"},
       {"politics", "The senator introduced a bill.", "상원 의원은 법안을 발의했습니다.\n"},
