@@ -173,12 +173,18 @@ int asks_an_amount(const ParseNode *clause) {
 }
 
 // A word of the clause (not of a clause under it) that puts its deed at a
-// time to come: tomorrow, soon, next week, in the future, in two days.
+// time to come: tomorrow, soon, next week, in the future, in two days; a
+// version or release, which is yet to ship ("will be removed in version 5",
+// 제거될 것입니다); or "otherwise", what follows if the reader does not act.
 int names_a_time_to_come(const ParseNode *node, int depth) {
   static const char *const kAdverbs[] = {"tomorrow", "tonight", "soon", "later", "someday", "eventually",
-                                         "shortly", "future", "upcoming", "forthcoming"};
+                                         "shortly", "future", "upcoming", "forthcoming", "otherwise"};
+  // A version the deed is put in, not one the clause is about ("This
+  // version will not run on old systems" says what it does).
+  static const char *const kReleases[] = {"version", "release"};
   if (node == nullptr || depth > 6) return 0;
   if (in_list(node->EPRED, kAdverbs) || (depth > 0 && test_indic(node, sym::TIME))) return 1;
+  if (depth > 0 && in_list(node->EPRED, kReleases) && node->FUNC != sym::SUBJ && node->FUNC != sym::OBJ) return 1;
   for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
     const ParseNode *x = c->child;
     if (x == nullptr || x == node || x->POS == sym::VERB || x->CAT == sym::RLCL || x->CAT == sym::SUBCL) continue;

@@ -1224,6 +1224,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // word (it once showed as "multi_sentence").
       {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 사용자는 늦을 것입니다.\n"},
       {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 사용자는 그것을 잃을 것입니다.\n"},
+      {"Otherwise the file will be deleted.", "그렇지 않으면 파일은 삭제될 것입니다.\n"},
       // "or else" warns as "or" does, after a comma or without one; it was
       // a word the sentence could not start with, and the whole sentence
       // came back in English.
