@@ -192,7 +192,9 @@ static void nearest_plural_noun(treenode *node, int at, bool ahead, treenode *&b
     nearest_plural_noun(c, at, ahead, best);
     if (c->POS != sym::NOUN || tree_feature(c, sym::PLUR) != 1 || c->DINDEX == at || (!ahead && c->DINDEX > at))
       continue;
-    if (in_list(c->name, kPronouns)) continue;
+    // A name or a typed word ("Use CASCADE to revoke them", "-f") is one
+    // thing, whatever its number reads: the pronoun points out of the sentence.
+    if (in_list(c->name, kPronouns) || tree_feature(c, sym::PRNOUN) == 1) continue;
     const bool before = c->DINDEX < at, best_before = best != nullptr && best->DINDEX < at;
     if (best == nullptr || (before && !best_before) ||
         (before == best_before && (before ? c->DINDEX > best->DINDEX : c->DINDEX < best->DINDEX)))
