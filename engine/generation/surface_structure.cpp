@@ -505,6 +505,9 @@ int whole_predicate_passive(treenode *node, const char *word, char (&fword_out)[
     if (!copy_kword(passive, row[1]) || !copy_kword(agent, row[2])) return 0;
     copy_field(pred_out, passive);
     copy_field(fword_out, agent);
+    // A passive in 하 (필요하다) is a state, conjugated as an adjective is:
+    // 필요한 파일, 필요하지 않은 연결, never 필요하는.
+    if (ends_with_kword(passive, kStatePassiveEnding)) node->POS = ADJ;
     return 1;
   }
   return 0;

@@ -173,12 +173,18 @@ int asks_an_amount(const ParseNode *clause) {
 }
 
 // A word of the clause (not of a clause under it) that puts its deed at a
-// time to come: tomorrow, soon, next week, in the future, in two days.
+// time to come: tomorrow, soon, next week, in the future, in two days; a
+// version or release, which is yet to ship ("will be removed in version 5",
+// 제거될 것입니다); or "otherwise", what follows if the reader does not act.
 int names_a_time_to_come(const ParseNode *node, int depth) {
   static const char *const kAdverbs[] = {"tomorrow", "tonight", "soon", "later", "someday", "eventually",
-                                         "shortly", "future", "upcoming", "forthcoming"};
+                                         "shortly", "future", "upcoming", "forthcoming", "otherwise"};
+  // A version the deed is put in, not one the clause is about ("This
+  // version will not run on old systems" says what it does).
+  static const char *const kReleases[] = {"version", "release"};
   if (node == nullptr || depth > 6) return 0;
   if (in_list(node->EPRED, kAdverbs) || (depth > 0 && test_indic(node, sym::TIME))) return 1;
+  if (depth > 0 && in_list(node->EPRED, kReleases) && node->FUNC != sym::SUBJ && node->FUNC != sym::OBJ) return 1;
   for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
     const ParseNode *x = c->child;
     if (x == nullptr || x == node || x->POS == sym::VERB || x->CAT == sym::RLCL || x->CAT == sym::SUBCL) continue;
@@ -217,9 +223,10 @@ int will_states_what_happens(ParseNode *clause) {
   static const char *const kWeather[] = {"freeze", "rain", "snow"};
   static const char *const kPlanners[] = {"I", "i", "we"};
   static const char *const kDuties[] = {"need", "have"};
-  // News of politics, the economy or sport tells what is to come ("The bank
-  // will cut jobs"); a manual or a plain text tells what happens.
-  if (field_code != kFieldGeneral && field_code != kFieldComputer) return 0;
+  // A manual tells what the program does; in any other text, news or
+  // everyday, "will" is what is to come ("The bank will cut jobs", "The
+  // price will rise", 인상할 것입니다).
+  if (field_code != kFieldComputer) return 0;
   if (clause->POS != sym::VERB || !word_is(clause->AUXVERB, "will") || !test_indic(clause, sym::HAVEAUX)) return 0;
   if (test_indic(clause, sym::PAST) || test_indic(clause, sym::PERFECT) || test_indic(clause, sym::QUESFLAG)) return 0;
   if (sentence_mark == '?' || clause->FUNC == sym::QUES || clause->FUNC == sym::RELCL || clause->CAT == sym::RLCL)

@@ -13,6 +13,7 @@
 #include "engine/transfer/shaping_steps.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
@@ -191,9 +192,9 @@ static void nearest_plural_noun(treenode *node, int at, bool ahead, treenode *&b
     nearest_plural_noun(c, at, ahead, best);
     if (c->POS != sym::NOUN || tree_feature(c, sym::PLUR) != 1 || c->DINDEX == at || (!ahead && c->DINDEX > at))
       continue;
-    bool pronoun = false;
-    for (const char *w : kPronouns) pronoun = pronoun || std::strcmp(c->name, w) == 0;
-    if (pronoun) continue;
+    // A name or a typed word ("Use CASCADE to revoke them", "-f") is one
+    // thing, whatever its number reads: the pronoun points out of the sentence.
+    if (in_list(c->name, kPronouns) || tree_feature(c, sym::PRNOUN) == 1) continue;
     const bool before = c->DINDEX < at, best_before = best != nullptr && best->DINDEX < at;
     if (best == nullptr || (before && !best_before) ||
         (before == best_before && (before ? c->DINDEX > best->DINDEX : c->DINDEX < best->DINDEX)))
@@ -210,9 +211,7 @@ static void nearest_plural_noun(treenode *node, int at, bool ahead, treenode *&b
 // 1 when the pronoun left.
 static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
   static const char *const kThey[] = {"they", "them", "their"};
-  bool they = false;
-  for (const char *w : kThey) they = they || std::strcmp(pronoun->name, w) == 0;
-  if (!they) return 0;
+  if (!in_list(pronoun->name, kThey)) return 0;
   for (const treenode *c = pronoun->child; c != nullptr; c = c->next)
     if (c != pronoun) return 0;  // "them all", "they themselves"
   const int r = pronoun->relation;

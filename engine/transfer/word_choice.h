@@ -257,8 +257,8 @@ void drop_future_of_question(ParseNode *clause);
 // the clause. It stays for a time to come that the clause names
 // (tomorrow, next week), the outcome of a command, the weather, a state to
 // come, the will of a person, what befalls the reader, "would", "will
-// have", a question, a relative or wh- clause (삭제될 파일), and in the
-// fields of news. Call after the clauses under it took their connectives.
+// have", a question, a relative or wh- clause (삭제될 파일), and outside
+// the computer field. Call after the clauses under it took their connectives.
 // 1 when it left.
 int will_states_what_happens(ParseNode *clause);
 // "Supported and unsupported formats": a past participle joined by "and" or

@@ -339,6 +339,11 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"politics", "The bill passed the House.", "법안은 하원을 통과했습니다.\n"},
       {"politics", "The bill passed.", "법안은 통과되었습니다.\n"},
       {"politics", "She will run for president.", "그녀는 대통령에 출마할 것입니다.\n"},
+      // Outside a manual "will" is what is to come, said in the future
+      // (a manual says what the program does in the present).
+      {"general", "The city will build a new bridge.", "도시는 새 다리를 건설할 것입니다.\n"},
+      {"general", "The price of bread will rise.", "빵의 가격은 오를 것입니다.\n"},
+      {"computer", "The list will be sorted.", "목록은 정렬됩니다.\n"},
       {"politics", "The opposition party won.", "야당은 승리했습니다.\n"},
       {"general", "The senator introduced a bill.", "상원 의원은 법안을 도입했습니다.\n"},
       {"politics", "The senator introduced a bill.", "상원 의원은 법안을 발의했습니다.\n"},
@@ -1219,6 +1224,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // word (it once showed as "multi_sentence").
       {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 늦을 것입니다.\n"},
       {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 그것을 잃을 것입니다.\n"},
+      {"Otherwise the file will be deleted.", "그렇지 않으면 파일은 삭제될 것입니다.\n"},
       // "or else" warns as "or" does, after a comma or without one; it was
       // a word the sentence could not start with, and the whole sentence
       // came back in English.
@@ -4236,9 +4242,12 @@ TEST(TranslateCommandTest, WordFormsOfManualsTenseAndPronouns) {
       {"Servers must check their settings.", "서버는 설정을 확인해야 합니다.\n"},
       {"If they are not installed, select the files and delete them.",
        "설치되어 있지 않으면 파일을 선택하고 삭제하십시오.\n"},
-      {"The users saved their files.", "사용자는 그들의 파일을 저장했습니다.\n"},
-      {"They scored in the first quarter.", "그들은 첫 번째 분기에 득점했습니다.\n"},
+      {"The students asked the teacher, and she helped them.",
+       "학생은 교사에게 물었습니다. 그리고 그녀는 그들을 도왔습니다.\n"},
+      {"They deleted the files.", "그들은 파일을 삭제했습니다.\n"},
       {"The reports are no longer needed.", "보고서는 더 이상 필요하지 않습니다.\n"},
+      {"Files that are needed are kept.", "필요한 파일은 유지됩니다.\n"},
+      {"Links that are no longer needed are removed.", "더 이상 필요하지 않은 링크는 제거됩니다.\n"},
       {"Select supported or unsupported files.", "지원되거나 지원되지 않는 파일을 선택하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
