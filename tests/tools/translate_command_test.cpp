@@ -2612,7 +2612,7 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
       {"Press the key (Ctrl+S) to save the file.", "파일을 저장하려면 키(Ctrl+S)를 누르십시오.\n"},
       {"Add the items (Visual Basic for Applications) to the list.",
        "목록에 항목(Visual Basic for Applications)을 추가하십시오.\n"},
-      {"Copy the table (that you created) to the document.", "문서에 표(사용자가 만드신 표)를 복사하십시오.\n"},
+      {"Copy the table (that you created) to the document.", "문서에 표(만든 표)를 복사하십시오.\n"},
       {"Open the picture (left) in the window.", "창에 있는 그림(left)을 여십시오.\n"},
       // A noun or an adjective phrase read as a statement, or a lone "-ing"
       // word come back as a verb's stem, stays as written; a clause with
@@ -3189,7 +3189,7 @@ TEST(TranslateCommandTest, SetShapesOfProgramMessages) {
       {"Do you want an apple, or do you want a pear?", "사용자는 사과를 원하십니까? 또는 사용자는 배를 원하십니까?\n"},
       {"The program lets you edit images.", "프로그램을 통해 이미지를 편집할 수 있습니다.\n"},
       {"I edit images through the program.", "나는 프로그램을 통해 이미지를 편집합니다.\n"},
-      {"Make sure that the file is visible.", "파일이 표시됐는지 확인하십시오.\n"},
+      {"Make sure that the file is visible.", "파일이 표시되었는지 확인하십시오.\n"},
       {"He says that the file is visible.", "그는 파일이 표시된다고 말합니다.\n"},
       {"Make sure that the printer is connected.", "프린터가 연결되어 있는지 확인하십시오.\n"},
       {"He says that the printer is connected.", "그는 프린터가 연결되어 있다고 말합니다.\n"},
@@ -3712,9 +3712,9 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       {"Copies, moves, and deletes the selected rows.",
        "선택한 행을 복사하고 이동하고 삭제합니다.\n"},
       {"You can type a name, choose a color, or pick one from the menu.",
-       "사용자는 이름을 입력하거나 색상을 선택하거나 메뉴에서 하나를 고를 수 있습니다.\n"},
+       "이름을 입력하거나 색상을 선택하거나 메뉴에서 하나를 고를 수 있습니다.\n"},
       {"Use the menu to copy, paste, and delete your notes.",
-       "사용자의 메모를 복사하고 붙여넣고 삭제하려면 메뉴를 사용하십시오.\n"},
+       "메모를 복사하고 붙여넣고 삭제하려면 메뉴를 사용하십시오.\n"},
       {"To save it, open the menu, and click Save.",
        "그것을 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
       {"Select the rows and click Remove.", "행을 선택하고 제거를 클릭하십시오.\n"},
@@ -3724,12 +3724,12 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       // The last verb of a phrase list after a modal stays a verb (not
       // 그것과 클릭 Apply).
       {"You must type a title, check it, and click Apply.",
-       "사용자는 제목을 입력하고 확인하고 적용을 클릭해야 합니다.\n"},
+       "제목을 입력하고 확인하고 적용을 클릭해야 합니다.\n"},
       // Coordinated verbs of a relative clause with its own subject share
       // the noun as their object (열고, not 열리고); with "where", or
       // where the noun is their subject, they stand alone.
-      {"Select the folders that you can open and rename.", "사용자가 열고 이름을 바꿀 수 있는 폴더를 선택하십시오.\n"},
-      {"Select the notes that you can save or print.", "사용자가 저장하거나 인쇄할 수 있는 메모를 선택하십시오.\n"},
+      {"Select the folders that you can open and rename.", "열고 이름을 바꿀 수 있는 폴더를 선택하십시오.\n"},
+      {"Select the notes that you can save or print.", "저장하거나 인쇄할 수 있는 메모를 선택하십시오.\n"},
       {"This is the folder where the files open and close.", "이것은 파일이 열리고 닫히는 폴더입니다.\n"},
       {"Select the folders that open and close.", "열리고 닫히는 폴더를 선택하십시오.\n"},
       // Passives under "can" keep it on each verb, which stays active (not
@@ -3821,7 +3821,7 @@ TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
       {"For details, see Section 2.1.", "자세한 내용은 2.1절을 참조하십시오.\n"},
       // A named section of a help text is a 섹션; only a numbered one is a 절.
       {"See the Fonts section.", "글꼴 섹션을 참조하십시오.\n"},
-      {"You can see the picture.", "사용자는 그림을 볼 수 있습니다.\n"},
+      {"You can see the picture.", "그림을 볼 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
@@ -3894,7 +3894,7 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
       {"Show the warnings in orange.", "주황색으로 경고를 표시하십시오.\n"},
       {"Show the file in the window.", "창에 파일을 표시하십시오.\n"},
       {"The name is shown in italics.", "이름은 기울임꼴로 표시됩니다.\n"},
-      {"Further to your request, we sent the file.", "사용자의 요청과 관련하여 우리는 파일을 보냈습니다.\n"},
+      {"Further to your request, we sent the file.", "요청과 관련하여 우리는 파일을 보냈습니다.\n"},
       {"Move the toolbar further to the top.", "위쪽으로 더 도구 모음을 이동하십시오.\n"},
       {"The chair across from the desk is empty.", "책상 맞은편의 의자는 비어 있습니다.\n"},
       {"The panel adjacent to the toolbar shows the layers.", "도구 모음에 인접한 패널은 레이어를 표시합니다.\n"},
@@ -4115,7 +4115,7 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
       {"Each column must have a name.", "열에는 이름이 있어야 합니다.\n"},
       {"The string must be empty.", "문자열은 비어 있어야 합니다.\n"},
       {"He must be tired.", "그는 피곤함에 틀림없습니다.\n"},
-      {"The log must have been deleted.", "로그는 삭제됐음에 틀림없습니다.\n"},
+      {"The log must have been deleted.", "로그는 삭제되었음에 틀림없습니다.\n"},
       {"Only the owner can delete this folder.", "소유자만 이 폴더를 삭제할 수 있습니다.\n"},
       {"This tool only changes the selected lines.", "이 도구는 선택한 줄만 변경합니다.\n"},
       {"Print the first page only.", "첫 번째 페이지만 인쇄하십시오.\n"},
@@ -4229,13 +4229,13 @@ TEST(TranslateCommandTest, WordFormsOfManualsTenseAndPronouns) {
       {"Every macro will be run without a prompt.", "모든 매크로가 프롬프트 없이 실행됩니다.\n"},
       {"If the box is empty, a default value will be used.", "상자가 비어 있으면 기본값이 사용됩니다.\n"},
       {"The copied lines will not be saved.", "복사된 줄은 저장되지 않습니다.\n"},
-      {"You will need to restart the program.", "사용자는 프로그램을 다시 시작해야 합니다.\n"},
+      {"You will need to restart the program.", "프로그램을 다시 시작해야 합니다.\n"},
       {"The meeting will start tomorrow.", "회의는 내일 시작될 것입니다.\n"},
       {"It will rain.", "비가 올 것입니다.\n"},
       {"I will open the file.", "나는 파일을 열겠습니다.\n"},
       {"The file would be deleted.", "파일은 삭제될 것입니다.\n"},
       {"Select the file that will be deleted.", "삭제될 파일을 선택하십시오.\n"},
-      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 사용자는 그것을 잃을 것입니다.\n"},
+      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 그것을 잃을 것입니다.\n"},
       {"The report was saved.", "보고서는 저장되었습니다.\n"},
       {"The value must be reset.", "값은 재설정되어야 합니다.\n"},
       {"Pick the folders and remove them.", "폴더를 고르고 제거하십시오.\n"},
@@ -4318,15 +4318,15 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       {"Take a closer look at the table.", "표를 자세히 살펴보십시오.\n"},
       // A verb phrase without a subject, a comma and a purpose clause: one
       // sentence, the purpose before the verb, as when no comma is written.
-      {"Prints the report, so that you can read it later.", "사용자가 그것을 나중에 읽을 수 있도록 보고서를 인쇄합니다.\n"},
-      {"Copy the table, so that you can paste it later.", "사용자가 그것을 나중에 붙여넣을 수 있도록 표를 복사하십시오.\n"},
+      {"Prints the report, so that you can read it later.", "그것을 나중에 읽을 수 있도록 보고서를 인쇄합니다.\n"},
+      {"Copy the table, so that you can paste it later.", "그것을 나중에 붙여넣을 수 있도록 표를 복사하십시오.\n"},
       // A verb the same in every form is the participle after "be": "shut
       // down" had been read as the present, "was" left without its verb.
-      {"The server was shut down.", "서버는 종료됐습니다.\n"},
+      {"The server was shut down.", "서버는 종료되었습니다.\n"},
       {"The old server was not shut down.", "오래된 서버는 종료되지 않았습니다.\n"},
       // A predicate in 되 is its own passive (적용되다, not 적용돼지다).
       {"The style is applied to the table.", "스타일은 표에 적용됩니다.\n"},
-      {"The filter will be applied to every page.", "필터는 모든 페이지에 적용될 것입니다.\n"},
+      {"The filter will be applied to every page.", "필터는 모든 페이지에 적용됩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4417,14 +4417,14 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"computer", "The union member holds an integer.", "공용체 멤버에는 정수가 들어 있습니다.\n"},
       // Words the dictionaries lacked: hyphenated prefixes, and adjectives
       // and verbs of version control, databases and help texts.
-      {"computer", "The login was re-enabled.", "로그인은 다시 활성화됐습니다.\n"},
+      {"computer", "The login was re-enabled.", "로그인은 다시 활성화되었습니다.\n"},
       {"computer", "The co-authors agree.", "공동 작성자는 동의합니다.\n"},
       {"computer", "Provide a non-null name.", "널이 아닌 이름을 제공하십시오.\n"},
       {"computer", "Sunday is a non-working day.", "일요일은 근무하지 않는 날입니다.\n"},
       {"computer", "You have unmerged files.", "병합하지 않은 파일이 있습니다.\n"},
       {"computer", "Some entries are not selectable.", "일부 항목은 선택할 수 없습니다.\n"},
       {"computer", "Slants the selected text.", "선택한 텍스트를 기울입니다.\n"},
-      {"computer", "You can choose the fields interactively.", "사용자는 필드를 대화형으로 선택할 수 있습니다.\n"},
+      {"computer", "You can choose the fields interactively.", "필드를 대화형으로 선택할 수 있습니다.\n"},
       {"computer", "Run the antivirus program.", "바이러스 백신 프로그램을 실행하십시오.\n"},
   };
   expect_translations_by_field(cases);
