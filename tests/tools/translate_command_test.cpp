@@ -3913,6 +3913,8 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
       {"Only the owner can delete this folder.", "소유자만 이 폴더를 삭제할 수 있습니다.\n"},
       {"This tool only changes the selected lines.", "이 도구는 선택한 줄만 변경합니다.\n"},
       {"Print the first page only.", "첫 번째 페이지만 인쇄하십시오.\n"},
+      // A command's opening "only" stands apart from its clause; 만 alone says it.
+      {"Only delete the old files.", "오래된 파일만 삭제하십시오.\n"},
       {"The style is stored only in the current document.", "스타일은 현재 문서에만 저장됩니다.\n"},
       {"Only two columns are shown.", "열 두 개만 표시됩니다.\n"},
       {"The tables must use only grouped columns.", "표는 그룹화된 열만 사용해야 합니다.\n"},
