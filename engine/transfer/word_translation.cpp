@@ -1920,6 +1920,9 @@ static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *on
     ParseNode *x = c->child;
     if (x == only) continue;
     if (x->DINDEX > last) last = x->DINDEX;
+    // "only apply it when the borders are visible": the limit falls on the
+    // clause (표시될 때만), which no particle of the object can say.
+    if (c->relation == sym::ADVCL && x->DINDEX > only->DINDEX) return nullptr;
     if (c->relation != sym::OBJ && c->relation != sym::ADJUNCT && c->relation != sym::A_NODE &&
         c->relation != sym::B_NODE)
       continue;
