@@ -1959,7 +1959,7 @@ void only_as_particle(ParseNode *node) {
   set_indic(target, sym::M_ONLY, true);
   // A subject's or an object's particle always has its only-form (만): the
   // adverb inside goes now, before a numeral under it shapes the phrase
-  // around it (열 두 개만). Any other stays, for generation to drop once
+  // around it (파일 두 개만). Any other stays, for generation to drop once
   // the particle has taken the limit (에만), and to keep where it cannot.
   if (inside && (target->FUNC == sym::SUBJ || target->FUNC == sym::OBJ || target->FUNC == sym::OBJ2))
     unlink_child_role(node, only, sym::MODS);
