@@ -41,6 +41,7 @@ struct Clause {
   bool second(int code) const { return aux_rel_feature(n, code, SECOND) || unsaid_reader(code); }
   bool third(int code) const { return aux_rel_feature(n, code, THIRD); }
   bool human(int code) const { return aux_rel_feature(n, code, HUMAN) || unsaid_reader(code); }
+  bool animate(int code) const { return aux_rel_feature(n, code, ANIM) || unsaid_reader(code); }
   bool quesflag(int code) const { return aux_has_feature(aux_rel_node(n, code), QUESFLAG) != 0; }
   bool has(int code) const { return aux_has_rel(n, code) || unsaid_reader(code); }
   bool named(int code, const char *word) const { return aux_rel_name(n, code, word); }
@@ -531,12 +532,13 @@ AuxMeaning aux_might_not_do(treenode *node) {
 
 // ---- must ----
 
-// "You must be tired": a state of a person that the speaker can only guess
-// from outside. Any other "must be" of a text lays down what is required
-// (절대 경로여야 합니다); the conclusion 경로임에 틀림없다 reads as a guess.
-// The adjective is the predicate itself once the copula is absorbed.
+// "You must be tired", "The cat must be hungry": a state of a living being
+// that the speaker can only guess from outside (배고파야 하다 would order
+// the cat to be hungry). Any other "must be" of a text lays down what is
+// required (절대 경로여야 합니다); the conclusion 경로임에 틀림없다 reads as
+// a guess. The adjective is the predicate itself once the copula is absorbed.
 bool guessed_state(const Clause &c) {
-  if (!(c.first(SUBJ) || c.second(SUBJ) || c.third(SUBJ) || c.human(SUBJ))) return false;
+  if (!(c.first(SUBJ) || c.second(SUBJ) || c.third(SUBJ) || c.human(SUBJ) || c.animate(SUBJ))) return false;
   for (const char *stem : kGuessedStates)
     if (equals_kword(kword(c.n), stem)) return true;
   return false;

@@ -399,7 +399,13 @@ treenode *only_adverb_for(treenode *node) {
   if (treenode *a = only_adverb_of(node)) return a;
   for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
     if (treenode *a = only_adverb_of(c)) return a;
-  return only_adverb_of(node->parent);
+  if (treenode *a = only_adverb_of(node->parent)) return a;
+  // A command's opening adverb is set beside its clause, under the sentence
+  // node ("Only delete files": 오직 파일만 would say the limit twice).
+  treenode *clause = node->parent;
+  if (clause == nullptr || !is_clause_relation(clause->relation)) return nullptr;
+  treenode *a = only_adverb_of(clause->parent);
+  return a != nullptr && a->next == clause ? a : nullptr;
 }
 
 }  // namespace

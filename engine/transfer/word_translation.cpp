@@ -1920,6 +1920,9 @@ static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *on
     ParseNode *x = c->child;
     if (x == only) continue;
     if (x->DINDEX > last) last = x->DINDEX;
+    // "only apply it when the borders are visible": the limit falls on the
+    // clause (표시될 때만), which no particle of the object can say.
+    if (c->relation == sym::ADVCL && x->DINDEX > only->DINDEX) return nullptr;
     if (c->relation != sym::OBJ && c->relation != sym::ADJUNCT && c->relation != sym::A_NODE &&
         c->relation != sym::B_NODE)
       continue;
@@ -1956,7 +1959,7 @@ void only_as_particle(ParseNode *node) {
   set_indic(target, sym::M_ONLY, true);
   // A subject's or an object's particle always has its only-form (만): the
   // adverb inside goes now, before a numeral under it shapes the phrase
-  // around it (열 두 개만). Any other stays, for generation to drop once
+  // around it (파일 두 개만). Any other stays, for generation to drop once
   // the particle has taken the limit (에만), and to keep where it cannot.
   if (inside && (target->FUNC == sym::SUBJ || target->FUNC == sym::OBJ || target->FUNC == sym::OBJ2))
     unlink_child_role(node, only, sym::MODS);

@@ -331,6 +331,8 @@ TEST_F(ModalTest, HandlerMeanings) {
       {"might-not-thing-passive-question", "QUES VERB name=build auxverb=may +HAVEAUX +NEG +PAST +PASSIV\n  SUBJ NOUN name=house +THIRD -HUMAN\n", "build", "", "", "(0,0,10)"},
       {"must-be", "DECL ADJ name=tired kword=피곤하 auxverb=must +HAVEAUX\n" S3, "tired", "", "", "(0,1,0)"},
       {"must-be-hungry", "DECL ADJ name=be kword=배고프 auxverb=must +HAVEAUX\n" S2, "be", "", "", "(0,1,0)"},
+      {"must-be-animal", "DECL ADJ name=be kword=배고프 auxverb=must +HAVEAUX\n  SUBJ NOUN name=cat +ANIM -HUMAN\n", "be", "", "",
+       "(0,1,0)"},
       // A required state of a thing, or a state not guessed of a person.
       {"must-be-thing", "DECL ADJ name=tired kword=피곤하 auxverb=must +HAVEAUX\n  SUBJ NOUN name=value -HUMAN\n", "tired", "", "",
        "(1,1,0)"},

@@ -4103,7 +4103,7 @@ TEST(TranslateCommandTest, WordReadingsOfPluralsAndAdjectives) {
 // What "must" lays down in a text is a requirement (경로여야 합니다, 포함해야
 // 합니다); only a person's state seen from outside, or a past event, is
 // concluded (틀림없다). "only" on a phrase is its particle 만 (소유자만,
-// 줄만, 문서에만, 열 두 개만), and "make sure that" checks whether the clause
+// 줄만, 문서에만, 파일 두 개만), and "make sure that" checks whether the clause
 // holds (비어 있는지 확인하다).
 TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
   struct Case {
@@ -4119,8 +4119,10 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
       {"Only the owner can delete this folder.", "소유자만 이 폴더를 삭제할 수 있습니다.\n"},
       {"This tool only changes the selected lines.", "이 도구는 선택한 줄만 변경합니다.\n"},
       {"Print the first page only.", "첫 번째 페이지만 인쇄하십시오.\n"},
+      // A command's opening "only" stands apart from its clause; 만 alone says it.
+      {"Only delete the old files.", "오래된 파일만 삭제하십시오.\n"},
       {"The style is stored only in the current document.", "스타일은 현재 문서에만 저장됩니다.\n"},
-      {"Only two columns are shown.", "열 두 개만 표시됩니다.\n"},
+      {"Only two files are shown.", "파일 두 개만 표시됩니다.\n"},
       {"The tables must use only grouped columns.", "표는 그룹화된 열만 사용해야 합니다.\n"},
       {"The filter applies only to the selected cells.", "필터는 선택한 셀에만 적용됩니다.\n"},
       {"He is only able to swim.", "그는 수영만 할 수 있습니다.\n"},
