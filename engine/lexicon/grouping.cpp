@@ -192,6 +192,23 @@ static int is_noun_or_pronoun_word(const WordRec *w) {
   return has_reading_of_pos(w, kPosNoun) && !has_reading_of_pos(w, kPosVerb);
 }
 
+// A verb that takes its object with a bare infinitive after it: "let her
+// sign in", "help the user log in". The verbs of seeing and hearing count
+// only when perception is asked for: "see the check box in the dialog" is
+// far more often a thing looked at than one seen doing something.
+static int takes_bare_infinitive(const WordRec *w, int perception) {
+  const RootNode *verb = w != nullptr ? first_reading_of_pos(w, kPosVerb) : nullptr;
+  if (verb == nullptr) return 0;
+  static const char *const kCausative[] = {"let", "make", "help", "have"};
+  static const char *const kPerception[] = {"watch", "see", "hear"};
+  for (const char *v : kCausative)
+    if (std::strcmp(verb->lemma, v) == 0) return 1;
+  if (perception)
+    for (const char *v : kPerception)
+      if (std::strcmp(verb->lemma, v) == 0) return 1;
+  return 0;
+}
+
 // "before" is a determiner that opens a noun phrase ("earlier" is the word
 // ahead of it, or null). "all", "each" and "that" after a noun or pronoun
 // float or begin a relative clause ("we all sign in", "users that sign in"):
@@ -216,11 +233,7 @@ static int opens_noun_phrase(const WordRec *earlier, const WordRec *before) {
   if (may_float && is_noun_or_pronoun_word(earlier)) return 0;
   // "her" after a verb that takes a bare infinitive is its object: "let her
   // sign in".
-  const RootNode *verb = first_reading_of_pos(earlier, kPosVerb);
-  static const char *const kBareInfinitiveVerbs[] = {"let", "make", "help", "have", "watch", "see", "hear"};
-  int bare = 0;
-  for (const char *v : kBareInfinitiveVerbs) bare = bare || (verb != nullptr && std::strcmp(verb->lemma, v) == 0);
-  return !(is_text(before, "her") && bare);
+  return !(is_text(before, "her") && takes_bare_infinitive(earlier, 1));
 }
 
 // A word with a noun reading right after a determiner is that noun, not the
@@ -257,12 +270,14 @@ static int may_modify_noun(const WordRec *m, const WordRec *w) {
   return verb != nullptr && (verb->form & 1) != 0;
 }
 
-// "does" or a modal before the determiner asks or says what the noun phrase
-// does: "how does the project fit in", "the user may sign in".
-static int is_auxiliary_before(const WordRec *w) {
+// A word before the determiner after which the noun phrase is the subject of
+// the verb that follows it: "does" or a modal asks or says what the phrase
+// does ("how does the project fit in", "may the user sign in"), a verb that
+// takes a bare infinitive has it do something ("let the new user sign in").
+static int introduces_subject(const WordRec *w) {
   if (w == nullptr) return 0;
   const RootNode *verb = first_reading_of_pos(w, kPosVerb);
-  return verb != nullptr && (verb->type == 1 || std::strcmp(verb->lemma, "do") == 0);
+  return verb != nullptr && (verb->type == 1 || std::strcmp(verb->lemma, "do") == 0 || takes_bare_infinitive(w, 0));
 }
 
 // The noun at the end of a phrase with one or two words between it and the
@@ -275,9 +290,9 @@ static int is_noun_after_modifiers(const WordRec *const *words) {
   const RootNode *verb = first_reading_of_pos(words[0], kPosVerb);
   if (words[1] == nullptr || (verb != nullptr && (verb->form & 16) != 0) || !may_modify_noun(words[1], words[0]))
     return 0;
-  if (opens_noun_phrase(words[3], words[2])) return !is_auxiliary_before(words[3]);
+  if (opens_noun_phrase(words[3], words[2])) return !introduces_subject(words[3]);
   return words[2] != nullptr && may_modify_noun(words[2], words[0]) && opens_noun_phrase(words[4], words[3]) &&
-         !is_auxiliary_before(words[4]);
+         !introduces_subject(words[4]);
 }
 
 // After a form of "be", "have" or "get", with "not" or an adverb between, a

@@ -79,6 +79,8 @@ const HandLexicon kLexicon = {
     {"was", {{"be", kPosVerb, 2}}},
     {"they", {{"they", kPosPronoun}}},
     {"shut", {{"shut", kPosVerb, 40}, {"shut", kPosAdjective}, {"shut", kPosVerb, 3}}},
+    {"set", {{"set", kPosVerb, 40}, {"set", kPosNoun, 0, 0, 1}, {"set", kPosVerb, 3}}},
+    {"see", {{"see", kPosVerb, 40}}},
     {"list", {{"list", kPosNoun}, {"list", kPosVerb, 40}}},
     {"second", {{"second", kPosNoun}, {"second", kPosAdjective}, {"second", kPosAdverb}, {"second", kPosVerb, 40}}},
     {"seconds", {{"second", kPosNoun}, {"second", kPosVerb, 4}}},
@@ -281,7 +283,7 @@ TEST_F(GroupingTest, ParticleBeforeATimePhraseIsNotJoined) {
 // a determiner word that can float or relate, or "her" as the object of a
 // verb taking a bare infinitive, leaves the verb reading.
 TEST_F(GroupingTest, NounAfterADeterminerIsNotJoined) {
-  write_list("d_verb.dic", "file_in\nsign_in\nbox_in\nlogs_in\n");
+  write_list("d_verb.dic", "file_in\nsign_in\nbox_in\nlogs_in\nset_up\n");
   const Case cases[] = {
       {"the", "open the file in the list.", "open | the | file | in | the | list | ./1"},
       {"her", "open her file in the list.", "open | her | file | in | the | list | ./1"},
@@ -306,6 +308,10 @@ TEST_F(GroupingTest, NounAfterADeterminerIsNotJoined) {
       // subject of the verb that follows.
       {"after-a-modal", "a user can sign in.", "a | user | can | sign_in/990 | ./1"},
       {"question-with-does", "does the user sign in.", "does=do | the | user | sign_in/990 | ./1"},
+      // A verb taking a bare infinitive has the phrase do the next verb; a
+      // verb of seeing rather has a thing looked at.
+      {"after-let", "let the new user sign in.", "let | the | new | user | sign_in/990 | ./1"},
+      {"after-see", "see the check box in.", "see | the | check | box | in | ./1"},
   };
   run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
 }

@@ -4039,6 +4039,9 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       {"Close the open file in the editor.", "편집기에 있는 열린 파일을 닫으십시오.\n"},
       {"Clear the check box in the dialog.", "대화 상자의 확인란을 해제하십시오.\n"},
       {"The user logs in.", "사용자는 로그인합니다.\n"},
+      // After a verb that takes a bare infinitive the phrase is its object,
+      // and the verb after it is the infinitive.
+      {"Let the new user sign in.", "새 사용자가 로그인하게 하십시오.\n"},
       // An idiom written over such a noun reads it as the words stand.
       {"Take a closer look at the table.", "표를 자세히 살펴보십시오.\n"},
       // A verb phrase without a subject, a comma and a purpose clause: one
