@@ -249,14 +249,23 @@ static int may_be_plural(const WordRec *w, const RootNode *noun) {
   return noun->number == 2 || (n > 2 && w->text[n - 1] == 's' && w->text[n - 2] != 's');
 }
 
+// A word that may be the past tense of a verb ("set", "put", "shut"): no
+// form in -s needed for a singular subject.
+static int may_be_past(const WordRec *w) {
+  for (const RootNode *r = w->readings; r != nullptr; r = r->next)
+    if (r->pos == kPosVerb && (r->form & 2) != 0) return 1;
+  return 0;
+}
+
 // A word that may stand between a determiner and its noun ("the current
 // file", "a named frame", "a line break"): an adjective, a past participle,
 // or a noun in the singular. A plural noun there is the head of the phrase
-// ("the users sign in"). Before a word that may be a plural, which may be the
-// verb of a singular subject, a word that may be a singular noun is that
-// subject ("the user logs in", "the blue light turns on"). A word that may be
-// a function word ("while", "can") ends the phrase: "the window while holding
-// down", "a user can drop down".
+// ("the users sign in"). Before a word that may be a plural or a past tense,
+// which may be the verb of a singular subject, a word that may be a singular
+// noun is that subject ("the user logs in", "the blue light turns on", "the
+// administrator set up the printer"). A word that may be a function word
+// ("while", "can") ends the phrase: "the window while holding down", "a user
+// can drop down".
 static int may_modify_noun(const WordRec *m, const WordRec *w) {
   const RootNode *head = first_reading_of_pos(w, kPosNoun);
   if (head == nullptr) return 0;
@@ -265,7 +274,7 @@ static int may_modify_noun(const WordRec *m, const WordRec *w) {
   const RootNode *verb = first_reading_of_pos(m, kPosVerb);
   if (verb != nullptr && verb->type == 1) return 0;  // a modal
   const RootNode *noun = first_reading_of_pos(m, kPosNoun);
-  if (noun != nullptr && noun->number != 2) return !may_be_plural(w, head);
+  if (noun != nullptr && noun->number != 2) return !may_be_plural(w, head) && !may_be_past(w);
   if (has_reading_of_pos(m, kPosAdjective)) return 1;
   return verb != nullptr && (verb->form & 1) != 0;
 }

@@ -309,9 +309,11 @@ TEST_F(GroupingTest, NounAfterADeterminerIsNotJoined) {
       {"after-a-modal", "a user can sign in.", "a | user | can | sign_in/990 | ./1"},
       {"question-with-does", "does the user sign in.", "does=do | the | user | sign_in/990 | ./1"},
       // A verb taking a bare infinitive has the phrase do the next verb; a
-      // verb of seeing rather has a thing looked at.
+      // verb of seeing rather has a thing looked at. A singular noun before a
+      // past tense is its subject.
       {"after-let", "let the new user sign in.", "let | the | new | user | sign_in/990 | ./1"},
       {"after-see", "see the check box in.", "see | the | check | box | in | ./1"},
+      {"before-a-past", "the user set up.", "the | user | set_up/990 | ./1"},
   };
   run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
 }
