@@ -4052,6 +4052,10 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       // down" had been read as the present, "was" left without its verb.
       {"The server was shut down.", "서버는 종료됐습니다.\n"},
       {"The old server was not shut down.", "오래된 서버는 종료되지 않았습니다.\n"},
+      // A person as the agent of a predicate in 되 stays the agent: 종료되다
+      // has no active use with an object.
+      {"The server was shut down by the administrator.", "서버는 관리자에 의해 종료됐습니다.\n"},
+      {"The servers that were shut down by the administrator restart.", "관리자에 의해 종료된 서버는 다시 시작됩니다.\n"},
       // A predicate in 되 is its own passive (적용되다, not 적용돼지다).
       {"The style is applied to the table.", "스타일은 표에 적용됩니다.\n"},
       {"The filter will be applied to every page.", "필터는 모든 페이지에 적용될 것입니다.\n"},
