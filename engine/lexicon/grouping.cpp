@@ -304,24 +304,57 @@ static int is_noun_after_modifiers(const WordRec *const *words) {
          !introduces_subject(words[4]);
 }
 
-// After a form of "be", "have" or "get", with "not" or an adverb between, a
-// verb that is the same in every form ("shut", "set", "put") is the past
-// participle: "was shut down" keeps that reading when it is joined, where the
-// first reading, the present, left "was" without a verb to carry (있었습니다.
-// 그리고 그것은 종료됩니다). Null when there is no such reading.
-static RootNode *participle_after_auxiliary(const WordRec *const *words) {
-  RootNode *participle = nullptr;
-  for (RootNode *r = words[0]->readings; r != nullptr && participle == nullptr; r = r->next)
-    if (r->pos == kPosVerb && (r->form & 1) != 0) participle = r;
-  if (participle == nullptr) return nullptr;
+// The form of "be", "have" or "get" before words[0], with "not" or an adverb
+// between ("was not shut down"); null when there is none. words[1] is the
+// word before it, and so on.
+static const RootNode *auxiliary_before(const WordRec *const *words) {
   for (int i = 1; i <= 3 && words[i] != nullptr; i++) {
     const RootNode *verb = first_reading_of_pos(words[i], kPosVerb);
     if (verb != nullptr && (std::strcmp(verb->lemma, "be") == 0 || std::strcmp(verb->lemma, "have") == 0 ||
                             std::strcmp(verb->lemma, "get") == 0))
-      return participle;
+      return verb;
     if (words[i]->readings == nullptr || words[i]->readings->pos != kPosAdverb) return nullptr;
   }
   return nullptr;
+}
+
+// The past participle reading of the word; null when it has none.
+static RootNode *participle_reading(const WordRec *w) {
+  for (RootNode *r = w->readings; r != nullptr; r = r->next)
+    if (r->pos == kPosVerb && (r->form & 1) != 0) return r;
+  return nullptr;
+}
+
+// After a form of "be", "have" or "get", a verb that is the same in every
+// form ("shut", "set", "put") is the past participle: "was shut down" keeps
+// that reading when it is joined, where the first reading, the present, left
+// "was" without a verb to carry (있었습니다. 그리고 그것은 종료됩니다). Null
+// when there is no such reading.
+static RootNode *participle_after_auxiliary(const WordRec *const *words) {
+  return auxiliary_before(words) != nullptr ? participle_reading(words[0]) : nullptr;
+}
+
+// A passive ("are put", "got checked") has given its object to its subject:
+// a noun phrase after the particle is the object of the preposition ("are put
+// in quotation marks", where the marks are a place), not one of "put_in",
+// which left 따옴표를 넣어집니다. A phrase of time ("is shut down every night") is no
+// such object. "to" and "for" stay joined: the phrasal verb says where a
+// thing is added or attached to and what one is asked for ("added to the
+// page", 페이지에 추가됩니다; "asked for a name").
+static int passive_before_object_of_particle(const WordRec *const *words) {
+  const RootNode *auxiliary = auxiliary_before(words);
+  if (auxiliary == nullptr || std::strcmp(auxiliary->lemma, "have") == 0 || participle_reading(words[0]) == nullptr)
+    return 0;
+  const WordRec *particle = words[0]->next;
+  if (!has_reading_of_pos(particle, kPosPreposition) || is_text(particle, "to") || is_text(particle, "for") ||
+      particle->next == nullptr)
+    return 0;
+  const WordRec *head = particle->next;
+  if (opens_noun_phrase(particle, head)) head = head->next;
+  for (int i = 0; i < 2 && head != nullptr && head->readings != nullptr && head->readings->pos == kPosAdjective; i++)
+    head = head->next;
+  return head != nullptr && head->readings != nullptr && head->readings->pos == kPosNoun && !is_time_noun(head) &&
+         !is_date_word(head->text);
 }
 
 int join_phrasal_verbs(WordRec *head) {
@@ -334,7 +367,7 @@ int join_phrasal_verbs(WordRec *head) {
     if (is_noun_after_determiner(words[2], words[1], w) || is_noun_after_modifiers(words)) continue;
     char key[kWordTextSize];
     copy_field(key, w->text);
-    if (!append_joined(key, "_", n->text) || !in_d_verb_dic(key)) continue;
+    if (!append_joined(key, "_", n->text) || !in_d_verb_dic(key) || passive_before_object_of_particle(words)) continue;
     // The joined word's lemma is the verb's lemma with the particle:
     // "gave up" is read as "give_up", the form that the dictionaries hold.
     RootNode *verb = participle_after_auxiliary(words);

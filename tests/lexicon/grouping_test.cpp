@@ -81,6 +81,8 @@ const HandLexicon kLexicon = {
     {"shut", {{"shut", kPosVerb, 40}, {"shut", kPosAdjective}, {"shut", kPosVerb, 3}}},
     {"set", {{"set", kPosVerb, 40}, {"set", kPosNoun, 0, 0, 1}, {"set", kPosVerb, 3}}},
     {"see", {{"see", kPosVerb, 40}}},
+    {"has", {{"have", kPosVerb, 4}}},
+    {"added", {{"add", kPosVerb, 3}}},
     {"list", {{"list", kPosNoun}, {"list", kPosVerb, 40}}},
     {"second", {{"second", kPosNoun}, {"second", kPosAdjective}, {"second", kPosAdverb}, {"second", kPosVerb, 40}}},
     {"seconds", {{"second", kPosNoun}, {"second", kPosVerb, 4}}},
@@ -342,6 +344,23 @@ TEST_F(GroupingTest, JoinedVerbAfterBeIsTheParticiple) {
     EXPECT_STREQ(w->readings->lemma, "shut_down");
     EXPECT_EQ(w->readings->next, nullptr);
   }
+}
+
+// After "be" the object of the verb is its subject: a noun phrase after the
+// particle belongs to the preposition, unless the particle is "to" or "for".
+// After "have" the phrase is the object of the phrasal verb.
+TEST_F(GroupingTest, ParticleBeforeANounPhraseAfterAPassiveIsAPreposition) {
+  write_list("d_verb.dic", "shut_in\nadded_to\n");
+  const Case cases[] = {
+      {"passive", "he was shut in the box.", "he | was=be | shut | in | the | box | ./1"},
+      {"passive-past-an-adjective", "he was not shut in a new box.",
+       "he | was=be | not | shut | in | a | new | box | ./1"},
+      {"passive-alone", "he was shut in.", "he | was=be | shut_in/990 | ./1"},
+      {"active", "they shut in the box.", "they | shut_in/990 | the | box | ./1"},
+      {"perfect", "he has shut in the box.", "he | has=have | shut_in/990 | the | box | ./1"},
+      {"to", "he was added to the list.", "he | was=be | added_to/990=add_to | the | list | ./1"},
+  };
+  run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
 }
 
 TEST_F(GroupingTest, MissingPhrasalVerbListJoinsNothing) {

@@ -4056,6 +4056,11 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       // has no active use with an object.
       {"The server was shut down by the administrator.", "서버는 관리자에 의해 종료됐습니다.\n"},
       {"The servers that were shut down by the administrator restart.", "관리자에 의해 종료된 서버는 다시 시작됩니다.\n"},
+      // In a passive the noun phrase after the particle is the object of a
+      // preposition, not of a phrasal verb (allow_in, keep_in, run_by).
+      {"Macros are not allowed in this folder.", "매크로는 이 폴더에 허용되지 않습니다.\n"},
+      {"The copies are kept in the backup folder.", "사본은 백업 폴더에 보관됩니다.\n"},
+      {"The script is run by the server.", "스크립트는 서버에 의해 실행됩니다.\n"},
       // A predicate in 되 is its own passive (적용되다, not 적용돼지다).
       {"The style is applied to the table.", "스타일은 표에 적용됩니다.\n"},
       {"The filter will be applied to every page.", "필터는 모든 페이지에 적용될 것입니다.\n"},
