@@ -462,6 +462,41 @@ TEST_F(PreparseTest, RepeatedWordsAroundAComma) {
   }
 }
 
+// A comma between a verb phrase that opens the sentence and "so that" goes:
+// the purpose clause belongs to the verb phrase. It stays after a subject,
+// after a conjunction or an earlier comma, and when a verb follows "so that"
+// ("that" is then the subject).
+TEST_F(PreparseTest, CommaBeforeAPurposeClause) {
+  struct Case {
+    const char *id;
+    std::vector<Row> rows;
+    const char *words;
+  };
+  const Row kSaves = {"saves", {{V, 0.7, {}, "save"}}}, kComma = {",", {{U, 0.7}}}, kList = {"list", {{N, 0.7}}},
+            kSoThat = {"so_that", {{C, 0.7}}}, kYou = {"you", {{R, 0.7}}}, kCan = {"can", {{V, 0.7, {sym::MODAL}}}};
+  const Case cases[] = {
+      {"verb-phrase", {kSaves, kList, kComma, kSoThat, kYou, kCan}, "saves list so_that you can"},
+      {"after-a-subject", {kYou, kSaves, kList, kComma, kSoThat, kYou, kCan}, "you saves list , so_that you can"},
+      {"after-a-conjunction",
+       {kSaves, {"and", {{C, 0.7}}}, kSaves, kList, kComma, kSoThat, kYou, kCan},
+       "saves and saves list , so_that you can"},
+      {"second-comma",
+       {kSaves, kList, kComma, {"file", {{N, 0.7}}}, kComma, kSoThat, kYou, kCan},
+       "saves list , file , so_that you can"},
+      {"that-is-the-subject", {kSaves, kList, kComma, kSoThat, {"is", {{V, 0.7, {}, "be"}}}, kList},
+       "saves list , so_that is list"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put(c.rows);
+    for (int p = 0; p < lattice_size; p++)
+      if (std::strcmp(leaf(p)->DICT, ",") == 0) add_mark(p, 229, word_lattice[p]);
+    collect_comma_points();
+    comma_as_and();
+    EXPECT_EQ(words(), c.words);
+  }
+}
+
 TEST_F(PreparseTest, CommaCoordinatorRules) {
   // A comma beside a determiner word joins nothing.
   put({{"big", {{A, 0.7}}}, {",", {{U, 0.7}}}, {"this", {{A, 0.7}}}, {"x", {{N, 0.7}}}});
