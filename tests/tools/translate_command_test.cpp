@@ -4046,8 +4046,8 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       {"Take a closer look at the table.", "표를 자세히 살펴보십시오.\n"},
       // A verb phrase without a subject, a comma and a purpose clause: one
       // sentence, the purpose before the verb, as when no comma is written.
-      {"Prints the report, so that you can read it later.", "사용자가 그것을 나중에 읽을 수 있도록 보고서를 인쇄합니다.\n"},
-      {"Copy the table, so that you can paste it later.", "사용자가 그것을 나중에 붙여넣을 수 있도록 표를 복사하십시오.\n"},
+      {"Moves the cursor, so that the cell is visible.", "셀이 표시되도록 커서를 이동합니다.\n"},
+      {"Click OK, so that the dialog closes.", "대화 상자가 닫히도록 확인을 클릭하십시오.\n"},
       // A verb the same in every form is the participle after "be": "shut
       // down" had been read as the present, "was" left without its verb.
       {"The server was shut down.", "서버는 종료됐습니다.\n"},
