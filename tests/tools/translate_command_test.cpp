@@ -4035,7 +4035,7 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       // The noun of a phrase with words between it and its determiner is no
       // phrasal verb with the preposition after it ("file in", "box in");
       // a singular subject's verb in -s still is.
-      {"Saves the current file in a folder.", "폴더에 있는 현재 파일을 저장합니다.\n"},
+      {"Remove the manual page break in the sheet.", "시트의 수동 페이지 나누기를 제거하십시오.\n"},
       {"Close the open file in the editor.", "편집기에 있는 열린 파일을 닫으십시오.\n"},
       {"Clear the check box in the dialog.", "대화 상자의 확인란을 해제하십시오.\n"},
       {"The user logs in.", "사용자는 로그인합니다.\n"},
