@@ -249,12 +249,12 @@ static int may_be_plural(const WordRec *w, const RootNode *noun) {
   return noun->number == 2 || (n > 2 && w->text[n - 1] == 's' && w->text[n - 2] != 's');
 }
 
-// A word that may be the past tense of a verb ("set", "put", "shut"): no
-// form in -s needed for a singular subject.
-static int may_be_past(const WordRec *w) {
-  for (const RootNode *r = w->readings; r != nullptr; r = r->next)
-    if (r->pos == kPosVerb && (r->form & 2) != 0) return 1;
-  return 0;
+// The word's first verb reading with one of the form bits (1 the past
+// participle, 2 the past tense); null when it has none.
+static RootNode *verb_reading_in_form(const WordRec *w, int forms) {
+  for (RootNode *r = w->readings; r != nullptr; r = r->next)
+    if (r->pos == kPosVerb && (r->form & forms) != 0) return r;
+  return nullptr;
 }
 
 // A word that may stand between a determiner and its noun ("the current
@@ -274,7 +274,8 @@ static int may_modify_noun(const WordRec *m, const WordRec *w) {
   const RootNode *verb = first_reading_of_pos(m, kPosVerb);
   if (verb != nullptr && verb->type == 1) return 0;  // a modal
   const RootNode *noun = first_reading_of_pos(m, kPosNoun);
-  if (noun != nullptr && noun->number != 2) return !may_be_plural(w, head) && !may_be_past(w);
+  // A past tense ("set", "put", "shut") needs no -s for a singular subject.
+  if (noun != nullptr && noun->number != 2) return !may_be_plural(w, head) && verb_reading_in_form(w, 2) == nullptr;
   if (has_reading_of_pos(m, kPosAdjective)) return 1;
   return verb != nullptr && (verb->form & 1) != 0;
 }
@@ -318,20 +319,13 @@ static const RootNode *auxiliary_before(const WordRec *const *words) {
   return nullptr;
 }
 
-// The past participle reading of the word; null when it has none.
-static RootNode *participle_reading(const WordRec *w) {
-  for (RootNode *r = w->readings; r != nullptr; r = r->next)
-    if (r->pos == kPosVerb && (r->form & 1) != 0) return r;
-  return nullptr;
-}
-
 // After a form of "be", "have" or "get", a verb that is the same in every
 // form ("shut", "set", "put") is the past participle: "was shut down" keeps
 // that reading when it is joined, where the first reading, the present, left
 // "was" without a verb to carry (있었습니다. 그리고 그것은 종료됩니다). Null
 // when there is no such reading.
 static RootNode *participle_after_auxiliary(const WordRec *const *words) {
-  return auxiliary_before(words) != nullptr ? participle_reading(words[0]) : nullptr;
+  return auxiliary_before(words) != nullptr ? verb_reading_in_form(words[0], 1) : nullptr;
 }
 
 // A passive ("are put", "got checked") has given its object to its subject:
@@ -343,7 +337,8 @@ static RootNode *participle_after_auxiliary(const WordRec *const *words) {
 // page", 페이지에 추가됩니다; "asked for a name").
 static int passive_before_object_of_particle(const WordRec *const *words) {
   const RootNode *auxiliary = auxiliary_before(words);
-  if (auxiliary == nullptr || std::strcmp(auxiliary->lemma, "have") == 0 || participle_reading(words[0]) == nullptr)
+  if (auxiliary == nullptr || std::strcmp(auxiliary->lemma, "have") == 0 ||
+      verb_reading_in_form(words[0], 1) == nullptr)
     return 0;
   const WordRec *particle = words[0]->next;
   if (!has_reading_of_pos(particle, kPosPreposition) || is_text(particle, "to") || is_text(particle, "for") ||
