@@ -264,7 +264,7 @@ static RootNode *verb_reading_in_form(const WordRec *w, int forms) {
 // which may be the verb of a singular subject, a word that may be a singular
 // noun is that subject ("the user logs in", "the blue light turns on", "the
 // administrator set up the printer"). A word that may be a function word
-// ("while", "can") ends the phrase: "the window while holding down", "a user
+// ("while", "can") ends the phrase: "the button while holding down", "a user
 // can drop down".
 static int may_modify_noun(const WordRec *m, const WordRec *w) {
   const RootNode *head = first_reading_of_pos(w, kPosNoun);
@@ -282,7 +282,7 @@ static int may_modify_noun(const WordRec *m, const WordRec *w) {
 
 // A word before the determiner after which the noun phrase is the subject of
 // the verb that follows it: "does" or a modal asks or says what the phrase
-// does ("how does the project fit in", "may the user sign in"), a verb that
+// does ("how does the new module fit in", "may the user sign in"), a verb that
 // takes a bare infinitive has it do something ("let the new user sign in").
 static int introduces_subject(const WordRec *w) {
   if (w == nullptr) return 0;
@@ -291,10 +291,10 @@ static int introduces_subject(const WordRec *w) {
 }
 
 // The noun at the end of a phrase with one or two words between it and the
-// determiner: "the current file in PDF format", "the focused check box in a
-// dialog", "all manual breaks in the sheet" have no "file_in", "box_in",
-// "break_in". An -ing word may be a participle after its noun ("the wizard
-// asking for the name"). words[0] is the word, words[1] the word before it,
+// determiner: "the open file in the editor", "the selected check box in the
+// panel", "every page break in the table" have no "file_in", "box_in",
+// "break_in". An -ing word may be a participle after its noun ("the dialog
+// asking for a password"). words[0] is the word, words[1] the word before it,
 // and so on.
 static int is_noun_after_modifiers(const WordRec *const *words) {
   const RootNode *verb = first_reading_of_pos(words[0], kPosVerb);

@@ -222,11 +222,11 @@ static const char *verb_list_coordinator(int p) {
   return word;
 }
 
-// "Saves the list, so that you can load it later": a command or a
+// "Locks the file, so that nobody else can change it": a command or a
 // description without a subject, then a comma and a purpose clause. Cut at
 // the comma, the verb phrase had no clause to join and was read as a sentence
-// of its own behind the purpose (…할 수 있도록. 그리고 그것은 목록을
-// 저장합니다); the whole parses as one verb phrase with the clause as its
+// of its own behind the purpose (…할 수 없도록. 그리고 그것은 파일을
+// 잠급니다); the whole parses as one verb phrase with the clause as its
 // purpose, as it does when no comma is written. Only for the first comma of
 // the sentence, so that the verb phrase is all that stands before it, and
 // not after a clause of its own ("Keeps the size when you crop, so that"):
