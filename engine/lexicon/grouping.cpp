@@ -328,17 +328,17 @@ static RootNode *participle_after_auxiliary(const WordRec *const *words) {
   return auxiliary_before(words) != nullptr ? verb_reading_in_form(words[0], 1) : nullptr;
 }
 
-// A passive ("are put", "got checked") has given its object to its subject:
+// A passive ("are put", "was checked") has given its object to its subject:
 // a noun phrase after the particle is the object of the preposition ("are put
 // in quotation marks", where the marks are a place), not one of "put_in",
-// which left 따옴표를 넣어집니다. A phrase of time ("is shut down every night") is no
-// such object. "to" and "for" stay joined: the phrasal verb says where a
+// which left 따옴표를 넣어집니다. A phrase of time ("is shut down every
+// night") is no such object. "to" and "for" stay joined: the phrasal verb says where a
 // thing is added or attached to and what one is asked for ("added to the
-// page", 페이지에 추가됩니다; "asked for a name").
+// page", 페이지에 추가됩니다; "asked for a name"). After "get" the phrase
+// stays the object: "get rid of the file".
 static int passive_before_object_of_particle(const WordRec *const *words) {
   const RootNode *auxiliary = auxiliary_before(words);
-  if (auxiliary == nullptr || std::strcmp(auxiliary->lemma, "have") == 0 ||
-      verb_reading_in_form(words[0], 1) == nullptr)
+  if (auxiliary == nullptr || std::strcmp(auxiliary->lemma, "be") != 0 || verb_reading_in_form(words[0], 1) == nullptr)
     return 0;
   const WordRec *particle = words[0]->next;
   if (!has_reading_of_pos(particle, kPosPreposition) || is_text(particle, "to") || is_text(particle, "for") ||

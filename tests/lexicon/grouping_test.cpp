@@ -83,6 +83,9 @@ const HandLexicon kLexicon = {
     {"see", {{"see", kPosVerb, 40}}},
     {"has", {{"have", kPosVerb, 4}}},
     {"added", {{"add", kPosVerb, 3}}},
+    {"get", {{"get", kPosVerb, 40}}},
+    {"rid", {{"rid", kPosVerb, 3}}},
+    {"of", {{"of", kPosPreposition}}},
     {"list", {{"list", kPosNoun}, {"list", kPosVerb, 40}}},
     {"second", {{"second", kPosNoun}, {"second", kPosAdjective}, {"second", kPosAdverb}, {"second", kPosVerb, 40}}},
     {"seconds", {{"second", kPosNoun}, {"second", kPosVerb, 4}}},
@@ -348,9 +351,9 @@ TEST_F(GroupingTest, JoinedVerbAfterBeIsTheParticiple) {
 
 // After "be" the object of the verb is its subject: a noun phrase after the
 // particle belongs to the preposition, unless the particle is "to" or "for".
-// After "have" the phrase is the object of the phrasal verb.
+// After "have" or "get" the phrase is the object of the phrasal verb.
 TEST_F(GroupingTest, ParticleBeforeANounPhraseAfterAPassiveIsAPreposition) {
-  write_list("d_verb.dic", "shut_in\nadded_to\n");
+  write_list("d_verb.dic", "shut_in\nadded_to\nrid_of\n");
   const Case cases[] = {
       {"passive", "he was shut in the box.", "he | was=be | shut | in | the | box | ./1"},
       {"passive-past-an-adjective", "he was not shut in a new box.",
@@ -359,6 +362,7 @@ TEST_F(GroupingTest, ParticleBeforeANounPhraseAfterAPassiveIsAPreposition) {
       {"active", "they shut in the box.", "they | shut_in/990 | the | box | ./1"},
       {"perfect", "he has shut in the box.", "he | has=have | shut_in/990 | the | box | ./1"},
       {"to", "he was added to the list.", "he | was=be | added_to/990=add_to | the | list | ./1"},
+      {"after-get", "get rid of the box.", "get | rid_of/990 | the | box | ./1"},
   };
   run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
 }
