@@ -276,6 +276,10 @@ bool thing_becomes_subject(treenode *node) {
   return is_blank(e->passive2_pred);
 }
 
+// A predicate in 되 (종료되다, 적용되다) is a passive already: it is its own
+// passive, and it cannot be said actively with an object either.
+bool is_own_passive(treenode *node) { return ends_with_kword(kword(node), kPassiveOfItself); }
+
 // The passive predicate and the agent's function word of the node's verb.
 void find_passive_predicate(treenode *node, int r, char (&pfword)[kKgenFormSize], char (&pred)[kKgenFormSize]) {
   pfword[0] = pred[0] = '\0';
@@ -288,7 +292,7 @@ void find_passive_predicate(treenode *node, int r, char (&pfword)[kKgenFormSize]
     copy_kword(pfword, kPassiveAgentFword);
     return;
   }
-  if (ends_with_kword(kword(node), kPassiveOfItself)) {
+  if (is_own_passive(node)) {
     copy_field(pred, kword(node));
     copy_kword(pfword, kPassiveAgentFword);
     return;
@@ -338,8 +342,10 @@ void passive_transformation(treenode *node) {
   bool move = o != nullptr || (s != nullptr && eword(s)[0] != '\0') ||
               (s != nullptr && node->parent != nullptr && node->parent->relation == RELCL);
   // An animate subject does not give way to an agent that is not animate,
-  // nor to none at all: the clause stays as it is.
-  if (agent_stays_subject(node)) return;
+  // nor to none at all: the clause stays as it is. A predicate that is its
+  // own passive stays a passive with the agent in 에 의해: the person as its
+  // subject would leave 관리자는 서버를 종료됐습니다.
+  if (agent_stays_subject(node) && !is_own_passive(node)) return;
   if (to_recipient) copy_kword(fword(find_child_relation(node, OBJ2)), kObj2Particle);
   if (move) {
     if (gen_trace_on) std::fprintf(trace(), "* do passive transformation\n");

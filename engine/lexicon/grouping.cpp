@@ -217,6 +217,23 @@ static int is_noun_or_pronoun_word(const WordRec *w) {
   return has_reading_of_pos(w, kPosNoun) && !has_reading_of_pos(w, kPosVerb);
 }
 
+// A verb that takes its object with a bare infinitive after it: "let her
+// sign in", "help the user log in". The verbs of seeing and hearing count
+// only when perception is asked for: "see the check box in the dialog" is
+// far more often a thing looked at than one seen doing something.
+static int takes_bare_infinitive(const WordRec *w, int perception) {
+  const RootNode *verb = w != nullptr ? first_reading_of_pos(w, kPosVerb) : nullptr;
+  if (verb == nullptr) return 0;
+  static const char *const kCausative[] = {"let", "make", "help", "have"};
+  static const char *const kPerception[] = {"watch", "see", "hear"};
+  for (const char *v : kCausative)
+    if (std::strcmp(verb->lemma, v) == 0) return 1;
+  if (perception)
+    for (const char *v : kPerception)
+      if (std::strcmp(verb->lemma, v) == 0) return 1;
+  return 0;
+}
+
 // "before" is a determiner that opens a noun phrase ("earlier" is the word
 // ahead of it, or null). "all", "each" and "that" after a noun or pronoun
 // float or begin a relative clause ("we all sign in", "users that sign in"):
@@ -241,11 +258,7 @@ static int opens_noun_phrase(const WordRec *earlier, const WordRec *before) {
   if (may_float && is_noun_or_pronoun_word(earlier)) return 0;
   // "her" after a verb that takes a bare infinitive is its object: "let her
   // sign in".
-  const RootNode *verb = first_reading_of_pos(earlier, kPosVerb);
-  static const char *const kBareInfinitiveVerbs[] = {"let", "make", "help", "have", "watch", "see", "hear"};
-  int bare = 0;
-  for (const char *v : kBareInfinitiveVerbs) bare = bare || (verb != nullptr && std::strcmp(verb->lemma, v) == 0);
-  return !(is_text(before, "her") && bare);
+  return !(is_text(before, "her") && takes_bare_infinitive(earlier, 1));
 }
 
 // A word with a noun reading right after a determiner is that noun, not the
@@ -261,14 +274,23 @@ static int may_be_plural(const WordRec *w, const RootNode *noun) {
   return noun->number == 2 || (n > 2 && w->text[n - 1] == 's' && w->text[n - 2] != 's');
 }
 
+// The word's first verb reading with one of the form bits (1 the past
+// participle, 2 the past tense); null when it has none.
+static RootNode *verb_reading_in_form(const WordRec *w, int forms) {
+  for (RootNode *r = w->readings; r != nullptr; r = r->next)
+    if (r->pos == kPosVerb && (r->form & forms) != 0) return r;
+  return nullptr;
+}
+
 // A word that may stand between a determiner and its noun ("the current
 // file", "a named frame", "a line break"): an adjective, a past participle,
 // or a noun in the singular. A plural noun there is the head of the phrase
-// ("the users sign in"). Before a word that may be a plural, which may be the
-// verb of a singular subject, a word that may be a singular noun is that
-// subject ("the user logs in", "the blue light turns on"). A word that may be
-// a function word ("while", "can") ends the phrase: "the window while holding
-// down", "a user can drop down".
+// ("the users sign in"). Before a word that may be a plural or a past tense,
+// which may be the verb of a singular subject, a word that may be a singular
+// noun is that subject ("the user logs in", "the blue light turns on", "the
+// administrator set up the printer"). A word that may be a function word
+// ("while", "can") ends the phrase: "the button while holding down", "a user
+// can drop down".
 static int may_modify_noun(const WordRec *m, const WordRec *w) {
   const RootNode *head = first_reading_of_pos(w, kPosNoun);
   if (head == nullptr) return 0;
@@ -277,52 +299,82 @@ static int may_modify_noun(const WordRec *m, const WordRec *w) {
   const RootNode *verb = first_reading_of_pos(m, kPosVerb);
   if (verb != nullptr && verb->type == 1) return 0;  // a modal
   const RootNode *noun = first_reading_of_pos(m, kPosNoun);
-  if (noun != nullptr && noun->number != 2) return !may_be_plural(w, head);
+  // A past tense ("set", "put", "shut") needs no -s for a singular subject.
+  if (noun != nullptr && noun->number != 2) return !may_be_plural(w, head) && verb_reading_in_form(w, 2) == nullptr;
   if (has_reading_of_pos(m, kPosAdjective)) return 1;
   return verb != nullptr && (verb->form & 1) != 0;
 }
 
-// "does" or a modal before the determiner asks or says what the noun phrase
-// does: "how does the project fit in", "the user may sign in".
-static int is_auxiliary_before(const WordRec *w) {
+// A word before the determiner after which the noun phrase is the subject of
+// the verb that follows it: "does" or a modal asks or says what the phrase
+// does ("how does the new module fit in", "may the user sign in"), a verb that
+// takes a bare infinitive has it do something ("let the new user sign in").
+static int introduces_subject(const WordRec *w) {
   if (w == nullptr) return 0;
   const RootNode *verb = first_reading_of_pos(w, kPosVerb);
-  return verb != nullptr && (verb->type == 1 || std::strcmp(verb->lemma, "do") == 0);
+  return verb != nullptr && (verb->type == 1 || std::strcmp(verb->lemma, "do") == 0 || takes_bare_infinitive(w, 0));
 }
 
 // The noun at the end of a phrase with one or two words between it and the
-// determiner: "the current file in PDF format", "the focused check box in a
-// dialog", "all manual breaks in the sheet" have no "file_in", "box_in",
-// "break_in". An -ing word may be a participle after its noun ("the wizard
-// asking for the name"). words[0] is the word, words[1] the word before it,
+// determiner: "the open file in the editor", "the selected check box in the
+// panel", "every page break in the table" have no "file_in", "box_in",
+// "break_in". An -ing word may be a participle after its noun ("the dialog
+// asking for a password"). words[0] is the word, words[1] the word before it,
 // and so on.
 static int is_noun_after_modifiers(const WordRec *const *words) {
   const RootNode *verb = first_reading_of_pos(words[0], kPosVerb);
   if (words[1] == nullptr || (verb != nullptr && (verb->form & 16) != 0) || !may_modify_noun(words[1], words[0]))
     return 0;
-  if (opens_noun_phrase(words[3], words[2])) return !is_auxiliary_before(words[3]);
+  if (opens_noun_phrase(words[3], words[2])) return !introduces_subject(words[3]);
   return words[2] != nullptr && may_modify_noun(words[2], words[0]) && opens_noun_phrase(words[4], words[3]) &&
-         !is_auxiliary_before(words[4]);
+         !introduces_subject(words[4]);
 }
 
-// After a form of "be", "have" or "get", with "not" or an adverb between, a
-// verb that is the same in every form ("shut", "set", "put") is the past
-// participle: "was shut down" keeps that reading when it is joined, where the
-// first reading, the present, left "was" without a verb to carry (있었습니다.
-// 그리고 그것은 종료됩니다). Null when there is no such reading.
-static RootNode *participle_after_auxiliary(const WordRec *const *words) {
-  RootNode *participle = nullptr;
-  for (RootNode *r = words[0]->readings; r != nullptr && participle == nullptr; r = r->next)
-    if (r->pos == kPosVerb && (r->form & 1) != 0) participle = r;
-  if (participle == nullptr) return nullptr;
+// The form of "be", "have" or "get" before words[0], with "not" or an adverb
+// between ("was not shut down"); null when there is none. words[1] is the
+// word before it, and so on.
+static const RootNode *auxiliary_before(const WordRec *const *words) {
   for (int i = 1; i <= 3 && words[i] != nullptr; i++) {
     const RootNode *verb = first_reading_of_pos(words[i], kPosVerb);
     if (verb != nullptr && (std::strcmp(verb->lemma, "be") == 0 || std::strcmp(verb->lemma, "have") == 0 ||
                             std::strcmp(verb->lemma, "get") == 0))
-      return participle;
+      return verb;
     if (words[i]->readings == nullptr || words[i]->readings->pos != kPosAdverb) return nullptr;
   }
   return nullptr;
+}
+
+// After a form of "be", "have" or "get", a verb that is the same in every
+// form ("shut", "set", "put") is the past participle: "was shut down" keeps
+// that reading when it is joined, where the first reading, the present, left
+// "was" without a verb to carry (있었습니다. 그리고 그것은 종료됩니다). Null
+// when there is no such reading.
+static RootNode *participle_after_auxiliary(const WordRec *const *words) {
+  return auxiliary_before(words) != nullptr ? verb_reading_in_form(words[0], 1) : nullptr;
+}
+
+// A passive ("are put", "was checked") has given its object to its subject:
+// a noun phrase after the particle is the object of the preposition ("are put
+// in quotation marks", where the marks are a place), not one of "put_in",
+// which left 따옴표를 넣어집니다. A phrase of time ("is shut down every
+// night") is no such object. "to" and "for" stay joined: the phrasal verb says where a
+// thing is added or attached to and what one is asked for ("added to the
+// page", 페이지에 추가됩니다; "asked for a name"). After "get" the phrase
+// stays the object: "get rid of the file".
+static int passive_before_object_of_particle(const WordRec *const *words) {
+  const RootNode *auxiliary = auxiliary_before(words);
+  if (auxiliary == nullptr || std::strcmp(auxiliary->lemma, "be") != 0 || verb_reading_in_form(words[0], 1) == nullptr)
+    return 0;
+  const WordRec *particle = words[0]->next;
+  if (!has_reading_of_pos(particle, kPosPreposition) || is_text(particle, "to") || is_text(particle, "for") ||
+      particle->next == nullptr)
+    return 0;
+  const WordRec *head = particle->next;
+  if (opens_noun_phrase(particle, head)) head = head->next;
+  for (int i = 0; i < 2 && head != nullptr && head->readings != nullptr && head->readings->pos == kPosAdjective; i++)
+    head = head->next;
+  return head != nullptr && head->readings != nullptr && head->readings->pos == kPosNoun && !is_time_noun(head) &&
+         !is_date_word(head->text);
 }
 
 int join_phrasal_verbs(WordRec *head) {
@@ -335,7 +387,7 @@ int join_phrasal_verbs(WordRec *head) {
     if (is_noun_after_determiner(words[2], words[1], w) || is_noun_after_modifiers(words)) continue;
     char key[kWordTextSize];
     copy_field(key, w->text);
-    if (!append_joined(key, "_", n->text) || !in_d_verb_dic(key)) continue;
+    if (!append_joined(key, "_", n->text) || !in_d_verb_dic(key) || passive_before_object_of_particle(words)) continue;
     // The joined word's lemma is the verb's lemma with the particle:
     // "gave up" is read as "give_up", the form that the dictionaries hold.
     RootNode *verb = participle_after_auxiliary(words);

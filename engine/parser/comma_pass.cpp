@@ -282,20 +282,22 @@ static const char *verb_phrase_list_coordinator(int p, int q, int *at) {
   return word;
 }
 
-// "Saves the list, so that you can load it later": a command or a
+// "Locks the file, so that nobody else can change it": a command or a
 // description without a subject, then a comma and a purpose clause. Cut at
 // the comma, the verb phrase had no clause to join and was read as a sentence
-// of its own behind the purpose (…할 수 있도록. 그리고 그것은 목록을
-// 저장합니다); the whole parses as one verb phrase with the clause as its
+// of its own behind the purpose (…할 수 없도록. 그리고 그것은 파일을
+// 잠급니다); the whole parses as one verb phrase with the clause as its
 // purpose, as it does when no comma is written. Only for the first comma of
 // the sentence, so that the verb phrase is all that stands before it, and
 // not after a clause of its own ("Keeps the size when you crop, so that"):
-// the purpose belongs to the verb phrase, which the parse then missed.
+// the purpose belongs to the verb phrase, which the parse then missed. A
+// verb right after "so that" has "that" for its subject ("Works fine, so
+// that is no problem"): no purpose clause.
 static int comma_before_purpose_clause(int i) {
   for (int k = 0; k < i; k++)
     if (division_points[k].active) return 0;
   const int p = division_points[i].position;
-  if (p < 2 || cat(0) != sym::VERB || !dict_is(first(p + 1), "so_that")) return 0;
+  if (p < 2 || cat(0) != sym::VERB || !dict_is(first(p + 1), "so_that") || cat(p + 2) == sym::VERB) return 0;
   for (int k = 1; k < p; k++)
     if (cat(k) == sym::CONJ) return 0;
   const ParseNode *v = e(0, sym::VERB);

@@ -79,6 +79,13 @@ const HandLexicon kLexicon = {
     {"was", {{"be", kPosVerb, 2}}},
     {"they", {{"they", kPosPronoun}}},
     {"shut", {{"shut", kPosVerb, 40}, {"shut", kPosAdjective}, {"shut", kPosVerb, 3}}},
+    {"set", {{"set", kPosVerb, 40}, {"set", kPosNoun, 0, 0, 1}, {"set", kPosVerb, 3}}},
+    {"see", {{"see", kPosVerb, 40}}},
+    {"has", {{"have", kPosVerb, 4}}},
+    {"added", {{"add", kPosVerb, 3}}},
+    {"get", {{"get", kPosVerb, 40}}},
+    {"rid", {{"rid", kPosVerb, 3}}},
+    {"of", {{"of", kPosPreposition}}},
     {"list", {{"list", kPosNoun}, {"list", kPosVerb, 40}}},
     {"second", {{"second", kPosNoun}, {"second", kPosAdjective}, {"second", kPosAdverb}, {"second", kPosVerb, 40}}},
     {"seconds", {{"second", kPosNoun}, {"second", kPosVerb, 4}}},
@@ -281,7 +288,7 @@ TEST_F(GroupingTest, ParticleBeforeATimePhraseIsNotJoined) {
 // a determiner word that can float or relate, or "her" as the object of a
 // verb taking a bare infinitive, leaves the verb reading.
 TEST_F(GroupingTest, NounAfterADeterminerIsNotJoined) {
-  write_list("d_verb.dic", "file_in\nsign_in\nbox_in\nlogs_in\n");
+  write_list("d_verb.dic", "file_in\nsign_in\nbox_in\nlogs_in\nset_up\n");
   const Case cases[] = {
       {"the", "open the file in the list.", "open | the | file | in | the | list | ./1"},
       {"her", "open her file in the list.", "open | her | file | in | the | list | ./1"},
@@ -306,6 +313,12 @@ TEST_F(GroupingTest, NounAfterADeterminerIsNotJoined) {
       // subject of the verb that follows.
       {"after-a-modal", "a user can sign in.", "a | user | can | sign_in/990 | ./1"},
       {"question-with-does", "does the user sign in.", "does=do | the | user | sign_in/990 | ./1"},
+      // A verb taking a bare infinitive has the phrase do the next verb; a
+      // verb of seeing rather has a thing looked at. A singular noun before a
+      // past tense is its subject.
+      {"after-let", "let the new user sign in.", "let | the | new | user | sign_in/990 | ./1"},
+      {"after-see", "see the check box in.", "see | the | check | box | in | ./1"},
+      {"before-a-past", "the user set up.", "the | user | set_up/990 | ./1"},
   };
   run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
 }
@@ -334,6 +347,24 @@ TEST_F(GroupingTest, JoinedVerbAfterBeIsTheParticiple) {
     EXPECT_STREQ(w->readings->lemma, "shut_down");
     EXPECT_EQ(w->readings->next, nullptr);
   }
+}
+
+// After "be" the object of the verb is its subject: a noun phrase after the
+// particle belongs to the preposition, unless the particle is "to" or "for".
+// After "have" or "get" the phrase is the object of the phrasal verb.
+TEST_F(GroupingTest, ParticleBeforeANounPhraseAfterAPassiveIsAPreposition) {
+  write_list("d_verb.dic", "shut_in\nadded_to\nrid_of\n");
+  const Case cases[] = {
+      {"passive", "he was shut in the box.", "he | was=be | shut | in | the | box | ./1"},
+      {"passive-past-an-adjective", "he was not shut in a new box.",
+       "he | was=be | not | shut | in | a | new | box | ./1"},
+      {"passive-alone", "he was shut in.", "he | was=be | shut_in/990 | ./1"},
+      {"active", "they shut in the box.", "they | shut_in/990 | the | box | ./1"},
+      {"perfect", "he has shut in the box.", "he | has=have | shut_in/990 | the | box | ./1"},
+      {"to", "he was added to the list.", "he | was=be | added_to/990=add_to | the | list | ./1"},
+      {"after-get", "get rid of the box.", "get | rid_of/990 | the | box | ./1"},
+  };
+  run_cases(*this, std::begin(cases), std::end(cases), &GroupingTest::grouped);
 }
 
 TEST_F(GroupingTest, MissingPhrasalVerbListJoinsNothing) {

@@ -59,6 +59,23 @@ class PreparseTest : public ::testing::Test {
   }
   static int has_mark(int p, int code) { return lattice_has_feature(p, code); }
   static ParseNode *leaf(int p) { return word_lattice[p]->leaf; }
+
+  // The words after the comma pass over the rows, each "," marked a comma.
+  static std::string after_comma_pass(const std::vector<Row> &rows) {
+    put(rows);
+    for (int p = 0; p < lattice_size; p++)
+      if (std::strcmp(leaf(p)->DICT, ",") == 0) add_mark(p, 229, word_lattice[p]);
+    collect_comma_points();
+    comma_as_and();
+    return words();
+  }
+};
+
+// A lattice before the comma pass and its words after it.
+struct CommaCase {
+  const char *id;
+  std::vector<Row> rows;
+  const char *words;
 };
 
 // ---- word marks ----
@@ -435,12 +452,7 @@ TEST_F(PreparseTest, ReportingVerbMovesAfterShortSubject) {
 // ---- the comma pass ----
 
 TEST_F(PreparseTest, RepeatedWordsAroundAComma) {
-  struct Case {
-    const char *id;
-    std::vector<Row> rows;
-    const char *words;
-  };
-  const Case cases[] = {
+  const CommaCase cases[] = {
       {"same-word", {{"very", {{D, 0.7}}}, {",", {{U, 0.7}}}, {"Very", {{D, 0.7}}}, {"good", {{A, 0.7}}}},
        "very good"},
       {"same-lemma-kept",
@@ -451,14 +463,34 @@ TEST_F(PreparseTest, RepeatedWordsAroundAComma) {
         {"2", {{N, 0.5, {sym::KNUM}}}}},
        "1 , 1 , 2"},
   };
-  for (const Case &c : cases) {
+  for (const CommaCase &c : cases) {
     SCOPED_TRACE(c.id);
-    put(c.rows);
-    for (int p = 0; p < lattice_size; p++)
-      if (std::strcmp(leaf(p)->DICT, ",") == 0) add_mark(p, 229, word_lattice[p]);
-    collect_comma_points();
-    comma_as_and();
-    EXPECT_EQ(words(), c.words);
+    EXPECT_EQ(after_comma_pass(c.rows), c.words);
+  }
+}
+
+// A comma between a verb phrase that opens the sentence and "so that" goes:
+// the purpose clause belongs to the verb phrase. It stays after a subject,
+// after a conjunction or an earlier comma, and when a verb follows "so that"
+// ("that" is then the subject).
+TEST_F(PreparseTest, CommaBeforeAPurposeClause) {
+  const Row kSaves = {"saves", {{V, 0.7, {}, "save"}}}, kComma = {",", {{U, 0.7}}}, kList = {"list", {{N, 0.7}}},
+            kSoThat = {"so_that", {{C, 0.7}}}, kYou = {"you", {{R, 0.7}}}, kCan = {"can", {{V, 0.7, {sym::MODAL}}}};
+  const CommaCase cases[] = {
+      {"verb-phrase", {kSaves, kList, kComma, kSoThat, kYou, kCan}, "saves list so_that you can"},
+      {"after-a-subject", {kYou, kSaves, kList, kComma, kSoThat, kYou, kCan}, "you saves list , so_that you can"},
+      {"after-a-conjunction",
+       {kSaves, {"and", {{C, 0.7}}}, kSaves, kList, kComma, kSoThat, kYou, kCan},
+       "saves and saves list , so_that you can"},
+      {"second-comma",
+       {kSaves, kList, kComma, {"file", {{N, 0.7}}}, kComma, kSoThat, kYou, kCan},
+       "saves list , file , so_that you can"},
+      {"that-is-the-subject", {kSaves, kList, kComma, kSoThat, {"is", {{V, 0.7, {}, "be"}}}, kList},
+       "saves list , so_that is list"},
+  };
+  for (const CommaCase &c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(after_comma_pass(c.rows), c.words);
   }
 }
 

@@ -4312,20 +4312,32 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       // The noun of a phrase with words between it and its determiner is no
       // phrasal verb with the preposition after it ("file in", "box in");
       // a singular subject's verb in -s still is.
-      {"Saves the current file in a folder.", "폴더에 있는 현재 파일을 저장합니다.\n"},
+      {"Remove the manual page break in the sheet.", "시트의 수동 페이지 나누기를 제거하십시오.\n"},
       {"Close the open file in the editor.", "편집기에 있는 열린 파일을 닫으십시오.\n"},
       {"Clear the check box in the dialog.", "대화 상자의 확인란을 해제하십시오.\n"},
       {"The user logs in.", "사용자는 로그인합니다.\n"},
+      // After a verb that takes a bare infinitive the phrase is its object,
+      // and the verb after it is the infinitive.
+      {"Let the new user sign in.", "새 사용자가 로그인하게 하십시오.\n"},
       // An idiom written over such a noun reads it as the words stand.
       {"Take a closer look at the table.", "표를 자세히 살펴보십시오.\n"},
       // A verb phrase without a subject, a comma and a purpose clause: one
       // sentence, the purpose before the verb, as when no comma is written.
-      {"Prints the report, so that you can read it later.", "그것을 나중에 읽을 수 있도록 보고서를 인쇄합니다.\n"},
-      {"Copy the table, so that you can paste it later.", "그것을 나중에 붙여넣을 수 있도록 표를 복사하십시오.\n"},
+      {"Moves the cursor, so that the cell is visible.", "셀이 표시되도록 커서를 이동합니다.\n"},
+      {"Click OK, so that the dialog closes.", "대화 상자가 닫히도록 확인을 클릭하십시오.\n"},
       // A verb the same in every form is the participle after "be": "shut
       // down" had been read as the present, "was" left without its verb.
       {"The server was shut down.", "서버는 종료되었습니다.\n"},
       {"The old server was not shut down.", "오래된 서버는 종료되지 않았습니다.\n"},
+      // A person as the agent of a predicate in 되 stays the agent: 종료되다
+      // has no active use with an object.
+      {"The server was shut down by the administrator.", "서버는 관리자에 의해 종료됐습니다.\n"},
+      {"The servers that were shut down by the administrator restart.", "관리자에 의해 종료된 서버는 다시 시작됩니다.\n"},
+      // In a passive the noun phrase after the particle is the object of a
+      // preposition, not of a phrasal verb (allow_in, keep_in, run_by).
+      {"Macros are not allowed in this folder.", "매크로는 이 폴더에 허용되지 않습니다.\n"},
+      {"The copies are kept in the backup folder.", "사본은 백업 폴더에 보관됩니다.\n"},
+      {"The script is run by the server.", "스크립트는 서버에 의해 실행됩니다.\n"},
       // A predicate in 되 is its own passive (적용되다, not 적용돼지다).
       {"The style is applied to the table.", "스타일은 표에 적용됩니다.\n"},
       {"The filter will be applied to every page.", "필터는 모든 페이지에 적용됩니다.\n"},
