@@ -4331,7 +4331,7 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       {"The old server was not shut down.", "오래된 서버는 종료되지 않았습니다.\n"},
       // A person as the agent of a predicate in 되 stays the agent: 종료되다
       // has no active use with an object.
-      {"The server was shut down by the administrator.", "서버는 관리자에 의해 종료됐습니다.\n"},
+      {"The server was shut down by the administrator.", "서버는 관리자에 의해 종료되었습니다.\n"},
       {"The servers that were shut down by the administrator restart.", "관리자에 의해 종료된 서버는 다시 시작됩니다.\n"},
       // In a passive the noun phrase after the particle is the object of a
       // preposition, not of a phrasal verb (allow_in, keep_in, run_by).
