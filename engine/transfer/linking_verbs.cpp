@@ -26,6 +26,16 @@ const char *read_preposition(const ParseNode *object, const ParseNode *object2) 
   return holder != nullptr && holder->EFWORD != nullptr ? holder->EFWORD->text : nullptr;
 }
 
+// A subject that helps as a thing does, by being of use: not a person or
+// an animal, nor a pronoun of persons.
+int helps_as_a_thing(const ParseNode *subject) {
+  static const char *const kPersons[] = {"I", "we", "you", "he", "she", "they", "who"};
+  if (subject == nullptr || human_or_animal(subject)) return 0;
+  for (const char *p : kPersons)
+    if (epred_is(subject, p)) return 0;
+  return 1;
+}
+
 }  // namespace
 
 void apply_choice(ParseNode *node, const char *who, const char *label, const char *expression) {
@@ -49,6 +59,18 @@ int choose_linking_verb(ParseNode *node) {
     if (epred_is(subject, "it")) it_seem_toinf(node);
     if (complement->CAT == sym::RLCL) apply_choice(node, kWho, "seem with a relative clause", kExprSeemRelcl);
     else apply_choice(node, kWho, "seem", kExprSeem);
+    return 1;
+  }
+  // "The disk seems to be full": the infinitive is what seems so, a guess
+  // (가득 찬 것 같다), never a purpose (차 있기 위해 보이다). "appear" also
+  // shows up to do something ("a message appears to tell you"), so it is a
+  // guess only about a state or a thing done, or about the reader.
+  ParseNode *toinf = complement == nullptr ? toinf_after_head(node) : nullptr;
+  if (cat_is(toinf, sym::INFCL) &&
+      (word_is(w, "seem") || (word_is(w, "appear") && (test_indic(toinf, sym::PERFECT) || epred_is(toinf, "be") ||
+                                                       epred_is(subject, "you"))))) {
+    if (test_indic(toinf, sym::PERFECT)) apply_choice(node, kWho, "seem to have done", kExprSeemToPerfect);
+    else apply_choice(node, kWho, "seem to", kExprSeemTo);
     return 1;
   }
   if (cat_is(complement, sym::AJP) && (word_is(w, "get") || word_is(w, "turn") || word_is(w, "come"))) {
@@ -100,8 +122,15 @@ int choose_object_complement(ParseNode *node) {
     } else {
       label = "find + complement", e = kExprFindClause;
     }
-  } else if (word_is(w, "help") && cat_is(complement, sym::BINFCL)) {
-    label = "help + bare infinitive", e = kExprHelp;
+  } else if (word_is(w, "help") && (cat_is(complement, sym::BINFCL) || cat_is(complement, sym::INFCL))) {
+    if (!helps_as_a_thing(get_child_role(node, sym::SUBJ))) {
+      label = "help + bare infinitive", e = kExprHelp;
+    } else if (epred_is(object, "you")) {
+      unlink_child_role(node, object, sym::OBJ);
+      label = "a thing helps the reader", e = kExprHelpThingReader;
+    } else {
+      label = "a thing helps + bare infinitive", e = kExprHelpThing;
+    }
   } else if (word_is(w, "have") && cat_is(complement, sym::BINFCL)) {
     if (top) label = "have + bare infinitive, top verb", e = kExprHaveDo;
     else label = "have + bare infinitive, embedded", e = kExprCauseObj;

@@ -382,6 +382,16 @@ ParseNode *object_infinitive(ParseNode *node, const ObjectInfinitiveVerb &v) {
   return toinf;
 }
 
+// "This guide helps you to create a table" says what "helps you create a
+// table" says: the object's infinitive is its object complement, which the
+// rules of object complements read.
+void help_infinitive_as_complement(ParseNode *node) {
+  static const ObjectInfinitiveVerb kHelp = {"help", nullptr, nullptr, kOwnConstruction, kOwnConstruction, 1};
+  if (test_indic(node, sym::PASSIV) || has_child_role(node, sym::OCOMP)) return;
+  ParseNode *toinf = object_infinitive(node, kHelp);
+  if (toinf != nullptr) move_child_role(node, toinf, sym::TOINF, sym::OCOMP);
+}
+
 // "Ask him to close the door", "We expect him to arrive soon", "I need you
 // to check the file": the verb's object does its infinitive. Returns 1 when
 // a construction was applied.
@@ -451,12 +461,13 @@ void choose_allow_you_to(ParseNode *node) {
 // negation); read word for word it gave 삭제하기 위해 허용되지 않다. The
 // reader goes unsaid as in the other messages to him; another person
 // allowed ("Guests are allowed to read the files") is the subject of the
-// ability.
+// ability. So is a thing allowed to act ("Signed scripts are allowed to
+// run": 서명된 스크립트가 실행될 수 있다).
 void choose_allowed_to(ParseNode *node) {
   ParseNode *toinf = toinf_after_head(node);
   if (toinf == nullptr || node->meaning_mark == kMeaningFinal || has_child_role(node, sym::SUBJ)) return;
   ParseNode *allowed = get_child_role(node, sym::OBJ);
-  if (allowed == nullptr || !names_a_doer(allowed)) return;
+  if (allowed == nullptr) return;
   if (epred_is(allowed, "you")) unlink_child_role(node, allowed, sym::OBJ);
   else move_child_role(node, allowed, sym::OBJ, sym::SUBJ);
   set_indic(node, sym::PASSIV, false);
@@ -1702,6 +1713,7 @@ void choose_word_translation(ParseNode *node) {
   never_and_near_negations(node);
   if (word_is(w, "come") && come_time_to(node)) return;
   if (linking_verb(w) && choose_linking_verb(node)) return;
+  if (word_is(w, "help")) help_infinitive_as_complement(node);
   if (!test_indic(node, sym::PASSIV) && !test_indic(node, sym::PSIMOD) && has_child_role(node, sym::OBJ) &&
       has_child_role(node, sym::OCOMP) && object_complement_verb(w) && choose_object_complement(node))
     return;
@@ -1934,6 +1946,38 @@ static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *on
   return only->DINDEX > last && only->DINDEX > verb->DINDEX ? before : nullptr;
 }
 
+// "Shown only if a cell is selected": an "only" before the verb's
+// condition or time clause limits that clause, and Korean says it with the
+// clause's ending (선택된 경우에만 표시됩니다), not with 오직 on the verb,
+// also past an object ("only apply it when": 적용할 때만). A "while" clause
+// is left: it is often a contrast ("only reads files, while ..."), not a
+// time. The adverb hangs on the verb or on its complement ("is only
+// visible if"), the holder. Returns 1 when the clause took the limit.
+static int only_limits_clause(ParseNode *verb, ParseNode *holder, ParseNode *only) {
+  struct ClauseLimit {
+    const char *connective;
+    const char *ending;
+  };
+  static const ClauseLimit kLimits[] = {
+      {"if", kOnlyIfEnding}, {"when", kOnlyWhenEnding}, {"after", kOnlyAfterEnding}};
+  ParseNode *clause = nullptr;
+  for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::ADVCL && c->child->DINDEX > only->DINDEX &&
+        (clause == nullptr || c->child->DINDEX < clause->DINDEX))
+      clause = c->child;
+  // Clauses joined by "and" or "but" each keep their own ending.
+  if (clause == nullptr || clause->EFWORD == nullptr || (clause->POS != sym::VERB && clause->POS != sym::ADJ))
+    return 0;
+  for (const ClauseLimit &limit : kLimits) {
+    if (!word_is(clause->EFWORD->text, limit.connective)) continue;
+    clause->FWORD = new_fword_cell(limit.ending);
+    unlink_child_role(holder, only, sym::MODS);
+    transfer_trace("%s %s: only as the ending of the %s clause\n", kWho, verb->EPRED, limit.connective);
+    return 1;
+  }
+  return 0;
+}
+
 // "Only root can add users", "selects only the sheet": Korean limits the
 // phrase with the particle 만 (루트만, 시트만, 폴더에만); the adverb 오직
 // before it is not what a writer puts there. The limited phrase is marked
@@ -1943,7 +1987,15 @@ static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *on
 void only_as_particle(ParseNode *node) {
   if (node == nullptr || node->ATTRS == nullptr) return;
   ParseNode *only = only_adverb(node);
-  if (only == nullptr) return;
+  if (only == nullptr) {
+    // "is only visible if": the adverb still hangs on the complement, which
+    // the verb's meaning takes in later.
+    ParseNode *complement = get_child_role(node, sym::SCOMP);
+    ParseNode *inner = complement != nullptr && complement->ATTRS != nullptr ? only_adverb(complement) : nullptr;
+    if (inner != nullptr) only_limits_clause(node, complement, inner);
+    return;
+  }
+  if ((node->POS == sym::VERB || node->POS == sym::ADJ) && only_limits_clause(node, node, only)) return;
   ParseNode *target = node->POS == sym::VERB || node->POS == sym::ADJ ? only_limited_phrase(node, only) : nullptr;
   if (target == nullptr && takes_only_particle(node)) target = node;
   // "only two digits", "only signed macros": the "only" before the modifier

@@ -4132,6 +4132,36 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
   expect_translations("translate --field computer", cases);
 }
 
+// An "only" before a condition or time clause limits the clause (경우에만,
+// 때만, 후에만), not the verb; a phrase between them keeps the limit. What
+// "is allowed to" do is what can be done, "seem to" and "appear to" are a
+// guess (것 같다), and a thing that helps is of use (는 데 도움이 되다).
+TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"This page is only visible if the file is open.", "파일이 열려 있을 경우에만 이 페이지는 표시됩니다.\n"},
+      {"The menu is only shown when you select a cell.", "셀을 선택할 때만 메뉴는 표시됩니다.\n"},
+      {"Changes take effect only after the program is restarted.",
+       "프로그램이 다시 시작된 후에만 변경은 적용됩니다.\n"},
+      {"Use this key only if you trust the sender.", "보낸 사람을 신뢰할 경우에만 이 키를 사용하십시오.\n"},
+      {"The tool only changes the first line if the file is open.",
+       "파일이 열려 있을 경우에만 도구는 첫 번째 줄을 변경합니다.\n"},
+      {"Only signed scripts are allowed to run.", "서명된 스크립트만 실행될 수 있습니다.\n"},
+      {"Scripts are not allowed to run.", "스크립트는 실행될 수 없습니다.\n"},
+      {"Guests are allowed to read the files.", "게스트는 파일을 읽을 수 있습니다.\n"},
+      {"The disk seems to be full.", "디스크는 가득 차 있는 것 같습니다.\n"},
+      {"You appear to have deleted the folder.", "폴더를 삭제한 것 같습니다.\n"},
+      // A box that shows up to do something is no guess.
+      {"A dialog appears to ask for a name.", "대화 상자가 이름을 요청하기 위해 표시됩니다.\n"},
+      {"These tools help you to enter the names.", "이 도구는 이름을 입력하는 데 도움이 됩니다.\n"},
+      {"This helps the user to find the values.", "이것은 사용자가 값을 찾는 데 도움이 됩니다.\n"},
+      {"He helped me to find the file.", "그는 내가 파일을 찾는 것을 도왔습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A hyphenated noun that no dictionary lists reads as its parts: a prefix, a
 // number before a counted noun, a letter or a noun before the last noun,
 // whose field meaning counts (value 값, column 열). Terms whose meaning is no

@@ -59,6 +59,10 @@ const Expression kExpressions[] = {
     {"kExprFindNoun", kExprFindNoun, "이 이라는 것 을 알다"},          // 그가 좋은 사람이라는 것을 알다
     {"kExprFindClause", kExprFindClause, "이 는 것 을 알다"},          // 이야기가 재미있는 것을 알다
     {"kExprHelp", kExprHelp, "이 는 것 을 돕다"},                      // 그가 가는 것을 돕다
+    {"kExprHelpThing", kExprHelpThing, "이 는 데 도움이 되다"},        // 그가 가는 데 도움이 되다
+    {"kExprHelpThingReader", kExprHelpThingReader, "는 데 도움이 되다"}, // 가는 데 도움이 되다
+    {"kExprSeemTo", kExprSeemTo, "는 것 같다"},                        // 작동하는 것 같다
+    {"kExprSeemToPerfect", kExprSeemToPerfect, "은 것 같다"},          // 삭제한 것 같다
     {"kExprCauseObj", kExprCauseObj, "을 게 하다"},                    // 차를 수리하게 하다
     {"kExprHaveDo", kExprHaveDo, "이 도록 하다"},                      // 그가 가도록 하다
     {"kExprGetDone", kExprGetDone, "을 도록 하다"},                    // 일을 끝내도록 하다
@@ -126,6 +130,14 @@ TEST_F(LinkingVerbTest, LinkingVerbs) {
   ParseNode *feel_slot = verb("feel", "I");
   child(feel_slot, sym::PARTCL, "beat", 4, sym::VERB, sym::PRESP);
   set_indic(feel_slot, sym::HAVESLOT, true);
+  ParseNode *seems_to = verb("seem", "it");
+  child(seems_to, sym::TOINF, "work", 4, sym::VERB, sym::INFCL);
+  ParseNode *appears_done = verb("appear", "you");
+  set_indic(child(appears_done, sym::TOINF, "delete", 5, sym::VERB, sym::INFCL), sym::PERFECT, true);
+  ParseNode *appears_to_be = verb("appear", "disk");
+  child(appears_to_be, sym::TOINF, "be", 4, sym::ADJ, sym::INFCL);
+  ParseNode *appears_for = verb("appear", "box");
+  child(appears_for, sym::TOINF, "warn", 4, sym::VERB, sym::INFCL);
   ParseNode *turn_np = verb("turn");
   child(turn_np, sym::SCOMP, "doctor", 3, sym::NOUN, sym::NP);
   const Case cases[] = {
@@ -138,6 +150,12 @@ TEST_F(LinkingVerbTest, LinkingVerbs) {
       {"I felt my heart beating.", feel, 1, "SUBJ:I PARTCL:beat", "PARTCL=beat 는것 을느끼다"},
       {"feel with HAVESLOT", feel_slot, 0, "SUBJ:I PARTCL:beat", "feel"},
       {"He turned doctor.", turn_np, 0, "SUBJ:he SCOMP:doctor", "turn"},
+      // A guess about the infinitive, not its purpose; "appear" only about
+      // a state, a thing done or the reader, else a box shows up to warn.
+      {"It seems to work.", seems_to, 1, "SUBJ:it TOINF:work", "TOINF=work 는것 같다"},
+      {"You appear to have deleted it.", appears_done, 1, "SUBJ:you TOINF:delete", "TOINF=delete 은것 같다"},
+      {"The disk appears to be full.", appears_to_be, 1, "SUBJ:disk TOINF:be", "TOINF=be 는것 같다"},
+      {"A box appears to warn you.", appears_for, 0, "SUBJ:box TOINF:warn", "appear"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -158,6 +176,12 @@ TEST_F(LinkingVerbTest, ObjectComplements) {
     ParseNode *v = verb(w, "I");
     child(v, sym::OBJ, object, 3, sym::PRON, sym::NP);
     if (ocomp != nullptr) child(v, sym::OCOMP, ocomp, 4, ocomp_pos, ocomp_cat);
+    return v;
+  };
+  auto helped_by = [](const char *subject, const char *object) {
+    ParseNode *v = verb("help", subject);
+    child(v, sym::OBJ, object, 3, sym::PRON, sym::NP);
+    child(v, sym::OCOMP, "go", 4, sym::VERB, sym::BINFCL);
     return v;
   };
   ParseNode *find_it = with("find", "it", "easy", sym::AJP, sym::ADJ);
@@ -189,6 +213,10 @@ TEST_F(LinkingVerbTest, ObjectComplements) {
       {"I found the story interesting.", with("find", "story", "interesting", sym::AJP, sym::ADJ), 1,
        "SUBJ:I OBJ:story OCOMP:interesting", kExprFindClause},
       {"I helped him go.", with("help", "him", "go", sym::BINFCL), 1, "SUBJ:I OBJ:him OCOMP:go", kExprHelp},
+      {"They helped you go.", helped_by("they", "you"), 1, "SUBJ:they OBJ:you OCOMP:go", kExprHelp},
+      // A thing that helps is of use; the reader it helps goes unsaid.
+      {"The guide helped him go.", helped_by("guide", "him"), 1, "SUBJ:guide OBJ:him OCOMP:go", kExprHelpThing},
+      {"It helps you go.", helped_by("it", "you"), 1, "SUBJ:it OCOMP:go", kExprHelpThingReader},
       {"I had him go.", have_top, 1, "SUBJ:I OBJ:him OCOMP:go", kExprHaveDo},
       {"(He said) I had him go.", have_sub, 1, "SUBJ:I OBJ:him OCOMP:go", kExprCauseObj},
       {"I saw him running.", see_doing, 1, "SUBJ:I OBJ:him PARTCL:run", kExprSeeDoing},
