@@ -571,6 +571,155 @@ void dictionary_phrase(ParseNode *phrase) {
   attach_postposition(phrase, frame->head);
 }
 
+// The particle that a sense "VERB A PREP B" of the verb's entry (the field
+// dictionary first) gives the slot after the preposition: "copy A to B"
+// [(OBJ A/을) (ADJUNCT B/에) ...] gives 에. Alternatives "in/on" count. 0
+// when no sense of the verb takes the preposition after its object.
+int verb_sense_particle(const char *verb, const char *prep, char *out, std::size_t size) {
+  const int categories[] = {field_dic_category(field_code, 0), sym::VERB};
+  for (int category : categories) {
+    const DictEntry *e = category != 0 ? lookup_word_dic(verb, category, nullptr) : nullptr;
+    for (const DictSense *s = e != nullptr ? e->senses : nullptr; s != nullptr; s = s->next) {
+      if (s->head == nullptr || s->item_text[0] == nullptr) continue;
+      char words[4][kPpTextSize];
+      int n = 0;
+      // A literal sense ("' ^verb A to B") and the head mark read as the
+      // plain pattern.
+      const char *at = s->head;
+      while (*at == '\'' || *at == ' ' || *at == '^') ++at;
+      while (*at != '\0' && n < 4) {
+        std::size_t len = std::strcspn(at, " ");
+        if (len > 0 && !format_field(words[n++], kPpTextSize, "%.*s", static_cast<int>(len), at)) n = 4;
+        at += len;
+        while (*at == ' ') ++at;
+      }
+      if (n < 4 || std::strcmp(words[0], verb) != 0 || std::strcmp(words[1], "A") != 0) continue;
+      bool takes = false;
+      for (const char *alt = words[2]; *alt != '\0';) {
+        std::size_t len = std::strcspn(alt, "/");
+        takes |= len == std::strlen(prep) && std::strncmp(alt, prep, len) == 0;
+        alt += len;
+        if (*alt == '/') ++alt;
+      }
+      if (!takes || words[3][1] != '\0' || words[3][0] < 'B' || words[3][0] > 'C') continue;
+      char slot[16];
+      if (!format_field(slot, sizeof slot, "(ADJUNCT %s/", words[3])) continue;
+      const char *particle = std::strstr(s->item_text[0], slot);
+      if (particle == nullptr) continue;
+      particle += std::strlen(slot);
+      std::size_t len = std::strcspn(particle, ")");
+      if (len == 0 || particle[len] != ')' || !format_field(out, size, "%.*s", static_cast<int>(len), particle))
+        continue;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// The particle of the verb with the phrase: a VERB line of the
+// preposition's entry that names the verb ("from": 에서 for select, remove
+// ...; "in": 으로 for save with a format), else the verb's own sense "VERB A
+// PREP B". 0 when neither has the verb take it.
+int verb_frame_particle(const char *verb, const ParseNode *phrase, const char *prep, char *out, std::size_t size) {
+  const PrepEntry *entry = dictionary_preposition(prep);
+  const PrepFrame *frame = entry != nullptr ? matching_frame(entry->verb_frames, verb, phrase, true) : nullptr;
+  // A line that makes the phrase the object ("click on": 을) is about the
+  // verb with no object of its own.
+  if (frame != nullptr && std::strcmp(frame->head, kObjParticle) == 0) return 0;
+  if (frame != nullptr) return copy_field(out, size, frame->head);
+  return verb_sense_particle(verb, prep, out, size);
+}
+
+// 1 when a clause stands anywhere inside the phrase: its words would lose
+// their place once the phrase moved. (A phrase chained to further members
+// is left alone for the same reason.)
+bool holds_clause(const ParseNode *node) {
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && (c->child->POS == sym::VERB || holds_clause(c->child))) return true;
+  return false;
+}
+
+// 1 when an active verb's entry takes the preposition after its object, or
+// each verb of a coordination does ("moves or copies a sheet to ..."); out
+// holds the particle of the first.
+bool verbs_take_phrase(ParseNode *verb, const ParseNode *phrase, const char *prep, char *out, std::size_t size) {
+  ParseNode *members[8];
+  int n = 1;
+  members[0] = verb;
+  if (verb->POS == sym::CONJ) n = cmods_members(verb, members, 8);
+  if (n == 0) return false;
+  for (int i = n - 1; i >= 0; --i) {
+    const ParseNode *m = members[i];
+    if (m->POS != sym::VERB || test_indic(m, sym::PASSIV) || test_indic(m, sym::BEVERB)) return false;
+    if (!verb_frame_particle(m->EPRED, phrase, prep, out, size)) return false;
+  }
+  return true;
+}
+
+// 1 when the noun itself says what the phrase means to it: a rule of the
+// preposition for the noun, a usage example with the noun itself ("door to
+// the room"), or a sense of its own entry "NOUN PREP ...".
+bool noun_governs_phrase(const ParseNode *noun, const PhraseWords &w, int index) {
+  if (noun->POS == sym::PRON) return false;
+  if (find_prep_rule(noun->EPRED, 'n', w.preposition, w.object, w.object_letter) != nullptr) return true;
+  int slot = letter_pair_slot('n', w.object_letter);
+  if (slot >= 0 && prep_ue_table != nullptr)
+    for (const PrepUsage *x = prep_ue_table[index].pair[slot]; x != nullptr; x = x->next)
+      if (std::strcmp(x->first_word, noun->EPRED) == 0) return true;
+  char own[kPpTextSize];
+  if (!format_field(own, sizeof own, "%s %s ", noun->EPRED, w.preposition)) return false;
+  const int categories[] = {field_dic_category(field_code, 1), sym::NOUN};
+  for (int category : categories) {
+    const DictEntry *e = category != 0 ? lookup_word_dic(noun->EPRED, category, nullptr) : nullptr;
+    for (const DictSense *s = e != nullptr ? e->senses : nullptr; s != nullptr; s = s->next) {
+      const char *head = s->head != nullptr && s->head[0] == '^' ? s->head + 1 : s->head;
+      if (head != nullptr && std::strncmp(head, own, std::strlen(own)) == 0) return true;
+    }
+  }
+  return false;
+}
+
+// "Copy the chart to the clipboard", "Select a driver from the list": the
+// parse may hang the phrase on the object, but where the verb's entry takes
+// the preposition after its object and the noun does not take it itself,
+// the phrase says where the deed goes or comes from (클립보드에 복사하다,
+// 목록에서 선택하다), not which thing (클립보드로 통하는 차트). The phrase
+// moves to the verb with the particle that the verb's frame gives. A phrase
+// on a noun inside an "of" phrase of the object ("the name of the file to
+// the list") goes up the same way.
+bool verb_takes_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
+  ParseNode *noun = phrase->PARENT;
+  // The prepositions of where a deed goes, comes from, takes place or what
+  // it is done with; others ("near", "out of") keep their scoring.
+  static const char *const kVerbPrepositions[] = {"to", "into", "from", "with", "on", "in"};
+  if (!in_list(w.preposition, kVerbPrepositions)) return false;
+  if (noun == nullptr || phrase->FUNC != sym::ADJUNCT || phrase->CAT != sym::PP || from_to_pending) return false;
+  if (noun->POS != sym::NOUN && noun->POS != sym::PRON) return false;
+  // A deed ("for determining the type") takes no particle of a place, and
+  // a word after the phrase that the parse hung on the noun may belong to
+  // the phrase ("the list of characters to be inserted"): both stay.
+  if (w.object_letter != 'n' || phrase->POS == sym::VERB || phrase->next != nullptr || holds_clause(phrase))
+    return false;
+  for (const AttrsCell *c = noun->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->DINDEX > phrase->DINDEX) return false;
+  ParseNode *object = noun;
+  while (object->FUNC == sym::ADJUNCT && object->CAT == sym::PP && object->EFWORD != nullptr &&
+         std::strcmp(object->EFWORD->text, "of") == 0 && object->PARENT != nullptr && object->PARENT->POS == sym::NOUN)
+    object = object->PARENT;
+  ParseNode *verb = object->PARENT;
+  if (object->FUNC != sym::OBJ || verb == nullptr || verb->DINDEX > object->DINDEX) return false;
+  char particle[kPpTextSize];
+  if (!verbs_take_phrase(verb, phrase, w.preposition, particle, sizeof particle)) return false;
+  if (noun_governs_phrase(noun, w, index)) return false;
+  unlink_child_role(noun, phrase, sym::ADJUNCT);
+  attach_child(verb, sym::ADJUNCT, phrase);
+  char trace[kPpTextSize];
+  postparse_trace("pp '%s' goes to the verb %s\n  -> %s\n", w.preposition, verb->EPRED,
+                  shown(particle, trace, sizeof trace));
+  attach_postposition(phrase, particle);
+  return true;
+}
+
 bool is_phrase(const ParseNode *node) {
   if (node->CAT == sym::PP || node->CAT == sym::PP1 || node->CAT == sym::PP2) return true;
   if (node->FUNC == sym::ADJUNCT) return true;
@@ -591,6 +740,7 @@ void resolve_phrase(ParseNode *phrase) {
   copy_field(w.preposition, kPrepositions[index]);
   if (std::strcmp(w.preposition, "to") == 0 && from_to_pending) from_to_pending = 0;
   object_word(phrase, w);
+  if (verb_takes_phrase(phrase, w, index)) return;
 
   PpCandidate items[kMaxPpCandidates];
   CandidateList list{items, 0};

@@ -3966,6 +3966,33 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
                   });
 }
 
+// A phrase the parse hung on the object goes to the verb when the verb takes
+// its preposition after an object (copy to, select from, print with, place
+// into, display on), with the verb's particle; a noun's own phrase, a deed
+// after "for", "click on" and a phrase that words after it may belong to
+// stay with the noun.
+TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Copy the graphic to the clipboard.", "클립보드에 그림을 복사하십시오.\n"},
+      {"Select a printer from the list.", "목록에서 프린터를 선택하십시오.\n"},
+      {"Insert a button from the toolbar.", "도구 모음에서 버튼을 삽입하십시오.\n"},
+      {"Remove the names of the files from the list.", "목록에서 파일의 이름을 제거하십시오.\n"},
+      {"Moves or copies the chart to the folder.", "폴더로 차트를 이동하거나 복사합니다.\n"},
+      {"Print the report with a laser printer.", "레이저 프린터로 보고서를 인쇄하십시오.\n"},
+      {"Replace the word with a number.", "숫자로 단어를 바꾸십시오.\n"},
+      {"Place the cursor into the first cell.", "첫 번째 셀에 커서를 놓으십시오.\n"},
+      {"Open the report and display it on the screen.", "보고서를 열고 화면에 표시하십시오.\n"},
+      {"Click the icon on the toolbar.", "도구 모음의 아이콘을 클릭하십시오.\n"},
+      {"Copy the text in the cell.", "셀의 텍스트를 복사하십시오.\n"},
+      {"It uses the settings of the system for sorting the rows.", "그것은 행을 정렬하는 데 시스템의 설정을 사용합니다.\n"},
+      {"Add the name to the list of files to be printed.", "인쇄될 파일의 목록에 이름을 추가하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
 // A person reached is called (연락하다, with 에게 also once a passive is made
 // active); help asked for "from" someone is asked of them (팀에, 직원에게);
 // a place word after the object keeps its place before the verb; "here"
