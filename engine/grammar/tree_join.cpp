@@ -264,32 +264,64 @@ ParseNode *coordinate_at_connective(ParseNode *first, ParseNode *second, int pos
   return r;
 }
 
+// A command: the imperative sentence, or still the bare verb phrase that
+// becomes one; `coordination` also takes the coordination of commands that
+// an earlier join made.
+int is_command_tree(const ParseNode *t, int coordination) {
+  const int command = (t->CAT == sym::SENT && t->FUNC == sym::IMPR) ||
+                      (t->CAT == sym::VP && test_indic(t, sym::INFFORM) && !test_indic(t, sym::MODAL));
+  if (!command || t->next != nullptr || has_child_role(t, sym::SUBJ)) return 0;
+  if (t->POS == sym::VERB) return !test_indic(t, sym::COORDED);
+  return coordination && t->POS == sym::CONJ && test_indic(t, sym::COORDED) &&
+         std::strcmp(t->DICT, "and") == 0;
+}
+
+// "Click Save, then close it": the span's "then" was read as "and" to join
+// the commands; the adverb goes back before the second one, where the
+// coordination makes the first a step done before it (저장을 클릭한 다음).
+void put_back_then(ParseNode *second, int position) {
+  const WordCandidate *w = make_word_candidate(position, sym::ADV, "then");
+  if (w == nullptr || w->leaf == nullptr) return;
+  ParseNode *adverb = w->leaf;
+  adverb->CAT = sym::AVP;
+  adverb->DINDEX = position;
+  set_indic(adverb, sym::SENTBEGIN, false);
+  attach_child(second, sym::MODS, adverb);
+}
+
 // "Open the menu, and choose a color": the comma cut the two commands into
-// segments of their own, and the second came back as a verb phrase opening
-// with its "and". Chained after the first, they became two sentences joined
-// by a separate 그리고; as one coordination of the two verb phrases, as the
-// parse makes of the same words without the comma, they read as one command
-// with -고. Returns the coordination node, or null when the pair is not such.
-ParseNode *coordinate_commands(ParseNode *first, ParseNode *second, int position) {
-  // The first is the command itself, or still the bare verb phrase that
-  // becomes one.
-  const int command = (first->CAT == sym::SENT && first->FUNC == sym::IMPR) ||
-                      (first->CAT == sym::VP && test_indic(first, sym::INFFORM) && !test_indic(first, sym::MODAL));
-  if (!command || first->POS != sym::VERB || first->next != nullptr || test_indic(first, sym::COORDED) ||
-      has_child_role(first, sym::SUBJ))
-    return nullptr;
-  if (second->CAT != sym::VP || second->POS != sym::VERB || !test_indic(second, sym::INFFORM) ||
-      second->next != nullptr || has_child_role(second, sym::SUBJ) || !mark(position - 1, 229) ||
-      !mark(position, 214))
-    return nullptr;
+// segments of their own, and the second came back as a verb phrase (or an
+// imperative) opening with its "and". Chained after the first, they became
+// two sentences joined by a separate 그리고; as one coordination of the two
+// verb phrases, as the parse makes of the same words without the comma, they
+// read as one command with -고. A command of a list before the last ("Open
+// the menu, pick a color, and click OK") has no connective of its own:
+// `list_and`, the "and" of the list's last segment, stands for it. A first
+// that is already such a coordination takes the second as one more member.
+// Returns the coordination node, or null when the pair is not such.
+ParseNode *coordinate_commands(ParseNode *first, ParseNode *second, int position, const ParseNode *list_and) {
+  if (!is_command_tree(first, 1) || !is_command_tree(second, 0) || !mark(position - 1, 229)) return nullptr;
   ParseNode *connective = nullptr;
   for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
     if (c->relation == sym::MODS && c->child->DINDEX == position) connective = c->child;
-  if (connective == nullptr || std::strcmp(connective->DICT, "and") != 0) return nullptr;
-  detach_child(second, connective);
-  ParseNode *r = copy_parse_tree(connective);
+  if (connective != nullptr) {
+    if (std::strcmp(connective->DICT, "and") != 0 || !mark(position, 214)) return nullptr;
+  } else if (list_and == nullptr || second->DINDEX != position) {
+    return nullptr;
+  }
+  const int then = connective != nullptr && std::strcmp(connective->extra_text, "then") == 0;
+  if (connective != nullptr) detach_child(second, connective);
+  if (then) put_back_then(second, position);
+  second->CAT = sym::VP;
+  set_indic(second, sym::SENTBEGIN, false);
+  if (first->POS == sym::CONJ) {
+    attach_child(first, sym::CMODS, second);
+    return first;
+  }
+  ParseNode *r = copy_parse_tree(connective != nullptr ? connective : list_and);
   r->ATTRS = nullptr;
   r->next = nullptr;
+  r->extra_text[0] = '\0';
   r->INDIC = first->INDIC;
   r->CAT = first->CAT;
   r->FUNC = first->FUNC;
@@ -298,10 +330,32 @@ ParseNode *coordinate_commands(ParseNode *first, ParseNode *second, int position
   for (int code : {sym::COORDED, sym::COMMOD}) set_indic(r, code, true);
   first->CAT = sym::VP;
   set_indic(first, sym::SENTBEGIN, false);
-  set_indic(second, sym::SENTBEGIN, false);
   attach_child(r, sym::CMODS, first);
   attach_child(r, sym::CMODS, second);
   return r;
+}
+
+// coordinate_commands over a copy of the segment's tree `t`, which is made
+// only where both trees are commands and the words of the host's commands
+// end at `commands_end`, just before the comma before the segment: words
+// between them ("Click the arrow, say, the red one, and ...") were hung
+// elsewhere and would land inside the coordination.
+ParseNode *join_commands(ParseNode *host, int commands_end, const ParseNode *t, int position,
+                         const ParseNode *list_and) {
+  if (!is_command_tree(host, 1) || !is_command_tree(t, 0) || commands_end != position - 2) return nullptr;
+  return coordinate_commands(host, copy_parse_tree(t), position, list_and);
+}
+
+// 1 when the node a segment would join sits in the command `root` itself or
+// in a relative clause inside it ("Click the cell where you typed it, and
+// drag"): a command after the comma and "and" goes with the command then,
+// not with the relative clause's verb.
+int joins_at_command(const ParseNode *n, const ParseNode *root) {
+  for (const ParseNode *x = n; x != nullptr; x = x->PARENT) {
+    if (x == root) return 1;
+    if (x->CAT == sym::RLCL) return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -310,10 +364,21 @@ void join_segment_trees(SegmentRecord *segment) {
   static const int kWanted[] = {0, sym::PP, sym::VP, sym::SUBCL, sym::INFCL, sym::AVP, sym::NP, sym::SENT, 77};
   const int want = segment_join_kind >= 1 && segment_join_kind <= 8 ? kWanted[segment_join_kind] : 77;
   SpanRecord *host_span = segment != nullptr && segment->span_count > 0 ? segment->spans[0] : nullptr;
+  // The segments come last first: the last one's opening "and" closes a
+  // list of commands whose middle members have none.
+  const ParseNode *list_and = nullptr;
+  if (segments_to_join_count > 1 && segments_to_join[0] != nullptr && segments_to_join[0]->span_count > 0) {
+    const int p = segments_to_join[0]->spans[0]->start;
+    if (mark(p, 214) && dict_is(first(p), "and")) list_and = first(p);
+  }
+  // The last word of the commands joined so far: a command joins only
+  // right after them.
+  int commands_end = host_span != nullptr ? segment->spans[segment->span_count - 1]->end : -1;
   for (int i = segments_to_join_count - 1; i >= 0 && host_span != nullptr; --i) {
     const SegmentRecord *j = segments_to_join[i];
     const SpanRecord *js = j != nullptr && j->span_count > 0 ? j->spans[0] : nullptr;
     if (js == nullptr || js->results == nullptr) continue;
+    int joined_end = -1;
     ParseNode *t;
     int c;
     if (want == 77) {
@@ -336,6 +401,26 @@ void join_segment_trees(SegmentRecord *segment) {
     for (InActiveEdge *r = host_span->results; r != nullptr; r = r->next) {
       if (r->tree == nullptr) continue;
       ParseNode *n = find_join_node(c, t, r->tree);
+      // A command after a command: the node found for it counts only where
+      // it is the host command or lies in a relative clause of it; a node
+      // found for another category than the segment's tree, or none, does
+      // not count at all.
+      ParseNode *joined = nullptr;
+      if (n == nullptr || t->CAT != c || joins_at_command(n, r->tree))
+        joined = join_commands(r->tree, commands_end, t, js->start, i > 0 ? list_and : nullptr);
+      if (joined != nullptr) joined_end = js->end;
+      if (joined == nullptr && n != nullptr && want == sym::SENT && n == r->tree && n->next == nullptr) {
+        ParseNode *copy = copy_parse_tree(t);
+        if (copy->CAT == sym::VP && n->CAT == sym::SENT) copy->FUNC = n->FUNC;
+        joined = coordinate_at_connective(n, copy, js->start);
+      }
+      if (joined != nullptr) {
+        // One coordination now holds both segments: its tree covers every
+        // word from the host's first to the joined segment's last.
+        joined->LENGTH = js->end - host_span->start + 1;
+        r->tree = joined;
+        continue;
+      }
       if (n == nullptr) {
         attach_join_fallback(r->tree, t);
         continue;
@@ -344,18 +429,9 @@ void join_segment_trees(SegmentRecord *segment) {
       while (m->next != nullptr) m = m->next;
       ParseNode *copy = copy_parse_tree(t);
       if (copy->CAT == sym::VP && m->CAT == sym::SENT) copy->FUNC = m->FUNC;
-      ParseNode *joined = nullptr;
-      if (want == sym::SENT && n == r->tree) joined = coordinate_at_connective(n, copy, js->start);
-      if (joined == nullptr && c == sym::VP && n == r->tree) joined = coordinate_commands(n, copy, js->start);
-      if (joined != nullptr) {
-        // One coordination now holds both segments: its tree covers every
-        // word from the host's first to the joined segment's last.
-        joined->LENGTH = js->end - host_span->start + 1;
-        r->tree = joined;
-        continue;
-      }
       m->next = copy;
     }
+    if (joined_end >= 0) commands_end = joined_end;
   }
   segments_to_join_count = 0;
   segment_join_kind = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/symbols.h"
+#include "engine/core/text.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/parser/lattice_reading.h"
 #include "engine/parser/parse_loop.h"
@@ -53,11 +54,14 @@ void cut_once(SpanRecord *s, int mode, int a, int b) {
   cut_point_count = 0;
 }
 
-// "then" opening a span after another reads as the coordinator "and".
+// "then" opening a span after another reads as the coordinator "and". The
+// leaf remembers the word it stands for: the join of two commands gives the
+// order back (선택한 다음, not 선택하고).
 void then_as_and(int p) {
   WordCandidate *c = make_word_candidate(p, sym::CONJ, "and");
   if (c == nullptr || c->leaf == nullptr) return;  // no reading: "then" stays
   c->mark = 214;  // the written-word mark 200 goes; the coordinator mark is its one mark
+  copy_field(c->leaf->extra_text, "then");
   word_lattice[p] = c;
   log_rewrite("then", "and", "then as a coordinator");
 }

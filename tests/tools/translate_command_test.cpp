@@ -1334,7 +1334,7 @@ TEST(TranslateCommandTest, NoAfterAControlVerbIsTheButton) {
       {"Press No.", "아니요를 누르십시오.\n"},
       {"Choose No.", "아니요를 선택하십시오.\n"},
       {"Select No to cancel.", "취소하려면 아니요를 선택하십시오.\n"},
-      {"Click No, then close the window.", "아니요를 클릭하고 창을 닫으십시오.\n"},
+      {"Click No, then close the window.", "아니요를 클릭한 다음 창을 닫으십시오.\n"},
       {"Click Cancel.", "취소를 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
       {"No files were found.", "아무 파일도 발견되지 않았습니다.\n"},
@@ -2404,7 +2404,7 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
       {"Choose Format - Cells - Alignment.", "서식 - 셀 - 맞춤을 선택하십시오.\n"},
       {"Choose File - Save As.", "파일 - 다른 이름으로 저장을 선택하십시오.\n"},
       {"Choose View - Toolbars - Drawing.", "보기 - 도구 모음 - 그리기를 선택하십시오.\n"},
-      {"Choose Edit - Paste, then close the window.", "편집 - 붙여넣기를 선택하고 창을 닫으십시오.\n"},
+      {"Choose Edit - Paste, then close the window.", "편집 - 붙여넣기를 선택한 다음 창을 닫으십시오.\n"},
       {"Click Table - Insert - Rows to add rows.", "행을 추가하려면 표 - 삽입 - 행을 클릭하십시오.\n"},
       {"Open the dialog by choosing Tools - Options.", "도구 - 옵션을 선택함으로써 대화 상자를 여십시오.\n"},
       {"Select the Insert - Header and Footer - Header command.",
@@ -2557,8 +2557,8 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Click an icon, then click the OK button.", "아이콘을 클릭하십시오. 그리고 확인 버튼을 클릭하십시오.\n"},
-      {"Open a file, then close the window.", "파일을 열고 창을 닫으십시오.\n"},
+      {"Click an icon, then click the OK button.", "아이콘을 클릭한 다음 확인 버튼을 클릭하십시오.\n"},
+      {"Open a file, then close the window.", "파일을 연 다음 창을 닫으십시오.\n"},
       {"Wait five minutes.", "5분 동안 기다리십시오.\n"},
       {"Print two copies.", "복사본 두 개를 인쇄하십시오.\n"},
       {"The update takes five minutes.", "업데이트는 5분이 걸립니다.\n"},
@@ -2898,7 +2898,7 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
       {"To print the page, open the file, and then click Print.",
        "페이지를 인쇄하려면 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
       {"If you want, open the file, then close it.", "원하면 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
-      {"First, open the file, then close it.", "먼저 파일을 열고 닫으십시오.\n"},
+      {"First, open the file, then close it.", "먼저 파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate", cases);
 }
@@ -3741,6 +3741,27 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
   expect_translations("translate --field computer", cases);
 }
 
+// Commands cut apart by their commas are one Korean command: ", then" keeps
+// the order it says (-ㄴ 다음), a list of three joins every member, and the
+// command after ", and" joins the first one even where a relative clause
+// ends it. A clause with a subject after the comma stays a sentence.
+TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Select a row, then click Add.", "행을 선택한 다음 추가를 클릭하십시오.\n"},
+      {"Select the cell where you typed the name, and click Save.",
+       "이름을 입력한 셀을 선택하고 저장을 클릭하십시오.\n"},
+      {"Open the menu, pick a color, and click OK.", "메뉴를 열고 색상을 고르고 확인을 클릭하십시오.\n"},
+      {"Open the menu, pick a color, and then click OK.", "메뉴를 열고 색상을 고른 다음 확인을 클릭하십시오.\n"},
+      {"Save the file, close the window, and you will see the list.",
+       "파일을 저장하고 창을 닫으십시오. 그러면 목록을 볼 것입니다.\n"},
+      {"Click the arrow, then the list opens.", "화살표를 클릭하십시오. 그러면 목록은 열립니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Where one can find a thing is said actively, the thing the topic (찾을 수
 // 있습니다), in either field; a question keeps it the object, as does a
 // person (as the topic he would be the finder), and the negative keeps its
@@ -3800,7 +3821,7 @@ TEST(TranslateCommandTest, ReferencesAndNotesInParentheses) {
       {"Open Table 8.", "표 8을 여십시오.\n"},
       {"If the error remains, see your administrator.", "오류가 남으면 관리자에게 문의하십시오.\n"},
       {"See your system administrator.", "시스템 관리자에게 문의하십시오.\n"},
-      {"See the vendor, then restart the computer.", "공급업체에 문의하고 컴퓨터를 다시 시작하십시오.\n"},
+      {"See the vendor, then restart the computer.", "공급업체에 문의한 다음 컴퓨터를 다시 시작하십시오.\n"},
       // A person who is the first word of a compound is no one to ask.
       {"See the vendor documentation.", "공급업체 설명서를 참조하십시오.\n"},
       {"Open the menu (or press F2).", "메뉴를 여십시오(또는 F2 키를 누르십시오).\n"},
@@ -4337,7 +4358,7 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       {"Open this file.", "이 파일을 여십시오.\n"},
       {"Close that window.", "그 창을 닫으십시오.\n"},
       {"Delete these files.", "이 파일을 삭제하십시오.\n"},
-      {"Open the file, then close it.", "파일을 열고 닫으십시오.\n"},
+      {"Open the file, then close it.", "파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
