@@ -337,6 +337,16 @@ int when_question_to_time_clause(ParseNode *clause) {
   return 1;
 }
 
+int which_case(ParseNode *noun) {
+  if (noun->POS != sym::NOUN || !epred_is(noun, "case") || !efword_is(noun, "in") || sentence_mark == '?') return 0;
+  ParseNode *which = get_child_role(noun, sym::AMODS);
+  if (!epred_is(which, "which") || which->DINDEX != noun->DINDEX - 1) return 0;
+  set_node_meaning(which, kWhichOfCase, 1);
+  which->meaning_mark = kMeaningFinal;
+  transfer_trace("in which case: the case the sentence before names\n");
+  return 1;
+}
+
 int where_clause_of_placing(ParseNode *verb) {
   // Verbs that put their object somewhere: the "where" after the object is
   // the place it goes to ("Place the cursor where you want to type").

@@ -196,7 +196,7 @@ ParseNode *settle_node(ParseNode *node) {
       drop_future_of_question(node);
     }
   }
-  if (node->POS == sym::NOUN) which_noun_of_infinitive(node);
+  if (node->POS == sym::NOUN && !which_noun_of_infinitive(node)) which_case(node);
   if (node->POS == sym::VERB) {
     coordinated_participle_as_passive(node);
     if (node->CAT == sym::RLCL && node->FUNC == sym::OBJ) set_object_clause_marker(node);

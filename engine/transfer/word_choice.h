@@ -319,6 +319,9 @@ int when_question_to_time_clause(ParseNode *clause);
 // ADVCL (입력할 곳에 커서를 놓다), not a clause saying which object. 1 when
 // it moved the clause; 0 changes nothing.
 int where_clause_of_placing(ParseNode *verb);
+// "in which case": the case is the one the sentence before names, 이 경우에;
+// "which" takes that meaning for good. 1 when it did; 0 changes nothing.
+int which_case(ParseNode *noun);
 // 1 when every child of the node between the node's own position and the
 // child (the child not included) is an ADJUNCT or MODS child; also 1 when
 // the child is not found after the node. 0 at the first other relation.

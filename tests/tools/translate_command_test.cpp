@@ -3296,6 +3296,20 @@ TEST(TranslateCommandTest, WhClausesInStatements) {
   expect_translations("translate --field computer", cases);
 }
 
+// "in which case" names the case the sentence before it tells of (이 경우에),
+// whatever the rest of the sentence comes out as; it asks nothing (어느).
+TEST(TranslateCommandTest, InWhichCaseTakesUpTheSentenceBefore) {
+  const std::vector<std::string> inputs = {
+      "You can skip this page, in which case the program uses the old values.",
+      "You may skip the form, in which case the old settings are kept.",
+  };
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_NE(out.find("이 경우에"), std::string::npos) << out;
+    EXPECT_EQ(out.find("어느"), std::string::npos) << out;
+  });
+}
+
 // Negation and modals in program messages: what cannot be done to a thing
 // or can be done is said of the thing as the object, with the doer unsaid
 // (그 파일을 열 수 없습니다, 보고서를 인쇄할 수 있습니다), while a passive
