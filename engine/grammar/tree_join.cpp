@@ -774,10 +774,58 @@ void attach_chained_at(ParseNode *tree, int depth) {
   }
 }
 
+// The MODS child of the clause that is the word "where" opening it, or null.
+ParseNode *opening_where(const ParseNode *clause) {
+  for (AttrsCell *a = clause->ATTRS; a != nullptr; a = a->next)
+    if (a->relation == sym::MODS && dict_is(first(a->child->DINDEX), "where") &&
+        subtree_start(clause, 0) == a->child->DINDEX)
+      return a->child;
+  return nullptr;
+}
+
+// A clause that the division cut off at "where" right after a noun ("Opens
+// a window where you can pick a field to add to the form"): parsed alone it
+// is a sentence with "where" for its adverb, which would come out as a
+// question word in a sentence of its own. Right after the noun it says what
+// is done in the noun's place, a relative clause on the noun, as the
+// undivided sentence reads it (필드를 고를 수 있는 창을 엽니다).
+// Only the head tree's last chain member is taken: nothing can be left behind
+// once the clause moves under the noun. 0 when the chain holds no such clause.
+int join_where_clause(ParseNode *tree) {
+  ParseNode *clause = tree->next;
+  if (clause == nullptr || clause->next != nullptr) return 0;
+  if (clause->CAT != sym::SENT || clause->POS != sym::VERB || clause->FUNC != sym::DECL) return 0;
+  if (!has_child_role(clause, sym::SUBJ)) return 0;
+  ParseNode *where = opening_where(clause);
+  if (where == nullptr) return 0;
+  int p = where->DINDEX - 1;
+  if (p > 0 && dict_is(first(p), ",")) --p;
+  // A compound ("a database field") stands at its first word.
+  ParseNode *noun = nullptr;
+  for (int q = p; q >= 0 && q >= p - 3 && noun == nullptr; --q) {
+    noun = find_word_node(q, "", tree);
+    if (noun == nullptr && cat(q) != sym::NOUN) return 0;
+  }
+  if (noun == nullptr || (noun->CAT != sym::NP && noun->CAT != sym::PP) || noun->POS != sym::NOUN || noun->next != nullptr)
+    return 0;
+  if (has_child_role(noun, sym::RELCL)) return 0;
+  for (const AttrsCell *a = noun->ATTRS; a != nullptr; a = a->next)
+    if (a->child->DINDEX > noun->DINDEX) return 0;  // the noun's phrase does not end at it
+  tree->next = nullptr;
+  unlink_child_role(clause, where, sym::MODS);
+  clause->CAT = sym::RLCL;
+  clause->FUNC = sym::RELCL;
+  set_fword_and_efword(clause, new_fword_cell("where"));
+  set_indic(clause, sym::RESTRIC, true);
+  attach_tree(noun, sym::RELCL, clause);  // the noun holds no word after it: the place is free
+  return 1;
+}
+
 }  // namespace
 
 void attach_chained_clauses_and_lists(ParseNode *tree) {
   hung_clause_count = 0;
+  join_where_clause(tree);
   attach_chained_at(tree, 0);
   // Once the clause becomes a sentence of its own, a piece on the sentence's
   // own chain that starts after it ("to a menu entry, a toolbar, or an

@@ -15,6 +15,7 @@
 #include "engine/lexicon/word_dic.h"
 #include "engine/parser/rules.h"
 #include "engine/transfer/kgen_dic.h"
+#include "engine/transfer/node_patterns.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
 #include "engine/transfer/word_choice_internal.h"
@@ -234,9 +235,8 @@ int will_states_what_happens(ParseNode *clause) {
   if (in_list(clause->EPRED, kWeather) || names_a_time_to_come(clause, 0) || follows_a_command(clause)) return 0;
   // A clause of "where" or "how" ends before a noun (고정될 위치, 표시될
   // 방법), where the future ending is what Korean says.
-  static const char *const kWhWords[] = {"where", "how", "what", "which", "who", "whom", "whose", "why", "when"};
   for (const FwordCell *f : {clause->FWORD, clause->EFWORD})
-    if (f != nullptr && in_list(f->text, kWhWords)) return 0;
+    if (f != nullptr && is_wh_word(f->text)) return 0;
   // "will be" with an adjective predicts a state (오래될 것입니다, 비어 있을
   // 것입니다): its present would say the state holds already.
   if (word_is(clause->EPRED, "be")) {
@@ -299,6 +299,71 @@ void drop_future_of_question(ParseNode *clause) {
     return;
   }
   if (drop_will(clause)) transfer_trace("embedded question %s: the ending carries the future\n", clause->EPRED);
+}
+
+int when_question_to_time_clause(ParseNode *clause) {
+  // The verbs that take what they say, ask, learn or settle as a question
+  // ("Specifies when the file is saved": 언제 저장되는지 지정하다).
+  static const char *const kAskingVerbs[] = {
+      "ask",     "check",  "choose", "control", "decide", "define",   "determine", "find_out", "forget", "indicate",
+      "know",    "learn",  "note",   "remember", "say",   "see",      "select",    "set",      "show",   "specify",
+      "tell",    "wonder", "display", "explain", "depend", "record",  "log",       "report",   "mean",   "understand"};
+  ParseNode *verb = clause->PARENT;
+  if (verb == nullptr || verb->POS != sym::VERB || clause->POS != sym::VERB || clause->CAT != sym::RLCL) return 0;
+  if (clause->FUNC != sym::A_NODE && clause->FUNC != sym::OBJ) return 0;
+  if (!test_indic(clause, sym::QUESFLAG) || clause->DINDEX <= verb->DINDEX || sentence_mark == '?') return 0;
+  if (!has_child_role(verb, sym::SUBJ) || in_list(verb->EPRED, kAskingVerbs) || asks_question(verb)) return 0;
+  ParseNode *when = get_child_role(clause, sym::MODS);
+  if (!epred_is(when, "when") || when->DINDEX >= clause->DINDEX) return 0;
+  for (const AttrsCell *a = clause->ATTRS; a != nullptr; a = a->next)
+    if (a->child->DINDEX < when->DINDEX) return 0;  // "when" opens the clause
+  // The idiom "open A" whose A the clause filled has no object left: the
+  // verb's own meaning is chosen again.
+  if (clause->FUNC == sym::A_NODE && verb->IDIOM == 1) {
+    verb->IDIOM = 0;
+    verb->PRED = nullptr;
+    verb->meaning_mark = 0;
+    verb->kstruct = nullptr;
+    set_indic(verb, sym::PSIMOD, false);
+  }
+  unlink_child_role(clause, when, sym::MODS);
+  move_child_role(verb, clause, clause->FUNC, sym::ADVCL);
+  clause->CAT = sym::SUBCL;
+  set_indic(clause, sym::QUESFLAG, false);
+  set_indic(clause, sym::WH, false);
+  set_complz(clause, "");
+  set_fword(clause, new_fword_cell("when"));
+  transfer_trace("when %s: the time of %s, not what is asked\n", clause->EPRED, verb->EPRED);
+  return 1;
+}
+
+int which_case(ParseNode *noun) {
+  if (noun->POS != sym::NOUN || !epred_is(noun, "case") || !efword_is(noun, "in") || sentence_mark == '?') return 0;
+  ParseNode *which = get_child_role(noun, sym::AMODS);
+  if (!epred_is(which, "which") || which->DINDEX != noun->DINDEX - 1) return 0;
+  set_node_meaning(which, kWhichOfCase, 1);
+  which->meaning_mark = kMeaningFinal;
+  transfer_trace("in which case: the case the sentence before names\n");
+  return 1;
+}
+
+int where_clause_of_placing(ParseNode *verb) {
+  // Verbs that put their object somewhere: the "where" after the object is
+  // the place it goes to ("Place the cursor where you want to type").
+  static const char *const kPlacingVerbs[] = {"place", "position", "put", "draw"};
+  if (verb->POS != sym::VERB || !in_list(verb->EPRED, kPlacingVerbs)) return 0;
+  ParseNode *object = get_child_role(verb, sym::OBJ);
+  if (object == nullptr || object->POS != sym::NOUN || object->DINDEX <= verb->DINDEX) return 0;
+  ParseNode *clause = get_child_role(object, sym::RELCL);
+  if (clause == nullptr || clause->POS != sym::VERB || !efword_is(clause, "where")) return 0;
+  if (!has_child_role(clause, sym::SUBJ) || clause->DINDEX <= object->DINDEX) return 0;
+  unlink_child_role(object, clause, sym::RELCL);
+  attach_child(verb, sym::ADVCL, clause);
+  clause->CAT = sym::SUBCL;
+  set_indic(clause, sym::RESTRIC, false);
+  set_fword(clause, new_fword_cell("where"));
+  transfer_trace("where %s: the place %s puts its object\n", clause->EPRED, verb->EPRED);
+  return 1;
 }
 
 int when_clause_of_time_noun(ParseNode *clause) {
@@ -408,6 +473,19 @@ int wh_to_question(ParseNode *wh) {
   }
   attach_child(infinitive, w->role, wh);
   transfer_trace("wh-word %s with an infinitive: %s asks about %s\n", wh->EPRED, verb->EPRED, infinitive->EPRED);
+  return 1;
+}
+
+int which_noun_of_infinitive(ParseNode *noun) {
+  if (noun->POS != sym::NOUN || sentence_mark == '?') return 0;
+  ParseNode *verb = noun->PARENT;
+  if (verb == nullptr || verb->POS != sym::VERB || noun->FUNC != sym::OBJ || noun->DINDEX <= verb->DINDEX) return 0;
+  ParseNode *which = get_child_role(noun, sym::AMODS);
+  if (!epred_is(which, "which") || which->DINDEX >= noun->DINDEX) return 0;
+  const ParseNode *infinitive = get_child_role(noun, sym::TOINF);
+  if (infinitive == nullptr || infinitive->POS != sym::VERB || infinitive->DINDEX <= noun->DINDEX) return 0;
+  unlink_child_role(noun, which, sym::AMODS);
+  transfer_trace("which %s to %s: the infinitive says which\n", noun->EPRED, infinitive->EPRED);
   return 1;
 }
 

@@ -65,9 +65,9 @@ void apply_expression(const char *expression, ParseNode *node) {
 
 // ---- verb use ----
 
-static int is_wh_word(const char *word) {
-  static const char *const kWh[] = {"what", "where", "which", "who", "why", "when", "how"};
-  return word_in_table(word, kWh, 7);
+int is_wh_word(const char *word) {
+  static const char *const kWh[] = {"what", "where", "which", "who", "whom", "whose", "why", "when", "how"};
+  return word != nullptr && word_in_table(word, kWh, 9);
 }
 
 // An infinitive without an object of its own, the object or TOINF of the

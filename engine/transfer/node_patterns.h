@@ -54,6 +54,10 @@ int feeling_adjective(const char *word);
 int listed_object_verb(const ParseNode *node);
 // 1 for the verb "change" with the preposition "in".
 int in_adjunct_pair(const char *verb, const char *preposition);
+// 1 for the wh-words that open an embedded question or a relative clause:
+// "what", "where", "which", "who", "whom", "whose", "why", "when", "how"
+// (exact, lower case). Null is none of them.
+int is_wh_word(const char *word);
 
 // Whether two number words are comparable amounts: 0 when exactly one of them
 // begins (or ends) with a digit, or when one is more than ten times the

@@ -161,6 +161,14 @@ void take_how_object(ParseNode *verb) {
   }
 }
 
+// A "when" clause taken for the verb's question becomes its time before the
+// verb's meaning is chosen, so that the verb is read without that object
+// (opens when you click it: 열리다, not the 열다 of an object).
+void take_when_time_clause(ParseNode *verb) {
+  for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && when_question_to_time_clause(c->child)) return;
+}
+
 // Steps 2 to 10 of a node. Returns the node whose remaining steps and
 // children follow: the node itself, or null when it left the tree.
 ParseNode *settle_node(ParseNode *node) {
@@ -188,11 +196,14 @@ ParseNode *settle_node(ParseNode *node) {
       drop_future_of_question(node);
     }
   }
+  if (node->POS == sym::NOUN && !which_noun_of_infinitive(node)) which_case(node);
   if (node->POS == sym::VERB) {
     coordinated_participle_as_passive(node);
     if (node->CAT == sym::RLCL && node->FUNC == sym::OBJ) set_object_clause_marker(node);
     partial_negation(node);  // an idiom verb too ("Not all users can log in")
     take_how_object(node);
+    take_when_time_clause(node);
+    where_clause_of_placing(node);
     if (!test_indic(node, sym::PSIMOD)) choose_word_translation(node);
     else {  // an idiom verb takes only the choices made for idioms
       drop_it_of_time_idiom(node);

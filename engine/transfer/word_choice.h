@@ -302,6 +302,26 @@ int how_to_object(ParseNode *how);
 // 시작할지). 1 when it did; 0 changes nothing (another word, one before the
 // verb, no infinitive, or an infinitive that has its object already).
 int wh_to_question(ParseNode *wh);
+// "decide which data to include": the object noun that "which" opens and a
+// to-infinitive follows is the thing the infinitive picks out; the
+// infinitive before the noun says it (포함할 데이터를 결정하다) and "which"
+// leaves. 1 when it did; 0 changes nothing (a question, no infinitive, a
+// noun that is no verb's object after it).
+int which_noun_of_infinitive(ParseNode *noun);
+// "The dialog opens when you click the button": a "when" clause that the
+// parse made the object question of a verb with its subject, a verb that
+// neither says nor asks nor settles anything, is the time of the verb's deed
+// (버튼을 클릭하면 대화 상자가 열립니다): it becomes the verb's ADVCL with the
+// connective "when". 1 when it did; 0 changes nothing.
+int when_question_to_time_clause(ParseNode *clause);
+// "Place the cursor where you want to type": a "where" clause on the object
+// of a verb that puts the object somewhere is the place it goes, the verb's
+// ADVCL (입력할 곳에 커서를 놓다), not a clause saying which object. 1 when
+// it moved the clause; 0 changes nothing.
+int where_clause_of_placing(ParseNode *verb);
+// "in which case": the case is the one the sentence before names, 이 경우에;
+// "which" takes that meaning for good. 1 when it did; 0 changes nothing.
+int which_case(ParseNode *noun);
 // 1 when every child of the node between the node's own position and the
 // child (the child not included) is an ADJUNCT or MODS child; also 1 when
 // the child is not found after the node. 0 at the first other relation.

@@ -3271,6 +3271,45 @@ TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
   expect_translations("translate --field computer", cases);
 }
 
+// Wh-words that open a clause in a statement: "where" after a noun is a
+// relative clause on it, also when a long sentence is parsed in pieces;
+// after a verb that puts its object somewhere it is the place (곳에서);
+// "when" is the time of a verb that asks nothing, and stays a question after
+// one that asks; "which N to V" is the noun the infinitive picks out.
+TEST(TranslateCommandTest, WhClausesInStatements) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Opens a panel where you can choose a new color for the borders of the selected table.",
+       "선택한 표의 테두리에 대한 새 색상을 선택할 수 있는 패널을 엽니다.\n"},
+      {"Shows a list of folders where you can store the copies of your old reports.",
+       "오래된 보고서의 복사본을 저장할 수 있는 폴더의 목록을 표시합니다.\n"},
+      {"Select the cell where you want the total.", "합계를 원하는 셀을 선택하십시오.\n"},
+      {"Put the picture where you want it.", "그것을 원하는 곳에서 그림을 놓으십시오.\n"},
+      {"The menu closes when you press the Escape key on the keyboard of your own computer.",
+       "자신의 컴퓨터의 키보드에 Esc 키를 누르면 메뉴는 닫힙니다.\n"},
+      {"The program asks when you want to save the backup copy of the report.",
+       "프로그램은 언제 보고서의 백업 복사본을 저장하고 싶은지를 묻습니다.\n"},
+      {"Select which report to print first.", "먼저 인쇄할 보고서를 선택하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// "in which case" names the case the sentence before it tells of (이 경우에),
+// whatever the rest of the sentence comes out as; it asks nothing (어느).
+TEST(TranslateCommandTest, InWhichCaseTakesUpTheSentenceBefore) {
+  const std::vector<std::string> inputs = {
+      "You can skip this page, in which case the program uses the old values.",
+      "You may skip the form, in which case the old settings are kept.",
+  };
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    SCOPED_TRACE(inputs[i]);
+    EXPECT_NE(out.find("이 경우에"), std::string::npos) << out;
+    EXPECT_EQ(out.find("어느"), std::string::npos) << out;
+  });
+}
+
 // Negation and modals in program messages: what cannot be done to a thing
 // or can be done is said of the thing as the object, with the doer unsaid
 // (그 파일을 열 수 없습니다, 보고서를 인쇄할 수 있습니다), while a passive
