@@ -185,9 +185,9 @@ void mark_pro_verb(treenode *v) {
 
 // The noun nearest the pronoun in the tree whose number is that of the
 // pronoun (plural or not), before it if there is one, else (when `ahead`)
-// after it; pronouns are no such noun, nor is a noun whose phrase holds the
-// pronoun ("a way to find it" is no way found). `best` holds the one found
-// so far.
+// after it; pronouns are no such noun. A noun whose phrase holds the
+// pronoun may be it ("hyphens where they are needed"). `best` holds the one
+// found so far.
 static void nearest_noun_of_number(treenode *node, treenode *pronoun, bool ahead, bool plural, treenode *&best) {
   const int at = pronoun->DINDEX;
   static const char *const kPronouns[] = {"they", "them", "their", "theirs", "themselves", "these", "those",
@@ -196,7 +196,7 @@ static void nearest_noun_of_number(treenode *node, treenode *pronoun, bool ahead
     if (c == node) continue;
     nearest_noun_of_number(c, pronoun, ahead, plural, best);
     if (c->POS != sym::NOUN || (tree_feature(c, sym::PLUR) == 1) != plural || c->DINDEX == at ||
-        (!ahead && c->DINDEX > at) || ancestor_below(c, pronoun) != nullptr)
+        (!ahead && c->DINDEX > at))
       continue;
     // A name or a typed word ("Use CASCADE to revoke them", "-f") is one
     // thing, whatever its number reads: a plural pronoun points out of the

@@ -1125,7 +1125,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // The same adnominal after a consonant stem takes 을, and after "way"
       // or "plan" it is the noun's content, not an object (찾을 방법).
       {"You have no time to read.", "읽을 시간이 없습니다.\n"},
-      {"There is no way to find it.", "그것을 찾을 방법이 없습니다.\n"},
+      {"There is no way to find it.", "찾을 방법이 없습니다.\n"},
       {"I have a plan to go.", "나는 갈 계획이 있습니다.\n"},
       // "X allows/enables you to Y" says what the reader can do through X.
       {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
@@ -4297,9 +4297,8 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       {"Lists the old name and the name that will replace it.", "오래된 이름과 바꿀 이름을 나열합니다.\n"},
       {"Select the rows and drag them into the table.", "행을 선택하고 표로 끄십시오.\n"},
       // Nothing before it names the thing: a person is no such thing, nor
-      // the noun whose phrase holds the pronoun, nor a noun only after it.
+      // is a noun only after it.
       {"Ask the user to check it.", "사용자에게 그것을 확인해 달라고 요청하십시오.\n"},
-      {"There is no way to find it.", "그것을 찾을 방법이 없습니다.\n"},
       {"To save it, open the menu, and click Save.", "그것을 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
       // After a condition the program or the thing is understood.
       {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 반환합니다.\n"},
