@@ -10,6 +10,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/word_dic.h"
 #include "engine/transfer/shaping_steps.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/transfer_steps.h"
@@ -182,24 +183,108 @@ void mark_pro_verb(treenode *v) {
   if (tree_feature(v, sym::VANAPR) == 0 && is_bare_pro_verb(v)) set_tree_feature(v, sym::VANAPR, 1);
 }
 
-// The plural noun nearest the word position `at` in the tree, before it if
-// there is one, else (when `ahead`) after it; pronouns are no such noun.
-// `best` holds the one found so far.
-static void nearest_plural_noun(treenode *node, int at, bool ahead, treenode *&best) {
-  static const char *const kPronouns[] = {"they", "them", "their", "theirs", "themselves", "these", "those"};
+// The noun nearest the pronoun in the tree whose number is that of the
+// pronoun (plural or not), before it if there is one, else (when `ahead`)
+// after it; pronouns are no such noun. A noun whose phrase holds the
+// pronoun may be it ("hyphens where they are needed"). `best` holds the one
+// found so far.
+static void nearest_noun_of_number(treenode *node, treenode *pronoun, bool ahead, bool plural, treenode *&best) {
+  const int at = pronoun->DINDEX;
+  static const char *const kPronouns[] = {"they", "them", "their", "theirs", "themselves", "these", "those",
+                                          "it",   "its",  "itself", "this",   "that"};
   for (treenode *c = node->child; c != nullptr; c = c->next) {
     if (c == node) continue;
-    nearest_plural_noun(c, at, ahead, best);
-    if (c->POS != sym::NOUN || tree_feature(c, sym::PLUR) != 1 || c->DINDEX == at || (!ahead && c->DINDEX > at))
+    nearest_noun_of_number(c, pronoun, ahead, plural, best);
+    if (c->POS != sym::NOUN || (tree_feature(c, sym::PLUR) == 1) != plural || c->DINDEX == at ||
+        (!ahead && c->DINDEX > at))
       continue;
     // A name or a typed word ("Use CASCADE to revoke them", "-f") is one
-    // thing, whatever its number reads: the pronoun points out of the sentence.
-    if (in_list(c->name, kPronouns) || tree_feature(c, sym::PRNOUN) == 1) continue;
+    // thing, whatever its number reads: a plural pronoun points out of the
+    // sentence. A name is what "it" may stand for.
+    if (in_list(c->name, kPronouns) || c->name[0] == '\0' || (plural && tree_feature(c, sym::PRNOUN) == 1)) continue;
     const bool before = c->DINDEX < at, best_before = best != nullptr && best->DINDEX < at;
     if (best == nullptr || (before && !best_before) ||
         (before == best_before && (before ? c->DINDEX > best->DINDEX : c->DINDEX < best->DINDEX)))
       best = c;
   }
+}
+
+// 1 when the clause of `verb` has an adverbial clause ("if", "when",
+// "because") that Korean says before it (파일이 잠겨 있으면 ...).
+static int has_fronted_condition(const treenode *verb) {
+  for (const treenode *c = verb->child; c != nullptr; c = c->next)
+    if (c != verb && c->relation == sym::ADVCL && (c->POS == sym::VERB || c->POS == sym::ADJ)) return 1;
+  return 0;
+}
+
+// "its" before a noun: Korean says the noun bare (속성은 변경되지 않습니다,
+// 원래 크기로), for 그것의 is not written. A bare noun after "of" ("the
+// total of its group") would read as any group: it takes 해당, the one in
+// question. "its own" is 자체. 1 when the pronoun left.
+static int drop_possessive_its(treenode *noun, treenode *its) {
+  if (its->relation != sym::POSS || noun->POS != sym::NOUN || std::strcmp(its->name, "its") != 0) return 0;
+  for (const treenode *c = its->child; c != nullptr; c = c->next)
+    if (c != its) return 0;
+  delete_child(noun, its);
+  treenode *own = nullptr;
+  int others = 0;
+  for (treenode *c = noun->child; c != nullptr; c = c->next) {
+    if (c == noun) continue;
+    if (std::strcmp(c->name, "own") == 0)
+      own = c;
+    else
+      ++others;
+  }
+  char word[32];
+  if (own != nullptr) {
+    // The word stays in its place (the walk of transfer_anaphora holds
+    // the sibling after "its"); it becomes the determiner.
+    copy_kword(word, kPossessorOwnThing);
+    copy_field(own->key, word);
+    MOVE_CHILD(noun, sym::ARTMODS, own->relation, own);
+    own->POS = own->CAT = sym::DET;
+  } else if (others == 0 && std::strcmp(noun->etext, "of") == 0) {
+    copy_kword(word, kPossessorThingInQuestion);
+    add_child(noun, sym::ARTMODS, make_treenode(word, sym::ARTMODS, sym::DET, sym::DET));
+  }
+  transfer_trace(" its of %s: unsaid\n", noun->name);
+  return 1;
+}
+
+// "it" as a subject or an object: Korean leaves the thing unsaid where the
+// sentence names it (파일을 열고 저장하십시오, 나중에 불러올 수 있도록),
+// for 그것 reads as a pointing finger. A subject goes only from a clause
+// under another; in software text the subject of a main clause after an
+// adverbial clause goes too, named or not: the program or the thing
+// the condition is about is understood (값이 여러 개 있으면 가장 작은 값을
+// 반환합니다). Elsewhere "it" stays.
+static int is_unsaid_it(treenode *parent, treenode *pronoun, const treenode *antecedent) {
+  // A subject the division of the sentence made for a passive clause ("...,
+  // the type is not allowed") is no word of the English: as the agent it
+  // would read 그것에 의해.
+  if (pronoun->DINDEX <= 0) return pronoun->relation == sym::SUBJ && tree_feature(parent, sym::PASSIV) == 1;
+  if (pronoun->relation == sym::OBJ) return antecedent != nullptr;
+  if (parent->parent != nullptr && parent->parent->POS == sym::VERB) return antecedent != nullptr;
+  return field_code == kFieldComputer && has_fronted_condition(parent);
+}
+
+// "the same folder as that of the report": "that" says the head noun
+// again, which Korean does not; the owner itself is what is compared
+// (보고서와 같은 폴더). 1 when the pronoun left.
+static int compare_with_owner(treenode *head, treenode *that) {
+  if (that->POS != sym::PRON || std::strcmp(that->name, "that") != 0 || std::strcmp(that->etext, "as") != 0 ||
+      head->POS != sym::NOUN || !has_describing_word(head, "same"))
+    return 0;
+  treenode *owner = that->child;
+  if (owner == nullptr || owner == that || owner->next != nullptr || owner->POS != sym::NOUN ||
+      std::strcmp(owner->etext, "of") != 0)
+    return 0;
+  delete_child(that, owner);
+  insert_children_after(head, that, sym::ADJUNCT, owner);
+  delete_child(head, that);
+  copy_kword(owner->particle, kComparedWithParticle);
+  transfer_trace(" that of %s: the owner compared\n", owner->name);
+  return 1;
 }
 
 // "they", "them" or "their" that stands for things named in the same
@@ -208,12 +293,20 @@ static void nearest_plural_noun(treenode *node, int at, bool ahead, treenode *&b
 // pronoun whose nearest plural noun is a person or an animal, or that has no
 // such noun in the sentence, stays 그들. Only a subject, an object without
 // an object complement ("make them visible" needs it) and a possessor go;
-// 1 when the pronoun left.
+// "it" goes by is_unsaid_it, "its" by drop_possessive_its. 1 when the
+// pronoun left.
 static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
-  static const char *const kThey[] = {"they", "them", "their"};
+  static const char *const kThey[] = {"they", "them", "their", "it"};
+  if (drop_possessive_its(parent, pronoun) || compare_with_owner(parent, pronoun)) return 1;
   if (!in_list(pronoun->name, kThey)) return 0;
+  // "them all", "they themselves" keep the pronoun; a phrase the parse hung
+  // on it ("drag them into a form": 양식으로) is the verb's, and goes to it
+  // below, if its particle can stand under a verb: not one that binds a
+  // noun (목록의, 영역에 대한, 단락을 통한).
   for (const treenode *c = pronoun->child; c != nullptr; c = c->next)
-    if (c != pronoun) return 0;  // "them all", "they themselves"
+    if (c != pronoun && (c->relation != sym::ADJUNCT || c->etext[0] == '\0' || c->particle[0] == '\0' ||
+                         ends_with_kword(c->particle, kGenitive) || ends_with_kword(c->particle, kRelEnding)))
+      return 0;
   const int r = pronoun->relation;
   if (r == sym::POSS ? parent->POS != sym::NOUN
                      : !((r == sym::SUBJ || r == sym::OBJ) && (parent->POS == sym::VERB || parent->POS == sym::ADJ)))
@@ -226,16 +319,23 @@ static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
   // The noun comes before the pronoun, or after it only from a clause put
   // in front ("If they are not installed, select the files"): in "They
   // scored goals" or "their goals" the noun after it is another thing.
-  const bool ahead = r == sym::SUBJ && parent->relation == sym::ADVCL;
+  const bool it = std::strcmp(pronoun->name, "it") == 0;
+  const bool ahead = r == sym::SUBJ && (it ? is_fronted_clause(parent) : parent->relation == sym::ADVCL);
   treenode *antecedent = nullptr;
-  nearest_plural_noun(top, pronoun->DINDEX, ahead, antecedent);
+  nearest_noun_of_number(top, pronoun, ahead, !it, antecedent);
   for (const UnitTreeCell *cell = units_in_transfer; cell != nullptr; cell = cell->next)
     for (treenode *unit = cell->tree; unit != nullptr && unit != top; unit = unit->next)
-      nearest_plural_noun(unit, pronoun->DINDEX, ahead, antecedent);
-  if (antecedent == nullptr || tree_feature(antecedent, sym::HUMAN) == 1 || tree_feature(antecedent, sym::ANIM) == 1 ||
-      tree_feature(antecedent, sym::ANIMAL) == 1)
-    return 0;
-  transfer_trace(" %s of %s: unsaid\n", pronoun->name, antecedent->name);
+      nearest_noun_of_number(unit, pronoun, ahead, !it, antecedent);
+  if (antecedent != nullptr && (tree_feature(antecedent, sym::HUMAN) == 1 || tree_feature(antecedent, sym::ANIM) == 1 ||
+                                tree_feature(antecedent, sym::ANIMAL) == 1))
+    antecedent = nullptr;
+  if (it ? !is_unsaid_it(parent, pronoun, antecedent) : antecedent == nullptr) return 0;
+  transfer_trace(" %s of %s: unsaid\n", pronoun->name, antecedent != nullptr ? antecedent->name : "-");
+  for (treenode *after = pronoun; pronoun->child != nullptr && pronoun->child != pronoun;) {
+    treenode *phrase = delete_child(pronoun, pronoun->child);
+    insert_children_after(parent, after, sym::ADJUNCT, phrase);
+    after = phrase;
+  }
   delete_child(parent, pronoun);
   return 1;
 }

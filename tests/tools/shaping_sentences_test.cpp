@@ -129,7 +129,7 @@ TEST(ShapingSentencesTest, SentencesInKorean) {
       // Two sentences joined by "and" or "but": the connective adverb opens
       // the second.
       {"and-between-clauses", "He opened the file, and she closed it.",
-       "그는 파일을 열었습니다. 그리고 그녀는 그것을 닫았습니다.\n"},
+       "그는 파일을 열었습니다. 그리고 그녀는 닫았습니다.\n"},
       {"but-between-clauses", "I tried, but it failed.", "나는 시도했습니다. 그러나 그것은 실패했습니다.\n"},
       {"negated-copula", "He is not a teacher.", "그는 교사가 아닙니다.\n"},
       {"any-file-under-negation", "I did not find any file.", "나는 아무 파일도 찾지 않았습니다.\n"},

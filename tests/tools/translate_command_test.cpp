@@ -571,7 +571,7 @@ TEST(TranslateCommandTest, CopulaAdjectivesAndPossessivesGiveKoreanForms) {
       {"He became a doctor.", "그는 의사가 되었습니다.\n"},
       {"Use a different role.", "다른 역할을 사용하십시오.\n"},
       {"Enter a valid name.", "유효한 이름을 입력하십시오.\n"},
-      {"Check its size.", "그것의 크기를 확인하십시오.\n"},
+      {"Check its size.", "크기를 확인하십시오.\n"},
       // An impersonal "it" with a temperature word means the weather: the
       // subject goes and the weather reading stays, plain, with "very", in
       // the past; a real subject keeps the thing's own temperature.
@@ -606,7 +606,7 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
       {"The file stays open.", "파일은 계속 열려 있습니다.\n"},
       // Attributive meanings without a predicate of their own: a state reached
       // (쓰기 금지된 → 쓰기 금지되어 있다), a stem in 하다, a noun in 적.
-      {"If the disk is write-protected, it cannot be changed.", "디스크가 쓰기 금지되어 있으면 그것을 변경할 수 없습니다.\n"},
+      {"If the disk is write-protected, it cannot be changed.", "디스크가 쓰기 금지되어 있으면 변경할 수 없습니다.\n"},
       {"The file is not write-protected.", "파일은 쓰기 금지되어 있지 않습니다.\n"},
       {"The table is wooden.", "탁자는 나무로 되어 있습니다.\n"},
       {"The plan is crude.", "계획은 조잡합니다.\n"},
@@ -1125,7 +1125,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // The same adnominal after a consonant stem takes 을, and after "way"
       // or "plan" it is the noun's content, not an object (찾을 방법).
       {"You have no time to read.", "읽을 시간이 없습니다.\n"},
-      {"There is no way to find it.", "그것을 찾을 방법이 없습니다.\n"},
+      {"There is no way to find it.", "찾을 방법이 없습니다.\n"},
       {"I have a plan to go.", "나는 갈 계획이 있습니다.\n"},
       // "X allows/enables you to Y" says what the reader can do through X.
       {"Frames allow you to link events.", "프레임을 통해 이벤트를 연결할 수 있습니다.\n"},
@@ -1276,7 +1276,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He either saved or closed the file.", "그는 파일을 저장하거나 닫았습니다.\n"},
       // "for" before a clause of its own is its reason; no clause is lost.
       {"He came, for he was hungry.", "그가 배고팠기 때문에 그는 왔습니다.\n"},
-      {"The file was not saved, for it was locked.", "파일은 그것이 잠겨 있었기 때문에 저장되지 않았습니다.\n"},
+      {"The file was not saved, for it was locked.", "파일은 잠겨 있었기 때문에 저장되지 않았습니다.\n"},
       // "let" and "make" with an object and a bare infinitive cause the
       // object's action (그가 먹게 하다); "lay" of a person is 눕다.
       {"Let him eat.", "그가 먹게 하십시오.\n"},
@@ -2184,7 +2184,7 @@ TEST(TranslateCommandTest, WhenAfterANounOfTimeIsItsRelativeClause) {
       {"I remember the day when we met.", "나는 우리가 만난 날을 기억합니다.\n"},
       {"I remember the moment when he came.", "나는 그가 온 순간을 기억합니다.\n"},
       {"Write down the year when the file was created.", "파일이 만들어진 연도를 적으십시오.\n"},
-      {"Save the file when it changes.", "그것이 바뀌면 파일을 저장하십시오.\n"},
+      {"Save the file when it changes.", "바뀌면 파일을 저장하십시오.\n"},
       {"Save time when you type.", "입력하면 시간을 절약하십시오.\n"},
       // An amount of time is how long the verb lasts.
       {"It takes a long time when the file is large.", "파일이 크면 긴 시간이 걸립니다.\n"},
@@ -2566,9 +2566,9 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
       {"Ask him how to save the file.", "그에게 파일을 저장하는 방법을 물으십시오.\n"},
       // A passive phrase after an instruction tells what happens, no order.
       {"Select the option, and is saved when you close it.",
-       "옵션을 선택하십시오. 그리고 그것을 닫으면 그것은 저장됩니다.\n"},
+       "옵션을 선택하십시오. 그리고 닫으면 저장됩니다.\n"},
       {"Select the folder that you want, and is opened when you click it.",
-       "원하는 폴더를 선택하십시오. 그리고 그것을 클릭하면 그것은 열립니다.\n"},
+       "원하는 폴더를 선택하십시오. 그리고 클릭하면 열립니다.\n"},
       {"Tell him what to do.", "무엇을 할지 그에게 말하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -2871,7 +2871,7 @@ TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
   const Case cases[] = {
       {"Check the totals (see above).", "합계(위 참조)를 확인하십시오.\n"},
       {"The chart (see below) shows the results.", "차트(아래 참조)는 결과를 표시합니다.\n"},
-      {"Click the icon (white arrow) to open it.", "그것을 열려면 아이콘(흰 화살표)을 클릭하십시오.\n"},
+      {"Click the icon (white arrow) to open it.", "열려면 아이콘(흰 화살표)을 클릭하십시오.\n"},
       {"Change the style (color and underline) of the link.", "링크의 스타일(색상과 밑줄)을 변경하십시오.\n"},
       {"Open the shape (top triangle) now.", "이제 도형(맨 위의 삼각형)을 여십시오.\n"},
       {"Select the files (that is, two separate files).", "파일(즉, 별도 파일 두 개)을 선택하십시오.\n"},
@@ -2897,7 +2897,7 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
   const Case cases[] = {
       {"To print the page, open the file, and then click Print.",
        "페이지를 인쇄하려면 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
-      {"If you want, open the file, then close it.", "원하면 파일을 여십시오. 그리고 그것을 닫으십시오.\n"},
+      {"If you want, open the file, then close it.", "원하면 파일을 여십시오. 그리고 닫으십시오.\n"},
       {"First, open the file, then close it.", "먼저 파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate", cases);
@@ -4121,7 +4121,7 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       {"You can also print the page.", "또한 페이지를 인쇄할 수 있습니다.\n"},
       {"Choose the color you want.", "원하는 색상을 선택하십시오.\n"},
       {"The files that you opened are listed.", "연 파일은 나열됩니다.\n"},
-      {"You must save the file before you close it.", "그것을 닫기 전에 파일을 저장해야 합니다.\n"},
+      {"You must save the file before you close it.", "닫기 전에 파일을 저장해야 합니다.\n"},
       {"You should close the window.", "창을 닫아야 합니다.\n"},
       // A verb whose "must" concludes without a subject and an object still
       // obliges the reader left unsaid (변경함에 틀림없습니다 is a guess).
@@ -4144,7 +4144,7 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       {"The person that you invited cannot open the page.", "사용자가 초대한 사람은 페이지를 열 수 없습니다.\n"},
       // Under another person "your" says whose: not the colleague's notes.
       {"The colleague you trust can read your notes.", "사용자가 신뢰하는 동료는 사용자의 메모를 읽을 수 있습니다.\n"},
-      {"The owner of your folder can rename it.", "폴더의 소유자는 그것의 이름을 바꿀 수 있습니다.\n"},
+      {"The owner of your folder can rename it.", "폴더의 소유자는 이름을 바꿀 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
@@ -4400,6 +4400,39 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       {"Open the file, then close it.", "파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// A pronoun of a thing: Korean leaves it unsaid where the sentence names the
+// thing, and writes the noun bare for "its".
+TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Select the report to print it.", "인쇄하려면 보고서를 선택하십시오.\n"},
+      {"Keep the key so that you can use it again.", "다시 사용할 수 있도록 키를 유지하십시오.\n"},
+      {"Lists the old name and the name that will replace it.", "오래된 이름과 바꿀 이름을 나열합니다.\n"},
+      {"Select the rows and drag them into the table.", "행을 선택하고 표로 끄십시오.\n"},
+      // Nothing before it names the thing: a person is no such thing, nor
+      // is a noun only after it.
+      {"Ask the user to check it.", "사용자에게 그것을 확인해 달라고 요청하십시오.\n"},
+      {"To save it, open the menu, and click Save.", "그것을 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
+      // After a condition the program or the thing is understood.
+      {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 반환합니다.\n"},
+      {"It returns the first value.", "그것은 첫 번째 값을 반환합니다.\n"},
+      // A subject the division made for a passive is no agent.
+      {"The rows are sorted, but the other column is not changed.", "행은 정렬됩니다. 그러나 다른 열은 변경되지 않습니다.\n"},
+      {"The program closes its window.", "프로그램은 창을 닫습니다.\n"},
+      {"Each tab keeps its own color.", "탭은 자체 색상을 유지합니다.\n"},
+      {"Compare the value with the sum of its group.", "해당 그룹의 합계와 값을 비교하십시오.\n"},
+      {"Save the file in the same folder as that of the report.", "보고서와 같은 폴더에 파일을 저장하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // Outside software text the subject after a condition stays.
+  const Case general[] = {
+      {"If the list is empty, it returns the first value.", "목록이 비어 있으면 그것은 첫 번째 값을 반환합니다.\n"},
+  };
+  expect_translations("translate", general);
 }
 
 // In software texts "axes" are the axes of a chart: of its readings as the
