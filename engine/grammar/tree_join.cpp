@@ -323,7 +323,7 @@ int holds_chain(const ParseNode *tree, int depth) {
 // sentence with -고, -지만 or -거나; a second verb phrase without a subject
 // shares the first one's. The commands of an instruction are joined above.
 // Returns the coordination node, or null when the pair is not such.
-ParseNode *coordinate_statements(ParseNode *root, ParseNode *second, int position) {
+ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNode *second, int position) {
   // The first is a statement, or still the verb phrase of one that says
   // what its topic does ("Saves the file").
   const int statement = (root->CAT == sym::SENT && root->FUNC == sym::DECL) ||
@@ -336,14 +336,21 @@ ParseNode *coordinate_statements(ParseNode *root, ParseNode *second, int positio
   // A later segment already hung inside either tree would fall outside the
   // words the coordination says it covers.
   if (holds_chain(root, 0) || holds_chain(second, 0)) return nullptr;
+  // An adverbial clause without a verb head is a broken reading of the
+  // first: left apart, its division stays as it was.
+  for (const AttrsCell *c = root->ATTRS; c != nullptr; c = c->next)
+    if (c->child->FUNC == sym::ADVCL && c->child->POS != sym::VERB) return nullptr;
   // Without a subject, the bare verb is an instruction.
   if (!has_child_role(root, sym::SUBJ) && test_indic(root, sym::INFFORM)) return nullptr;
   ParseNode *connective = nullptr;
   for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
     if (c->relation == sym::MODS && c->child->DINDEX == position) connective = c->child;
-  if (connective == nullptr) return nullptr;
+  // The word itself is the conjunction ("both" of "both ... and" is not).
+  if (connective == nullptr || !mark(position, 214)) return nullptr;
   const char *word = connective->DICT;
-  if (std::strcmp(word, "and") != 0 && std::strcmp(word, "but") != 0 && std::strcmp(word, "or") != 0) return nullptr;
+  if ((std::strcmp(word, "and") != 0 && std::strcmp(word, "but") != 0 && std::strcmp(word, "or") != 0) ||
+      std::strcmp(connective->EPRED, word) != 0)
+    return nullptr;
   // A clause of its own: a subject, or the object a passive makes its subject.
   const int clause = second->CAT == sym::SENT && second->FUNC == sym::DECL &&
                      (has_child_role(second, sym::SUBJ) ||
@@ -351,10 +358,13 @@ ParseNode *coordinate_statements(ParseNode *root, ParseNode *second, int positio
   const int predicate = !clause && (second->CAT == sym::VP || (second->CAT == sym::SENT && second->FUNC == sym::DECL)) &&
                         !has_child_role(second, sym::SUBJ) && !test_indic(second, sym::INFFORM);
   if (!clause && !predicate) return nullptr;
-  // A passive first clause holds its subject as the object: the second verb
-  // phrase has nothing to share.
+  // A passive first clause holds its subject as the object, or an agent
+  // read as the subject: the second verb phrase has nothing to share.
   ParseNode *subject = get_child_role(root, sym::SUBJ);
-  if (predicate && subject == nullptr && test_indic(root, sym::PASSIV)) return nullptr;
+  if (predicate && test_indic(root, sym::PASSIV)) return nullptr;
+  // A clause that the join put inside the first (a clause of "that")
+  // coordinates there.
+  if (clause && host != nullptr && host != root) return nullptr;
   detach_child(second, connective);
   if (predicate && subject != nullptr) detach_child(root, subject);
   ParseNode *r = coordinate_sentences(root, second, connective);
@@ -403,7 +413,7 @@ void join_segment_trees(SegmentRecord *segment) {
       if (r->tree == nullptr) continue;
       ParseNode *n = find_join_node(c, t, r->tree);
       if (n == nullptr) {
-        if (ParseNode *joined = coordinate_statements(r->tree, copy_parse_tree(t), js->start)) {
+        if (ParseNode *joined = coordinate_statements(r->tree, nullptr, copy_parse_tree(t), js->start)) {
           joined->LENGTH = js->end - host_span->start + 1;
           r->tree = joined;
           continue;
@@ -418,7 +428,7 @@ void join_segment_trees(SegmentRecord *segment) {
       ParseNode *joined = nullptr;
       if (want == sym::SENT && n == r->tree) joined = coordinate_at_connective(n, copy, js->start);
       if (joined == nullptr && c == sym::VP && n == r->tree) joined = coordinate_commands(n, copy, js->start);
-      if (joined == nullptr) joined = coordinate_statements(r->tree, copy, js->start);
+      if (joined == nullptr) joined = coordinate_statements(r->tree, n, copy, js->start);
       if (joined != nullptr) {
         // One coordination now holds both segments: its tree covers every
         // word from the host's first to the joined segment's last.
