@@ -295,7 +295,11 @@ int mods_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
        matches_kword(kword(c), kClauseAdverb5)))
     r = rank_of(last_child_of(head, sym::CMODS)) - 1;
   if (is_plus(c, sym::SENTBEGIN)) r = kFrontedRank;
-  if (pos(c) == sym::ADV && c->parent != nullptr) {
+  // A sentence adverb (그리고, 그러나) opens its sentence, before an object
+  // that holds a clause as well.
+  const int opens_sentence =
+      is_plus(c, sym::SENTBEGIN) || std::strcmp(GET_DIC_INFO(kword(c), sym::ADV, kDicModeM)->m, "S") == 0;
+  if (pos(c) == sym::ADV && c->parent != nullptr && !opens_sentence) {
     const treenode *o = child_of(c->parent, sym::OBJ);
     const treenode *of = o != nullptr ? first_child(o) : nullptr;
     if (of != nullptr && of != o && match_category(pos(o), sym::NP) && is_predicate(of) &&

@@ -358,6 +358,82 @@ int joins_at_command(const ParseNode *n, const ParseNode *root) {
   return 0;
 }
 
+// 1 when a node of the tree carries a chain of segments joined before.
+int holds_chain(const ParseNode *tree, int depth) {
+  if (tree->next != nullptr) return 1;
+  if (depth > 64) return 0;
+  for (const AttrsCell *a = tree->ATTRS; a != nullptr; a = a->next)
+    if (holds_chain(a->child, depth + 1)) return 1;
+  return 0;
+}
+
+// "The tool saved the file, and the window shows its name", "The handles
+// move together, and can only be dragged at once": a statement and, cut off
+// by the comma, a second one that opens with "and", "but" or "or". Chained
+// apart they became two sentences, the second opening with 그리고 or 그러나
+// and, without a subject of its own, with "it" for one (그것은), which a
+// passive read as its agent (그것에 의해). As one coordination, the shape the
+// parse makes of the same words without the comma, they read as one
+// sentence with -고, -지만 or -거나; a second verb phrase without a subject
+// shares the first one's. The commands of an instruction are joined above.
+// Returns the coordination node, or null when the pair is not such.
+ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNode *second, int position) {
+  // The first is a statement, or still the verb phrase of one that says
+  // what its topic does ("Saves the file").
+  const int statement = (root->CAT == sym::SENT && root->FUNC == sym::DECL) ||
+                        (root->CAT == sym::VP && root->FUNC == sym::EMPTY_RELATION && !test_indic(root, sym::INFFORM));
+  if (!statement || (root->POS != sym::VERB && root->POS != sym::ADJ) ||
+      root->next != nullptr || test_indic(root, sym::MIXED) || test_indic(root, sym::COORDED) ||
+      second->next != nullptr || !mark(position - 1, 229))
+    return nullptr;
+  if (second->POS != sym::VERB && second->POS != sym::ADJ) return nullptr;
+  // A later segment already hung inside either tree would fall outside the
+  // words the coordination says it covers.
+  if (holds_chain(root, 0) || holds_chain(second, 0)) return nullptr;
+  // An adverbial clause without a verb head is a broken reading of the
+  // first: left apart, its division stays as it was.
+  for (const AttrsCell *c = root->ATTRS; c != nullptr; c = c->next)
+    if (c->child->FUNC == sym::ADVCL && c->child->POS != sym::VERB) return nullptr;
+  // Without a subject, the bare verb is an instruction.
+  if (!has_child_role(root, sym::SUBJ) && test_indic(root, sym::INFFORM)) return nullptr;
+  ParseNode *connective = nullptr;
+  for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::MODS && c->child->DINDEX == position) connective = c->child;
+  // The word itself is the conjunction ("both" of "both ... and" is not).
+  if (connective == nullptr || !mark(position, 214)) return nullptr;
+  const char *word = connective->DICT;
+  if ((std::strcmp(word, "and") != 0 && std::strcmp(word, "but") != 0 && std::strcmp(word, "or") != 0) ||
+      std::strcmp(connective->EPRED, word) != 0)
+    return nullptr;
+  // A clause of its own: a subject, or the object a passive makes its subject.
+  const int clause = second->CAT == sym::SENT && second->FUNC == sym::DECL &&
+                     (has_child_role(second, sym::SUBJ) ||
+                      (test_indic(second, sym::PASSIV) && has_child_role(second, sym::OBJ)));
+  const int predicate = !clause && (second->CAT == sym::VP || (second->CAT == sym::SENT && second->FUNC == sym::DECL)) &&
+                        !has_child_role(second, sym::SUBJ) && !test_indic(second, sym::INFFORM);
+  if (!clause && !predicate) return nullptr;
+  // A passive first clause holds its subject as the object, or an agent
+  // read as the subject: the second verb phrase has nothing to share.
+  ParseNode *subject = get_child_role(root, sym::SUBJ);
+  if (predicate && test_indic(root, sym::PASSIV)) return nullptr;
+  // A clause that the join put inside the first (a clause of "that")
+  // coordinates there.
+  if (clause && host != nullptr && host != root) return nullptr;
+  detach_child(second, connective);
+  if (predicate && subject != nullptr) detach_child(root, subject);
+  ParseNode *r = coordinate_sentences(root, second, connective);
+  set_indic(r, sym::COMMOD, false);
+  set_pred(r, new_pred_cell(word));
+  set_epred(r, word);
+  r->FWORD = r->EFWORD = nullptr;
+  if (predicate) {
+    root->CAT = sym::VP;
+    second->CAT = sym::VP;
+    if (subject != nullptr) attach_child(r, sym::SUBJ, subject);
+  }
+  return r;
+}
+
 }  // namespace
 
 void join_segment_trees(SegmentRecord *segment) {
@@ -422,6 +498,11 @@ void join_segment_trees(SegmentRecord *segment) {
         continue;
       }
       if (n == nullptr) {
+        if (ParseNode *statements = coordinate_statements(r->tree, nullptr, copy_parse_tree(t), js->start)) {
+          statements->LENGTH = js->end - host_span->start + 1;
+          r->tree = statements;
+          continue;
+        }
         attach_join_fallback(r->tree, t);
         continue;
       }
@@ -429,6 +510,13 @@ void join_segment_trees(SegmentRecord *segment) {
       while (m->next != nullptr) m = m->next;
       ParseNode *copy = copy_parse_tree(t);
       if (copy->CAT == sym::VP && m->CAT == sym::SENT) copy->FUNC = m->FUNC;
+      if (ParseNode *statements = coordinate_statements(r->tree, n, copy, js->start)) {
+        // One coordination now holds both segments: its tree covers every
+        // word from the host's first to the joined segment's last.
+        statements->LENGTH = js->end - host_span->start + 1;
+        r->tree = statements;
+        continue;
+      }
       m->next = copy;
     }
     if (joined_end >= 0) commands_end = joined_end;

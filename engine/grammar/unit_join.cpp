@@ -75,7 +75,10 @@ int is_passive_phrase(const ParseNode *y) {
 ParseNode *new_clause(ParseNode *y, const ParseNode *host, const ParseNode *unit) {
   ParseNode *e = copy_parse_tree(y);
   const int instruction = (host->FUNC == sym::IMPR || unit->FUNC == sym::IMPR) && !is_passive_phrase(y);
-  if (!instruction) put_first_child(e, subject_pronoun(e), 0);
+  // A passive clause with its object has its subject already (the styles
+  // were applied): a made "it" would be read as the agent (그것에 의해).
+  const int has_passive_subject = is_passive_phrase(y) && y->POS != sym::CONJ && has_child_role(y, sym::OBJ);
+  if (!instruction && !has_passive_subject) put_first_child(e, subject_pronoun(e), 0);
   if (!coordinator_opens(y)) prepend_connective(e, "and");
   e->CAT = sym::SENT;
   e->FUNC = instruction ? sym::IMPR : sym::DECL;

@@ -179,6 +179,18 @@ static void drop_it_of_shared_object(treenode *n) {
   }
 }
 
+// "The line does not bend, but turns": a negated verb phrase and, after
+// "but", what the subject does instead is one predicate, "not A but B",
+// which Korean says with -고 (구부러지지 않고 돕니다); -지만 would set the
+// two against each other. Two clauses with subjects of their own keep it.
+static int corrects_negated_predicate(const treenode *n, treenode *c) {
+  treenode *d = c->next;
+  return std::strcmp(n->dict, "but") == 0 && d != nullptr && d->relation == sym::CMODS &&
+         match_category(c->POS, sym::VP) && match_category(d->POS, sym::VP) && tree_feature(c, sym::NEG) == 1 &&
+         tree_feature(d, sym::NEG) != 1 && find_child_relation(c, sym::SUBJ) == nullptr &&
+         find_child_relation(d, sym::SUBJ) == nullptr;
+}
+
 void coord_transfer(treenode *n) {
   transfer_trace("COORD TRANS at '%s'(%p).\n", n->name, static_cast<void *>(n));
   int kind = coord_kind(n);
@@ -232,6 +244,7 @@ void coord_transfer(treenode *n) {
       // A particle that came from a preposition stays, beside the connective.
       if (is_real_particle(c->particle) && has_english_fword(c)) copy_field(c->f1, c->particle);
       copy_cut_at_blank(c->particle, connective);
+      if (corrects_negated_predicate(n, c)) copy_kword(c->particle, kPredicateConnective);
       // A verb conjunct followed by one that opens with "then" is done first:
       // 선택한 다음 입력하십시오, not 선택하고 그런 다음 입력하십시오.
       treenode *then = c->next != nullptr && c->next->relation == sym::CMODS && std::strcmp(n->dict, "and") == 0 &&

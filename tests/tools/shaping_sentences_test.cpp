@@ -65,7 +65,7 @@ TEST(ShapingSentencesTest, TreesAfterTransfer) {
        nullptr},
       {"bare-do-says-so",
        "He said he would come, and he did.",
-       {"  DECL VERB kword=하 ", "    SUBJ PRON kword=그 ", "    MODS ADV kword=그렇게 ", nullptr},
+       {"  CMODS VERB kword=하 ", "    SUBJ PRON kword=그 ", "    MODS ADV kword=그렇게 ", nullptr},
        nullptr},
       {"fronted-adverb-under-a-new-root",
        "Yesterday, he came.",
@@ -73,7 +73,7 @@ TEST(ShapingSentencesTest, TreesAfterTransfer) {
        nullptr},
       {"but-opening-a-clause-is-a-connective",
        "I tried, but it failed.",
-       {"DECL VERB kword=시도하 ", "  MODS ADV kword=그러나 ", nullptr},
+       {"  CMODS VERB kword=시도하 fword=지만 ", nullptr},
        "kword=but"},
   };
   for (const Row &r : rows) {
@@ -126,11 +126,10 @@ TEST(ShapingSentencesTest, SentencesInKorean) {
       // its noun stays the determiner.
       {"if-any-alone", "Remove the old version, if any.", "있으면 오래된 버전을 제거하십시오.\n"},
       {"if-any-before-its-noun", "Close the file if any errors occur.", "어떤 오류가 발생하면 파일을 닫으십시오.\n"},
-      // Two sentences joined by "and" or "but": the connective adverb opens
-      // the second.
-      {"and-between-clauses", "He opened the file, and she closed it.",
-       "그는 파일을 열었습니다. 그리고 그녀는 닫았습니다.\n"},
-      {"but-between-clauses", "I tried, but it failed.", "나는 시도했습니다. 그러나 그것은 실패했습니다.\n"},
+      // Two sentences joined by "and" or "but" after a comma: one sentence,
+      // the first clause ending in -고 or -지만.
+      {"and-between-clauses", "He opened the file, and she closed it.", "그는 파일을 열고 그녀는 닫았습니다.\n"},
+      {"but-between-clauses", "I tried, but it failed.", "내가 시도했지만 그것은 실패했습니다.\n"},
       {"negated-copula", "He is not a teacher.", "그는 교사가 아닙니다.\n"},
       {"any-file-under-negation", "I did not find any file.", "나는 아무 파일도 찾지 않았습니다.\n"},
       {"anybody-under-negation", "I did not see anybody.", "나는 아무도 보지 않았습니다.\n"},
