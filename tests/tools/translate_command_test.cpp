@@ -3519,8 +3519,8 @@ TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
 }
 
 // Common words that software texts use in readings the dictionary had no
-// Korean for: the pronoun "another", "up" and "down" before a noun, the
-// select mode and a draw object, the directions of "from left to right", the
+// Korean for: the pronoun "another", "up" and "down" before a noun, a draw
+// object, the directions of "from left to right", the
 // reciprocal "each other"; a verb reading that no dictionary knows gives way
 // to a known noun, and a note in parentheses is shown in Korean when it is
 // one word or a statement of its own, but not when a list of single words
@@ -3533,7 +3533,8 @@ TEST(TranslateCommandTest, CommonWordsNotLeftInEnglish) {
       {"Pick another.", "다른 것을 고르십시오.\n"},
       {"Use the down arrow key.", "아래쪽 화살표 키를 사용하십시오.\n"},
       {"Click the up button.", "위쪽 버튼을 클릭하십시오.\n"},
-      {"Switch to the select mode.", "선택 모드로 전환하십시오.\n"},
+      // an adjective reading without Korean gives way to the known noun
+      {"The median filter removes noise.", "중앙값 필터는 소음을 제거합니다.\n"},
       {"Move the draw object with the mouse.", "마우스로 그리기 개체를 이동하십시오.\n"},
       {"Lines are read from left to right.", "줄은 왼쪽에서 오른쪽으로 읽힙니다.\n"},
       {"The text runs from right to left.", "텍스트는 오른쪽에서 왼쪽으로 실행됩니다.\n"},
