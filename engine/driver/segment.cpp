@@ -12,6 +12,7 @@
 #include "engine/driver/pretran.h"
 #include "engine/driver/sentence.h"
 #include "engine/grammar/idioms.h"
+#include "engine/lexicon/lexicon.h"
 #include "engine/parser/preparse.h"
 #include "engine/transfer/noun_words.h"
 
@@ -354,16 +355,47 @@ std::string note_part_korean(const std::string &english) {
   --note_part_depth;
   std::string shown = trimmed(korean);
   if (shown.size() >= 2 && shown.back() == '.') shown.pop_back();
+  // A word kept in English opens the note as the note writes it: the
+  // sentence's capital is no capital inside parentheses (xxx는, not Xxx는).
+  std::size_t word_end = english.find(' ');
+  if (word_end == std::string::npos) word_end = english.size();
+  if (english[0] >= 'a' && english[0] <= 'z' && shown.size() > word_end && shown[0] == english[0] - 'a' + 'A' &&
+      shown.compare(1, word_end - 1, english, 1, word_end - 1) == 0)
+    shown[0] = english[0];
   return shown;
 }
 
+// 1 when no dictionary explains the word, neither as it stands nor as an
+// inflected form: a name or a stand-in such as "xxx", which a translation
+// keeps as written.
+bool is_unknown_word(const std::string &word) {
+  const RootNode *r = analyse_inflections(word.c_str());
+  return r == nullptr || (r->next == nullptr && r->type == kTypeGuess);
+}
+
 // Whether a translation still holds English: any Latin letter when
-// `any_latin`, else a word that is English to translate (그 따옴표without).
+// `any_latin`, else a word that is English to translate (그 따옴표without)
+// and that a dictionary knows.
 bool keeps_english(const std::string &korean, bool any_latin) {
   std::string latin = korean;
   for (char &c : latin)
     if (static_cast<unsigned char>(c) >= 0x80) c = ' ';
-  if (!any_latin) return is_translatable_note(latin.c_str()) != 0;
+  if (!any_latin) {
+    std::string known;
+    std::size_t at = 0;
+    while (at < latin.size()) {
+      std::size_t end = latin.find(' ', at);
+      if (end == std::string::npos) end = latin.size();
+      std::string word = latin.substr(at, end - at);
+      std::size_t first = word.find_first_not_of("\"'([`");
+      std::size_t last = word.find_last_not_of("\"')],.;:?!`");
+      if (first != std::string::npos && last != std::string::npos && first <= last &&
+          !is_unknown_word(word.substr(first, last - first + 1)))
+        known += word + " ";
+      at = end + 1;
+    }
+    return is_translatable_note(known.c_str()) != 0;
+  }
   for (char c : latin)
     if (is_letter(c)) return true;
   return false;
@@ -394,6 +426,57 @@ bool is_noun_phrase_note(const std::string &inner) {
     return false;
   return !is_one_of(first, {"and", "or", "but", "nor", "either", "neither", "both", "not", "also", "see", "that",
                             "which", "who", "whose", "where", "when", "while", "if", "then", "so", "a", "an", "the"});
+}
+
+// Whether a note of four words or more was read as a statement with a
+// subject of its own: the first word of its Korean ends in a topic or
+// subject particle ("xxx represents the name": xxx는 이름을 나타냅니다).
+// Such a note is a sentence, not a noun phrase read as one.
+bool is_statement_note(const std::string &inner, const std::string &korean) {
+  if (word_count(inner.c_str()) < 4) return false;
+  std::string first = korean.substr(0, korean.find(' '));
+  return ends_in(first, kNoteSubjectNeun) || ends_in(first, kNoteSubjectEun) || ends_in(first, kNoteSubjectGa);
+}
+
+// Whether a word of the Korean ends in a topic particle (or the modifier
+// ending spelled alike): a list of single words read so became a clause
+// (시간, 분은 두 번째 of "hour, minute, second").
+bool has_topic_word(const std::string &korean) {
+  std::size_t at = 0;
+  while (at < korean.size()) {
+    std::size_t end = korean.find(' ', at);
+    if (end == std::string::npos) end = korean.size();
+    std::string word = korean.substr(at, end - at);
+    if (ends_in(word, kNoteSubjectNeun) || ends_in(word, kNoteSubjectEun)) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+// Whether a note lists single words between commas ("hour, minute,
+// second", "left, right, or centered"): names, no clause.
+bool is_word_list(const std::string &inner) {
+  if (inner.find(',') == std::string::npos) return false;
+  std::size_t at = 0;
+  while (at < inner.size()) {
+    std::size_t end = inner.find(',', at);
+    if (end == std::string::npos) end = inner.size();
+    std::string item = trimmed(inner.substr(at, end - at));
+    std::size_t after = 0;
+    std::string first = word_from(item, 0, &after);
+    if (first == "and" || first == "or") item = trimmed(item.substr(after));
+    if (item.empty() || item.find(' ') != std::string::npos) return false;
+    at = end + 1;
+  }
+  return true;
+}
+
+// 1 for a note of one word of lower-case letters ("left").
+bool is_single_plain_word(const std::string &inner) {
+  if (inner.empty()) return false;
+  for (char c : inner)
+    if (c < 'a' || c > 'z') return false;
+  return true;
 }
 
 // The Korean of a noun-phrase note read as a noun phrase: the part "the"
@@ -446,13 +529,21 @@ std::string note_korean(const std::string &inner) {
   if (opener > 0) shown = example_note_korean(inner, opener, shown);
   bool failed = shown.empty() || shown == trimmed(inner) || keeps_english(shown, false);
   if (!failed && word_count(inner.c_str()) < 3 && reads_as_clause(shown)) failed = true;
-  if (!failed && ends_in(shown, kSentenceEndDa) && !has_clause_word(inner)) failed = true;
+  if (!failed && ends_in(shown, kSentenceEndDa) && !has_clause_word(inner) && !is_statement_note(inner, shown))
+    failed = true;
+  if (!failed && is_word_list(inner) && has_topic_word(shown)) failed = true;
   // With "and" or "or" only a reading of the first word as a verb marks a
   // list of nouns ("color and underline"); a list of adjectives read as a
   // statement ("absolute or relative") has no noun to name.
   bool list = inner.find(" and ") != std::string::npos || inner.find(" or ") != std::string::npos;
   if (opener == 0 && is_noun_phrase_note(inner) && (failed || ends_sentence(shown)) &&
       (!list || ends_in(shown, kSentenceEndO))) {
+    std::string noun = noun_phrase_note_korean(inner);
+    if (!noun.empty()) return noun;
+  }
+  // A note of one plain word that no reading of its own renders ("left"
+  // read as 떠났습니다) names a thing: the word as a noun (왼쪽).
+  if (opener == 0 && failed && is_single_plain_word(inner)) {
     std::string noun = noun_phrase_note_korean(inner);
     if (!noun.empty()) return noun;
   }
@@ -556,7 +647,9 @@ int is_translatable_note(const char *text) {
   if (is_one_of(word_from(s, 0, &after), {"that", "which", "who", "whom", "whose"})) return 0;
   // "not" opening a phrase has no verb to negate, and the phrase's Korean
   // comes without it: (not in the input line) would say the opposite.
-  if (word_from(s, 0, &after) == "not") return 0;
+  // So has "but not" (but not other characters).
+  std::string first = word_from(s, 0, &after);
+  if (first == "not" || (first == "but" && word_from(s, after, &after) == "not")) return 0;
   std::size_t at = 0;
   while (at < s.size()) {
     while (at < s.size() && is_blank_at(s, at)) ++at;

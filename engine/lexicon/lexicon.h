@@ -182,7 +182,7 @@ int no_longer_as_not_anymore(WordRec *head); // "no longer" -> "not" "anymore", 
 int normalise_first_word(WordRec *head);     // "I" -> "i"; the first word's capital
 int mark_d_contraction(WordRec *head);       // "'d" gets kMarkDContraction
 int mark_numbers(WordRec *head);             // numbers and ordinals in digits
-int join_compound_words(WordRec *head);      // "someone else", "web cast...", "down load...", "de facto"
+int join_compound_words(WordRec *head);      // "someone else", "each other", "web cast...", "down load...", "de facto"
 int join_multiword_units(WordRec *head);     // units of "d_prep.dic" and "d_conj.dic"
 int normalise_vs_and_or(WordRec *head);      // "vs." -> "vs", "and/or" -> "and"
 int split_units(WordRec *head);              // "5km" -> "5" "km"

@@ -139,6 +139,10 @@ int mark_numbers(WordRec *head) {
 static int is_compound_pair(const char *w, const char *n) {
   if (std::strcmp(w, "something") == 0 || std::strcmp(w, "somebody") == 0 || std::strcmp(w, "someone") == 0)
     return std::strcmp(n, "else") == 0 || std::strcmp(n, "else's") == 0;
+  // The reciprocal pronouns are one word (서로): apart, "other" read as a
+  // pronoun of its own loses "each" (다른 것에 영향을 주다).
+  if (std::strcmp(w, "each") == 0) return std::strcmp(n, "other") == 0;
+  if (std::strcmp(w, "one") == 0) return std::strcmp(n, "another") == 0;
   if (std::strcmp(w, "web") == 0) return has_prefix(n, "cast");
   if (std::strcmp(w, "down") == 0) return has_prefix(n, "load");
   if (std::strcmp(w, "de") == 0) return std::strcmp(n, "facto") == 0;

@@ -1049,6 +1049,8 @@ static void prefer_command_after_opener() {
   for (int other : {sym::ADJ, sym::NOUN}) prefer_reading(2, sym::VERB, other);
 }
 
+constexpr int kMaxUnknownReadings = 4;  // readings of one category of a word dropped at once
+
 static void unlink_candidate(int p, const WordCandidate *c) {
   for (WordCandidate **slot = &word_lattice[p]; *slot != nullptr; slot = &(*slot)->next)
     if (*slot == c) {
@@ -1095,6 +1097,31 @@ static void drop_wrong_verb_reading(int p) {
     unlink_candidate(p, unknown);
   }
   if (base != nullptr && participle != nullptr && be_before(p)) unlink_candidate(p, base);
+}
+
+// A verb or adjective reading that no dictionary knows has no Korean to
+// say (right할, objects합니다, down하, a subject line: subject하): when no
+// reading of its category is known but one of another content category is,
+// the unknown readings go ("from left to right", "the draw objects", "round
+// the figure up or down"). An adjective goes only for a known noun or verb:
+// beside an adverb ("an hour ago", "the then owner") the grammar reads the
+// adjective without a meaning.
+static void drop_unknown_readings(int p, int category) {
+  WordCandidate *unknown[kMaxUnknownReadings];
+  int count = 0, other_known = 0;
+  for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next) {
+    if (c->leaf == nullptr) continue;
+    const int known = c->leaf->user_mark != kDicNotFound;
+    if (c->category == category) {
+      if (known || is_auxiliary_leaf(c->leaf)) return;
+      if (count < kMaxUnknownReadings) unknown[count++] = c;
+    } else if (known && (c->category == sym::NOUN || c->category == sym::VERB ||
+                         (category == sym::VERB && (c->category == sym::ADJ || c->category == sym::ADV)))) {
+      other_known = 1;
+    }
+  }
+  if (!other_known) return;
+  for (int i = 0; i < count; i++) unlink_candidate(p, unknown[i]);
 }
 
 // An adjective reading at p that a dictionary knows: one it does not know
@@ -1148,7 +1175,11 @@ int build_word_lattice(WordRec *first, const char *segment_text) {
     build_position(p, w);
   }
   lattice_size = p;
-  for (int q = 0; q < lattice_size; q++) drop_wrong_verb_reading(q);
+  for (int q = 0; q < lattice_size; q++) {
+    drop_wrong_verb_reading(q);
+    drop_unknown_readings(q, sym::VERB);
+    drop_unknown_readings(q, sym::ADJ);
+  }
   drop_verb_before_finite_verb();
   prefer_verb_closing_statement();
   prefer_gerund_subject();

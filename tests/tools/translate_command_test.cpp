@@ -2614,12 +2614,13 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
       {"Add the items (Visual Basic for Applications) to the list.",
        "목록에 항목(Visual Basic for Applications)을 추가하십시오.\n"},
       {"Copy the table (that you created) to the document.", "문서에 표(만든 표)를 복사하십시오.\n"},
-      {"Open the picture (left) in the window.", "창에 있는 그림(left)을 여십시오.\n"},
-      // A noun or an adjective phrase read as a statement, or a lone "-ing"
-      // word come back as a verb's stem, stays as written; a clause with
-      // its subject is shown.
+      // A lone word that reads as a statement ("left": 떠났습니다) or comes
+      // back as a verb's stem ("heading") is read as a noun.
+      {"Open the picture (left) in the window.", "창에 있는 그림(왼쪽)을 여십시오.\n"},
+      {"Open the picture (heading) in the window.", "창에 있는 그림(제목)을 여십시오.\n"},
+      // A noun or an adjective phrase read as a statement stays as written;
+      // a clause with its subject is shown.
       {"Open the file (absolute or relative) now.", "이제 파일(absolute or relative)을 여십시오.\n"},
-      {"Open the picture (heading) in the window.", "창에 있는 그림(heading)을 여십시오.\n"},
       {"Open the file (it is enabled by default) now.", "이제 파일을 여십시오(그것은 기본적으로 활성화됩니다).\n"},
       // A phrase opened by "not" loses its negation in a part of its own,
       // and one whose Korean still holds English is no translation.
@@ -3555,6 +3556,40 @@ TEST(TranslateCommandTest, WordsTheBaseDictionaryGained) {
       {"She folded the trousers.", "그녀는 바지를 접었습니다.\n"},
   };
   expect_translations("translate", cases);
+}
+
+// Common words that software texts use in readings the dictionary had no
+// Korean for: the pronoun "another", "up" and "down" before a noun, a draw
+// object, the directions of "from left to right", the
+// reciprocal "each other"; a verb reading that no dictionary knows gives way
+// to a known noun, and a note in parentheses is shown in Korean when it is
+// one word or a statement of its own, but not when a list of single words
+// reads as a clause or when it opens with "but not".
+TEST(TranslateCommandTest, CommonWordsNotLeftInEnglish) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Pick another.", "다른 것을 고르십시오.\n"},
+      {"Use the down arrow key.", "아래쪽 화살표 키를 사용하십시오.\n"},
+      {"Click the up button.", "위쪽 버튼을 클릭하십시오.\n"},
+      // an adjective reading without Korean gives way to the known noun
+      {"The median filter removes noise.", "중앙값 필터는 소음을 제거합니다.\n"},
+      {"Move the draw object with the mouse.", "마우스로 그리기 개체를 이동하십시오.\n"},
+      {"Lines are read from left to right.", "줄은 왼쪽에서 오른쪽으로 읽힙니다.\n"},
+      {"The text runs from right to left.", "텍스트는 오른쪽에서 왼쪽으로 실행됩니다.\n"},
+      {"The columns are sorted from top to bottom.", "열은 위에서 아래로 정렬됩니다.\n"},
+      {"The windows are placed next to each other.", "창은 나란히 놓입니다.\n"},
+      // "right" has no verb sense in the dictionary: the noun stands
+      {"Bits set to right of mask are ignored.", "마스크의 오른쪽에 설정될 비트는 무시됩니다.\n"},
+      {"Set the margin (left) of the frame.", "프레임의 여백(왼쪽)을 설정하십시오.\n"},
+      // the stand-in "xxx" is no English left untranslated
+      {"A tab named Copy (xxx represents the number of the copy) is added.",
+       "복사본(xxx는 복사본 수를 나타냅니다)으로 이름이 지정될 탭이 추가됩니다.\n"},
+      {"Pass the values (hour, minute, second) as numbers.", "숫자로서의 값(hour, minute, second)을 전달하십시오.\n"},
+      {"The note (but not other notes) is kept.", "메모(but not other notes)는 유지됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // A prefixed verb whose past is spelled like its base (reset, as set and put)
