@@ -365,7 +365,9 @@ static bool is_bare_gerund(const ParseNode *object) {
 const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCandidate *c, int n, char ol, char *buf,
                                std::size_t size) {
   bool one = n == 1, first_v = n > 0 && c[0].letter == 'v';
-  if (std::strcmp(prep, "by") == 0 && one && first_v && test_indic(c[0].node, sym::PASSIV))
+  // A deed after "by" is the means even under a passive ("caused by moving
+  // the bar": 이동함으로써 일으켜진), never its doer (이동하에 의해).
+  if (std::strcmp(prep, "by") == 0 && one && first_v && test_indic(c[0].node, sym::PASSIV) && ol != 'v')
     return ksc_literal(kPrepByPassive, buf, size);
   // Only a doer: "accessible by network", "identifiable by its name" keep
   // the means of 으로.

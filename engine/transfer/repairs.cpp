@@ -231,6 +231,8 @@ void repair_illformed_structure(treenode *node) {
   repair_word_class(node);
   drop_and_before_then(node);
   pass_any_negation(node);
+  shape_means_clauses(node);
+  shape_gerund_complement(node);
   repair_relation(node);
   repair_clause_particles(node);
   set_default_tense(node);

@@ -188,6 +188,94 @@ static void make_past(treenode *n) {
   set_tree_feature(n, sym::PAST, 1);
 }
 
+// The key is the stem (사용하) or, before generation trims it, the whole
+// verb (사용하다).
+static const char *participle_clause_ending(const treenode *n) {
+  int ha = ends_with_kword(n->key, kParticipleHaStem) || ends_with_kword(n->key, kParticipleHaVerb);
+  return ha ? kParticipleClauseEndingHa : kParticipleClauseEnding;
+}
+
+// 1 when the last word of the node's Korean predicate is an adjective and
+// no verb (다르다 of "differing", 따라 다르다 of "depending on"): its
+// modifying form is 다른, not 다르는.
+static int predicate_is_adjective_only(const treenode *n) {
+  char stem[sizeof n->key], ending[16];
+  copy_field(stem, n->key);
+  if (copy_kword(ending, kPredicateEnding) && ends_with_kword(stem, kPredicateEnding))
+    stem[std::strlen(stem) - std::strlen(ending)] = '\0';
+  const char *blank = std::strrchr(stem, ' ');
+  const char *last = blank != nullptr ? blank + 1 : stem;
+  return last[0] != '\0' && is_in_kgen_dic(last, sym::ADJ) && !is_in_kgen_dic(last, sym::VERB);
+}
+
+// "text typed afterwards": a past participle whose deed comes later is
+// still to be done (나중에 입력될 텍스트).
+static int done_later(const treenode *n) {
+  if (tree_feature(n, sym::PASTPFORM) == 0) return 0;
+  for (const treenode *c = n->child; c != nullptr; c = c->next)
+    if (c != n && (std::strcmp(c->name, "afterwards") == 0 || std::strcmp(c->name, "later") == 0)) return 1;
+  return 0;
+}
+
+// "is changed by moving the bar": the parse made the deed after "by" the
+// doer of the passive, which would read 이동하는 것에 의해; it is the means.
+static void make_by_deed_means(treenode *verb) {
+  if (tree_feature(verb, sym::PASSIV) != 1) return;
+  treenode *deed = find_child_relation(verb, sym::SUBJ);
+  if (deed == nullptr || deed->POS != sym::VERB || tree_feature(deed, sym::PRESPFORM) != 1) return;
+  if (std::strcmp(deed->etext, "by") != 0) return;
+  deed->relation = sym::ADJUNCT;
+  copy_kword(deed->particle, kByDeedEnding);
+}
+
+// A participle of "use" that the parse hung on a noun of the predicate
+// ("change the order using the buttons", "create a key using an index") says
+// how the deed is done: it goes to the predicate (버튼을 사용하여 순서를
+// 변경하다), not onto the noun as what the noun does. A subject's keeps its
+// noun: "a report using the data is ready" describes the report.
+void shape_means_clauses(treenode *verb) {
+  if (verb->POS != sym::VERB && verb->POS != sym::ADJ) return;
+  make_by_deed_means(verb);
+  for (treenode *noun = verb->child; noun != nullptr; noun = noun->next) {
+    if (noun == verb || noun->POS != sym::NOUN || noun->relation == sym::SUBJ) continue;
+    for (treenode *p = noun->child; p != nullptr;) {
+      treenode *following = p->next;
+      if (p != noun && p->relation == sym::PARTCL && p->POS == sym::VERB && std::strcmp(p->name, "use") == 0 &&
+          tree_feature(p, sym::PRESPFORM) == 1 && p->DINDEX > noun->DINDEX) {
+        delete_child(noun, p);
+        add_child(verb, sym::PARTCL, p);
+      }
+      p = following;
+    }
+  }
+}
+
+// A participle right after a verb that takes the deed itself: "try doing"
+// tries it out (사용해 보다); "consider doing", "avoid doing" take it as
+// their object (사용하는 것을 고려하다), as do "stop", "finish" and
+// "prevent", not as a deed done meanwhile.
+void shape_gerund_complement(treenode *verb) {
+  static constexpr const char *kDeedObjectVerbs[] = {"consider", "avoid", "stop", "finish", "prevent"};
+  if (verb->POS != sym::VERB) return;
+  int try_out = std::strcmp(verb->name, "try") == 0;
+  int takes_object = 0;
+  for (const char *w : kDeedObjectVerbs) takes_object |= std::strcmp(verb->name, w) == 0;
+  if (!try_out && !takes_object) return;
+  if (find_child_relation(verb, sym::OBJ) != nullptr) return;
+  for (treenode *p = verb->child; p != nullptr; p = p->next) {
+    if (p == verb || p->relation != sym::PARTCL || p->POS != sym::VERB || p->DINDEX <= verb->DINDEX) continue;
+    if (tree_feature(p, sym::PRESPFORM) != 1 || p->particle[0] != '\0') continue;
+    if (try_out) {
+      p->relation = sym::ADVCL;
+      copy_kword(p->particle, kParticipleClauseEnding);
+      copy_kword(verb->key, kTryOutVerb);
+    } else {
+      p->relation = sym::OBJ;
+    }
+    return;
+  }
+}
+
 void repair_relation(treenode *n) {
   treenode *parent = n->parent;
   switch (n->relation) {
@@ -216,10 +304,17 @@ void repair_relation(treenode *n) {
         set_clause(n, sym::RELCL, kRelativeInfinitiveEnding);
       break;
     case sym::PARTCL:
+      // Under a noun the participle is a relative clause whose tense gives
+      // its ending (색인을 사용하는 키); the infinitive's ㄹ would make it a
+      // deed still to come (사용할 키).
+      if (n->particle[0] == '\0' && tree_feature(n, sym::PASTPFORM) == 0 && predicate_is_adjective_only(n))
+        n->POS = sym::ADJ;
       if (parent_is_predicate(n))
-        set_clause(n, sym::ADVCL, kParticipleClauseEnding);
-      else
+        set_clause(n, sym::ADVCL, participle_clause_ending(n));
+      else if (done_later(n))
         set_clause(n, sym::RELCL, kRelativeInfinitiveEnding);
+      else
+        n->relation = sym::RELCL;
       if (tree_feature(n, sym::PASTPFORM) != 0) {
         make_past(n);
       } else {

@@ -153,6 +153,12 @@ void repair_possessive(treenode *node);
 void set_default_features(treenode *node);
 void repair_word_class(treenode *node);
 void pass_any_negation(treenode *node);
+// A participle of "use" hung on a non-subject noun of the predicate moves
+// to the predicate, and a passive's "by" deed becomes its means; "try",
+// "consider", "avoid", "stop", "finish" and "prevent" take a following
+// participle as their deed.
+void shape_means_clauses(treenode *verb);
+void shape_gerund_complement(treenode *verb);
 void repair_relation(treenode *node);
 void repair_clause_particles(treenode *node);
 void set_default_tense(treenode *node);

@@ -4945,7 +4945,37 @@ TEST(TranslateCommandTest, InstructionVerbsAndGerundSubjects) {
       // the clause.
       {"Numbering starts at 1.", "번호 매기기는 1에서 시작됩니다.\n"},
       {"Sorting starts at 1.", "정렬은 1에서 시작됩니다.\n"},
-      {"Using filters saves time.", "필터를 사용하는 일은 시간을 절약합니다.\n"},
+      {"Using filters saves time.", "필터를 사용하는 것은 시간을 절약합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // "using" says how the deed is done, even where the parse hung it on
+      // the object: 사용하여 before the clause, not a relative on the noun.
+      {"You can sort the list using the arrow buttons.", "화살표 버튼을 사용하여 목록을 정렬할 수 있습니다.\n"},
+      {"Build the index using this tool.", "이 도구를 사용하여 색인을 빌드하십시오.\n"},
+      // On the subject it describes the noun, in the present: -는, never -ㄹ.
+      {"A report using the data is ready.", "데이터를 사용하는 보고서는 준비되어 있습니다.\n"},
+      {"Select the cells containing numbers.", "숫자를 포함하는 셀을 선택하십시오.\n"},
+      // A past participle on a noun is done already (저장된, not 저장될).
+      {"Open the file saved by the editor.", "편집기에 의해 저장된 파일을 여십시오.\n"},
+      // An adjective in Korean modifies with -ㄴ (다른, not 다르는).
+      {"Choose a color depending on the type.", "유형에 따라 다른 색상을 선택하십시오.\n"},
+      // "try V-ing" tries the deed out; "consider"/"avoid" take it as object.
+      {"Try opening the file again.", "다시 파일을 열어 보십시오.\n"},
+      {"Consider adding a comment.", "메모를 추가하는 것을 고려하십시오.\n"},
+      {"Avoid typing spaces in names.", "이름에 공백을 입력하는 것을 피하십시오.\n"},
+      {"The option prevents saving the file.", "옵션은 파일을 저장하는 것을 방지합니다.\n"},
+      // "by V-ing" under a passive is the means, not the doer (클릭하는 것에 의해).
+      {"The color can be changed by clicking the box.", "상자를 클릭함으로써 색상을 변경할 수 있습니다.\n"},
+      // A gerund subject is 것 (제거하는 것은), and "while" keeps its own time.
+      {"Removing the disk erases the data.", "디스크를 제거하는 것은 데이터를 지웁니다.\n"},
+      {"He sang while walking.", "그는 걷는 동안 노래했습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
