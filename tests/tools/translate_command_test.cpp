@@ -3989,6 +3989,13 @@ TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
       {"Copy the text in the cell.", "셀의 텍스트를 복사하십시오.\n"},
       {"It uses the settings of the system for sorting the rows.", "그것은 행을 정렬하는 데 시스템의 설정을 사용합니다.\n"},
       {"Add the name to the list of files to be printed.", "인쇄될 파일의 목록에 이름을 추가하십시오.\n"},
+      // A size or state one returns a thing to, and a format or fashion, take
+      // 으로; a folder one saves in keeps 에.
+      {"Returns the selected picture to the original size.", "원래 크기로 선택한 그림을 되돌립니다.\n"},
+      {"Reset the options to their default state.", "기본 상태로 옵션을 재설정하십시오.\n"},
+      {"Save the table in a different format.", "다른 형식으로 표를 저장하십시오.\n"},
+      {"Display the data in a simple fashion.", "간단한 방식으로 데이터를 표시하십시오.\n"},
+      {"Save the table in the folder.", "폴더에 표를 저장하십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
