@@ -4000,6 +4000,21 @@ TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
   expect_translations("translate --field computer", computer);
 }
 
+// An adverb English puts before the object stays before the place that
+// Korean brings ahead of the object (또한 클립보드에, not 클립보드에 또한).
+TEST(TranslateCommandTest, AdverbBeforeTheObjectStaysBeforeItsPlace) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"You can also copy the data to the clipboard.", "또한 클립보드에 데이터를 복사할 수 있습니다.\n"},
+      {"He also copied the picture to the clipboard.", "그는 또한 클립보드에 그림을 복사했습니다.\n"},
+      {"Then type the name in the box.", "그런 다음 상자에 이름을 입력하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  expect_translations("translate --field general", cases);
+}
+
 // A person reached is called (연락하다, with 에게 also once a passive is made
 // active); help asked for "from" someone is asked of them (팀에, 직원에게);
 // a place word after the object keeps its place before the verb; "here"
