@@ -481,6 +481,25 @@ void place_before_follow(treenode *head) {
   }
 }
 
+// "You can also copy the chart to the clipboard": an adverb that English
+// puts before the object stays before the place or means that English names
+// after the object, though Korean brings that adjunct forward (또한 클립보드에
+// 차트를 복사하다, not 클립보드에 또한 차트를). A sentence adverb or a
+// fronted adjunct already ranks lower and keeps its place.
+void place_adverb_before_later_adjuncts(treenode *head) {
+  for (treenode *c = first_child(head); c != nullptr; c = c->next) {
+    if (c == head || c->relation != sym::MODS || pos(c) != sym::ADV || position(c) < 0) continue;
+    const treenode *core = first_child(head);
+    while (core != nullptr && (core == head || core->relation != sym::OBJ)) core = core->next;
+    if (core == nullptr || position(core) < position(c) || rank_of(c) >= rank_of(core)) continue;
+    int rank = rank_of(c);
+    for (const treenode *o = first_child(head); o != nullptr; o = o->next)
+      if (o != head && o->relation == sym::ADJUNCT && position(o) > position(core) && rank_of(o) <= rank)
+        rank = rank_of(o) - 1;
+    if (rank != rank_of(c)) set_rank(c->relation, c, rank);
+  }
+}
+
 void place_last_cmods_before_head(treenode *head) {
   if (std::strcmp(kword(head), "_") != 0) return;
   treenode *last = last_child_of(head, sym::CMODS);
@@ -548,6 +567,7 @@ void rank_children(treenode *head) {
   heavier_first(head, sym::ADJUNCT);
   heavier_first(head, sym::COMP);
   place_before_follow(head);
+  place_adverb_before_later_adjuncts(head);
   place_last_cmods_before_head(head);
   place_fixed_adverb(head);
 }

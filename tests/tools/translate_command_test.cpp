@@ -4078,6 +4078,8 @@ TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
       {"Remove the names of the files from the list.", "목록에서 파일의 이름을 제거하십시오.\n"},
       {"Moves or copies the chart to the folder.", "폴더로 차트를 이동하거나 복사합니다.\n"},
       {"Print the report with a laser printer.", "레이저 프린터로 보고서를 인쇄하십시오.\n"},
+      // What is printed along with the thing is no means of printing.
+      {"Print the slides with a black border.", "검은 테두리가 딸린 슬라이드를 인쇄하십시오.\n"},
       {"Replace the word with a number.", "숫자로 단어를 바꾸십시오.\n"},
       {"Place the cursor into the first cell.", "첫 번째 셀에 커서를 놓으십시오.\n"},
       {"Open the report and display it on the screen.", "보고서를 열고 화면에 표시하십시오.\n"},
@@ -4085,8 +4087,30 @@ TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
       {"Copy the text in the cell.", "셀의 텍스트를 복사하십시오.\n"},
       {"It uses the settings of the system for sorting the rows.", "그것은 행을 정렬하는 데 시스템의 설정을 사용합니다.\n"},
       {"Add the name to the list of files to be printed.", "인쇄될 파일의 목록에 이름을 추가하십시오.\n"},
+      // A size or state one returns a thing to, and a format or fashion, take
+      // 으로; a folder one saves in keeps 에.
+      {"Returns the selected picture to the original size.", "원래 크기로 선택한 그림을 되돌립니다.\n"},
+      {"Reset the options to their default state.", "기본 상태로 옵션을 재설정하십시오.\n"},
+      {"Save the table in a different format.", "다른 형식으로 표를 저장하십시오.\n"},
+      {"Display the data in a simple fashion.", "간단한 방식으로 데이터를 표시하십시오.\n"},
+      {"Save the table in the folder.", "폴더에 표를 저장하십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
+}
+
+// An adverb English puts before the object stays before the place that
+// Korean brings ahead of the object (또한 클립보드에, not 클립보드에 또한).
+TEST(TranslateCommandTest, AdverbBeforeTheObjectStaysBeforeItsPlace) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"You can also copy the data to the clipboard.", "또한 클립보드에 데이터를 복사할 수 있습니다.\n"},
+      {"He also copied the picture to the clipboard.", "그는 또한 클립보드에 그림을 복사했습니다.\n"},
+      {"Then type the name in the box.", "그런 다음 상자에 이름을 입력하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  expect_translations("translate --field general", cases);
 }
 
 // A person reached is called (연락하다, with 에게 also once a passive is made
