@@ -1965,9 +1965,13 @@ static int only_limits_clause(ParseNode *verb, ParseNode *holder, ParseNode *onl
     if (c->relation == sym::ADVCL && c->child->DINDEX > only->DINDEX &&
         (clause == nullptr || c->child->DINDEX < clause->DINDEX))
       clause = c->child;
-  // Clauses joined by "and" or "but" each keep their own ending.
+  // Clauses joined by "and" or "but" each keep their own ending. The parse
+  // chains the clauses after such a join to the first one, and the join
+  // later makes one 것 of them all, to which the limit's ending would not
+  // fit (것을 경우에만).
   if (clause == nullptr || clause->EFWORD == nullptr || (clause->POS != sym::VERB && clause->POS != sym::ADJ))
     return 0;
+  if (clause->next != nullptr && clause->next != verb) return 0;
   for (const ClauseLimit &limit : kLimits) {
     if (!word_is(clause->EFWORD->text, limit.connective)) continue;
     clause->FWORD = new_fword_cell(limit.ending);

@@ -4162,6 +4162,18 @@ TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
   expect_translations("translate --field computer", cases);
 }
 
+// Conditions joined by "and" or "but" each keep their own ending: the join
+// makes one 것 of them, after which no limit's ending (을 경우에만) fits.
+TEST(TranslateCommandTest, OnlyLeavesJoinedConditions) {
+  const std::vector<std::string> inputs = {
+      "Values can only be edited if the box is checked, if the copy is not chosen, and if the cells are open.",
+      "Keys are stored only if they are typed by hand, but not when a script is used."};
+  check_each_line("translate --field computer", inputs, [](std::size_t, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find("것을 경우"), std::string::npos) << out;
+  });
+}
+
 // A hyphenated noun that no dictionary lists reads as its parts: a prefix, a
 // number before a counted noun, a letter or a noun before the last noun,
 // whose field meaning counts (value 값, column 열). Terms whose meaning is no
