@@ -4134,7 +4134,8 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
 
 // An "only" before a condition or time clause limits the clause (경우에만,
 // 때만, 후에만), not the verb; a phrase between them keeps the limit. What
-// "is allowed to" do is what can be done, "seem to" and "appear to" are a
+// "is allowed to" do is what can be done (a program allowed to run is one
+// the reader can run), "seem to" and "appear to" are a
 // guess (것 같다), and a thing that helps is of use (는 데 도움이 되다).
 TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
   struct Case {
@@ -4148,8 +4149,10 @@ TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
       {"Use this key only if you trust the sender.", "보낸 사람을 신뢰할 경우에만 이 키를 사용하십시오.\n"},
       {"The tool only changes the first line if the file is open.",
        "파일이 열려 있을 경우에만 도구는 첫 번째 줄을 변경합니다.\n"},
-      {"Only signed scripts are allowed to run.", "서명된 스크립트만 실행될 수 있습니다.\n"},
-      {"Scripts are not allowed to run.", "스크립트는 실행될 수 없습니다.\n"},
+      {"Only signed scripts are allowed to run.", "서명된 스크립트만 실행할 수 있습니다.\n"},
+      {"Scripts are not allowed to run.", "스크립트를 실행할 수 없습니다.\n"},
+      {"Choose a folder where the scripts are allowed to execute.", "스크립트를 실행할 수 있는 폴더를 선택하십시오.\n"},
+      {"The values are allowed to differ.", "값은 다를 수 있습니다.\n"},
       {"Guests are allowed to read the files.", "게스트는 파일을 읽을 수 있습니다.\n"},
       {"The disk seems to be full.", "디스크는 가득 차 있는 것 같습니다.\n"},
       {"You appear to have deleted the folder.", "폴더를 삭제한 것 같습니다.\n"},
