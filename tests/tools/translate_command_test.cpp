@@ -4133,7 +4133,8 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
 }
 
 // An "only" before a condition or time clause limits the clause (경우에만,
-// 때만, 후에만), not the verb; a phrase between them keeps the limit. What
+// 때만, 후에만), not the verb; a phrase between them keeps the limit, and a
+// subject after the limited clause is no topic (메뉴가, not 메뉴는). What
 // "is allowed to" do is what can be done (a program allowed to run is one
 // the reader can run), "seem to" and "appear to" are a
 // guess (것 같다), and a thing that helps is of use (는 데 도움이 되다).
@@ -4142,13 +4143,15 @@ TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"This page is only visible if the file is open.", "파일이 열려 있을 경우에만 이 페이지는 표시됩니다.\n"},
-      {"The menu is only shown when you select a cell.", "셀을 선택할 때만 메뉴는 표시됩니다.\n"},
+      {"This page is only visible if the file is open.", "파일이 열려 있을 경우에만 이 페이지가 표시됩니다.\n"},
+      {"The menu is only shown when you select a cell.", "셀을 선택할 때만 메뉴가 표시됩니다.\n"},
       {"Changes take effect only after the program is restarted.",
-       "프로그램이 다시 시작된 후에만 변경은 적용됩니다.\n"},
+       "프로그램이 다시 시작된 후에만 변경이 적용됩니다.\n"},
       {"Use this key only if you trust the sender.", "보낸 사람을 신뢰할 경우에만 이 키를 사용하십시오.\n"},
       {"The tool only changes the first line if the file is open.",
-       "파일이 열려 있을 경우에만 도구는 첫 번째 줄을 변경합니다.\n"},
+       "파일이 열려 있을 경우에만 도구가 첫 번째 줄을 변경합니다.\n"},
+      // A subject said before the limited clause stays the topic.
+      {"This setting is only used when saving.", "이 설정은 저장할 때만 사용됩니다.\n"},
       {"Only signed scripts are allowed to run.", "서명된 스크립트만 실행할 수 있습니다.\n"},
       {"Scripts are not allowed to run.", "스크립트를 실행할 수 없습니다.\n"},
       {"Choose a folder where the scripts are allowed to execute.", "스크립트를 실행할 수 있는 폴더를 선택하십시오.\n"},
