@@ -4159,6 +4159,10 @@ TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
       {"Guests are allowed to read the files.", "게스트는 파일을 읽을 수 있습니다.\n"},
       {"The disk seems to be full.", "디스크는 가득 차 있는 것 같습니다.\n"},
       {"You appear to have deleted the folder.", "폴더를 삭제한 것 같습니다.\n"},
+      // A passive says the state it left; "seem" with an infinitive the
+      // parse hung as its object is the same guess.
+      {"The port appears to be blocked.", "포트는 차단된 것 같습니다.\n"},
+      {"The program seems to work.", "프로그램은 작동하는 것 같습니다.\n"},
       // A box that shows up to do something is no guess.
       {"A dialog appears to ask for a name.", "대화 상자가 이름을 요청하기 위해 표시됩니다.\n"},
       {"These tools help you to enter the names.", "이 도구는 이름을 입력하는 데 도움이 됩니다.\n"},
