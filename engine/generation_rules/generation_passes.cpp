@@ -461,6 +461,13 @@ int mark_topic(treenode *node) {
   // (A cat is an animal: 고양이는 동물입니다), and a kind is a topic.
   if (is_plus(s, INDEF) && std::strcmp(node->name, "be") != 0) return 0;
   if (equals_kword(kword(s), kAllOfThemWord)) return 0;
+  // "The menu is shown only when a cell is selected": the limited condition
+  // is what the sentence tells, and what it holds for is no topic set
+  // against others (셀이 선택되어 있을 때만 메뉴가 표시됩니다).
+  for (treenode *c = first_child(node); c != nullptr && c != s; c = c->next)
+    if (c != node && c->relation == ADVCL &&
+        is_one_of_kwords(fword(c), kOnlyIfEnding, kOnlyWhenEnding, kOnlyAfterEnding))
+      return 0;
   copy_kword(fword(s), kTopicParticle);
   return 1;
 }

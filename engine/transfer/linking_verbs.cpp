@@ -64,12 +64,23 @@ int choose_linking_verb(ParseNode *node) {
   // "The disk seems to be full": the infinitive is what seems so, a guess
   // (가득 찬 것 같다), never a purpose (차 있기 위해 보이다). "appear" also
   // shows up to do something ("a message appears to tell you"), so it is a
-  // guess only about a state or a thing done, or about the reader.
+  // guess only about a state or a thing done, or about the reader; a passive
+  // ("appears to be damaged") says a state too.
   ParseNode *toinf = complement == nullptr ? toinf_after_head(node) : nullptr;
+  // The parse may hang the infinitive of "seems to be locked" as an object.
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (toinf == nullptr && complement == nullptr && word_is(w, "seem") && cat_is(object, sym::INFCL)) {
+    move_child_role(node, object, sym::OBJ, sym::TOINF);
+    toinf = object;
+  }
   if (cat_is(toinf, sym::INFCL) &&
-      (word_is(w, "seem") || (word_is(w, "appear") && (test_indic(toinf, sym::PERFECT) || epred_is(toinf, "be") ||
-                                                       epred_is(subject, "you"))))) {
-    if (test_indic(toinf, sym::PERFECT)) apply_choice(node, kWho, "seem to have done", kExprSeemToPerfect);
+      (word_is(w, "seem") ||
+       (word_is(w, "appear") && (test_indic(toinf, sym::PERFECT) || test_indic(toinf, sym::PASSIV) ||
+                                 epred_is(toinf, "be") || epred_is(subject, "you"))))) {
+    // What a passive says is the state it left (손상된 것 같다, not 손상되는:
+    // being damaged now).
+    if (test_indic(toinf, sym::PERFECT) || test_indic(toinf, sym::PASSIV))
+      apply_choice(node, kWho, "seem to have done", kExprSeemToPerfect);
     else apply_choice(node, kWho, "seem to", kExprSeemTo);
     return 1;
   }

@@ -461,15 +461,24 @@ void choose_allow_you_to(ParseNode *node) {
 // negation); read word for word it gave 삭제하기 위해 허용되지 않다. The
 // reader goes unsaid as in the other messages to him; another person
 // allowed ("Guests are allowed to read the files") is the subject of the
-// ability. So is a thing allowed to act ("Signed scripts are allowed to
-// run": 서명된 스크립트가 실행될 수 있다).
+// ability. So is a thing allowed to act ("Files are allowed to differ": 파일이
+// 다를 수 있다), except a program or macro allowed to run: the reader runs
+// it, and Korean says what he can run (서명된 스크립트만 실행할 수 있다),
+// not that it can be run (실행될 수 있다).
 void choose_allowed_to(ParseNode *node) {
   ParseNode *toinf = toinf_after_head(node);
   if (toinf == nullptr || node->meaning_mark == kMeaningFinal || has_child_role(node, sym::SUBJ)) return;
   ParseNode *allowed = get_child_role(node, sym::OBJ);
   if (allowed == nullptr) return;
-  if (epred_is(allowed, "you")) unlink_child_role(node, allowed, sym::OBJ);
-  else move_child_role(node, allowed, sym::OBJ, sym::SUBJ);
+  if (epred_is(allowed, "you")) {
+    unlink_child_role(node, allowed, sym::OBJ);
+  } else if (!names_a_doer(allowed) && (epred_is(toinf, "run") || epred_is(toinf, "execute")) &&
+             !has_child_role(toinf, sym::OBJ)) {
+    unlink_child_role(node, allowed, sym::OBJ);
+    attach_child(toinf, sym::OBJ, allowed);
+  } else {
+    move_child_role(node, allowed, sym::OBJ, sym::SUBJ);
+  }
   set_indic(node, sym::PASSIV, false);
   if (test_indic(node, sym::NEG)) {
     set_indic(node, sym::NEG, false);  // the negation is in the expression's 없다
@@ -1965,9 +1974,13 @@ static int only_limits_clause(ParseNode *verb, ParseNode *holder, ParseNode *onl
     if (c->relation == sym::ADVCL && c->child->DINDEX > only->DINDEX &&
         (clause == nullptr || c->child->DINDEX < clause->DINDEX))
       clause = c->child;
-  // Clauses joined by "and" or "but" each keep their own ending.
+  // Clauses joined by "and" or "but" each keep their own ending. The parse
+  // chains the clauses after such a join to the first one, and the join
+  // later makes one 것 of them all, to which the limit's ending would not
+  // fit (것을 경우에만).
   if (clause == nullptr || clause->EFWORD == nullptr || (clause->POS != sym::VERB && clause->POS != sym::ADJ))
     return 0;
+  if (clause->next != nullptr && clause->next != verb) return 0;
   for (const ClauseLimit &limit : kLimits) {
     if (!word_is(clause->EFWORD->text, limit.connective)) continue;
     clause->FWORD = new_fword_cell(limit.ending);

@@ -4280,26 +4280,36 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
 }
 
 // An "only" before a condition or time clause limits the clause (경우에만,
-// 때만, 후에만), not the verb; a phrase between them keeps the limit. What
-// "is allowed to" do is what can be done, "seem to" and "appear to" are a
+// 때만, 후에만), not the verb; a phrase between them keeps the limit, and a
+// subject after the limited clause is no topic (메뉴가, not 메뉴는). What
+// "is allowed to" do is what can be done (a program allowed to run is one
+// the reader can run), "seem to" and "appear to" are a
 // guess (것 같다), and a thing that helps is of use (는 데 도움이 되다).
 TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"This page is only visible if the file is open.", "파일이 열려 있을 경우에만 이 페이지는 표시됩니다.\n"},
-      {"The menu is only shown when you select a cell.", "셀을 선택할 때만 메뉴는 표시됩니다.\n"},
+      {"This page is only visible if the file is open.", "파일이 열려 있을 경우에만 이 페이지가 표시됩니다.\n"},
+      {"The menu is only shown when you select a cell.", "셀을 선택할 때만 메뉴가 표시됩니다.\n"},
       {"Changes take effect only after the program is restarted.",
-       "프로그램이 다시 시작된 후에만 변경은 적용됩니다.\n"},
+       "프로그램이 다시 시작된 후에만 변경이 적용됩니다.\n"},
       {"Use this key only if you trust the sender.", "보낸 사람을 신뢰할 경우에만 이 키를 사용하십시오.\n"},
       {"The tool only changes the first line if the file is open.",
-       "파일이 열려 있을 경우에만 도구는 첫 번째 줄을 변경합니다.\n"},
-      {"Only signed scripts are allowed to run.", "서명된 스크립트만 실행될 수 있습니다.\n"},
-      {"Scripts are not allowed to run.", "스크립트는 실행될 수 없습니다.\n"},
+       "파일이 열려 있을 경우에만 도구가 첫 번째 줄을 변경합니다.\n"},
+      // A subject said before the limited clause stays the topic.
+      {"This setting is only used when saving.", "이 설정은 저장할 때만 사용됩니다.\n"},
+      {"Only signed scripts are allowed to run.", "서명된 스크립트만 실행할 수 있습니다.\n"},
+      {"Scripts are not allowed to run.", "스크립트를 실행할 수 없습니다.\n"},
+      {"Choose a folder where the scripts are allowed to execute.", "스크립트를 실행할 수 있는 폴더를 선택하십시오.\n"},
+      {"The values are allowed to differ.", "값은 다를 수 있습니다.\n"},
       {"Guests are allowed to read the files.", "게스트는 파일을 읽을 수 있습니다.\n"},
       {"The disk seems to be full.", "디스크는 가득 차 있는 것 같습니다.\n"},
       {"You appear to have deleted the folder.", "폴더를 삭제한 것 같습니다.\n"},
+      // A passive says the state it left; "seem" with an infinitive the
+      // parse hung as its object is the same guess.
+      {"The port appears to be blocked.", "포트는 차단된 것 같습니다.\n"},
+      {"The program seems to work.", "프로그램은 작동하는 것 같습니다.\n"},
       // A box that shows up to do something is no guess.
       {"A dialog appears to ask for a name.", "대화 상자가 이름을 요청하기 위해 표시됩니다.\n"},
       {"These tools help you to enter the names.", "이 도구는 이름을 입력하는 데 도움이 됩니다.\n"},
@@ -4307,6 +4317,18 @@ TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
       {"He helped me to find the file.", "그는 내가 파일을 찾는 것을 도왔습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// Conditions joined by "and" or "but" each keep their own ending: the join
+// makes one 것 of them, after which no limit's ending (을 경우에만) fits.
+TEST(TranslateCommandTest, OnlyLeavesJoinedConditions) {
+  const std::vector<std::string> inputs = {
+      "Values can only be edited if the box is checked, if the copy is not chosen, and if the cells are open.",
+      "Keys are stored only if they are typed by hand, but not when a script is used."};
+  check_each_line("translate --field computer", inputs, [](std::size_t, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find("것을 경우"), std::string::npos) << out;
+  });
 }
 
 // A hyphenated noun that no dictionary lists reads as its parts: a prefix, a
