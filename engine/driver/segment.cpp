@@ -440,14 +440,15 @@ bool is_statement_note(const std::string &inner, const std::string &korean) {
 
 // Whether a word of the Korean ends in a topic particle (or the modifier
 // ending spelled alike): a list of single words read so became a clause
-// (시간, 분은 두 번째 of "hour, minute, second").
+// (시간, 분은 두 번째 of "hour, minute, second"). The list's own "or"
+// (요소, 속성, 또는 바인딩) ends so too and marks no clause.
 bool has_topic_word(const std::string &korean) {
   std::size_t at = 0;
   while (at < korean.size()) {
     std::size_t end = korean.find(' ', at);
     if (end == std::string::npos) end = korean.size();
     std::string word = korean.substr(at, end - at);
-    if (ends_in(word, kNoteSubjectNeun) || ends_in(word, kNoteSubjectEun)) return true;
+    if (word != kNoteListOr && (ends_in(word, kNoteSubjectNeun) || ends_in(word, kNoteSubjectEun))) return true;
     at = end + 1;
   }
   return false;
