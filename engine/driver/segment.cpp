@@ -431,9 +431,16 @@ bool is_noun_phrase_note(const std::string &inner) {
 // Whether a note of four words or more was read as a statement with a
 // subject of its own: the first word of its Korean ends in a topic or
 // subject particle ("xxx represents the name": xxx는 이름을 나타냅니다).
-// Such a note is a sentence, not a noun phrase read as one.
+// Such a note is a sentence, not a noun phrase read as one. Its second
+// word is the verb agreeing with that one-word subject (represents,
+// stands); a list of nouns read with a verb in it ("kernel cache and
+// shared buffers": 커널은 버퍼를 캐시하고 공유했습니다) has none.
 bool is_statement_note(const std::string &inner, const std::string &korean) {
   if (word_count(inner.c_str()) < 4) return false;
+  std::size_t after = 0;
+  word_from(inner, 0, &after);
+  std::string verb = word_from(inner, after, &after);
+  if (verb.size() < 3 || verb.back() != 's' || verb[verb.size() - 2] == 's') return false;
   std::string first = korean.substr(0, korean.find(' '));
   return ends_in(first, kNoteSubjectNeun) || ends_in(first, kNoteSubjectEun) || ends_in(first, kNoteSubjectGa);
 }
