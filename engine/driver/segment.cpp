@@ -479,12 +479,14 @@ bool is_word_list(const std::string &inner) {
   return true;
 }
 
-// 1 for a note of one word of lower-case letters ("left").
+// 1 for a note of one word of lower-case letters ("left"). A past
+// participle ("disabled", "checked") names a state, no thing: read as a
+// noun it turns into another word (장애인).
 bool is_single_plain_word(const std::string &inner) {
   if (inner.empty()) return false;
   for (char c : inner)
     if (c < 'a' || c > 'z') return false;
-  return true;
+  return !(inner.size() > 3 && inner.compare(inner.size() - 2, 2, "ed") == 0);
 }
 
 // The Korean of a noun-phrase note read as a noun phrase: the part "the"
