@@ -3540,6 +3540,9 @@ TEST(TranslateCommandTest, CommonWordsNotLeftInEnglish) {
       {"The text is written from right to left.", "텍스트는 오른쪽에서 왼쪽으로 쓰입니다.\n"},
       {"The columns are sorted from top to bottom.", "열은 위에서 아래로 정렬됩니다.\n"},
       {"The windows are placed next to each other.", "창은 나란히 놓입니다.\n"},
+      {"The files are opened one after another.", "파일은 차례로 열립니다.\n"},
+      // a verb the dictionary knows keeps its clause beside a known adjective
+      {"You misplaced the file.", "파일을 잘못 배치했습니다.\n"},
       // "subject" has no verb sense in the dictionary: the noun stands
       {"Add a subject line to the message.", "메시지에 제목 줄을 추가하십시오.\n"},
       {"Set the margin (left) of the frame.", "프레임의 여백(왼쪽)을 설정하십시오.\n"},
