@@ -3531,6 +3531,10 @@ TEST(TranslateCommandTest, CommonWordsNotLeftInEnglish) {
   };
   const Case cases[] = {
       {"Pick another.", "다른 것을 고르십시오.\n"},
+      // indefinite, not the question words 어느 것 and 어느 쪽
+      {"Pick any.", "어떤 것을 고르십시오.\n"},
+      {"Use either.", "어느 한쪽을 사용하십시오.\n"},
+      {"Much of the text is lost.", "텍스트의 많은 부분은 분실됩니다.\n"},
       {"Use the down arrow key.", "아래쪽 화살표 키를 사용하십시오.\n"},
       {"Click the up button.", "위쪽 버튼을 클릭하십시오.\n"},
       // an adjective reading without Korean gives way to the known noun
