@@ -431,23 +431,31 @@ bool is_noun_phrase_note(const std::string &inner) {
 // Whether a note of four words or more was read as a statement with a
 // subject of its own: the first word of its Korean ends in a topic or
 // subject particle ("xxx represents the name": xxx는 이름을 나타냅니다).
-// Such a note is a sentence, not a noun phrase read as one.
+// Such a note is a sentence, not a noun phrase read as one. Its second
+// word is the verb agreeing with that one-word subject (represents,
+// stands); a list of nouns read with a verb in it ("kernel cache and
+// shared buffers": 커널은 버퍼를 캐시하고 공유했습니다) has none.
 bool is_statement_note(const std::string &inner, const std::string &korean) {
   if (word_count(inner.c_str()) < 4) return false;
+  std::size_t after = 0;
+  word_from(inner, 0, &after);
+  std::string verb = word_from(inner, after, &after);
+  if (verb.size() < 3 || verb.back() != 's' || verb[verb.size() - 2] == 's') return false;
   std::string first = korean.substr(0, korean.find(' '));
   return ends_in(first, kNoteSubjectNeun) || ends_in(first, kNoteSubjectEun) || ends_in(first, kNoteSubjectGa);
 }
 
 // Whether a word of the Korean ends in a topic particle (or the modifier
 // ending spelled alike): a list of single words read so became a clause
-// (시간, 분은 두 번째 of "hour, minute, second").
+// (시간, 분은 두 번째 of "hour, minute, second"). The list's own "or"
+// (요소, 속성, 또는 바인딩) ends so too and marks no clause.
 bool has_topic_word(const std::string &korean) {
   std::size_t at = 0;
   while (at < korean.size()) {
     std::size_t end = korean.find(' ', at);
     if (end == std::string::npos) end = korean.size();
     std::string word = korean.substr(at, end - at);
-    if (ends_in(word, kNoteSubjectNeun) || ends_in(word, kNoteSubjectEun)) return true;
+    if (word != kNoteListOr && (ends_in(word, kNoteSubjectNeun) || ends_in(word, kNoteSubjectEun))) return true;
     at = end + 1;
   }
   return false;
@@ -471,12 +479,14 @@ bool is_word_list(const std::string &inner) {
   return true;
 }
 
-// 1 for a note of one word of lower-case letters ("left").
+// 1 for a note of one word of lower-case letters ("left"). A past
+// participle ("disabled", "checked") names a state, no thing: read as a
+// noun it turns into another word (장애인).
 bool is_single_plain_word(const std::string &inner) {
   if (inner.empty()) return false;
   for (char c : inner)
     if (c < 'a' || c > 'z') return false;
-  return true;
+  return !(inner.size() > 3 && inner.compare(inner.size() - 2, 2, "ed") == 0);
 }
 
 // The Korean of a noun-phrase note read as a noun phrase: the part "the"

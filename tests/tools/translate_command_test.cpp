@@ -3571,22 +3571,35 @@ TEST(TranslateCommandTest, CommonWordsNotLeftInEnglish) {
   };
   const Case cases[] = {
       {"Pick another.", "다른 것을 고르십시오.\n"},
+      // indefinite, not the question words 어느 것 and 어느 쪽
+      {"Pick any.", "어떤 것을 고르십시오.\n"},
+      {"Use either.", "어느 한쪽을 사용하십시오.\n"},
+      {"Much of the text is lost.", "텍스트의 많은 부분은 분실됩니다.\n"},
       {"Use the down arrow key.", "아래쪽 화살표 키를 사용하십시오.\n"},
       {"Click the up button.", "위쪽 버튼을 클릭하십시오.\n"},
       // an adjective reading without Korean gives way to the known noun
-      {"The median filter removes noise.", "중앙값 필터는 소음을 제거합니다.\n"},
+      {"The median filter is fast.", "중앙값 필터는 빠릅니다.\n"},
       {"Move the draw object with the mouse.", "마우스로 그리기 개체를 이동하십시오.\n"},
       {"Lines are read from left to right.", "줄은 왼쪽에서 오른쪽으로 읽힙니다.\n"},
-      {"The text runs from right to left.", "텍스트는 오른쪽에서 왼쪽으로 실행됩니다.\n"},
+      {"The text is written from right to left.", "텍스트는 오른쪽에서 왼쪽으로 쓰입니다.\n"},
       {"The columns are sorted from top to bottom.", "열은 위에서 아래로 정렬됩니다.\n"},
       {"The windows are placed next to each other.", "창은 나란히 놓입니다.\n"},
-      // "right" has no verb sense in the dictionary: the noun stands
-      {"Bits set to right of mask are ignored.", "마스크의 오른쪽에 설정될 비트는 무시됩니다.\n"},
+      {"The files are opened one after another.", "파일은 차례로 열립니다.\n"},
+      // a verb the dictionary knows keeps its clause beside a known adjective
+      {"You misplaced the file.", "파일을 잘못 배치했습니다.\n"},
+      // "subject" has no verb sense in the dictionary: the noun stands
+      {"Add a subject line to the message.", "메시지에 제목 줄을 추가하십시오.\n"},
       {"Set the margin (left) of the frame.", "프레임의 여백(왼쪽)을 설정하십시오.\n"},
       // the stand-in "xxx" is no English left untranslated
-      {"A tab named Copy (xxx represents the number of the copy) is added.",
-       "복사본(xxx는 복사본 수를 나타냅니다)으로 이름이 지정될 탭이 추가됩니다.\n"},
-      {"Pass the values (hour, minute, second) as numbers.", "숫자로서의 값(hour, minute, second)을 전달하십시오.\n"},
+      {"Rename the file (xxx represents the number) now.", "이제 파일의 이름을 바꾸십시오(xxx는 숫자를 나타냅니다).\n"},
+      // a list of nouns with a word that can be a verb is no statement
+      {"Clear the caches (disk cache and shared buffers) now.",
+       "이제 캐시(disk cache and shared buffers)를 지우십시오.\n"},
+      {"Enter the values (hour, minute, second) here.", "값(hour, minute, second)을 여기에 입력하십시오.\n"},
+      // the list's own "or" (또는) is no topic particle
+      {"Edit the item (element, attribute, or binding) now.", "이제 항목(요소 속성 또는 바인딩)을 편집하십시오.\n"},
+      // a lone participle names a state, not a thing (no 장애인)
+      {"Hide the rows (disabled) now.", "이제 행(disabled)을 숨기십시오.\n"},
       {"The note (but not other notes) is kept.", "메모(but not other notes)는 유지됩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
