@@ -4359,7 +4359,7 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
       // Two clauses, each with its subject.
       {"The program saved the file, and the window now shows the new name.",
        "프로그램은 파일을 저장했고 창은 이제 새 이름을 표시합니다.\n"},
-      {"The report is short, but the table is long.", "보고서가 짧지만 표는 깁니다.\n"},
+      {"The report is short, but the table is long.", "보고서는 짧지만 표는 깁니다.\n"},
       {"The old file was removed, and the new file was saved.", "오래된 파일은 제거되었고 새 파일은 저장되었습니다.\n"},
       // A second verb phrase shares the subject, a modal and a passive one too.
       {"The tool saves the file, and can also print it.", "도구는 파일을 저장하고 또한 인쇄할 수 있습니다.\n"},
