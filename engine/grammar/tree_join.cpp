@@ -323,7 +323,7 @@ int holds_chain(const ParseNode *tree, int depth) {
 // sentence with -고, -지만 or -거나; a second verb phrase without a subject
 // shares the first one's. The commands of an instruction are joined above.
 // Returns the coordination node, or null when the pair is not such.
-ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNode *second, int position) {
+ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNode *second, int position, int end) {
   // The first is a statement, or still the verb phrase of one that says
   // what its topic does ("Saves the file").
   const int statement = (root->CAT == sym::SENT && root->FUNC == sym::DECL) ||
@@ -333,6 +333,12 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
       second->next != nullptr || !mark(position - 1, 229))
     return nullptr;
   if (second->POS != sym::VERB && second->POS != sym::ADJ) return nullptr;
+  // ", so" after the second states what both lead to: it opens a sentence
+  // of its own (그래서), which a coordination before it would take in as
+  // one more conjunct with 그래서 in its middle.
+  // (The segment may end before its comma or with it.)
+  const int comma = mark(end, 229) ? end : end + 1;
+  if (mark(comma, 229) && dict_is(first(comma + 1), "so")) return nullptr;
   // A later segment already hung inside either tree would fall outside the
   // words the coordination says it covers.
   if (holds_chain(root, 0) || holds_chain(second, 0)) return nullptr;
@@ -362,6 +368,11 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   // read as the subject: the second verb phrase has nothing to share.
   ParseNode *subject = get_child_role(root, sym::SUBJ);
   if (predicate && test_indic(root, sym::PASSIV)) return nullptr;
+  // "The page lets you enter a date, and checks it": what the reader can do
+  // through the subject (이 페이지를 통해 ... 입력할 수 있습니다) needs the
+  // subject in its own clause; shared, it was read word for word (입력할
+  // 사용자를 활성화하고).
+  if (predicate && epred_is(get_child_role(root, sym::OBJ), "you")) return nullptr;
   // A clause that the join put inside the first (a clause of "that")
   // coordinates there.
   if (clause && host != nullptr && host != root) return nullptr;
@@ -413,7 +424,7 @@ void join_segment_trees(SegmentRecord *segment) {
       if (r->tree == nullptr) continue;
       ParseNode *n = find_join_node(c, t, r->tree);
       if (n == nullptr) {
-        if (ParseNode *joined = coordinate_statements(r->tree, nullptr, copy_parse_tree(t), js->start)) {
+        if (ParseNode *joined = coordinate_statements(r->tree, nullptr, copy_parse_tree(t), js->start, js->end)) {
           joined->LENGTH = js->end - host_span->start + 1;
           r->tree = joined;
           continue;
@@ -428,7 +439,7 @@ void join_segment_trees(SegmentRecord *segment) {
       ParseNode *joined = nullptr;
       if (want == sym::SENT && n == r->tree) joined = coordinate_at_connective(n, copy, js->start);
       if (joined == nullptr && c == sym::VP && n == r->tree) joined = coordinate_commands(n, copy, js->start);
-      if (joined == nullptr) joined = coordinate_statements(r->tree, n, copy, js->start);
+      if (joined == nullptr) joined = coordinate_statements(r->tree, n, copy, js->start, js->end);
       if (joined != nullptr) {
         // One coordination now holds both segments: its tree covers every
         // word from the host's first to the joined segment's last.

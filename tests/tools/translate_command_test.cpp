@@ -4366,6 +4366,14 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
       {"Both handles are locked together, and can only be moved at once.",
        "핸들은 함께 잠겨 있고 오직 즉시 이동할 수 있습니다.\n"},
       {"The tool opened the file, and is now saving it.", "도구는 파일을 열고 이제 저장하고 있습니다.\n"},
+      // What the reader can do through the subject keeps its own sentence:
+      // shared, "lets you" was read word for word.
+      {"The page lets you enter a date, and shows the calendar.",
+       "페이지를 통해 날짜를 입력할 수 있습니다. 그리고 그것은 달력을 표시합니다.\n"},
+      // ", so" after the second opens a sentence of its own, and the two
+      // before it stay apart rather than take 그래서 into their middle.
+      {"The box is checked, but the list is empty, so the name is not shown.",
+       "상자는 선택되어 있습니다. 그러나 목록은 비어 있습니다. 그래서 이름은 표시되지 않습니다.\n"},
       // Subjectless descriptions join the same way, "or" with -거나, after a
       // clause inside the first as well.
       {"Starts a routine after a fault occurs, or resumes the program.",
