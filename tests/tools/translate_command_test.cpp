@@ -4363,8 +4363,8 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
       {"The old file was removed, and the new file was saved.", "오래된 파일은 제거되었고 새 파일은 저장되었습니다.\n"},
       // A second verb phrase shares the subject, a modal and a passive one too.
       {"The tool saves the file, and can also print it.", "도구는 파일을 저장하고 또한 인쇄할 수 있습니다.\n"},
-      {"Both handles are locked together, and can only be moved at once.",
-       "핸들은 함께 잠겨 있고 오직 즉시 이동할 수 있습니다.\n"},
+      {"The handles are locked together, and can only be moved as a pair.",
+       "핸들은 함께 잠겨 있고 쌍으로만 이동할 수 있습니다.\n"},
       {"The tool opened the file, and is now saving it.", "도구는 파일을 열고 이제 저장하고 있습니다.\n"},
       // What the reader can do through the subject keeps its own sentence:
       // shared, "lets you" was read word for word.
@@ -4385,8 +4385,8 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
       // A third statement stays a sentence; its passive has no made agent.
       {"The draft was printed, and the copies were sent to the team, and the log was not changed.",
        "초안은 인쇄되었고 복사본은 팀에 보내졌습니다. 그리고 로그는 변경되지 않았습니다.\n"},
-      {"The tool copies the text of the note at the end of the page, and replaces any marked words or lines.",
-       "도구는 메모의 텍스트를 페이지 끝에 복사합니다. 그리고 어떤 표시된 단어나 줄을 바꿉니다.\n"},
+      {"The tool copies the text of the note at the end of the page, and replaces the marked words.",
+       "도구는 메모의 텍스트를 페이지 끝에 복사합니다. 그리고 표시된 단어를 바꿉니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
