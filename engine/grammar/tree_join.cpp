@@ -372,7 +372,10 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   // through the subject (이 페이지를 통해 ... 입력할 수 있습니다) needs the
   // subject in its own clause; shared, it was read word for word (입력할
   // 사용자를 활성화하고).
-  if (predicate && epred_is(get_child_role(root, sym::OBJ), "you")) return nullptr;
+  const ParseNode *reader = get_child_role(root, sym::OBJ);
+  if (predicate && epred_is(reader, "you") &&
+      (has_child_role(reader, sym::TOINF) || has_child_role(root, sym::OCOMP)))
+    return nullptr;
   // A clause that the join put inside the first (a clause of "that")
   // coordinates there.
   if (clause && host != nullptr && host != root) return nullptr;
