@@ -141,8 +141,17 @@ bool keeps_own_past(const treenode *n) {
 // it. 기 때문에 is none of them, unlike the other 기-endings: a cause
 // states its own time ("Because he came, we started": 그가 왔기 때문에),
 // while 을 때까지 is one, as 을 때 is ("until he came": 올 때까지).
+// Two clauses joined by -고 that share their subject are one stretch of
+// time ("He opened the file and closed it": 열고 닫았습니다). A first
+// clause with a subject of its own says its own past: 그는 파일을 열었고
+// 그녀는 닫았습니다, where 열고 would leave his opening without a time.
+bool past_clause_with_own_subject(treenode *n) {
+  return n->relation == CMODS && is_plus(n, PAST) && equals_kword(fword(n), kPredicateConnective) &&
+         find_child_relation(n, SUBJ) != nullptr;
+}
+
 bool connective_keeps_tense(treenode *n) {
-  if (equals_kword(fword(n), kAdvclEnding4)) return false;
+  if (equals_kword(fword(n), kAdvclEnding4) || past_clause_with_own_subject(n)) return false;
   return particle_keeps_tense(n) != 0 || equals_kword(fword(n), kUntilEnding);
 }
 

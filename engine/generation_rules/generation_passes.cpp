@@ -80,7 +80,10 @@ bool keeps_subject(treenode *node, treenode *s) {
   if (existence && position(node) < position(s) && is_plus(node, INV)) return true;
   if (cat(node) == SUBCL || node->relation == ADJUNCT) return true;
   if (node->relation == COMP && equals_kword(fword(node), kCompAdjEnding)) return true;
-  return equals_kword(fword(node), kAdvclEnding3) != 0;
+  // A concessive clause keeps 이/가 (비가 왔지만 우리는 나갔다); two
+  // statements set against each other by "but" are both topics (상자는
+  // 선택되어 있지만 목록은 비어 있습니다).
+  return equals_kword(fword(node), kAdvclEnding3) != 0 && node->relation != CMODS;
 }
 
 MorphRec *last_morph_of(treenode *node) {

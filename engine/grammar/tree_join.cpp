@@ -377,7 +377,7 @@ int holds_chain(const ParseNode *tree, int depth) {
 // sentence with -고, -지만 or -거나; a second verb phrase without a subject
 // shares the first one's. The commands of an instruction are joined above.
 // Returns the coordination node, or null when the pair is not such.
-ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNode *second, int position) {
+ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNode *second, int position, int end) {
   // The first is a statement, or still the verb phrase of one that says
   // what its topic does ("Saves the file").
   const int statement = (root->CAT == sym::SENT && root->FUNC == sym::DECL) ||
@@ -387,6 +387,12 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
       second->next != nullptr || !mark(position - 1, 229))
     return nullptr;
   if (second->POS != sym::VERB && second->POS != sym::ADJ) return nullptr;
+  // ", so" after the second states what both lead to: it opens a sentence
+  // of its own (그래서), which a coordination before it would take in as
+  // one more conjunct with 그래서 in its middle.
+  // (The segment may end before its comma or with it.)
+  const int comma = mark(end, 229) ? end : end + 1;
+  if (mark(comma, 229) && dict_is(first(comma + 1), "so")) return nullptr;
   // A later segment already hung inside either tree would fall outside the
   // words the coordination says it covers.
   if (holds_chain(root, 0) || holds_chain(second, 0)) return nullptr;
@@ -416,6 +422,14 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   // read as the subject: the second verb phrase has nothing to share.
   ParseNode *subject = get_child_role(root, sym::SUBJ);
   if (predicate && test_indic(root, sym::PASSIV)) return nullptr;
+  // "The page lets you enter a date, and checks it": what the reader can do
+  // through the subject (이 페이지를 통해 ... 입력할 수 있습니다) needs the
+  // subject in its own clause; shared, it was read word for word (입력할
+  // 사용자를 활성화하고).
+  const ParseNode *reader = get_child_role(root, sym::OBJ);
+  if (predicate && epred_is(reader, "you") &&
+      (has_child_role(reader, sym::TOINF) || has_child_role(root, sym::OCOMP)))
+    return nullptr;
   // A clause that the join put inside the first (a clause of "that")
   // coordinates there.
   if (clause && host != nullptr && host != root) return nullptr;
@@ -498,7 +512,7 @@ void join_segment_trees(SegmentRecord *segment) {
         continue;
       }
       if (n == nullptr) {
-        if (ParseNode *statements = coordinate_statements(r->tree, nullptr, copy_parse_tree(t), js->start)) {
+        if (ParseNode *statements = coordinate_statements(r->tree, nullptr, copy_parse_tree(t), js->start, js->end)) {
           statements->LENGTH = js->end - host_span->start + 1;
           r->tree = statements;
           continue;
@@ -510,7 +524,7 @@ void join_segment_trees(SegmentRecord *segment) {
       while (m->next != nullptr) m = m->next;
       ParseNode *copy = copy_parse_tree(t);
       if (copy->CAT == sym::VP && m->CAT == sym::SENT) copy->FUNC = m->FUNC;
-      if (ParseNode *statements = coordinate_statements(r->tree, n, copy, js->start)) {
+      if (ParseNode *statements = coordinate_statements(r->tree, n, copy, js->start, js->end)) {
         // One coordination now holds both segments: its tree covers every
         // word from the host's first to the joined segment's last.
         statements->LENGTH = js->end - host_span->start + 1;

@@ -128,8 +128,8 @@ TEST(ShapingSentencesTest, SentencesInKorean) {
       {"if-any-before-its-noun", "Close the file if any errors occur.", "어떤 오류가 발생하면 파일을 닫으십시오.\n"},
       // Two sentences joined by "and" or "but" after a comma: one sentence,
       // the first clause ending in -고 or -지만.
-      {"and-between-clauses", "He opened the file, and she closed it.", "그는 파일을 열고 그녀는 닫았습니다.\n"},
-      {"but-between-clauses", "I tried, but it failed.", "내가 시도했지만 그것은 실패했습니다.\n"},
+      {"and-between-clauses", "He opened the file, and she closed it.", "그는 파일을 열었고 그녀는 닫았습니다.\n"},
+      {"but-between-clauses", "I tried, but it failed.", "나는 시도했지만 그것은 실패했습니다.\n"},
       {"negated-copula", "He is not a teacher.", "그는 교사가 아닙니다.\n"},
       {"any-file-under-negation", "I did not find any file.", "나는 아무 파일도 찾지 않았습니다.\n"},
       {"anybody-under-negation", "I did not see anybody.", "나는 아무도 보지 않았습니다.\n"},

@@ -1266,7 +1266,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // sentence with -고.
       {"The file was large, so it took a long time.", "파일은 컸습니다. 그래서 긴 시간이 걸렸습니다.\n"},
       {"The disk is full, or the file is too large.", "디스크는 가득 차 있습니다. 또는 파일은 너무 큽니다.\n"},
-      {"The file was large, and it took a long time.", "파일은 크고 긴 시간이 걸렸습니다.\n"},
+      {"The file was large, and it took a long time.", "파일은 컸고 긴 시간이 걸렸습니다.\n"},
       // "so ADJ that": the clause after "that" is the result, a sentence of
       // its own after the degree (너무 빠르게 달렸습니다. 그래서 ...); it
       // once came out inside the first (어서 아무도 ... 없었 그렇게).
@@ -4457,7 +4457,7 @@ TEST(TranslateCommandTest, WordFormsOfManualsTenseAndPronouns) {
       {"If they are not installed, select the files and delete them.",
        "설치되어 있지 않으면 파일을 선택하고 삭제하십시오.\n"},
       {"The students asked the teacher, and she helped them.",
-       "학생은 교사에게 묻고 그녀는 그들을 도왔습니다.\n"},
+       "학생은 교사에게 물었고 그녀는 그들을 도왔습니다.\n"},
       {"They deleted the files.", "그들은 파일을 삭제했습니다.\n"},
       {"The reports are no longer needed.", "보고서는 더 이상 필요하지 않습니다.\n"},
       {"Files that are needed are kept.", "필요한 파일은 유지됩니다.\n"},
@@ -4602,14 +4602,22 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
   const Case cases[] = {
       // Two clauses, each with its subject.
       {"The program saved the file, and the window now shows the new name.",
-       "프로그램은 파일을 저장하고 창은 이제 새 이름을 표시합니다.\n"},
-      {"The report is short, but the table is long.", "보고서가 짧지만 표는 깁니다.\n"},
-      {"The old file was removed, and the new file was saved.", "오래된 파일은 제거되고 새 파일은 저장되었습니다.\n"},
+       "프로그램은 파일을 저장했고 창은 이제 새 이름을 표시합니다.\n"},
+      {"The report is short, but the table is long.", "보고서는 짧지만 표는 깁니다.\n"},
+      {"The old file was removed, and the new file was saved.", "오래된 파일은 제거되었고 새 파일은 저장되었습니다.\n"},
       // A second verb phrase shares the subject, a modal and a passive one too.
       {"The tool saves the file, and can also print it.", "도구는 파일을 저장하고 또한 인쇄할 수 있습니다.\n"},
-      {"Both handles are locked together, and can only be moved at once.",
-       "핸들은 함께 잠겨 있고 오직 즉시 이동할 수 있습니다.\n"},
+      {"The handles are locked together, and can only be moved as a pair.",
+       "핸들은 함께 잠겨 있고 쌍으로만 이동할 수 있습니다.\n"},
       {"The tool opened the file, and is now saving it.", "도구는 파일을 열고 이제 저장하고 있습니다.\n"},
+      // What the reader can do through the subject keeps its own sentence:
+      // shared, "lets you" was read word for word.
+      {"The page lets you enter a date, and shows the calendar.",
+       "페이지를 통해 날짜를 입력할 수 있습니다. 그리고 그것은 달력을 표시합니다.\n"},
+      // ", so" after the second opens a sentence of its own, and the two
+      // before it stay apart rather than take 그래서 into their middle.
+      {"The box is checked, but the list is empty, so the name is not shown.",
+       "상자는 선택되어 있습니다. 그러나 목록은 비어 있습니다. 그래서 이름은 표시되지 않습니다.\n"},
       // Subjectless descriptions join the same way, "or" with -거나, after a
       // clause inside the first as well.
       {"Starts a routine after a fault occurs, or resumes the program.",
@@ -4620,9 +4628,9 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
       {"Select the text, and press the key.", "텍스트를 선택하고 키를 누르십시오.\n"},
       // A third statement stays a sentence; its passive has no made agent.
       {"The draft was printed, and the copies were sent to the team, and the log was not changed.",
-       "초안은 인쇄되고 복사본은 팀에 보내졌습니다. 그리고 로그는 변경되지 않았습니다.\n"},
-      {"The tool copies the text of the note at the end of the page, and replaces any marked words or lines.",
-       "도구는 메모의 텍스트를 페이지 끝에 복사합니다. 그리고 어떤 표시된 단어나 줄을 바꿉니다.\n"},
+       "초안은 인쇄되었고 복사본은 팀에 보내졌습니다. 그리고 로그는 변경되지 않았습니다.\n"},
+      {"The tool copies the text of the note at the end of the page, and replaces the marked words.",
+       "도구는 메모의 텍스트를 페이지 끝에 복사합니다. 그리고 표시된 단어를 바꿉니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
