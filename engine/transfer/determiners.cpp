@@ -312,6 +312,10 @@ static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
                      : !((r == sym::SUBJ || r == sym::OBJ) && (parent->POS == sym::VERB || parent->POS == sym::ADJ)))
     return 0;
   if (r == sym::OBJ && find_child_relation(parent, sym::OCOMP) != nullptr) return 0;
+  // In a relative clause without a subject of its own the noun it describes
+  // is the doer; with the object unsaid that noun would read as the object
+  // ("the name that will replace it": 바꿀 이름, the name to be changed).
+  if (r == sym::OBJ && parent->relation == sym::RELCL && find_child_relation(parent, sym::SUBJ) == nullptr) return 0;
   // The sentence may be cut into units ("The files are large, but they
   // are compressed"): the noun is sought in all of them.
   treenode *top = parent;

@@ -4294,7 +4294,11 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
   const Case cases[] = {
       {"Select the report to print it.", "인쇄하려면 보고서를 선택하십시오.\n"},
       {"Keep the key so that you can use it again.", "다시 사용할 수 있도록 키를 유지하십시오.\n"},
-      {"Lists the old name and the name that will replace it.", "오래된 이름과 바꿀 이름을 나열합니다.\n"},
+      {"Open the file in the folder where you saved it.", "저장한 폴더에 있는 파일을 여십시오.\n"},
+      // A relative clause whose subject is the noun it describes keeps its
+      // object: 만든 프로그램 alone would be a program someone made.
+      {"If the report is open, close the program that created it.",
+       "보고서가 열려 있으면 그것을 만든 프로그램을 닫으십시오.\n"},
       {"Select the rows and drag them into the table.", "행을 선택하고 표로 끄십시오.\n"},
       // Nothing before it names the thing: a person is no such thing, nor
       // is a noun only after it.
