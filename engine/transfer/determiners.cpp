@@ -287,6 +287,26 @@ static int compare_with_owner(treenode *head, treenode *that) {
   return 1;
 }
 
+// 1 when `node` has an "as" phrase (an idiom's slot has no "as" left,
+// only its 으로).
+static int has_as_phrase(const treenode *node) {
+  for (const treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node && c->relation == sym::ADJUNCT &&
+        (std::strcmp(c->etext, "as") == 0 || ends_with_kword(c->particle, kAdjunctParticle1)))
+      return 1;
+  return 0;
+}
+
+// 1 when the verb says what its object is taken for ("think of it as a
+// draft": 초안으로; the parse may hang the phrase on the object): without
+// the object Korean has nothing the 으로 phrase describes, where "save it
+// as a draft" (초안으로 저장) still reads whole.
+static int regards_object_as(const treenode *verb, const treenode *object) {
+  static const char *const kRegard[] = {"think_of", "regard", "refer",  "refer_to", "consider", "view",   "see",
+                                        "describe", "treat",  "know",   "define",   "classify", "accept", "recognize"};
+  return in_list(verb->name, kRegard) && (has_as_phrase(verb) || has_as_phrase(object));
+}
+
 // "they", "them" or "their" that stands for things named in the same
 // sentence: Korean leaves it unsaid (파일을 선택하고 삭제하십시오, 입력을
 // 정렬합니다), for 그들 is said of people and 그것들 is not written. A
@@ -311,7 +331,8 @@ static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
   if (r == sym::POSS ? parent->POS != sym::NOUN
                      : !((r == sym::SUBJ || r == sym::OBJ) && (parent->POS == sym::VERB || parent->POS == sym::ADJ)))
     return 0;
-  if (r == sym::OBJ && find_child_relation(parent, sym::OCOMP) != nullptr) return 0;
+  if (r == sym::OBJ && (find_child_relation(parent, sym::OCOMP) != nullptr || regards_object_as(parent, pronoun)))
+    return 0;
   // In a relative clause without a subject of its own the noun it describes
   // is the doer; with the object unsaid that noun would read as the object
   // ("the name that will replace it": 바꿀 이름, the name to be changed).

@@ -4295,6 +4295,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       {"Select the report to print it.", "인쇄하려면 보고서를 선택하십시오.\n"},
       {"Keep the key so that you can use it again.", "다시 사용할 수 있도록 키를 유지하십시오.\n"},
       {"Open the file in the folder where you saved it.", "저장한 폴더에 있는 파일을 여십시오.\n"},
+      {"If the file is old, save it as a draft.", "파일이 오래되었으면 초안으로 저장하십시오.\n"},
       // A relative clause whose subject is the noun it describes keeps its
       // object: 만든 프로그램 alone would be a program someone made.
       {"If the report is open, close the program that created it.",
@@ -4315,6 +4316,14 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       {"Save the file in the same folder as that of the report.", "보고서와 같은 폴더에 파일을 저장하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+  // A verb that says what its object is taken for keeps the object: 초안으로
+  // 여기십시오 alone says of nothing that it is a draft. "save it as" does
+  // not take it for anything.
+  const char *const taken_as[] = {"If the file is old, regard it as a draft.",
+                                  "When the report is ready, refer to it as the final copy.",
+                                  "If the list is short, think of it as a draft."};
+  check_each_line("translate --field computer", std::vector<std::string>(std::begin(taken_as), std::end(taken_as)),
+                  [](std::size_t, const std::string &out) { EXPECT_NE(out.find("그것을"), std::string::npos) << out; });
   // Outside software text the subject after a condition stays.
   const Case general[] = {
       {"If the list is empty, it returns the first value.", "목록이 비어 있으면 그것은 첫 번째 값을 반환합니다.\n"},
