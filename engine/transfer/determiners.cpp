@@ -243,7 +243,10 @@ static int drop_possessive_its(treenode *noun, treenode *its) {
     copy_field(own->key, word);
     MOVE_CHILD(noun, sym::ARTMODS, own->relation, own);
     own->POS = own->CAT = sym::DET;
-  } else if (others == 0 && std::strcmp(noun->etext, "of") == 0) {
+  } else if (others == 0 && std::strcmp(noun->etext, "of") == 0 && noun->parent != nullptr &&
+             noun->parent->POS == sym::NOUN) {
+    // After a word of quantity ("most of its days") the noun stays bare
+    // (날 대부분): 해당 날 would read as the one day in question.
     copy_kword(word, kPossessorThingInQuestion);
     add_child(noun, sym::ARTMODS, make_treenode(word, sym::ARTMODS, sym::DET, sym::DET));
   }
