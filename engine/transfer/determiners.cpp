@@ -267,7 +267,14 @@ static int is_unsaid_it(treenode *parent, treenode *pronoun, const treenode *ant
   // would read 그것에 의해.
   if (pronoun->DINDEX <= 0) return pronoun->relation == sym::SUBJ && tree_feature(parent, sym::PASSIV) == 1;
   if (pronoun->relation == sym::OBJ) return antecedent != nullptr;
-  if (parent->parent != nullptr && parent->parent->POS == sym::VERB) return antecedent != nullptr;
+  if (parent->parent != nullptr && parent->parent->POS == sym::VERB) {
+    // The clause comes after the subject of the verb it is under: without
+    // a subject of its own it reads as said of that one ("He bought a car
+    // because it was cheap": 그는 저렴했기 때문에). It goes where that
+    // subject is the thing itself or is not there.
+    const treenode *subject = find_child_relation(parent->parent, sym::SUBJ);
+    return antecedent != nullptr && (subject == nullptr || subject == antecedent);
+  }
   return field_code == kFieldComputer && has_fronted_condition(parent);
 }
 

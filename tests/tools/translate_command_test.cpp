@@ -4325,9 +4325,15 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
                                   "If the list is short, think of it as a draft."};
   check_each_line("translate --field computer", std::vector<std::string>(std::begin(taken_as), std::end(taken_as)),
                   [](std::size_t, const std::string &out) { EXPECT_NE(out.find("그것을"), std::string::npos) << out; });
-  // Outside software text the subject after a condition stays.
+  // Outside software text the subject of a main clause after a condition
+  // stays; the subject of the clause goes where the thing is the subject
+  // of the verb it is under.
   const Case general[] = {
       {"If the list is empty, it returns the first value.", "목록이 비어 있으면 그것은 첫 번째 값을 반환합니다.\n"},
+      // A clause said after another subject would be said of it: 그는
+      // 저렴했기 때문에 is about him.
+      {"He bought a car because it was cheap.", "그것이 저렴했기 때문에 그는 자동차를 샀습니다.\n"},
+      {"The window closes when it loses focus.", "포커스를 잃으면 창은 닫힙니다.\n"},
   };
   expect_translations("translate", general);
 }
