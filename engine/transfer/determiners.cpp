@@ -343,10 +343,14 @@ static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
     return 0;
   if (r == sym::OBJ && (find_child_relation(parent, sym::OCOMP) != nullptr || regards_object_as(parent, pronoun)))
     return 0;
-  // In a relative clause without a subject of its own the noun it describes
-  // is the doer; with the object unsaid that noun would read as the object
-  // ("the name that will replace it": 바꿀 이름, the name to be changed).
-  if (r == sym::OBJ && parent->relation == sym::RELCL && find_child_relation(parent, sym::SUBJ) == nullptr) return 0;
+  // In an active relative clause without a subject of its own the noun it
+  // describes is the doer; with the object unsaid that noun would read as
+  // the object ("the name that will replace it": 바꿀 이름, the name to be
+  // changed). The object of a passive one is what the English says first
+  // ("the order in which they were created": 만들어진 순서).
+  if (r == sym::OBJ && parent->relation == sym::RELCL && find_child_relation(parent, sym::SUBJ) == nullptr &&
+      tree_feature(parent, sym::PASSIV) != 1)
+    return 0;
   // The sentence may be cut into units ("The files are large, but they
   // are compressed"): the noun is sought in all of them.
   treenode *top = parent;
