@@ -243,7 +243,10 @@ static int drop_possessive_its(treenode *noun, treenode *its) {
     copy_field(own->key, word);
     MOVE_CHILD(noun, sym::ARTMODS, own->relation, own);
     own->POS = own->CAT = sym::DET;
-  } else if (others == 0 && std::strcmp(noun->etext, "of") == 0) {
+  } else if (others == 0 && std::strcmp(noun->etext, "of") == 0 && noun->parent != nullptr &&
+             noun->parent->POS == sym::NOUN) {
+    // After a word of quantity ("most of its days") the noun stays bare
+    // (날 대부분): 해당 날 would read as the one day in question.
     copy_kword(word, kPossessorThingInQuestion);
     add_child(noun, sym::ARTMODS, make_treenode(word, sym::ARTMODS, sym::DET, sym::DET));
   }
@@ -264,7 +267,14 @@ static int is_unsaid_it(treenode *parent, treenode *pronoun, const treenode *ant
   // would read 그것에 의해.
   if (pronoun->DINDEX <= 0) return pronoun->relation == sym::SUBJ && tree_feature(parent, sym::PASSIV) == 1;
   if (pronoun->relation == sym::OBJ) return antecedent != nullptr;
-  if (parent->parent != nullptr && parent->parent->POS == sym::VERB) return antecedent != nullptr;
+  if (parent->parent != nullptr && parent->parent->POS == sym::VERB) {
+    // The clause comes after the subject of the verb it is under: without
+    // a subject of its own it reads as said of that one ("He bought a car
+    // because it was cheap": 그는 저렴했기 때문에). It goes where that
+    // subject is the thing itself or is not there.
+    const treenode *subject = find_child_relation(parent->parent, sym::SUBJ);
+    return antecedent != nullptr && (subject == nullptr || subject == antecedent);
+  }
   return field_code == kFieldComputer && has_fronted_condition(parent);
 }
 
@@ -285,6 +295,26 @@ static int compare_with_owner(treenode *head, treenode *that) {
   copy_kword(owner->particle, kComparedWithParticle);
   transfer_trace(" that of %s: the owner compared\n", owner->name);
   return 1;
+}
+
+// 1 when `node` has an "as" phrase (an idiom's slot has no "as" left,
+// only its 으로).
+static int has_as_phrase(const treenode *node) {
+  for (const treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node && c->relation == sym::ADJUNCT &&
+        (std::strcmp(c->etext, "as") == 0 || ends_with_kword(c->particle, kAdjunctParticle1)))
+      return 1;
+  return 0;
+}
+
+// 1 when the verb says what its object is taken for ("think of it as a
+// draft": 초안으로; the parse may hang the phrase on the object): without
+// the object Korean has nothing the 으로 phrase describes, where "save it
+// as a draft" (초안으로 저장) still reads whole.
+static int regards_object_as(const treenode *verb, const treenode *object) {
+  static const char *const kRegard[] = {"think_of", "regard", "refer",  "refer_to", "consider", "view",   "see",
+                                        "describe", "treat",  "know",   "define",   "classify", "accept", "recognize"};
+  return in_list(verb->name, kRegard) && (has_as_phrase(verb) || has_as_phrase(object));
 }
 
 // "they", "them" or "their" that stands for things named in the same
@@ -311,7 +341,16 @@ static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
   if (r == sym::POSS ? parent->POS != sym::NOUN
                      : !((r == sym::SUBJ || r == sym::OBJ) && (parent->POS == sym::VERB || parent->POS == sym::ADJ)))
     return 0;
-  if (r == sym::OBJ && find_child_relation(parent, sym::OCOMP) != nullptr) return 0;
+  if (r == sym::OBJ && (find_child_relation(parent, sym::OCOMP) != nullptr || regards_object_as(parent, pronoun)))
+    return 0;
+  // In an active relative clause without a subject of its own the noun it
+  // describes is the doer; with the object unsaid that noun would read as
+  // the object ("the name that will replace it": 바꿀 이름, the name to be
+  // changed). The object of a passive one is what the English says first
+  // ("the order in which they were created": 만들어진 순서).
+  if (r == sym::OBJ && parent->relation == sym::RELCL && find_child_relation(parent, sym::SUBJ) == nullptr &&
+      tree_feature(parent, sym::PASSIV) != 1)
+    return 0;
   // The sentence may be cut into units ("The files are large, but they
   // are compressed"): the noun is sought in all of them.
   treenode *top = parent;

@@ -4506,7 +4506,12 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
   const Case cases[] = {
       {"Select the report to print it.", "인쇄하려면 보고서를 선택하십시오.\n"},
       {"Keep the key so that you can use it again.", "다시 사용할 수 있도록 키를 유지하십시오.\n"},
-      {"Lists the old name and the name that will replace it.", "오래된 이름과 바꿀 이름을 나열합니다.\n"},
+      {"Open the file in the folder where you saved it.", "저장한 폴더에 있는 파일을 여십시오.\n"},
+      {"If the file is old, save it as a draft.", "파일이 오래되었으면 초안으로 저장하십시오.\n"},
+      // A relative clause whose subject is the noun it describes keeps its
+      // object: 만든 프로그램 alone would be a program someone made.
+      {"If the report is open, close the program that created it.",
+       "보고서가 열려 있으면 그것을 만든 프로그램을 닫으십시오.\n"},
       {"Select the rows and drag them into the table.", "행을 선택하고 표로 끄십시오.\n"},
       // Nothing before it names the thing: a person is no such thing, nor
       // is a noun only after it.
@@ -4520,12 +4525,27 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       {"The program closes its window.", "프로그램은 창을 닫습니다.\n"},
       {"Each tab keeps its own color.", "탭은 자체 색상을 유지합니다.\n"},
       {"Compare the value with the sum of its group.", "해당 그룹의 합계와 값을 비교하십시오.\n"},
+      {"Most of its pages are empty.", "페이지 대부분은 비어 있습니다.\n"},
       {"Save the file in the same folder as that of the report.", "보고서와 같은 폴더에 파일을 저장하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
-  // Outside software text the subject after a condition stays.
+  // A verb that says what its object is taken for keeps the object: 초안으로
+  // 여기십시오 alone says of nothing that it is a draft. "save it as" does
+  // not take it for anything.
+  const char *const taken_as[] = {"If the file is old, regard it as a draft.",
+                                  "When the report is ready, refer to it as the final copy.",
+                                  "If the list is short, think of it as a draft."};
+  check_each_line("translate --field computer", std::vector<std::string>(std::begin(taken_as), std::end(taken_as)),
+                  [](std::size_t, const std::string &out) { EXPECT_NE(out.find("그것을"), std::string::npos) << out; });
+  // Outside software text the subject of a main clause after a condition
+  // stays; the subject of the clause goes where the thing is the subject
+  // of the verb it is under.
   const Case general[] = {
       {"If the list is empty, it returns the first value.", "목록이 비어 있으면 그것은 첫 번째 값을 반환합니다.\n"},
+      // A clause said after another subject would be said of it: 그는
+      // 저렴했기 때문에 is about him.
+      {"He bought a car because it was cheap.", "그것이 저렴했기 때문에 그는 자동차를 샀습니다.\n"},
+      {"The window closes when it loses focus.", "포커스를 잃으면 창은 닫힙니다.\n"},
   };
   expect_translations("translate", general);
 }
