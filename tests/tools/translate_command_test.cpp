@@ -3758,6 +3758,9 @@ TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
       {"Save the file, close the window, and you will see the list.",
        "파일을 저장하고 창을 닫으십시오. 그러면 목록을 볼 것입니다.\n"},
       {"Click the arrow, then the list opens.", "화살표를 클릭하십시오. 그러면 목록은 열립니다.\n"},
+      // A negative command does not join: its negation would cover the other.
+      {"Don't close the window, and click OK.", "창을 닫지 마십시오. 그리고 확인을 클릭하십시오.\n"},
+      {"Open the menu, and do not click OK.", "메뉴를 여십시오. 그리고 확인을 클릭하지 마십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
