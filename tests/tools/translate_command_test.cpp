@@ -3755,9 +3755,9 @@ TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
        "이름을 입력한 셀을 선택하고 저장을 클릭하십시오.\n"},
       {"Open the menu, pick a color, and click OK.", "메뉴를 열고 색상을 고르고 확인을 클릭하십시오.\n"},
       {"Open the menu, pick a color, and then click OK.", "메뉴를 열고 색상을 고른 다음 확인을 클릭하십시오.\n"},
-      {"Save the file, close the window, and you will see the list.",
-       "파일을 저장하고 창을 닫으십시오. 그러면 목록을 볼 것입니다.\n"},
-      {"Click the arrow, then the list opens.", "화살표를 클릭하십시오. 그러면 목록은 열립니다.\n"},
+      {"Save the file, close the window, and a message appears.",
+       "파일을 저장하고 창을 닫으십시오. 그러면 메시지가 표시됩니다.\n"},
+      {"Click the arrow, then a list opens.", "화살표를 클릭하십시오. 그러면 목록이 열립니다.\n"},
       // A negative command does not join: its negation would cover the other.
       {"Don't close the window, and click OK.", "창을 닫지 마십시오. 그리고 확인을 클릭하십시오.\n"},
       {"Open the menu, and do not click OK.", "메뉴를 여십시오. 그리고 확인을 클릭하지 마십시오.\n"},
