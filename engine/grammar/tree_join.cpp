@@ -307,7 +307,11 @@ ParseNode *coordinate_commands(ParseNode *first, ParseNode *second, int position
   for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
     if (c->relation == sym::MODS && c->child->DINDEX == position) connective = c->child;
   if (connective != nullptr) {
-    if (std::strcmp(connective->DICT, "and") != 0 || !mark(position, 214)) return nullptr;
+    // "Click OK, or press Enter": two commands offered as alternatives are one
+    // command too (클릭하거나 누르십시오); a list joined so far by "and" takes
+    // no "or" member.
+    const int alternative = std::strcmp(connective->DICT, "or") == 0 && first->POS == sym::VERB;
+    if ((std::strcmp(connective->DICT, "and") != 0 && !alternative) || !mark(position, 214)) return nullptr;
   } else if (list_and == nullptr || second->DINDEX != position) {
     return nullptr;
   }

@@ -3742,9 +3742,10 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
 }
 
 // Commands cut apart by their commas are one Korean command: ", then" keeps
-// the order it says (-ㄴ 다음), a list of three joins every member, and the
-// command after ", and" joins the first one even where a relative clause
-// ends it. A clause with a subject after the comma stays a sentence.
+// the order it says (-ㄴ 다음), ", or" offers the other (-거나), a list of
+// three joins every member, and the command after ", and" joins the first
+// one even where a relative clause ends it. A clause with a subject after
+// the comma stays a sentence.
 TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
   struct Case {
     const char *input, *expect;
@@ -3758,6 +3759,11 @@ TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
       {"Save the file, close the window, and a message appears.",
        "파일을 저장하고 창을 닫으십시오. 그러면 메시지가 표시됩니다.\n"},
       {"Click the arrow, then a list opens.", "화살표를 클릭하십시오. 그러면 목록이 열립니다.\n"},
+      // Commands offered as alternatives join with -거나; "or else" keeps its
+      // warning as a sentence of its own.
+      {"Click OK, or press Enter.", "확인을 클릭하거나 Enter 키를 누르십시오.\n"},
+      {"Select a row, or click Add.", "행을 선택하거나 추가를 클릭하십시오.\n"},
+      {"Select a row, or else click Add.", "행을 선택하십시오. 그렇지 않으면 추가를 클릭하십시오.\n"},
       // A negative command does not join: its negation would cover the other.
       {"Don't close the window, and click OK.", "창을 닫지 마십시오. 그리고 확인을 클릭하십시오.\n"},
       {"Open the menu, and do not click OK.", "메뉴를 여십시오. 그리고 확인을 클릭하지 마십시오.\n"},
