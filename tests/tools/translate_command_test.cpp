@@ -4744,7 +4744,7 @@ TEST(TranslateCommandTest, InstructionVerbsAndGerundSubjects) {
       // "edit the field" is the verb with its object, not the edit field.
       {"Select the text and edit the field.", "텍스트를 선택하고 필드를 편집하십시오.\n"},
       // "press" before a key name is the command, before a comma as well.
-      {"Press F5, or click Refresh.", "F5 키를 누르십시오. 또는 Refresh를 클릭하십시오.\n"},
+      {"Press F5, or click Refresh.", "F5 키를 누르거나 Refresh를 클릭하십시오.\n"},
       {"Press the button.", "버튼을 누르십시오.\n"},
       {"A key press is recorded.", "키 누름이 기록됩니다.\n"},
       {"Click Cut and then paste.", "잘라내기를 클릭한 다음 붙여넣으십시오.\n"},
