@@ -266,11 +266,13 @@ ParseNode *coordinate_at_connective(ParseNode *first, ParseNode *second, int pos
 
 // A command: the imperative sentence, or still the bare verb phrase that
 // becomes one; `coordination` also takes the coordination of commands that
-// an earlier join made.
+// an earlier join made. A negative command stays a sentence of its own: the
+// coordination takes its first member's features, and "Do not save it, then
+// close it" would forbid the closing too (닫지 마십시오).
 int is_command_tree(const ParseNode *t, int coordination) {
   const int command = (t->CAT == sym::SENT && t->FUNC == sym::IMPR) ||
                       (t->CAT == sym::VP && test_indic(t, sym::INFFORM) && !test_indic(t, sym::MODAL));
-  if (!command || t->next != nullptr || has_child_role(t, sym::SUBJ)) return 0;
+  if (!command || t->next != nullptr || has_child_role(t, sym::SUBJ) || test_indic(t, sym::NEG)) return 0;
   if (t->POS == sym::VERB) return !test_indic(t, sym::COORDED);
   return coordination && t->POS == sym::CONJ && test_indic(t, sym::COORDED) &&
          std::strcmp(t->DICT, "and") == 0;
@@ -305,7 +307,11 @@ ParseNode *coordinate_commands(ParseNode *first, ParseNode *second, int position
   for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
     if (c->relation == sym::MODS && c->child->DINDEX == position) connective = c->child;
   if (connective != nullptr) {
-    if (std::strcmp(connective->DICT, "and") != 0 || !mark(position, 214)) return nullptr;
+    // "Click OK, or press Enter": two commands offered as alternatives are one
+    // command too (클릭하거나 누르십시오); a list joined so far by "and" takes
+    // no "or" member.
+    const int alternative = std::strcmp(connective->DICT, "or") == 0 && first->POS == sym::VERB;
+    if ((std::strcmp(connective->DICT, "and") != 0 && !alternative) || !mark(position, 214)) return nullptr;
   } else if (list_and == nullptr || second->DINDEX != position) {
     return nullptr;
   }

@@ -3830,9 +3830,10 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
 }
 
 // Commands cut apart by their commas are one Korean command: ", then" keeps
-// the order it says (-ㄴ 다음), a list of three joins every member, and the
-// command after ", and" joins the first one even where a relative clause
-// ends it. A clause with a subject after the comma stays a sentence.
+// the order it says (-ㄴ 다음), ", or" offers the other (-거나), a list of
+// three joins every member, and the command after ", and" joins the first
+// one even where a relative clause ends it. A clause with a subject after
+// the comma stays a sentence.
 TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
   struct Case {
     const char *input, *expect;
@@ -3843,9 +3844,17 @@ TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
        "이름을 입력한 셀을 선택하고 저장을 클릭하십시오.\n"},
       {"Open the menu, pick a color, and click OK.", "메뉴를 열고 색상을 고르고 확인을 클릭하십시오.\n"},
       {"Open the menu, pick a color, and then click OK.", "메뉴를 열고 색상을 고른 다음 확인을 클릭하십시오.\n"},
-      {"Save the file, close the window, and you will see the list.",
-       "파일을 저장하고 창을 닫으십시오. 그러면 목록을 볼 것입니다.\n"},
-      {"Click the arrow, then the list opens.", "화살표를 클릭하십시오. 그러면 목록은 열립니다.\n"},
+      {"Save the file, close the window, and a message appears.",
+       "파일을 저장하고 창을 닫으십시오. 그러면 메시지가 표시됩니다.\n"},
+      {"Click the arrow, then a list opens.", "화살표를 클릭하십시오. 그러면 목록이 열립니다.\n"},
+      // Commands offered as alternatives join with -거나; "or else" keeps its
+      // warning as a sentence of its own.
+      {"Click OK, or press Enter.", "확인을 클릭하거나 Enter 키를 누르십시오.\n"},
+      {"Select a row, or click Add.", "행을 선택하거나 추가를 클릭하십시오.\n"},
+      {"Select a row, or else click Add.", "행을 선택하십시오. 그렇지 않으면 추가를 클릭하십시오.\n"},
+      // A negative command does not join: its negation would cover the other.
+      {"Don't close the window, and click OK.", "창을 닫지 마십시오. 그리고 확인을 클릭하십시오.\n"},
+      {"Open the menu, and do not click OK.", "메뉴를 여십시오. 그리고 확인을 클릭하지 마십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -5024,7 +5033,7 @@ TEST(TranslateCommandTest, InstructionVerbsAndGerundSubjects) {
       // "edit the field" is the verb with its object, not the edit field.
       {"Select the text and edit the field.", "텍스트를 선택하고 필드를 편집하십시오.\n"},
       // "press" before a key name is the command, before a comma as well.
-      {"Press F5, or click Refresh.", "F5 키를 누르십시오. 또는 Refresh를 클릭하십시오.\n"},
+      {"Press F5, or click Refresh.", "F5 키를 누르거나 Refresh를 클릭하십시오.\n"},
       {"Press the button.", "버튼을 누르십시오.\n"},
       {"A key press is recorded.", "키 누름이 기록됩니다.\n"},
       {"Click Cut and then paste.", "잘라내기를 클릭한 다음 붙여넣으십시오.\n"},
