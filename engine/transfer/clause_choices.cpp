@@ -359,6 +359,8 @@ int where_clause_of_placing(ParseNode *verb) {
   ParseNode *clause = get_child_role(object, sym::RELCL);
   if (clause == nullptr || clause->POS != sym::VERB || !efword_is(clause, "where")) return 0;
   if (!has_child_role(clause, sym::SUBJ) || clause->DINDEX <= object->DINDEX) return 0;
+  // A clause that carries the pieces chained after it keeps them where they hang.
+  if (clause->next != nullptr) return 0;
   // The reader's plain wish names the deed to be done there, said before
   // the place as before any noun: 삽입할 위치에, not 삽입하고 싶은 위치에.
   // The infinitive takes the clause's place and "want" and "you" leave.
