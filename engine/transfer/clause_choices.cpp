@@ -370,6 +370,7 @@ int where_clause_of_placing(ParseNode *verb) {
     ParseNode *deed = get_child_role(clause, sym::OBJ);  // the parse may take the infinitive for the object
     if (deed == nullptr) deed = toinf_after_head(clause);
     else if (deed->CAT != sym::INFCL || toinf_after_head(clause) != nullptr) deed = nullptr;
+    if (deed != nullptr && deed->next != nullptr) return 0;  // the chained pieces hang on the deed
     if (deed != nullptr && deed->POS == sym::VERB && !has_child_role(deed, sym::SUBJ)) {
       place = deed;
       place->CAT = sym::RLCL;
