@@ -11,9 +11,11 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/conj_dic.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/lexicon/word_dic.h"
 #include "engine/parser/rules.h"
+#include "engine/transfer/conj_translation.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/transfer_steps.h"
@@ -357,12 +359,39 @@ int where_clause_of_placing(ParseNode *verb) {
   ParseNode *clause = get_child_role(object, sym::RELCL);
   if (clause == nullptr || clause->POS != sym::VERB || !efword_is(clause, "where")) return 0;
   if (!has_child_role(clause, sym::SUBJ) || clause->DINDEX <= object->DINDEX) return 0;
+  // A clause that carries the pieces chained after it keeps them where they hang.
+  if (clause->next != nullptr) return 0;
+  // The reader's plain wish names the deed to be done there, said before
+  // the place as before any noun: 삽입할 위치에, not 삽입하고 싶은 위치에.
+  // The infinitive takes the clause's place and "want" and "you" leave.
+  ParseNode *place = clause;
+  if (epred_is(clause, "want") && epred_is(get_child_role(clause, sym::SUBJ), "you") &&
+      !test_indic(clause, sym::NEG) && !test_indic(clause, sym::PAST) && !test_indic(clause, sym::HAVEAUX)) {
+    ParseNode *deed = get_child_role(clause, sym::OBJ);  // the parse may take the infinitive for the object
+    if (deed == nullptr) deed = toinf_after_head(clause);
+    else if (deed->CAT != sym::INFCL || toinf_after_head(clause) != nullptr) deed = nullptr;
+    if (deed != nullptr && deed->next != nullptr) return 0;  // the chained pieces hang on the deed
+    if (deed != nullptr && deed->POS == sym::VERB && !has_child_role(deed, sym::SUBJ)) {
+      place = deed;
+      place->CAT = sym::RLCL;
+      set_indic(place, sym::FUTURE, true);
+      set_indic(place, sym::PRES, false);
+    }
+  }
+  // Korean names the place, 위치에, after the ending a relative clause of
+  // this tense takes (끄는 위치에, 저장한 위치에); 곳에서 of a place where a
+  // deed is done would say where the putting happens.
+  char ending[kConjTextMax + 1], connective[2 * (kConjTextMax + 1)];
+  if (!conj_clause_connective("where", place, ending, sizeof ending)) return 0;
+  format_field(connective, sizeof connective, "%s %s", ending, kWhereOfPutting);
   unlink_child_role(object, clause, sym::RELCL);
-  attach_child(verb, sym::ADVCL, clause);
-  clause->CAT = sym::SUBCL;
-  set_indic(clause, sym::RESTRIC, false);
-  set_fword(clause, new_fword_cell("where"));
-  transfer_trace("where %s: the place %s puts its object\n", clause->EPRED, verb->EPRED);
+  if (place != clause) unlink_child_role(clause, place, place->FUNC);
+  attach_child(verb, sym::ADVCL, place);
+  place->CAT = sym::SUBCL;
+  set_indic(place, sym::RESTRIC, false);
+  set_fword_and_efword(place, new_fword_cell("where"));
+  set_fword(place, new_fword_cell(connective));
+  transfer_trace("where %s: the place %s puts its object\n", place->EPRED, verb->EPRED);
   return 1;
 }
 

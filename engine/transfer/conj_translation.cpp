@@ -95,10 +95,12 @@ int choose_coordination(ParseNode *node, int index) {
   return 1;
 }
 
-int choose_subordinator(ParseNode *node, int index) {
+// The text of the entry for the clause as it stands: the first condition
+// that the clause and its parent meet (its number into chosen), else the
+// default (chosen 0; null when the entry has none).
+const char *subordinator_text(const ParseNode *node, int index, int *chosen) {
   const ConjEntry &entry = conj_table[index];
-  const char *text = entry.default_text;
-  int chosen = 0;
+  *chosen = 0;
   std::uint32_t f = 0, g = 0;
   own_clause_features(node, &f);
   parent_clause_features(node, &g);
@@ -108,15 +110,23 @@ int choose_subordinator(ParseNode *node, int index) {
     cond_clause_mask(c, &m);
     cond_parent_mask(c, &p);
     if (mask_subset(f, m) && mask_subset(g, p)) {
-      text = c->text;
-      chosen = n;
-      break;
+      *chosen = n;
+      return c->text;
     }
   }
+  return entry.default_text;
+}
+
+int choose_subordinator(ParseNode *node, int index) {
+  int chosen = 0;
+  const char *text = subordinator_text(node, index, &chosen);
   if (text == nullptr) {
     transfer_trace("conj %s: no condition holds and no default translation, FWORD kept\n", node->FWORD->text);
     return 0;
   }
+  std::uint32_t f = 0, g = 0;
+  own_clause_features(node, &f);
+  parent_clause_features(node, &g);
   if (chosen != 0)
     transfer_trace("conj %s: condition %d on clause %u, parent %u: %s\n", node->FWORD->text, chosen, f, g,
                    TraceText(text).text);
@@ -249,6 +259,18 @@ int conj_noun_connective(const char *word, char *out, std::size_t size) {
     }
   }
   return 0;
+}
+
+int conj_clause_connective(const char *word, const ParseNode *clause, char *out, std::size_t size) {
+  if (size == 0) return 0;
+  out[0] = '\0';
+  const int index = conj_table != nullptr ? conj_index(word) : kConjNotListed;
+  if (index == kConjNotListed || clause == nullptr) return 0;
+  int chosen = 0;
+  const char *text = subordinator_text(clause, index, &chosen);
+  if (text == nullptr) return 0;
+  copy_field(out, size, text);
+  return 1;
 }
 
 int choose_conj_translation(ParseNode *node, int mode) {

@@ -62,6 +62,13 @@ int mask_subset(std::uint32_t features, std::uint32_t mask);
 // the word is no listed conjunction or has no such condition.
 int conj_noun_connective(const char *word, char *out, std::size_t size);
 
+// The connective the conjunction `word` gives the clause as it stands now
+// (its features and its parent's), in the letter code, into out: the
+// adnominal ending 는, 은 or 을 that "where" takes on a relative clause of
+// each tense. 0 with out empty when the word is no listed conjunction or no
+// text fits.
+int conj_clause_connective(const char *word, const ParseNode *clause, char *out, std::size_t size);
+
 // Mode 0: the node is the conjunction of a coordination (its conjuncts are
 // its CMODS children); the chosen text becomes its meaning. Mode 1: the node
 // is a subordinate clause whose first FWORD cell names the conjunction; the

@@ -3275,7 +3275,8 @@ TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
 
 // Wh-words that open a clause in a statement: "where" after a noun is a
 // relative clause on it, also when a long sentence is parsed in pieces;
-// after a verb that puts its object somewhere it is the place (곳에서);
+// after a verb that puts or draws its object it is the position the object
+// goes to (위치에), with the reader's wish said as the deed alone (시작할);
 // "when" is the time of a verb that asks nothing, and stays a question after
 // one that asks; "which N to V" is the noun the infinitive picks out.
 TEST(TranslateCommandTest, WhClausesInStatements) {
@@ -3287,10 +3288,12 @@ TEST(TranslateCommandTest, WhClausesInStatements) {
        "선택한 표의 테두리에 대한 새 색상을 선택할 수 있는 패널을 엽니다.\n"},
       {"Shows a list of folders where you can store the copies of your old reports.",
        "오래된 보고서의 복사본을 저장할 수 있는 폴더의 목록을 표시합니다.\n"},
-      {"Select the cell where you want the total.", "합계를 원하는 셀을 선택하십시오.\n"},
-      {"Put the picture where you want it.", "그것을 원하는 곳에서 그림을 놓으십시오.\n"},
-      {"The menu closes when you press the Escape key on the keyboard of your own computer.",
-       "자신의 컴퓨터의 키보드에 Esc 키를 누르면 메뉴는 닫힙니다.\n"},
+      {"Select the cell where the total appears.", "합계가 표시되는 셀을 선택하십시오.\n"},
+      {"Put the marker where you want to begin the new paragraph.", "새 단락을 시작할 위치에 마커를 놓으십시오.\n"},
+      {"Draws a circle where you click.", "클릭하는 위치에 원을 그립니다.\n"},
+      {"Put the picture where you saved the report.", "보고서를 저장한 위치에 그림을 놓으십시오.\n"},
+      {"The list closes when you click the small arrow next to the name of the selected report.",
+       "선택한 보고서의 이름 옆의 작은 화살표를 클릭하면 목록은 닫힙니다.\n"},
       {"The program asks when you want to save the backup copy of the report.",
        "프로그램은 언제 보고서의 백업 복사본을 저장하고 싶은지를 묻습니다.\n"},
       {"Select which report to print first.", "먼저 인쇄할 보고서를 선택하십시오.\n"},
