@@ -4533,7 +4533,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 반환합니다.\n"},
       {"It returns the first value.", "그것은 첫 번째 값을 반환합니다.\n"},
       // A subject the division made for a passive is no agent.
-      {"The rows are sorted, but the other column is not changed.", "행은 정렬됩니다. 그러나 다른 열은 변경되지 않습니다.\n"},
+      {"The rows are sorted, but the other column is not changed.", "행은 정렬되지만 다른 열은 변경되지 않습니다.\n"},
       {"The program closes its window.", "프로그램은 창을 닫습니다.\n"},
       {"Each tab keeps its own color.", "탭은 자체 색상을 유지합니다.\n"},
       {"Compare the value with the sum of its group.", "해당 그룹의 합계와 값을 비교하십시오.\n"},
