@@ -195,14 +195,30 @@ static const char *participle_clause_ending(const treenode *n) {
   return ha ? kParticipleClauseEndingHa : kParticipleClauseEnding;
 }
 
-// 1 when the last word of the node's Korean predicate is an adjective and
-// no verb (다르다 of "differing", 따라 다르다 of "depending on"): its
-// modifying form is 다른, not 다르는.
-static int predicate_is_adjective_only(const treenode *n) {
-  char stem[sizeof n->key], ending[16];
+// The node's Korean predicate without the ending of its dictionary form:
+// the key holds either (사용하다, 사용하) depending on how far transfer went.
+static void predicate_stem(const treenode *n, char (&stem)[sizeof(treenode::key)]) {
+  char ending[16];
   copy_field(stem, n->key);
   if (copy_kword(ending, kPredicateEnding) && ends_with_kword(stem, kPredicateEnding))
     stem[std::strlen(stem) - std::strlen(ending)] = '\0';
+}
+
+// "depending on the type" as a participle is the set phrase 유형에 따라,
+// which says what the deed or the thing follows; the predicate of "depend
+// on" (따라 다르다) would add a second "differ" (따라 달라 다릅니다).
+static int is_depending_on(const treenode *n) {
+  char stem[sizeof n->key];
+  predicate_stem(n, stem);
+  return tree_feature(n, sym::PRESPFORM) == 1 && n->particle[0] == '\0' && equals_kword(stem, kDependOnStem);
+}
+
+// 1 when the last word of the node's Korean predicate is an adjective and
+// no verb (다르다 of "differing", 없다 of "lacking"): its
+// modifying form is 다른, not 다르는.
+static int predicate_is_adjective_only(const treenode *n) {
+  char stem[sizeof n->key];
+  predicate_stem(n, stem);
   const char *blank = std::strrchr(stem, ' ');
   const char *last = blank != nullptr ? blank + 1 : stem;
   return last[0] != '\0' && is_in_kgen_dic(last, sym::ADJ) && !is_in_kgen_dic(last, sym::VERB);
@@ -304,6 +320,12 @@ void repair_relation(treenode *n) {
         set_clause(n, sym::RELCL, kRelativeInfinitiveEnding);
       break;
     case sym::PARTCL:
+      if (is_depending_on(n)) {
+        copy_kword(n->key, kFollowingStem);
+        set_clause(n, sym::ADVCL, kParticipleClauseEnding);
+        set_tree_feature(n, sym::PRES, 1);
+        break;
+      }
       // Under a noun the participle is a relative clause whose tense gives
       // its ending (색인을 사용하는 키); the infinitive's ㄹ would make it a
       // deed still to come (사용할 키).

@@ -4742,7 +4742,12 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       // A past participle on a noun is done already (저장된, not 저장될).
       {"Open the file saved by the editor.", "편집기에 의해 저장된 파일을 여십시오.\n"},
       // An adjective in Korean modifies with -ㄴ (다른, not 다르는).
-      {"Choose a color depending on the type.", "유형에 따라 다른 색상을 선택하십시오.\n"},
+      {"Remove the lines differing from the original.", "원본과 다른 줄을 제거하십시오.\n"},
+      // "depending on" is the set phrase 에 따라, on a noun or a predicate,
+      // never a second "differ" (따라 다른 색상, 따라 달라 다릅니다).
+      {"Choose a color depending on the type.", "유형에 따라 색상을 선택하십시오.\n"},
+      {"The price varies depending on the size.", "가격은 크기에 따라 다릅니다.\n"},
+      {"Depending on the size, the file opens slowly.", "크기에 따라 파일은 천천히 열립니다.\n"},
       // "try V-ing" tries the deed out; "consider"/"avoid" take it as object.
       {"Try opening the file again.", "다시 파일을 열어 보십시오.\n"},
       {"Consider adding a comment.", "메모를 추가하는 것을 고려하십시오.\n"},
