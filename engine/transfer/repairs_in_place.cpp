@@ -188,13 +188,6 @@ static void make_past(treenode *n) {
   set_tree_feature(n, sym::PAST, 1);
 }
 
-// The key is the stem (사용하) or, before generation trims it, the whole
-// verb (사용하다).
-static const char *participle_clause_ending(const treenode *n) {
-  int ha = ends_with_kword(n->key, kParticipleHaStem) || ends_with_kword(n->key, kParticipleHaVerb);
-  return ha ? kParticipleClauseEndingHa : kParticipleClauseEnding;
-}
-
 // The node's Korean predicate without the ending of its dictionary form:
 // the key holds either (사용하다, 사용하) depending on how far transfer went.
 static void predicate_stem(const treenode *n, char (&stem)[sizeof(treenode::key)]) {
@@ -202,6 +195,16 @@ static void predicate_stem(const treenode *n, char (&stem)[sizeof(treenode::key)
   copy_field(stem, n->key);
   if (copy_kword(ending, kPredicateEnding) && ends_with_kword(stem, kPredicateEnding))
     stem[std::strlen(stem) - std::strlen(ending)] = '\0';
+}
+
+// 여 after the stem 하 (사용하여). A deed not done is one left out, 고
+// after the negation (저장하지 않고 닫다): 어 would read as its cause
+// (저장하지 않아), and 하 is no longer the last stem (never 않여).
+static const char *participle_clause_ending(const treenode *n) {
+  if (tree_feature(n, sym::NEG) == 1) return kPredicateConnective;
+  char stem[sizeof n->key];
+  predicate_stem(n, stem);
+  return ends_with_kword(stem, kParticipleHaStem) ? kParticipleClauseEndingHa : kParticipleClauseEnding;
 }
 
 // "depending on the type" as a participle is the set phrase 유형에 따라,

@@ -4755,6 +4755,8 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       {"The option prevents saving the file.", "옵션은 파일을 저장하는 것을 방지합니다.\n"},
       // "by V-ing" under a passive is the means, not the doer (클릭하는 것에 의해).
       {"The color can be changed by clicking the box.", "상자를 클릭함으로써 색상을 변경할 수 있습니다.\n"},
+      // A deed not done is left out (-지 않고), not the cause (않아) nor 않여.
+      {"The program closes, not saving the file.", "파일을 저장하지 않고 프로그램은 닫힙니다.\n"},
       // A gerund subject is 것 (제거하는 것은), and "while" keeps its own time.
       {"Removing the disk erases the data.", "디스크를 제거하는 것은 데이터를 지웁니다.\n"},
       {"He sang while walking.", "그는 걷는 동안 노래했습니다.\n"},
