@@ -340,7 +340,9 @@ void repair_relation(treenode *n) {
         set_clause(n, sym::RELCL, kRelativeInfinitiveEnding);
       else
         n->relation = sym::RELCL;
-      if (tree_feature(n, sym::PASTPFORM) != 0) {
+      // The connective 어 takes no tense of its own (쓰여, never 쓰였어):
+      // a past participle of a predicate is told by the predicate's tense.
+      if (tree_feature(n, sym::PASTPFORM) != 0 && n->relation != sym::ADVCL) {
         make_past(n);
       } else {
         set_tree_feature(n, sym::PRES, 1);

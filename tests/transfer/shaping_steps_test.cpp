@@ -1281,6 +1281,25 @@ TEST_F(ShapingTest, RepairsInPlace) {
   }
 }
 
+// A past participle on a noun is done already (저장된 파일); on a predicate
+// it takes the connective 어, which carries no tense (쓰여, never 쓰였어).
+TEST_F(ShapingTest, PastParticipleTenseByHead) {
+  struct Case {
+    const char *id, *tree;
+    int past;
+  };
+  const Case cases[] = {
+      {"under-noun", "DECL NOUN kword=파일\n  PARTCL VERB kword=저장되 +PASTPFORM\n", 1},
+      {"under-predicate", "DECL VERB kword=선택하\n  PARTCL VERB kword=쓰이 +PASTPFORM\n", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *target = tree(c.tree)->child;
+    repair_relation(target);
+    EXPECT_EQ(tree_feature(target, sym::PAST), c.past);
+  }
+}
+
 TEST_F(ShapingTest, RelativeClauseOfFactOrNews) {
   struct Case {
     const char *parent;
