@@ -250,13 +250,19 @@ static void make_by_deed_means(treenode *verb) {
 // A participle of "use" that the parse hung on a noun of the predicate
 // ("change the order using the buttons", "create a key using an index") says
 // how the deed is done: it goes to the predicate (버튼을 사용하여 순서를
-// 변경하다), not onto the noun as what the noun does. A subject's keeps its
-// noun: "a report using the data is ready" describes the report.
+// 변경하다), not onto the noun as what the noun does. A noun before the
+// predicate keeps it, a subject's ("a report using the data is ready") or
+// a setting's ("on systems using GNOME, the option ..."), and so does a
+// person as the object, who is seen using the thing ("found a man using
+// the computer").
 void shape_means_clauses(treenode *verb) {
   if (verb->POS != sym::VERB && verb->POS != sym::ADJ) return;
   make_by_deed_means(verb);
   for (treenode *noun = verb->child; noun != nullptr; noun = noun->next) {
-    if (noun == verb || noun->POS != sym::NOUN || noun->relation == sym::SUBJ) continue;
+    if (noun == verb || noun->POS != sym::NOUN || noun->relation == sym::SUBJ || noun->DINDEX < verb->DINDEX)
+      continue;
+    if (noun->relation == sym::OBJ && (tree_feature(noun, sym::HUMAN) == 1 || tree_feature(noun, sym::ANIM) == 1))
+      continue;
     for (treenode *p = noun->child; p != nullptr;) {
       treenode *following = p->next;
       if (p != noun && p->relation == sym::PARTCL && p->POS == sym::VERB && std::strcmp(p->name, "use") == 0 &&

@@ -4736,6 +4736,12 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       // the object: 사용하여 before the clause, not a relative on the noun.
       {"You can sort the list using the arrow buttons.", "화살표 버튼을 사용하여 목록을 정렬할 수 있습니다.\n"},
       {"Build the index using this tool.", "이 도구를 사용하여 색인을 빌드하십시오.\n"},
+      // A setting before the predicate and a person as the object use the
+      // thing themselves (사용하는 시스템, 사용하는 사용자); after the
+      // predicate a place's "using" is the means (클립보드를 사용하여).
+      {"In documents using styles, the headings are numbered.", "스타일을 사용하는 문서에서 제목은 번호가 매겨져 있습니다.\n"},
+      {"We found a user using the old password.", "우리는 오래된 암호를 사용하는 사용자를 찾았습니다.\n"},
+      {"Copy the text to the window using the clipboard.", "클립보드를 사용하여 창에 텍스트를 복사하십시오.\n"},
       // On the subject it describes the noun, in the present: -는, never -ㄹ.
       {"A report using the data is ready.", "데이터를 사용하는 보고서는 준비되어 있습니다.\n"},
       {"Select the cells containing numbers.", "숫자를 포함하는 셀을 선택하십시오.\n"},
