@@ -280,11 +280,23 @@ void shape_means_clauses(treenode *verb) {
 // their object (사용하는 것을 고려하다), as do "stop", "finish" and
 // "prevent", not as a deed done meanwhile.
 void shape_gerund_complement(treenode *verb) {
-  static constexpr const char *kDeedObjectVerbs[] = {"consider", "avoid", "stop", "finish", "prevent"};
+  // The parse left "stop" and "finish" without an object, so they came out
+  // intransitive (멈추다, 끝나다: 입력하는 것을 끝나다); with the deed as
+  // object they are the transitive 중지하다, 마치다.
+  static constexpr struct {
+    const char *name, *transitive;
+  } kDeedObjectVerbs[] = {
+      {"consider", nullptr}, {"avoid", nullptr}, {"stop", kStopDeedVerb}, {"finish", kFinishDeedVerb},
+      {"prevent", nullptr}};
   if (verb->POS != sym::VERB) return;
   int try_out = std::strcmp(verb->name, "try") == 0;
+  const char *transitive = nullptr;
   int takes_object = 0;
-  for (const char *w : kDeedObjectVerbs) takes_object |= std::strcmp(verb->name, w) == 0;
+  for (const auto &w : kDeedObjectVerbs)
+    if (std::strcmp(verb->name, w.name) == 0) {
+      takes_object = 1;
+      transitive = w.transitive;
+    }
   if (!try_out && !takes_object) return;
   if (find_child_relation(verb, sym::OBJ) != nullptr) return;
   for (treenode *p = verb->child; p != nullptr; p = p->next) {
@@ -296,6 +308,7 @@ void shape_gerund_complement(treenode *verb) {
       copy_kword(verb->key, kTryOutVerb);
     } else {
       p->relation = sym::OBJ;
+      if (transitive != nullptr) copy_kword(verb->key, transitive);
     }
     return;
   }

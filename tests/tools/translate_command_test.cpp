@@ -4759,6 +4759,10 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       {"Consider adding a comment.", "메모를 추가하는 것을 고려하십시오.\n"},
       {"Avoid typing spaces in names.", "이름에 공백을 입력하는 것을 피하십시오.\n"},
       {"The option prevents saving the file.", "옵션은 파일을 저장하는 것을 방지합니다.\n"},
+      // "stop" and "finish" with the deed as object are transitive (중지하다,
+      // 마치다), not 멈추다/끝나다, which take no object.
+      {"Stop sharing the folder.", "폴더를 공유하는 것을 중지하십시오.\n"},
+      {"Did you finish reading the book?", "사용자는 책을 읽는 것을 마치셨습니까?\n"},
       // "by V-ing" under a passive is the means, not the doer (클릭하는 것에 의해).
       {"The color can be changed by clicking the box.", "상자를 클릭함으로써 색상을 변경할 수 있습니다.\n"},
       // A deed not done is left out (-지 않고), not the cause (않아) nor 않여.
