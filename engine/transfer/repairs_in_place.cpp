@@ -202,6 +202,9 @@ static void predicate_stem(const treenode *n, char (&stem)[sizeof(treenode::key)
 // (저장하지 않아), and 하 is no longer the last stem (never 않여).
 static const char *participle_clause_ending(const treenode *n) {
   if (tree_feature(n, sym::NEG) == 1) return kPredicateConnective;
+  // A past participle ("started by the command") is passive: generation
+  // turns 시작하 into 시작되, which takes 어 (시작되어), never 여.
+  if (tree_feature(n, sym::PASTPFORM) != 0 || tree_feature(n, sym::PASSIV) == 1) return kParticipleClauseEnding;
   char stem[sizeof n->key];
   predicate_stem(n, stem);
   return ends_with_kword(stem, kParticipleHaStem) ? kParticipleClauseEndingHa : kParticipleClauseEnding;

@@ -1255,6 +1255,8 @@ TEST_F(ShapingTest, RepairsInPlace) {
        sym::VERB, sym::ADVCL},
       {"partcl-of-verb-ha", "DECL VERB kword=만들\n  PARTCL VERB kword=사용하\n", repair_relation, "사용하/여",
        sym::VERB, sym::ADVCL},
+      {"partcl-past-of-verb-ha", "DECL VERB kword=열\n  PARTCL VERB kword=시작하 +PASTPFORM\n", repair_relation,
+       "시작하/어", sym::VERB, sym::ADVCL},
       {"partcl-of-verb-negated", "DECL VERB kword=닫\n  PARTCL VERB kword=저장하 +NEG\n", repair_relation,
        "저장하/고", sym::VERB, sym::ADVCL},
       {"relcl-under-clause-head", "DECL NOUN kword=것\n  RELCL VERB kword=떠나\n", repair_relation, "떠나",
