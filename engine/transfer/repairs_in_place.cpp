@@ -188,21 +188,43 @@ static void make_past(treenode *n) {
   set_tree_feature(n, sym::PAST, 1);
 }
 
-// The key is the stem (사용하) or, before generation trims it, the whole
-// verb (사용하다).
-static const char *participle_clause_ending(const treenode *n) {
-  int ha = ends_with_kword(n->key, kParticipleHaStem) || ends_with_kword(n->key, kParticipleHaVerb);
-  return ha ? kParticipleClauseEndingHa : kParticipleClauseEnding;
-}
-
-// 1 when the last word of the node's Korean predicate is an adjective and
-// no verb (다르다 of "differing", 따라 다르다 of "depending on"): its
-// modifying form is 다른, not 다르는.
-static int predicate_is_adjective_only(const treenode *n) {
-  char stem[sizeof n->key], ending[16];
+// The node's Korean predicate without the ending of its dictionary form:
+// the key holds either (사용하다, 사용하) depending on how far transfer went.
+static void predicate_stem(const treenode *n, char (&stem)[sizeof(treenode::key)]) {
+  char ending[16];
   copy_field(stem, n->key);
   if (copy_kword(ending, kPredicateEnding) && ends_with_kword(stem, kPredicateEnding))
     stem[std::strlen(stem) - std::strlen(ending)] = '\0';
+}
+
+// 여 after the stem 하 (사용하여). A deed not done is one left out, 고
+// after the negation (저장하지 않고 닫다): 어 would read as its cause
+// (저장하지 않아), and 하 is no longer the last stem (never 않여).
+static const char *participle_clause_ending(const treenode *n) {
+  if (tree_feature(n, sym::NEG) == 1) return kPredicateConnective;
+  // A past participle ("started by the command") is passive: generation
+  // turns 시작하 into 시작되, which takes 어 (시작되어), never 여.
+  if (tree_feature(n, sym::PASTPFORM) != 0 || tree_feature(n, sym::PASSIV) == 1) return kParticipleClauseEnding;
+  char stem[sizeof n->key];
+  predicate_stem(n, stem);
+  return ends_with_kword(stem, kParticipleHaStem) ? kParticipleClauseEndingHa : kParticipleClauseEnding;
+}
+
+// "depending on the type" as a participle is the set phrase 유형에 따라,
+// which says what the deed or the thing follows; the predicate of "depend
+// on" (따라 다르다) would add a second "differ" (따라 달라 다릅니다).
+static int is_depending_on(const treenode *n) {
+  char stem[sizeof n->key];
+  predicate_stem(n, stem);
+  return tree_feature(n, sym::PRESPFORM) == 1 && n->particle[0] == '\0' && equals_kword(stem, kDependOnStem);
+}
+
+// 1 when the last word of the node's Korean predicate is an adjective and
+// no verb (다르다 of "differing", 없다 of "lacking"): its
+// modifying form is 다른, not 다르는.
+static int predicate_is_adjective_only(const treenode *n) {
+  char stem[sizeof n->key];
+  predicate_stem(n, stem);
   const char *blank = std::strrchr(stem, ' ');
   const char *last = blank != nullptr ? blank + 1 : stem;
   return last[0] != '\0' && is_in_kgen_dic(last, sym::ADJ) && !is_in_kgen_dic(last, sym::VERB);
@@ -231,13 +253,19 @@ static void make_by_deed_means(treenode *verb) {
 // A participle of "use" that the parse hung on a noun of the predicate
 // ("change the order using the buttons", "create a key using an index") says
 // how the deed is done: it goes to the predicate (버튼을 사용하여 순서를
-// 변경하다), not onto the noun as what the noun does. A subject's keeps its
-// noun: "a report using the data is ready" describes the report.
+// 변경하다), not onto the noun as what the noun does. A noun before the
+// predicate keeps it, a subject's ("a report using the data is ready") or
+// a setting's ("on systems using GNOME, the option ..."), and so does a
+// person as the object, who is seen using the thing ("found a man using
+// the computer").
 void shape_means_clauses(treenode *verb) {
   if (verb->POS != sym::VERB && verb->POS != sym::ADJ) return;
   make_by_deed_means(verb);
   for (treenode *noun = verb->child; noun != nullptr; noun = noun->next) {
-    if (noun == verb || noun->POS != sym::NOUN || noun->relation == sym::SUBJ) continue;
+    if (noun == verb || noun->POS != sym::NOUN || noun->relation == sym::SUBJ || noun->DINDEX < verb->DINDEX)
+      continue;
+    if (noun->relation == sym::OBJ && (tree_feature(noun, sym::HUMAN) == 1 || tree_feature(noun, sym::ANIM) == 1))
+      continue;
     for (treenode *p = noun->child; p != nullptr;) {
       treenode *following = p->next;
       if (p != noun && p->relation == sym::PARTCL && p->POS == sym::VERB && std::strcmp(p->name, "use") == 0 &&
@@ -255,11 +283,23 @@ void shape_means_clauses(treenode *verb) {
 // their object (사용하는 것을 고려하다), as do "stop", "finish" and
 // "prevent", not as a deed done meanwhile.
 void shape_gerund_complement(treenode *verb) {
-  static constexpr const char *kDeedObjectVerbs[] = {"consider", "avoid", "stop", "finish", "prevent"};
+  // The parse left "stop" and "finish" without an object, so they came out
+  // intransitive (멈추다, 끝나다: 입력하는 것을 끝나다); with the deed as
+  // object they are the transitive 중지하다, 마치다.
+  static constexpr struct {
+    const char *name, *transitive;
+  } kDeedObjectVerbs[] = {
+      {"consider", nullptr}, {"avoid", nullptr}, {"stop", kStopDeedVerb}, {"finish", kFinishDeedVerb},
+      {"prevent", nullptr}};
   if (verb->POS != sym::VERB) return;
   int try_out = std::strcmp(verb->name, "try") == 0;
+  const char *transitive = nullptr;
   int takes_object = 0;
-  for (const char *w : kDeedObjectVerbs) takes_object |= std::strcmp(verb->name, w) == 0;
+  for (const auto &w : kDeedObjectVerbs)
+    if (std::strcmp(verb->name, w.name) == 0) {
+      takes_object = 1;
+      transitive = w.transitive;
+    }
   if (!try_out && !takes_object) return;
   if (find_child_relation(verb, sym::OBJ) != nullptr) return;
   for (treenode *p = verb->child; p != nullptr; p = p->next) {
@@ -271,6 +311,7 @@ void shape_gerund_complement(treenode *verb) {
       copy_kword(verb->key, kTryOutVerb);
     } else {
       p->relation = sym::OBJ;
+      if (transitive != nullptr) copy_kword(verb->key, transitive);
     }
     return;
   }
@@ -304,6 +345,12 @@ void repair_relation(treenode *n) {
         set_clause(n, sym::RELCL, kRelativeInfinitiveEnding);
       break;
     case sym::PARTCL:
+      if (is_depending_on(n)) {
+        copy_kword(n->key, kFollowingStem);
+        set_clause(n, sym::ADVCL, kParticipleClauseEnding);
+        set_tree_feature(n, sym::PRES, 1);
+        break;
+      }
       // Under a noun the participle is a relative clause whose tense gives
       // its ending (색인을 사용하는 키); the infinitive's ㄹ would make it a
       // deed still to come (사용할 키).
@@ -315,7 +362,9 @@ void repair_relation(treenode *n) {
         set_clause(n, sym::RELCL, kRelativeInfinitiveEnding);
       else
         n->relation = sym::RELCL;
-      if (tree_feature(n, sym::PASTPFORM) != 0) {
+      // The connective 어 takes no tense of its own (쓰여, never 쓰였어):
+      // a past participle of a predicate is told by the predicate's tense.
+      if (tree_feature(n, sym::PASTPFORM) != 0 && n->relation != sym::ADVCL) {
         make_past(n);
       } else {
         set_tree_feature(n, sym::PRES, 1);

@@ -5058,20 +5058,37 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       // the object: 사용하여 before the clause, not a relative on the noun.
       {"You can sort the list using the arrow buttons.", "화살표 버튼을 사용하여 목록을 정렬할 수 있습니다.\n"},
       {"Build the index using this tool.", "이 도구를 사용하여 색인을 빌드하십시오.\n"},
+      // A setting before the predicate and a person as the object use the
+      // thing themselves (사용하는 시스템, 사용하는 사용자); after the
+      // predicate a place's "using" is the means (클립보드를 사용하여).
+      {"In documents using styles, the headings are numbered.", "스타일을 사용하는 문서에서 제목은 번호가 매겨져 있습니다.\n"},
+      {"We found a user using the old password.", "우리는 오래된 암호를 사용하는 사용자를 찾았습니다.\n"},
+      {"Copy the text to the window using the clipboard.", "클립보드를 사용하여 창에 텍스트를 복사하십시오.\n"},
       // On the subject it describes the noun, in the present: -는, never -ㄹ.
       {"A report using the data is ready.", "데이터를 사용하는 보고서는 준비되어 있습니다.\n"},
       {"Select the cells containing numbers.", "숫자를 포함하는 셀을 선택하십시오.\n"},
       // A past participle on a noun is done already (저장된, not 저장될).
       {"Open the file saved by the editor.", "편집기에 의해 저장된 파일을 여십시오.\n"},
       // An adjective in Korean modifies with -ㄴ (다른, not 다르는).
-      {"Choose a color depending on the type.", "유형에 따라 다른 색상을 선택하십시오.\n"},
+      {"Remove the lines differing from the original.", "원본과 다른 줄을 제거하십시오.\n"},
+      // "depending on" is the set phrase 에 따라, on a noun or a predicate,
+      // never a second "differ" (따라 다른 색상, 따라 달라 다릅니다).
+      {"Choose a color depending on the type.", "유형에 따라 색상을 선택하십시오.\n"},
+      {"The price varies depending on the size.", "가격은 크기에 따라 다릅니다.\n"},
+      {"Depending on the size, the file opens slowly.", "크기에 따라 파일은 천천히 열립니다.\n"},
       // "try V-ing" tries the deed out; "consider"/"avoid" take it as object.
       {"Try opening the file again.", "다시 파일을 열어 보십시오.\n"},
       {"Consider adding a comment.", "메모를 추가하는 것을 고려하십시오.\n"},
       {"Avoid typing spaces in names.", "이름에 공백을 입력하는 것을 피하십시오.\n"},
       {"The option prevents saving the file.", "옵션은 파일을 저장하는 것을 방지합니다.\n"},
+      // "stop" and "finish" with the deed as object are transitive (중지하다,
+      // 마치다), not 멈추다/끝나다, which take no object.
+      {"Stop sharing the folder.", "폴더를 공유하는 것을 중지하십시오.\n"},
+      {"Did you finish reading the book?", "사용자는 책을 읽는 것을 마치셨습니까?\n"},
       // "by V-ing" under a passive is the means, not the doer (클릭하는 것에 의해).
       {"The color can be changed by clicking the box.", "상자를 클릭함으로써 색상을 변경할 수 있습니다.\n"},
+      // A deed not done is left out (-지 않고), not the cause (않아) nor 않여.
+      {"The program closes, not saving the file.", "파일을 저장하지 않고 프로그램은 닫힙니다.\n"},
       // A gerund subject is 것 (제거하는 것은), and "while" keeps its own time.
       {"Removing the disk erases the data.", "디스크를 제거하는 것은 데이터를 지웁니다.\n"},
       {"He sang while walking.", "그는 걷는 동안 노래했습니다.\n"},

@@ -1255,6 +1255,10 @@ TEST_F(ShapingTest, RepairsInPlace) {
        sym::VERB, sym::ADVCL},
       {"partcl-of-verb-ha", "DECL VERB kword=만들\n  PARTCL VERB kword=사용하\n", repair_relation, "사용하/여",
        sym::VERB, sym::ADVCL},
+      {"partcl-past-of-verb-ha", "DECL VERB kword=열\n  PARTCL VERB kword=시작하 +PASTPFORM\n", repair_relation,
+       "시작하/어", sym::VERB, sym::ADVCL},
+      {"partcl-of-verb-negated", "DECL VERB kword=닫\n  PARTCL VERB kword=저장하 +NEG\n", repair_relation,
+       "저장하/고", sym::VERB, sym::ADVCL},
       {"relcl-under-clause-head", "DECL NOUN kword=것\n  RELCL VERB kword=떠나\n", repair_relation, "떠나",
        sym::VERB, sym::COMPCL},
       {"relcl-that-other-noun", "DECL NOUN kword=책 name=book\n  RELCL VERB kword=떠나\n", repair_relation,
@@ -1276,6 +1280,25 @@ TEST_F(ShapingTest, RepairsInPlace) {
     EXPECT_EQ(brackets(target), c.expect);
     EXPECT_EQ(target->POS, c.pos);
     EXPECT_EQ(target->relation, c.relation);
+  }
+}
+
+// A past participle on a noun is done already (저장된 파일); on a predicate
+// it takes the connective 어, which carries no tense (쓰여, never 쓰였어).
+TEST_F(ShapingTest, PastParticipleTenseByHead) {
+  struct Case {
+    const char *id, *tree;
+    int past;
+  };
+  const Case cases[] = {
+      {"under-noun", "DECL NOUN kword=파일\n  PARTCL VERB kword=저장되 +PASTPFORM\n", 1},
+      {"under-predicate", "DECL VERB kword=선택하\n  PARTCL VERB kword=쓰이 +PASTPFORM\n", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *target = tree(c.tree)->child;
+    repair_relation(target);
+    EXPECT_EQ(tree_feature(target, sym::PAST), c.past);
   }
 }
 
