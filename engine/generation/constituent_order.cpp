@@ -254,9 +254,15 @@ int adjunct_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   return r;
 }
 
+// 1 for an adverb whose dictionary scope is the whole sentence (그리고,
+// 그러나, 따라서): it opens its sentence.
+int is_sentence_adverb(const treenode *c) {
+  return std::strcmp(GET_DIC_INFO(kword(c), sym::ADV, kDicModeM)->m, "S") == 0;
+}
+
 int adverb_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   const KgenDicEntry *e = GET_DIC_INFO(kword(c), sym::ADV, kDicModeM);
-  if (std::strcmp(e->m, "S") == 0) r = kSentenceAdverbRank;
+  if (is_sentence_adverb(c)) r = kSentenceAdverbRank;
   // 거의 of "little" says how much of the predicate there is: right before
   // it, after the thing there is little of (돈이 거의 없다); 절대 and 한 번도
   // of "never" as well (암호를 절대 쓰지 마십시오).
@@ -298,7 +304,7 @@ int mods_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   // A sentence adverb (그리고, 그러나) opens its sentence, before an object
   // that holds a clause as well.
   const int opens_sentence =
-      is_plus(c, sym::SENTBEGIN) || std::strcmp(GET_DIC_INFO(kword(c), sym::ADV, kDicModeM)->m, "S") == 0;
+      is_plus(c, sym::SENTBEGIN) || is_sentence_adverb(c);
   if (pos(c) == sym::ADV && c->parent != nullptr && !opens_sentence) {
     const treenode *o = child_of(c->parent, sym::OBJ);
     const treenode *of = o != nullptr ? first_child(o) : nullptr;
