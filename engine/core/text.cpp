@@ -260,6 +260,14 @@ int ends_with_kword(const char *s, const char *word) {
   return working[0] != '\0' && has_suffix(s, working) ? 1 : 0;
 }
 
+int cut_kword_suffix(char *s, const char *word) {
+  if (!ends_with_kword(s, word)) return 0;
+  char working[kKoreanWorkSize];
+  convert_korean_code(working, "-ns", word);
+  s[std::strlen(s) - std::strlen(working)] = '\0';
+  return 1;
+}
+
 int copy_kword(char *dst, std::size_t size, const char *word) {
   char working[kKoreanWorkSize];
   convert_korean_code(working, "-ns", word != nullptr ? word : "");

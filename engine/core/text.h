@@ -109,6 +109,10 @@ template <class... Words> int is_one_of_kwords(const char *s, Words... words) {
 // empty or null literal.
 int begins_with_kword(const char *s, const char *word);
 int ends_with_kword(const char *s, const char *word);
+// Cuts the literal off the end of s (working form) when s ends with it in
+// the working form (사용하다 less 다: 사용하). 1 when it did; s is untouched
+// otherwise.
+int cut_kword_suffix(char *s, const char *word);
 // dst := the literal in the working form. Returns 1; 0 when it does not fit,
 // and then dst is left as it was.
 int copy_kword(char *dst, std::size_t size, const char *word);

@@ -580,10 +580,7 @@ int korean_predicate_is_verb(const ParseNode *node) {
   if (node->PRED == nullptr) return 0;
   char working[kPredTextSize * 2];
   kcode_ns(node->PRED->text, working);
-  char ending[16];
-  if (std::strchr(working, ' ') != nullptr || !copy_kword(ending, kPredicateEnding) || !ends_with_kword(working, kPredicateEnding))
-    return 0;
-  working[std::strlen(working) - std::strlen(ending)] = '\0';
+  if (std::strchr(working, ' ') != nullptr || !cut_kword_suffix(working, kPredicateEnding)) return 0;
   return working[0] != '\0' && is_in_kgen_dic(working, sym::VERB) && !is_in_kgen_dic(working, sym::ADJ);
 }
 

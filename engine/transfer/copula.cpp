@@ -199,10 +199,7 @@ static int ability_made_active(treenode *n) {
 // citation forms (있다, 찾다): the literal less its ending. 0 when it does
 // not fit or has no ending, and out is then not to be used.
 static int predicate_stem(char *out, std::size_t size, const char *literal) {
-  char ending[16];
-  if (!copy_kword(out, size, literal) || !copy_kword(ending, kPredicateEnding) || !has_suffix(out, ending)) return 0;
-  out[std::strlen(out) - std::strlen(ending)] = '\0';
-  return 1;
+  return copy_kword(out, size, literal) && cut_kword_suffix(out, kPredicateEnding);
 }
 
 // "The file can be found in the folder", "More information can be found

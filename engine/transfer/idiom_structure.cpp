@@ -185,9 +185,7 @@ void add_adjective_complement_fword(treenode *node) {
   if (node->meta == nullptr || node->meta->next != nullptr || node->meta->bound != nullptr) return;
   char stem[kMetaTextSize * 2];
   kcode_ns(node->meta->text, stem);
-  char ending[16];
-  if (copy_kword(ending, kPredicateEnding) && ends_with_kword(stem, kPredicateEnding))
-    stem[std::strlen(stem) - std::strlen(ending)] = '\0';
+  cut_kword_suffix(stem, kPredicateEnding);
   const char *blank = std::strrchr(stem, ' ');
   const char *last = blank != nullptr ? blank + 1 : stem;
   if (last[0] == '\0' || (!is_in_kgen_dic(last, sym::ADJ) && !is_in_kgen_dic(last, sym::VERB))) return;

@@ -33,10 +33,9 @@ static const char kAdjectiveEnding[] = "SaC";  // 한, in the letter code
 static const char kPassiveModifyingEnding[] = "DinC";  // 된, in the letter code
 
 int adjective_predicate(const char *meaning) {
-  char working[kKoreanWorkSize], ending[16];
+  char working[kKoreanWorkSize];
   kcode_ns(meaning, working);
-  if (!copy_kword(ending, sizeof ending, kPredicateEnding) || !ends_with_kword(working, kPredicateEnding)) return 0;
-  working[std::strlen(working) - std::strlen(ending)] = '\0';
+  if (!cut_kword_suffix(working, kPredicateEnding)) return 0;
   const char *last = std::strrchr(working, ' ');
   return is_in_kgen_dic(last != nullptr ? last + 1 : working, sym::ADJ);
 }

@@ -191,10 +191,8 @@ static void make_past(treenode *n) {
 // The node's Korean predicate without the ending of its dictionary form:
 // the key holds either (사용하다, 사용하) depending on how far transfer went.
 static void predicate_stem(const treenode *n, char (&stem)[sizeof(treenode::key)]) {
-  char ending[16];
   copy_field(stem, n->key);
-  if (copy_kword(ending, kPredicateEnding) && ends_with_kword(stem, kPredicateEnding))
-    stem[std::strlen(stem) - std::strlen(ending)] = '\0';
+  cut_kword_suffix(stem, kPredicateEnding);
 }
 
 // 여 after the stem 하 (사용하여). A deed not done is one left out, 고

@@ -216,6 +216,30 @@ TEST_F(KoreanCodeTest, BeginsAndEndsWithKword) {
   }
 }
 
+// The cut takes exactly the literal's working form off the end, and leaves a
+// text that does not end with it as it was.
+TEST_F(KoreanCodeTest, CutKwordSuffix) {
+  struct Case {
+    const char *id, *word;
+    int cut;
+    std::string left;
+  };
+  const std::string whole = convert("-ns", run("SaDaAa"));
+  const Case cases[] = {
+      {"last-syllable", "\x0E" "Aa\x0F", 1, convert("-ns", run("SaDa"))},
+      {"whole", "\x0E" "SaDaAa\x0F", 1, ""},
+      {"not-at-the-end", "\x0E" "SaDa\x0F", 0, whole},
+      {"empty-literal", "", 0, whole},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    char s[64];
+    copy_field(s, whole.c_str());
+    EXPECT_EQ(cut_kword_suffix(s, c.word), c.cut);
+    EXPECT_EQ(std::string(s), c.left);
+  }
+}
+
 // Every prefix size: nothing is written past the buffer (the buffer is exactly
 // that size, so the sanitizer sees any overrun), the result is terminated, and
 // it is a prefix of the whole result that ends on a character boundary with
