@@ -747,13 +747,33 @@ bool denied_quantifier_guess(const char *key, treenode *node, AuxMeaning &meanin
   return true;
 }
 
+// "You can also change it": Korean says the other thing that can be done
+// with the 도 of the possibility (변경할 수도 있다); 또한 before the verb's
+// phrases is a stiff echo of the English. A meaning rendered as the plain
+// 을 수 있 takes the weak possibility's 을 수도 있, which is that Korean
+// with 도, and the adverb goes unsaid.
+AuxMeaning also_possible(treenode *node, AuxMeaning meaning) {
+  treenode *also = nullptr;
+  for (treenode *c = node->child; c != nullptr && also == nullptr; c = c->next)
+    if (c != node && c->relation == MODS && c->POS == ADV && std::strcmp(c->name, "also") == 0 &&
+        (c->child == nullptr || c->child == c))
+      also = c;
+  if (also == nullptr) return meaning;
+  const char *rendering = aux_rendering(meaning), *plain = aux_rendering(M(0, 0, 0));
+  if (rendering == nullptr || plain == nullptr || aux_rendering(M(0, 0, 6)) == nullptr ||
+      std::strcmp(rendering, plain) != 0)
+    return meaning;
+  copy_field(kword(also), "_");
+  return M(0, 0, 6);
+}
+
 }  // namespace
 
 AuxMeaning aux_pattern_meaning(int index, treenode *node) {
   AuxMeaning guess;
   if (denied_quantifier_guess(aux_patterns[index].key, node, guess)) return guess;
   const AuxHandlerRow &h = aux_handlers[aux_patterns[index].handler];
-  return h.decide != nullptr ? h.decide(node) : h.fixed;
+  return also_possible(node, h.decide != nullptr ? h.decide(node) : h.fixed);
 }
 
 }  // namespace vorlam

@@ -1460,7 +1460,7 @@ TEST(TranslateCommandTest, AModalAfterThisOrThatIsThePronounsVerb) {
   };
   const Case cases[] = {
       {"This can be used to enter a password.", "암호를 입력하는 데 이것을 사용할 수 있습니다.\n"},
-      {"This can also be used to enter a password.", "암호를 입력하는 데 이것을 또한 사용할 수 있습니다.\n"},
+      {"This can also be used to enter a password.", "암호를 입력하는 데 이것을 사용할 수도 있습니다.\n"},
       {"That will work.", "그것은 작동할 것입니다.\n"},
       {"I think this will work.", "나는 이것이 작동할 것이라고 생각합니다.\n"},
   };
@@ -2840,7 +2840,7 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
       {"Opens the Color dialog, where you can pick the color that you want to use for the border.",
        "색상 대화 상자를 엽니다. 테두리에 사용할 색상을 그곳에서 고를 수 있습니다.\n"},
       {"The rows can also be sorted with the buttons on the toolbar of the window.",
-       "창의 도구 모음의 버튼으로 행을 또한 정렬할 수 있습니다.\n"},
+       "창의 도구 모음의 버튼으로 행을 정렬할 수도 있습니다.\n"},
       {"Some of the filters open a dialog.", "필터 중 일부는 대화 상자를 엽니다.\n"},
       {"Most of them leave a margin.", "그들 대부분은 여백을 남깁니다.\n"},
       {"None of the files are open.", "파일 중 아무것도 열려 있지 않습니다.\n"},
@@ -3964,7 +3964,7 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
       {"The photo can be found here.", "사진은 여기에서 찾을 수 있습니다.\n"},
       {"Can the log be found there?", "로그를 거기에서 찾을 수 있습니까?\n"},
       {"Type your password here.", "암호를 여기에 입력하십시오.\n"},
-      {"Here you can also type a note.", "여기에서 또한 메모를 입력할 수 있습니다.\n"},
+      {"Here you can also type a note.", "여기에서 메모를 입력할 수도 있습니다.\n"},
       {"Click here to close the window.", "창을 닫으려면 여기를 클릭하십시오.\n"},
       {"Do not click there.", "거기를 클릭하지 마십시오.\n"},
       {"Come here.", "여기로 오십시오.\n"},
@@ -4130,7 +4130,7 @@ TEST(TranslateCommandTest, AdverbBeforeTheObjectStaysBeforeItsPlace) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"You can also copy the data to the clipboard.", "또한 클립보드에 데이터를 복사할 수 있습니다.\n"},
+      {"You can quickly copy the data to the clipboard.", "빠르게 클립보드에 데이터를 복사할 수 있습니다.\n"},
       {"He also copied the picture to the clipboard.", "그는 또한 클립보드에 그림을 복사했습니다.\n"},
       {"Then type the name in the box.", "그런 다음 상자에 이름을 입력하십시오.\n"},
   };
@@ -4203,7 +4203,7 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
   };
   const Case computer[] = {
       {"When you press the key, a menu opens.", "키를 누르면 메뉴가 열립니다.\n"},
-      {"You can also print the page.", "또한 페이지를 인쇄할 수 있습니다.\n"},
+      {"You can also print the page.", "페이지를 인쇄할 수도 있습니다.\n"},
       {"Choose the color you want.", "원하는 색상을 선택하십시오.\n"},
       {"The files that you opened are listed.", "연 파일은 나열됩니다.\n"},
       {"You must save the file before you close it.", "닫기 전에 파일을 저장해야 합니다.\n"},
@@ -4638,7 +4638,7 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
       {"The report is short, but the table is long.", "보고서는 짧지만 표는 깁니다.\n"},
       {"The old file was removed, and the new file was saved.", "오래된 파일은 제거되었고 새 파일은 저장되었습니다.\n"},
       // A second verb phrase shares the subject, a modal and a passive one too.
-      {"The tool saves the file, and can also print it.", "도구는 파일을 저장하고 또한 인쇄할 수 있습니다.\n"},
+      {"The tool saves the file, and can also print it.", "도구는 파일을 저장하고 인쇄할 수도 있습니다.\n"},
       {"The handles are locked together, and can only be moved as a pair.",
        "핸들은 함께 잠겨 있고 쌍으로만 이동할 수 있습니다.\n"},
       {"The tool opened the file, and is now saving it.", "도구는 파일을 열고 이제 저장하고 있습니다.\n"},
