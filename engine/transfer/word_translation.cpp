@@ -1991,6 +1991,26 @@ static int only_limits_clause(ParseNode *verb, ParseNode *holder, ParseNode *onl
   return 0;
 }
 
+// "is only valid in this folder": what the limit falls on is the phrase
+// after the adjective, which takes 만 after its particle (이 폴더에서만
+// 유효합니다); 오직 before the adjective reads as "nothing but valid". The
+// phrase hangs on the adjective or on the verb. The adverb stays for
+// generation to drop once the particle has taken the limit, and to keep
+// where the particle has no such form.
+static void only_limits_complement_phrase(ParseNode *verb, ParseNode *complement, ParseNode *only) {
+  // A phrase of place alone: its particle always has the form (에서만,
+  // 에만), where 을 위해 of "for" has none and a noun complement ("is only
+  // a cell") is what the limit falls on itself.
+  static const char *const kPlacePrepositions[] = {"in", "on", "at", "within", "inside"};
+  if (complement->POS != sym::ADJ) return;
+  ParseNode *target = only_limited_phrase(complement, only);
+  if (target == nullptr) target = only_limited_phrase(verb, only);
+  if (target == nullptr || target->DINDEX < only->DINDEX || test_indic(target, sym::M_ONLY)) return;
+  if (target->EFWORD == nullptr || !in_list(target->EFWORD->text, kPlacePrepositions)) return;
+  set_indic(target, sym::M_ONLY, true);
+  transfer_trace("%s %s: only as the particle of %s after the complement\n", kWho, verb->EPRED, target->EPRED);
+}
+
 // "Only root can add users", "selects only the sheet": Korean limits the
 // phrase with the particle 만 (루트만, 시트만, 폴더에만); the adverb 오직
 // before it is not what a writer puts there. The limited phrase is marked
@@ -2005,7 +2025,8 @@ void only_as_particle(ParseNode *node) {
     // the verb's meaning takes in later.
     ParseNode *complement = get_child_role(node, sym::SCOMP);
     ParseNode *inner = complement != nullptr && complement->ATTRS != nullptr ? only_adverb(complement) : nullptr;
-    if (inner != nullptr) only_limits_clause(node, complement, inner);
+    if (inner != nullptr && !only_limits_clause(node, complement, inner))
+      only_limits_complement_phrase(node, complement, inner);
     return;
   }
   if ((node->POS == sym::VERB || node->POS == sym::ADJ) && only_limits_clause(node, node, only)) return;
