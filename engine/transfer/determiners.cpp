@@ -152,9 +152,65 @@ static void add_determiners_below(treenode *node, const treenode *tree) {
     if (c != node) add_determiners_below(c, tree);
 }
 
+// 1 when an "any" under `noun` keeps the word the dictionary gave it: a
+// negation above it makes it 아무 ... 도, and in a question, a condition
+// or a comparison it asks or ranges (어떤 파일이라도, 어떤 도구보다).
+static int keeps_any_word(const treenode *noun) {
+  static const char *const kOpenContexts[] = {"if", "whether", "unless", "than", "until", "before"};
+  for (const treenode *n = noun; n != nullptr; n = n->parent) {
+    if (tree_feature(n, sym::NEG) == 1 || n->relation == sym::QUES || in_list(n->etext, kOpenContexts)) return 1;
+    if (n->EFWORD != nullptr && in_list(n->EFWORD->text, kOpenContexts)) return 1;
+  }
+  return 0;
+}
+
+// 1 when the noun stands in a phrase or a clause of "without" ("without
+// any loss", "without pressing any key").
+static int under_without(const treenode *noun) {
+  for (const treenode *n = noun; n != nullptr; n = n->parent)
+    if (std::strcmp(n->etext, "without") == 0 || (n->EFWORD != nullptr && std::strcmp(n->EFWORD->text, "without") == 0))
+      return 1;
+  return 0;
+}
+
+// "Press any key", "without any loss": "any" in a statement or a command
+// leaves the choice free, which Korean says with 임의의 (임의의 키를
+// 누르십시오); the dictionary's 어떤 asks which one. After "without" the
+// phrase is already denied and Korean says the noun alone (품질 손실 없이).
+static void translate_any(treenode *noun) {
+  if (noun->POS != sym::NOUN) return;
+  for (treenode *c = noun->child, *next = nullptr; c != nullptr && c != noun; c = next) {
+    next = c->next;
+    if (c->relation != sym::AMODS || c->POS != sym::ADJ || std::strcmp(c->name, "any") != 0) continue;
+    if (c->child != nullptr && c->child != c) continue;
+    // "any number of", "any kind of" keep it: the amount or the kind is
+    // asked of the noun after "of", which no free choice of one says.
+    static const char *const kMeasureNouns[] = {"number", "amount", "kind", "type", "sort"};
+    // A "no" the parse read as "any" carries its negation on itself.
+    if (tree_feature(c, sym::NEG) == 1 || tree_feature(noun, sym::AJPNEG) == 1) return;
+    if (keeps_any_word(noun) || in_list(noun->name, kMeasureNouns)) return;
+    if (under_without(noun)) {
+      delete_child(noun, c);
+      transfer_trace(" any of %s: unsaid after without\n", noun->name);
+      return;
+    }
+    copy_kword(c->key, kFreeChoiceDeterminer);
+    c->POS = sym::DET;
+    transfer_trace(" any of %s: a free choice\n", noun->name);
+    return;
+  }
+}
+
+static void translate_any_below(treenode *node) {
+  translate_any(node);
+  for (treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node) translate_any_below(c);
+}
+
 void translate_determiner(treenode *node) {
   if (node == nullptr) return;
   add_determiners_below(node, node);
+  translate_any_below(node);
 }
 
 void add_anaphoric_adverb(treenode *v) {
