@@ -4344,6 +4344,35 @@ TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
   expect_translations("translate --field computer", cases);
 }
 
+// Korean says "also", "only", "may" and "any" with particles and endings:
+// 수도 of what else can be done, 만 on the phrase the limit falls on, 을 수
+// 있 of a guess, 임의의 of a free choice. 또한 stays where no modal can take
+// it, and "any" under a negation, a condition or "without" keeps its own.
+TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"You can also rename the folder in this window.", "이 창에 있는 폴더의 이름을 바꿀 수도 있습니다.\n"},
+      {"The report can also be printed.", "보고서를 인쇄할 수도 있습니다.\n"},
+      {"It also deletes the folder.", "그것은 또한 폴더를 삭제합니다.\n"},
+      {"The disk might be damaged.", "디스크는 손상될 수도 있습니다.\n"},
+      {"The folder may have been moved.", "폴더는 이동되었을 수도 있습니다.\n"},
+      {"The service might not start.", "서비스는 시작되지 않을 수도 있습니다.\n"},
+      {"The setting is only valid in this window.", "설정은 이 창에서만 유효합니다.\n"},
+      {"Sorting is only possible in the first view.", "정렬은 첫 번째 보기에서만 가능합니다.\n"},
+      // The limit falls on the noun after "is" itself, never twice.
+      {"There is only one row in the table.", "표에 행 한 개만 있습니다.\n"},
+      {"Press any key to continue.", "계속하려면 임의의 키를 누르십시오.\n"},
+      {"Type any name.", "임의의 이름을 입력하십시오.\n"},
+      {"Do not press any key.", "아무 키도 누르지 마십시오.\n"},
+      {"If any row is empty, delete it.", "어떤 행이 비어 있으면 삭제하십시오.\n"},
+      {"Close the window without saving any changes.", "변경 내용을 저장하지 않고 창을 닫으십시오.\n"},
+      {"The pictures are stored without any loss of color.", "그림은 색상의 손실 없이 저장됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Conditions joined by "and" or "but" each keep their own ending: the join
 // makes one 것 of them, after which no limit's ending (을 경우에만) fits.
 TEST(TranslateCommandTest, OnlyLeavesJoinedConditions) {
