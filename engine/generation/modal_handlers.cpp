@@ -468,7 +468,10 @@ AuxMeaning aux_may_do(treenode *node) {
     if (c.statement()) {
       if (c.relctx()) return M(1, 0, 0);
       if (c.second(SUBJ)) {
-        if (!c.passive() && c.controlled_act()) return c.has_morphs() ? M(0, 0, 1) : M(1, 0, 0);
+        // "You may save the map as a file": a manual tells the reader what
+        // can be done (저장할 수 있습니다); 저장해도 됩니다 grants a leave
+        // nobody asked for.
+        if (!c.passive() && c.controlled_act()) return c.has_morphs() ? M(0, 0, 1) : M(2, 3, 0);
         return M(0, 0, 0);
       }
       // "He may come": a guess about a third person, as with things.
@@ -496,7 +499,9 @@ AuxMeaning aux_might_do(treenode *node) {
     if (c.statement()) {
       if (c.relctx()) return M(1, 0, 0);
       if (!c.second(SUBJ)) return M(0, 0, 1);
-      if (!c.passive() && c.controlled_act()) return M(1, 0, 0);
+      // "You might want to check the log": what the reader could do, said
+      // as a possibility (확인할 수도 있습니다), not as a leave.
+      if (!c.passive() && c.controlled_act()) return M(0, 0, 6);
       return M(0, 0, 1);
     }
     if (c.human(SUBJ)) return c.crel(4) && aux_rel_is(c.P(), ADJUNCT) ? M(2, 3, 14) : M(0, 0, 0);

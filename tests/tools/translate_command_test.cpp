@@ -4359,6 +4359,10 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
       {"The disk might be damaged.", "디스크는 손상될 수도 있습니다.\n"},
       {"The folder may have been moved.", "폴더는 이동되었을 수도 있습니다.\n"},
       {"The service might not start.", "서비스는 시작되지 않을 수도 있습니다.\n"},
+      // The reader is told what can be done, not given leave.
+      {"You may sort the list with this tool.", "이 도구로 목록을 정렬할 수 있습니다.\n"},
+      {"You may also save the map as a file.", "파일로 지도를 저장할 수도 있습니다.\n"},
+      {"You might want to check the log.", "로그를 확인하고 싶을 수도 있습니다.\n"},
       {"The setting is only valid in this window.", "설정은 이 창에서만 유효합니다.\n"},
       {"Sorting is only possible in the first view.", "정렬은 첫 번째 보기에서만 가능합니다.\n"},
       // The limit falls on the noun after "is" itself, never twice.
