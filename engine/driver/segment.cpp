@@ -145,7 +145,9 @@ void make_note_outputs() {
     std::string text = note_shown_text(k);
     note_clauses[k] = note_brackets[k] == 1 && text != note_texts[k] && ends_sentence(text);
     // Translators write a parenthesis right after its word (값(양수)은).
-    set_note_output(k, note_brackets[k] == 1 ? "(" + text + ")" : " -- " + text + " --");
+    // Dashes as the source wrote them: a lone hyphen or a run of two.
+    const char *dash = note_brackets[k] == kNoteHyphens ? "-" : "--";
+    set_note_output(k, note_brackets[k] == 1 ? "(" + text + ")" : std::string(" ") + dash + " " + text + " " + dash);
   }
 }
 
@@ -840,7 +842,7 @@ void take_out_explanations(std::string &part) {
       i = after;
       continue;
     }
-    int index = make_zun_placeholder(out, text, paren ? 1 : 2);
+    int index = make_zun_placeholder(out, text, paren ? 1 : dash_run_end(part, i) - i >= 2 ? 2 : kNoteHyphens);
     out += ' ';
     if (paren && index >= 0) out += "ZUN" + std::to_string(index);
     i = after;

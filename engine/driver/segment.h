@@ -71,7 +71,8 @@ extern int note_placed[kMaxExplanations];                         // 1 once atta
 // Attached outputs: 0 to 4 the explanations ("(%s)" or " -- %s --"), 5 to 14
 // the tag pieces wrapped around the words of the nodes that carry them.
 extern char *note_outputs[kNoteOutputSlots];
-extern int note_bracket;  // bracket of the last explanation taken out: 1 parentheses, 2 dashes
+constexpr int kNoteHyphens = 3;  // the bracket of an explanation between lone hyphens
+extern int note_bracket;  // bracket of the last explanation taken out: 1 parentheses, 2 dashes, 3 hyphens
 extern int note_brackets[kMaxExplanations];  // the bracket of each explanation
 extern int note_done;     // explanations place_explanations has handled
 // 1 for an explanation whose Korean is a clause of its own (a command or a
@@ -126,7 +127,8 @@ void take_tag(std::string &part, int start, int end);
 // leaves the placeholder "ZUN" and its index behind.
 void take_out_explanations(std::string &part);
 // Records an explanation whose text is `explanation` and whose head word is
-// the last word of `before`; `bracket` is 1 for parentheses, 2 for dashes.
+// the last word of `before`; `bracket` is 1 for parentheses, 2 for dashes,
+// kNoteHyphens for lone hyphens.
 // Returns the explanation's index when the head word is a simple preposition
 // (its placeholder then stands in the part), else -1.
 int make_zun_placeholder(const std::string &before, const std::string &explanation, int bracket);

@@ -46,6 +46,10 @@ int dash_run_end(const char *text, int i) {
   return i;
 }
 
+// The mark of the dash at i between two parts: '-' for a lone hyphen,
+// kLongDashMark for a run of two or more.
+char dash_mark_of(const char *text, int i) { return dash_run_end(text, i) - i >= 2 ? kLongDashMark : '-'; }
+
 // A '<' that opens an angle bracket rather than an arrow.
 int opens_angle(const char *text, int i) { return text[i] == '<' && text[i + 1] != '-'; }
 
@@ -118,9 +122,12 @@ void drop_contentless_last(int which, int *count) {
   if (*count > 0 && !part_has_content(which, *count - 1)) --*count;
 }
 
-const char *separator_of(char mark, bool quoted_splitter, char *buffer, std::size_t size) {
+// A dash between parts is written as the source wrote it: a hyphen between
+// blanks as " - ", a run of two or more (kLongDashMark) as " -- ".
+const char *separator_of(char mark, char *buffer, std::size_t size) {
   switch (mark) {
-    case '-': return quoted_splitter ? " - " : " -- ";
+    case '-': return " - ";
+    case kLongDashMark: return " -- ";
     case '<': return " <-- ";
     case '>': return " --> ";
     case '*': return " <--> ";
@@ -152,13 +159,13 @@ std::string translate_part(const char *part) {
 }
 
 // Joins translations of parts with the separators of their marks.
-std::string join_parts(char **parts, const char *marks, int count, bool quoted_splitter, const char *connective) {
+std::string join_parts(char **parts, const char *marks, int count, const char *connective) {
   std::string joined = count > 0 ? translate_part(parts[0]) : std::string();
   for (int k = 1; k < count; ++k) {
     drop_final_period(joined);
     if (connective == nullptr) drop_repeated_mark(joined, marks[k - 1]);
     char buffer[4];
-    joined += connective ? connective : separator_of(marks[k - 1], quoted_splitter, buffer, sizeof buffer);
+    joined += connective ? connective : separator_of(marks[k - 1], buffer, sizeof buffer);
     // A later part is a piece of a joined label ("File - New - Labels"),
     // not a heading of its own.
     part_after_first = 1;
@@ -239,10 +246,10 @@ char *split_and_translate(char *in, char *out, std::size_t out_size) {
   if (has_split_trigger(in, sentence_work)) {
     if (quoted) {
       split_clauses_quoted(sentence_work);
-      sentence_output = join_parts(quoted_split_parts, quoted_split_marks, quoted_split_part_count, true, nullptr);
+      sentence_output = join_parts(quoted_split_parts, quoted_split_marks, quoted_split_part_count, nullptr);
     } else {
       split_clauses(sentence_work);
-      sentence_output = join_parts(split_parts, split_marks, split_part_count, false, nullptr);
+      sentence_output = join_parts(split_parts, split_marks, split_part_count, nullptr);
     }
     if ((quoted ? quoted_split_part_count : split_part_count) == 0) sentence_output = translate_part(sentence_work);
   } else {
@@ -252,7 +259,7 @@ char *split_and_translate(char *in, char *out, std::size_t out_size) {
     for (int k = 0; k < 3 && kind == 0; ++k)
       if (std::strstr(sentence_work, kConjunctions[k])) kind = k + 1;
     if (kind != 0 && split_at_conjunction(kind, sentence_work) == 2) {
-      sentence_output = join_parts(split_parts, split_marks, 2, false, kConnectives[kind - 1]);
+      sentence_output = join_parts(split_parts, split_marks, 2, kConnectives[kind - 1]);
     } else {
       sentence_output = translate_part(sentence_work);
     }
@@ -298,7 +305,7 @@ int split_clauses(const char *text) {
       i = static_cast<int>(skip_blanks(text + end + 1) - text);
       continue;
     } else if (is_dash_mark(text, i) && dashes_divide) {
-      parts.divide('-', true);
+      parts.divide(dash_mark_of(text, i), true);
       i = dash_run_end(text, i);
       continue;
     } else {
@@ -334,7 +341,7 @@ int split_clauses_quoted(const char *text) {
       i = dash_run_end(text, i);  // the next part begins at the '>'
       continue;
     } else if (is_dash_mark(text, i)) {
-      parts.divide('-');
+      parts.divide(dash_mark_of(text, i));
       i = dash_run_end(text, i);
       continue;
     } else if (c == '.' && text[i + 1] == ' ') {
@@ -702,7 +709,7 @@ void translate_bracket_pieces(std::string &text) {
       divide = divide || std::strstr(t, mark) != nullptr;
     std::string translated;
     if (divide && split_clauses_quoted(t) > 0) {
-      translated = join_parts(quoted_split_parts, quoted_split_marks, quoted_split_part_count, true, nullptr);
+      translated = join_parts(quoted_split_parts, quoted_split_marks, quoted_split_part_count, nullptr);
     } else {
       translated = translate_part(t);
     }

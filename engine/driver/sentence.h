@@ -33,6 +33,7 @@ extern char sentence_work[4096];         // working copy that the preparation ed
 extern std::string sentence_output;      // the joined translation
 extern char *split_parts[kMaxSplitParts];
 extern char split_marks[kMaxSplitParts];  // mark dividing part i from part i + 1
+constexpr char kLongDashMark = '=';        // the mark of a dash of two or more hyphens
 extern int split_part_count;
 extern char *quoted_split_parts[kMaxSplitParts];
 extern char quoted_split_marks[kMaxSplitParts];

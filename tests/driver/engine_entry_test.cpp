@@ -71,7 +71,7 @@ TEST_F(EntryTest, TextWithoutLettersOrDigitsPassesUntouched) {
 
 TEST_F(EntryTest, SentenceGoesThroughTheFrame) {
   error_code = 42;
-  EXPECT_EQ(translate("10:30 - 45%"), "10:30 -- 45%");  // digits: the whole frame runs and divides
+  EXPECT_EQ(translate("10:30 - 45%"), "10:30 - 45%");  // digits: the whole frame runs and divides
   EXPECT_EQ(error_code, 0);
   EXPECT_STREQ(error_message, "");
 

@@ -148,6 +148,9 @@ TEST(LineGuardTest, GuardedCharactersComeBackAroundTheEnginesResult) {
       {"menu-path-hyphen-before-a-label-of-words", "Open Tools \u2013 Save As.",
        ksc("도구 - 다른 이름으로 저장을 여십시오."), "도구 - 다른 이름으로 저장을 여십시오."},
       {"dash-between-clauses", "Home \u2013 Contact us", ksc("홈") + " -- " + ksc("문의하기"), "홈 \u2013 문의하기"},
+      // The engine's hyphen before a clause in lower case is no menu path's.
+      {"hyphen-before-a-lower-case-clause", "It is full \u2013 delete files", ksc("가득 찼습니다") + " - " + ksc("파일을 삭제하십시오"),
+       "가득 찼습니다 \u2013 파일을 삭제하십시오"},
       {"dash-between-numbers", "10 \u2013 20 pages", "10 - 20 " + ksc("페이지"), "10 \u2013 20 페이지"},
   };
   for (const Case &c : cases) {

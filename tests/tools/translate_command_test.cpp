@@ -1831,7 +1831,7 @@ TEST(TranslateCommandTest, OneAdjectiveHeadingsAreLabels) {
       {"Temporary.", "일시적입니다.\n"},
       {"Very temporary", "매우 일시적입니다.\n"},
       {"Available", "사용 가능합니다.\n"},
-      {"Relative - measured from the current folder.", "상대 -- 현재 폴더에서 측정되었습니다.\n"},
+      {"Relative - measured from the current folder.", "상대 - 현재 폴더에서 측정되었습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2422,8 +2422,8 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
       {"Choose Edit - Copy.", "편집 - 복사를 선택하십시오.\n"},
       {"Open Table - Convert.", "표 - 변환을 여십시오.\n"},
       {"Send an e-mail with the built-in editor.", "기본 제공 편집기로 전자 메일을 보내십시오.\n"},
-      {"The file is large - it takes a while to open.", "파일은 큽니다 -- 그것은 열리기 위해 시간이 걸립니다.\n"},
-      {"Refresh - Displays the new contents of the list.", "새로 고침 -- 목록의 새 내용을 표시합니다.\n"},
+      {"The file is large - it takes a while to open.", "파일은 큽니다 - 그것은 열리기 위해 시간이 걸립니다.\n"},
+      {"Refresh - Displays the new contents of the list.", "새로 고침 - 목록의 새 내용을 표시합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2443,7 +2443,7 @@ TEST(TranslateCommandTest, MenuPathLabelsOfTheirOwn) {
   const Case cases[] = {
       {"Choose Help - About Writer.", "도움말 - Writer 정보를 선택하십시오.\n"},
       {"Open Help - About LibreOffice.", "도움말 - LibreOffice 정보를 여십시오.\n"},
-      {"Read the Preface - About This Guide.", "서문을 읽으십시오 -- 이 안내서에 대해\n"},
+      {"Read the Preface - About This Guide.", "서문을 읽으십시오 - 이 안내서에 대해\n"},
       {"Choose View - Normal.", "보기 - 표준을 선택하십시오.\n"},
       {"Choose Format - Axes - Y Axis.", "서식 - 축 - Y축을 선택하십시오.\n"},
       {"Choose Format - Z Axis Title.", "서식 - Z축 제목을 선택하십시오.\n"},
@@ -2848,14 +2848,14 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
        "양식이 열려 있는 동안 탭과 줄 바꿈을 찾을 수 없습니다.\n"},
       {"Open the menu, the toolbar, or the panel.", "메뉴, 도구 모음, 또는 패널을 여십시오.\n"},
       // A list that cannot join the clause's last noun (a compound noun
-      // before it) would be dropped with the clause made a sentence of its
-      // own: the sentence stays as written rather than lose words.
+      // before it) is not dropped with the clause made a sentence of its
+      // own: it stays a list of the object, every word translated.
       {"Opens the Style dialog, where you can choose a list item, a toolbar, or an event.",
-       "Opens the Style dialog, where you can choose a list item, a toolbar, or an event.\n"},
+       "스타일 대화 상자, 목록 항목을 선택할 수 있을 엽니다. 도구 모음이나 이벤트\n"},
       // Nor when the clause's noun stands in a tree on the chain, not in the
-      // sentence's head tree: that tree would be dropped.
+      // sentence's head tree.
       {"Opens the panel, where you pick a color, the fonts and the sizes are listed.",
-       "Opens the panel, where you pick a color, the fonts and the sizes are listed.\n"},
+       "글꼴과 크기는 나열됩니다. 그리고 그것은 패널, 색상을 고를 엽니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4449,6 +4449,29 @@ TEST(TranslateCommandTest, HyphenatedWordsInCapitalsAndAsAdjectives) {
       {"Keep the list up-to-date.", "목록을 최신 상태로 유지하십시오.\n"},
       {"Run the self-test.", "자체 테스트를 실행하십시오.\n"},
       {"Self-control is important.", "자제력은 중요합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A dash between a label and its clause is written back as the source wrote
+// it: a lone hyphen as " - ", two as " -- ". A verb with its object and both
+// particles of a pair ("on or off", "up or down") is one predicate of two
+// verbs, not a verb with the rest left over. "down" of a server or a network
+// is out of service; of anything else it is the place below.
+TEST(TranslateCommandTest, DashesAndParticlePairsAreNotLeftInEnglish) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Save - writes the file to the disk.", "저장 - 디스크에 파일을 기록합니다.\n"},
+      {"Refresh -- reloads the list.", "새로 고침 -- 목록을 다시 로드합니다.\n"},
+      {"Turn the grid on or off.", "격자를 설정하거나 해제하십시오.\n"},
+      {"You can switch the ruler on or off.", "눈금자를 설정하거나 해제할 수 있습니다.\n"},
+      {"Turn the grid on.", "격자를 켜십시오.\n"},
+      {"Move the row up or down.", "행을 위나 아래로 이동하십시오.\n"},
+      {"Move the row up.", "행을 위로 이동하십시오.\n"},
+      {"The server is down.", "서버는 작동하지 않습니다.\n"},
+      {"The arrow is down.", "화살표는 아래쪽입니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }

@@ -72,7 +72,9 @@ TEST(TranslateLinesTest, GuardedCharactersStayAroundTranslatedWords) {
   };
   const Case cases[] = {
       {"dash-between-phrases", "Home \u2014 Contact us\u2026\n", "홈 \u2014 문의하기\u2026\n"},
-      {"en-dash-as-a-split-mark", "Home \u2013 Contact us\n", "홈 \u2013 문의하기\n"},
+      // Before a capital the en dash reads as a menu path's, which Korean
+      // writes with a hyphen; before a clause in lower case it comes back.
+      {"en-dash-before-a-label", "Home \u2013 Contact us\n", "홈 - 문의하기\n"},
       {"invisible-at-the-start", "\uFEFFContact us\r\n", "\uFEFF문의하기\r\n"},
       {"quotes-around-a-phrase", "\u201CContact us\u201D \u2014 \U0001F600\n", "\u201C문의하기\u201D \u2014 \U0001F600\n"},
       {"korean-after-a-split-mark", "Home; 가\n", "홈; 가\n"},

@@ -277,4 +277,57 @@ TEST_F(IdiomTargetsTest, BadTargetsAreFoundWithTheirLine) {
   EXPECT_EQ(got, expect);
 }
 
+// A slot of nouns takes a noun phrase of conjuncts even when the phrase took
+// the part of speech of a clause read in as its last conjunct ("the toolbar,
+// where you can ..."): refusing it would lose the whole sentence. A verb or
+// a list of clauses in that slot is still refused.
+TEST_F(IdiomTargetsTest, NounPhraseOfConjunctsFillsANounSlotWhateverItsLastConjunct) {
+  struct Case {
+    const char *id;
+    int pos, cat;
+    bool conjuncts;
+    const char *fault;
+  };
+  const Case cases[] = {
+      {"noun-list-ending-in-a-clause", sym::VERB, sym::NP, true, ""},
+      {"noun-list-ending-in-an-adjective", sym::ADJ, sym::NP, true, ""},
+      {"lone-verb", sym::VERB, sym::NP, false, "error 6"},
+      {"list-of-clauses", sym::VERB, sym::SENT, true, "error 6"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    release_sent_pool();
+    char text[kFwordTextSize];
+    copy_field(text, W("[(OBJ A/을) 열다<VERB>]").c_str());
+    k_struct *kstruct = parse_fword(text);
+    ASSERT_NE(kstruct, nullptr);
+    treenode *root = make_treenode("", sym::IMPR, sym::VERB, sym::SENT);
+    copy_field(root->name, "open");
+    treenode *slot = make_treenode("", sym::A_NODE, c.pos, c.cat);
+    add_child(root, sym::A_NODE, slot);
+    if (c.conjuncts) {
+      add_child(slot, sym::CMODS, make_treenode("", sym::CMODS, sym::NOUN, sym::NP));
+      add_child(slot, sym::CMODS, make_treenode("", sym::CMODS, c.pos, c.cat == sym::NP ? sym::SENT : c.cat));
+    }
+    MetaCell *cell = sent_new<MetaCell>();
+    *cell = MetaCell{};
+    copy_field(cell->text, "A");
+    cell->bound = slot;
+    root->kstruct = kstruct;
+    root->meta = cell;
+    transfer_root = root;
+    std::string fault;
+    try {
+      restructure_idiom(&transfer_root, root);
+    } catch (const EngineError &e) {
+      fault = "error " + std::to_string(e.code);
+    }
+    EXPECT_EQ(fault, c.fault);
+    if (fault.empty()) {
+      EXPECT_EQ(slot->parent, root);
+      EXPECT_EQ(slot->relation, sym::OBJ);
+    }
+  }
+}
+
 }  // namespace

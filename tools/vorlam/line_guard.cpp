@@ -316,11 +316,16 @@ class Restorer {
 
   // The engine's own "-" between Korean words ("삽입 - 그림", a menu path
   // whose labels an en dash divided): Korean menus write the hyphen, so the
-  // engine's mark stays. A dash between clauses, which the engine writes
-  // "--", gets its original back.
+  // engine's mark stays. A label after the dash begins with a capital; a
+  // dash before a clause in lower case ("full – delete some files") gets
+  // its original back, as does one the engine wrote "--".
   bool keeps_engine_hyphen(const Move &m, int p) const {
-    const bool en_dash = line_.pieces[p].original == "\xE2\x80\x93";
+    const GuardedPiece &piece = line_.pieces[p];
+    const bool en_dash = piece.original == "\xE2\x80\x93";
     if (!en_dash || m.o < 2 || m.o + 2 >= static_cast<int>(o_units_.size())) return false;
+    std::size_t next = piece.at + piece.length;
+    while (next < line_.text.size() && line_.text[next] == ' ') ++next;
+    if (next < line_.text.size() && line_.text[next] >= 'a' && line_.text[next] <= 'z') return false;
     return is_mark(m.o, '-') && is_mark(m.o - 1, ' ') && is_mark(m.o + 1, ' ') &&
            (is_korean(m.o - 2) || is_korean(m.o + 2));
   }
