@@ -267,6 +267,13 @@ static int is_main_clause(const treenode *verb) {
 // of a sentence has position 0 too).
 static int is_english_pronoun(const treenode *pronoun) { return pronoun->POS == sym::PRON; }
 
+// 1 when the pronoun is the subject of the English: the subject, or the
+// object before its verb, which a passive made of the subject ("It is
+// stored": 저장됩니다).
+static int is_english_subject(const treenode *verb, const treenode *pronoun) {
+  return pronoun->relation == sym::SUBJ || (pronoun->relation == sym::OBJ && pronoun->DINDEX < verb->DINDEX);
+}
+
 // "it" as a subject or an object: Korean leaves the thing unsaid where the
 // sentence names it (파일을 열고 저장하십시오, 나중에 불러올 수 있도록),
 // for 그것 reads as a pointing finger. A subject goes only from a clause
@@ -280,8 +287,10 @@ static int is_unsaid_it(treenode *parent, treenode *pronoun, const treenode *ant
   // would read 그것에 의해.
   if (!is_english_pronoun(pronoun) && pronoun->DINDEX <= 0)
     return pronoun->relation == sym::SUBJ && tree_feature(parent, sym::PASSIV) == 1;
+  if (field_code == kFieldComputer && is_english_pronoun(pronoun) && is_english_subject(parent, pronoun) &&
+      is_main_clause(parent))
+    return 1;
   if (pronoun->relation == sym::OBJ) return antecedent != nullptr;
-  if (field_code == kFieldComputer && is_english_pronoun(pronoun) && is_main_clause(parent)) return 1;
   if (parent->parent != nullptr && parent->parent->POS == sym::VERB) {
     // The clause comes after the subject of the verb it is under: without
     // a subject of its own it reads as said of that one ("He bought a car
@@ -332,16 +341,29 @@ static int regards_object_as(const treenode *verb, const treenode *object) {
   return in_list(verb->name, kRegard) && (has_as_phrase(verb) || has_as_phrase(object));
 }
 
+// 1 when the clause says a state or a thing done to its subject: a passive
+// (the subject held as the object before its verb counts too) or a copula
+// with an adjective or a participle, not with a person ("They were
+// friends"). The pronoun itself reads as a person in the dictionary.
+static int says_state_of_subject(const treenode *verb, const treenode *subject) {
+  if (subject->relation == sym::OBJ || tree_feature(verb, sym::PASSIV) == 1) return 1;
+  if (verb->POS != sym::ADJ && tree_feature(verb, sym::BEVERB) != 1) return 0;
+  for (const treenode *c = verb->child; c != nullptr; c = c->next)
+    if (c != verb && c != subject && (tree_feature(c, sym::HUMAN) == 1 || tree_feature(c, sym::ANIM) == 1)) return 0;
+  return 1;
+}
+
 // "they" or "their" with no noun before it in the sentence, in software
 // text: the things of the sentence before, which Korean leaves unsaid
 // (이동할 수 없습니다; 스타일을 수정할 수 있습니다), for 그들 is said of
-// people. Only the subject of a main clause (the English subject also where
-// the passive became an object: "They can be moved") and a possessor go.
+// people. A possessor goes, and the subject of a main clause that says
+// what is done to it or what it is ("They can be moved", "They are
+// hidden"): one that acts ("They deleted the file") may be people.
 static int is_unsaid_they(const treenode *parent, const treenode *pronoun) {
   if (field_code != kFieldComputer) return 0;
   if (pronoun->relation == sym::POSS) return std::strcmp(pronoun->name, "their") == 0;
-  if (std::strcmp(pronoun->name, "they") != 0 || !is_main_clause(parent)) return 0;
-  return pronoun->relation == sym::SUBJ || (pronoun->relation == sym::OBJ && pronoun->DINDEX < parent->DINDEX);
+  return std::strcmp(pronoun->name, "they") == 0 && is_english_subject(parent, pronoun) && is_main_clause(parent) &&
+         says_state_of_subject(parent, pronoun);
 }
 
 // "This" as the subject of a verb of effect says "what was just described
