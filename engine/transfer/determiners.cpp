@@ -310,18 +310,42 @@ static int drop_possessive_its(treenode *noun, treenode *its) {
   return 1;
 }
 
+// 1 when the clause of `verb` stands by itself: the root of its unit, or a
+// conjunct of clauses joined at the root ("It opens and it closes").
+static int is_main_clause(const treenode *verb) {
+  for (const treenode *p = verb; p->parent != nullptr; p = p->parent)
+    if (p->relation != sym::CMODS) return 0;
+  return 1;
+}
+
+// 1 when the pronoun is a word of the English, not one the division of the
+// sentence made for a clause cut off (those are nouns, and the first word
+// of a sentence has position 0 too).
+static int is_english_pronoun(const treenode *pronoun) { return pronoun->POS == sym::PRON; }
+
+// 1 when the pronoun is the subject of the English: the subject, or the
+// object before its verb, which a passive made of the subject ("It is
+// stored": 저장됩니다).
+static int is_english_subject(const treenode *verb, const treenode *pronoun) {
+  return pronoun->relation == sym::SUBJ || (pronoun->relation == sym::OBJ && pronoun->DINDEX < verb->DINDEX);
+}
+
 // "it" as a subject or an object: Korean leaves the thing unsaid where the
 // sentence names it (파일을 열고 저장하십시오, 나중에 불러올 수 있도록),
 // for 그것 reads as a pointing finger. A subject goes only from a clause
-// under another; in software text the subject of a main clause after an
-// adverbial clause goes too, named or not: the program or the thing
-// the condition is about is understood (값이 여러 개 있으면 가장 작은 값을
+// under another; in software text the subject of a main clause goes too,
+// named or not: the thing the text is about, or the program, is understood
+// (현재 셀 참조를 포함합니다; 값이 여러 개 있으면 가장 작은 값을
 // 반환합니다). Elsewhere "it" stays.
 static int is_unsaid_it(treenode *parent, treenode *pronoun, const treenode *antecedent) {
   // A subject the division of the sentence made for a passive clause ("...,
   // the type is not allowed") is no word of the English: as the agent it
   // would read 그것에 의해.
-  if (pronoun->DINDEX <= 0) return pronoun->relation == sym::SUBJ && tree_feature(parent, sym::PASSIV) == 1;
+  if (!is_english_pronoun(pronoun) && pronoun->DINDEX <= 0)
+    return pronoun->relation == sym::SUBJ && tree_feature(parent, sym::PASSIV) == 1;
+  if (field_code == kFieldComputer && is_english_pronoun(pronoun) && is_english_subject(parent, pronoun) &&
+      is_main_clause(parent))
+    return 1;
   if (pronoun->relation == sym::OBJ) return antecedent != nullptr;
   if (parent->parent != nullptr && parent->parent->POS == sym::VERB) {
     // The clause comes after the subject of the verb it is under: without
@@ -373,17 +397,66 @@ static int regards_object_as(const treenode *verb, const treenode *object) {
   return in_list(verb->name, kRegard) && (has_as_phrase(verb) || has_as_phrase(object));
 }
 
+// 1 when the clause says a state or a thing done to its subject: a passive
+// (the subject held as the object before its verb counts too) or a copula
+// with an adjective or a participle, not with a person ("They were
+// friends"). The pronoun itself reads as a person in the dictionary.
+static int says_state_of_subject(const treenode *verb, const treenode *subject) {
+  if (subject->relation == sym::OBJ || tree_feature(verb, sym::PASSIV) == 1) return 1;
+  if (verb->POS != sym::ADJ && tree_feature(verb, sym::BEVERB) != 1) return 0;
+  for (const treenode *c = verb->child; c != nullptr; c = c->next)
+    if (c != verb && c != subject && (tree_feature(c, sym::HUMAN) == 1 || tree_feature(c, sym::ANIM) == 1)) return 0;
+  return 1;
+}
+
+// "they" or "their" with no noun before it in the sentence, in software
+// text: the things of the sentence before, which Korean leaves unsaid
+// (이동할 수 없습니다; 스타일을 수정할 수 있습니다), for 그들 is said of
+// people. A possessor goes, and the subject of a main clause that says
+// what is done to it or what it is ("They can be moved", "They are
+// hidden"): one that acts ("They deleted the file") may be people.
+static int is_unsaid_they(const treenode *parent, const treenode *pronoun) {
+  if (field_code != kFieldComputer) return 0;
+  if (pronoun->relation == sym::POSS) return std::strcmp(pronoun->name, "their") == 0;
+  return std::strcmp(pronoun->name, "they") == 0 && is_english_subject(parent, pronoun) && is_main_clause(parent) &&
+         says_state_of_subject(parent, pronoun);
+}
+
+// "This" as the subject of a verb of effect says "what was just described
+// does this"; Korean says the effect alone, as it says the action of a
+// command (아래쪽 테두리를 제거합니다, 제목 대화 상자를 엽니다), where
+// 이것은 reads as a thing that acts. A copula ("This is the default"),
+// "means" and the passive keep it: there it names what is talked about.
+// 1 when the pronoun left.
+static int drop_this_of_effect(treenode *verb, treenode *pronoun) {
+  static const char *const kEffect[] = {"add",     "change", "close",   "create",  "delete",  "determine",
+                                        "display", "hide",   "include", "insert",  "open",    "prevent",
+                                        "remove",  "select", "set",     "show",    "replace", "suppress"};
+  if (field_code != kFieldComputer || !is_english_pronoun(pronoun) || std::strcmp(pronoun->name, "this") != 0 ||
+      pronoun->relation != sym::SUBJ || verb->POS != sym::VERB || !in_list(verb->name, kEffect) ||
+      tree_feature(verb, sym::PASSIV) == 1 || !is_main_clause(verb))
+    return 0;
+  for (const treenode *c = pronoun->child; c != nullptr; c = c->next)
+    if (c != pronoun) return 0;
+  transfer_trace(" this of %s: unsaid\n", verb->name);
+  delete_child(verb, pronoun);
+  return 1;
+}
+
 // "they", "them" or "their" that stands for things named in the same
 // sentence: Korean leaves it unsaid (파일을 선택하고 삭제하십시오, 입력을
 // 정렬합니다), for 그들 is said of people and 그것들 is not written. A
-// pronoun whose nearest plural noun is a person or an animal, or that has no
-// such noun in the sentence, stays 그들. Only a subject, an object without
+// pronoun whose nearest plural noun is a person or an animal stays 그들, and
+// so does one that has no such noun in the sentence, but where
+// is_unsaid_they lets it go. Only a subject, an object without
 // an object complement ("make them visible" needs it) and a possessor go;
 // "it" goes by is_unsaid_it, "its" by drop_possessive_its. 1 when the
 // pronoun left.
 static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
   static const char *const kThey[] = {"they", "them", "their", "it"};
-  if (drop_possessive_its(parent, pronoun) || compare_with_owner(parent, pronoun)) return 1;
+  if (drop_possessive_its(parent, pronoun) || compare_with_owner(parent, pronoun) ||
+      drop_this_of_effect(parent, pronoun))
+    return 1;
   if (!in_list(pronoun->name, kThey)) return 0;
   // "them all", "they themselves" keep the pronoun; a phrase the parse hung
   // on it ("drag them into a form": 양식으로) is the verb's, and goes to it
@@ -421,10 +494,15 @@ static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
   for (const UnitTreeCell *cell = units_in_transfer; cell != nullptr; cell = cell->next)
     for (treenode *unit = cell->tree; unit != nullptr && unit != top; unit = unit->next)
       nearest_noun_of_number(unit, pronoun, ahead, !it, antecedent);
+  bool person = false;
   if (antecedent != nullptr && (tree_feature(antecedent, sym::HUMAN) == 1 || tree_feature(antecedent, sym::ANIM) == 1 ||
-                                tree_feature(antecedent, sym::ANIMAL) == 1))
+                                tree_feature(antecedent, sym::ANIMAL) == 1)) {
     antecedent = nullptr;
-  if (it ? !is_unsaid_it(parent, pronoun, antecedent) : antecedent == nullptr) return 0;
+    person = true;
+  }
+  if (it ? !is_unsaid_it(parent, pronoun, antecedent)
+         : antecedent == nullptr && (person || !is_unsaid_they(parent, pronoun)))
+    return 0;
   transfer_trace(" %s of %s: unsaid\n", pronoun->name, antecedent != nullptr ? antecedent->name : "-");
   for (treenode *after = pronoun; pronoun->child != nullptr && pronoun->child != pronoun;) {
     treenode *phrase = delete_child(pronoun, pronoun->child);

@@ -61,6 +61,18 @@ int choose_linking_verb(ParseNode *node) {
     else apply_choice(node, kWho, "seem", kExprSeem);
     return 1;
   }
+  // "It looks like you need to restart": the "it" stands for nothing and the
+  // clause is the guess (다시 시작해야 하는 것 같다).
+  if (epred_is(subject, "it") && (word_is(w, "seem") || word_is(w, "look") || word_is(w, "appear"))) {
+    ParseNode *clause = get_child_role(node, sym::ADVCL);
+    const char *opener = clause != nullptr && clause->EFWORD != nullptr ? clause->EFWORD->text : "";
+    if (clause != nullptr && clause->CAT == sym::SUBCL && (word_is(opener, "like") || word_is(opener, "as_if") ||
+                                                            word_is(opener, "as_though"))) {
+      unlink_child_role(node, subject, sym::SUBJ);
+      apply_choice(node, kWho, "it looks like a clause", kExprLooksLike);
+      return 1;
+    }
+  }
   // "The disk seems to be full": the infinitive is what seems so, a guess
   // (가득 찬 것 같다), never a purpose (차 있기 위해 보이다). "appear" also
   // shows up to do something ("a message appears to tell you"), so it is a

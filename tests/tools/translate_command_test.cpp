@@ -739,7 +739,7 @@ TEST(TranslateCommandTest, LikeThisSaysHowOrWhatKind) {
   };
   const Case cases[] = {
       {"He sings like that.", "그는 그렇게 노래합니다.\n"},
-      {"It works like this.", "그것은 이렇게 작동합니다.\n"},
+      {"It works like this.", "이렇게 작동합니다.\n"},
       {"Do not talk like that.", "그렇게 이야기하지 마십시오.\n"},
       {"A house like this is expensive.", "이런 집은 비쌉니다.\n"},
       {"I want a house like this.", "나는 이런 집을 원합니다.\n"},
@@ -852,7 +852,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He did not save a file.", "그는 파일을 저장하지 않았습니다.\n"},
       {"Did he open a file?", "그는 파일을 열었습니까?\n"},
       // "does" after "how much" asks the question: no female deer (암사슴).
-      {"How much does it cost?", "그것은 얼마나 많이 듭니까?\n"},
+      {"How much does it cost?", "얼마나 많이 듭니까?\n"},
       // A plural noun first and a past after it: "cost A" takes no "rose".
       {"Costs rose.", "비용은 올랐습니다.\n"},
       {"Returns the value.", "값을 반환합니다.\n"},
@@ -878,9 +878,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // An infinitive is the object of an adjective whose Korean is a verb
       // (가기를 꺼립니다); after one that is an adjective it stays bare.
       {"He is reluctant to go.", "그는 가기를 꺼립니다.\n"},
-      {"It is easy to use.", "그것은 사용하기 쉽습니다.\n"},
-      {"Is it a book?", "그것은 책입니까?\n"},
-      {"It is not a book.", "그것은 책이 아닙니다.\n"},
+      {"It is easy to use.", "사용하기 쉽습니다.\n"},
+      {"Is it a book?", "책입니까?\n"},
+      {"It is not a book.", "책이 아닙니다.\n"},
       // "little" and "few" before what one has: there is hardly any of it
       // (거의 없다, the adverb right before the predicate).
       {"He has little money.", "그는 돈이 거의 없습니다.\n"},
@@ -950,7 +950,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"The cat is under the desk.", "고양이는 책상 아래에 있습니다.\n"},
       // A place idiom keeps the demonstrative of its noun (이 페이지 끝에).
       {"A macro is at the end of this page.", "매크로는 이 페이지 끝에 있습니다.\n"},
-      {"It is next to this box.", "그것은 이 상자 옆에 있습니다.\n"},
+      {"It is next to this box.", "이 상자 옆에 있습니다.\n"},
       // A subject that the sentence brings in new keeps 이/가; one that "the"
       // points back to is the topic.
       {"A file was deleted.", "파일이 삭제되었습니다.\n"},
@@ -1113,11 +1113,11 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Click OK.", "확인을 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
       {"Click OK to close the settings window.", "설정 창을 닫으려면 확인을 클릭하십시오.\n"},
-      {"It works OK.", "그것은 제대로 작동합니다.\n"},
+      {"It works OK.", "제대로 작동합니다.\n"},
       // After "be" it is the state, as "okay" is (괜찮다), not the noun 확인.
-      {"It is OK.", "그것은 괜찮습니다.\n"},
-      {"It is not OK.", "그것은 괜찮지 않습니다.\n"},
-      {"Is it OK?", "그것은 괜찮습니까?\n"},
+      {"It is OK.", "괜찮습니다.\n"},
+      {"It is not OK.", "괜찮지 않습니다.\n"},
+      {"Is it OK?", "괜찮습니까?\n"},
       // An infinitive after a noun of what one may or can do is its
       // adnominal; "have" of it is 있다/없다, the reader as owner unsaid.
       {"You do not have permission to open this file.", "이 파일을 열 권한이 없습니다.\n"},
@@ -1174,7 +1174,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He continued.", "그는 계속했습니다.\n"},
       {"The meeting begins.", "회의는 시작됩니다.\n"},
       {"The meeting started.", "회의는 시작되었습니다.\n"},
-      {"It started.", "그것은 시작되었습니다.\n"},
+      {"It started.", "시작되었습니다.\n"},
       // "Thank you for ..." is a formula, not a command: whole fixed
       // sentences of the pre-translation table, which keep the part's stop.
       {"Thank you for your reply.", "답장해 주셔서 감사합니다.\n"},
@@ -1235,16 +1235,16 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A negated "be" over coordinated adjectives hands its negation to
       // the ones it denies; "be" once stayed in English (빨갛지만 파란 것을
       // be하지 않습니다). "rich" of a person is 부유하다.
-      {"It is not red but blue.", "그것은 빨갛지 않고 파랗습니다.\n"},
+      {"It is not red but blue.", "빨갛지 않고 파랗습니다.\n"},
       {"He is neither rich nor poor.", "그는 부유하지 않고 가난하지 않습니다.\n"},
       {"The file is not large or slow.", "파일은 크지 않고 느리지 않습니다.\n"},
       {"The box is not big and heavy.", "상자는 크고 무겁지 않습니다.\n"},
       // The negation of a modal stays with it (was 빨갛고 파랗지 않을 수 있습니다).
-      {"It cannot be red and blue.", "그것은 빨갛고 파랄 리가 없습니다.\n"},
+      {"It cannot be red and blue.", "빨갛고 파랄 리가 없습니다.\n"},
       {"The soil is rich.", "토양은 풍부합니다.\n"},
       // Joined conjunctions are translated, never left in English.
       {"Check whether or not the file is saved.", "파일이 저장되는지 확인하십시오.\n"},
-      {"It works, except that it is slow.", "그것이 느린 점을 제외하면 그것은 작동합니다.\n"},
+      {"It works, except that it is slow.", "그것이 느린 점을 제외하면 작동합니다.\n"},
       // "that" before a noun with no verb after it is the noun's
       // determiner: "save that" is then the verb and its object's word, not
       // the conjunction (file하save_that), and "except" the preposition.
@@ -1435,9 +1435,9 @@ TEST(TranslateCommandTest, WhatAThingIsUsedForTakesTheUse) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"It is used to store data.", "그것은 데이터를 저장하는 데 사용됩니다.\n"},
+      {"It is used to store data.", "데이터를 저장하는 데 사용됩니다.\n"},
       {"This button is used to save the file.", "이 버튼은 파일을 저장하는 데 사용됩니다.\n"},
-      {"It is used for storing data.", "그것은 데이터를 저장하는 데 사용됩니다.\n"},
+      {"It is used for storing data.", "데이터를 저장하는 데 사용됩니다.\n"},
       {"We use the table to store data.", "우리는 데이터를 저장하는 데 표를 사용합니다.\n"},
       {"Use the table to store data.", "데이터를 저장하려면 표를 사용하십시오.\n"},
   };
@@ -1482,7 +1482,7 @@ TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
       {"To be honest, the tool is slow.", "솔직히 말하면 도구는 느립니다.\n"},
       {"To conclude, the tool is slow.", "결론적으로 도구는 느립니다.\n"},
       {"I want to tell the truth.", "나는 사실대로 말하고 싶습니다.\n"},
-      {"It is hard to begin with the first chapter.", "그것은 첫 번째 장으로 시작하기 어렵습니다.\n"},
+      {"It is hard to begin with the first chapter.", "첫 번째 장으로 시작하기 어렵습니다.\n"},
       {"To begin with, open the file.", "우선 파일을 여십시오.\n"},
       {"For example, open the file.", "예를 들어 파일을 여십시오.\n"},
       {"To do this, open the file.", "이것을 하려면 파일을 여십시오.\n"},
@@ -1810,7 +1810,7 @@ TEST(TranslateCommandTest, LoneParticiplesArePassiveStates) {
       {"Left", "떠났습니다.\n"},
       {"Finished.", "끝났습니다.\n"},
       {"Failed to open the file.", "파일을 열지 못했습니다.\n"},
-      {"It is used for tables.", "그것은 표에 사용됩니다.\n"},
+      {"It is used for tables.", "표에 사용됩니다.\n"},
       {"Use it for tables.", "표에 그것을 사용하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -2318,7 +2318,7 @@ TEST(TranslateCommandTest, CapitalisedPluralLabelsOfTheInterface) {
       {"Open the Commands window.", "명령 창을 여십시오.\n"},
       {"Select the Styles tab.", "스타일 탭을 선택하십시오.\n"},
       {"The Columns box shows the number of columns.", "열 상자는 열 수를 표시합니다.\n"},
-      {"It runs on Windows.", "그것은 Windows에서 실행됩니다.\n"},
+      {"It runs on Windows.", "Windows에서 실행됩니다.\n"},
       // A plural with a meaning of its own keeps it; the singular's field
       // meaning (custom: 사용자 정의) is no reading of it.
       {"He works at Customs.", "그는 세관에서 일합니다.\n"},
@@ -2422,7 +2422,7 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
       {"Choose Edit - Copy.", "편집 - 복사를 선택하십시오.\n"},
       {"Open Table - Convert.", "표 - 변환을 여십시오.\n"},
       {"Send an e-mail with the built-in editor.", "기본 제공 편집기로 전자 메일을 보내십시오.\n"},
-      {"The file is large - it takes a while to open.", "파일은 큽니다 - 그것은 열리기 위해 시간이 걸립니다.\n"},
+      {"The file is large - it takes a while to open.", "파일은 큽니다 - 열리기 위해 시간이 걸립니다.\n"},
       {"Refresh - Displays the new contents of the list.", "새로 고침 - 목록의 새 내용을 표시합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -2621,7 +2621,7 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
       // A noun or an adjective phrase read as a statement stays as written;
       // a clause with its subject is shown.
       {"Open the file (absolute or relative) now.", "이제 파일(absolute or relative)을 여십시오.\n"},
-      {"Open the file (it is enabled by default) now.", "이제 파일을 여십시오(그것은 기본적으로 활성화됩니다).\n"},
+      {"Open the file (it is enabled by default) now.", "이제 파일을 여십시오(기본적으로 활성화됩니다).\n"},
       // A phrase opened by "not" loses its negation in a part of its own,
       // and one whose Korean still holds English is no translation.
       {"Select the 2 in the cell (not in the input line).", "셀(not in the input line)의 2를 선택하십시오.\n"},
@@ -3010,7 +3010,7 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       // whole or each member with no particle between (파일 모두, 파일
       // 각각), a part with 중 (파일 중 일부, 파일 중 하나).
       {"All of the files were deleted.", "파일 모두가 삭제되었습니다.\n"},
-      {"It displays all of the records.", "그것은 레코드 모두를 표시합니다.\n"},
+      {"It displays all of the records.", "레코드 모두를 표시합니다.\n"},
       {"I want all of them.", "나는 그들 모두를 원합니다.\n"},
       {"Each of the files is deleted.", "파일 각각은 삭제됩니다.\n"},
       {"Most of the files were deleted.", "파일 대부분은 삭제되었습니다.\n"},
@@ -3256,7 +3256,7 @@ TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
       // A number word in the slot stays the slot's: the idiom's head keeps
       // 제외한 (not 영을 영 값).
       {"Enter a value other than zero.", "영을 제외한 값을 입력하십시오.\n"},
-      {"It shows how the file is saved.", "그것은 파일이 저장되는 방법을 표시합니다.\n"},
+      {"It shows how the file is saved.", "파일이 저장되는 방법을 표시합니다.\n"},
       {"The dialog shows how to add a user.", "대화 상자는 사용자를 추가하는 방법을 표시합니다.\n"},
       {"You can change how the icons are arranged.", "아이콘이 배치되는 방법을 변경할 수 있습니다.\n"},
       {"The preview shows how the text will be split.", "미리 보기는 텍스트가 어떻게 분할될지 표시합니다.\n"},
@@ -3336,7 +3336,7 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
       {"The man who could not swim left.", "수영할 수 없었던 남자는 떠났습니다.\n"},
       {"It is not possible to print the report.", "보고서를 인쇄할 수 없습니다.\n"},
       {"Is it possible to change the settings?", "설정을 변경할 수 있습니까?\n"},
-      {"It is possible.", "그것은 가능합니다.\n"},
+      {"It is possible.", "가능합니다.\n"},
       {"You are not allowed to delete the file.", "파일을 삭제할 수 없습니다.\n"},
       {"Guests are allowed to read the report.", "게스트는 보고서를 읽을 수 있습니다.\n"},
       {"This operation is not allowed.", "이 작업은 허용되지 않습니다.\n"},
@@ -3360,7 +3360,7 @@ TEST(TranslateCommandTest, NeverAndNearNegations) {
       {"The file is never deleted.", "파일은 절대 삭제되지 않습니다.\n"},
       {"Never use a blank password.", "빈 암호를 절대 사용하지 마십시오.\n"},
       {"He never reads the file.", "그는 파일을 절대 읽지 않습니다.\n"},
-      {"It has never been opened.", "그것은 한 번도 열리지 않았습니다.\n"},
+      {"It has never been opened.", "한 번도 열리지 않았습니다.\n"},
       {"The file was never deleted.", "파일은 한 번도 삭제되지 않았습니다.\n"},
       {"The update would never finish.", "업데이트는 절대 끝나지 않을 것입니다.\n"},
       {"The file is not deleted.", "파일은 삭제되지 않습니다.\n"},
@@ -3390,7 +3390,7 @@ TEST(TranslateCommandTest, PartialNegationsAndHardly) {
       {"The service is not always available.", "서비스가 항상 사용 가능한 것은 아닙니다.\n"},
       {"The update does not always restart the computer.", "업데이트가 항상 컴퓨터를 다시 시작하는 것은 아닙니다.\n"},
       {"A warning is not necessarily a problem.", "경고가 반드시 문제인 것은 아닙니다.\n"},
-      {"It was not always a problem.", "그것이 항상 문제였던 것은 아닙니다.\n"},
+      {"It was not always a problem.", "항상 문제였던 것은 아닙니다.\n"},
       {"The service is not available.", "서비스는 사용 가능하지 않습니다.\n"},
       {"All drivers are not installed.", "모든 드라이버는 설치되어 있지 않습니다.\n"},
       {"Do not always restart the computer.", "항상 컴퓨터를 다시 시작하지 마십시오.\n"},
@@ -4110,7 +4110,7 @@ TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
       {"Open the report and display it on the screen.", "보고서를 열고 화면에 표시하십시오.\n"},
       {"Click the icon on the toolbar.", "도구 모음의 아이콘을 클릭하십시오.\n"},
       {"Copy the text in the cell.", "셀의 텍스트를 복사하십시오.\n"},
-      {"It uses the settings of the system for sorting the rows.", "그것은 행을 정렬하는 데 시스템의 설정을 사용합니다.\n"},
+      {"It uses the settings of the system for sorting the rows.", "행을 정렬하는 데 시스템의 설정을 사용합니다.\n"},
       {"Add the name to the list of files to be printed.", "인쇄될 파일의 목록에 이름을 추가하십시오.\n"},
       // A size or state one returns a thing to, and a format or fashion, take
       // 으로; a folder one saves in keeps 에.
@@ -4587,7 +4587,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       {"To save it, open the menu, and click Save.", "그것을 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
       // After a condition the program or the thing is understood.
       {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 반환합니다.\n"},
-      {"It returns the first value.", "그것은 첫 번째 값을 반환합니다.\n"},
+      {"It returns the first value.", "첫 번째 값을 반환합니다.\n"},
       // A subject the division made for a passive is no agent.
       {"The rows are sorted, but the other column is not changed.", "행은 정렬되지만 다른 열은 변경되지 않습니다.\n"},
       {"The program closes its window.", "프로그램은 창을 닫습니다.\n"},
@@ -4614,6 +4614,38 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // 저렴했기 때문에 is about him.
       {"He bought a car because it was cheap.", "그것이 저렴했기 때문에 그는 자동차를 샀습니다.\n"},
       {"The window closes when it loses focus.", "포커스를 잃으면 창은 닫힙니다.\n"},
+  };
+  expect_translations("translate", general);
+}
+
+// A pronoun that starts a sentence of software text points at what the text
+// before it named: Korean says the rest alone. A person named in the
+// sentence keeps 그들, and general text keeps its pronouns.
+TEST(TranslateCommandTest, SubjectPronounsOfSoftwareText) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // The subject of a passive, which the parse holds as the object.
+      {"It is stored in the folder.", "폴더에 저장됩니다.\n"},
+      {"They cannot be changed later.", "나중에 변경할 수 없습니다.\n"},
+      {"When the list is empty, they are hidden.", "목록이 비어 있으면 숨겨져 있습니다.\n"},
+      {"You can change their colors.", "색상을 변경할 수 있습니다.\n"},
+      {"The users log in, and they open the page.", "사용자는 로그인하고 그들은 페이지를 엽니다.\n"},
+      // "This" of an effect says the effect; of a copula, "means" or a
+      // passive it names what is talked about.
+      {"This removes the upper border.", "위쪽 테두리를 제거합니다.\n"},
+      {"This is the default value.", "이것은 기본값입니다.\n"},
+      {"This means that the list is empty.", "이것은 목록이 비어 있다는 것을 의미합니다.\n"},
+      {"This will be shown at the top.", "이것은 위쪽에서 표시됩니다.\n"},
+      // An "it" that stands for nothing, before a guess.
+      {"It looks like the disk is full.", "디스크가 가득 차 있는 것 같습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  const Case general[] = {
+      {"They scored three goals.", "그들은 골 세 개를 넣었습니다.\n"},
+      {"It is stored in the folder.", "그것은 폴더에 저장됩니다.\n"},
+      {"It looks like the disk is full.", "디스크가 가득 차 있는 것 같습니다.\n"},
   };
   expect_translations("translate", general);
 }
