@@ -4642,6 +4642,11 @@ TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
       // they were (페이지와 표를 위해), and no stray 또는 before the verb.
       {"Colors, fonts, or other styles can be different for the page and the table.",
        "색상, 글꼴 또는 다른 스타일은 페이지와 표를 위해 다를 수 있습니다.\n"},
+      // A noun phrase after a comma that opens with "and" or "or" is the
+      // next item of the sentence's own noun, not a sentence of its own.
+      {"You can choose the folder to be read, and the folder where the new files are saved.",
+       "읽힐 폴더 및 새 파일이 저장되는 폴더를 선택할 수 있습니다.\n"},
+      {"Select the first page, or the page that you want.", "첫 번째 페이지 또는 원하는 페이지를 선택하십시오.\n"},
       // Two nouns keep their particle.
       {"Copy the photos and videos.", "사진과 비디오를 복사하십시오.\n"},
       {"Copy the photos or videos.", "사진이나 비디오를 복사하십시오.\n"},
