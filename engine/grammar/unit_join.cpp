@@ -161,6 +161,15 @@ int kept_noun_phrases_to_end(const ParseNode *y) {
   return 1;
 }
 
+// A noun phrase that opens with "and" or "or" of its own ("..., and the
+// folder where ...") is the next item of a list whose comma broke it off.
+int opens_with_list_conjunction(const ParseNode *y) {
+  if (y->POS != sym::NOUN || y->CAT != sym::NP || y->ATTRS == nullptr) return 0;
+  const ParseNode *c = y->ATTRS->child;
+  return c->POS == sym::CONJ && c->FUNC == sym::MODS && c->ATTRS == nullptr && c->DINDEX < y->DINDEX &&
+         (std::strcmp(c->EPRED, "and") == 0 || std::strcmp(c->EPRED, "or") == 0);
+}
+
 int join_as_quoted_object(ParseNode *x) {
   ParseNode *c = copy_parse_tree(x->next);
   c->next = nullptr;
@@ -202,6 +211,13 @@ int classify_segment_link(ParseNode *x) {
   // looked at again, and a verb phrase after the item would be said bare
   // right after it, as if the item were its subject.
   if (kept_noun_phrases_to_end(y)) return 0;
+  // After a noun phrase of the sentence itself it stays chained to it, and
+  // the two are said as a list (A 및 B), not the item as a made sentence of
+  // its own. A noun inside a clause is too deep to tell the list's first
+  // item from the clause's head.
+  if (x->POS == sym::NOUN && x->CAT == sym::NP && x->PARENT != nullptr && x->PARENT->CAT == sym::SENT &&
+      y->next == nullptr && opens_with_list_conjunction(y))
+    return 0;
   if (x->POS != sym::NOUN) {
     const ParseNode *z = y;
     if (y->POS == sym::CONJ) z = y->ATTRS != nullptr ? y->ATTRS->child : nullptr;

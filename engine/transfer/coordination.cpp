@@ -191,6 +191,85 @@ static int corrects_negated_predicate(const treenode *n, treenode *c) {
          find_child_relation(d, sym::SUBJ) == nullptr;
 }
 
+// ---- lists of nouns ----
+
+// Korean joins the last two nouns of a list with a word, 및 for "and" and
+// 또는 for "or", and the others with commas (파일, 폴더 및 바로 가기). A
+// particle there (폴더와 바로 가기) would join the last two alone, and the
+// sentence adverb 그리고 opened a sentence inside the list.
+static const char *noun_list_word(const char *conjunction) {
+  if (std::strcmp(conjunction, "and") == 0) return kNounListAnd;
+  if (std::strcmp(conjunction, "or") == 0) return kNounListOr;
+  return nullptr;
+}
+
+// 1 when every conjunct of n but `skip` is a noun phrase and there are
+// `least` or more of them.
+static int noun_conjuncts(const treenode *n, const treenode *skip, int least) {
+  int count = 0;
+  for (const treenode *c = n->child; c != nullptr; c = c->next) {
+    if (c->relation != sym::CMODS || c == skip) continue;
+    if (!match_category(c->POS, sym::NP)) return 0;
+    ++count;
+  }
+  return count >= least;
+}
+
+// The word of the list put between the last conjunct and the one before.
+static void insert_list_word(treenode *n, treenode *last, const char *word) {
+  treenode *adverb = make_treenode("", sym::MODS, sym::ADV, sym::AVP);
+  copy_kword(adverb->key, word);
+  insert_children_after(n, last->prev != nullptr ? last->prev : last, sym::CMODS, adverb);
+}
+
+// "A, B and C": the parse joins the last two as a coordination of their own,
+// the last conjunct of the list the commas made. Such a coordination of
+// nouns says the list's word in place of its particle. 1 when n is one.
+static int ends_comma_list(const treenode *n) {
+  const treenode *list = n->parent;
+  if (n->DINDEX < 0 || list == nullptr || list->DINDEX != -1 || n->relation != sym::CMODS ||
+      noun_list_word(n->dict) == nullptr || !noun_conjuncts(n, nullptr, 2))
+    return 0;
+  for (const treenode *c = n->next; c != nullptr; c = c->next)
+    if (c->relation == sym::CMODS) return 0;
+  return noun_conjuncts(list, n, 1);
+}
+
+// "A, B, and C": after its comma the conjunction is left a word of its own,
+// under the last noun or beside the list, between the last two conjuncts.
+// Returns it, or null; `holder` is its parent.
+static treenode *list_conjunction(treenode *list, treenode *last, treenode **holder) {
+  const treenode *before = last->prev;
+  if (before == nullptr || before->DINDEX < 0) return nullptr;
+  for (treenode *parent : {last, list->parent}) {
+    if (parent == nullptr) continue;
+    for (treenode *c = parent->child; c != nullptr; c = c->next)
+      if (c != list && c->POS == sym::CONJ && c->relation == sym::MODS && c->child == nullptr &&
+          c->DINDEX > before->DINDEX && c->DINDEX < last->DINDEX && noun_list_word(c->dict) != nullptr) {
+        *holder = parent;
+        return c;
+      }
+  }
+  return nullptr;
+}
+
+// A list of nouns whose conjunction the parse left aside takes it back as
+// the list's word before its last noun.
+static void gather_list_conjunction(treenode *list, treenode *last) {
+  if (list->DINDEX != -1 || !noun_conjuncts(list, nullptr, 2)) return;
+  treenode *holder = nullptr;
+  treenode *conjunction = list_conjunction(list, last, &holder);
+  if (conjunction == nullptr) return;
+  const char *word = noun_list_word(conjunction->dict);
+  delete_child(holder, conjunction);
+  // No comma after the noun before the word: an empty particle would have
+  // it written.
+  treenode *before = last->prev;
+  before->comma = 0;
+  if (before->particle[0] == '\0') copy_field(before->particle, "_");
+  insert_list_word(list, last, word);
+}
+
 void coord_transfer(treenode *n) {
   transfer_trace("COORD TRANS at '%s'(%p).\n", n->name, static_cast<void *>(n));
   int kind = coord_kind(n);
@@ -235,6 +314,8 @@ void coord_transfer(treenode *n) {
     }
     copy_field(n->particle, "_");
   } else {
+    const int list_end = ends_comma_list(n);
+    if (list_end) copy_field(connective, "_");
     for (treenode *c = n->child; c != nullptr; c = c->next) {
       if (c->relation != sym::CMODS || c == last) continue;
       if (n->DINDEX == -1 && !match_category(c->POS, sym::VP)) {
@@ -244,6 +325,9 @@ void coord_transfer(treenode *n) {
       // A particle that came from a preposition stays, beside the connective.
       if (is_real_particle(c->particle) && has_english_fword(c)) copy_field(c->f1, c->particle);
       copy_cut_at_blank(c->particle, connective);
+      // The list's word follows the one before the last; the others have
+      // their commas.
+      if (list_end && c->next != last) copy_field(c->particle, ",");
       if (corrects_negated_predicate(n, c)) copy_kword(c->particle, kPredicateConnective);
       // A verb conjunct followed by one that opens with "then" is done first:
       // 선택한 다음 입력하십시오, not 선택하고 그런 다음 입력하십시오.
@@ -260,6 +344,8 @@ void coord_transfer(treenode *n) {
         (!is_real_particle(n->particle) || std::strcmp(n->particle, ",") == 0))
       copy_field(n->particle, last->particle);
     copy_field(last->particle, "_");
+    if (list_end) insert_list_word(n, last, noun_list_word(n->dict));
+    gather_list_conjunction(n, last);
   }
   if (n->meta != nullptr) {
     copy_field(n->meta->text, "_");
@@ -274,6 +360,10 @@ void transfer_coord_structure(treenode *node) {
   for (treenode *c = node->child; c != nullptr;) {
     treenode *following = c->next;
     if (c != node) transfer_coord_structure(c);
+    // A list takes back the conjunction the parse left beside it: that
+    // sibling is gone from the chain.
+    if (following != nullptr && following->parent == nullptr && following->prev == nullptr && c->next != following)
+      following = c->next;
     c = following;
   }
   coord_transfer(node);

@@ -986,8 +986,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"No data changed.", "아무 데이터도 바뀌지 않았습니다.\n"},
       {"No process started.", "아무 프로세스도 시작되지 않았습니다.\n"},
       {"No error occurred.", "아무 오류도 발생하지 않았습니다.\n"},
-      // A noun that the comma joins to the rest of the list writes the comma.
-      {"Open files, folders or programs.", "파일, 폴더나 프로그램을 여십시오.\n"},
+      // A noun that the comma joins to the rest of the list writes the
+      // comma; the last two are joined by the list's word.
+      {"Open files, folders or programs.", "파일, 폴더 또는 프로그램을 여십시오.\n"},
       // After "to" a verb whose past is spelt alike ("fit") is the base form,
       // also as the head of a phrase sense (fit A: A에 맞다).
       {"The box is going to fit the car.", "상자는 자동차에 맞을 것입니다.\n"},
@@ -2846,7 +2847,7 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
       {"None of the files are open.", "파일 중 아무것도 열려 있지 않습니다.\n"},
       {"While the form is open, tabs and line breaks cannot be found.",
        "양식이 열려 있는 동안 탭과 줄 바꿈을 찾을 수 없습니다.\n"},
-      {"Open the menu, the toolbar, or the panel.", "메뉴, 도구 모음, 또는 패널을 여십시오.\n"},
+      {"Open the menu, the toolbar, or the panel.", "메뉴, 도구 모음 또는 패널을 여십시오.\n"},
       // A list that cannot join the clause's last noun (a compound noun
       // before it) is not dropped with the clause made a sentence of its
       // own: it stays a list of the object, every word translated.
@@ -4706,6 +4707,37 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       // A predicate in 되 is its own passive (적용되다, not 적용돼지다).
       {"The style is applied to the table.", "스타일은 표에 적용됩니다.\n"},
       {"The filter will be applied to every page.", "필터는 모든 페이지에 적용됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // Three nouns or more: commas, then 및 or 또는 before the last, with
+      // the comma before "and" written or not; no sentence adverb 그리고
+      // inside the list.
+      {"Copy the photos, videos, and songs.", "사진, 비디오 및 노래를 복사하십시오.\n"},
+      {"Copy the photos, videos and songs.", "사진, 비디오 및 노래를 복사하십시오.\n"},
+      {"Delete the photos, videos, or songs.", "사진, 비디오 또는 노래를 삭제하십시오.\n"},
+      {"Choose a color, a font or a size.", "색상, 글꼴 또는 크기를 선택하십시오.\n"},
+      {"Titles, pictures, tables and notes are ignored.", "제목, 그림, 표 및 메모는 무시됩니다.\n"},
+      // The conjunction the parse left beside the list, as the subject's.
+      {"The photos, videos, and songs are saved.", "사진, 비디오 및 노래는 저장됩니다.\n"},
+      // Taken back from beside the list, it leaves the phrases after it as
+      // they were (페이지와 표를 위해), and no stray 또는 before the verb.
+      {"Colors, fonts, or other styles can be different for the page and the table.",
+       "색상, 글꼴 또는 다른 스타일은 페이지와 표를 위해 다를 수 있습니다.\n"},
+      // A noun phrase after a comma that opens with "and" or "or" is the
+      // next item of the sentence's own noun, not a sentence of its own.
+      {"You can choose the folder to be read, and the folder where the new files are saved.",
+       "읽힐 폴더 및 새 파일이 저장되는 폴더를 선택할 수 있습니다.\n"},
+      {"Select the first page, or the page that you want.", "첫 번째 페이지 또는 원하는 페이지를 선택하십시오.\n"},
+      // Two nouns keep their particle.
+      {"Copy the photos and videos.", "사진과 비디오를 복사하십시오.\n"},
+      {"Copy the photos or videos.", "사진이나 비디오를 복사하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
