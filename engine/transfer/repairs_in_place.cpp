@@ -31,6 +31,16 @@ void repair_copula_adjective(treenode *n) {
   copy_field(n->key, "_");
 }
 
+// The held verb's deed in the state it leaves: 누르고 있다 becomes 누르다,
+// which takes 은 상태에서 (누른 상태에서).
+static void make_held_state(treenode *n) {
+  char held[32], plain[8];
+  copy_kword(held, kHeldStateVerbEnding);
+  copy_kword(plain, kPredicateEnding);
+  replace_suffix(n->key, held, plain);
+  copy_kword(n->particle, kPredicateConnectiveWhileHeld);
+}
+
 void swap_cmods_particle(treenode *n) {
   if (n->relation != sym::CMODS || n->particle[0] == '\0') return;
   if (match_category(n->POS, sym::NP)) {
@@ -39,16 +49,16 @@ void swap_cmods_particle(treenode *n) {
     copy_kword(n->particle, kPredicateConnective);
   }
   // A verb that holds a state ("hold down Shift, and then click") lasts
-  // while the next is done: 누르고 있는 상태에서 클릭하십시오, where
-  // 누르고 있은 다음 is no Korean and 누르고 있고 reads as two acts.
+  // while the next is done: 누른 상태에서 클릭하십시오, where 누르고 있은
+  // 다음 is no Korean and 누르고 있고 reads as two acts.
   if (match_category(n->POS, sym::VP) && ends_with_kword(n->key, kHeldStateVerbEnding) &&
       is_one_of_kwords(n->particle, kPredicateConnective, kPredicateConnectiveThen))
-    copy_kword(n->particle, kPredicateConnectiveWhileHeld);
+    make_held_state(n);
 }
 
 // "Hold down Shift while you click the objects": the key is held through
 // the click. Korean instructions make the click the command and the held
-// key its state (Shift 키를 누르고 있는 상태에서 개체를 클릭하십시오); read
+// key its state (Shift 키를 누른 상태에서 개체를 클릭하십시오); read
 // as written, holding became the command and the click its time (개체를
 // 클릭하는 동안 Shift 키를 누르고 있으십시오). The clause takes the command's
 // place and its other words (an aim, an adverb); the held key goes under it.
@@ -73,7 +83,7 @@ treenode *make_deed_while_held(treenode *hold) {
     take_root_place(hold, deed);
   }
   // In their order, and before the held key: an aim still opens the
-  // sentence (정사각형을 그리려면 Shift 키를 누르고 있는 상태에서 끄십시오).
+  // sentence (정사각형을 그리려면 Shift 키를 누른 상태에서 끄십시오).
   treenode *last_moved = nullptr;
   for (treenode *c = hold->child; c != nullptr;) {
     treenode *following = c->next;
@@ -88,7 +98,7 @@ treenode *make_deed_while_held(treenode *hold) {
   deed->relation = sym::IMPR;
   deed->particle[0] = '\0';
   insert_children_after(deed, last_moved, sym::ADVCL, hold);
-  copy_kword(hold->particle, kPredicateConnectiveWhileHeld);
+  make_held_state(hold);
   return deed;
 }
 

@@ -2783,8 +2783,8 @@ TEST(TranslateCommandTest, CoordinatedCommandsAndVerbs) {
       {"The user can edit, move and rename folders.", "사용자는 폴더를 편집하고 이동하고 이름을 바꿀 수 있습니다.\n"},
       {"Open the file, and you will see the list.", "파일을 여십시오. 그러면 목록을 볼 것입니다.\n"},
       // A key held down stays held while the next command is done.
-      {"Hold down Alt, and then drag the border.", "Alt 키를 누르고 있는 상태에서 테두리를 끄십시오.\n"},
-      {"Hold down Shift, and click the last row.", "Shift 키를 누르고 있는 상태에서 마지막 행을 클릭하십시오.\n"},
+      {"Hold down Alt, and then drag the border.", "Alt 키를 누른 상태에서 테두리를 끄십시오.\n"},
+      {"Hold down Shift, and click the last row.", "Shift 키를 누른 상태에서 마지막 행을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -5129,9 +5129,9 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"You can move the frame by dragging its border.", "테두리를 끌어 프레임을 이동할 수 있습니다.\n"},
       // A key held while the reader acts: the act is the command, the key
       // its state; an aim still opens the sentence.
-      {"Hold down Ctrl while you drag the frame.", "Ctrl 키를 누르고 있는 상태에서 프레임을 끄십시오.\n"},
+      {"Hold down Ctrl while you drag the frame.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
       {"To copy the frame, hold down Ctrl when you drag it.",
-       "프레임을 복사하려면 Ctrl 키를 누르고 있는 상태에서 끄십시오.\n"},
+       "프레임을 복사하려면 Ctrl 키를 누른 상태에서 끄십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
