@@ -265,6 +265,25 @@ int only_subject_and_complement(const ParseNode *node) {
   return 1;
 }
 
+// "The default action is to install the new version": the infinitive is
+// what the subject is, a deed said as a thing (설치하는 것입니다), not an aim
+// that "be" would be there for (설치하기 위해 있습니다). With words besides
+// the two, or "to be" after it ("is to be checked", a duty), it is left.
+ParseNode *infinitive_as_complement(ParseNode *node) {
+  if (!word_is(node, "be") || get_child_role(node, sym::SCOMP) != nullptr) return nullptr;
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  ParseNode *deed = get_child_role(node, sym::TOINF);
+  if (subject == nullptr || subject->POS != sym::NOUN || deed == nullptr || deed->POS != sym::VERB ||
+      word_is(deed, "be") || test_indic(deed, sym::PASSIV) || test_indic(node, sym::NEG))
+    return nullptr;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->FUNC != sym::SUBJ && c->child->FUNC != sym::TOINF) return nullptr;
+  unlink_child_role(node, deed, sym::TOINF);
+  attach_child(node, sym::SCOMP, deed);
+  set_complz(deed, kComplzWithoutSubject);
+  return deed;
+}
+
 }  // namespace
 
 // A message without a verb whose adjective is an idiom ("Unable to connect.",
@@ -454,6 +473,7 @@ void choose_copula_meaning(ParseNode *node) {
   const char *expression = nullptr;
   const char *label = "";
   ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (complement == nullptr) complement = infinitive_as_complement(node);
   if (complement != nullptr) {
     int p = complement_pos(complement);
     if (p == sym::NOUN && attributive_idiom(complement)) p = sym::ADJ;

@@ -4,6 +4,7 @@
 // matcher walks the inode tree depth first and either merges a bound
 // treenode into place (metas) or makes a new one (literal inodes).
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 #include "engine/core/error.h"
@@ -90,9 +91,89 @@ static int is_comment_infinitive(const treenode *node) {
 // opens the sentence; Korean instructions say it first, with -(으)려면 (선을
 // 지우려면 그 아이콘을 클릭하십시오), not as 지우기 위해 after the fact. A
 // statement keeps its purpose ("He came to help": 돕기 위해 왔다).
+// An infinitive before the command ("To exchange data use the filter") is
+// its aim the same way. So is one the parse hung on a participle that only
+// says where the command's object is ("Use the symbols shown to define the
+// style"): the symbols are not shown for that aim, they are used for it. A
+// participle of a deed keeps its aim ("the variable used to set the
+// condition": 조건을 지정하는 데 사용한 변수).
+static int is_placing_participle(const treenode *node) {
+  if (!is_one_of_codes(node->relation, sym::PARTCL, sym::PASTP) || node->parent == nullptr ||
+      !match_category(node->parent->POS, sym::NP))
+    return 0;
+  for (const char *name : {"show", "display", "list", "provide"})
+    if (std::strcmp(node->name, name) == 0) return 1;
+  return 0;
+}
+
 static int serves_instruction(const treenode *node) {
   const treenode *parent = node->parent;
-  return parent != nullptr && parent->relation == sym::IMPR && parent->DINDEX < node->DINDEX ? 1 : 0;
+  if (parent != nullptr && parent->DINDEX < node->DINDEX && is_placing_participle(parent))
+    parent = parent->parent->parent;
+  return parent != nullptr && parent->relation == sym::IMPR ? 1 : 0;
+}
+
+// "The command can be entered anywhere to end the run", "You must register
+// it to see it": what may or must be done serves the aim the reader has, as
+// a command does (실행을 끝내려면 명령을 입력할 수 있습니다). A statement of
+// plain fact keeps its purpose (돕기 위해 왔다). An aim is a deed done to
+// something: without an object ("define headers to appear on each page",
+// "entries to be valid") the infinitive says what the object is to do or
+// be, no aim of the reader. The verbs whose infinitive completes them
+// ("help to find", "continue to see") have none either.
+static int serves_possible_deed(const treenode *node) {
+  const treenode *parent = node->parent;
+  if (parent == nullptr || parent->DINDEX > node->DINDEX || parent->relation != sym::DECL) return 0;
+  if (tree_feature(node, sym::PASSIV) == 1 || std::strcmp(node->name, "be") == 0) return 0;
+  int has_object = 0;
+  for (const treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node && c->relation == sym::OBJ) has_object = 1;
+  if (!has_object) return 0;
+  for (const char *name : {"help", "continue", "decide", "try", "attempt", "need", "want", "wish", "like", "learn"})
+    if (std::strcmp(parent->name, name) == 0) return 0;
+  for (const char *modal : {"can", "could", "must", "should"})
+    if (std::strcmp(parent->auxverb, modal) == 0) return 1;
+  return 0;
+}
+
+// The verbs that name a setting: an infinitive after them with no object
+// between is the setting itself ("Specifies to use the comma key": 쉼표
+// 키를 사용하도록 지정합니다), and one after their object says what the
+// object is for ("Specifies a factor to scale the pages": 페이지의 배율을
+// 조정할 인수를 지정합니다), never why the setting is made.
+static int names_setting(const treenode *verb) {
+  for (const char *name : {"specify", "set", "select", "choose", "define", "determine"})
+    if (std::strcmp(verb->name, name) == 0) return 1;
+  return 0;
+}
+
+// The object a setting's infinitive belongs to, or null: a plain noun
+// right before the infinitive in the line that describes a setting, which
+// has no subject ("Sets the time to wait"). A command keeps its aim, and so
+// does a person's deed ("The user selects the file to open it": 열기 위해).
+static treenode *object_set_for(const treenode *node) {
+  treenode *parent = node->parent;
+  if (parent == nullptr || parent->relation != sym::DECL || !names_setting(parent) || parent->DINDEX > node->DINDEX ||
+      find_child_relation(parent, sym::SUBJ) != nullptr || std::strcmp(node->name, "be") == 0)
+    return nullptr;
+  treenode *object = nullptr;
+  for (treenode *c = parent->child; c != nullptr; c = c->next)
+    if (c != parent && c != node && c->DINDEX > parent->DINDEX && c->DINDEX < node->DINDEX) {
+      if (c->relation != sym::OBJ || object != nullptr) return nullptr;
+      object = c;
+    }
+  return object != nullptr && object->POS == sym::NOUN ? object : nullptr;
+}
+
+// "Sets all pictures to be hidden": what the object is to be is the state
+// the setting gives it as well (숨겨지도록 설정합니다).
+static int is_setting_itself(const treenode *node) {
+  const treenode *parent = node->parent;
+  if (parent == nullptr || !names_setting(parent) || parent->DINDEX > node->DINDEX) return 0;
+  if (std::strcmp(node->name, "be") == 0) return 1;
+  for (const treenode *c = parent->child; c != nullptr; c = c->next)
+    if (c != parent && c != node && c->relation == sym::OBJ) return 0;
+  return 1;
 }
 
 // "It is used to store data", "We use the table to store data": the
@@ -118,12 +199,23 @@ void add_purpose_fword(treenode *node) {
   treenode *parent = node->parent;
   if (parent != nullptr && match_category(parent->POS, sym::NP)) return;  // a relative infinitive
   if (is_bound_by_relation(node, parent)) return;
+  if (treenode *object = joined ? nullptr : object_set_for(node)) {
+    // It becomes the object's relative infinitive (조정할 인수); its own
+    // children are still walked where it now stands.
+    delete_child(parent, node);
+    add_child(object, sym::TOINF, node);
+    return;
+  }
   FwordCell *cell = sent_new<FwordCell>();
   *cell = FwordCell{};
   if ((node->plus.test(sym::SENTBEGIN - kIndicFirst) || serves_instruction(node)) && !is_comment_infinitive(node))
     copy_field(cell->text, kPurposeConditionEnding);
   else if (is_use_put_to(node))
     copy_field(cell->text, kPurposeOfUseEnding);
+  else if (is_setting_itself(node))
+    copy_field(cell->text, kPurposeSettingEnding);
+  else if (serves_possible_deed(node))
+    copy_field(cell->text, kPurposeConditionEnding);
   else
     purpose_template(cell->text);
   node->FWORD = cell;

@@ -31,6 +31,16 @@ void repair_copula_adjective(treenode *n) {
   copy_field(n->key, "_");
 }
 
+// The held verb's deed in the state it leaves: 누르고 있다 becomes 누르다,
+// which takes 은 상태에서 (누른 상태에서).
+static void make_held_state(treenode *n) {
+  char held[32], plain[8];
+  copy_kword(held, kHeldStateVerbEnding);
+  copy_kword(plain, kPredicateEnding);
+  replace_suffix(n->key, held, plain);
+  copy_kword(n->particle, kPredicateConnectiveWhileHeld);
+}
+
 void swap_cmods_particle(treenode *n) {
   if (n->relation != sym::CMODS || n->particle[0] == '\0') return;
   if (match_category(n->POS, sym::NP)) {
@@ -39,11 +49,57 @@ void swap_cmods_particle(treenode *n) {
     copy_kword(n->particle, kPredicateConnective);
   }
   // A verb that holds a state ("hold down Shift, and then click") lasts
-  // while the next is done: 누르고 있는 상태에서 클릭하십시오, where
-  // 누르고 있은 다음 is no Korean and 누르고 있고 reads as two acts.
+  // while the next is done: 누른 상태에서 클릭하십시오, where 누르고 있은
+  // 다음 is no Korean and 누르고 있고 reads as two acts.
   if (match_category(n->POS, sym::VP) && ends_with_kword(n->key, kHeldStateVerbEnding) &&
       is_one_of_kwords(n->particle, kPredicateConnective, kPredicateConnectiveThen))
-    copy_kword(n->particle, kPredicateConnectiveWhileHeld);
+    make_held_state(n);
+}
+
+// "Hold down Shift while you click the objects": the key is held through
+// the click. Korean instructions make the click the command and the held
+// key its state (Shift 키를 누른 상태에서 개체를 클릭하십시오); read
+// as written, holding became the command and the click its time (개체를
+// 클릭하는 동안 Shift 키를 누르고 있으십시오). The clause takes the command's
+// place and its other words (an aim, an adverb); the held key goes under it.
+// Returns the node that now stands where the command stood.
+treenode *make_deed_while_held(treenode *hold) {
+  if (hold->relation != sym::IMPR || !ends_with_kword(hold->key, kHeldStateVerbEnding)) return hold;
+  treenode *deed = nullptr;
+  for (treenode *c = hold->child; c != nullptr; c = c->next)
+    if (c != hold && c->relation == sym::ADVCL && c->POS == sym::VERB && c->DINDEX > hold->DINDEX &&
+        (std::strcmp(c->etext, "while") == 0 || std::strcmp(c->etext, "when") == 0))
+      deed = c;
+  if (deed == nullptr) return hold;
+  treenode *doer = find_child_relation(deed, sym::SUBJ);
+  if (doer != nullptr && std::strcmp(doer->name, "you") != 0) return hold;
+  if (doer != nullptr) delete_child(deed, doer);
+  delete_child(hold, deed);
+  treenode *parent = hold->parent;
+  if (parent != nullptr) {
+    insert_children_after(parent, hold, hold->relation, deed);
+    delete_child(parent, hold);
+  } else {
+    take_root_place(hold, deed);
+  }
+  // In their order, and before the held key: an aim still opens the
+  // sentence (정사각형을 그리려면 Shift 키를 누른 상태에서 끄십시오).
+  treenode *last_moved = nullptr;
+  for (treenode *c = hold->child; c != nullptr;) {
+    treenode *following = c->next;
+    if (c != hold && c->relation != sym::OBJ) {
+      const int relation = c->relation;
+      delete_child(hold, c);
+      insert_children_after(deed, last_moved, relation, c);
+      last_moved = c;
+    }
+    c = following;
+  }
+  deed->relation = sym::IMPR;
+  deed->particle[0] = '\0';
+  insert_children_after(deed, last_moved, sym::ADVCL, hold);
+  make_held_state(hold);
+  return deed;
 }
 
 void possessive_pronoun_base(char *out, std::size_t size, const char *kword) {
@@ -248,6 +304,16 @@ static void make_by_deed_means(treenode *verb) {
   copy_kword(deed->particle, kByDeedEnding);
 }
 
+// "By double-clicking a tool, you can use it": the deed after "by" is how
+// the rest is done, which instructions say with the participle ending
+// (도구를 두 번 클릭하여 사용할 수 있습니다); 음으로써 reads as a formal
+// "by means of" that no help text uses.
+static void means_as_participle(treenode *deed) {
+  if (deed->POS != sym::VERB || std::strcmp(deed->etext, "by") != 0 || !equals_kword(deed->particle, kByDeedEnding))
+    return;
+  copy_kword(deed->particle, participle_clause_ending(deed));
+}
+
 // A participle of "use" that the parse hung on a noun of the predicate
 // ("change the order using the buttons", "create a key using an index") says
 // how the deed is done: it goes to the predicate (버튼을 사용하여 순서를
@@ -257,6 +323,9 @@ static void make_by_deed_means(treenode *verb) {
 // person as the object, who is seen using the thing ("found a man using
 // the computer").
 void shape_means_clauses(treenode *verb) {
+  // The walk reaches a deed after its predicate, whose passive may just
+  // have given it the ending.
+  means_as_participle(verb);
   if (verb->POS != sym::VERB && verb->POS != sym::ADJ) return;
   make_by_deed_means(verb);
   for (treenode *noun = verb->child; noun != nullptr; noun = noun->next) {

@@ -158,6 +158,10 @@ void pass_any_negation(treenode *node);
 // "consider", "avoid", "stop", "finish" and "prevent" take a following
 // participle as their deed.
 void shape_means_clauses(treenode *verb);
+// A command to hold a key while (or when) the reader does a deed gives the
+// deed the command's place and makes the held key its state; the node that
+// stands in the command's place.
+treenode *make_deed_while_held(treenode *hold);
 void shape_gerund_complement(treenode *verb);
 void repair_relation(treenode *node);
 void repair_clause_particles(treenode *node);

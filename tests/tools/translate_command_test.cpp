@@ -2408,7 +2408,7 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
       {"Choose View - Toolbars - Drawing.", "보기 - 도구 모음 - 그리기를 선택하십시오.\n"},
       {"Choose Edit - Paste, then close the window.", "편집 - 붙여넣기를 선택한 다음 창을 닫으십시오.\n"},
       {"Click Table - Insert - Rows to add rows.", "행을 추가하려면 표 - 삽입 - 행을 클릭하십시오.\n"},
-      {"Open the dialog by choosing Tools - Options.", "도구 - 옵션을 선택함으로써 대화 상자를 여십시오.\n"},
+      {"Open the dialog by choosing Tools - Options.", "도구 - 옵션을 선택하여 대화 상자를 여십시오.\n"},
       {"Select the Insert - Header and Footer - Header command.",
        "삽입 - 머리글 및 바닥글 - 머리글 명령을 선택하십시오.\n"},
       {"Choose Tools - Options - LibreOffice Writer - General.",
@@ -2784,8 +2784,8 @@ TEST(TranslateCommandTest, CoordinatedCommandsAndVerbs) {
       {"The user can edit, move and rename folders.", "사용자는 폴더를 편집하고 이동하고 이름을 바꿀 수 있습니다.\n"},
       {"Open the file, and you will see the list.", "파일을 여십시오. 그러면 목록을 볼 것입니다.\n"},
       // A key held down stays held while the next command is done.
-      {"Hold down Alt, and then drag the border.", "Alt 키를 누르고 있는 상태에서 테두리를 끄십시오.\n"},
-      {"Hold down Shift, and click the last row.", "Shift 키를 누르고 있는 상태에서 마지막 행을 클릭하십시오.\n"},
+      {"Hold down Alt, and then drag the border.", "Alt 키를 누른 상태에서 테두리를 끄십시오.\n"},
+      {"Hold down Shift, and click the last row.", "Shift 키를 누른 상태에서 마지막 행을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -5205,13 +5205,53 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       // 마치다), not 멈추다/끝나다, which take no object.
       {"Stop sharing the folder.", "폴더를 공유하는 것을 중지하십시오.\n"},
       {"Did you finish reading the book?", "사용자는 책을 읽는 것을 마치셨습니까?\n"},
-      // "by V-ing" under a passive is the means, not the doer (클릭하는 것에 의해).
-      {"The color can be changed by clicking the box.", "상자를 클릭함으로써 색상을 변경할 수 있습니다.\n"},
+      // "by V-ing" under a passive is the means, not the doer (클릭하는 것에 의해),
+      // said with the participle ending as for any other means.
+      {"The color can be changed by clicking the box.", "상자를 클릭하여 색상을 변경할 수 있습니다.\n"},
       // A deed not done is left out (-지 않고), not the cause (않아) nor 않여.
       {"The program closes, not saving the file.", "파일을 저장하지 않고 프로그램은 닫힙니다.\n"},
       // A gerund subject is 것 (제거하는 것은), and "while" keeps its own time.
       {"Removing the disk erases the data.", "디스크를 제거하는 것은 데이터를 지웁니다.\n"},
       {"He sang while walking.", "그는 걷는 동안 노래했습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // Before a command, even without a comma, or on a participle that only
+      // says where the command's object is: the reader's aim, -(으)려면.
+      {"To copy the table use the menu.", "표를 복사하려면 메뉴를 사용하십시오.\n"},
+      {"Use the list shown to pick a font.", "글꼴을 고르려면 표시된 목록을 사용하십시오.\n"},
+      // A participle of a deed keeps the infinitive as its own use.
+      {"Double-click the field used to store the date.", "날짜를 저장하는 데 사용된 필드를 더블 클릭하십시오.\n"},
+      // What may be done serves the reader's aim too; an infinitive without
+      // an object says what the object does, no aim (표시되려면).
+      {"You can press F5 to refresh the page.", "페이지를 새로 고치려면 F5 키를 누를 수 있습니다.\n"},
+      {"The macro can be run at any time to stop the program.",
+       "프로그램을 중지하려면 매크로를 언제든지 실행할 수 있습니다.\n"},
+      {"You can define labels to appear on each sheet.", "시트에 표시될 레이블을 지정할 수 있습니다.\n"},
+      // A setting line: after the object the infinitive says what the object
+      // is for (-ㄹ), alone it is the setting itself (-도록); a person's
+      // choice keeps its purpose (위해).
+      {"Sets the folder to keep the backups.", "백업을 보관할 폴더를 설정합니다.\n"},
+      {"Specifies the color to fill the shape.", "도형을 채울 색상을 지정합니다.\n"},
+      {"Specifies to show the grid.", "격자를 표시하도록 지정합니다.\n"},
+      {"Sets all pictures to be invisible.", "보이지 않도록 모든 그림을 설정합니다.\n"},
+      {"The user selects a color to fill the shape.", "사용자는 도형을 채우기 위해 색상을 선택합니다.\n"},
+      // "be to V" says what the subject is: a deed as a thing (-는 것이다).
+      {"The main task is to check the spelling.", "주 작업은 맞춤법을 확인하는 것입니다.\n"},
+      // "by V-ing" is the means, in the participle ending (클릭하여, 끌어).
+      {"By clicking the icon, you can open the file.", "아이콘을 클릭하여 파일을 열 수 있습니다.\n"},
+      {"You can move the frame by dragging its border.", "테두리를 끌어 프레임을 이동할 수 있습니다.\n"},
+      // A key held while the reader acts: the act is the command, the key
+      // its state; an aim still opens the sentence.
+      {"Hold down Ctrl while you drag the frame.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
+      {"To copy the frame, hold down Ctrl when you drag it.",
+       "프레임을 복사하려면 Ctrl 키를 누른 상태에서 끄십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
