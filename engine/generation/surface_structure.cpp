@@ -1,5 +1,6 @@
 #include "engine/generation/surface_structure.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/hierarchy.h"
 #include "engine/transfer/clause_queries.h"
 #include "engine/transfer/fword_marking.h"
 #include "engine/transfer/gen_tree.h"
@@ -25,6 +27,9 @@ namespace {
 
 constexpr int kSwapRelation = 413;  // the relation a child holds while two children trade theirs
 constexpr int kPlus = 1, kMinus = 2;  // feature values as tree_feature gives them
+// The hierarchy's persons, reached by two paths: every code of "user" and
+// "administrator" begins with one of them.
+constexpr char kPersonHierCode[] = "1.1.3.1.", kPersonHierCode2[] = "1.1.2.1.2.1.5.";
 
 unsigned long addr(const void *p) { return static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(p)); }
 
@@ -313,12 +318,150 @@ void find_passive_predicate(treenode *node, int r, char (&pfword)[kKgenFormSize]
   if (is_blank(pred)) derive_compound_passive(node, kword(node), pos(node), pfword, pred);
 }
 
+bool names_one_of(const treenode *node, const char *const *names, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (std::strcmp(node->name, names[i]) == 0) return true;
+  return false;
+}
+
+// Verbs whose "by" names what decides the outcome: determined by the
+// formula is 수식에 따라 결정되다.
+const char *const kRuleAgentVerbs[] = {"determine", "decide", "govern", "control", "dictate", "regulate"};
+// Verbs whose "by" names the means or the mark that does it: separated by
+// commas is 쉼표로 구분되다, protected by a password 암호로 보호되다.
+const char *const kMeansAgentVerbs[] = {
+    "delimit", "separate", "indicate", "denote",    "specify",  "define",   "identify", "mark",
+    "represent", "protect", "highlight", "link",    "connect",  "surround", "enclose",  "sort",
+    "order",   "group",     "express",   "measure", "constrain", "limit",   "restrict", "trigger",
+    "encrypt", "calculate", "compute",   "divide",  "multiply", "show",     "bound",    "filter"};
+// "followed by a space": what comes after, which neither 에서 nor 으로 says.
+const char *const kOrderAgentVerbs[] = {"follow", "precede"};
+// Verbs whose "by" with a number is the amount: increased by 10 is
+// 10만큼 늘어나다.
+const char *const kAmountAgentVerbs[] = {"increase", "decrease", "extend", "reduce", "raise",  "lower",
+                                         "shift",    "offset",   "expand", "shrink", "enlarge", "grow"};
+
+// Is the agent a number or a count of things (10, 구역 한 개)?
+bool is_amount(const treenode *agent) {
+  if (is_plus(agent, KNUM)) return true;
+  char word[kKgenFormSize], last[kKgenFormSize];
+  copy_field(word, kword(agent));
+  last_word(last, word);
+  return equals_kword(last, kCountedThing);
+}
+
+// A name of two plain capitalised words (Ada Lovelace) is taken for a
+// person's.
+bool reads_as_personal_name(const char *name) {
+  int words = 0;
+  for (const char *p = name; *p != '\0';) {
+    if (!std::isupper(static_cast<unsigned char>(*p))) return false;
+    for (++p; std::islower(static_cast<unsigned char>(*p)); ++p) {
+    }
+    ++words;
+    if (*p == ' ') ++p;
+    else if (*p != '\0') return false;
+  }
+  return words == 2;
+}
+
+// Does the agent name a person: marked so, a personal name, or a noun whose
+// every sense is a person's (user, administrator; not server or page, which
+// name things as well)?
+bool names_person(const treenode *agent) {
+  if (is_plus(agent, ANIM) || is_plus(agent, HUMAN)) return true;
+  if (is_plus(agent, PRNOUN)) return reads_as_personal_name(agent->name);
+  const HierCell *codes = lookup_hier(agent->name, 'n');
+  for (const HierCell *c = codes; c != nullptr; c = c->next)
+    if (!has_prefix(c->code, kPersonHierCode) && !has_prefix(c->code, kPersonHierCode2)) return false;
+  return codes != nullptr;
+}
+
+// Does another child of the verb have the particle already (열로 after
+// 탭으로 구분된, 마법사에서 beside LibreOffice에서)?
+bool particle_taken(const treenode *verb, const treenode *agent, const char *particle) {
+  const bool means = equals_kword(particle, kAgentMeansParticle);
+  for (const treenode *c = first_child(verb); c != nullptr; c = c->next) {
+    if (c == verb || c == agent) continue;
+    if (equals_kword(fword(c), particle) || (means && equals_kword(fword(c), kAdjunctEnding))) return true;
+  }
+  return false;
+}
+
+// The particle that the agent of the passive verb takes in place of 에 의해,
+// which stays for a person (or a pronoun, or a deed): null to keep it.
+const char *agent_particle(const treenode *verb, const treenode *agent) {
+  if (agent == nullptr || pos(agent) != NOUN || names_person(agent) ||
+      names_one_of(verb, kOrderAgentVerbs, std::size(kOrderAgentVerbs)))
+    return nullptr;
+  const char *particle = kAgentSourceParticle;
+  if (names_one_of(verb, kAmountAgentVerbs, std::size(kAmountAgentVerbs))) {
+    if (!is_amount(agent)) return nullptr;
+    particle = kAgentAmountParticle;
+  } else if (names_one_of(verb, kRuleAgentVerbs, std::size(kRuleAgentVerbs))) {
+    particle = kAgentRuleParticle;
+  } else if (names_one_of(verb, kMeansAgentVerbs, std::size(kMeansAgentVerbs))) {
+    particle = kAgentMeansParticle;
+  }
+  return particle_taken(verb, agent, particle) ? nullptr : particle;
+}
+
+// A person who did the deed of a past participle that stands alone before
+// its noun ("the file saved by the user") is said as the doer of an active
+// relative clause, 사용자가 저장한 파일, never 사용자에 의해 저장된 파일;
+// a predicate in 되 has no active with an object and keeps the passive.
+// Is the node such a participle? Then its agent is now its subject.
+bool turn_participle_active(treenode *node) {
+  if (node->relation != RELCL || node->parent == nullptr || !match_category(pos(node->parent), NP) ||
+      find_child_relation(node, SUBJ) != nullptr || find_child_relation(node, OBJ) != nullptr ||
+      find_child_relation(node, OBJ2) != nullptr || is_plus(node, COORDED) || is_own_passive(node))
+    return false;
+  treenode *agent = nullptr;
+  for (treenode *c = first_child(node); c != nullptr; c = c->next)
+    if (c != node && std::strcmp(eword(c), "by") == 0 && equals_kword(fword(c), kPassiveAgentFword)) agent = c;
+  if (agent == nullptr || !is_plus(agent, ANIM) || (pos(agent) != NOUN && pos(agent) != PRON)) return false;
+  set_tree_feature(node, PASSIV, kMinus);
+  // "you", the reader, goes unsaid as in "the file you saved" (저장한 파일).
+  if (pos(agent) == PRON && is_plus(agent, SECOND)) {
+    delete_child(node, agent);
+    return true;
+  }
+  copy_kword(fword(agent), kSubjParticle);
+  agent->relation = SUBJ;
+  return true;
+}
+
+// A past participle's "by" phrase, which the preposition pass gives 에 의해
+// ("the file saved by the program"), takes the particle its verb and agent
+// call for (프로그램에서 저장된 파일), or the passive's own where it is a
+// place or a cause (서버에서 발생한 오류, 버그로 인해 발생한 오류).
+void mark_participle_agent(treenode *node, const char *own_particle) {
+  char own[kKgenFormSize];
+  copy_field(own, own_particle);
+  trim_blanks(own);
+  const bool keeps_own = equals_kword(own, kAgentSourceParticle) || begins_with_kword(own, kAgentMeansParticle);
+  for (treenode *c = first_child(node); c != nullptr; c = c->next) {
+    if (c == node || c->relation == SUBJ || std::strcmp(eword(c), "by") != 0 ||
+        !equals_kword(fword(c), kPassiveAgentFword))
+      continue;
+    const char *particle = agent_particle(node, c);
+    if (particle == nullptr) continue;
+    if (keeps_own)
+      set_field_fitting(fword(c), own, "agent's function word");
+    else
+      copy_kword(fword(c), particle);
+    c->relation = relation_from_node_particle(c);
+  }
+}
+
 // The former subject as the agent: the passive's particle, or the agent
 // structure for the particle that the structure spells out.
-treenode *mark_agent(treenode *s, char (&pfword)[kKgenFormSize]) {
+treenode *mark_agent(const treenode *node, treenode *s, char (&pfword)[kKgenFormSize]) {
   char trimmed[kKgenFormSize];
   copy_field(trimmed, pfword);
   trim_blanks(trimmed);
+  const char *particle = equals_kword(trimmed, kPassiveAgentFword) ? agent_particle(node, s) : nullptr;
+  if (particle != nullptr) copy_kword(trimmed, particle);
   if (!equals_kword(trimmed, kPassiveAgentFword)) {
     set_field_fitting(fword(s), trimmed, "agent's function word");
   } else {
@@ -341,6 +484,10 @@ void passive_transformation(treenode *node) {
   if (is_active_only(node)) {
     if (gen_trace_on) std::fprintf(trace(), "* no passive: said actively\n");
     set_tree_feature(node, PASSIV, kMinus);
+    return;
+  }
+  if (turn_participle_active(node)) {
+    if (gen_trace_on) std::fprintf(trace(), "* no passive: its doer is a person\n");
     return;
   }
   treenode *s = find_child_relation(node, SUBJ);
@@ -380,7 +527,8 @@ void passive_transformation(treenode *node) {
     std::fprintf(trace(), " final passive fword = '%s'\n", trace_text(pfword).c_str());
     if (s != nullptr) std::fprintf(trace(), "  %s test with NP = %d\n", symbol_name(pos(s)), match_category(pos(s), NP));
   }
-  if (move && s != nullptr) s = mark_agent(s, pfword);
+  if (move && s != nullptr) s = mark_agent(node, s, pfword);
+  mark_participle_agent(node, pfword);
   if (o != nullptr) fword(o)[0] = '\0';
   trim_blanks(pred);
   adjust_predicate(pred, pos(node));

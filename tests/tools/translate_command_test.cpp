@@ -890,7 +890,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"There is no file in the folder.", "폴더에 파일이 없습니다.\n"},
       {"There are no errors.", "오류가 없습니다.\n"},
       {"There was no error.", "오류가 없었습니다.\n"},
-      {"Files were deleted by a program.", "파일은 프로그램에 의해 삭제되었습니다.\n"},
+      {"Files were deleted by a program.", "파일은 프로그램에서 삭제되었습니다.\n"},
       {"He read a book which I wrote.", "그는 내가 쓴 책을 읽었습니다.\n"},
       {"Delete installed files.", "설치된 파일을 삭제하십시오.\n"},
       {"Do not delete files.", "파일을 삭제하지 마십시오.\n"},
@@ -2264,7 +2264,7 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"The file is missing.", "파일은 없습니다.\n"},
       {"I am excited.", "나는 신이 납니다.\n"},
       {"The file is saved.", "파일은 저장됩니다.\n"},
-      {"The file is hidden by the system.", "파일은 시스템에 의해 숨겨집니다.\n"},
+      {"The file is hidden by the system.", "파일은 시스템에서 숨겨집니다.\n"},
       {"He is missing the point.", "그는 요점을 놓치고 있습니다.\n"},
       {"Follow these steps.", "이 단계를 따르십시오.\n"},
       {"This is a file.", "이것은 파일입니다.\n"},
@@ -3727,12 +3727,12 @@ TEST(TranslateCommandTest, PassivesOfVerbsThatHoldTheirObject) {
       {"A new command is received by the server.", "서버는 새 명령을 받습니다.\n"},
       {"If no answer is received, the call ends.", "아무 대답도 받지 않으면 호출은 끝납니다.\n"},
       // a packet takes the field's own verb, which has a passive
-      {"Each packet is received by the client.", "패킷은 클라이언트에 의해 수신됩니다.\n"},
+      {"Each packet is received by the client.", "패킷은 클라이언트에서 수신됩니다.\n"},
       // a person agent stays the subject, and the held noun's verb puts it
       // on the thing with 에, as in the active
       {"The folder was named by the user.", "사용자는 폴더에 이름을 지정했습니다.\n"},
       // an agent that is no person gives way: the passive of the held noun
-      {"The pages were numbered by the program.", "페이지는 프로그램에 의해 번호가 매겨졌습니다.\n"},
+      {"The pages were numbered by the program.", "페이지는 프로그램에서 번호가 매겨졌습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
   // "show" of the general field (보여 주다) is passive as 표시되다
@@ -3741,6 +3741,36 @@ TEST(TranslateCommandTest, PassivesOfVerbsThatHoldTheirObject) {
       {"Is the toolbar shown?", "도구 모음은 표시됩니까?\n"},
   };
   expect_translations("translate --field general", general);
+}
+
+// The agent of a passive that is no person is said as Korean says it, not
+// with 에 의해: what decides takes 에 따라, a means or mark 으로, a number
+// 만큼, a cause 으로 인해, a program the place 에서. A person before a
+// participle is the doer of an active relative clause; verbs with no
+// Korean passive of their own take the verb of what happens (발생하다).
+TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The width is determined by the template.", "너비는 서식 파일에 따라 결정됩니다.\n"},
+      {"Names are separated by semicolons.", "이름은 세미콜론으로 구분됩니다.\n"},
+      // "page" names a person too, but not only: no person
+      {"The sections are separated by a page break.", "구역은 페이지 나누기로 구분됩니다.\n"},
+      {"The limit is increased by 5.", "제한은 5만큼 늘어납니다.\n"},
+      {"The backup was deleted by the program.", "백업은 프로그램에서 삭제되었습니다.\n"},
+      // 일으켜지다 and 겪어지다 are no Korean
+      {"The crash may be caused by the driver.", "충돌은 드라이버로 인해 발생할 수 있습니다.\n"},
+      {"Open the list of errors caused by the update.", "업데이트로 인해 발생한 오류의 목록을 여십시오.\n"},
+      {"If no error is encountered, the list is saved.", "아무 오류도 발생하지 않으면 목록은 저장됩니다.\n"},
+      // a person acts: the subject of an active clause, "you" unsaid
+      {"Open the file saved by the user.", "사용자가 저장한 파일을 여십시오.\n"},
+      {"Open the report saved by you.", "저장한 보고서를 여십시오.\n"},
+      {"The backup was made by the administrator.", "관리자는 백업을 만들었습니다.\n"},
+      // a personal name keeps 에 의해
+      {"The page was edited by Ada Lovelace.", "페이지는 Ada Lovelace에 의해 편집되었습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // Forms before a noun: an adjective said by a verb keeps the verb's present
@@ -4025,7 +4055,7 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
       {"Prices rose from around May.", "가격은 5월경부터 올랐습니다.\n"},
       {"He lives next door to us.", "그는 우리 옆집에 삽니다.\n"},
       {"The bank is next door to the hotel.", "은행은 호텔 바로 옆에 있습니다.\n"},
-      {"The script can be run by a request.", "스크립트는 요청에 의해 실행될 수 있습니다.\n"},
+      {"The script can be run by a request.", "스크립트는 요청에서 실행될 수 있습니다.\n"},
       {"We abide by the rules.", "우리는 규칙을 따릅니다.\n"},
   };
   expect_translations("translate --field computer", computer);
@@ -4703,7 +4733,7 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
       // preposition, not of a phrasal verb (allow_in, keep_in, run_by).
       {"Macros are not allowed in this folder.", "매크로는 이 폴더에 허용되지 않습니다.\n"},
       {"The copies are kept in the backup folder.", "사본은 백업 폴더에 보관됩니다.\n"},
-      {"The script is run by the server.", "스크립트는 서버에 의해 실행됩니다.\n"},
+      {"The script is run by the server.", "스크립트는 서버에서 실행됩니다.\n"},
       // A predicate in 되 is its own passive (적용되다, not 적용돼지다).
       {"The style is applied to the table.", "스타일은 표에 적용됩니다.\n"},
       {"The filter will be applied to every page.", "필터는 모든 페이지에 적용됩니다.\n"},
@@ -5188,7 +5218,7 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       {"A report using the data is ready.", "데이터를 사용하는 보고서는 준비되어 있습니다.\n"},
       {"Select the cells containing numbers.", "숫자를 포함하는 셀을 선택하십시오.\n"},
       // A past participle on a noun is done already (저장된, not 저장될).
-      {"Open the file saved by the editor.", "편집기에 의해 저장된 파일을 여십시오.\n"},
+      {"Open the file saved by the editor.", "편집기에서 저장된 파일을 여십시오.\n"},
       // An adjective in Korean modifies with -ㄴ (다른, not 다르는).
       {"Remove the lines differing from the original.", "원본과 다른 줄을 제거하십시오.\n"},
       // "depending on" is the set phrase 에 따라, on a noun or a predicate,
