@@ -6,6 +6,7 @@
 // test passes it.
 #include "engine/grammar/clause_coordination_rules.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "engine/core/symbols.h"
@@ -259,12 +260,55 @@ ParseNode *join_verb_phrases(ParseNode *const *c, const VerbCoordination &k, con
   return r;
 }
 
+// A verb phrase with anything after its verb (of a coordination, after its
+// last verb): "reconnect to the server" is complete.
+bool has_dependent_after(const ParseNode *vp) {
+  if (get_pos(vp) == CONJ) {
+    const ParseNode *last = nullptr;
+    for (const AttrsCell *a = vp->ATTRS; a != nullptr; a = a->next)
+      if (a->relation == CMODS) last = a->child;
+    return last != nullptr && has_dependent_after(last);
+  }
+  for (const AttrsCell *a = vp->ATTRS; a != nullptr; a = a->next)
+    if (a->child->DINDEX > vp->DINDEX) return true;
+  return false;
+}
+
+// "open and save the file": when the first conjunct is a verb that still
+// wants its object and only the last has one, the object is shared by all
+// of them, a reading the object rules build over the whole coordination;
+// the reading that gives it to the last verb alone is lowered so the first
+// is not left intransitive (or read as a passive). Only verbs of one form
+// joined by a conjunction share it: a comma alone joins two predicates
+// ("after you have saved, clear the box"), and a first verb with anything
+// after it ("reconnect to the server and repeat the command") is complete.
+void weigh_shared_object(ParseNode *r, const ParseNode *const *c, const VerbCoordination &k) {
+  const ParseNode *first = c[0], *last = c[k.n - 1];
+  const ParseNode *object = get_child_role(last, OBJ);
+  if (object == nullptr || object->CAT != NP || get_pos(c[k.joiner]) != CONJ) return;
+  // An auxiliary gives its verb its own tense bits: the verb after a modal
+  // or "do" is bare, of the form of a bare last verb ("can open and save";
+  // not "does not break and has support", nor "have saved and clear").
+  const bool one_form = has(first, HAVEAUX) ? has(last, INFFORM) && !has(last, HAVEAUX) &&
+                                                  !any_of(first, {PERFECT, PROGRESS})
+                                            : any_of(r, {INFFORM, SGPRES3, PASTFORM, PASTPFORM, PRESPFORM});
+  if (!one_form) return;
+  // A verb of several words ("log in", "right-click") is mostly said
+  // without an object ("log in and check the mail"), and so is one said of
+  // people alone or with a phrase, INTRAN1 with frame 22 ("walk", "click on
+  // it"): "can walk or take a taxi".
+  if (std::strpbrk(first->EPRED, "_-") != nullptr) return;
+  if (has(first, INTRAN1) && test_vframe_bit(first, 22)) return;
+  if (lacks_object(first) && !has_dependent_after(first)) mult_score(r, 0.5);
+}
+
 // XMOD, then the likeness of the first and last conjunct (its factor stays
 // finite for conjuncts of SCORE 0), the rule constant and the scores.
 ParseNode *finish_verb_coordination(ParseNode *r, ParseNode *const *c, const VerbCoordination &k) {
   if (r == nullptr) return nullptr;
   set_indic(r, XMOD, true);
   coordination_preference(r, c[0], c[k.n - 1]);
+  weigh_shared_object(r, c, k);
   return finish_build(r, k.name, k.weight, c, k.n, k.joiner);
 }
 

@@ -238,16 +238,29 @@ static const char *verb_list_coordinator(int p, int *at) {
   // moves, and deletes the rows"), as an inner item may.
   const int third_person = l == 0 && is(e(l, sym::VERB), sym::SGPRES3);
   if (list_verb(l, third_person, third_person) == nullptr) return nullptr;
+  // After a modal or "to" the items can only be verbs of one predicate, so
+  // the last one needs only a verb reading ("can cut, copy, and paste
+  // rows": "paste rows" reads better as a noun).
+  const ParseNode *before = l > 0 ? first(l - 1) : nullptr;
+  const int after_modal_or_to =
+      !third_person && l > 0 && (is(e(l - 1, sym::VERB), sym::MODAL) || dict_is(before, "to"));
   int q = p;  // the comma after the last item seen
   while (is_comma_at(q) && list_verb(q + 1, third_person, 1) != nullptr && is_comma_at(q + 2)) q += 2;
-  if (q == p || !mark(q + 1, 214) || list_verb(q + 2, third_person) == nullptr || has_own_verb_after(q + 3))
+  // Without a comma before the coordinator ("can cut, copy and paste
+  // rows") the item after the last comma comes right before it; there the
+  // list needs the modal or "to" to tell it from nouns.
+  int last_inner = q;  // the last inner item, or the comma after it
+  if (after_modal_or_to && list_verb(q + 1, third_person, 1) != nullptr && mark(q + 2, 214)) last_inner = ++q;
+  if (q == p || !mark(q + 1, 214) || list_verb(q + 2, third_person, after_modal_or_to) == nullptr ||
+      has_own_verb_after(q + 3))
     return nullptr;
   const char *word = dict(first(q + 1));
   if (std::strcmp(word, "and") != 0 && std::strcmp(word, "or") != 0) return nullptr;
-  // The parse takes every reading: an inner item's noun reading would
-  // still make a noun list of it.
-  for (int k = p - 1; k < q; k += 2)
+  // The parse takes every reading: an item's noun reading would still make
+  // a noun list of it.
+  for (int k = p - 1; k <= last_inner; k += 2)
     if (cat(k) != sym::VERB) remove_lattice_candidate(k, sym::NOUN);
+  if (cat(q + 2) != sym::VERB) remove_lattice_candidate(q + 2, sym::NOUN);
   *at = q + 1;
   return word;
 }
@@ -320,7 +333,7 @@ void comma_as_and() {
     if (word != nullptr) {
       char coordinator[8];
       copy_field(coordinator, word);
-      delete_lattice_word(at - 1, "list comma before a coordinator");
+      if (is_comma_at(at - 1)) delete_lattice_word(at - 1, "list comma before a coordinator");
       // Every comma before it is read as the same coordinator.
       for (int j = i; j < division_point_count && division_points[j].position < at - 1; j++)
         if (division_points[j].active && is_comma_at(division_points[j].position)) comma_to_word(j, coordinator);

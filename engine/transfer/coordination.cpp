@@ -394,8 +394,12 @@ static int modal_reaches_later_conjuncts(treenode *first, treenode *run_end) {
     // A conjunct with a subject of its own is a clause with its own modal
     // ("you can scroll and you can search"; a passive one holds its subject
     // as the object until the passive is made).
-    if (!match_category(d->POS, sym::VP) || tree_feature(d, sym::NEG) == 1 || tree_feature(d, sym::PAST) == 1 ||
-        d->CAT == sym::SENT || find_child_relation(d, sym::SUBJ) != nullptr)
+    // The past of a modal ("should", "could") is the modal's own: a verb
+    // under the same one takes it with the modal.
+    const int own_past = tree_feature(d, sym::PAST) == 1 &&
+                         (std::strcmp(d->auxverb, first->auxverb) != 0 || tree_feature(first, sym::PAST) != 1);
+    if (!match_category(d->POS, sym::VP) || tree_feature(d, sym::NEG) == 1 || own_past || d->CAT == sym::SENT ||
+        find_child_relation(d, sym::SUBJ) != nullptr)
       return 0;
     const int bare = d->auxverb[0] == '\0' && tree_feature(d, sym::INFFORM) == 1 && tree_feature(d, sym::HAVEAUX) != 1;
     if (!bare && std::strcmp(d->auxverb, first->auxverb) != 0) return 0;
@@ -459,8 +463,12 @@ void factor_coordinated_predicates(treenode *n) {
     // the modal belongs to every verb, said once at the end (저장하고
     // 인쇄할 수 있다), not on the first alone (저장할 수 있고 인쇄한다) nor
     // on each.
+    // The past of the modal goes with it (열고 저장해야 합니다 for
+    // "should", not 저장했어야).
+    if (tree_feature(c, sym::PAST) == 1) set_tree_feature(n, sym::PAST, 1);
     copy_field(n->auxverb, c->auxverb);
     for (treenode *d = c; d != run_end->next; d = d->next) {
+      if (std::strcmp(d->auxverb, n->auxverb) == 0) set_tree_feature(d, sym::PAST, 2);
       d->auxverb[0] = '\0';
       set_tree_feature(d, sym::HAVEAUX, 2);
     }

@@ -3863,6 +3863,39 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
   expect_translations("translate --field computer", cases);
 }
 
+// Verbs joined around one object take it once, before the first verb, and
+// the modal once, on the last (열고 저장할 수 있습니다, not 열리고 문서를
+// 저장할 nor 선택해야 하고 삭제해야). A verb with a phrase of its own, a
+// verb of several words or one mostly said alone, or a verb after "does
+// not" next to a finite one keeps the object to the last verb.
+TEST(TranslateCommandTest, VerbsSharingOneObject) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"You can open and save the document.", "문서를 열고 저장할 수 있습니다.\n"},
+      {"You must create and assign a macro.", "매크로를 만들고 할당해야 합니다.\n"},
+      {"You can accept or reject the changes.", "변경을 수락하거나 거부할 수 있습니다.\n"},
+      {"You can print, save or close the report.", "보고서를 인쇄하거나 저장하거나 닫을 수 있습니다.\n"},
+      // A list after a modal or "to" is a list of verbs even where the last
+      // reads better as a noun ("paste records"), with or without the
+      // comma before "and".
+      {"You can cut, copy, and paste records in the table.",
+       "표의 레코드를 잘라내고 복사하고 붙여넣을 수 있습니다.\n"},
+      {"You can cut, copy and paste records.", "레코드를 잘라내고 복사하고 붙여넣을 수 있습니다.\n"},
+      {"To cut, copy, and paste records, use the menu.",
+       "레코드를 잘라내고 복사하고 붙여넣으려면 메뉴를 사용하십시오.\n"},
+      // The past of "should" and "could" belongs to the modal said once.
+      {"You should select and delete the old rows.", "오래된 행을 선택하고 삭제해야 합니다.\n"},
+      {"You could save the report and print it.", "보고서를 저장하고 인쇄할 수 있었습니다.\n"},
+      {"You can log in and check the mail.", "로그인하고 메일을 확인할 수 있습니다.\n"},
+      {"You can walk or take a bus.", "걷거나 버스를 탈 수 있습니다.\n"},
+      {"The tool does not fail and shows a message.", "도구는 실패하지 않고 메시지를 표시합니다.\n"},
+      {"After you have printed, close the report.", "인쇄한 후에 보고서를 닫으십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Commands cut apart by their commas are one Korean command: ", then" keeps
 // the order it says (-ㄴ 다음), ", or" offers the other (-거나), a list of
 // three joins every member, and the command after ", and" joins the first
