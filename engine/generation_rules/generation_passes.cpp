@@ -128,6 +128,20 @@ void relative_predicate_marks(treenode *node) {
   }
 }
 
+// Any other clause whose predicate transfer made of several words ("if he
+// does not want to keep them": 유지하고 싶다, "if it does not begin to
+// spin": 돌기 시작하다) holds its negation after their last word too,
+// 유지하고 싶지 않으면, 돌기 시작하지 않으면, where the modal rules that
+// such a predicate skips would have put it. A command keeps its own (지 말).
+void written_predicate_negation(treenode *node) {
+  if (node->relation == RELCL || node->relation == IMPR || !is_plus(node, NEG)) return;
+  const MorphRec *last = last_morph_of(node);
+  if (last == nullptr || (last->kind != ADJ && last->kind != VERB)) return;
+  append_literal_morph(node, kRelativeNegationEnding, FE);
+  append_literal_morph(node, " ", BLANK);
+  append_literal_morph(node, kRelativeNegationVerb, AUXVERB);
+}
+
 // A state in 있다 before its noun ("the rows that do not hold a value": 값이
 // 들어 있지 않은 행, 열려 있지 않은 창) is negated as an adjective is, so
 // the 않 that the negation added takes 은 before the noun, not the 는 of a
@@ -327,7 +341,10 @@ void pass2_node(treenode *node) {
     lookup_vp_exp(node);
     // A modal's past adjective before its noun (열 수 없었은) takes 던 in
     // synthesis, as every past adjective does: 열 수 없었던 파일.
-    if (before != nullptr && last_morph_of(node) == before) relative_predicate_marks(node);
+    if (before != nullptr && last_morph_of(node) == before) {
+      relative_predicate_marks(node);
+      written_predicate_negation(node);
+    }
     modality_rules(node);
     relative_state_negation(node);
     relative_future(node);

@@ -66,6 +66,27 @@ void then_as_and(int p) {
   log_rewrite("then", "and", "then as a coordinator");
 }
 
+// 1 when the span follows a condition or time clause ("If the file is
+// open", "When it closes"), which may run on over spans of its own ("or if
+// it is locked", "(for example, when ...)"): a "then" opening the span
+// starts the main clause that the clause's ending already leads into, and
+// is no "and". After a command or a main clause in between ("If ..., open
+// it, then close it") the "then" orders the steps and stays.
+int after_condition_clause(const SpanRecord *s) {
+  static const char *const kOpeners[] = {"if", "when", "whenever", "once", "unless"};
+  for (const SpanRecord *x = s->prev; x != nullptr; x = x->prev) {
+    if (x->kind == 20) return in_list(dict(first(x->start)), kOpeners, 5);
+    if (x->kind < 77 || x->kind > 83) return 0;
+  }
+  return 0;
+}
+
+// The adverb readings of the "then" at p are left out of the translation.
+void silence_then(int p) {
+  for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next)
+    if (c->category == sym::ADV && c->leaf != nullptr) copy_field(c->leaf->extra_text, kThenAfterCondition);
+}
+
 // Rule 6 of coordination_join for a verb at a: the verb in P it parallels.
 int parallel_verb_in(const SpanRecord *p, const ParseNode *w) {
   for (int x = p->start + 1; x <= p->end - 2; x++) {
@@ -301,7 +322,10 @@ int span_kind(int mode, SpanRecord *s) {
     if (one == sym::VERB) return 22;
     return one == sym::ADV && epred_is(e(s->start, sym::ADV), "yes") ? 11 : 0;
   }
-  if (s->prev != nullptr && dict_is(first(s->start), "then")) then_as_and(s->start);
+  if (s->prev != nullptr && dict_is(first(s->start), "then")) {
+    if (after_condition_clause(s)) silence_then(s->start);
+    else then_as_and(s->start);
+  }
   SpanRecord *prev = s->prev;
   if (mode == 0 && prev != nullptr && mark(s->start, 214)) {
     if (coordination_join(s)) return 0;

@@ -214,6 +214,10 @@ void absorb_short_clause();
 // clause, noun phrase or sentence; 100 + i the fixed adverbial phrase i.
 
 constexpr int kFixedAdverbialKind = 100;
+// The extra text of the adverb "then" that opens the span right after a
+// condition or time clause ("If it is open, then close it"): the clause's
+// own ending says it, and the transfer leaves the word out.
+constexpr char kThenAfterCondition[] = "then after a condition";
 
 // Gives every span of span_list its kind; a span opening with a clause
 // coordinator is placed by coordination_join instead (and may be absorbed

@@ -6,6 +6,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
+#include "engine/parser/spans.h"
 #include "engine/transfer/word_choice.h"
 #include "engine/transfer/transfer.h"
 
@@ -180,6 +181,7 @@ ParseNode *settle_node(ParseNode *node) {
   }
   if (node->FUNC == sym::TOINF) toinf_connective(node);
   if (node->FUNC == sym::MODS && (drop_particle_mods(node) || drop_please_of_imperative(node))) return nullptr;
+  if (node->FUNC == sym::MODS && drop_then_after_condition(node)) return nullptr;
   if (node->FUNC == sym::MODS && how_to_object(node)) return nullptr;
   if (wh_to_question(node)) return nullptr;
   if (node->FUNC == sym::ADVCL || node->CAT == sym::SUBCL) {
@@ -432,6 +434,27 @@ int drop_please_of_imperative(ParseNode *node) {
   while (clause->FUNC == sym::CMODS && clause->PARENT != nullptr) clause = clause->PARENT;
   if (clause->FUNC != sym::IMPR) return 0;
   return take_out_node(node);
+}
+
+int drop_then_after_condition(ParseNode *node) {
+  const ParseNode *clause = node->PARENT;
+  if (clause == nullptr || node->ATTRS != nullptr) return 0;
+  const int adverb = node->POS == sym::ADV && std::strcmp(node->EPRED, "then") == 0;
+  const int read_as_and = node->POS == sym::CONJ && std::strcmp(node->EPRED, "and") == 0 &&
+                          std::strcmp(node->extra_text, "then") == 0;
+  if (!adverb && !read_as_and) return 0;
+  // The division found the condition before the comma; the parse may have
+  // hung its clause elsewhere.
+  if (adverb && std::strcmp(node->extra_text, kThenAfterCondition) == 0) return take_out_node(node);
+  if (clause->POS != sym::VERB) return 0;
+  static const char *const kOpeners[] = {"if", "when", "whenever", "once", "unless"};
+  for (const AttrsCell *c = clause->ATTRS; c != nullptr; c = c->next) {
+    const ParseNode *x = c->child;
+    if (x == nullptr || x == node || x->CAT != sym::SUBCL || x->DINDEX >= node->DINDEX) continue;
+    for (const char *opener : kOpeners)
+      if (efword_is(x, opener)) return take_out_node(node);
+  }
+  return 0;
 }
 
 int is_possessive_pronoun(const char *word) { return word != nullptr && possessive_literal(word) != nullptr; }

@@ -68,6 +68,12 @@ int drop_particle_mods(ParseNode *node);
 // imperative ending (여십시오) is the request, so the word has none of its
 // own there. 1 when it left the tree, else 0 (nothing changed).
 int drop_please_of_imperative(ParseNode *node);
+// "If the file is open, then close it": "then" after an opening condition or
+// time clause only marks where the main clause starts; the clause's own
+// ending (닫으려면, 열려 있으면, 열리면) carries it, and 그리고 or 그런 다음
+// there would add a step. The adverb, or the "and" it was read as, leaves
+// the tree: 1 when it did, else 0 (nothing changed).
+int drop_then_after_condition(ParseNode *node);
 // 1 for "mine", "yours", "his", "hers", "theirs", "ours".
 int is_possessive_pronoun(const char *word);
 // For "of" with a possessive pronoun: the parent's first PRED text gets the

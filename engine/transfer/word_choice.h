@@ -162,6 +162,11 @@ int reader_wants_in_relative(ParseNode *node);
 // would_like for "would like", whose past form is no past time. 1 when it
 // chose so, 0 (nothing changed) otherwise.
 int reader_wish_asked(ParseNode *node, int would_like);
+// "If you want to save it, ...", "if you would like to save it": the reader's
+// present wish as a condition is the aim (저장하려면), and a negated one the
+// aim of not doing it (저장하지 않으려면). 1 when it chose so, 0 (nothing
+// changed) otherwise.
+int reader_wish_as_condition(ParseNode *node, int would_like);
 // "Are you sure you want to quit?": the wish takes the root's place and is
 // asked as "Do you want to quit?" is. 1 when it did.
 int confirmation_as_wish(ParseNode *node);

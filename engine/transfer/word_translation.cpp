@@ -1821,6 +1821,7 @@ void choose_word_translation(ParseNode *node) {
       apply_choice(node, kWho, "fail to", kExprFailTo);
   }
   if (wants && reader_wish_asked(node, would_like)) return;
+  if (wants && reader_wish_as_condition(node, would_like)) return;
   // Without an object the subject wants its own action: 열고 싶다.
   if (toinf_after_head(node) != nullptr && wants && !has_child_role(node, sym::OBJ) && !reader_wants_in_relative(node))
     choose_want_to_self(node);
@@ -2276,6 +2277,34 @@ int reader_wish_asked(ParseNode *node, int would_like) {
   set_indic(node, sym::PRES, true);
   set_indic(node, sym::FUTURE, true);
   set_indic(node, sym::HONOR, true);
+  return 1;
+}
+
+int reader_wish_as_condition(ParseNode *node, int would_like) {
+  if (node->meaning_mark == kMeaningFinal || node->CAT != sym::SUBCL || node->FWORD == nullptr) return 0;
+  // "when you want to sort them" is read as a condition too (정렬하려면);
+  // "asks if you want to save" is a question, which keeps its wish.
+  if (node->EFWORD == nullptr || std::strcmp(node->FWORD->text, kAdvclEnding1) != 0) return 0;
+  if (std::strcmp(node->EFWORD->text, "if") != 0 && std::strcmp(node->EFWORD->text, "when") != 0) return 0;
+  if ((test_indic(node, sym::PAST) && !would_like) || test_indic(node, sym::PERFECT) ||
+      test_indic(node, sym::PROGRESS) || has_child_role(node, sym::OBJ))
+    return 0;
+  const ParseNode *action = toinf_after_head(node);
+  if (!epred_is(get_child_role(node, sym::SUBJ), "you") || action == nullptr) return 0;
+  // A state is no aim to reach by a step (if you want to be sure: 확실하려면
+  // misreads it); it stays a wish.
+  // A passive is no step either (if you want to be notified: 알려지려면
+  // misreads it).
+  if (epred_is(action, "be") || test_indic(action, sym::PASSIV)) return 0;
+  apply_choice(node, kWho, "the reader's wish as a condition", kExprWantToCondition);
+  if (node->meaning_mark != kMeaningFinal) return 0;
+  if (would_like) {  // the politeness, not a condition or a past time
+    node->AUXVERB[0] = '\0';
+    set_indic(node, sym::HAVEAUX, false);
+    set_indic(node, sym::PAST, false);
+    set_indic(node, sym::PRES, true);
+  }
+  copy_field(node->FWORD->text, kPurposeConditionEnding);
   return 1;
 }
 

@@ -970,7 +970,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "continue" without an object is a happening (계속되다) of a thing, a
       // doing (계속하다) of a person, also when the person is the understood
       // doer of its infinitive.
-      {"If you want to continue, click Next.", "계속하고 싶으면 Next를 클릭하십시오.\n"},
+      {"If you want to continue, click Next.", "계속하려면 Next를 클릭하십시오.\n"},
       {"Click OK to continue.", "계속하려면 확인을 클릭하십시오.\n"},
       {"He asked me to continue.", "그는 나에게 계속해 달라고 요청했습니다.\n"},
       {"The process continues.", "프로세스는 계속됩니다.\n"},
@@ -4450,6 +4450,44 @@ TEST(TranslateCommandTest, OnlyLeavesJoinedConditions) {
   check_each_line("translate --field computer", inputs, [](std::size_t, const std::string &out) {
     EXPECT_FALSE(out.empty());
     EXPECT_EQ(out.find("것을 경우"), std::string::npos) << out;
+  });
+}
+
+// The reader's wish as the condition of an instruction is the aim it serves
+// (-려면), and a negated wish keeps its negation wherever it stands; "then"
+// after an opening condition is the main clause's start, with no word of
+// its own, while "then" between two commands still orders them.
+TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"If you want to rename the folder, right-click it.", "폴더의 이름을 바꾸려면 마우스 오른쪽 버튼으로 클릭하십시오.\n"},
+      {"If you would like to print the page, click Print.", "페이지를 인쇄하려면 인쇄를 클릭하십시오.\n"},
+      {"Press Esc if you do not want to keep the changes.", "변경을 유지하지 않으려면 Esc 키를 누르십시오.\n"},
+      {"When you do not want to see the grid, clear the box.", "격자를 보지 않으려면 확인란을 해제하십시오.\n"},
+      {"If the user does not want to share the file, the program closes.",
+       "사용자가 파일을 공유하고 싶지 않으면 프로그램은 닫힙니다.\n"},
+      {"If the disk does not begin to spin, restart the computer.",
+       "디스크가 돌기 시작하지 않으면 컴퓨터를 다시 시작하십시오.\n"},
+      {"If the list is empty, then add a row.", "목록이 비어 있으면 행을 추가하십시오.\n"},
+      {"When the window closes, then the file is saved.", "창이 닫히면 파일은 저장됩니다.\n"},
+      {"Open the menu, then choose a color.", "메뉴를 연 다음 색상을 선택하십시오.\n"},
+      {"If the menu is open, click the item, then close the menu.",
+       "메뉴가 열려 있으면 항목을 클릭한 다음 그 메뉴를 닫으십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // Asked whether the reader wants it, the wish is the question's, no aim;
+  // a condition that runs over two clauses still takes no "and" after it.
+  const std::vector<std::string> inputs = {
+      "The program asks if you want to save the file.",
+      "If the sheet is locked or if the cell is protected, then the value cannot be changed."};
+  check_each_line("translate --field computer", inputs, [](std::size_t i, const std::string &out) {
+    if (i == 0) {
+      EXPECT_EQ(out.find("려면"), std::string::npos) << out;
+    }
+    EXPECT_EQ(out.find("그리고"), std::string::npos) << out;
+    EXPECT_EQ(out.find("그런 다음"), std::string::npos) << out;
   });
 }
 
