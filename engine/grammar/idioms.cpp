@@ -79,14 +79,27 @@ int span_has_question_word(int from, int to) {
 // further, yields: 1 then.
 int ends_where_last_idiom_starts(int s, int e, int a, int b) { return s < e && e == a && b > e; }
 
-// Whether a verb idiom's edge runs from vertex a to the word b: only a verb
-// opening the later idiom ("go home") takes its word from the earlier one; a
-// particle ("turn A on" before "on and off") stays with the verb it follows.
-int verb_idiom_spans(int a, int b) {
+// Whether an idiom edge of the category runs from vertex a to the word b.
+int idiom_edge_spans(int a, int b, int category) {
   if (a < 0 || a >= chart_last_vertex) return 0;
   for (const InActiveEdge *x = vertex_edges(a, kOutgoingInActive); x != nullptr; x = x->next)
-    if (x->origin == kOriginIdiom && x->end == b + 1 && x->category == sym::VERB) return 1;
+    if (x->origin == kOriginIdiom && x->end == b + 1 && x->category == category) return 1;
   return 0;
+}
+
+// Only a verb opening the later idiom ("go home") takes its word from the
+// earlier one; a particle ("turn A on" before "on and off") stays with the
+// verb it follows.
+int verb_idiom_spans(int a, int b) { return idiom_edge_spans(a, b, sym::VERB); }
+
+// Two compound nouns sharing their middle word ("border line" and "line
+// color" in "border line color"): the later compound already took the place
+// of its words, so the earlier one, made as well, would leave the last noun
+// with no edge and the parse would drop it. The earlier compound yields; its
+// first noun stays a word before the later one (테두리 선 색).
+int yields_to_later_idiom(int category, int s, int e, int a, int b) {
+  if (!ends_where_last_idiom_starts(s, e, a, b)) return 0;
+  return verb_idiom_spans(a, b) || (category == sym::NOUN && idiom_edge_spans(a, b, sym::NOUN));
 }
 
 int overlaps_last_idiom(int s, int e, int a, int b) {
@@ -725,9 +738,8 @@ int match_plain_idioms(int p, int c, IdiomRecord *list, ParseNode *tree, InActiv
     if (r->pattern == nullptr || !match_idiom_pattern(p, pc, r->pattern, 1)) continue;
     if (p < idiom_state.match_start || p > idiom_state.match_end) continue;
     if (opens_at_clause_break_only(r->pattern) && !follows_clause_break(idiom_state.match_start)) continue;
-    if (ends_where_last_idiom_starts(idiom_state.match_start, idiom_state.match_end, idiom_state.span_hi,
-                                     idiom_state.span_lo) &&
-        verb_idiom_spans(idiom_state.span_hi, idiom_state.span_lo))
+    if (yields_to_later_idiom(pc, idiom_state.match_start, idiom_state.match_end, idiom_state.span_hi,
+                              idiom_state.span_lo))
       continue;
     if (overlaps_last_idiom(idiom_state.match_start, idiom_state.match_end, idiom_state.span_hi,
                             idiom_state.span_lo))

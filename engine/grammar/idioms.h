@@ -238,6 +238,12 @@ int ends_where_last_idiom_starts(int s, int e, int a, int b);
 // 1 when a verb idiom's edge covers the words a .. b (the idiom that an
 // earlier match ending at a yields to).
 int verb_idiom_spans(int a, int b);
+// 1 when an idiom edge of the category covers the words a .. b.
+int idiom_edge_spans(int a, int b, int category);
+// 1 when a match of the category s .. e yields to the idiom a .. b made last:
+// it ends on that idiom's first word and the later idiom is a verb, or both
+// are compound nouns.
+int yields_to_later_idiom(int category, int s, int e, int a, int b);
 // 1 when a word edge at a vertex from .. to-1 carries QUESFLAG.
 int span_has_question_word(int from, int to);
 

@@ -5115,6 +5115,10 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
       {"Calculates the arc sine of the number.", "숫자의 아크사인을 계산합니다.\n", "숫자의 아크사인을 계산합니다.\n"},
       {"Drag the bounding box to resize the shape.", "도형의 크기를 조정하려면 경계 상자를 끄십시오.\n",
        "도형의 크기를 변경하려면 경계 상자를 끄십시오.\n"},
+      // Two compounds sharing their middle word: the noun after the first
+      // compound was lost (테두리 선을 변경하십시오).
+      {"Change the border line color.", "테두리 선 색을 변경하십시오.\n", "테두리 선 색을 변경하십시오.\n"},
+      {"Change the bond issue date.", "채권 발행일을 변경하십시오.\n", "채권 발행일을 변경하십시오.\n"},
   };
   expect_general_and_computer(cases);
 }
