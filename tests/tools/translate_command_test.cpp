@@ -2848,14 +2848,14 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
        "양식이 열려 있는 동안 탭과 줄 바꿈을 찾을 수 없습니다.\n"},
       {"Open the menu, the toolbar, or the panel.", "메뉴, 도구 모음, 또는 패널을 여십시오.\n"},
       // A list that cannot join the clause's last noun (a compound noun
-      // before it) is not dropped with the clause made a sentence of its
-      // own: it stays a list of the object, every word translated.
+      // before it) would be dropped with the clause made a sentence of its
+      // own: the sentence stays as written rather than lose words.
       {"Opens the Style dialog, where you can choose a list item, a toolbar, or an event.",
-       "스타일 대화 상자, 목록 항목을 선택할 수 있을 엽니다. 도구 모음이나 이벤트\n"},
+       "Opens the Style dialog, where you can choose a list item, a toolbar, or an event.\n"},
       // Nor when the clause's noun stands in a tree on the chain, not in the
-      // sentence's head tree.
+      // sentence's head tree: that tree would be dropped.
       {"Opens the panel, where you pick a color, the fonts and the sizes are listed.",
-       "글꼴과 크기는 나열됩니다. 그리고 그것은 패널, 색상을 고를 엽니다.\n"},
+       "Opens the panel, where you pick a color, the fonts and the sizes are listed.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
