@@ -4437,7 +4437,8 @@ TEST(TranslateCommandTest, DashesAndParticlePairsAreNotLeftInEnglish) {
       {"Turn the grid on.", "격자를 켜십시오.\n"},
       {"Move the row up or down.", "행을 위나 아래로 이동하십시오.\n"},
       {"Move the row up.", "행을 위로 이동하십시오.\n"},
-      {"The server is down.", "서버는 작동하지 않습니다.\n"},
+      {"The server is down.", "서버는 다운되었습니다.\n"},
+      {"The network is not down.", "네트워크는 다운되지 않았습니다.\n"},
       {"The arrow is down.", "화살표는 아래쪽입니다.\n"},
   };
   expect_translations("translate --field computer", cases);
