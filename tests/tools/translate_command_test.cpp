@@ -4422,9 +4422,9 @@ TEST(TranslateCommandTest, HyphenatedWordsInCapitalsAndAsAdjectives) {
 
 // A dash between a label and its clause is written back as the source wrote
 // it: a lone hyphen as " - ", two as " -- ". A verb with its object and both
-// particles of a pair ("on or off", "up or down") is one predicate of two
-// verbs, not a verb with the rest left over. "down" of a server or a network
-// is out of service; of anything else it is the place below.
+// particles of a pair ("on or off", "on and off", "up or down") is one
+// predicate of two verbs, not a verb with the rest left over. "down" of a server or a network
+// is out of service (다운되다); of anything else it is the place below.
 TEST(TranslateCommandTest, DashesAndParticlePairsAreNotLeftInEnglish) {
   struct Case {
     const char *input, *expect;
@@ -4435,6 +4435,12 @@ TEST(TranslateCommandTest, DashesAndParticlePairsAreNotLeftInEnglish) {
       {"Turn the grid on or off.", "격자를 설정하거나 해제하십시오.\n"},
       {"You can switch the ruler on or off.", "눈금자를 설정하거나 해제할 수 있습니다.\n"},
       {"Turn the grid on.", "격자를 켜십시오.\n"},
+      // A device or a light is switched on or off (켜거나 끄다), a setting
+      // or a mode is set (설정하거나 해제하다); "on and off" alike.
+      {"Turn the monitor on or off.", "모니터를 켜거나 끄십시오.\n"},
+      {"He switched the lamp on and off.", "그는 램프를 켜거나 껐습니다.\n"},
+      {"Switches the grid on and off.", "격자를 설정하거나 해제합니다.\n"},
+      {"Turn the data source on or off.", "데이터 원본을 설정하거나 해제하십시오.\n"},
       {"Move the row up or down.", "행을 위나 아래로 이동하십시오.\n"},
       {"Move the row up.", "행을 위로 이동하십시오.\n"},
       {"The server is down.", "서버는 다운되었습니다.\n"},
