@@ -4443,6 +4443,7 @@ TEST(TranslateCommandTest, DashesAndParticlePairsAreNotLeftInEnglish) {
       {"Turn the data source on or off.", "데이터 원본을 설정하거나 해제하십시오.\n"},
       {"Move the row up or down.", "행을 위나 아래로 이동하십시오.\n"},
       {"Move the row up.", "행을 위로 이동하십시오.\n"},
+      {"The cursor moves up or down.", "커서는 위나 아래로 이동합니다.\n"},
       {"You can scroll up or down with the wheel.", "휠로 위나 아래로 스크롤할 수 있습니다.\n"},
       {"You can drag the slider up or down.", "슬라이더를 위나 아래로 끌 수 있습니다.\n"},
       {"The server is down.", "서버는 다운되었습니다.\n"},
