@@ -68,8 +68,9 @@ extern int note_count;                                            // explanation
 extern char note_texts[kMaxExplanations][kExplanationSize];       // their texts
 extern char note_words[kMaxExplanations][kRecordedWordSize];      // head word, "ZUN%d", or a marker
 extern int note_placed[kMaxExplanations];                         // 1 once attached or put back
-// Attached outputs: 0 to 4 the explanations ("(%s)" or " -- %s --"), 5 to 14
-// the tag pieces wrapped around the words of the nodes that carry them.
+// Attached outputs: 0 to 4 the explanations ("(%s)", " -- %s --" or
+// " - %s -", as the source bracketed them), 5 to 14 the tag pieces wrapped
+// around the words of the nodes that carry them.
 extern char *note_outputs[kNoteOutputSlots];
 constexpr int kNoteHyphens = 3;  // the bracket of an explanation between lone hyphens
 extern int note_bracket;  // bracket of the last explanation taken out: 1 parentheses, 2 dashes, 3 hyphens

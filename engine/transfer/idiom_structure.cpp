@@ -514,10 +514,6 @@ int Meta_test(const char *name, treenode *node) {
   for (const MetaClass &c : kClasses) {
     if (!is_in_meta_class(c.names, name)) continue;
     if (is_one_of_codes(node->POS, c.pos1, c.pos2, c.pos3)) return 1;
-    // A noun phrase of conjuncts takes the part of speech of its last one,
-    // which a clause read into the list ("the toolbar, where you can ...")
-    // makes a verb: the phrase still stands where a noun does.
-    if (c.pos1 == sym::NOUN && node->CAT == sym::NP && find_child_relation(node, sym::CMODS) != nullptr) return 1;
     transfer_trace("ABORT: meta '%s' is not %s meta\n", name, relation_name(node->POS));
     raise_error(kErrorIdiomData);
   }

@@ -2849,14 +2849,14 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
        "양식이 열려 있는 동안 탭과 줄 바꿈을 찾을 수 없습니다.\n"},
       {"Open the menu, the toolbar, or the panel.", "메뉴, 도구 모음 또는 패널을 여십시오.\n"},
       // A list that cannot join the clause's last noun (a compound noun
-      // before it) is not dropped with the clause made a sentence of its
-      // own: it stays a list of the object, every word translated.
+      // before it) would be dropped with the clause made a sentence of its
+      // own: the sentence stays as written rather than lose words.
       {"Opens the Style dialog, where you can choose a list item, a toolbar, or an event.",
-       "스타일 대화 상자, 목록 항목을 선택할 수 있을 엽니다. 도구 모음이나 이벤트\n"},
+       "Opens the Style dialog, where you can choose a list item, a toolbar, or an event.\n"},
       // Nor when the clause's noun stands in a tree on the chain, not in the
-      // sentence's head tree.
+      // sentence's head tree: that tree would be dropped.
       {"Opens the panel, where you pick a color, the fonts and the sizes are listed.",
-       "글꼴과 크기는 나열됩니다. 그리고 그것은 패널, 색상을 고를 엽니다.\n"},
+       "Opens the panel, where you pick a color, the fonts and the sizes are listed.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4557,9 +4557,9 @@ TEST(TranslateCommandTest, HyphenatedWordsInCapitalsAndAsAdjectives) {
 
 // A dash between a label and its clause is written back as the source wrote
 // it: a lone hyphen as " - ", two as " -- ". A verb with its object and both
-// particles of a pair ("on or off", "up or down") is one predicate of two
-// verbs, not a verb with the rest left over. "down" of a server or a network
-// is out of service; of anything else it is the place below.
+// particles of a pair ("on or off", "on and off", "up or down") is one
+// predicate of two verbs, not a verb with the rest left over. "down" of a server or a network
+// is out of service (다운되다); of anything else it is the place below.
 TEST(TranslateCommandTest, DashesAndParticlePairsAreNotLeftInEnglish) {
   struct Case {
     const char *input, *expect;
@@ -4570,9 +4570,19 @@ TEST(TranslateCommandTest, DashesAndParticlePairsAreNotLeftInEnglish) {
       {"Turn the grid on or off.", "격자를 설정하거나 해제하십시오.\n"},
       {"You can switch the ruler on or off.", "눈금자를 설정하거나 해제할 수 있습니다.\n"},
       {"Turn the grid on.", "격자를 켜십시오.\n"},
+      // A device or a light is switched on or off (켜거나 끄다), a setting
+      // or a mode is set (설정하거나 해제하다); "on and off" alike.
+      {"Turn the monitor on or off.", "모니터를 켜거나 끄십시오.\n"},
+      {"He switched the lamp on and off.", "그는 램프를 켜거나 껐습니다.\n"},
+      {"Switches the grid on and off.", "격자를 설정하거나 해제합니다.\n"},
+      {"Turn the data source on or off.", "데이터 원본을 설정하거나 해제하십시오.\n"},
       {"Move the row up or down.", "행을 위나 아래로 이동하십시오.\n"},
       {"Move the row up.", "행을 위로 이동하십시오.\n"},
-      {"The server is down.", "서버는 작동하지 않습니다.\n"},
+      {"The cursor moves up or down.", "커서는 위나 아래로 이동합니다.\n"},
+      {"You can scroll up or down with the wheel.", "휠로 위나 아래로 스크롤할 수 있습니다.\n"},
+      {"You can drag the slider up or down.", "슬라이더를 위나 아래로 끌 수 있습니다.\n"},
+      {"The server is down.", "서버는 다운되었습니다.\n"},
+      {"The network is not down.", "네트워크는 다운되지 않았습니다.\n"},
       {"The arrow is down.", "화살표는 아래쪽입니다.\n"},
   };
   expect_translations("translate --field computer", cases);

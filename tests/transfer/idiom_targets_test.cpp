@@ -277,22 +277,23 @@ TEST_F(IdiomTargetsTest, BadTargetsAreFoundWithTheirLine) {
   EXPECT_EQ(got, expect);
 }
 
-// A slot of nouns takes a noun phrase of conjuncts even when the phrase took
-// the part of speech of a clause read in as its last conjunct ("the toolbar,
-// where you can ..."): refusing it would lose the whole sentence. A verb or
-// a list of clauses in that slot is still refused.
-TEST_F(IdiomTargetsTest, NounPhraseOfConjunctsFillsANounSlotWhateverItsLastConjunct) {
+// A slot of nouns takes a noun phrase of nouns, a list of them too. A list
+// that took the part of speech of a clause or an adjective read in as its
+// last conjunct ("the toolbar, where you can ...") is refused with a lone
+// verb: filled into the slot it would put a bare verb stem before the
+// slot's particle, and the sentence is better left as written.
+TEST_F(IdiomTargetsTest, NounSlotRefusesAPhraseThatTookAVerbsPartOfSpeech) {
   struct Case {
     const char *id;
-    int pos, cat;
+    int pos;
     bool conjuncts;
     const char *fault;
   };
   const Case cases[] = {
-      {"noun-list-ending-in-a-clause", sym::VERB, sym::NP, true, ""},
-      {"noun-list-ending-in-an-adjective", sym::ADJ, sym::NP, true, ""},
-      {"lone-verb", sym::VERB, sym::NP, false, "error 6"},
-      {"list-of-clauses", sym::VERB, sym::SENT, true, "error 6"},
+      {"list-of-nouns", sym::NOUN, true, ""},
+      {"noun-list-ending-in-a-clause", sym::VERB, true, "error 6"},
+      {"noun-list-ending-in-an-adjective", sym::ADJ, true, "error 6"},
+      {"lone-verb", sym::VERB, false, "error 6"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
@@ -303,11 +304,11 @@ TEST_F(IdiomTargetsTest, NounPhraseOfConjunctsFillsANounSlotWhateverItsLastConju
     ASSERT_NE(kstruct, nullptr);
     treenode *root = make_treenode("", sym::IMPR, sym::VERB, sym::SENT);
     copy_field(root->name, "open");
-    treenode *slot = make_treenode("", sym::A_NODE, c.pos, c.cat);
+    treenode *slot = make_treenode("", sym::A_NODE, c.pos, sym::NP);
     add_child(root, sym::A_NODE, slot);
     if (c.conjuncts) {
       add_child(slot, sym::CMODS, make_treenode("", sym::CMODS, sym::NOUN, sym::NP));
-      add_child(slot, sym::CMODS, make_treenode("", sym::CMODS, c.pos, c.cat == sym::NP ? sym::SENT : c.cat));
+      add_child(slot, sym::CMODS, make_treenode("", sym::CMODS, c.pos, c.pos == sym::NOUN ? sym::NP : sym::SENT));
     }
     MetaCell *cell = sent_new<MetaCell>();
     *cell = MetaCell{};
