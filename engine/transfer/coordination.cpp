@@ -278,7 +278,9 @@ static treenode *list_conjunction(treenode *list, treenode *last, treenode **hol
 // "A, B and C": the parse joins the last two as a coordination of their own,
 // the last conjunct of the list the commas made. Such a coordination of
 // nouns says the list's word in place of its particle: returns that word
-// when n is one, else null.
+// when n is one, else null. A list that has its own conjunction aside
+// ("A, B, and C or D") ends with that one: the pair is an item of it and
+// keeps its particle.
 static const char *comma_list_word(treenode *n) {
   treenode *list = n->parent;
   if (n->DINDEX < 0 || list == nullptr || list->DINDEX != -1 || n->relation != sym::CMODS ||
@@ -286,6 +288,8 @@ static const char *comma_list_word(treenode *n) {
     return nullptr;
   for (const treenode *c = n->next; c != nullptr; c = c->next)
     if (c->relation == sym::CMODS) return nullptr;
+  treenode *holder = nullptr;
+  if (list_conjunction(list, n, &holder) != nullptr) return nullptr;
   return noun_list_word(n->dict, list_items(list));
 }
 

@@ -4654,6 +4654,10 @@ TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
       {"Copy the photos or videos.", "사진이나 비디오를 복사하십시오.\n"},
       // A pair joined by "and" is one item of the list: 및 keeps it apart.
       {"The photos and the videos, and the songs are saved.", "사진과 비디오 및 노래는 저장됩니다.\n"},
+      // A pair joined by "or" that is the last item of a list with its own
+      // "and" keeps its particle.
+      {"Delete the menu, the toolbar, and the old file or the new file.",
+       "메뉴, 도구 모음 및 오래된 파일이나 새 파일을 삭제하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
   // 및 is a word of documents: everyday text joins the last two of a list
