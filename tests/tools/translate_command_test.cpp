@@ -4638,10 +4638,10 @@ TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
       {"Titles, pictures, tables and notes are ignored.", "제목, 그림, 표 및 메모는 무시됩니다.\n"},
       // The conjunction the parse left beside the list, as the subject's.
       {"The photos, videos, and songs are saved.", "사진, 비디오 및 노래는 저장됩니다.\n"},
-      // Taken back from beside the list, it leaves the phrases after it as
-      // they were (페이지와 표를 위해), and no stray 또는 before the verb.
-      {"Colors, fonts, or other styles can be different for the page and the table.",
-       "색상, 글꼴 또는 다른 스타일은 페이지와 표를 위해 다를 수 있습니다.\n"},
+      // Taken back from beside the list, it leaves the phrases around it as
+      // they were (페이지와 표에), and no stray 또는 before the verb.
+      {"Colors, fonts, or other styles can be copied to the page and the table.",
+       "페이지와 표에 색상, 글꼴 또는 다른 스타일을 복사할 수 있습니다.\n"},
       // A noun phrase after a comma that opens with "and" or "or" is the
       // next item of the sentence's own noun, not a sentence of its own;
       // two nouns joined by "and" keep its particle (A와 B, as in A와 B
