@@ -11,6 +11,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/word_dic.h"
 #include "engine/transfer/conj_translation.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/kgen_dic.h"
@@ -33,6 +34,13 @@ static treenode *end_of_cmods_run(treenode *first) {
 static int has_english_fword(const treenode *n) { return n->EFWORD != nullptr && n->EFWORD->text[0] != '\0'; }
 
 static int is_real_particle(const char *fword) { return fword[0] != '\0' && std::strcmp(fword, "_") != 0; }
+
+// The conjunct c takes the connective that joins it to the next one. A
+// particle that came from a preposition stays, beside the connective.
+static void put_connective(treenode *c, const char *connective) {
+  if (is_real_particle(c->particle) && has_english_fword(c)) copy_field(c->f1, c->particle);
+  copy_cut_at_blank(c->particle, connective);
+}
 
 // The dictionary's modifier type of an adverb doubles as its position: "S"
 // puts a sentence adverb (그리고, 그러나) first in its sentence, which makes it
@@ -105,8 +113,7 @@ static int neither_nor_phrase(treenode *n, const char *connective) {
   delete_child(n, neither);
   for (treenode *c = n->child; c != nullptr; c = c->next) {
     if (c->relation != sym::CMODS) continue;
-    if (is_real_particle(c->particle) && has_english_fword(c)) copy_field(c->f1, c->particle);
-    copy_cut_at_blank(c->particle, connective);
+    put_connective(c, connective);
   }
   copy_field(n->particle, "_");
   return 1;
@@ -191,17 +198,45 @@ static int corrects_negated_predicate(const treenode *n, treenode *c) {
          find_child_relation(d, sym::SUBJ) == nullptr;
 }
 
+// The particle the conjunction `word` takes between two noun phrases (과 of
+// "and", 이나 of "or"), in the working form, into out; 0 with out empty when
+// it has none.
+static int noun_connective(const char *word, char *out, std::size_t size) {
+  char letters[kMetaTextSize];
+  if (!conj_noun_connective(word, letters, sizeof letters)) {
+    if (size > 0) out[0] = '\0';
+    return 0;
+  }
+  kcode_ns(letters, out, size);
+  normalize_noun_particle(out, size);
+  return 1;
+}
+
 // ---- lists of nouns ----
 
-// Korean joins the last two nouns of a list with a word, 및 for "and" and
-// 또는 for "or", and the others with commas (파일, 폴더 및 바로 가기). A
-// particle there (폴더와 바로 가기) would join the last two alone, and the
-// sentence adverb 그리고 opened a sentence inside the list.
-static const char *noun_list_word(const char *conjunction) {
-  if (std::strcmp(conjunction, "and") == 0) return kNounListAnd;
+// Korean technical writing joins the last two nouns of a list with a word,
+// 및 for "and" and 또는 for "or", and the others with commas (파일, 폴더 및
+// 바로 가기). A particle there (폴더와 바로 가기) would join the last two
+// alone, and the sentence adverb 그리고 opened a sentence inside the list.
+// 및 is a word of documents, though: two nouns (A와 B 사이) and a list in
+// everyday text (빵, 우유와 달걀) keep the particle of "and".
+static const char *noun_list_word(const char *conjunction, int items) {
+  if (std::strcmp(conjunction, "and") == 0) return items > 2 && field_code != kFieldGeneral ? kNounListAnd : nullptr;
   if (std::strcmp(conjunction, "or") == 0) return kNounListOr;
   return nullptr;
 }
+
+// The number of nouns the list n names, counting those of a conjunct that
+// is a coordination of its own: "A and B, and C" names three, and 및 keeps
+// its pair apart (A와 B 및 C).
+static int list_items(treenode *n) {
+  int count = 0;
+  for (treenode *c = n->child; c != nullptr; c = c->next)
+    if (c->relation == sym::CMODS) count += first_cmods_child(c) != nullptr ? list_items(c) : 1;
+  return count;
+}
+
+static int is_list_conjunction(const char *word) { return std::strcmp(word, "and") == 0 || std::strcmp(word, "or") == 0; }
 
 // 1 when every conjunct of n but `skip` is a noun phrase and there are
 // `least` or more of them.
@@ -222,19 +257,6 @@ static void insert_list_word(treenode *n, treenode *last, const char *word) {
   insert_children_after(n, last->prev != nullptr ? last->prev : last, sym::CMODS, adverb);
 }
 
-// "A, B and C": the parse joins the last two as a coordination of their own,
-// the last conjunct of the list the commas made. Such a coordination of
-// nouns says the list's word in place of its particle. 1 when n is one.
-static int ends_comma_list(const treenode *n) {
-  const treenode *list = n->parent;
-  if (n->DINDEX < 0 || list == nullptr || list->DINDEX != -1 || n->relation != sym::CMODS ||
-      noun_list_word(n->dict) == nullptr || !noun_conjuncts(n, nullptr, 2))
-    return 0;
-  for (const treenode *c = n->next; c != nullptr; c = c->next)
-    if (c->relation == sym::CMODS) return 0;
-  return noun_conjuncts(list, n, 1);
-}
-
 // "A, B, and C": after its comma the conjunction is left a word of its own,
 // under the last noun or beside the list, between the last two conjuncts.
 // Returns it, or null; `holder` is its parent.
@@ -245,7 +267,7 @@ static treenode *list_conjunction(treenode *list, treenode *last, treenode **hol
     if (parent == nullptr) continue;
     for (treenode *c = parent->child; c != nullptr; c = c->next)
       if (c != list && c->POS == sym::CONJ && c->relation == sym::MODS && c->child == nullptr &&
-          c->DINDEX > before->DINDEX && c->DINDEX < last->DINDEX && noun_list_word(c->dict) != nullptr) {
+          c->DINDEX > before->DINDEX && c->DINDEX < last->DINDEX && is_list_conjunction(c->dict)) {
         *holder = parent;
         return c;
       }
@@ -253,19 +275,44 @@ static treenode *list_conjunction(treenode *list, treenode *last, treenode **hol
   return nullptr;
 }
 
-// A list of nouns whose conjunction the parse left aside takes it back as
-// the list's word before its last noun.
+// "A, B and C": the parse joins the last two as a coordination of their own,
+// the last conjunct of the list the commas made. Such a coordination of
+// nouns says the list's word in place of its particle: returns that word
+// when n is one, else null. A list that has its own conjunction aside
+// ("A, B, and C or D") ends with that one: the pair is an item of it and
+// keeps its particle.
+static const char *comma_list_word(treenode *n) {
+  treenode *list = n->parent;
+  if (n->DINDEX < 0 || list == nullptr || list->DINDEX != -1 || n->relation != sym::CMODS ||
+      !noun_conjuncts(n, nullptr, 2) || !noun_conjuncts(list, n, 1))
+    return nullptr;
+  for (const treenode *c = n->next; c != nullptr; c = c->next)
+    if (c->relation == sym::CMODS) return nullptr;
+  treenode *holder = nullptr;
+  if (list_conjunction(list, n, &holder) != nullptr) return nullptr;
+  return noun_list_word(n->dict, list_items(list));
+}
+
+// A list of nouns whose conjunction the parse left aside takes it back
+// before its last noun: as the list's word, or where there is none as the
+// particle of the noun before.
 static void gather_list_conjunction(treenode *list, treenode *last) {
   if (list->DINDEX != -1 || !noun_conjuncts(list, nullptr, 2)) return;
   treenode *holder = nullptr;
   treenode *conjunction = list_conjunction(list, last, &holder);
   if (conjunction == nullptr) return;
-  const char *word = noun_list_word(conjunction->dict);
+  const char *word = noun_list_word(conjunction->dict, list_items(list));
+  char connective[kMetaTextSize];
+  if (word == nullptr && !noun_connective(conjunction->dict, connective, sizeof connective)) return;
   delete_child(holder, conjunction);
-  // No comma after the noun before the word: an empty particle would have
-  // it written.
   treenode *before = last->prev;
   before->comma = 0;
+  if (word == nullptr) {
+    put_connective(before, connective);
+    return;
+  }
+  // No comma after the noun before the word: an empty particle would have
+  // it written.
   if (before->particle[0] == '\0') copy_field(before->particle, "_");
   insert_list_word(list, last, word);
 }
@@ -285,10 +332,7 @@ void coord_transfer(treenode *n) {
   if (last == nullptr) return;
   char connective[kMetaTextSize];
   connective_of(connective, sizeof connective, n, last);
-  char letters[kMetaTextSize];
-  if (kind == 2 && joins_bare_words(n) && conj_noun_connective(n->dict, letters, sizeof letters)) {
-    kcode_ns(letters, connective, sizeof connective);
-    normalize_noun_particle(connective, sizeof connective);
+  if (kind == 2 && joins_bare_words(n) && noun_connective(n->dict, connective, sizeof connective)) {
     // A conjunct but the last is said as the noun it is, so that it keeps
     // the particle; the last one still stands before the noun.
     for (treenode *c = n->child; c != nullptr; c = c->next)
@@ -314,20 +358,18 @@ void coord_transfer(treenode *n) {
     }
     copy_field(n->particle, "_");
   } else {
-    const int list_end = ends_comma_list(n);
-    if (list_end) copy_field(connective, "_");
+    const char *list_word = comma_list_word(n);
+    if (list_word != nullptr) copy_field(connective, "_");
     for (treenode *c = n->child; c != nullptr; c = c->next) {
       if (c->relation != sym::CMODS || c == last) continue;
       if (n->DINDEX == -1 && !match_category(c->POS, sym::VP)) {
         c->comma = 1;
         continue;
       }
-      // A particle that came from a preposition stays, beside the connective.
-      if (is_real_particle(c->particle) && has_english_fword(c)) copy_field(c->f1, c->particle);
-      copy_cut_at_blank(c->particle, connective);
+      put_connective(c, connective);
       // The list's word follows the one before the last; the others have
       // their commas.
-      if (list_end && c->next != last) copy_field(c->particle, ",");
+      if (list_word != nullptr && c->next != last) copy_field(c->particle, ",");
       if (corrects_negated_predicate(n, c)) copy_kword(c->particle, kPredicateConnective);
       // A verb conjunct followed by one that opens with "then" is done first:
       // 선택한 다음 입력하십시오, not 선택하고 그런 다음 입력하십시오.
@@ -344,7 +386,7 @@ void coord_transfer(treenode *n) {
         (!is_real_particle(n->particle) || std::strcmp(n->particle, ",") == 0))
       copy_field(n->particle, last->particle);
     copy_field(last->particle, "_");
-    if (list_end) insert_list_word(n, last, noun_list_word(n->dict));
+    if (list_word != nullptr) insert_list_word(n, last, list_word);
     gather_list_conjunction(n, last);
   }
   if (n->meta != nullptr) {

@@ -4837,20 +4837,35 @@ TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
       {"Titles, pictures, tables and notes are ignored.", "제목, 그림, 표 및 메모는 무시됩니다.\n"},
       // The conjunction the parse left beside the list, as the subject's.
       {"The photos, videos, and songs are saved.", "사진, 비디오 및 노래는 저장됩니다.\n"},
-      // Taken back from beside the list, it leaves the phrases after it as
-      // they were (페이지와 표를 위해), and no stray 또는 before the verb.
-      {"Colors, fonts, or other styles can be different for the page and the table.",
-       "색상, 글꼴 또는 다른 스타일은 페이지와 표를 위해 다를 수 있습니다.\n"},
+      // Taken back from beside the list, it leaves the phrases around it as
+      // they were (페이지와 표에), and no stray 또는 before the verb.
+      {"Colors, fonts, or other styles can be copied to the page and the table.",
+       "페이지와 표에 색상, 글꼴 또는 다른 스타일을 복사할 수 있습니다.\n"},
       // A noun phrase after a comma that opens with "and" or "or" is the
-      // next item of the sentence's own noun, not a sentence of its own.
+      // next item of the sentence's own noun, not a sentence of its own;
+      // two nouns joined by "and" keep its particle (A와 B, as in A와 B
+      // 사이), not 및.
       {"You can choose the folder to be read, and the folder where the new files are saved.",
-       "읽힐 폴더 및 새 파일이 저장되는 폴더를 선택할 수 있습니다.\n"},
+       "읽힐 폴더와 새 파일이 저장되는 폴더를 선택할 수 있습니다.\n"},
       {"Select the first page, or the page that you want.", "첫 번째 페이지 또는 원하는 페이지를 선택하십시오.\n"},
       // Two nouns keep their particle.
       {"Copy the photos and videos.", "사진과 비디오를 복사하십시오.\n"},
       {"Copy the photos or videos.", "사진이나 비디오를 복사하십시오.\n"},
+      // A pair joined by "and" is one item of the list: 및 keeps it apart.
+      {"The photos and the videos, and the songs are saved.", "사진과 비디오 및 노래는 저장됩니다.\n"},
+      // A pair joined by "or" that is the last item of a list with its own
+      // "and" keeps its particle.
+      {"Delete the menu, the toolbar, and the old file or the new file.",
+       "메뉴, 도구 모음 및 오래된 파일이나 새 파일을 삭제하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+  // 및 is a word of documents: everyday text joins the last two of a list
+  // with the particle of "and"; 또는 is at home in both.
+  const Case general[] = {
+      {"We sold the chairs, tables, and lamps.", "우리는 의자, 탁자와 램프를 팔았습니다.\n"},
+      {"He visited Paris, London, or Rome.", "그는 파리, 런던 또는 로마를 방문했습니다.\n"},
+  };
+  expect_translations("translate --field general", general);
 }
 
 // Two statements that the comma after the first cut apart are one sentence:
