@@ -369,7 +369,7 @@ static int is_unsaid_they(const treenode *parent, const treenode *pronoun) {
 // "This" as the subject of a verb of effect says "what was just described
 // does this"; Korean says the effect alone, as it says the action of a
 // command (아래쪽 테두리를 제거합니다, 제목 대화 상자를 엽니다), where
-// 이것은 reads as a thing that acts. A copula ("This is the default"),
+// 이것은 reads as a thing that acts. A copula ("This is a shortcut"),
 // "means" and the passive keep it: there it names what is talked about.
 // 1 when the pronoun left.
 static int drop_this_of_effect(treenode *verb, treenode *pronoun) {
