@@ -4575,6 +4575,7 @@ TEST(TranslateCommandTest, SubjectPronounsOfSoftwareText) {
       {"They cannot be changed later.", "나중에 변경할 수 없습니다.\n"},
       {"When the list is empty, they are hidden.", "목록이 비어 있으면 숨겨져 있습니다.\n"},
       {"You can change their colors.", "색상을 변경할 수 있습니다.\n"},
+      {"These are saved in the folder.", "폴더에 저장됩니다.\n"},
       // One that acts, or is said to be a person, may be people.
       {"They deleted the old files.", "그들은 오래된 파일을 삭제했습니다.\n"},
       {"They were friends.", "그들은 친구였습니다.\n"},
@@ -4590,6 +4591,7 @@ TEST(TranslateCommandTest, SubjectPronounsOfSoftwareText) {
   expect_translations("translate --field computer", cases);
   const Case general[] = {
       {"They are hidden.", "그들은 숨겨져 있습니다.\n"},
+      {"These are hidden.", "이것들은 숨겨져 있습니다.\n"},
       {"It is stored in the folder.", "그것은 폴더에 저장됩니다.\n"},
       {"It looks like the disk is full.", "디스크가 가득 차 있는 것 같습니다.\n"},
   };
