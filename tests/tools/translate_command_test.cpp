@@ -4576,6 +4576,8 @@ TEST(TranslateCommandTest, SubjectPronounsOfSoftwareText) {
       {"When the list is empty, they are hidden.", "목록이 비어 있으면 숨겨져 있습니다.\n"},
       {"You can change their colors.", "색상을 변경할 수 있습니다.\n"},
       {"These are saved in the folder.", "폴더에 저장됩니다.\n"},
+      // "could" of a thing is what may be so, in the present.
+      {"It could be a variable.", "변수일 수 있습니다.\n"},
       // One that acts, or is said to be a person, may be people.
       {"They deleted the old files.", "그들은 오래된 파일을 삭제했습니다.\n"},
       {"They were friends.", "그들은 친구였습니다.\n"},
