@@ -61,6 +61,21 @@ struct Clause {
   bool byuntil() const { return aux_by_until_context(n); }
   bool time() const { return aux_time_context(n); }
   bool give() const { return std::strcmp(n->name, "give") == 0; }
+  // "could" of a thing says what may be so now ("It could be a bug", 버그일
+  // 수 있습니다); only a person or an animal had an ability in the past. A
+  // relative clause without a subject of its own is about the noun it
+  // describes ("the man who could swim"); a time named beside it puts the
+  // ability in the past ("Last year the tool could read it").
+  bool thing_subject() const {
+    const treenode *const clauses[] = {n, n->parent};
+    for (const treenode *clause : clauses)
+      for (const treenode *c = clause != nullptr ? clause->child : nullptr; c != nullptr; c = c->next)
+        if (c != clause && c != n && (c->relation == MODS || c->relation == ADJUNCT) && tree_feature(c, TIME) == 1)
+          return false;
+    if (n->relation == RELCL && !aux_has_rel(n, SUBJ))
+      return aux_has_feature(n->parent, HUMAN) != 1 && aux_has_feature(n->parent, ANIM) != 1;
+    return !human(SUBJ) && !animate(SUBJ);
+  }
 
   bool neg_front() const {
     treenode *ac = aux_rel_node(n, ADVCL);
@@ -181,6 +196,7 @@ AuxMeaning aux_could_be(treenode *node) {
   if (c.without()) return M(0, 2, 2);
   if (c.but_clause()) return M(0, 2, 2);
   if (c.crel(2)) return M(2, 3, 0);
+  if (c.thing_subject()) return M(0, 0, 0);
   return M(2, 3, 1);
 }
 
@@ -190,6 +206,7 @@ AuxMeaning aux_could_do(treenode *node) {
   if (!c.conditional()) {
     if (c.crel(2) && aux_if_tense(c.P(), 1)) return M(2, 3, 0);
     if (c.named(kAuxParent, "wish")) return M(2, 3, 0);
+    if (c.thing_subject()) return M(0, 0, 0);
     return M(2, 3, 1);
   }
   return M(0, 2, 2);

@@ -409,23 +409,25 @@ static int says_state_of_subject(const treenode *verb, const treenode *subject) 
   return 1;
 }
 
-// "they" or "their" with no noun before it in the sentence, in software
-// text: the things of the sentence before, which Korean leaves unsaid
-// (이동할 수 없습니다; 스타일을 수정할 수 있습니다), for 그들 is said of
-// people. A possessor goes, and the subject of a main clause that says
-// what is done to it or what it is ("They can be moved", "They are
-// hidden"): one that acts ("They deleted the file") may be people.
+// "they", "these" or "their" with no noun before it in the sentence, in
+// software text: the things of the sentence before, which Korean leaves
+// unsaid (이동할 수 없습니다; 스타일을 수정할 수 있습니다), for 그들 is
+// said of people and 이것들 points at things in view. A possessor goes,
+// and the subject of a main clause that says what is done to it or what
+// it is ("They can be moved", "These are hidden"): one that acts ("They
+// deleted the file") may be people.
 static int is_unsaid_they(const treenode *parent, const treenode *pronoun) {
+  static const char *const kSubjects[] = {"they", "these"};
   if (field_code != kFieldComputer) return 0;
   if (pronoun->relation == sym::POSS) return std::strcmp(pronoun->name, "their") == 0;
-  return std::strcmp(pronoun->name, "they") == 0 && is_english_subject(parent, pronoun) && is_main_clause(parent) &&
+  return in_list(pronoun->name, kSubjects) && is_english_subject(parent, pronoun) && is_main_clause(parent) &&
          says_state_of_subject(parent, pronoun);
 }
 
 // "This" as the subject of a verb of effect says "what was just described
 // does this"; Korean says the effect alone, as it says the action of a
 // command (아래쪽 테두리를 제거합니다, 제목 대화 상자를 엽니다), where
-// 이것은 reads as a thing that acts. A copula ("This is the default"),
+// 이것은 reads as a thing that acts. A copula ("This is a shortcut"),
 // "means" and the passive keep it: there it names what is talked about.
 // 1 when the pronoun left.
 static int drop_this_of_effect(treenode *verb, treenode *pronoun) {
@@ -443,8 +445,8 @@ static int drop_this_of_effect(treenode *verb, treenode *pronoun) {
   return 1;
 }
 
-// "they", "them" or "their" that stands for things named in the same
-// sentence: Korean leaves it unsaid (파일을 선택하고 삭제하십시오, 입력을
+// "they", "them", "their" or "these" that stands for things named in the
+// same sentence: Korean leaves it unsaid (파일을 선택하고 삭제하십시오, 입력을
 // 정렬합니다), for 그들 is said of people and 그것들 is not written. A
 // pronoun whose nearest plural noun is a person or an animal stays 그들, and
 // so does one that has no such noun in the sentence, but where
@@ -453,7 +455,7 @@ static int drop_this_of_effect(treenode *verb, treenode *pronoun) {
 // "it" goes by is_unsaid_it, "its" by drop_possessive_its. 1 when the
 // pronoun left.
 static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
-  static const char *const kThey[] = {"they", "them", "their", "it"};
+  static const char *const kThey[] = {"they", "them", "their", "it", "these"};
   if (drop_possessive_its(parent, pronoun) || compare_with_owner(parent, pronoun) ||
       drop_this_of_effect(parent, pronoun))
     return 1;
@@ -500,8 +502,11 @@ static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
     antecedent = nullptr;
     person = true;
   }
+  // "these" after a noun of the sentence sets other things against it
+  // ("The old files are large, but these are small"): it stays.
+  const bool these = std::strcmp(pronoun->name, "these") == 0;
   if (it ? !is_unsaid_it(parent, pronoun, antecedent)
-         : antecedent == nullptr && (person || !is_unsaid_they(parent, pronoun)))
+         : antecedent == nullptr ? person || !is_unsaid_they(parent, pronoun) : these)
     return 0;
   transfer_trace(" %s of %s: unsaid\n", pronoun->name, antecedent != nullptr ? antecedent->name : "-");
   for (treenode *after = pronoun; pronoun->child != nullptr && pronoun->child != pronoun;) {

@@ -201,6 +201,13 @@ TEST_F(ModalTest, HandlerMeanings) {
       {"could-you-lend-me", "QUES VERB name=lend auxverb=can +HAVEAUX +PAST\n" S2 "  OBJ PRON name=me +FIRST\n", "lend", "", "", "(2,3,5)"},
       {"could-do-if", "DECL VERB name=write auxverb=can +HAVEAUX +PAST\n" S3 "  ADVCL VERB name=rain +PAST\n", "write", "rain", "if", "(0,2,2)"},
       {"could-do", "DECL VERB name=write auxverb=can +HAVEAUX +PAST\n" S3, "write", "", "", "(2,3,1)"},
+      // Of a thing, or with no subject left, "could" says what may be so.
+      {"could-be-of-a-thing", "DECL VERB name=be auxverb=can +HAVEAUX +PAST\n  SUBJ NOUN name=file\n", "be", "", "", "(0,0,0)"},
+      {"could-do-unsaid-subject", "DECL VERB name=refer auxverb=can +HAVEAUX +PAST\n", "refer", "", "", "(0,0,0)"},
+      {"could-do-of-an-animal", "DECL VERB name=run auxverb=can +HAVEAUX +PAST\n  SUBJ NOUN name=dog +ANIM\n", "run", "", "", "(2,3,1)"},
+      {"could-do-of-a-thing-at-a-time", "DECL VERB name=read auxverb=can +HAVEAUX +PAST\n  SUBJ NOUN name=tool\n  MODS NOUN name=year +TIME\n", "read", "", "", "(2,3,1)"},
+      {"could-do-in-relative-of-a-person", "DECL VERB name=leave +PAST\n  SUBJ NOUN name=man +HUMAN\n    RELCL VERB name=swim auxverb=can +HAVEAUX +PAST\n", "swim", "", "", "(2,3,1)"},
+      {"could-be-in-relative-of-a-thing", "DECL VERB name=save\n  OBJ NOUN name=file\n    RELCL VERB name=be auxverb=can +HAVEAUX +PAST\n", "be", "", "", "(0,0,0)"},
       {"could-not-be-if", "DECL VERB name=be auxverb=can +HAVEAUX +PAST +NEG\n" S3 "  ADVCL VERB name=rain +PAST\n", "be", "rain", "if", "(0,2,4)"},
       {"could-not-be", "DECL VERB name=be auxverb=can +HAVEAUX +PAST +NEG\n" S3, "be", "", "", "(2,3,3)"},
       {"could-not-do", "DECL VERB name=write auxverb=can +HAVEAUX +PAST +NEG\n" S3, "write", "", "", "(2,3,3)"},

@@ -4743,19 +4743,25 @@ TEST(TranslateCommandTest, SubjectPronounsOfSoftwareText) {
       {"They cannot be changed later.", "나중에 변경할 수 없습니다.\n"},
       {"When the list is empty, they are hidden.", "목록이 비어 있으면 숨겨져 있습니다.\n"},
       {"You can change their colors.", "색상을 변경할 수 있습니다.\n"},
-      {"The users log in, and they open the page.", "사용자는 로그인하고 그들은 페이지를 엽니다.\n"},
+      {"These are saved in the folder.", "폴더에 저장됩니다.\n"},
+      // "could" of a thing is what may be so, in the present.
+      {"It could be a variable.", "변수일 수 있습니다.\n"},
+      // One that acts, or is said to be a person, may be people.
+      {"They deleted the old files.", "그들은 오래된 파일을 삭제했습니다.\n"},
+      {"They were friends.", "그들은 친구였습니다.\n"},
       // "This" of an effect says the effect; of a copula, "means" or a
       // passive it names what is talked about.
       {"This removes the upper border.", "위쪽 테두리를 제거합니다.\n"},
       {"This is the default value.", "이것은 기본값입니다.\n"},
       {"This means that the list is empty.", "이것은 목록이 비어 있다는 것을 의미합니다.\n"},
-      {"This will be shown at the top.", "이것은 위쪽에서 표시됩니다.\n"},
+      {"This will be deleted when you close the file.", "파일을 닫으면 이것은 삭제됩니다.\n"},
       // An "it" that stands for nothing, before a guess.
       {"It looks like the disk is full.", "디스크가 가득 차 있는 것 같습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
   const Case general[] = {
-      {"They scored three goals.", "그들은 골 세 개를 넣었습니다.\n"},
+      {"They are hidden.", "그들은 숨겨져 있습니다.\n"},
+      {"These are hidden.", "이것들은 숨겨져 있습니다.\n"},
       {"It is stored in the folder.", "그것은 폴더에 저장됩니다.\n"},
       {"It looks like the disk is full.", "디스크가 가득 차 있는 것 같습니다.\n"},
   };
