@@ -121,9 +121,13 @@ static int serves_instruction(const treenode *node) {
 // "entries to be valid") the infinitive says what the object is to do or
 // be, no aim of the reader. The verbs whose infinitive completes them
 // ("help to find", "continue to see") have none either.
+// Nor does one under "cannot", "must not": 편집하려면 그룹을 입력할 수 없습니다
+// would say the deed is barred to whoever has that aim, not that it does
+// not serve it.
 static int serves_possible_deed(const treenode *node) {
   const treenode *parent = node->parent;
   if (parent == nullptr || parent->DINDEX > node->DINDEX || parent->relation != sym::DECL) return 0;
+  if (tree_feature(parent, sym::NEG) == 1) return 0;
   if (tree_feature(node, sym::PASSIV) == 1 || std::strcmp(node->name, "be") == 0) return 0;
   int has_object = 0;
   for (const treenode *c = node->child; c != nullptr; c = c->next)

@@ -5114,6 +5114,9 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"The macro can be run at any time to stop the program.",
        "프로그램을 중지하려면 매크로를 언제든지 실행할 수 있습니다.\n"},
       {"You can define labels to appear on each sheet.", "시트에 표시될 레이블을 지정할 수 있습니다.\n"},
+      // Under "cannot" the aim stays an aim (위해): -(으)려면 would bar the
+      // deed to whoever has it.
+      {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
       // A setting line: after the object the infinitive says what the object
       // is for (-ㄹ), alone it is the setting itself (-도록); a person's
       // choice keeps its purpose (위해).
