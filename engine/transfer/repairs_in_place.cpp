@@ -102,6 +102,24 @@ treenode *make_deed_while_held(treenode *hold) {
   return deed;
 }
 
+// "Sets all pictures to be hidden": the state a setting gives its object is
+// said of the object, which becomes the subject of the -도록 clause (모든
+// 그림이 숨겨지도록 설정합니다). Left as the setting's object it reads as the
+// thing set, after a clause with no one in it (숨겨지도록 모든 그림을
+// 설정합니다).
+void make_object_subject_of_state(treenode *verb) {
+  for (treenode *state = verb->child; state != nullptr; state = state->next) {
+    if (state == verb || state->CAT != sym::INFCL || std::strcmp(state->name, "be") != 0 ||
+        !equals_kword(state->particle, kPurposeSettingEnding) || find_child_relation(state, sym::SUBJ) != nullptr)
+      continue;
+    treenode *object = find_child_relation(verb, sym::OBJ);
+    if (object == nullptr || object == verb || object->DINDEX > state->DINDEX) return;
+    delete_child(verb, object);
+    insert_children_after(state, nullptr, sym::SUBJ, object);
+    return;
+  }
+}
+
 void possessive_pronoun_base(char *out, std::size_t size, const char *kword) {
   out[0] = '\0';
   for (const auto &row : kPossessiveBases)

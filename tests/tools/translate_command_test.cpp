@@ -5118,12 +5118,14 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       // deed to whoever has it.
       {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
       // A setting line: after the object the infinitive says what the object
-      // is for (-ㄹ), alone it is the setting itself (-도록); a person's
-      // choice keeps its purpose (위해).
+      // is for (-ㄹ), alone it is the setting itself (-도록), and what the
+      // object is to be makes the object that clause's subject (그림이
+      // 보이지 않도록); a person's choice keeps its purpose (위해).
       {"Sets the folder to keep the backups.", "백업을 보관할 폴더를 설정합니다.\n"},
       {"Specifies the color to fill the shape.", "도형을 채울 색상을 지정합니다.\n"},
       {"Specifies to show the grid.", "격자를 표시하도록 지정합니다.\n"},
-      {"Sets all pictures to be invisible.", "보이지 않도록 모든 그림을 설정합니다.\n"},
+      {"Sets all pictures to be invisible.", "모든 그림이 보이지 않도록 설정합니다.\n"},
+      {"This sets the range to be valid in every file.", "이것은 범위가 모든 파일에 유효하도록 설정합니다.\n"},
       {"The user selects a color to fill the shape.", "사용자는 도형을 채우기 위해 색상을 선택합니다.\n"},
       // "be to V" says what the subject is: a deed as a thing (-는 것이다).
       {"The main task is to check the spelling.", "주 작업은 맞춤법을 확인하는 것입니다.\n"},
