@@ -20,6 +20,7 @@
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
@@ -113,6 +114,16 @@ static int serves_instruction(const treenode *node) {
   return parent != nullptr && parent->relation == sym::IMPR ? 1 : 0;
 }
 
+// A clause of "if", "when" or "unless" under the verb: Korean makes each a
+// condition (-(으)면).
+static int has_condition_clause(const treenode *verb) {
+  static const char *const kConditions[] = {"if", "when", "unless"};
+  for (const treenode *c = verb->child; c != nullptr; c = c->next)
+    if (c != verb && c->relation == sym::ADVCL && c->EFWORD != nullptr && in_list(c->EFWORD->text, kConditions))
+      return 1;
+  return 0;
+}
+
 // "The command can be entered anywhere to end the run", "You must register
 // it to see it": what may or must be done serves the aim the reader has, as
 // a command does (실행을 끝내려면 명령을 입력할 수 있습니다). A statement of
@@ -123,11 +134,13 @@ static int serves_instruction(const treenode *node) {
 // ("help to find", "continue to see") have none either.
 // Nor does one under "cannot", "must not": 편집하려면 그룹을 입력할 수 없습니다
 // would say the deed is barred to whoever has that aim, not that it does
-// not serve it.
+// not serve it. A sentence that already sets a condition ("If it is off,
+// you must click to edit") keeps 위해 as well, where a second -(으)려면
+// would stack two conditions (꺼져 있으면 편집하려면).
 static int serves_possible_deed(const treenode *node) {
   const treenode *parent = node->parent;
   if (parent == nullptr || parent->DINDEX > node->DINDEX || parent->relation != sym::DECL) return 0;
-  if (tree_feature(parent, sym::NEG) == 1) return 0;
+  if (tree_feature(parent, sym::NEG) == 1 || has_condition_clause(parent)) return 0;
   if (tree_feature(node, sym::PASSIV) == 1 || std::strcmp(node->name, "be") == 0) return 0;
   int has_object = 0;
   for (const treenode *c = node->child; c != nullptr; c = c->next)

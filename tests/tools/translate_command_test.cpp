@@ -5117,6 +5117,9 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       // Under "cannot" the aim stays an aim (위해): -(으)려면 would bar the
       // deed to whoever has it.
       {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
+      // Nor after a condition, where a second -(으)려면 would stack two.
+      {"When the box is cleared, you must click the frame to edit its text.",
+       "확인란이 해제되면 텍스트를 편집하기 위해 프레임을 클릭해야 합니다.\n"},
       // A setting line: after the object the infinitive says what the object
       // is for (-ㄹ), alone it is the setting itself (-도록), and what the
       // object is to be makes the object that clause's subject (그림이
