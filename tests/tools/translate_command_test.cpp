@@ -5113,6 +5113,11 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"You can press F5 to refresh the page.", "페이지를 새로 고치려면 F5 키를 누를 수 있습니다.\n"},
       {"The macro can be run at any time to stop the program.",
        "프로그램을 중지하려면 매크로를 언제든지 실행할 수 있습니다.\n"},
+      // The aim opens the sentence before a thing as the subject, whose own
+      // aim it would seem after it; a person may have it.
+      {"A cell must be selected to insert a comment.", "메모를 삽입하려면 셀이 선택되어야 합니다.\n"},
+      {"The user must restart the computer to install the update.",
+       "사용자는 업데이트를 설치하려면 컴퓨터를 다시 시작해야 합니다.\n"},
       {"You can define labels to appear on each sheet.", "시트에 표시될 레이블을 지정할 수 있습니다.\n"},
       // Under "cannot" the aim stays an aim (위해): -(으)려면 would bar the
       // deed to whoever has it.
