@@ -136,12 +136,17 @@ static int has_condition_clause(const treenode *verb) {
 // would say the deed is barred to whoever has that aim, not that it does
 // not serve it. A sentence that already sets a condition ("If it is off,
 // you must click to edit") keeps 위해 as well, where a second -(으)려면
-// would stack two conditions (꺼져 있으면 편집하려면).
+// would stack two conditions (꺼져 있으면 편집하려면). An infinitive of
+// helping or suiting ("drag a guide to help you align them") is what the
+// thing does for the reader, no deed of the reader's: 맞추는 것을 도우려면
+// would make the reader the helper.
 static int serves_possible_deed(const treenode *node) {
+  static const char *const kServingVerbs[] = {"help", "assist", "suit", "fit"};
   const treenode *parent = node->parent;
   if (parent == nullptr || parent->DINDEX > node->DINDEX || parent->relation != sym::DECL) return 0;
   if (tree_feature(parent, sym::NEG) == 1 || has_condition_clause(parent)) return 0;
-  if (tree_feature(node, sym::PASSIV) == 1 || std::strcmp(node->name, "be") == 0) return 0;
+  if (tree_feature(node, sym::PASSIV) == 1 || std::strcmp(node->name, "be") == 0 || in_list(node->name, kServingVerbs))
+    return 0;
   int has_object = 0;
   for (const treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node && c->relation == sym::OBJ) has_object = 1;

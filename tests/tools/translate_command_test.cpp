@@ -5122,6 +5122,8 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       // Under "cannot" the aim stays an aim (위해): -(으)려면 would bar the
       // deed to whoever has it.
       {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
+      // Nor when the thing does the helping: the reader is no helper.
+      {"You can add a grid to help you place the shapes.", "도형을 놓는 것을 돕기 위해 격자를 추가할 수 있습니다.\n"},
       // Nor after a condition, where a second -(으)려면 would stack two.
       {"When the box is cleared, you must click the frame to edit its text.",
        "확인란이 해제되면 텍스트를 편집하기 위해 프레임을 클릭해야 합니다.\n"},
