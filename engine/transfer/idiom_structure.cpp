@@ -4,7 +4,6 @@
 // matcher walks the inode tree depth first and either merges a bound
 // treenode into place (metas) or makes a new one (literal inodes).
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 
 #include "engine/core/error.h"
@@ -15,6 +14,7 @@
 #include "engine/core/text.h"
 #include "engine/lexicon/fword.h"
 #include "engine/parser/pattern.h"
+#include "engine/transfer/clause_queries.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/syllables.h"
 #include "engine/transfer/transfer.h"
@@ -102,9 +102,8 @@ static int is_placing_participle(const treenode *node) {
   if (!is_one_of_codes(node->relation, sym::PARTCL, sym::PASTP) || node->parent == nullptr ||
       !match_category(node->parent->POS, sym::NP))
     return 0;
-  for (const char *name : {"show", "display", "list", "provide"})
-    if (std::strcmp(node->name, name) == 0) return 1;
-  return 0;
+  static const char *const kPlacingVerbs[] = {"show", "display", "list", "provide"};
+  return in_list(node->name, kPlacingVerbs);
 }
 
 static int serves_instruction(const treenode *node) {
@@ -147,15 +146,11 @@ static int serves_possible_deed(const treenode *node) {
   if (tree_feature(parent, sym::NEG) == 1 || has_condition_clause(parent)) return 0;
   if (tree_feature(node, sym::PASSIV) == 1 || std::strcmp(node->name, "be") == 0 || in_list(node->name, kServingVerbs))
     return 0;
-  int has_object = 0;
-  for (const treenode *c = node->child; c != nullptr; c = c->next)
-    if (c != node && c->relation == sym::OBJ) has_object = 1;
-  if (!has_object) return 0;
-  for (const char *name : {"help", "continue", "decide", "try", "attempt", "need", "want", "wish", "like", "learn"})
-    if (std::strcmp(parent->name, name) == 0) return 0;
-  for (const char *modal : {"can", "could", "must", "should"})
-    if (std::strcmp(parent->auxverb, modal) == 0) return 1;
-  return 0;
+  if (!has_child_of(node, sym::OBJ)) return 0;
+  static const char *const kCompletedVerbs[] = {"help", "continue", "decide", "try",  "attempt",
+                                                "need", "want",     "wish",   "like", "learn"};
+  static const char *const kModals[] = {"can", "could", "must", "should"};
+  return !in_list(parent->name, kCompletedVerbs) && in_list(parent->auxverb, kModals);
 }
 
 // The verbs that name a setting: an infinitive after them with no object
@@ -164,9 +159,8 @@ static int serves_possible_deed(const treenode *node) {
 // object is for ("Specifies a factor to scale the pages": 페이지의 배율을
 // 조정할 인수를 지정합니다), never why the setting is made.
 static int names_setting(const treenode *verb) {
-  for (const char *name : {"specify", "set", "select", "choose", "define", "determine"})
-    if (std::strcmp(verb->name, name) == 0) return 1;
-  return 0;
+  static const char *const kSettingVerbs[] = {"specify", "set", "select", "choose", "define", "determine"};
+  return in_list(verb->name, kSettingVerbs);
 }
 
 // The object a setting's infinitive belongs to, or null: a plain noun
@@ -192,10 +186,7 @@ static treenode *object_set_for(const treenode *node) {
 static int is_setting_itself(const treenode *node) {
   const treenode *parent = node->parent;
   if (parent == nullptr || !names_setting(parent) || parent->DINDEX > node->DINDEX) return 0;
-  if (std::strcmp(node->name, "be") == 0) return 1;
-  for (const treenode *c = parent->child; c != nullptr; c = c->next)
-    if (c != parent && c != node && c->relation == sym::OBJ) return 0;
-  return 1;
+  return std::strcmp(node->name, "be") == 0 || !has_child_of(parent, sym::OBJ);
 }
 
 // "It is used to store data", "We use the table to store data": the
