@@ -62,9 +62,13 @@ void swap_cmods_particle(treenode *n) {
 // as written, holding became the command and the click its time (개체를
 // 클릭하는 동안 Shift 키를 누르고 있으십시오). The clause takes the command's
 // place and its other words (an aim, an adverb); the held key goes under it.
-// Returns the node that now stands where the command stood.
+// Returns the node that now stands where the command stood. A prohibition
+// ("Do not hold down Ctrl while you drag") stays one: made over, it would
+// tell the reader to drag (Ctrl 키를 누르지 않은 상태에서 끄십시오).
 treenode *make_deed_while_held(treenode *hold) {
-  if (hold->relation != sym::IMPR || !ends_with_kword(hold->key, kHeldStateVerbEnding)) return hold;
+  if (hold->relation != sym::IMPR || !ends_with_kword(hold->key, kHeldStateVerbEnding) ||
+      tree_feature(hold, sym::NEG) == 1)
+    return hold;
   treenode *deed = nullptr;
   for (treenode *c = hold->child; c != nullptr; c = c->next)
     if (c != hold && c->relation == sym::ADVCL && c->POS == sym::VERB && c->DINDEX > hold->DINDEX &&

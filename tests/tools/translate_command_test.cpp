@@ -5143,8 +5143,9 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"By clicking the icon, you can open the file.", "아이콘을 클릭하여 파일을 열 수 있습니다.\n"},
       {"You can move the frame by dragging its border.", "테두리를 끌어 프레임을 이동할 수 있습니다.\n"},
       // A key held while the reader acts: the act is the command, the key
-      // its state; an aim still opens the sentence.
+      // its state; an aim still opens the sentence, and a prohibition stays one.
       {"Hold down Ctrl while you drag the frame.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
+      {"Do not hold down Ctrl while you drag the frame.", "프레임을 끄는 동안 Ctrl 키를 누르고 있지 마십시오.\n"},
       {"To copy the frame, hold down Ctrl when you drag it.",
        "프레임을 복사하려면 Ctrl 키를 누른 상태에서 끄십시오.\n"},
   };
