@@ -410,6 +410,15 @@ void adjust_rank_by_category(treenode *head, treenode *c) {
       // (파일을 저장하려면 사용자는 ...), as an opening "if" clause does; after
       // the subject it would read as the subject's own condition.
       if (head == sentence_list && c->relation == sym::ADJUNCT && is_plus(c, sym::SENTBEGIN)) r = kFrontedRank;
+      // The reader's aim (-(으)려면) goes before a subject that is a thing:
+      // after it, it would read as that thing's own aim (그림이 자르기를
+      // 활성화하려면 선택되어야 합니다), where it is the reader's (자르기를
+      // 활성화하려면 그림이 선택되어야 합니다). A person may have the aim
+      // (사용자는 업데이트를 설치하려면 ...). Subjects joined under "_" (and
+      // the reader's unsaid "__") are no one thing and keep the order.
+      if (s_head != nullptr && kword(s_head)[0] != '_' && !is_plus(s_head, sym::HUMAN) &&
+          ends_with_kword(fword(c), kPurposeConditionEnding))
+        r = rank_of(s_head) - 10;
       break;
     case sym::SUBCL:
       if (complement) break;

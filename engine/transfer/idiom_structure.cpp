@@ -4,7 +4,6 @@
 // matcher walks the inode tree depth first and either merges a bound
 // treenode into place (metas) or makes a new one (literal inodes).
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 
 #include "engine/core/error.h"
@@ -15,11 +14,13 @@
 #include "engine/core/text.h"
 #include "engine/lexicon/fword.h"
 #include "engine/parser/pattern.h"
+#include "engine/transfer/clause_queries.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/syllables.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
@@ -101,9 +102,8 @@ static int is_placing_participle(const treenode *node) {
   if (!is_one_of_codes(node->relation, sym::PARTCL, sym::PASTP) || node->parent == nullptr ||
       !match_category(node->parent->POS, sym::NP))
     return 0;
-  for (const char *name : {"show", "display", "list", "provide"})
-    if (std::strcmp(node->name, name) == 0) return 1;
-  return 0;
+  static const char *const kPlacingVerbs[] = {"show", "display", "list", "provide"};
+  return in_list(node->name, kPlacingVerbs);
 }
 
 static int serves_instruction(const treenode *node) {
@@ -111,6 +111,16 @@ static int serves_instruction(const treenode *node) {
   if (parent != nullptr && parent->DINDEX < node->DINDEX && is_placing_participle(parent))
     parent = parent->parent->parent;
   return parent != nullptr && parent->relation == sym::IMPR ? 1 : 0;
+}
+
+// A clause of "if", "when" or "unless" under the verb: Korean makes each a
+// condition (-(으)면).
+static int has_condition_clause(const treenode *verb) {
+  static const char *const kConditions[] = {"if", "when", "unless"};
+  for (const treenode *c = verb->child; c != nullptr; c = c->next)
+    if (c != verb && c->relation == sym::ADVCL && c->EFWORD != nullptr && in_list(c->EFWORD->text, kConditions))
+      return 1;
+  return 0;
 }
 
 // "The command can be entered anywhere to end the run", "You must register
@@ -121,19 +131,26 @@ static int serves_instruction(const treenode *node) {
 // "entries to be valid") the infinitive says what the object is to do or
 // be, no aim of the reader. The verbs whose infinitive completes them
 // ("help to find", "continue to see") have none either.
+// Nor does one under "cannot", "must not": 편집하려면 그룹을 입력할 수 없습니다
+// would say the deed is barred to whoever has that aim, not that it does
+// not serve it. A sentence that already sets a condition ("If it is off,
+// you must click to edit") keeps 위해 as well, where a second -(으)려면
+// would stack two conditions (꺼져 있으면 편집하려면). An infinitive of
+// helping or suiting ("drag a guide to help you align them") is what the
+// thing does for the reader, no deed of the reader's: 맞추는 것을 도우려면
+// would make the reader the helper.
 static int serves_possible_deed(const treenode *node) {
+  static const char *const kServingVerbs[] = {"help", "assist", "suit", "fit"};
   const treenode *parent = node->parent;
   if (parent == nullptr || parent->DINDEX > node->DINDEX || parent->relation != sym::DECL) return 0;
-  if (tree_feature(node, sym::PASSIV) == 1 || std::strcmp(node->name, "be") == 0) return 0;
-  int has_object = 0;
-  for (const treenode *c = node->child; c != nullptr; c = c->next)
-    if (c != node && c->relation == sym::OBJ) has_object = 1;
-  if (!has_object) return 0;
-  for (const char *name : {"help", "continue", "decide", "try", "attempt", "need", "want", "wish", "like", "learn"})
-    if (std::strcmp(parent->name, name) == 0) return 0;
-  for (const char *modal : {"can", "could", "must", "should"})
-    if (std::strcmp(parent->auxverb, modal) == 0) return 1;
-  return 0;
+  if (tree_feature(parent, sym::NEG) == 1 || has_condition_clause(parent)) return 0;
+  if (tree_feature(node, sym::PASSIV) == 1 || std::strcmp(node->name, "be") == 0 || in_list(node->name, kServingVerbs))
+    return 0;
+  if (!has_child_of(node, sym::OBJ)) return 0;
+  static const char *const kCompletedVerbs[] = {"help", "continue", "decide", "try",  "attempt",
+                                                "need", "want",     "wish",   "like", "learn"};
+  static const char *const kModals[] = {"can", "could", "must", "should"};
+  return !in_list(parent->name, kCompletedVerbs) && in_list(parent->auxverb, kModals);
 }
 
 // The verbs that name a setting: an infinitive after them with no object
@@ -142,9 +159,8 @@ static int serves_possible_deed(const treenode *node) {
 // object is for ("Specifies a factor to scale the pages": 페이지의 배율을
 // 조정할 인수를 지정합니다), never why the setting is made.
 static int names_setting(const treenode *verb) {
-  for (const char *name : {"specify", "set", "select", "choose", "define", "determine"})
-    if (std::strcmp(verb->name, name) == 0) return 1;
-  return 0;
+  static const char *const kSettingVerbs[] = {"specify", "set", "select", "choose", "define", "determine"};
+  return in_list(verb->name, kSettingVerbs);
 }
 
 // The object a setting's infinitive belongs to, or null: a plain noun
@@ -170,10 +186,7 @@ static treenode *object_set_for(const treenode *node) {
 static int is_setting_itself(const treenode *node) {
   const treenode *parent = node->parent;
   if (parent == nullptr || !names_setting(parent) || parent->DINDEX > node->DINDEX) return 0;
-  if (std::strcmp(node->name, "be") == 0) return 1;
-  for (const treenode *c = parent->child; c != nullptr; c = c->next)
-    if (c != parent && c != node && c->relation == sym::OBJ) return 0;
-  return 1;
+  return std::strcmp(node->name, "be") == 0 || !has_child_of(parent, sym::OBJ);
 }
 
 // "It is used to store data", "We use the table to store data": the

@@ -225,6 +225,7 @@ void repair_illformed_structure(treenode *node) {
   copula_of_reduced_clause(node);
   exists_of_reduced_any(node);
   swap_cmods_particle(node);
+  make_object_subject_of_state(node);
   mark_reported_clause(node);
   repair_anyone(node);
   repair_possessive(node);

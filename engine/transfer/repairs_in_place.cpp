@@ -62,9 +62,13 @@ void swap_cmods_particle(treenode *n) {
 // as written, holding became the command and the click its time (개체를
 // 클릭하는 동안 Shift 키를 누르고 있으십시오). The clause takes the command's
 // place and its other words (an aim, an adverb); the held key goes under it.
-// Returns the node that now stands where the command stood.
+// Returns the node that now stands where the command stood. A prohibition
+// ("Do not hold down Ctrl while you drag") stays one: made over, it would
+// tell the reader to drag (Ctrl 키를 누르지 않은 상태에서 끄십시오).
 treenode *make_deed_while_held(treenode *hold) {
-  if (hold->relation != sym::IMPR || !ends_with_kword(hold->key, kHeldStateVerbEnding)) return hold;
+  if (hold->relation != sym::IMPR || !ends_with_kword(hold->key, kHeldStateVerbEnding) ||
+      tree_feature(hold, sym::NEG) == 1)
+    return hold;
   treenode *deed = nullptr;
   for (treenode *c = hold->child; c != nullptr; c = c->next)
     if (c != hold && c->relation == sym::ADVCL && c->POS == sym::VERB && c->DINDEX > hold->DINDEX &&
@@ -100,6 +104,24 @@ treenode *make_deed_while_held(treenode *hold) {
   insert_children_after(deed, last_moved, sym::ADVCL, hold);
   make_held_state(hold);
   return deed;
+}
+
+// "Sets all pictures to be hidden": the state a setting gives its object is
+// said of the object, which becomes the subject of the -도록 clause (모든
+// 그림이 숨겨지도록 설정합니다). Left as the setting's object it reads as the
+// thing set, after a clause with no one in it (숨겨지도록 모든 그림을
+// 설정합니다).
+void make_object_subject_of_state(treenode *verb) {
+  for (treenode *state = verb->child; state != nullptr; state = state->next) {
+    if (state == verb || state->CAT != sym::INFCL || std::strcmp(state->name, "be") != 0 ||
+        !equals_kword(state->particle, kPurposeSettingEnding) || find_child_relation(state, sym::SUBJ) != nullptr)
+      continue;
+    treenode *object = find_child_relation(verb, sym::OBJ);
+    if (object == nullptr || object == verb || object->DINDEX > state->DINDEX) return;
+    delete_child(verb, object);
+    insert_children_after(state, nullptr, sym::SUBJ, object);
+    return;
+  }
 }
 
 void possessive_pronoun_base(char *out, std::size_t size, const char *kword) {

@@ -162,6 +162,9 @@ void shape_means_clauses(treenode *verb);
 // deed the command's place and makes the held key its state; the node that
 // stands in the command's place.
 treenode *make_deed_while_held(treenode *hold);
+// The object of a setting whose -도록 clause says what the object is to be
+// becomes that clause's subject.
+void make_object_subject_of_state(treenode *verb);
 void shape_gerund_complement(treenode *verb);
 void repair_relation(treenode *node);
 void repair_clause_particles(treenode *node);

@@ -5369,14 +5369,29 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"You can press F5 to refresh the page.", "페이지를 새로 고치려면 F5 키를 누를 수 있습니다.\n"},
       {"The macro can be run at any time to stop the program.",
        "프로그램을 중지하려면 매크로를 언제든지 실행할 수 있습니다.\n"},
+      // The aim opens the sentence before a thing as the subject, whose own
+      // aim it would seem after it; a person may have it.
+      {"A cell must be selected to insert a comment.", "메모를 삽입하려면 셀이 선택되어야 합니다.\n"},
+      {"The user must restart the computer to install the update.",
+       "사용자는 업데이트를 설치하려면 컴퓨터를 다시 시작해야 합니다.\n"},
       {"You can define labels to appear on each sheet.", "시트에 표시될 레이블을 지정할 수 있습니다.\n"},
+      // Under "cannot" the aim stays an aim (위해): -(으)려면 would bar the
+      // deed to whoever has it.
+      {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
+      // Nor when the thing does the helping: the reader is no helper.
+      {"You can add a grid to help you place the shapes.", "도형을 놓는 것을 돕기 위해 격자를 추가할 수 있습니다.\n"},
+      // Nor after a condition, where a second -(으)려면 would stack two.
+      {"When the box is cleared, you must click the frame to edit its text.",
+       "확인란이 해제되면 텍스트를 편집하기 위해 프레임을 클릭해야 합니다.\n"},
       // A setting line: after the object the infinitive says what the object
-      // is for (-ㄹ), alone it is the setting itself (-도록); a person's
-      // choice keeps its purpose (위해).
+      // is for (-ㄹ), alone it is the setting itself (-도록), and what the
+      // object is to be makes the object that clause's subject (그림이
+      // 보이지 않도록); a person's choice keeps its purpose (위해).
       {"Sets the folder to keep the backups.", "백업을 보관할 폴더를 설정합니다.\n"},
       {"Specifies the color to fill the shape.", "도형을 채울 색상을 지정합니다.\n"},
       {"Specifies to show the grid.", "격자를 표시하도록 지정합니다.\n"},
-      {"Sets all pictures to be invisible.", "보이지 않도록 모든 그림을 설정합니다.\n"},
+      {"Sets all pictures to be invisible.", "모든 그림이 보이지 않도록 설정합니다.\n"},
+      {"This sets the range to be valid in every file.", "이것은 범위가 모든 파일에 유효하도록 설정합니다.\n"},
       {"The user selects a color to fill the shape.", "사용자는 도형을 채우기 위해 색상을 선택합니다.\n"},
       // "be to V" says what the subject is: a deed as a thing (-는 것이다).
       {"The main task is to check the spelling.", "주 작업은 맞춤법을 확인하는 것입니다.\n"},
@@ -5384,8 +5399,9 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"By clicking the icon, you can open the file.", "아이콘을 클릭하여 파일을 열 수 있습니다.\n"},
       {"You can move the frame by dragging its border.", "테두리를 끌어 프레임을 이동할 수 있습니다.\n"},
       // A key held while the reader acts: the act is the command, the key
-      // its state; an aim still opens the sentence.
+      // its state; an aim still opens the sentence, and a prohibition stays one.
       {"Hold down Ctrl while you drag the frame.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
+      {"Do not hold down Ctrl while you drag the frame.", "프레임을 끄는 동안 Ctrl 키를 누르고 있지 마십시오.\n"},
       {"To copy the frame, hold down Ctrl when you drag it.",
        "프레임을 복사하려면 Ctrl 키를 누른 상태에서 끄십시오.\n"},
   };
