@@ -4419,7 +4419,7 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
   const Case cases[] = {
       {"You can also rename the folder in this window.", "이 창에 있는 폴더의 이름을 바꿀 수도 있습니다.\n"},
       {"The report can also be printed.", "보고서를 인쇄할 수도 있습니다.\n"},
-      {"It also deletes the folder.", "그것은 또한 폴더를 삭제합니다.\n"},
+      {"It also deletes the folder.", "또한 폴더를 삭제합니다.\n"},
       {"The disk might be damaged.", "디스크는 손상될 수도 있습니다.\n"},
       {"The folder may have been moved.", "폴더는 이동되었을 수도 있습니다.\n"},
       {"The service might not start.", "서비스는 시작되지 않을 수도 있습니다.\n"},
@@ -5391,7 +5391,7 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"Specifies the color to fill the shape.", "도형을 채울 색상을 지정합니다.\n"},
       {"Specifies to show the grid.", "격자를 표시하도록 지정합니다.\n"},
       {"Sets all pictures to be invisible.", "모든 그림이 보이지 않도록 설정합니다.\n"},
-      {"This sets the range to be valid in every file.", "이것은 범위가 모든 파일에 유효하도록 설정합니다.\n"},
+      {"This sets the range to be valid in every file.", "범위가 모든 파일에 유효하도록 설정합니다.\n"},
       {"The user selects a color to fill the shape.", "사용자는 도형을 채우기 위해 색상을 선택합니다.\n"},
       // "be to V" says what the subject is: a deed as a thing (-는 것이다).
       {"The main task is to check the spelling.", "주 작업은 맞춤법을 확인하는 것입니다.\n"},
