@@ -4365,6 +4365,8 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
       {"You might want to check the log.", "로그를 확인하고 싶을 수도 있습니다.\n"},
       {"The setting is only valid in this window.", "설정은 이 창에서만 유효합니다.\n"},
       {"Sorting is only possible in the first view.", "정렬은 첫 번째 보기에서만 가능합니다.\n"},
+      // The adjective said by a noun keeps the adverb on itself: it goes once 만 says the limit.
+      {"The command is only active on the first sheet.", "명령은 첫 번째 시트에만 활성입니다.\n"},
       // The limit falls on the noun after "is" itself, never twice.
       {"There is only one row in the table.", "표에 행 한 개만 있습니다.\n"},
       {"Press any key to continue.", "계속하려면 임의의 키를 누르십시오.\n"},
