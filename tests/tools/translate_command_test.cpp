@@ -4363,6 +4363,9 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
       {"You may sort the list with this tool.", "이 도구로 목록을 정렬할 수 있습니다.\n"},
       {"You may also save the map as a file.", "파일로 지도를 저장할 수도 있습니다.\n"},
       {"You might want to check the log.", "로그를 확인하고 싶을 수도 있습니다.\n"},
+      // The guess and the ability share one 수; a denied ability keeps 없을 수도.
+      {"The tool might be able to repair the disk.", "도구는 디스크를 복구할 수도 있습니다.\n"},
+      {"You may not be able to move the folder.", "폴더를 이동할 수 없을 수도 있습니다.\n"},
       {"The setting is only valid in this window.", "설정은 이 창에서만 유효합니다.\n"},
       {"Sorting is only possible in the first view.", "정렬은 첫 번째 보기에서만 가능합니다.\n"},
       // The adjective said by a noun keeps the adverb on itself: it goes once 만 says the limit.
