@@ -194,9 +194,13 @@ static void translate_any(treenode *noun) {
       transfer_trace(" any of %s: unsaid after without\n", noun->name);
       return;
     }
-    copy_kword(c->key, kFreeChoiceDeterminer);
+    // "Remove any empty rows", "Any changes are lost": over a plural,
+    // "any" takes in every one there is (모든 빈 행), where 임의의 would
+    // pick one at random.
+    const int every = tree_feature(noun, sym::PLUR) == 1;
+    copy_kword(c->key, every ? kAnyPluralDeterminer : kFreeChoiceDeterminer);
     c->POS = sym::DET;
-    transfer_trace(" any of %s: a free choice\n", noun->name);
+    transfer_trace(" any of %s: %s\n", noun->name, every ? "every one" : "a free choice");
     return;
   }
 }

@@ -4374,6 +4374,9 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
       {"There is only one row in the table.", "표에 행 한 개만 있습니다.\n"},
       {"Press any key to continue.", "계속하려면 임의의 키를 누르십시오.\n"},
       {"Type any name.", "임의의 이름을 입력하십시오.\n"},
+      // Over a plural it takes in every one there is.
+      {"Remove any empty rows.", "모든 빈 행을 제거하십시오.\n"},
+      {"Any changes are saved automatically.", "모든 변경 내용이 자동으로 저장됩니다.\n"},
       {"Do not press any key.", "아무 키도 누르지 마십시오.\n"},
       {"If any row is empty, delete it.", "어떤 행이 비어 있으면 삭제하십시오.\n"},
       {"Close the window without saving any changes.", "변경 내용을 저장하지 않고 창을 닫으십시오.\n"},
