@@ -173,6 +173,19 @@ static int under_without(const treenode *noun) {
   return 0;
 }
 
+// 1 when the noun is plural as the English wrote it. A compound ("column
+// header") carries PLUR with SINGULAR and is one; a joined pair ("file and
+// folder") is plural by its parts, not by the join.
+static int plural_in_english(const treenode *noun) {
+  int joined = 0;
+  for (const treenode *c = noun->child; c != nullptr && c != noun; c = c->next)
+    if (c->relation == sym::CMODS && c->POS == sym::NOUN) {
+      joined = 1;
+      if (plural_in_english(c)) return 1;
+    }
+  return !joined && tree_feature(noun, sym::PLUR) == 1 && tree_feature(noun, sym::SINGULAR) != 1;
+}
+
 // "Press any key", "without any loss": "any" in a statement or a command
 // leaves the choice free, which Korean says with 임의의 (임의의 키를
 // 누르십시오); the dictionary's 어떤 asks which one. After "without" the
@@ -197,7 +210,7 @@ static void translate_any(treenode *noun) {
     // "Remove any empty rows", "Any changes are lost": over a plural,
     // "any" takes in every one there is (모든 빈 행), where 임의의 would
     // pick one at random.
-    const int every = tree_feature(noun, sym::PLUR) == 1;
+    const int every = plural_in_english(noun);
     copy_kword(c->key, every ? kAnyPluralDeterminer : kFreeChoiceDeterminer);
     c->POS = sym::DET;
     transfer_trace(" any of %s: %s\n", noun->name, every ? "every one" : "a free choice");

@@ -4377,6 +4377,10 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
       // Over a plural it takes in every one there is.
       {"Remove any empty rows.", "모든 빈 행을 제거하십시오.\n"},
       {"Any changes are saved automatically.", "모든 변경 내용이 자동으로 저장됩니다.\n"},
+      // A compound or a joined pair counts by the words as written.
+      {"Click any column header.", "임의의 열 머리글을 클릭하십시오.\n"},
+      {"Select any row and column.", "임의의 행과 열을 선택하십시오.\n"},
+      {"Select any files and folders.", "모든 파일과 폴더를 선택하십시오.\n"},
       {"Do not press any key.", "아무 키도 누르지 마십시오.\n"},
       {"If any row is empty, delete it.", "어떤 행이 비어 있으면 삭제하십시오.\n"},
       {"Close the window without saving any changes.", "변경 내용을 저장하지 않고 창을 닫으십시오.\n"},
