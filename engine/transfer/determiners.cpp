@@ -159,6 +159,9 @@ static int keeps_any_word(const treenode *noun) {
   static const char *const kOpenContexts[] = {"if", "whether", "unless", "than", "until", "before"};
   for (const treenode *n = noun; n != nullptr; n = n->parent) {
     if (tree_feature(n, sym::NEG) == 1 || n->relation == sym::QUES || in_list(n->etext, kOpenContexts)) return 1;
+    // "is not able to delete any file": the denial went into 없다 (삭제할
+    // 수 없다) and took the NEG off the verb.
+    if (n != noun && equals_kword(n->key, kIdiomNonExistence)) return 1;
     if (n->EFWORD != nullptr && in_list(n->EFWORD->text, kOpenContexts)) return 1;
   }
   return 0;

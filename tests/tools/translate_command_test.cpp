@@ -4389,6 +4389,17 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
   expect_translations("translate --field computer", cases);
 }
 
+// A denial said by 없다 ("not able to", "not possible to") takes the NEG
+// off its verb; "any" under it is still denied and never the free choice.
+TEST(TranslateCommandTest, AnyUnderADenialInItsVerbIsNoFreeChoice) {
+  const std::vector<std::string> inputs = {"You are not able to delete any file.", "It is not possible to open any file.",
+                                           "The tool is not able to read any disk."};
+  check_each_line("translate --field computer", inputs, [](std::size_t, const std::string &out) {
+    EXPECT_EQ(out.find("임의의"), std::string::npos) << out;
+    EXPECT_NE(out.find("없"), std::string::npos) << out;
+  });
+}
+
 // Conditions joined by "and" or "but" each keep their own ending: the join
 // makes one 것 of them, after which no limit's ending (을 경우에만) fits.
 TEST(TranslateCommandTest, OnlyLeavesJoinedConditions) {
