@@ -13,6 +13,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/generation/modal.h"
+#include "engine/lexicon/word_dic.h"
 #include "engine/transfer/gen_tree.h"
 
 namespace vorlam {
@@ -487,8 +488,10 @@ AuxMeaning aux_may_do(treenode *node) {
       if (c.second(SUBJ)) {
         // "You may save the map as a file": a manual tells the reader what
         // can be done (저장할 수 있습니다); 저장해도 됩니다 grants a leave
-        // nobody asked for.
-        if (!c.passive() && c.controlled_act()) return c.has_morphs() ? M(0, 0, 1) : M(2, 3, 0);
+        // nobody asked for. Elsewhere "You may go home now" is the leave
+        // itself (이제 집에 가도 됩니다).
+        if (!c.passive() && c.controlled_act())
+          return c.has_morphs() ? M(0, 0, 1) : field_code == kFieldComputer ? M(2, 3, 0) : M(1, 0, 0);
         return M(0, 0, 0);
       }
       // "He may come": a guess about a third person, as with things.

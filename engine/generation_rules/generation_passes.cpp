@@ -420,6 +420,12 @@ treenode *only_adverb_for(treenode *node) {
   for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
     if (treenode *a = only_adverb_of(c)) return a;
   if (treenode *a = only_adverb_of(node->parent)) return a;
+  // "is only active in edit mode": the adverb stands on the complement
+  // while the phrase it limits hangs on the verb beside it (편집 모드에만
+  // 활성입니다, not 오직 twice); by now the complement may be a plain COMP.
+  if (node->parent != nullptr)
+    for (int relation : {SCOMP, COMP})
+      if (treenode *a = only_adverb_of(find_child_relation(node->parent, relation))) return a;
   // A command's opening adverb is set beside its clause, under the sentence
   // node ("Only delete files": 오직 파일만 would say the limit twice).
   treenode *clause = node->parent;

@@ -536,6 +536,9 @@ void choose_copula_meaning(ParseNode *node) {
         attach_child(node, child->FUNC, child);
       }
       node->POS = sym::ADJ;
+      // "might not be able to": 없을 수도 있다; the 수도 없다 of a guess
+      // would read "cannot even".
+      const bool denied = test_indic(node, sym::NEG);
       if (idiom && test_indic(node, sym::NEG) && negated_idiom_existence(complement, meaning, sizeof meaning))
         set_indic(node, sym::NEG, false);  // the negation is in 없다
       if (!idiom) state_to_change(node, meaning, sizeof meaning);
@@ -561,7 +564,8 @@ void choose_copula_meaning(ParseNode *node) {
         // The copula now carries the idiom's predicate, its slots and fillers.
         node->PRED->next = complement->PRED->next;
         node->IDIOM = 1;
-        if (word_is(complement, "able") && node->PRED->next != nullptr)
+        if (word_is(complement, "able") && node->PRED->next != nullptr &&
+            (denied || !guess_on_able_to(node, node->PRED->next->slot)))
           only_on_able_to(node, node->PRED->next->slot);
       }
       node->meaning_mark = kMeaningFinal;

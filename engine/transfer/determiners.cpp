@@ -159,6 +159,9 @@ static int keeps_any_word(const treenode *noun) {
   static const char *const kOpenContexts[] = {"if", "whether", "unless", "than", "until", "before"};
   for (const treenode *n = noun; n != nullptr; n = n->parent) {
     if (tree_feature(n, sym::NEG) == 1 || n->relation == sym::QUES || in_list(n->etext, kOpenContexts)) return 1;
+    // "is not able to delete any file": the denial went into 없다 (삭제할
+    // 수 없다) and took the NEG off the verb.
+    if (n != noun && equals_kword(n->key, kIdiomNonExistence)) return 1;
     if (n->EFWORD != nullptr && in_list(n->EFWORD->text, kOpenContexts)) return 1;
   }
   return 0;
@@ -171,6 +174,19 @@ static int under_without(const treenode *noun) {
     if (std::strcmp(n->etext, "without") == 0 || (n->EFWORD != nullptr && std::strcmp(n->EFWORD->text, "without") == 0))
       return 1;
   return 0;
+}
+
+// 1 when the noun is plural as the English wrote it. A compound ("column
+// header") carries PLUR with SINGULAR and is one; a joined pair ("file and
+// folder") is plural by its parts, not by the join.
+static int plural_in_english(const treenode *noun) {
+  int joined = 0;
+  for (const treenode *c = noun->child; c != nullptr && c != noun; c = c->next)
+    if (c->relation == sym::CMODS && c->POS == sym::NOUN) {
+      joined = 1;
+      if (plural_in_english(c)) return 1;
+    }
+  return !joined && tree_feature(noun, sym::PLUR) == 1 && tree_feature(noun, sym::SINGULAR) != 1;
 }
 
 // "Press any key", "without any loss": "any" in a statement or a command
@@ -194,9 +210,13 @@ static void translate_any(treenode *noun) {
       transfer_trace(" any of %s: unsaid after without\n", noun->name);
       return;
     }
-    copy_kword(c->key, kFreeChoiceDeterminer);
+    // "Remove any empty rows", "Any changes are lost": over a plural,
+    // "any" takes in every one there is (모든 빈 행), where 임의의 would
+    // pick one at random.
+    const int every = plural_in_english(noun);
+    copy_kword(c->key, every ? kAnyPluralDeterminer : kFreeChoiceDeterminer);
     c->POS = sym::DET;
-    transfer_trace(" any of %s: a free choice\n", noun->name);
+    transfer_trace(" any of %s: %s\n", noun->name, every ? "every one" : "a free choice");
     return;
   }
 }

@@ -179,6 +179,8 @@ void choose_able_to(int flag, ParseNode *node);
 // "He is only able to swim": the "only" of the node goes into the verb
 // phrase of its able-to infinitive (수영만 할 수 있다, 읽기만 할 수 있다).
 void only_on_able_to(ParseNode *node, ParseNode *toinf);
+// "might be able to move": 이동할 수도 있다, the modal taken off; 1 when it did.
+int guess_on_able_to(ParseNode *node, ParseNode *toinf);
 // "only" on a noun phrase, or on the object or adjunct its verb governs,
 // becomes the particle 만 of that phrase (루트만, 시트만, 폴더에만).
 void only_as_particle(ParseNode *node);

@@ -1918,6 +1918,27 @@ void only_on_able_to(ParseNode *node, ParseNode *toinf) {
   transfer_trace("%s %s: only what is able to be done\n", kWho, node->EPRED);
 }
 
+// "You might be able to move it": the guess and the ability are one 수 in
+// Korean, with the 도 of the guess (이동할 수도 있다); the modal's own 을
+// 수도 있 after the 있 of the ability said it twice (이동할 수 있을 수도
+// 있다). In a statement the modal is taken off and 1 returned; a question,
+// a perfect ("may have been able") and "only able" keep it.
+int guess_on_able_to(ParseNode *node, ParseNode *toinf) {
+  if (toinf == nullptr || toinf->POS != sym::VERB || !test_indic(node, sym::HAVEAUX) ||
+      (!word_is(node->AUXVERB, "may") && !word_is(node->AUXVERB, "might")))
+    return 0;
+  if (node->FUNC == sym::QUES || test_indic(node, sym::QUESFLAG) || test_indic(node, sym::PERFECT) ||
+      only_adverb(node) != nullptr)
+    return 0;
+  node->AUXVERB[0] = '\0';
+  set_indic(node, sym::HAVEAUX, false);
+  set_indic(node, sym::PAST, false);
+  toinf->FWORD = new_fword_cell(kGuessedAbilityFiller);
+  toinf->EFWORD = nullptr;
+  transfer_trace("%s %s: the guess of the ability said once, with 도\n", kWho, node->EPRED);
+  return 1;
+}
+
 // A noun phrase whose case particle has an only-form (만, 에만, 으로만).
 // A phrase of place takes it after its place particle (폴더에만,
 // 파일에서만); a particle without such a form (을 위해) keeps the adverb,

@@ -12,6 +12,7 @@
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/generation/aux_data.h"
+#include "engine/lexicon/word_dic.h"
 #include "support/gen_support.h"
 
 using namespace vorlam;
@@ -313,7 +314,7 @@ TEST_F(ModalTest, HandlerMeanings) {
       {"may-do-so-clause", "DECL VERB name=go\n  CMODS VERB name=write auxverb=may +HAVEAUX\n    MODS ADV name=so\n", "write", "", "", "(2,3,0)"},
       {"may-do-under-whatever", "DECL VERB name=whatever\n  OBJ VERB name=write auxverb=may +HAVEAUX\n", "write", "", "", "(3,3,0)"},
       {"may-do-progressive", "DECL VERB name=write auxverb=may +HAVEAUX +PROGRESS\n" S3, "write", "", "", "(0,0,1)"},
-      {"may-you", "DECL VERB name=write auxverb=may +HAVEAUX\n" S2, "write", "", "", "(2,3,0)"},
+      {"may-you", "DECL VERB name=write auxverb=may +HAVEAUX\n" S2, "write", "", "", "(1,0,0)"},
       {"may-you-with-morphs", "DECL VERB name=write auxverb=may +HAVEAUX morph=x/FE\n" S2, "write", "", "", "(0,0,1)"},
       {"may-you-stative", "DECL VERB name=know auxverb=may +HAVEAUX\n" S2, "know", "", "", "(0,0,0)"},
       {"may-thing", "DECL VERB name=fall auxverb=may +HAVEAUX\n  SUBJ NOUN name=price +THIRD -HUMAN\n", "fall", "", "", "(0,0,0)"},
@@ -369,6 +370,20 @@ TEST_F(ModalTest, HandlerMeanings) {
     }
     EXPECT_EQ(meaning_of(n), c.meaning);
   }
+}
+
+// "You may sort the list": in a manual the reader is told what can be done
+// (정렬할 수 있습니다), elsewhere given leave (정렬해도 됩니다, the may-you
+// row above); the field decides. "might" is a guess in every field.
+TEST_F(ModalTest, MayToTheReaderFollowsTheField) {
+  const int saved = field_code;
+  field_code = kFieldComputer;
+  treenode *root = tree("DECL VERB name=write auxverb=may +HAVEAUX\n" S2);
+  treenode *might = tree("DECL VERB name=write auxverb=may +HAVEAUX +PAST\n" S2);
+  ASSERT_NE(find(root, "write"), nullptr);
+  EXPECT_EQ(meaning_of(find(root, "write")), "(2,3,0)");
+  EXPECT_EQ(meaning_of(find(might, "write")), "(0,0,6)");
+  field_code = saved;
 }
 
 #undef S1

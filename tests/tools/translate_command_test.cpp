@@ -4427,18 +4427,41 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
       {"You may sort the list with this tool.", "이 도구로 목록을 정렬할 수 있습니다.\n"},
       {"You may also save the map as a file.", "파일로 지도를 저장할 수도 있습니다.\n"},
       {"You might want to check the log.", "로그를 확인하고 싶을 수도 있습니다.\n"},
+      // The guess and the ability share one 수; a denied ability keeps 없을 수도.
+      {"The tool might be able to repair the disk.", "도구는 디스크를 복구할 수도 있습니다.\n"},
+      {"You may not be able to move the folder.", "폴더를 이동할 수 없을 수도 있습니다.\n"},
       {"The setting is only valid in this window.", "설정은 이 창에서만 유효합니다.\n"},
       {"Sorting is only possible in the first view.", "정렬은 첫 번째 보기에서만 가능합니다.\n"},
+      // The adjective said by a noun keeps the adverb on itself: it goes once 만 says the limit.
+      {"The command is only active on the first sheet.", "명령은 첫 번째 시트에만 활성입니다.\n"},
       // The limit falls on the noun after "is" itself, never twice.
       {"There is only one row in the table.", "표에 행 한 개만 있습니다.\n"},
       {"Press any key to continue.", "계속하려면 임의의 키를 누르십시오.\n"},
       {"Type any name.", "임의의 이름을 입력하십시오.\n"},
+      // Over a plural it takes in every one there is.
+      {"Remove any empty rows.", "모든 빈 행을 제거하십시오.\n"},
+      {"Any changes are saved automatically.", "모든 변경 내용이 자동으로 저장됩니다.\n"},
+      // A compound or a joined pair counts by the words as written.
+      {"Click any column header.", "임의의 열 머리글을 클릭하십시오.\n"},
+      {"Select any row and column.", "임의의 행과 열을 선택하십시오.\n"},
+      {"Select any files and folders.", "모든 파일과 폴더를 선택하십시오.\n"},
       {"Do not press any key.", "아무 키도 누르지 마십시오.\n"},
       {"If any row is empty, delete it.", "어떤 행이 비어 있으면 삭제하십시오.\n"},
       {"Close the window without saving any changes.", "변경 내용을 저장하지 않고 창을 닫으십시오.\n"},
       {"The pictures are stored without any loss of color.", "그림은 색상의 손실 없이 저장됩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// A denial said by 없다 ("not able to", "not possible to") takes the NEG
+// off its verb; "any" under it is still denied and never the free choice.
+TEST(TranslateCommandTest, AnyUnderADenialInItsVerbIsNoFreeChoice) {
+  const std::vector<std::string> inputs = {"You are not able to delete any file.", "It is not possible to open any file.",
+                                           "The tool is not able to read any disk."};
+  check_each_line("translate --field computer", inputs, [](std::size_t, const std::string &out) {
+    EXPECT_EQ(out.find("임의의"), std::string::npos) << out;
+    EXPECT_NE(out.find("없"), std::string::npos) << out;
+  });
 }
 
 // Conditions joined by "and" or "but" each keep their own ending: the join
