@@ -532,10 +532,18 @@ AuxMeaning aux_might_do(treenode *node) {
   return c.permission_question();
 }
 
+// Only someone can be forbidden: "The program may not work correctly" is a
+// possibility of the negative (작동하지 않을 수 있습니다), never a ban on the
+// program (작동하면 안 됩니다).
+bool thing_subject(const Clause &c) {
+  return c.has(SUBJ) && !c.human(SUBJ) && !c.animate(SUBJ) && !c.second(SUBJ) && !c.first(SUBJ);
+}
+
 AuxMeaning aux_may_not_do(treenode *node) {
   Clause c(node);
   if (c.concessive()) return M(0, 0, 8);
   if (c.adj_clause()) return M(2, 3, 15);
+  if (c.statement() && thing_subject(c)) return M(0, 0, 4);
   if (c.statement() && !c.first(SUBJ) && !c.named(MODS, "so"))
     return !c.passive() && c.controlled_act() ? M(1, 1, 3) : M(0, 0, 4);
   if (c.human(SUBJ) && !c.first(SUBJ) && !c.second(SUBJ)) return !c.in(20) && !c.in(21) ? M(1, 1, 3) : M(0, 0, 4);

@@ -4423,6 +4423,11 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
       {"The disk might be damaged.", "디스크는 손상될 수도 있습니다.\n"},
       {"The folder may have been moved.", "폴더는 이동되었을 수도 있습니다.\n"},
       {"The service might not start.", "서비스는 시작되지 않을 수도 있습니다.\n"},
+      // Only someone can be forbidden: of a thing, "may not" is a possibility
+      // (was 작동하면 안 됩니다); the reader is still forbidden.
+      {"The program may not work correctly.", "프로그램은 올바르게 작동하지 않을 수도 있습니다.\n"},
+      {"The macro may not run.", "매크로는 실행되지 않을 수도 있습니다.\n"},
+      {"You may not delete this file.", "이 파일을 삭제하면 안 됩니다.\n"},
       // The reader is told what can be done, not given leave.
       {"You may sort the list with this tool.", "이 도구로 목록을 정렬할 수 있습니다.\n"},
       {"You may also save the map as a file.", "파일로 지도를 저장할 수도 있습니다.\n"},
