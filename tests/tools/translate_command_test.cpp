@@ -3859,6 +3859,12 @@ TEST(TranslateCommandTest, VerbsSharingOneObject) {
       {"You could save the report and print it.", "보고서를 저장하고 인쇄할 수 있었습니다.\n"},
       {"You can log in and check the mail.", "로그인하고 메일을 확인할 수 있습니다.\n"},
       {"You can walk or take a bus.", "걷거나 버스를 탈 수 있습니다.\n"},
+      // A negation written into the modal goes with it, said once on the
+      // last verb; a later verb with a modal of its own keeps its clause.
+      {"You cannot open or save the file.", "파일을 열거나 저장할 수 없습니다.\n"},
+      {"Users cannot edit or delete the rows.", "사용자는 행을 편집하거나 삭제할 수 없습니다.\n"},
+      {"If you cannot open or save the file, close it.", "파일을 열거나 저장할 수 없으면 닫으십시오.\n"},
+      {"Guests cannot edit and can view the rows.", "게스트는 행을 편집할 수 없고 볼 수 있습니다.\n"},
       {"The tool does not fail and shows a message.", "도구는 실패하지 않고 메시지를 표시합니다.\n"},
       {"After you have printed, close the report.", "인쇄한 후에 보고서를 닫으십시오.\n"},
   };
