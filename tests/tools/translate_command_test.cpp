@@ -3859,6 +3859,8 @@ TEST(TranslateCommandTest, VerbsSharingOneObject) {
       {"You could save the report and print it.", "보고서를 저장하고 인쇄할 수 있었습니다.\n"},
       {"You can log in and check the mail.", "로그인하고 메일을 확인할 수 있습니다.\n"},
       {"You can walk or take a bus.", "걷거나 버스를 탈 수 있습니다.\n"},
+      {"You can start and stop the service.", "서비스를 시작하고 중지할 수 있습니다.\n"},
+      {"You can apply or insert the style.", "스타일을 적용하거나 삽입할 수 있습니다.\n"},
       // A negation written into the modal goes with it, said once on the
       // last verb; a later verb with a modal of its own keeps its clause.
       {"You cannot open or save the file.", "파일을 열거나 저장할 수 없습니다.\n"},
