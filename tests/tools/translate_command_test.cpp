@@ -3844,7 +3844,7 @@ TEST(TranslateCommandTest, VerbsSharingOneObject) {
   const Case cases[] = {
       {"You can open and save the document.", "문서를 열고 저장할 수 있습니다.\n"},
       {"You must create and assign a macro.", "매크로를 만들고 할당해야 합니다.\n"},
-      {"You can accept or reject the changes.", "변경을 수락하거나 거부할 수 있습니다.\n"},
+      {"You can accept or reject the invitation.", "초대를 수락하거나 거부할 수 있습니다.\n"},
       {"You can print, save or close the report.", "보고서를 인쇄하거나 저장하거나 닫을 수 있습니다.\n"},
       // A list after a modal or "to" is a list of verbs even where the last
       // reads better as a noun ("paste records"), with or without the
