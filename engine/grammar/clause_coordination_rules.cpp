@@ -293,14 +293,15 @@ void weigh_shared_object(ParseNode *r, const ParseNode *const *c, const VerbCoor
                                                   !any_of(first, {PERFECT, PROGRESS})
                                             : any_of(r, {INFFORM, SGPRES3, PASTFORM, PASTPFORM, PRESPFORM});
   if (!one_form) return;
-  // A verb of several words ("log in", "right-click") is mostly said
-  // without an object ("log in and check the mail"), and so is one said of
+  // A verb of several words ("log in", "right-click", an idiom such as
+  // "scroll down") is mostly said without an object ("log in and check the
+  // mail", "scroll down and click the button"), and so is one said of
   // people alone or with a phrase, INTRAN1 with frame 22 ("walk", "click on
   // it"): "can walk or take a taxi". One that a thing also does to a thing
   // (frame 11: "the macro applies the style", "the script starts the
   // service") takes the object as often as not: "apply or insert the
   // style", "start and stop the service".
-  if (std::strpbrk(first->EPRED, "_-") != nullptr) return;
+  if (first->IDIOM != 0 || std::strpbrk(first->EPRED, "_-") != nullptr) return;
   if (has(first, INTRAN1) && test_vframe_bit(first, 22) && !test_vframe_bit(first, 11)) return;
   if (lacks_object(first) && !has_dependent_after(first)) mult_score(r, 0.5);
 }

@@ -3858,6 +3858,7 @@ TEST(TranslateCommandTest, VerbsSharingOneObject) {
       {"You should select and delete the old rows.", "오래된 행을 선택하고 삭제해야 합니다.\n"},
       {"You could save the report and print it.", "보고서를 저장하고 인쇄할 수 있었습니다.\n"},
       {"You can log in and check the mail.", "로그인하고 메일을 확인할 수 있습니다.\n"},
+      {"Scroll down and click the button.", "아래로 스크롤하고 버튼을 클릭하십시오.\n"},
       {"You can walk or take a bus.", "걷거나 버스를 탈 수 있습니다.\n"},
       {"You can start and stop the service.", "서비스를 시작하고 중지할 수 있습니다.\n"},
       {"You can apply or insert the style.", "스타일을 적용하거나 삽입할 수 있습니다.\n"},
