@@ -269,9 +269,7 @@ bool has_dependent_after(const ParseNode *vp) {
       if (a->relation == CMODS) last = a->child;
     return last != nullptr && has_dependent_after(last);
   }
-  for (const AttrsCell *a = vp->ATTRS; a != nullptr; a = a->next)
-    if (a->child->DINDEX > vp->DINDEX) return true;
-  return false;
+  return has_child_after(vp) != 0;
 }
 
 // "open and save the file": when the first conjunct is a verb that still
