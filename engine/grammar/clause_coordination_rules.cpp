@@ -286,10 +286,12 @@ void weigh_shared_object(ParseNode *r, const ParseNode *const *c, const VerbCoor
   if (object == nullptr || object->CAT != NP || get_pos(c[k.joiner]) != CONJ) return;
   // An auxiliary gives its verb its own tense bits: the verb after a modal
   // or "do" is bare, of the form of a bare last verb ("can open and save";
-  // not "does not break and has support", nor "have saved and clear").
-  const bool one_form = has(first, HAVEAUX) ? has(last, INFFORM) && !has(last, HAVEAUX) &&
-                                                  !any_of(first, {PERFECT, PROGRESS})
-                                            : any_of(r, {INFFORM, SGPRES3, PASTFORM, PASTPFORM, PRESPFORM});
+  // not "does not break and has support"). A perfect or progressive first
+  // verb takes the bits of its "have" or "be", the base form's too, and is
+  // of no form of a bare verb ("after you have saved, clear the box").
+  const bool one_form = !any_of(first, {PERFECT, PROGRESS}) &&
+                        (has(first, HAVEAUX) ? has(last, INFFORM) && !has(last, HAVEAUX)
+                                             : any_of(r, {INFFORM, SGPRES3, PASTFORM, PASTPFORM, PRESPFORM}));
   if (!one_form) return;
   // A verb of several words ("log in", "right-click", an idiom such as
   // "scroll down") is mostly said without an object ("log in and check the
