@@ -269,9 +269,7 @@ bool has_dependent_after(const ParseNode *vp) {
       if (a->relation == CMODS) last = a->child;
     return last != nullptr && has_dependent_after(last);
   }
-  for (const AttrsCell *a = vp->ATTRS; a != nullptr; a = a->next)
-    if (a->child->DINDEX > vp->DINDEX) return true;
-  return false;
+  return has_child_after(vp) != 0;
 }
 
 // "open and save the file": when the first conjunct is a verb that still
@@ -288,17 +286,23 @@ void weigh_shared_object(ParseNode *r, const ParseNode *const *c, const VerbCoor
   if (object == nullptr || object->CAT != NP || get_pos(c[k.joiner]) != CONJ) return;
   // An auxiliary gives its verb its own tense bits: the verb after a modal
   // or "do" is bare, of the form of a bare last verb ("can open and save";
-  // not "does not break and has support", nor "have saved and clear").
-  const bool one_form = has(first, HAVEAUX) ? has(last, INFFORM) && !has(last, HAVEAUX) &&
-                                                  !any_of(first, {PERFECT, PROGRESS})
-                                            : any_of(r, {INFFORM, SGPRES3, PASTFORM, PASTPFORM, PRESPFORM});
+  // not "does not break and has support"). A perfect or progressive first
+  // verb takes the bits of its "have" or "be", the base form's too, and is
+  // of no form of a bare verb ("after you have saved, clear the box").
+  const bool one_form = !any_of(first, {PERFECT, PROGRESS}) &&
+                        (has(first, HAVEAUX) ? has(last, INFFORM) && !has(last, HAVEAUX)
+                                             : any_of(r, {INFFORM, SGPRES3, PASTFORM, PASTPFORM, PRESPFORM}));
   if (!one_form) return;
-  // A verb of several words ("log in", "right-click") is mostly said
-  // without an object ("log in and check the mail"), and so is one said of
+  // A verb of several words ("log in", "right-click", an idiom such as
+  // "scroll down") is mostly said without an object ("log in and check the
+  // mail", "scroll down and click the button"), and so is one said of
   // people alone or with a phrase, INTRAN1 with frame 22 ("walk", "click on
-  // it"): "can walk or take a taxi".
-  if (std::strpbrk(first->EPRED, "_-") != nullptr) return;
-  if (has(first, INTRAN1) && test_vframe_bit(first, 22)) return;
+  // it"): "can walk or take a taxi". One that a thing also does to a thing
+  // (frame 11: "the macro applies the style", "the script starts the
+  // service") takes the object as often as not: "apply or insert the
+  // style", "start and stop the service".
+  if (first->IDIOM != 0 || std::strpbrk(first->EPRED, "_-") != nullptr) return;
+  if (has(first, INTRAN1) && test_vframe_bit(first, 22) && !test_vframe_bit(first, 11)) return;
   if (lacks_object(first) && !has_dependent_after(first)) mult_score(r, 0.5);
 }
 

@@ -419,6 +419,12 @@ int lacks_object(const ParseNode *clause) {
   return object_before && !has_child_role(infinitive, sym::SUBJ) ? 1 : 0;
 }
 
+int has_child_after(const ParseNode *node) {
+  for (const AttrsCell *a = node->ATTRS; a != nullptr; a = a->next)
+    if (a->child->DINDEX > node->DINDEX) return 1;
+  return 0;
+}
+
 int penalize_gapped_that_clause(ParseNode *n, const ParseNode *c, const ParseNode *s) {
   if (text_is(pred_text(c), "that") && lacks_object(s)) mult_score(n, 0.1);
   return 1;

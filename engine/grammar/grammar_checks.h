@@ -69,6 +69,9 @@ int penalize_subjectless(ParseNode *n, const ParseNode *c);
 // alone, without that object or a subject of the infinitive ("you want to
 // appear", said of a text). 0 for a null clause.
 int lacks_object(const ParseNode *clause);
+// 1 when a child of the node stands after the node's own word: its phrase
+// goes on past its head ("reconnect to the server", "a list of names").
+int has_child_after(const ParseNode *node);
 // n's SCORE x 0.1 when the subordinating word c is "that" and its clause s
 // lacks its object: such a clause only reads as a relative clause ("the
 // name that you want"), while a clause of its own keeps "that" as a

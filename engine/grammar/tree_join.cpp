@@ -808,8 +808,7 @@ int join_chained_list(ParseNode *x) {
   if (noun->CAT != sym::NP || noun->POS != sym::NOUN || noun->FUNC == sym::CMODS ||
       noun->next != nullptr || noun->PARENT == nullptr || subtree_start(noun, 0) > noun->DINDEX)
     return 0;
-  for (const AttrsCell *a = noun->ATTRS; a != nullptr; a = a->next)
-    if (a->child->DINDEX > noun->DINDEX) return 0;  // the noun's phrase does not end at it
+  if (has_child_after(noun)) return 0;  // the noun's phrase does not end at it
   ParseNode *parent = noun->PARENT;
   const AttrsCell *place = parent->ATTRS;
   while (place != nullptr && place->child != noun) place = place->next;
@@ -917,8 +916,7 @@ int join_where_clause(ParseNode *tree) {
   if (noun == nullptr || (noun->CAT != sym::NP && noun->CAT != sym::PP) || noun->POS != sym::NOUN || noun->next != nullptr)
     return 0;
   if (has_child_role(noun, sym::RELCL)) return 0;
-  for (const AttrsCell *a = noun->ATTRS; a != nullptr; a = a->next)
-    if (a->child->DINDEX > noun->DINDEX) return 0;  // the noun's phrase does not end at it
+  if (has_child_after(noun)) return 0;  // the noun's phrase does not end at it
   tree->next = nullptr;
   unlink_child_role(clause, where, sym::MODS);
   clause->CAT = sym::RLCL;

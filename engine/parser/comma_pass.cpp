@@ -240,10 +240,17 @@ static const char *verb_list_coordinator(int p, int *at) {
   if (list_verb(l, third_person, third_person) == nullptr) return nullptr;
   // After a modal or "to" the items can only be verbs of one predicate, so
   // the last one needs only a verb reading ("can cut, copy, and paste
-  // rows": "paste rows" reads better as a noun).
+  // rows": "paste rows" reads better as a noun). A "to" is taken for the
+  // infinitive's where it opens the sentence, follows a verb of the
+  // infinitive (frame 28: "want to copy, delete, or format") or its first
+  // item reads best as a verb; else it is a preposition before a list of
+  // nouns ("apply the changes to view, print and export modes").
   const ParseNode *before = l > 0 ? first(l - 1) : nullptr;
-  const int after_modal_or_to =
-      !third_person && l > 0 && (is(e(l - 1, sym::VERB), sym::MODAL) || dict_is(before, "to"));
+  const ParseNode *governor = l > 1 ? e(l - 2, sym::VERB) : nullptr;
+  const int infinitive_to = dict_is(before, "to") && (l == 1 || cat(l) == sym::VERB ||
+                                                      (governor != nullptr && cat(l - 2) == sym::VERB &&
+                                                       test_vframe_bit(governor, 28)));
+  const int after_modal_or_to = !third_person && l > 0 && (is(e(l - 1, sym::VERB), sym::MODAL) || infinitive_to);
   int q = p;  // the comma after the last item seen
   while (is_comma_at(q) && list_verb(q + 1, third_person, 1) != nullptr && is_comma_at(q + 2)) q += 2;
   // Without a comma before the coordinator ("can cut, copy and paste

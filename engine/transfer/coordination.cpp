@@ -427,8 +427,10 @@ int conjuncts_agree(treenode *first) {
 // A passive run keeps "can" on each verb: that modal is what makes its
 // verbs active (이동할 수 있거나 복사할 수 있도록); said once, the verbs
 // became passives that kept the subject as their object (그들을 이동되거나).
+// A negation written into the modal ("cannot open or save") reaches the
+// bare verbs after it as the modal does.
 static int modal_reaches_later_conjuncts(treenode *first, treenode *run_end) {
-  if (first->auxverb[0] == '\0' || tree_feature(first, sym::HAVEAUX) != 1 || tree_feature(first, sym::NEG) == 1 ||
+  if (first->auxverb[0] == '\0' || tree_feature(first, sym::HAVEAUX) != 1 ||
       (tree_feature(first, sym::PASSIV) == 1 && std::strcmp(first->auxverb, "can") == 0) ||
       first == run_end || first->CAT == sym::SENT || find_child_relation(first, sym::SUBJ) != nullptr)
     return 0;
@@ -444,7 +446,7 @@ static int modal_reaches_later_conjuncts(treenode *first, treenode *run_end) {
         find_child_relation(d, sym::SUBJ) != nullptr)
       return 0;
     const int bare = d->auxverb[0] == '\0' && tree_feature(d, sym::INFFORM) == 1 && tree_feature(d, sym::HAVEAUX) != 1;
-    if (!bare && std::strcmp(d->auxverb, first->auxverb) != 0) return 0;
+    if (!bare && (std::strcmp(d->auxverb, first->auxverb) != 0 || tree_feature(first, sym::NEG) == 1)) return 0;
   }
   return 1;
 }
@@ -507,10 +509,16 @@ void factor_coordinated_predicates(treenode *n) {
     // on each.
     // The past of the modal goes with it (열고 저장해야 합니다 for
     // "should", not 저장했어야).
+    // So does its negation (열거나 저장할 수 없습니다, not 열 수 없거나
+    // 저장합니다).
     if (tree_feature(c, sym::PAST) == 1) set_tree_feature(n, sym::PAST, 1);
+    if (tree_feature(c, sym::NEG) == 1) set_tree_feature(n, sym::NEG, 1);
     copy_field(n->auxverb, c->auxverb);
     for (treenode *d = c; d != run_end->next; d = d->next) {
-      if (std::strcmp(d->auxverb, n->auxverb) == 0) set_tree_feature(d, sym::PAST, 2);
+      if (std::strcmp(d->auxverb, n->auxverb) == 0) {
+        set_tree_feature(d, sym::PAST, 2);
+        set_tree_feature(d, sym::NEG, 2);
+      }
       d->auxverb[0] = '\0';
       set_tree_feature(d, sym::HAVEAUX, 2);
     }

@@ -3875,7 +3875,7 @@ TEST(TranslateCommandTest, VerbsSharingOneObject) {
   const Case cases[] = {
       {"You can open and save the document.", "문서를 열고 저장할 수 있습니다.\n"},
       {"You must create and assign a macro.", "매크로를 만들고 할당해야 합니다.\n"},
-      {"You can accept or reject the changes.", "변경을 수락하거나 거부할 수 있습니다.\n"},
+      {"You can accept or reject the invitation.", "초대를 수락하거나 거부할 수 있습니다.\n"},
       {"You can print, save or close the report.", "보고서를 인쇄하거나 저장하거나 닫을 수 있습니다.\n"},
       // A list after a modal or "to" is a list of verbs even where the last
       // reads better as a noun ("paste records"), with or without the
@@ -3885,11 +3885,25 @@ TEST(TranslateCommandTest, VerbsSharingOneObject) {
       {"You can cut, copy and paste records.", "레코드를 잘라내고 복사하고 붙여넣을 수 있습니다.\n"},
       {"To cut, copy, and paste records, use the menu.",
        "레코드를 잘라내고 복사하고 붙여넣으려면 메뉴를 사용하십시오.\n"},
+      // A "to" before a list whose first item reads as a noun is a
+      // preposition, unless a verb of the infinitive comes before it.
+      {"Add the icons to view, print and export modes.", "보기, 인쇄와 내보내기 모드에 아이콘을 추가하십시오.\n"},
+      {"If you want to print, copy or delete the pages, use the menu.",
+       "페이지를 인쇄하거나 복사하거나 삭제하고 싶으면 메뉴를 사용하십시오.\n"},
       // The past of "should" and "could" belongs to the modal said once.
       {"You should select and delete the old rows.", "오래된 행을 선택하고 삭제해야 합니다.\n"},
       {"You could save the report and print it.", "보고서를 저장하고 인쇄할 수 있었습니다.\n"},
       {"You can log in and check the mail.", "로그인하고 메일을 확인할 수 있습니다.\n"},
+      {"Scroll down and click the button.", "아래로 스크롤하고 버튼을 클릭하십시오.\n"},
       {"You can walk or take a bus.", "걷거나 버스를 탈 수 있습니다.\n"},
+      {"You can start and stop the service.", "서비스를 시작하고 중지할 수 있습니다.\n"},
+      {"You can apply or insert the style.", "스타일을 적용하거나 삽입할 수 있습니다.\n"},
+      // A negation written into the modal goes with it, said once on the
+      // last verb; a later verb with a modal of its own keeps its clause.
+      {"You cannot open or save the file.", "파일을 열거나 저장할 수 없습니다.\n"},
+      {"Users cannot edit or delete the rows.", "사용자는 행을 편집하거나 삭제할 수 없습니다.\n"},
+      {"If you cannot open or save the file, close it.", "파일을 열거나 저장할 수 없으면 닫으십시오.\n"},
+      {"Guests cannot edit and can view the rows.", "게스트는 행을 편집할 수 없고 볼 수 있습니다.\n"},
       {"The tool does not fail and shows a message.", "도구는 실패하지 않고 메시지를 표시합니다.\n"},
       {"After you have printed, close the report.", "인쇄한 후에 보고서를 닫으십시오.\n"},
   };
