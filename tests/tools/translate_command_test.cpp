@@ -4378,6 +4378,17 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
       {"Open the menu, then choose a color.", "메뉴를 연 다음 색상을 선택하십시오.\n"},
       {"If the menu is open, click the item, then close the menu.",
        "메뉴가 열려 있으면 항목을 클릭한 다음 그 메뉴를 닫으십시오.\n"},
+      // The command after "then" is parsed whole, and it stays the main
+      // clause after a condition that ran over two spans.
+      {"If the table is empty, then press Insert to add a new row before you type the first value.",
+       "표가 비어 있으면 첫 번째 값을 입력하기 전에 새 행을 추가하려면 삽입을 누르십시오.\n"},
+      {"If you want to print only the pages that were changed by other users, then choose Print.",
+       "다른 사용자가 변경한 페이지만 인쇄하려면 인쇄를 선택하십시오.\n"},
+      {"If you want to print only the pages that were changed by other users, simply choose Print.",
+       "다른 사용자가 변경한 페이지만 인쇄하려면 간단히 인쇄를 선택하십시오.\n"},
+      // Before a phrase, "then" is still no "and".
+      {"If you click Open, then by using the list you can choose a file.",
+       "열기를 클릭하면 목록을 사용함으로써 파일을 선택할 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
   // Asked whether the reader wants it, the wish is the question's, no aim;
