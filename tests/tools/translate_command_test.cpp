@@ -4373,6 +4373,10 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
        "사용자가 파일을 공유하고 싶지 않으면 프로그램은 닫힙니다.\n"},
       {"If the disk does not begin to spin, restart the computer.",
        "디스크가 돌기 시작하지 않으면 컴퓨터를 다시 시작하십시오.\n"},
+      // A command is forbidden with 말다, and a clause before its noun is
+      // negated too.
+      {"Do not start to type until the window opens.", "창이 열릴 때까지 입력하기 시작하지 마십시오.\n"},
+      {"Remove the disks that did not start to spin.", "돌기 시작하지 않은 디스크를 제거하십시오.\n"},
       {"If the list is empty, then add a row.", "목록이 비어 있으면 행을 추가하십시오.\n"},
       {"When the window closes, then the file is saved.", "창이 닫히면 파일은 저장됩니다.\n"},
       {"Open the menu, then choose a color.", "메뉴를 연 다음 색상을 선택하십시오.\n"},
