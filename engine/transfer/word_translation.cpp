@@ -1787,7 +1787,7 @@ void choose_word_translation(ParseNode *node) {
   // "would like" is a polite "want" (열고 싶다, 커피를 원하다); its "would"
   // is the politeness, not a condition (좋아할 것이다 misreads it).
   const int would_like = word_is(w, "like") && test_indic(node, sym::HAVEAUX) && word_is(node->AUXVERB, "would");
-  const int wants = word_is(w, "want") || would_like;
+  const int wants = is_wish_word(w) || would_like;
   if (wants && toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
   if (wants && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
   if (toinf_after_head(node) != nullptr && wants && has_child_role(node, sym::OBJ)) choose_want_to(node);
@@ -2198,7 +2198,7 @@ int confirmation_as_wish(ParseNode *node) {
     ParseNode *child = c->child;
     if (child == nullptr || child->FUNC == sym::SUBJ) continue;
     if (epred_is(child, "sure") && child->ATTRS == nullptr && sure == nullptr) sure = child;
-    else if (epred_is(child, "want") && child->POS == sym::VERB && wish == nullptr) wish = child;
+    else if (child->POS == sym::VERB && is_wish_word(child->EPRED) && wish == nullptr) wish = child;
     else return 0;
   }
   if (sure == nullptr || wish == nullptr || sure->DINDEX > wish->DINDEX || test_indic(wish, sym::NEG) ||

@@ -4369,6 +4369,10 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
       {"If you would like to print the page, click Print.", "페이지를 인쇄하려면 인쇄를 클릭하십시오.\n"},
       {"Press Esc if you do not want to keep the changes.", "변경을 유지하지 않으려면 Esc 키를 누르십시오.\n"},
       {"When you do not want to see the grid, clear the box.", "격자를 보지 않으려면 확인란을 해제하십시오.\n"},
+      // "wish to" is the same wish, never a purpose (유지하기 위해 원하다).
+      {"If you do not wish to keep the log, clear the box.", "로그를 유지하지 않으려면 확인란을 해제하십시오.\n"},
+      {"Do you wish to close the window?", "창을 닫으시겠습니까?\n"},
+      {"Select the rows that you wish to copy.", "복사할 행을 선택하십시오.\n"},
       {"If the user does not want to share the file, the program closes.",
        "사용자가 파일을 공유하고 싶지 않으면 프로그램은 닫힙니다.\n"},
       {"If the disk does not begin to spin, restart the computer.",
