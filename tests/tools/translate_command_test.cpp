@@ -4367,7 +4367,7 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
   const Case cases[] = {
       {"If you want to rename the folder, right-click it.", "폴더의 이름을 바꾸려면 마우스 오른쪽 버튼으로 클릭하십시오.\n"},
       {"If you would like to print the page, click Print.", "페이지를 인쇄하려면 인쇄를 클릭하십시오.\n"},
-      {"Press Esc if you do not want to keep the changes.", "변경을 유지하지 않으려면 Esc 키를 누르십시오.\n"},
+      {"Press Esc if you do not want to keep the file.", "파일을 유지하지 않으려면 Esc 키를 누르십시오.\n"},
       {"When you do not want to see the grid, clear the box.", "격자를 보지 않으려면 확인란을 해제하십시오.\n"},
       // "wish to" is the same wish, never a purpose (유지하기 위해 원하다).
       {"If you do not wish to keep the log, clear the box.", "로그를 유지하지 않으려면 확인란을 해제하십시오.\n"},
@@ -4388,8 +4388,8 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
        "메뉴가 열려 있으면 항목을 클릭한 다음 그 메뉴를 닫으십시오.\n"},
       // The command after "then" is parsed whole, and it stays the main
       // clause after a condition that ran over two spans.
-      {"If the table is empty, then press Insert to add a new row before you type the first value.",
-       "표가 비어 있으면 첫 번째 값을 입력하기 전에 새 행을 추가하려면 삽입을 누르십시오.\n"},
+      {"If the table is empty, then press F5 to add a new row before you type the first value.",
+       "표가 비어 있으면 첫 번째 값을 입력하기 전에 새 행을 추가하려면 F5 키를 누르십시오.\n"},
       {"If you want to print only the pages that were changed by other users, then choose Print.",
        "다른 사용자가 변경한 페이지만 인쇄하려면 인쇄를 선택하십시오.\n"},
       {"If you want to print only the pages that were changed by other users, simply choose Print.",
