@@ -108,38 +108,38 @@ void append_literal_morph(treenode *node, const char *literal, int kind) {
   append_morph(node, form, kind);
 }
 
-// A relative clause whose verb transfer made a predicate of several words
-// ending in an adjective ("the files you did not want to keep": 유지하고
-// 싶다) holds its negation and past after that adjective, where the plain
-// verb's rules would put them on no word: 유지하고 싶지 않은, 유지하고
-// 싶었던 (the adjective's past before a noun is 었던, as 은 is its present).
+// A predicate that transfer made of several words ("if he does not want
+// to keep them": 유지하고 싶다, "if it does not begin to spin": 돌기
+// 시작하다) holds its negation after their last word, where the modal rules
+// that such a predicate skips would have put it: 유지하고 싶지 않으면, 돌기
+// 시작하지 않으면, and before a noun 유지하고 싶지 않은. A command is
+// forbidden with 말다 (입력하기 시작하지 마십시오); a wish is no command, and
+// a predicate ending in an adjective keeps its own reading.
+void written_predicate_negation(treenode *node) {
+  if (!is_plus(node, NEG)) return;
+  const MorphRec *last = last_morph_of(node);
+  if (last == nullptr || (last->kind != ADJ && last->kind != VERB)) return;
+  if (node->relation == IMPR && last->kind != VERB) return;
+  append_literal_morph(node, kPredicateNegationEnding, FE);
+  append_literal_morph(node, " ", BLANK);
+  append_literal_morph(node, node->relation == IMPR ? kProhibitionVerb : kPredicateNegationVerb, AUXVERB);
+}
+
+// A relative clause whose multi-word predicate ends in an adjective
+// ("the files you wanted to keep": 유지하고 싶다) takes its past after that
+// adjective, where the plain verb's rules would put it on no word: 유지하고
+// 싶었던, and negated 싶지 않았던 (the adjective's past before a noun is
+// 었던, as 은 is its present).
 void relative_predicate_marks(treenode *node) {
   if (node->relation != RELCL) return;
   const MorphRec *last = last_morph_of(node);
-  if (last == nullptr || last->kind != ADJ) return;
-  if (is_plus(node, NEG)) {
-    append_literal_morph(node, kRelativeNegationEnding, FE);
-    append_literal_morph(node, " ", BLANK);
-    append_literal_morph(node, kRelativeNegationVerb, AUXVERB);
-  }
-  if (is_plus(node, PAST)) {
+  if (last == nullptr) return;
+  const bool adjective = last->kind == ADJ;
+  written_predicate_negation(node);
+  if (adjective && is_plus(node, PAST)) {
     append_literal_morph(node, kPastEnding1, PF);
     copy_kword(fword(node), kPastEnding2);
   }
-}
-
-// Any other clause whose predicate transfer made of several words ("if he
-// does not want to keep them": 유지하고 싶다, "if it does not begin to
-// spin": 돌기 시작하다) holds its negation after their last word too,
-// 유지하고 싶지 않으면, 돌기 시작하지 않으면, where the modal rules that
-// such a predicate skips would have put it. A command keeps its own (지 말).
-void written_predicate_negation(treenode *node) {
-  if (node->relation == RELCL || node->relation == IMPR || !is_plus(node, NEG)) return;
-  const MorphRec *last = last_morph_of(node);
-  if (last == nullptr || (last->kind != ADJ && last->kind != VERB)) return;
-  append_literal_morph(node, kRelativeNegationEnding, FE);
-  append_literal_morph(node, " ", BLANK);
-  append_literal_morph(node, kRelativeNegationVerb, AUXVERB);
 }
 
 // A state in 있다 before its noun ("the rows that do not hold a value": 값이
@@ -151,7 +151,7 @@ void relative_state_negation(treenode *node) {
       !ends_with_kword(kword(node), kInvertedVerb))
     return;
   for (MorphRec *m = morphs(node); m != nullptr; m = m->next)
-    if (m->kind == AUXVERB && equals_kword(m->form, kRelativeNegationVerb)) {
+    if (m->kind == AUXVERB && equals_kword(m->form, kPredicateNegationVerb)) {
       m->kind = ADJ;
       return;
     }
@@ -342,8 +342,8 @@ void pass2_node(treenode *node) {
     // A modal's past adjective before its noun (열 수 없었은) takes 던 in
     // synthesis, as every past adjective does: 열 수 없었던 파일.
     if (before != nullptr && last_morph_of(node) == before) {
-      relative_predicate_marks(node);
-      written_predicate_negation(node);
+      if (node->relation == RELCL) relative_predicate_marks(node);
+      else written_predicate_negation(node);
     }
     modality_rules(node);
     relative_state_negation(node);

@@ -225,7 +225,9 @@ static void choose_start_segment() {
         s = s->next;
         segment_list = s;
       }
-      if (segment_kind(s) == 22 && is(e(first_span_of(s)->start, sym::VERB), sym::INFFORM)) segment_list = s;
+      // The command's verb may follow an adverb ("simply choose Print",
+      // "then choose Print").
+      if (segment_kind(s) == 22 && is(e(span_run_end(first_span_of(s)), sym::VERB), sym::INFFORM)) segment_list = s;
     }
     while (s != nullptr && segment_kind(s) == 21) s = s->next;
     if (s != nullptr && mark(first_span_of(s)->start, 214) && segment_kind(s) != 82) {

@@ -81,10 +81,17 @@ int after_condition_clause(const SpanRecord *s) {
   return 0;
 }
 
-// The adverb readings of the "then" at p are left out of the translation.
+// The "then" at p is the adverb, left out of the translation. Its noun and
+// adjective readings go: with them the command after it (then press F3 to
+// ...) was no command span, and a long one was cut in two.
 void silence_then(int p) {
-  for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next)
-    if (c->category == sym::ADV && c->leaf != nullptr) copy_field(c->leaf->extra_text, kThenAfterCondition);
+  for (WordCandidate *c = word_lattice[p]; c != nullptr; c = c->next) {
+    if (c->category != sym::ADV || c->leaf == nullptr) continue;
+    copy_field(c->leaf->extra_text, kThenAfterCondition);
+    c->next = nullptr;
+    word_lattice[p] = c;
+    return;
+  }
 }
 
 // Rule 6 of coordination_join for a verb at a: the verb in P it parallels.
@@ -323,7 +330,10 @@ int span_kind(int mode, SpanRecord *s) {
     return one == sym::ADV && epred_is(e(s->start, sym::ADV), "yes") ? 11 : 0;
   }
   if (s->prev != nullptr && dict_is(first(s->start), "then")) {
-    if (after_condition_clause(s)) silence_then(s->start);
+    // Before a phrase ("then by using the list you can ...") the span is no
+    // command; as "and" it is joined to the clause, whose "and" the transfer
+    // drops after the condition.
+    if (after_condition_clause(s) && cat(s->start + 1) != sym::PREP) silence_then(s->start);
     else then_as_and(s->start);
   }
   SpanRecord *prev = s->prev;

@@ -365,7 +365,7 @@ int where_clause_of_placing(ParseNode *verb) {
   // the place as before any noun: 삽입할 위치에, not 삽입하고 싶은 위치에.
   // The infinitive takes the clause's place and "want" and "you" leave.
   ParseNode *place = clause;
-  if (epred_is(clause, "want") && epred_is(get_child_role(clause, sym::SUBJ), "you") &&
+  if (is_wish_word(clause->EPRED) && epred_is(get_child_role(clause, sym::SUBJ), "you") &&
       !test_indic(clause, sym::NEG) && !test_indic(clause, sym::PAST) && !test_indic(clause, sym::HAVEAUX)) {
     ParseNode *deed = get_child_role(clause, sym::OBJ);  // the parse may take the infinitive for the object
     if (deed == nullptr) deed = toinf_after_head(clause);

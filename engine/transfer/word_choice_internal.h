@@ -25,6 +25,9 @@ inline int in_list(const char *word, const char *const *list, int count) {
 template <std::size_t N> int in_list(const char *word, const char *const (&list)[N]) {
   return in_list(word, list, static_cast<int>(N));
 }
+// "want" or "wish": "if you wish to save it" is the same wish as "if you
+// want to save it" (저장하려면), never a purpose (저장하기 위해 원하다).
+inline int is_wish_word(const char *word) { return word_is(word, "want") || word_is(word, "wish"); }
 // The node's first child with the relation; null for a null node.
 inline ParseNode *child_of(const ParseNode *node, int relation) {
   return node != nullptr ? get_child_role(node, relation) : nullptr;

@@ -1685,6 +1685,16 @@ void over_amount_as_bound(ParseNode *things) {
   transfer_trace("%s %s: over an amount is its bound\n", kWho, things->EPRED);
 }
 
+// The auxiliary of a wish ("would" of "would like", "do" of "do you want")
+// is the politeness or the question, not a condition or a past time: the
+// clause is a plain present.
+static void drop_wish_auxiliary(ParseNode *node) {
+  node->AUXVERB[0] = '\0';
+  set_indic(node, sym::HAVEAUX, false);
+  set_indic(node, sym::PAST, false);
+  set_indic(node, sym::PRES, true);
+}
+
 void choose_word_translation(ParseNode *node) {
   if (node == nullptr) return;
   const char *w = node->EPRED;
@@ -1787,7 +1797,7 @@ void choose_word_translation(ParseNode *node) {
   // "would like" is a polite "want" (열고 싶다, 커피를 원하다); its "would"
   // is the politeness, not a condition (좋아할 것이다 misreads it).
   const int would_like = word_is(w, "like") && test_indic(node, sym::HAVEAUX) && word_is(node->AUXVERB, "would");
-  const int wants = word_is(w, "want") || would_like;
+  const int wants = is_wish_word(w) || would_like;
   if (wants && toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
   if (wants && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
   if (toinf_after_head(node) != nullptr && wants && has_child_role(node, sym::OBJ)) choose_want_to(node);
@@ -1827,12 +1837,7 @@ void choose_word_translation(ParseNode *node) {
     choose_want_to_self(node);
   if (would_like && toinf_after_head(node) == nullptr && has_child_role(node, sym::OBJ))
     apply_choice(node, kWho, "would like + object", kExprWouldLikeObject);
-  if (would_like && node->meaning_mark == kMeaningFinal) {
-    node->AUXVERB[0] = '\0';
-    set_indic(node, sym::HAVEAUX, false);
-    set_indic(node, sym::PAST, false);  // the past form of "would" is no past time
-    set_indic(node, sym::PRES, true);
-  }
+  if (would_like && node->meaning_mark == kMeaningFinal) drop_wish_auxiliary(node);
   adjunct = get_child_role(node, sym::ADJUNCT);
   if (adjunct != nullptr && adjunct->EFWORD != nullptr && adjunct->DINDEX > node->DINDEX &&
       in_adjunct_pair(w, adjunct->EFWORD->text))
@@ -2240,7 +2245,7 @@ int confirmation_as_wish(ParseNode *node) {
     ParseNode *child = c->child;
     if (child == nullptr || child->FUNC == sym::SUBJ) continue;
     if (epred_is(child, "sure") && child->ATTRS == nullptr && sure == nullptr) sure = child;
-    else if (epred_is(child, "want") && child->POS == sym::VERB && wish == nullptr) wish = child;
+    else if (child->POS == sym::VERB && is_wish_word(child->EPRED) && wish == nullptr) wish = child;
     else return 0;
   }
   if (sure == nullptr || wish == nullptr || sure->DINDEX > wish->DINDEX || test_indic(wish, sym::NEG) ||
@@ -2292,10 +2297,7 @@ int reader_wish_asked(ParseNode *node, int would_like) {
   if (node->meaning_mark != kMeaningFinal) return 0;
   // "you" stays while the action's meaning is chosen (계속하다 of a person,
   // not 계속되다); the finished tree leaves it unsaid.
-  node->AUXVERB[0] = '\0';  // "do", "would": the question's, not a tense or a condition
-  set_indic(node, sym::HAVEAUX, false);
-  set_indic(node, sym::PAST, false);
-  set_indic(node, sym::PRES, true);
+  drop_wish_auxiliary(node);
   set_indic(node, sym::FUTURE, true);
   set_indic(node, sym::HONOR, true);
   return 1;
@@ -2319,12 +2321,7 @@ int reader_wish_as_condition(ParseNode *node, int would_like) {
   if (epred_is(action, "be") || test_indic(action, sym::PASSIV)) return 0;
   apply_choice(node, kWho, "the reader's wish as a condition", kExprWantToCondition);
   if (node->meaning_mark != kMeaningFinal) return 0;
-  if (would_like) {  // the politeness, not a condition or a past time
-    node->AUXVERB[0] = '\0';
-    set_indic(node, sym::HAVEAUX, false);
-    set_indic(node, sym::PAST, false);
-    set_indic(node, sym::PRES, true);
-  }
+  if (would_like) drop_wish_auxiliary(node);
   copy_field(node->FWORD->text, kPurposeConditionEnding);
   return 1;
 }

@@ -4506,17 +4506,36 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
   const Case cases[] = {
       {"If you want to rename the folder, right-click it.", "폴더의 이름을 바꾸려면 마우스 오른쪽 버튼으로 클릭하십시오.\n"},
       {"If you would like to print the page, click Print.", "페이지를 인쇄하려면 인쇄를 클릭하십시오.\n"},
-      {"Press Esc if you do not want to keep the changes.", "변경을 유지하지 않으려면 Esc 키를 누르십시오.\n"},
+      {"Press Esc if you do not want to keep the file.", "파일을 유지하지 않으려면 Esc 키를 누르십시오.\n"},
       {"When you do not want to see the grid, clear the box.", "격자를 보지 않으려면 확인란을 해제하십시오.\n"},
+      // "wish to" is the same wish, never a purpose (유지하기 위해 원하다).
+      {"If you do not wish to keep the log, clear the box.", "로그를 유지하지 않으려면 확인란을 해제하십시오.\n"},
+      {"Do you wish to close the window?", "창을 닫으시겠습니까?\n"},
+      {"Select the rows that you wish to copy.", "복사할 행을 선택하십시오.\n"},
       {"If the user does not want to share the file, the program closes.",
        "사용자가 파일을 공유하고 싶지 않으면 프로그램은 닫힙니다.\n"},
       {"If the disk does not begin to spin, restart the computer.",
        "디스크가 돌기 시작하지 않으면 컴퓨터를 다시 시작하십시오.\n"},
+      // A command is forbidden with 말다, and a clause before its noun is
+      // negated too.
+      {"Do not start to type until the window opens.", "창이 열릴 때까지 입력하기 시작하지 마십시오.\n"},
+      {"Remove the disks that did not start to spin.", "돌기 시작하지 않은 디스크를 제거하십시오.\n"},
       {"If the list is empty, then add a row.", "목록이 비어 있으면 행을 추가하십시오.\n"},
       {"When the window closes, then the file is saved.", "창이 닫히면 파일은 저장됩니다.\n"},
       {"Open the menu, then choose a color.", "메뉴를 연 다음 색상을 선택하십시오.\n"},
       {"If the menu is open, click the item, then close the menu.",
        "메뉴가 열려 있으면 항목을 클릭한 다음 그 메뉴를 닫으십시오.\n"},
+      // The command after "then" is parsed whole, and it stays the main
+      // clause after a condition that ran over two spans.
+      {"If the table is empty, then press F5 to add a new row before you type the first value.",
+       "표가 비어 있으면 첫 번째 값을 입력하기 전에 새 행을 추가하려면 F5 키를 누르십시오.\n"},
+      {"If you want to print only the pages that were changed by other users, then choose Print.",
+       "다른 사용자가 변경한 페이지만 인쇄하려면 인쇄를 선택하십시오.\n"},
+      {"If you want to print only the pages that were changed by other users, simply choose Print.",
+       "다른 사용자가 변경한 페이지만 인쇄하려면 간단히 인쇄를 선택하십시오.\n"},
+      // Before a phrase, "then" is still no "and".
+      {"If you click Open, then by using the list you can choose a file.",
+       "열기를 클릭하면 목록을 사용함으로써 파일을 선택할 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
   // Asked whether the reader wants it, the wish is the question's, no aim;
