@@ -3887,9 +3887,9 @@ TEST(TranslateCommandTest, VerbsSharingOneObject) {
        "레코드를 잘라내고 복사하고 붙여넣으려면 메뉴를 사용하십시오.\n"},
       // A "to" before a list whose first item reads as a noun is a
       // preposition, unless a verb of the infinitive comes before it.
-      {"Add the icons to view, print and export modes.", "보기, 인쇄와 내보내기 모드에 아이콘을 추가하십시오.\n"},
+      {"Add the icons to view, print and export modes.", "보기, 인쇄 및 내보내기 모드에 아이콘을 추가하십시오.\n"},
       {"If you want to print, copy or delete the pages, use the menu.",
-       "페이지를 인쇄하거나 복사하거나 삭제하고 싶으면 메뉴를 사용하십시오.\n"},
+       "페이지를 인쇄하거나 복사하거나 삭제하려면 메뉴를 사용하십시오.\n"},
       // The past of "should" and "could" belongs to the modal said once.
       {"You should select and delete the old rows.", "오래된 행을 선택하고 삭제해야 합니다.\n"},
       {"You could save the report and print it.", "보고서를 저장하고 인쇄할 수 있었습니다.\n"},
@@ -4535,7 +4535,7 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
        "다른 사용자가 변경한 페이지만 인쇄하려면 간단히 인쇄를 선택하십시오.\n"},
       // Before a phrase, "then" is still no "and".
       {"If you click Open, then by using the list you can choose a file.",
-       "열기를 클릭하면 목록을 사용함으로써 파일을 선택할 수 있습니다.\n"},
+       "열기를 클릭하면 목록을 사용하여 파일을 선택할 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
   // Asked whether the reader wants it, the wish is the question's, no aim;
