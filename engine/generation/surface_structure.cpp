@@ -341,13 +341,30 @@ const char *const kOrderAgentVerbs[] = {"follow", "precede"};
 const char *const kAmountAgentVerbs[] = {"increase", "decrease", "extend", "reduce", "raise",  "lower",
                                          "shift",    "offset",   "expand", "shrink", "enlarge", "grow"};
 
+// The last Korean word of the agent: its head noun or its counter.
+void agent_head(char (&last)[kKgenFormSize], const treenode *agent) {
+  char word[kKgenFormSize];
+  copy_field(word, kword(agent));
+  last_word(last, word);
+}
+
 // Is the agent a number or a count of things (10, 구역 한 개)?
 bool is_amount(const treenode *agent) {
   if (is_plus(agent, KNUM)) return true;
-  char word[kKgenFormSize], last[kKgenFormSize];
-  copy_field(word, kword(agent));
-  last_word(last, word);
+  char last[kKgenFormSize];
+  agent_head(last, agent);
   return equals_kword(last, kCountedThing);
+}
+
+// Does the agent name a deed, its Korean noun having a verb of its own
+// (요청하다, 설정하다)? A request or a setting is the means by which a thing
+// is done (요청으로 실행되다), not a place where it is done.
+bool names_deed(const treenode *agent) {
+  char last[kKgenFormSize];
+  agent_head(last, agent);
+  for (const MorphRec *m = GET_DIC_INFO(last, NOUN, kDicModeDerived)->derived; m != nullptr; m = m->next)
+    if (m->kind == VERB) return true;
+  return false;
 }
 
 // A name of two plain capitalised words (Ada Lovelace) is taken for a
@@ -389,7 +406,7 @@ bool particle_taken(const treenode *verb, const treenode *agent, const char *par
 }
 
 // The particle that the agent of the passive verb takes in place of 에 의해,
-// which stays for a person (or a pronoun, or a deed): null to keep it.
+// which stays for a person or a pronoun: null to keep it.
 const char *agent_particle(const treenode *verb, const treenode *agent) {
   if (agent == nullptr || pos(agent) != NOUN || names_person(agent) ||
       names_one_of(verb, kOrderAgentVerbs, std::size(kOrderAgentVerbs)))
@@ -400,8 +417,13 @@ const char *agent_particle(const treenode *verb, const treenode *agent) {
     particle = kAgentAmountParticle;
   } else if (names_one_of(verb, kRuleAgentVerbs, std::size(kRuleAgentVerbs))) {
     particle = kAgentRuleParticle;
-  } else if (names_one_of(verb, kMeansAgentVerbs, std::size(kMeansAgentVerbs))) {
+  } else if (names_one_of(verb, kMeansAgentVerbs, std::size(kMeansAgentVerbs)) || names_deed(agent)) {
     particle = kAgentMeansParticle;
+  } else if (is_plus(agent, PRNOUN) && !std::isupper(static_cast<unsigned char>(agent->name[0])) &&
+             std::strcmp(kword(agent), agent->name) == 0) {
+    // a lower-case word no dictionary knows, kept as it is and taken for a
+    // name ("sysadmin"), may well be a person's: 에서 would make it a place
+    return nullptr;
   }
   return particle_taken(verb, agent, particle) ? nullptr : particle;
 }
