@@ -441,7 +441,7 @@ bool turn_participle_active(treenode *node) {
   treenode *agent = nullptr;
   for (treenode *c = first_child(node); c != nullptr; c = c->next)
     if (c != node && std::strcmp(eword(c), "by") == 0 && equals_kword(fword(c), kPassiveAgentFword)) agent = c;
-  if (agent == nullptr || !is_plus(agent, ANIM) || (pos(agent) != NOUN && pos(agent) != PRON)) return false;
+  if (agent == nullptr || (pos(agent) != NOUN && pos(agent) != PRON) || !names_person(agent)) return false;
   set_tree_feature(node, PASSIV, kMinus);
   // "you", the reader, goes unsaid as in "the file you saved" (저장한 파일).
   if (pos(agent) == PRON && is_plus(agent, SECOND)) {

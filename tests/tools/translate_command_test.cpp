@@ -3770,6 +3770,9 @@ TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
       // a person acts: the subject of an active clause, "you" unsaid
       {"Open the file saved by the user.", "사용자가 저장한 파일을 여십시오.\n"},
       {"Open the report saved by you.", "저장한 보고서를 여십시오.\n"},
+      // a person by name or by every sense of the noun, unmarked as animate
+      {"Open the notes written by Grace Hopper.", "Grace Hopper가 쓴 메모를 여십시오.\n"},
+      {"Open the plan approved by the manager.", "관리자가 승인한 계획을 여십시오.\n"},
       {"The backup was made by the administrator.", "관리자는 백업을 만들었습니다.\n"},
       // a personal name keeps 에 의해
       {"The page was edited by Ada Lovelace.", "페이지는 Ada Lovelace에 의해 편집되었습니다.\n"},
