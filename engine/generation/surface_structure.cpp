@@ -10,6 +10,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/hierarchy.h"
+#include "engine/parser/pattern.h"
 #include "engine/transfer/clause_queries.h"
 #include "engine/transfer/fword_marking.h"
 #include "engine/transfer/gen_tree.h"
@@ -318,10 +319,9 @@ void find_passive_predicate(treenode *node, int r, char (&pfword)[kKgenFormSize]
   if (is_blank(pred)) derive_compound_passive(node, kword(node), pos(node), pfword, pred);
 }
 
-bool names_one_of(const treenode *node, const char *const *names, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i)
-    if (std::strcmp(node->name, names[i]) == 0) return true;
-  return false;
+// Is the node's word one of the table's?
+template <std::size_t N> bool names_one_of(const treenode *node, const char *const (&names)[N]) {
+  return word_in_table(node->name, names, static_cast<int>(N)) != 0;
 }
 
 // Verbs whose "by" names what decides the outcome: determined by the
@@ -409,15 +409,15 @@ bool particle_taken(const treenode *verb, const treenode *agent, const char *par
 // which stays for a person or a pronoun: null to keep it.
 const char *agent_particle(const treenode *verb, const treenode *agent) {
   if (agent == nullptr || pos(agent) != NOUN || names_person(agent) ||
-      names_one_of(verb, kOrderAgentVerbs, std::size(kOrderAgentVerbs)))
+      names_one_of(verb, kOrderAgentVerbs))
     return nullptr;
   const char *particle = kAgentSourceParticle;
-  if (names_one_of(verb, kAmountAgentVerbs, std::size(kAmountAgentVerbs))) {
+  if (names_one_of(verb, kAmountAgentVerbs)) {
     if (!is_amount(agent)) return nullptr;
     particle = kAgentAmountParticle;
-  } else if (names_one_of(verb, kRuleAgentVerbs, std::size(kRuleAgentVerbs))) {
+  } else if (names_one_of(verb, kRuleAgentVerbs)) {
     particle = kAgentRuleParticle;
-  } else if (names_one_of(verb, kMeansAgentVerbs, std::size(kMeansAgentVerbs)) || names_deed(agent)) {
+  } else if (names_one_of(verb, kMeansAgentVerbs) || names_deed(agent)) {
     particle = kAgentMeansParticle;
   } else if (is_plus(agent, PRNOUN) && !std::isupper(static_cast<unsigned char>(agent->name[0])) &&
              std::strcmp(kword(agent), agent->name) == 0) {
