@@ -31,6 +31,10 @@ constexpr int kPlus = 1, kMinus = 2;  // feature values as tree_feature gives th
 // The hierarchy's persons, reached by two paths: every code of "user" and
 // "administrator" begins with one of them.
 constexpr char kPersonHierCode[] = "1.1.3.1.", kPersonHierCode2[] = "1.1.2.1.2.1.5.";
+// The hierarchy's natural phenomena, happenings and conveyances: a storm, a
+// fire or a truck that does a deed is no place it is done in (폭풍에서
+// 깨지다 would say where).
+const char *const kForceHierCodes[] = {"1.1.5.1.1", "1.2.1.3.5", "1.1.2.1.4.22.4"};
 
 unsigned long addr(const void *p) { return static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(p)); }
 
@@ -367,6 +371,22 @@ bool names_deed(const treenode *agent) {
   return false;
 }
 
+// Is the code `top` itself or a code below it ("1.2" holds "1.2" and
+// "1.2.7", not "1.23")?
+bool code_at_or_under(const char *code, const char *top) {
+  const std::size_t n = std::strlen(top);
+  return std::strncmp(code, top, n) == 0 && (code[n] == '\0' || code[n] == '.');
+}
+
+// Has the agent a sense of a force of nature, a happening or a conveyance
+// (wind, earthquake, truck)?
+bool names_force(const treenode *agent) {
+  for (const HierCell *c = lookup_hier(agent->name, 'n'); c != nullptr; c = c->next)
+    for (const char *top : kForceHierCodes)
+      if (code_at_or_under(c->code, top)) return true;
+  return false;
+}
+
 // A name of two plain capitalised words (Ada Lovelace) is taken for a
 // person's.
 bool reads_as_personal_name(const char *name) {
@@ -419,10 +439,12 @@ const char *agent_particle(const treenode *verb, const treenode *agent) {
     particle = kAgentRuleParticle;
   } else if (names_one_of(verb, kMeansAgentVerbs) || names_deed(agent)) {
     particle = kAgentMeansParticle;
-  } else if (is_plus(agent, PRNOUN) && !std::isupper(static_cast<unsigned char>(agent->name[0])) &&
-             std::strcmp(kword(agent), agent->name) == 0) {
-    // a lower-case word no dictionary knows, kept as it is and taken for a
-    // name ("sysadmin"), may well be a person's: 에서 would make it a place
+  } else if (names_force(agent) ||
+             (is_plus(agent, PRNOUN) && !std::isupper(static_cast<unsigned char>(agent->name[0])) &&
+              std::strcmp(kword(agent), agent->name) == 0)) {
+    // a force of nature or a happening acts of itself, and a lower-case word
+    // no dictionary knows, kept as it is and taken for a name ("sysadmin"),
+    // may well be a person's: 에서 would make either a place
     return nullptr;
   }
   return particle_taken(verb, agent, particle) ? nullptr : particle;

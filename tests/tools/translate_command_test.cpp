@@ -3763,6 +3763,8 @@ TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
       {"The rows are hidden by these settings.", "행은 이 설정으로 숨겨집니다.\n"},
       // a word kept in English and taken for a name may be a person's
       {"The log was deleted by the sysadmin.", "로그는 sysadmin에 의해 삭제되었습니다.\n"},
+      // a force of nature acts of itself: 홍수에서 would say where
+      {"The server was damaged by the flood.", "서버는 홍수에 의해 손상되었습니다.\n"},
       // 일으켜지다 and 겪어지다 are no Korean
       {"The crash may be caused by the driver.", "충돌은 드라이버로 인해 발생할 수 있습니다.\n"},
       {"Open the list of errors caused by the update.", "업데이트로 인해 발생한 오류의 목록을 여십시오.\n"},
@@ -3778,6 +3780,13 @@ TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
       {"The page was edited by Ada Lovelace.", "페이지는 Ada Lovelace에 의해 편집되었습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
+  // the same in the general field, where a storm or an earthquake is a
+  // commoner agent than a program
+  const Case general[] = {
+      {"The bridge was destroyed by the earthquake.", "다리는 지진에 의해 파괴되었습니다.\n"},
+      {"The files were deleted by the program.", "파일은 프로그램에서 삭제되었습니다.\n"},
+  };
+  expect_translations("translate --field general", general);
 }
 
 // Forms before a noun: an adjective said by a verb keeps the verb's present
