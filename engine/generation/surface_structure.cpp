@@ -29,8 +29,8 @@ namespace {
 constexpr int kSwapRelation = 413;  // the relation a child holds while two children trade theirs
 constexpr int kPlus = 1, kMinus = 2;  // feature values as tree_feature gives them
 // The hierarchy's persons, reached by two paths: every code of "user" and
-// "administrator" begins with one of them.
-constexpr char kPersonHierCode[] = "1.1.3.1.", kPersonHierCode2[] = "1.1.2.1.2.1.5.";
+// "administrator" is one of them or below one.
+constexpr char kPersonHierCode[] = "1.1.3.1", kPersonHierCode2[] = "1.1.2.1.2.1.5";
 // The hierarchy's natural phenomena, happenings and conveyances: a storm, a
 // fire or a truck that does a deed is no place it is done in (폭풍에서
 // 깨지다 would say where).
@@ -410,7 +410,7 @@ bool names_person(const treenode *agent) {
   if (is_plus(agent, PRNOUN)) return reads_as_personal_name(agent->name);
   const HierCell *codes = lookup_hier(agent->name, 'n');
   for (const HierCell *c = codes; c != nullptr; c = c->next)
-    if (!has_prefix(c->code, kPersonHierCode) && !has_prefix(c->code, kPersonHierCode2)) return false;
+    if (!code_at_or_under(c->code, kPersonHierCode) && !code_at_or_under(c->code, kPersonHierCode2)) return false;
   return codes != nullptr;
 }
 
@@ -426,7 +426,8 @@ bool particle_taken(const treenode *verb, const treenode *agent, const char *par
 }
 
 // The particle that the agent of the passive verb takes in place of 에 의해,
-// which stays for a person or a pronoun: null to keep it.
+// which stays for a person, a pronoun, a force of nature and a word no
+// dictionary knows: null to keep it.
 const char *agent_particle(const treenode *verb, const treenode *agent) {
   if (agent == nullptr || pos(agent) != NOUN || names_person(agent) ||
       names_one_of(verb, kOrderAgentVerbs))
