@@ -10,6 +10,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/lexicon/hierarchy.h"
+#include "engine/parser/pattern.h"
 #include "engine/transfer/clause_queries.h"
 #include "engine/transfer/fword_marking.h"
 #include "engine/transfer/gen_tree.h"
@@ -28,8 +29,12 @@ namespace {
 constexpr int kSwapRelation = 413;  // the relation a child holds while two children trade theirs
 constexpr int kPlus = 1, kMinus = 2;  // feature values as tree_feature gives them
 // The hierarchy's persons, reached by two paths: every code of "user" and
-// "administrator" begins with one of them.
-constexpr char kPersonHierCode[] = "1.1.3.1.", kPersonHierCode2[] = "1.1.2.1.2.1.5.";
+// "administrator" is one of them or below one.
+constexpr char kPersonHierCode[] = "1.1.3.1", kPersonHierCode2[] = "1.1.2.1.2.1.5";
+// The hierarchy's natural phenomena, happenings and conveyances: a storm, a
+// fire or a truck that does a deed is no place it is done in (폭풍에서
+// 깨지다 would say where).
+const char *const kForceHierCodes[] = {"1.1.5.1.1", "1.2.1.3.5", "1.1.2.1.4.22.4"};
 
 unsigned long addr(const void *p) { return static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(p)); }
 
@@ -318,10 +323,9 @@ void find_passive_predicate(treenode *node, int r, char (&pfword)[kKgenFormSize]
   if (is_blank(pred)) derive_compound_passive(node, kword(node), pos(node), pfword, pred);
 }
 
-bool names_one_of(const treenode *node, const char *const *names, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i)
-    if (std::strcmp(node->name, names[i]) == 0) return true;
-  return false;
+// Is the node's word one of the table's?
+template <std::size_t N> bool names_one_of(const treenode *node, const char *const (&names)[N]) {
+  return word_in_table(node->name, names, static_cast<int>(N)) != 0;
 }
 
 // Verbs whose "by" names what decides the outcome: determined by the
@@ -341,13 +345,46 @@ const char *const kOrderAgentVerbs[] = {"follow", "precede"};
 const char *const kAmountAgentVerbs[] = {"increase", "decrease", "extend", "reduce", "raise",  "lower",
                                          "shift",    "offset",   "expand", "shrink", "enlarge", "grow"};
 
+// The last Korean word of the agent: its head noun or its counter.
+void agent_head(char (&last)[kKgenFormSize], const treenode *agent) {
+  char word[kKgenFormSize];
+  copy_field(word, kword(agent));
+  last_word(last, word);
+}
+
 // Is the agent a number or a count of things (10, 구역 한 개)?
 bool is_amount(const treenode *agent) {
   if (is_plus(agent, KNUM)) return true;
-  char word[kKgenFormSize], last[kKgenFormSize];
-  copy_field(word, kword(agent));
-  last_word(last, word);
+  char last[kKgenFormSize];
+  agent_head(last, agent);
   return equals_kword(last, kCountedThing);
+}
+
+// Does the agent name a deed, its Korean noun having a verb of its own
+// (요청하다, 설정하다)? A request or a setting is the means by which a thing
+// is done (요청으로 실행되다), not a place where it is done.
+bool names_deed(const treenode *agent) {
+  char last[kKgenFormSize];
+  agent_head(last, agent);
+  for (const MorphRec *m = GET_DIC_INFO(last, NOUN, kDicModeDerived)->derived; m != nullptr; m = m->next)
+    if (m->kind == VERB) return true;
+  return false;
+}
+
+// Is the code `top` itself or a code below it ("1.2" holds "1.2" and
+// "1.2.7", not "1.23")?
+bool code_at_or_under(const char *code, const char *top) {
+  const std::size_t n = std::strlen(top);
+  return std::strncmp(code, top, n) == 0 && (code[n] == '\0' || code[n] == '.');
+}
+
+// Has the agent a sense of a force of nature, a happening or a conveyance
+// (wind, earthquake, truck)?
+bool names_force(const treenode *agent) {
+  for (const HierCell *c = lookup_hier(agent->name, 'n'); c != nullptr; c = c->next)
+    for (const char *top : kForceHierCodes)
+      if (code_at_or_under(c->code, top)) return true;
+  return false;
 }
 
 // A name of two plain capitalised words (Ada Lovelace) is taken for a
@@ -373,7 +410,7 @@ bool names_person(const treenode *agent) {
   if (is_plus(agent, PRNOUN)) return reads_as_personal_name(agent->name);
   const HierCell *codes = lookup_hier(agent->name, 'n');
   for (const HierCell *c = codes; c != nullptr; c = c->next)
-    if (!has_prefix(c->code, kPersonHierCode) && !has_prefix(c->code, kPersonHierCode2)) return false;
+    if (!code_at_or_under(c->code, kPersonHierCode) && !code_at_or_under(c->code, kPersonHierCode2)) return false;
   return codes != nullptr;
 }
 
@@ -389,19 +426,27 @@ bool particle_taken(const treenode *verb, const treenode *agent, const char *par
 }
 
 // The particle that the agent of the passive verb takes in place of 에 의해,
-// which stays for a person (or a pronoun, or a deed): null to keep it.
+// which stays for a person, a pronoun, a force of nature and a word no
+// dictionary knows: null to keep it.
 const char *agent_particle(const treenode *verb, const treenode *agent) {
   if (agent == nullptr || pos(agent) != NOUN || names_person(agent) ||
-      names_one_of(verb, kOrderAgentVerbs, std::size(kOrderAgentVerbs)))
+      names_one_of(verb, kOrderAgentVerbs))
     return nullptr;
   const char *particle = kAgentSourceParticle;
-  if (names_one_of(verb, kAmountAgentVerbs, std::size(kAmountAgentVerbs))) {
+  if (names_one_of(verb, kAmountAgentVerbs)) {
     if (!is_amount(agent)) return nullptr;
     particle = kAgentAmountParticle;
-  } else if (names_one_of(verb, kRuleAgentVerbs, std::size(kRuleAgentVerbs))) {
+  } else if (names_one_of(verb, kRuleAgentVerbs)) {
     particle = kAgentRuleParticle;
-  } else if (names_one_of(verb, kMeansAgentVerbs, std::size(kMeansAgentVerbs))) {
+  } else if (names_one_of(verb, kMeansAgentVerbs) || names_deed(agent)) {
     particle = kAgentMeansParticle;
+  } else if (names_force(agent) ||
+             (is_plus(agent, PRNOUN) && !std::isupper(static_cast<unsigned char>(agent->name[0])) &&
+              std::strcmp(kword(agent), agent->name) == 0)) {
+    // a force of nature or a happening acts of itself, and a lower-case word
+    // no dictionary knows, kept as it is and taken for a name ("sysadmin"),
+    // may well be a person's: 에서 would make either a place
+    return nullptr;
   }
   return particle_taken(verb, agent, particle) ? nullptr : particle;
 }
@@ -419,7 +464,7 @@ bool turn_participle_active(treenode *node) {
   treenode *agent = nullptr;
   for (treenode *c = first_child(node); c != nullptr; c = c->next)
     if (c != node && std::strcmp(eword(c), "by") == 0 && equals_kword(fword(c), kPassiveAgentFword)) agent = c;
-  if (agent == nullptr || !is_plus(agent, ANIM) || (pos(agent) != NOUN && pos(agent) != PRON)) return false;
+  if (agent == nullptr || (pos(agent) != NOUN && pos(agent) != PRON) || !names_person(agent)) return false;
   set_tree_feature(node, PASSIV, kMinus);
   // "you", the reader, goes unsaid as in "the file you saved" (저장한 파일).
   if (pos(agent) == PRON && is_plus(agent, SECOND)) {

@@ -3744,8 +3744,8 @@ TEST(TranslateCommandTest, PassivesOfVerbsThatHoldTheirObject) {
 }
 
 // The agent of a passive that is no person is said as Korean says it, not
-// with 에 의해: what decides takes 에 따라, a means or mark 으로, a number
-// 만큼, a cause 으로 인해, a program the place 에서. A person before a
+// with 에 의해: what decides takes 에 따라, a means, mark or deed 으로, a
+// number 만큼, a cause 으로 인해, a program the place 에서. A person before a
 // participle is the doer of an active relative clause; verbs with no
 // Korean passive of their own take the verb of what happens (발생하다).
 TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
@@ -3759,6 +3759,13 @@ TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
       {"The sections are separated by a page break.", "구역은 페이지 나누기로 구분됩니다.\n"},
       {"The limit is increased by 5.", "제한은 5만큼 늘어납니다.\n"},
       {"The backup was deleted by the program.", "백업은 프로그램에서 삭제되었습니다.\n"},
+      // a deed is the means, never the place (이 동작에서 would be "in")
+      {"The page was deleted by this action.", "페이지는 이 동작으로 삭제되었습니다.\n"},
+      {"The rows are hidden by these settings.", "행은 이 설정으로 숨겨집니다.\n"},
+      // a word kept in English and taken for a name may be a person's
+      {"The log was deleted by the sysadmin.", "로그는 sysadmin에 의해 삭제되었습니다.\n"},
+      // a force of nature acts of itself: 홍수에서 would say where
+      {"The server was damaged by the flood.", "서버는 홍수에 의해 손상되었습니다.\n"},
       // 일으켜지다 and 겪어지다 are no Korean
       {"The crash may be caused by the driver.", "충돌은 드라이버로 인해 발생할 수 있습니다.\n"},
       {"Open the list of errors caused by the update.", "업데이트로 인해 발생한 오류의 목록을 여십시오.\n"},
@@ -3766,11 +3773,21 @@ TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
       // a person acts: the subject of an active clause, "you" unsaid
       {"Open the file saved by the user.", "사용자가 저장한 파일을 여십시오.\n"},
       {"Open the report saved by you.", "저장한 보고서를 여십시오.\n"},
+      // a person by name or by every sense of the noun, unmarked as animate
+      {"Open the notes written by Grace Hopper.", "Grace Hopper가 쓴 메모를 여십시오.\n"},
+      {"Open the plan approved by the manager.", "관리자가 승인한 계획을 여십시오.\n"},
       {"The backup was made by the administrator.", "관리자는 백업을 만들었습니다.\n"},
       // a personal name keeps 에 의해
       {"The page was edited by Ada Lovelace.", "페이지는 Ada Lovelace에 의해 편집되었습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
+  // the same in the general field, where a storm or an earthquake is a
+  // commoner agent than a program
+  const Case general[] = {
+      {"The bridge was destroyed by the earthquake.", "다리는 지진에 의해 파괴되었습니다.\n"},
+      {"The files were deleted by the program.", "파일은 프로그램에서 삭제되었습니다.\n"},
+  };
+  expect_translations("translate --field general", general);
 }
 
 // Forms before a noun: an adjective said by a verb keeps the verb's present
@@ -4102,7 +4119,7 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
       {"Prices rose from around May.", "가격은 5월경부터 올랐습니다.\n"},
       {"He lives next door to us.", "그는 우리 옆집에 삽니다.\n"},
       {"The bank is next door to the hotel.", "은행은 호텔 바로 옆에 있습니다.\n"},
-      {"The script can be run by a request.", "스크립트는 요청에서 실행될 수 있습니다.\n"},
+      {"The script can be run by a request.", "스크립트는 요청으로 실행될 수 있습니다.\n"},
       {"We abide by the rules.", "우리는 규칙을 따릅니다.\n"},
   };
   expect_translations("translate --field computer", computer);
