@@ -62,8 +62,10 @@ struct Clause {
   bool byuntil() const { return aux_by_until_context(n); }
   bool time() const { return aux_time_context(n); }
   bool give() const { return std::strcmp(n->name, "give") == 0; }
-  // "could" of a thing says what may be so now ("It could be a bug", 버그일
-  // 수 있습니다); only a person or an animal had an ability in the past. A
+  // Is the clause about a thing, not a person or an animal? "could" of a
+  // thing says what may be so now ("It could be a bug", 버그일 수
+  // 있습니다), since only a living being had an ability in the past, and
+  // "may not" of a thing is no ban (작동하지 않을 수도 있습니다). A
   // relative clause without a subject of its own is about the noun it
   // describes ("the man who could swim"); a time named beside it puts the
   // ability in the past ("Last year the tool could read it").
@@ -532,18 +534,14 @@ AuxMeaning aux_might_do(treenode *node) {
   return c.permission_question();
 }
 
-// Only someone can be forbidden: "The program may not work correctly" is a
-// possibility of the negative (작동하지 않을 수 있습니다), never a ban on the
-// program (작동하면 안 됩니다).
-bool thing_subject(const Clause &c) {
-  return c.has(SUBJ) && !c.human(SUBJ) && !c.animate(SUBJ) && !c.second(SUBJ) && !c.first(SUBJ);
-}
-
 AuxMeaning aux_may_not_do(treenode *node) {
   Clause c(node);
   if (c.concessive()) return M(0, 0, 8);
   if (c.adj_clause()) return M(2, 3, 15);
-  if (c.statement() && thing_subject(c)) return M(0, 0, 4);
+  // Only someone can be forbidden: "The program may not work correctly" is
+  // a possibility of the negative (작동하지 않을 수도 있습니다), never a ban
+  // on the program (작동하면 안 됩니다).
+  if (c.statement() && c.thing_subject()) return M(0, 0, 4);
   if (c.statement() && !c.first(SUBJ) && !c.named(MODS, "so"))
     return !c.passive() && c.controlled_act() ? M(1, 1, 3) : M(0, 0, 4);
   if (c.human(SUBJ) && !c.first(SUBJ) && !c.second(SUBJ)) return !c.in(20) && !c.in(21) ? M(1, 1, 3) : M(0, 0, 4);

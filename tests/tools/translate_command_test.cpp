@@ -4458,6 +4458,7 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
       // (was 작동하면 안 됩니다); the reader is still forbidden.
       {"The program may not work correctly.", "프로그램은 올바르게 작동하지 않을 수도 있습니다.\n"},
       {"The macro may not run.", "매크로는 실행되지 않을 수도 있습니다.\n"},
+      {"It may not work correctly.", "올바르게 작동하지 않을 수도 있습니다.\n"},
       {"You may not delete this file.", "이 파일을 삭제하면 안 됩니다.\n"},
       // The reader is told what can be done, not given leave.
       {"You may sort the list with this tool.", "이 도구로 목록을 정렬할 수 있습니다.\n"},
