@@ -4199,7 +4199,7 @@ TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
       {"Moves or copies the chart to the folder.", "폴더로 차트를 이동하거나 복사합니다.\n"},
       {"Print the report with a laser printer.", "레이저 프린터로 보고서를 인쇄하십시오.\n"},
       // What is printed along with the thing is no means of printing.
-      {"Print the slides with a black border.", "검은 테두리가 딸린 슬라이드를 인쇄하십시오.\n"},
+      {"Print the slides with a black border.", "검은 테두리가 있는 슬라이드를 인쇄하십시오.\n"},
       {"Replace the word with a number.", "숫자로 단어를 바꾸십시오.\n"},
       {"Place the cursor into the first cell.", "첫 번째 셀에 커서를 놓으십시오.\n"},
       {"Open the report and display it on the screen.", "보고서를 열고 화면에 표시하십시오.\n"},
