@@ -634,36 +634,53 @@ int verb_frame_particle(const char *verb, const ParseNode *phrase, const char *p
 
 // 1 when a clause stands anywhere inside the phrase: its words would lose
 // their place once the phrase moved. (A phrase chained to further members
-// is left alone for the same reason.)
+// is left alone for the same reason.) A relative clause or a participle
+// goes along with the noun it describes ("drag the button to the size you
+// want": 원하는 크기로 끌다; "to the list of registered files": 등록된
+// 파일의 목록에).
 bool holds_clause(const ParseNode *node) {
-  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
-    if (c->child != nullptr && (c->child->POS == sym::VERB || holds_clause(c->child))) return true;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    const ParseNode *child = c->child;
+    if (child == nullptr || (child->POS == sym::VERB && (child->FUNC == sym::RELCL || child->FUNC == sym::VMODS)))
+      continue;
+    if (child->POS == sym::VERB || holds_clause(child)) return true;
+  }
   return false;
 }
 
 // 1 when an active verb's entry takes the preposition after its object, or
-// each verb of a coordination does ("moves or copies a sheet to ..."); out
-// holds the particle of the first.
-bool verbs_take_phrase(ParseNode *verb, const ParseNode *phrase, const char *prep, char *out, std::size_t size) {
+// one verb of a coordination of active verbs does: the phrase of "add,
+// modify or remove entries to the list" says where the first deed goes,
+// and the list shares its place (목록에 항목을 추가, 수정 또는 제거하다).
+// out holds the particle of the first verb that takes it, or what a rule of
+// the preposition gives that verb with the object ("display the size in
+// bytes": 바이트 단위로, not 바이트에).
+bool verbs_take_phrase(ParseNode *verb, const ParseNode *phrase, const PhraseWords &w, char *out, std::size_t size) {
   ParseNode *members[8];
   int n = 1;
   members[0] = verb;
   if (verb->POS == sym::CONJ) n = cmods_members(verb, members, 8);
-  if (n == 0) return false;
-  for (int i = n - 1; i >= 0; --i) {
+  const ParseNode *taker = nullptr;
+  for (int i = 0; i < n; ++i) {
     const ParseNode *m = members[i];
     if (m->POS != sym::VERB || test_indic(m, sym::PASSIV) || test_indic(m, sym::BEVERB)) return false;
-    if (!verb_frame_particle(m->EPRED, phrase, prep, out, size)) return false;
+    if (taker == nullptr && verb_frame_particle(m->EPRED, phrase, w.preposition, out, size)) taker = m;
   }
+  if (taker == nullptr) return false;
+  prep_rule_decision(taker->EPRED, 'v', w.preposition, w.object, w.object_letter, out, size);
   return true;
 }
 
 // 1 when the noun itself says what the phrase means to it: a rule of the
-// preposition for the noun, a usage example with the noun itself ("door to
-// the room"), or a sense of its own entry "NOUN PREP ...".
+// preposition that names the noun, a usage example with the noun itself
+// ("door to the room"), or a sense of its own entry "NOUN PREP ...". A rule
+// for any noun before the object ("the cell to the right": 오른쪽에 있는)
+// says how a noun takes the phrase, not that this one does: "move the
+// contents to the right" keeps its way (오른쪽으로 이동하다).
 bool noun_governs_phrase(const ParseNode *noun, const PhraseWords &w, int index) {
   if (noun->POS == sym::PRON) return false;
-  if (find_prep_rule(noun->EPRED, 'n', w.preposition, w.object, w.object_letter) != nullptr) return true;
+  const PrepRule *rule = find_prep_rule(noun->EPRED, 'n', w.preposition, w.object, w.object_letter);
+  if (rule != nullptr && std::strcmp(rule->first_word, "__") != 0) return true;
   int slot = letter_pair_slot('n', w.object_letter);
   if (slot >= 0 && prep_ue_table != nullptr)
     for (const PrepUsage *x = prep_ue_table[index].pair[slot]; x != nullptr; x = x->next)
@@ -693,7 +710,7 @@ bool verb_takes_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
   ParseNode *noun = phrase->PARENT;
   // The prepositions of where a deed goes, comes from, takes place or what
   // it is done with; others ("near", "out of") keep their scoring.
-  static const char *const kVerbPrepositions[] = {"to", "into", "from", "with", "on", "in"};
+  static const char *const kVerbPrepositions[] = {"to", "into", "from", "with", "on", "in", "behind"};
   if (!in_list(w.preposition, kVerbPrepositions)) return false;
   if (noun == nullptr || phrase->FUNC != sym::ADJUNCT || phrase->CAT != sym::PP || from_to_pending) return false;
   if (noun->POS != sym::NOUN && noun->POS != sym::PRON) return false;
@@ -711,7 +728,7 @@ bool verb_takes_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
   ParseNode *verb = object->PARENT;
   if (object->FUNC != sym::OBJ || verb == nullptr || verb->DINDEX > object->DINDEX) return false;
   char particle[kPpTextSize];
-  if (!verbs_take_phrase(verb, phrase, w.preposition, particle, sizeof particle)) return false;
+  if (!verbs_take_phrase(verb, phrase, w, particle, sizeof particle)) return false;
   if (noun_governs_phrase(noun, w, index)) return false;
   unlink_child_role(noun, phrase, sym::ADJUNCT);
   attach_child(verb, sym::ADJUNCT, phrase);

@@ -4182,6 +4182,36 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
                   });
 }
 
+// A phrase the verb takes goes to the verb even where a relative clause or a
+// participle stands in it, where only one verb of a list takes it, and after
+// "behind"; a rule for the object ("to the right", "in bytes") gives the
+// verb its particle. On a noun, a phrase no longer reads as a made verb
+// (딸린, 묻은, 통하는, 숨은, 에서 온): a thing with a part has it (이 있는),
+// a thing with a name or from a place is of it (의), a thing on a bar is of
+// the bar, and an opening "on the tab" says where the reader acts (에서).
+TEST(TranslateCommandTest, PhrasesOnNounsAndTheVerbsThatTakeThem) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Drag the icon to the position you want.", "원하는 위치로 아이콘을 끄십시오.\n"},
+      {"Add or remove names to the list of registered users.", "등록된 사용자의 목록에 이름을 추가하거나 제거하십시오.\n"},
+      {"Select or type a name from the list.", "목록에서 이름을 선택하거나 입력하십시오.\n"},
+      {"Move the picture behind the table.", "표 뒤로 그림을 이동하십시오.\n"},
+      {"Moves the contents of the cell to the right.", "오른쪽으로 셀의 내용을 이동합니다.\n"},
+      {"Creates a chart from the selected cells.", "선택한 셀에서 차트를 만듭니다.\n"},
+      {"Call the function with a double-click.", "더블 클릭으로 함수를 호출하십시오.\n"},
+      {"Draws a box with a thick border.", "굵은 테두리가 있는 상자를 그립니다.\n"},
+      {"Save the file as a copy with a new name.", "새 이름의 복사본으로 파일을 저장하십시오.\n"},
+      {"Only files from trusted folders are opened.", "신뢰된 폴더의 파일만 열립니다.\n"},
+      {"Click the icon on the Drawing bar.", "그리기 모음의 아이콘을 클릭하십시오.\n"},
+      {"Type a value in the box to the right.", "오른쪽에 있는 상자에 값을 입력하십시오.\n"},
+      {"Displays the width of the image in pixels.", "픽셀 단위로 이미지의 너비를 표시합니다.\n"},
+      {"On the Options tab, select the color.", "옵션 탭에서 색상을 선택하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
 // A phrase the parse hung on the object goes to the verb when the verb takes
 // its preposition after an object (copy to, select from, print with, place
 // into, display on), with the verb's particle; a noun's own phrase, a deed
