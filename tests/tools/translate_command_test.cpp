@@ -4091,7 +4091,8 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
 // inside is the deed to be done there (추가할, not 추가하고 싶은). A verb that
 // has its own object keeps the clause on the noun, and "where to" stays the
 // question. "P which" with "be to" says what is still to happen to the noun,
-// a future relative clause with no 어느; "which" before a noun asks 어떤.
+// a future relative clause with no 어느; "which" before a noun asks 어떤;
+// "either of" picks one of the things named (파일 중 어느 한쪽).
 TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
   struct Case {
     const char *input, *expect;
@@ -4107,6 +4108,7 @@ TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
       {"Pick the folder to which the copies are to be moved.", "복사본이 이동될 폴더를 고르십시오.\n"},
       {"The sum for which the tax is calculated is shown.", "세금이 계산되는 합계는 표시됩니다.\n"},
       {"Decide which folders are shared.", "어떤 폴더가 공유되는지 결정하십시오.\n"},
+      {"Select either of the files.", "파일 중 어느 한쪽을 선택하십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
