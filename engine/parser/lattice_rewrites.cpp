@@ -469,6 +469,27 @@ void drop_degree_that_before_verbs() {
     if (dict_is(first(k), "that") && cat(k + 1) == sym::VERB) remove_lattice_candidate(k, sym::ADV);
 }
 
+// "the value for which the sum is to be found": "be to" in a relative clause
+// after a preposition says what is still to be done to the thing, which the
+// future of a relative clause says (합계가 구해질 값). Left as written, "is"
+// took "which" for its complement and the infinitive for a purpose
+// (어느인지 ... 위해). It reads as "will".
+void be_to_after_relative_which() {
+  for (int w = 1; w + 3 < lattice_size; w++) {
+    if (!dict_is(first(w), "which") || !has(w - 1, sym::PREP)) continue;
+    for (int j = w + 1; j + 2 < lattice_size && j <= w + 6; j++) {
+      if (is_comma(j) || has(j, sym::CONJ)) break;
+      const char *be = word_at(j);
+      if (std::strcmp(be, "is") != 0 && std::strcmp(be, "are") != 0) continue;
+      if (std::strcmp(word_at(j + 1), "to") != 0 || !has(j + 2, sym::VERB)) break;
+      if (!insert_lattice_word(j, "will", sym::VERB, "\"be to\" of a relative clause")) return;
+      delete_lattice_word(j + 2, "\"be to\" of a relative clause");  // "to"
+      delete_lattice_word(j + 1, "\"be to\" of a relative clause");  // "is"
+      break;
+    }
+  }
+}
+
 void and_to_pass(const char *text) {
   if (text == nullptr || std::strstr(text, " and to ") == nullptr || lattice_size <= 1) return;
   int be_at = -1;

@@ -3058,7 +3058,7 @@ TEST(TranslateCommandTest, BoundedAmountsAndContents) {
       {"The cache holds the data.", "캐시에는 데이터가 들어 있습니다.\n"},
       {"The cache does not hold any data.", "캐시에는 아무 데이터도 들어 있지 않습니다.\n"},
       // A holder asked about takes no topic; "can hold" is room.
-      {"Which folder holds the images?", "어느 폴더에 이미지가 들어 있습니까?\n"},
+      {"Which folder holds the images?", "어떤 폴더에 이미지가 들어 있습니까?\n"},
       {"The disk can hold 50 images.", "디스크에는 이미지 50개가 들어갈 수 있습니다.\n"},
       // A person's hold, and objects with a meaning of their own, keep it.
       {"She holds the cup.", "그녀는 컵을 잡습니다.\n"},
@@ -4084,6 +4084,33 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
       {"She bought a label for her mother.", "그녀는 그녀의 어머니를 위해 레이블을 샀습니다.\n"},
   };
   expect_translations("translate", general);
+}
+
+// "Click where ..." names the place clicked, the object of the verb: a
+// place clicked is 곳을, one chosen or named 위치를, and the reader's wish
+// inside is the deed to be done there (추가할, not 추가하고 싶은). A verb that
+// has its own object keeps the clause on the noun, and "where to" stays the
+// question. "P which" with "be to" says what is still to happen to the noun,
+// a future relative clause with no 어느; "which" before a noun asks 어떤;
+// "either of" picks one of the things named (파일 중 어느 한쪽).
+TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Click where you want to add the label.", "레이블을 추가할 곳을 클릭하십시오.\n"},
+      {"In your document, click where the list should end.", "문서에 목록이 끝날 곳을 클릭하십시오.\n"},
+      {"Select where you want to save the copy.", "사본을 저장할 위치를 선택하십시오.\n"},
+      {"Specify where you want to paste the chart.", "차트를 붙여넣을 위치를 지정하십시오.\n"},
+      {"Click the icon where you see the arrow.", "화살표를 보는 아이콘을 클릭하십시오.\n"},
+      {"Indicate where to store the backup.", "백업을 어디에 저장할지 나타내십시오.\n"},
+      {"Enter the row for which the total is to be shown.", "합계가 표시될 행을 입력하십시오.\n"},
+      {"Pick the folder to which the copies are to be moved.", "복사본이 이동될 폴더를 고르십시오.\n"},
+      {"The sum for which the tax is calculated is shown.", "세금이 계산되는 합계는 표시됩니다.\n"},
+      {"Decide which folders are shared.", "어떤 폴더가 공유되는지 결정하십시오.\n"},
+      {"Select either of the files.", "파일 중 어느 한쪽을 선택하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
 }
 
 // A colour, a letter case or italics after "in" says how a thing is shown,
