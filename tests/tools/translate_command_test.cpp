@@ -4736,9 +4736,9 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
   const Case cases[] = {
       {"Open the file.", "파일을 여십시오.\n"},
       {"The user saved the file.", "사용자는 파일을 저장했습니다.\n"},
-      {"Select a file and open the file.", "파일을 선택하고 그 파일을 여십시오.\n"},
-      {"Select the files and copy the files to the disk.", "파일을 선택하고 디스크에 그 파일을 복사하십시오.\n"},
-      {"If the disk is full, remove the disk.", "디스크가 가득 차 있으면 그 디스크를 제거하십시오.\n"},
+      {"Select a file and open the file.", "파일을 선택하고 파일을 여십시오.\n"},
+      {"Select the files and copy the files to the disk.", "파일을 선택하고 디스크에 파일을 복사하십시오.\n"},
+      {"If the disk is full, remove the disk.", "디스크가 가득 차 있으면 디스크를 제거하십시오.\n"},
       // An aim Korean says first holds the first mention, though English
       // says it last: the noun the main clause names before it stays bare.
       {"Double-click the icon of the program to start the program.",
@@ -4754,6 +4754,37 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       {"Open the file, then close it.", "파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// A noun said again is said bare where it can only be the same thing: in a
+// command, in what a function does and in a general statement. 그 marks the
+// thing an indefinite noun brought in to an account of one event, never a
+// noun Korean says before the first mention, nor one that each mention
+// ranks anew ("the nearest row" of one thing and of another).
+TEST(TranslateCommandTest, NounSaidAgainTakesGeuOnlyAfterAnEventBroughtItIn) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The user opened a report and printed the report.", "사용자는 보고서를 열고 그 보고서를 인쇄했습니다.\n"},
+      {"A user opened a file, and the file was damaged.", "사용자가 파일을 열었고 그 파일은 손상되었습니다.\n"},
+      {"Copies a cell and pastes the cell into the next row.", "셀을 복사하고 다음 행에 셀을 붙여넣습니다.\n"},
+      {"If a user opens a file, the program locks the file.", "사용자가 파일을 열면 프로그램은 파일을 잠급니다.\n"},
+      {"When a dialog opens, the buttons of the dialog are shown.", "대화 상자가 열리면 대화 상자의 버튼은 표시됩니다.\n"},
+      // The phrase on a noun goes before it: the row named second in
+      // English is the first in Korean.
+      {"The user copied a row above the currently selected row.", "사용자는 현재 선택된 행 위의 행을 복사했습니다.\n"},
+      {"Keep that range and delete the range.", "그 범위를 유지하고 범위를 삭제하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // Outside software text a story keeps its 그 as well.
+  const Case general[] = {{"He bought a car and sold the car.", "그는 자동차를 사고 그 자동차를 팔았습니다.\n"}};
+  expect_translations("translate", general);
+  // Each "nearest row" is the one nearest its own thing.
+  const char *const ranked[] = {"The user moved a price up to the nearest row and a total down to the nearest row.",
+                                "Rounds a price up to the nearest even integer and a total down to the nearest even integer."};
+  check_each_line("translate --field computer", std::vector<std::string>(std::begin(ranked), std::end(ranked)),
+                  [](std::size_t, const std::string &out) { EXPECT_EQ(out.find("그 가장"), std::string::npos) << out; });
 }
 
 // A pronoun of a thing: Korean leaves it unsaid where the sentence names the
