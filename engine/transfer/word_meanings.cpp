@@ -588,6 +588,7 @@ static const MenuLabel kMenuLabels[] = {
     {"Format Selection", kMenuLabelFormatSelection},
     {"Format Cells", kMenuLabelFormatCells},
     {"Others", kMenuLabelOthers},
+    {"Security", kMenuLabelSecurity},
 };
 
 // The menu's own name of a label the table above holds; 0 for another. A
@@ -605,7 +606,7 @@ static int table_label(const char *label, char *meaning, std::size_t size) {
 // meaning is another thing keeps the control's name (기타, not 다른 사람).
 // Only the few labels of that kind; other words keep their meaning.
 static void control_name_of_word(const ParseNode *node, char *meaning, std::size_t size) {
-  static const char *const kLabels[] = {"Others"};
+  static const char *const kLabels[] = {"Others", "Security"};
   if (!rule_helpers::in_table(node->DICT, kLabels) || !names_a_control(node)) return;
   table_label(node->DICT, meaning, size);
 }

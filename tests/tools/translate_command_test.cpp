@@ -1012,7 +1012,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // The aim stays first, before the subject of the rest, as an opening
       // "if" clause does; "to be able to" has its action and is an aim too.
       {"To save the file, you must click Save.", "파일을 저장하려면 저장을 클릭해야 합니다.\n"},
-      {"To use this option, the option must be selected.", "이 옵션을 사용하려면 그 옵션은 선택되어야 합니다.\n"},
+      {"To use this option, the option must be selected.", "이 옵션을 사용하려면 옵션은 선택되어야 합니다.\n"},
       {"To be able to save the file, you must click Save.",
        "파일을 저장할 수 있으려면 저장을 클릭해야 합니다.\n"},
       // The thing the reader means to act on is said as "a file to open" is
@@ -4627,7 +4627,7 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
       {"When the window closes, then the file is saved.", "창이 닫히면 파일은 저장됩니다.\n"},
       {"Open the menu, then choose a color.", "메뉴를 연 다음 색상을 선택하십시오.\n"},
       {"If the menu is open, click the item, then close the menu.",
-       "메뉴가 열려 있으면 항목을 클릭한 다음 그 메뉴를 닫으십시오.\n"},
+       "메뉴가 열려 있으면 항목을 클릭한 다음 메뉴를 닫으십시오.\n"},
       // The command after "then" is parsed whole, and it stays the main
       // clause after a condition that ran over two spans.
       {"If the table is empty, then press F5 to add a new row before you type the first value.",
@@ -4821,9 +4821,9 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
   const Case cases[] = {
       {"Open the file.", "파일을 여십시오.\n"},
       {"The user saved the file.", "사용자는 파일을 저장했습니다.\n"},
-      {"Select a file and open the file.", "파일을 선택하고 그 파일을 여십시오.\n"},
-      {"Select the files and copy the files to the disk.", "파일을 선택하고 디스크에 그 파일을 복사하십시오.\n"},
-      {"If the disk is full, remove the disk.", "디스크가 가득 차 있으면 그 디스크를 제거하십시오.\n"},
+      {"Select a file and open the file.", "파일을 선택하고 파일을 여십시오.\n"},
+      {"Select the files and copy the files to the disk.", "파일을 선택하고 디스크에 파일을 복사하십시오.\n"},
+      {"If the disk is full, remove the disk.", "디스크가 가득 차 있으면 디스크를 제거하십시오.\n"},
       // An aim Korean says first holds the first mention, though English
       // says it last: the noun the main clause names before it stays bare.
       {"Double-click the icon of the program to start the program.",
@@ -4839,6 +4839,72 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       {"Open the file, then close it.", "파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// A noun said again is said bare where it can only be the same thing: in a
+// command, in what a function does and in a general statement. 그 marks the
+// thing an indefinite noun brought in to an account of one event, never a
+// noun Korean says before the first mention, nor one that each mention
+// ranks anew ("the nearest row" of one thing and of another).
+TEST(TranslateCommandTest, NounSaidAgainTakesGeuOnlyAfterAnEventBroughtItIn) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The user opened a report and printed the report.", "사용자는 보고서를 열고 그 보고서를 인쇄했습니다.\n"},
+      {"A user opened a file, and the file was damaged.", "사용자가 파일을 열었고 그 파일은 손상되었습니다.\n"},
+      {"Copies a cell and pastes the cell into the next row.", "셀을 복사하고 다음 행에 셀을 붙여넣습니다.\n"},
+      {"If a user opens a file, the program locks the file.", "사용자가 파일을 열면 프로그램은 파일을 잠급니다.\n"},
+      {"When a dialog opens, the buttons of the dialog are shown.", "대화 상자가 열리면 대화 상자의 버튼은 표시됩니다.\n"},
+      // The phrase on a noun goes before it: the row named second in
+      // English is the first in Korean.
+      {"The user copied a row above the currently selected row.", "사용자는 현재 선택된 행 위의 행을 복사했습니다.\n"},
+      {"Keep that range and delete the range.", "그 범위를 유지하고 범위를 삭제하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // Outside software text a story keeps its 그 as well.
+  const Case general[] = {{"He bought a car and sold the car.", "그는 자동차를 사고 그 자동차를 팔았습니다.\n"}};
+  expect_translations("translate", general);
+  // Each "nearest row" is the one nearest its own thing.
+  const char *const ranked[] = {"The user moved a price up to the nearest row and a total down to the nearest row.",
+                                "Rounds a price up to the nearest even integer and a total down to the nearest even integer."};
+  check_each_line("translate --field computer", std::vector<std::string>(std::begin(ranked), std::end(ranked)),
+                  [](std::size_t, const std::string &out) { EXPECT_EQ(out.find("그 가장"), std::string::npos) << out; });
+}
+
+// The help of a spreadsheet's financial and number functions: a security
+// that stands as a noun of its own is the paper (증권), interest of a kind
+// money earns is 이자 (a person's stays 관심), an odd or even integer a
+// number of its kind (홀수, 짝수), the amount
+// of depreciation one word (감가상각액), and a date that falls irregularly is
+// irregular. The program's security stays 보안, in a compound and as the
+// name of its options page.
+TEST(TranslateCommandTest, WordsOfFinancialAndNumberFunctions) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Returns the price of the security on the settlement date.", "결산일에 대한 증권의 가격을 반환합니다.\n"},
+      {"Returns the allowance of a bond.", "채권의 할인율을 반환합니다.\n"},
+      {"Calculates the accrued interest of a bond.", "채권의 경과 이자를 계산합니다.\n"},
+      {"The report shows the areas of interest.", "보고서는 관심 영역을 표시합니다.\n"},
+      {"Rounds the value up to the nearest odd integer.", "가장 가까운 홀수까지 값을 반올림합니다.\n"},
+      {"Returns TRUE if the number is an even integer.", "숫자가 짝수이면 TRUE를 반환합니다.\n"},
+      {"Returns the amount of interest for the year.", "연도 동안 이자액을 반환합니다.\n"},
+      {"If the date falls irregularly, the program returns an error.",
+       "날짜가 불규칙하면 프로그램은 오류를 반환합니다.\n"},
+      {"If the date falls on a holiday, the rate is zero.", "날짜가 휴일에 해당하면 비율은 영입니다.\n"},
+      {"Adjust the security level of the document.", "문서의 보안 수준을 조정하십시오.\n"},
+      {"Choose Tools - Options - Security.", "도구 - 옵션 - 보안을 선택하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // Outside the computer field a building's security is its safety from
+  // harm, and a thing that falls on another, not a date, falls.
+  const Case general[] = {
+      {"The security of the building is weak.", "건물의 보안은 취약합니다.\n"},
+      {"The leaf fell on the table.", "잎은 탁자에 떨어졌습니다.\n"},
+  };
+  expect_translations("translate", general);
 }
 
 // A pronoun of a thing: Korean leaves it unsaid where the sentence names the
