@@ -448,9 +448,11 @@ void mark_only(treenode *node) {
     // A place particle has no row of its own: 만 joins it as the particle
     // pairs say (에만, 에게만).
     set_fword_form(node, combined);
-  } else if (ends_with_kword(fword(node), kAdjunctParticle2) || ends_with_kword(fword(node), kAdjunctParticle4)) {
+  } else if ((ends_with_kword(fword(node), kAdjunctParticle2) || ends_with_kword(fword(node), kAdjunctParticle4)) &&
+             !is_one_of_kwords(fword(node), kAdjunctParticle2, kAdjunctParticle4)) {
     // A preposition said by a noun and a place particle (중에, 안에서):
-    // 만 follows the particle (설정 중에만).
+    // 만 follows the particle (설정 중에만). The bare particle is the
+    // pairs' to join.
     char joined[sizeof node->particle];
     copy_field(joined, fword(node));
     if (std::strlen(joined) + std::strlen(only) < sizeof joined) {

@@ -2086,6 +2086,21 @@ void only_as_particle(ParseNode *node) {
   if (target == nullptr && complement != nullptr && complement->DINDEX < only->DINDEX &&
       (node->POS == sym::VERB || node->POS == sym::ADJ))
     target = only_limited_phrase(complement, only);
+  // "if you only want to save the value": the limit falls on the phrase of
+  // the wanted act (값만 저장하려면), not on the wish (오직 ... 저장하려면).
+  ParseNode *wanted = get_child_role(node, sym::TOINF);
+  if (target == nullptr && node->POS == sym::VERB && epred_is(node, "want") && wanted != nullptr &&
+      wanted->DINDEX > only->DINDEX && wanted->POS == sym::VERB && only_adverb(wanted) == nullptr) {
+    // Only an object's particle surely has the form; the adverb goes now,
+    // as generation looks for it beside the phrase, not on the wish.
+    ParseNode *object = only_limited_phrase(wanted, only);
+    if (object != nullptr && object->FUNC == sym::OBJ && !test_indic(object, sym::M_ONLY)) {
+      set_indic(object, sym::M_ONLY, true);
+      unlink_child_role(node, only, sym::MODS);
+      transfer_trace("%s %s: only as the particle of %s in the wanted act\n", kWho, node->EPRED, object->EPRED);
+      return;
+    }
+  }
   if (target == nullptr && takes_only_particle(node)) target = node;
   // "only two digits", "only signed macros": the "only" before the modifier
   // limits the noun (숫자 두 개만, 서명된 매크로만).
@@ -2093,10 +2108,14 @@ void only_as_particle(ParseNode *node) {
       node->DINDEX < node->PARENT->DINDEX && takes_only_particle(node->PARENT))
     target = node->PARENT;
   if (target == nullptr || test_indic(target, sym::M_ONLY)) return;
-  // An "only" inside the phrase of a slot filler is written out with it as
-  // one text (오직 한 개의 표): it stays there.
+  // An "only" on an adjective inside the phrase of a slot filler (a
+  // numeral) is written out with it as one text (오직 한 개의 표): it stays
+  // there. One on the filler itself or on its participle leaves the limit
+  // to the slot's particle (현재 보기만 닫습니다, 선택된 셀에만 영향을 줍니다).
   const int inside = target == node || target == node->PARENT;
-  if (inside && (target->FUNC == sym::A_NODE || target->FUNC == sym::B_NODE)) return;
+  if (target == node->PARENT && node->FUNC == sym::AMODS &&
+      (target->FUNC == sym::A_NODE || target->FUNC == sym::B_NODE))
+    return;
   set_indic(target, sym::M_ONLY, true);
   // A subject's or an object's particle always has its only-form (만): the
   // adverb inside goes now, before a numeral under it shapes the phrase

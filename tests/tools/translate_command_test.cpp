@@ -4506,6 +4506,11 @@ TEST(TranslateCommandTest, OnlyPutsTheParticleOnThePhraseItLimits) {
       {"The style applies to new tables only.", "스타일은 새 표에만 적용됩니다.\n"},
       {"You can only copy the name and the date.", "이름과 날짜만 복사할 수 있습니다.\n"},
       {"Mark the first row and the last row only.", "첫 번째 행과 마지막 행만 표시하십시오.\n"},
+      // The filler of a verb's idiom slot: its particle takes the limit.
+      {"This command closes only the active window.", "이 명령은 활성 창만 닫습니다.\n"},
+      {"The setting affects only marked cells.", "설정은 표시된 셀에만 영향을 줍니다.\n"},
+      // What is wanted is limited, not the wish.
+      {"If you only want to copy the table, press F2.", "표만 복사하려면 F2 키를 누르십시오.\n"},
       // Without "only" the slot keeps its plain particle.
       {"This command is available for text boxes.", "이 명령은 텍스트 상자에 사용할 수 있습니다.\n"},
   };
