@@ -439,20 +439,49 @@ treenode *only_adverb_for(treenode *node) {
 void mark_only(treenode *node) {
   if (!is_plus(node, M_ONLY)) return;
   MarkerForms forms;
+  char only[32];
+  working_literal(only, kOnlyParticle);
+  int slot_said = 0;
   if (marker_forms(fword(node), forms)) {
     set_fword_form(node, forms.only);
-  } else {
+  } else if (const char *combined = morph_pair_lookup(morph_pair_table, fword(node), only)) {
     // A place particle has no row of its own: 만 joins it as the particle
     // pairs say (에만, 에게만).
-    char only[32];
-    working_literal(only, kOnlyParticle);
-    const char *combined = morph_pair_lookup(morph_pair_table, fword(node), only);
-    if (combined != nullptr) set_fword_form(node, combined);
+    set_fword_form(node, combined);
+  } else if ((ends_with_kword(fword(node), kAdjunctParticle2) || ends_with_kword(fword(node), kAdjunctParticle4)) &&
+             !is_one_of_kwords(fword(node), kAdjunctParticle2, kAdjunctParticle4)) {
+    // A preposition said by a noun and a place particle (중에, 안에서):
+    // 만 follows the particle (설정 중에만). The bare particle is the
+    // pairs' to join.
+    char joined[sizeof node->particle];
+    copy_field(joined, fword(node));
+    if (std::strlen(joined) + std::strlen(only) < sizeof joined) {
+      str_append(joined, only);
+      set_fword_form(node, joined);
+    }
+  } else if (std::strchr(fword(node), ' ') != nullptr) {
+    // The text of an idiom's slot begins with the filler's particle (에
+    // 사용할 수): 만 joins that word (표에만 사용할 수 있습니다).
+    char first[sizeof node->particle], rest[sizeof node->particle];
+    first_word(first, fword(node));
+    copy_field(rest, std::strchr(fword(node), ' '));
+    const char *form = nullptr;
+    // A case particle (을 위해, 을 통해) stays: 만 위해 says nothing.
+    if (marker_forms(first, forms)) form = forms.only[0] != '\0' && !equals_kword(forms.only, kOnlyParticle) ? forms.only : nullptr;
+    else form = morph_pair_lookup(morph_pair_table, first, only);
+    if (form != nullptr && std::strlen(form) + std::strlen(rest) < sizeof node->particle) {
+      char joined[sizeof node->particle];
+      copy_field(joined, form);
+      str_append(joined, rest);
+      set_fword_form(node, joined);
+      slot_said = 1;
+    }
   }
   // Once the particle says the limit (here, or by the case markers'
   // rules before), the adverb says nothing more: 파일만, not 오직 파일만.
   // A particle without an only-form keeps it.
-  treenode *adverb = ends_with_kword(fword(node), kOnlyParticle) ? only_adverb_for(node) : nullptr;
+  treenode *adverb =
+      slot_said || ends_with_kword(fword(node), kOnlyParticle) ? only_adverb_for(node) : nullptr;
   if (adverb != nullptr) copy_field(kword(adverb), "_");
 }
 

@@ -4575,6 +4575,41 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
   expect_translations("translate --field computer", cases);
 }
 
+// "only" puts 만 on the phrase it limits, as Korean says it: the subject
+// between it and the verb, the slot of "available for", a phrase with a
+// place particle, nouns joined as one object, and the phrase before an
+// "only" that ends the clause. 오직 is never written there.
+TEST(TranslateCommandTest, OnlyPutsTheParticleOnThePhraseItLimits) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Usually, only tables need to be sorted.", "보통 표만 정렬되어야 합니다.\n"},
+      {"This command is only available for text boxes.", "이 명령은 텍스트 상자에만 사용할 수 있습니다.\n"},
+      {"The filter can only be applied during the import.", "가져오기 중에만 필터를 적용할 수 있습니다.\n"},
+      {"These options are valid for the current window only.", "이 옵션은 현재 창에만 유효합니다.\n"},
+      {"The style applies to new tables only.", "스타일은 새 표에만 적용됩니다.\n"},
+      {"You can only copy the name and the date.", "이름과 날짜만 복사할 수 있습니다.\n"},
+      {"Mark the first row and the last row only.", "첫 번째 행과 마지막 행만 표시하십시오.\n"},
+      // The filler of a verb's idiom slot: its particle takes the limit.
+      {"This command closes only the active window.", "이 명령은 활성 창만 닫습니다.\n"},
+      {"The setting affects only marked cells.", "설정은 표시된 셀에만 영향을 줍니다.\n"},
+      // What is wanted is limited, not the wish.
+      {"If you only want to copy the table, press F2.", "표만 복사하려면 F2 키를 누르십시오.\n"},
+      // Without "only" the slot keeps its plain particle.
+      {"This command is available for text boxes.", "이 명령은 텍스트 상자에 사용할 수 있습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A noun set against the limit ("and not the folders") is not inside it:
+// 만 on the joined nouns would say the folders are shown too.
+TEST(TranslateCommandTest, OnlyLeavesADeniedConjunctOutOfTheLimit) {
+  const std::vector<std::string> inputs = {"The list only shows the files and not the folders."};
+  check_each_line("translate --field computer", inputs,
+                  [](std::size_t, const std::string &out) { EXPECT_EQ(out.find("폴더만"), std::string::npos) << out; });
+}
+
 // A denial said by 없다 ("not able to", "not possible to") takes the NEG
 // off its verb; "any" under it is still denied and never the free choice.
 TEST(TranslateCommandTest, AnyUnderADenialInItsVerbIsNoFreeChoice) {
