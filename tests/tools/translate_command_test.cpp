@@ -4160,6 +4160,12 @@ TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
       {"Copy two or more files to the folder.", "폴더에 둘 이상의 파일을 복사하십시오.\n"},
       {"Select three or more lines.", "셋 이상의 줄을 선택하십시오.\n"},
       {"Add zero or more spaces.", "0개 이상의 공백을 추가하십시오.\n"},
+      // The fixed phrases of manuals say how or when, not a simile (듯이).
+      {"The values appear as shown in the table.", "값은 표에 표시된 대로 표시됩니다.\n"},
+      {"Set the margins as described in the next chapter.", "여백을 다음 장에 설명된 대로 설정하십시오.\n"},
+      {"The list is updated as you type.", "목록은 입력할 때 업데이트됩니다.\n"},
+      {"You can arrange the icons as you like.", "아이콘을 원하는 대로 배치할 수 있습니다.\n"},
+      {"Keep the cells as they are.", "셀을 있는 그대로 유지하십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
