@@ -12,6 +12,7 @@
 #include "engine/parser/adjunct.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pp_attachment.h"
+#include "engine/parser/preparse.h"
 #include "engine/parser/prep_data.h"
 #include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer.h"
@@ -739,6 +740,70 @@ bool verb_takes_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
   return true;
 }
 
+// "The same width as the column": "as" names what the noun is compared
+// with, and the phrase says 열과 (같은 너비), which "same" itself completes.
+bool same_as_phrase(ParseNode *phrase, const PhraseWords &w) {
+  if (std::strcmp(w.preposition, "as") != 0 || w.object_letter != 'n' || phrase->FUNC != sym::ADJUNCT) return false;
+  const ParseNode *noun = phrase->PARENT;
+  // The parse may hang the phrase on the verb of that noun ("uses the same
+  // margins as the first page").
+  if (noun != nullptr && noun->POS == sym::VERB) noun = get_child_role(noun, sym::OBJ);
+  if (noun == nullptr || noun->POS != sym::NOUN || phrase->next != nullptr) return false;
+  // The compared thing follows the noun at once; "the same name again as a
+  // new type" says what the thing is declared as.
+  if (std::strcmp(word_at(noun->DINDEX + 1), "as") != 0) return false;
+  bool same = false;
+  for (const AttrsCell *c = noun->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->POS == sym::ADJ && std::strcmp(c->child->EPRED, "same") == 0) same = true;
+  if (!same) return false;
+  char particle[kPpTextSize];
+  char trace[kPpTextSize];
+  ksc_literal(kPrepSameAs, particle, sizeof particle);
+  postparse_trace("pp 'as' after \"same\"\n  -> %s\n", shown(particle, trace, sizeof trace));
+  attach_postposition(phrase, particle);
+  return true;
+}
+
+// "Insert the picture as a link", "Format the cell as a date": after a verb
+// and its object, "as" says what the deed makes of the thing or treats it
+// as (링크로 삽입하다, 날짜로 서식 지정하다), even where the parse hung the
+// phrase on the object and the distances of the usage examples favour the
+// noun (링크로서의 그림). The phrase stays where the parse put it and takes
+// the verb's postposition. A noun that itself takes the role ("his role as
+// leader": 지도자로서의 역할) keeps its own.
+bool verb_takes_as_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
+  if (std::strcmp(w.preposition, "as") != 0 || w.object_letter != 'n') return false;
+  ParseNode *noun = phrase->PARENT;
+  if (noun == nullptr || phrase->FUNC != sym::ADJUNCT || phrase->CAT != sym::PP || noun->POS != sym::NOUN) return false;
+  if (phrase->POS == sym::VERB || phrase->next != nullptr || holds_clause(phrase)) return false;
+  // Up through the phrases of the object ("the width of the picture as a
+  // percentage", "the depreciation for a period as a straight line").
+  ParseNode *object = noun;
+  while (object->FUNC == sym::ADJUNCT && object->CAT == sym::PP && object->PARENT != nullptr &&
+         object->PARENT->POS == sym::NOUN)
+    object = object->PARENT;
+  ParseNode *verb = object->PARENT;
+  if (object->FUNC != sym::OBJ || verb == nullptr || verb->POS != sym::VERB || verb->DINDEX > object->DINDEX ||
+      test_indic(verb, sym::BEVERB))
+    return false;
+  if (noun_governs_phrase(noun, w, index)) return false;
+  // The verb's own rule or usage example ("treat A as B": 처럼), else the
+  // means 으로; the nearest example of another verb may be a person's post
+  // (교사로서 일하다), which a thing does not hold.
+  char particle[kPpTextSize] = "";
+  if (prep_rule_decision(verb->EPRED, 'v', w.preposition, w.object, w.object_letter, particle, sizeof particle) != 1) {
+    int slot = letter_pair_slot('v', w.object_letter);
+    for (const PrepUsage *x = slot >= 0 && prep_ue_table != nullptr ? prep_ue_table[index].pair[slot] : nullptr;
+         x != nullptr && particle[0] == '\0'; x = x->next)
+      if (std::strcmp(x->first_word, verb->EPRED) == 0) copy_field(particle, x->text);
+    if (particle[0] == '\0') ksc_literal(kPrepAsWhat, particle, sizeof particle);
+  }
+  char trace[kPpTextSize];
+  postparse_trace("pp 'as' belongs to the verb %s\n  -> %s\n", verb->EPRED, shown(particle, trace, sizeof trace));
+  attach_postposition(phrase, particle);
+  return true;
+}
+
 bool is_phrase(const ParseNode *node) {
   if (node->CAT == sym::PP || node->CAT == sym::PP1 || node->CAT == sym::PP2) return true;
   if (node->FUNC == sym::ADJUNCT) return true;
@@ -760,6 +825,7 @@ void resolve_phrase(ParseNode *phrase) {
   if (std::strcmp(w.preposition, "to") == 0 && from_to_pending) from_to_pending = 0;
   object_word(phrase, w);
   if (verb_takes_phrase(phrase, w, index)) return;
+  if (same_as_phrase(phrase, w) || verb_takes_as_phrase(phrase, w, index)) return;
 
   PpCandidate items[kMaxPpCandidates];
   CandidateList list{items, 0};

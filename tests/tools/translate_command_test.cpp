@@ -4165,6 +4165,38 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
                     });
 }
 
+// "as" after a verb and its object says what the deed makes of the thing
+// (으로), also where the parse hung the phrase on the object or on a phrase
+// of it; a noun that takes the role itself keeps 으로서의; after "the same
+// N" it names what is compared (과 같은), but not when another word stands
+// between. "one or more" and its kin are a lower bound (하나 이상의).
+TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Print the report as a booklet.", "소책자로 보고서를 인쇄하십시오.\n"},
+      {"Paste the copied cells as a picture.", "그림으로 복사된 셀을 붙여넣으십시오.\n"},
+      {"Enter the height of the frame as a percentage.", "백분율로 프레임의 높이를 입력하십시오.\n"},
+      {"Returns the date of the invoice as a number.", "숫자로 청구서의 날짜를 반환합니다.\n"},
+      {"His role as leader is important.", "지도자로서의 그의 역할은 중요합니다.\n"},
+      {"The new column has the same width as the old column.", "새 열에는 오래된 열과 같은 너비가 있습니다.\n"},
+      {"Do not save the file under the same name again as a new type.",
+       "다시 새 유형으로 같은 이름 밑의 파일을 저장하지 마십시오.\n"},
+      {"Delete one or more pictures.", "하나 이상의 그림을 삭제하십시오.\n"},
+      {"Copy two or more files to the folder.", "폴더에 둘 이상의 파일을 복사하십시오.\n"},
+      {"Select three or more lines.", "셋 이상의 줄을 선택하십시오.\n"},
+      {"Add zero or more spaces.", "0개 이상의 공백을 추가하십시오.\n"},
+      // The fixed phrases of manuals say how or when, not a simile (듯이).
+      {"The values appear as shown in the table.", "값은 표에 표시된 대로 표시됩니다.\n"},
+      {"Set the margins as described in the next chapter.", "여백을 다음 장에 설명된 대로 설정하십시오.\n"},
+      {"The list is updated as you type.", "목록은 입력할 때 업데이트됩니다.\n"},
+      {"You can arrange the icons as you like.", "아이콘을 원하는 대로 배치할 수 있습니다.\n"},
+      {"Keep the cells as they are.", "셀을 있는 그대로 유지하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
 // A joined preposition outside the scored list takes its dictionary's
 // postposition: the noun form under a noun (외부의, 옆의), the adverbial one
 // under a verb (안에서, 까지, 밖으로), also after the object of a verb of
