@@ -193,10 +193,17 @@ const Case kCases[] = {
      "also he came home | [and] he ate dinner"},
     // class 2: coordinated predicates sharing a subject; "Suddenly" is a word, not a connective
     {"predicates-suddenly-stays",
+     "(SENT CONJ DECL 7 but (AVP ADV MODS 0 Suddenly) (NP NOUN SUBJ 1 he) (VP VERB CMODS 2 came "
+     "(AVP ADV MODS 3 back) (NP NOUN OBJ 4 home) (AVP ADV MODS 5 early) (AVP ADV MODS 6 today)) "
+     "(VP VERB CMODS 8 ate (NP NOUN OBJ 9 dinner) (AVP ADV MODS 10 slowly)))",
+     "Suddenly he came back home early today | [but] ate dinner slowly"},
+    // a list of predicates under "and" of no great length stays one unit
+    // (came ... and ate: -고), where "but" above is cut
+    {"predicates-and-list-whole",
      "(SENT CONJ DECL 7 and (AVP ADV MODS 0 Suddenly) (NP NOUN SUBJ 1 he) (VP VERB CMODS 2 came "
      "(AVP ADV MODS 3 back) (NP NOUN OBJ 4 home) (AVP ADV MODS 5 early) (AVP ADV MODS 6 today)) "
      "(VP VERB CMODS 8 ate (NP NOUN OBJ 9 dinner) (AVP ADV MODS 10 slowly)))",
-     "Suddenly he came back home early today | [and] ate dinner slowly"},
+     "Suddenly he came back home early today and ate dinner slowly"},
     // class 6: relative clauses
     {"relative-who-subject-pronoun",
      "(SENT VERB DECL 3 met (AVP ADV MODS 0 Yesterday) (NP NOUN SUBJ 1 I) (AVP ADV MODS 2 finally) "

@@ -5211,7 +5211,33 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
       {"The draft was printed, and the copies were sent to the team, and the log was not changed.",
        "초안은 인쇄되었고 복사본은 팀에 보내졌습니다. 그리고 로그는 변경되지 않았습니다.\n"},
       {"The tool copies the text of the note at the end of the page, and replaces the marked words.",
-       "도구는 메모의 텍스트를 페이지 끝에 복사합니다. 그리고 표시된 단어를 바꿉니다.\n"},
+       "도구는 메모의 텍스트를 페이지 끝에 복사하고 표시된 단어를 바꿉니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// Verb phrases after the comma and "and" that a made sentence once held
+// (…할 수 있습니다. 그리고 그것은 …합니다): under one modal they are one
+// clause with -고 or -거나 and the modal on the last verb; a middle member
+// of a list has no "and" of its own; a subjectless description and a
+// command after a "where" clause join the same way.
+TEST(TranslateCommandTest, VerbPhrasesJoinedUnderOneSubject) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"You can save the list, and print it.", "목록을 저장하고 인쇄할 수 있습니다.\n"},
+      {"You can open the report, fill out the table, and send the changes to the team.",
+       "보고서를 열고 표를 작성하고 팀으로 변경을 보낼 수 있습니다.\n"},
+      {"You can create a new folder, or copy an old folder.", "새 폴더를 만들거나 오래된 폴더를 복사할 수 있습니다.\n"},
+      {"You can open the report, and then print it.", "보고서를 연 다음 인쇄할 수 있습니다.\n"},
+      // A participle in the middle tells how, and is no member of the list.
+      {"Saves the file, using the new name, and closes it.", "새 이름을 사용하여 파일을 저장하고 닫습니다.\n"},
+      {"Opens the report, checks each line, and closes the window.", "보고서를 열고 각 줄을 확인하고 창을 닫습니다.\n"},
+      // Long enough that the division of the units cut it into two sentences.
+      {"Checks the spelling of every word in the selected text, and shows the wrong words in a list.",
+       "선택한 텍스트의 모든 단어의 맞춤법을 확인하고 목록에 잘못된 단어를 표시합니다.\n"},
+      {"Click where you want the label, and type the name.", "레이블을 원하는 곳에서 클릭하고 이름을 입력하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
