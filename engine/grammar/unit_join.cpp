@@ -330,7 +330,8 @@ int classify_segment_link(ParseNode *x) {
   // Noun phrases after a whole sentence, with no verb of their own to make
   // a clause, are said as the noun phrases they are: a made "그런데 그것은
   // … 입니다" claims that the phrase is the sentence's subject.
-  if (x_sentence && noun_phrases_to_end(y)) return 0;
+  const int x_command = x->POS == sym::VERB && x->CAT == sym::SENT && x->FUNC == sym::IMPR;
+  if ((x_sentence || x_command) && noun_phrases_to_end(y)) return 0;
   if (y->POS == sym::NOUN && has_child_role(y, sym::RELCL) && !test_indic(y, sym::QUOTED)) return 3;
   if (x_sentence) {
     if (is_noun_phrase(y) && y->EFWORD == nullptr && !test_indic(y, sym::QUOTED)) return 3;

@@ -248,6 +248,10 @@ const Case kCases[] = {
     {"noun-after-sentence-stays",
      "(SENT VERB DECL 1 bought (NP NOUN SUBJ 0 She) (NP NOUN OBJ 2 bread)) > (NP NOUN - 4 milk (DET DET MODS 3 the))",
      "She bought bread the milk"},
+    {"noun-after-command-stays",
+     "(SENT VERB IMPR 0 Open (NP NOUN OBJ 1 files)) > (NP NOUN - 3 folder (DET DET MODS 2 the) "
+     "(RLCL VERB RELCL 5 holds ef=that +COMMOD (NP NOUN OBJ 6 them)))",
+     "Open files the folder holds them"},
     // a noun phrase opened by "or" joins the clause's object as a list
     {"object-item",
      "(SENT VERB DECL 1 bought (NP NOUN SUBJ 0 She) (NP NOUN OBJ 2 bread)) "
