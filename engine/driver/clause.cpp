@@ -100,14 +100,15 @@ UnitTreeCell *new_unit_cell(const ParseNode *tree, UnitTreeCell *after) {
 // Divides the sentence into units (questions never) and converts them.
 void make_unit_trees(ParseNode *root) {
   make_clause_units(root);
-  if (clause_units[0] != nullptr && clause_units[1] != nullptr) {
+  if (clause_units[0] != nullptr && (clause_units[1] != nullptr || division_state.joined_in_place)) {
     UnitTreeCell *last = nullptr;
     for (int i = 0; i < kClauseUnits && clause_units[i] != nullptr; ++i) {
       last = new_unit_cell(clause_units[i], last);
       if (unit_tree_list == nullptr) unit_tree_list = last;
     }
   } else {
-    // One unit: converted from the sentence tree itself, not from its copy.
+    // One unit that no join changed: converted from the sentence tree
+    // itself, not from its copy.
     unit_tree_list = new_unit_cell(sentence_trees[0], nullptr);
   }
 }

@@ -5125,6 +5125,35 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
   expect_translations("translate --field computer", cases);
 }
 
+// Pieces a comma broke off a sentence that no tree took in whole.
+TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // "..., or NP" after a clause with an object is the next choice of
+      // that object: one list (A이나 B를), not a made sentence about "it".
+      {"The script checks the file name, or the folder name if the file is missing.",
+       "스크립트는 파일 이름이나 파일이 없으면 폴더 이름을 확인합니다.\n"},
+      {"The window keeps the name, or a blank name if the file is new.",
+       "창은 이름이나 파일이 새로우면 빈 이름을 유지합니다.\n"},
+      // After a sentence adverb that is all the sentence has before the
+      // comma, the phrase is what the adverb introduces: no "and it".
+      {"For example, the delay that occurs when you click a button on the toolbar and hold down the key.",
+       "예를 들어 도구 모음의 버튼을 클릭하고 키를 누르고 있을 때 발생하는 지연입니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // A noun phrase after a whole sentence that it cannot join is said as
+  // itself, never as a made "그런데 그것은 … 입니다" clause.
+  const std::vector<std::string> pieces = {
+      "The server did not accept the 'XQ 5' request.",
+      "You can define the size and color of the labels and charts according to your own needs."};
+  check_each_line("translate --field computer", pieces, [](std::size_t, const std::string &out) {
+    EXPECT_EQ(out.find("그런데 그것은"), std::string::npos) << out;
+    EXPECT_EQ(out.find("입니다"), std::string::npos) << out;
+  });
+}
+
 TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
   struct Case {
     const char *input, *expect;
