@@ -4194,7 +4194,7 @@ TEST(TranslateCommandTest, PhrasesOnNounsAndTheVerbsThatTakeThem) {
     const char *input, *expect;
   };
   const Case computer[] = {
-      {"Drag the icon to the position you want.", "원하는 위치로 아이콘을 끄십시오.\n"},
+      {"Save the file to the location you want.", "원하는 위치에 파일을 저장하십시오.\n"},
       {"Add or remove names to the list of registered users.", "등록된 사용자의 목록에 이름을 추가하거나 제거하십시오.\n"},
       {"Select or type a name from the list.", "목록에서 이름을 선택하거나 입력하십시오.\n"},
       {"Move the picture behind the table.", "표 뒤로 그림을 이동하십시오.\n"},
