@@ -804,6 +804,29 @@ bool verb_takes_as_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
   return true;
 }
 
+// A "from ... to" pair on a noun says a way from one point to another: as
+// two 의 the points read as owners (끝점의 시작점의 선분), and "to" before
+// "from" (숫자로의 날의 변환). When the "to" phrase takes a text that ends
+// in 의, its "from" sibling of 의 takes 에서, and after a "from" of 에서 a
+// bare 의 of "to" becomes 까지의: 끝점에서 시작점까지의 선분, 날에서
+// 숫자로의 변환. A "to" that says more (파일로 가는 경로) leaves the "from"
+// as it is.
+void close_from_to_on_noun(const ParseNode *to_phrase, char *postposition, std::size_t size) {
+  if (to_phrase->PARENT == nullptr || to_phrase->PARENT->POS != sym::NOUN) return;
+  char ksc[kPpTextSize];
+  convert_korean_code(ksc, "-nk", postposition);
+  if (!has_suffix(ksc, kGenitiveParticle)) return;
+  ParseNode *from = nullptr;
+  for (const AttrsCell *c = to_phrase->PARENT->ATTRS; c != nullptr; c = c->next)
+    if (c->next != nullptr && c->next->child == to_phrase) from = c->child;
+  if (from == nullptr || from->FWORD == nullptr) return;
+  if (std::strcmp(from->FWORD->text, kGenitive) == 0)
+    from->FWORD = new_fword_cell(kPairFromParticle);
+  else if (std::strcmp(from->FWORD->text, kPairFromParticle) != 0)
+    return;
+  if (std::strcmp(postposition, kGenitive) == 0) copy_field(postposition, size, kPairToNounParticle);
+}
+
 bool is_phrase(const ParseNode *node) {
   if (node->CAT == sym::PP || node->CAT == sym::PP1 || node->CAT == sym::PP2) return true;
   if (node->FUNC == sym::ADJUNCT) return true;
@@ -822,7 +845,8 @@ void resolve_phrase(ParseNode *phrase) {
   }
   // The list's spelling: "towards" is handled as "toward".
   copy_field(w.preposition, kPrepositions[index]);
-  if (std::strcmp(w.preposition, "to") == 0 && from_to_pending) from_to_pending = 0;
+  const bool closes_pair = std::strcmp(w.preposition, "to") == 0 && from_to_pending;
+  if (closes_pair) from_to_pending = 0;
   object_word(phrase, w);
   if (verb_takes_phrase(phrase, w, index)) return;
   if (same_as_phrase(phrase, w) || verb_takes_as_phrase(phrase, w, index)) return;
@@ -875,6 +899,7 @@ void resolve_phrase(ParseNode *phrase) {
   }
   // Neither rule, scorer nor table gave a text: the phrase stays as it is.
   if (w.postposition[0] == '\0') return;
+  if (closes_pair) close_from_to_on_noun(phrase, w.postposition, sizeof w.postposition);
   char trace[kPpTextSize];
   postparse_trace("  -> %s\n", shown(w.postposition, trace, sizeof trace));
   attach_postposition(phrase, w.postposition);

@@ -4253,7 +4253,7 @@ TEST(TranslateCommandTest, PhrasesOnNounsAndTheVerbsThatTakeThem) {
     const char *input, *expect;
   };
   const Case computer[] = {
-      {"Drag the icon to the position you want.", "원하는 위치로 아이콘을 끄십시오.\n"},
+      {"Save the file to the location you want.", "원하는 위치에 파일을 저장하십시오.\n"},
       {"Add or remove names to the list of registered users.", "등록된 사용자의 목록에 이름을 추가하거나 제거하십시오.\n"},
       {"Select or type a name from the list.", "목록에서 이름을 선택하거나 입력하십시오.\n"},
       {"Move the picture behind the table.", "표 뒤로 그림을 이동하십시오.\n"},
@@ -4267,6 +4267,12 @@ TEST(TranslateCommandTest, PhrasesOnNounsAndTheVerbsThatTakeThem) {
       {"Type a value in the box to the right.", "오른쪽에 있는 상자에 값을 입력하십시오.\n"},
       {"Displays the width of the image in pixels.", "픽셀 단위로 이미지의 너비를 표시합니다.\n"},
       {"On the Options tab, select the color.", "옵션 탭에서 색상을 선택하십시오.\n"},
+      // "from ... to" on a noun is a way from one point to the other, not two
+      // owners: 에서 ... 까지의, or 에서 with the "to" phrase's own 으로의.
+      {"Select a range from the first row to the last row.", "첫 번째 행에서 마지막 행까지의 범위를 선택하십시오.\n"},
+      {"Choose a conversion from text to numbers.", "텍스트에서 숫자로의 변환을 선택하십시오.\n"},
+      // A thing on a dialog is of the dialog; the deed on it still takes 에서.
+      {"Select the options on this dialog.", "이 대화 상자의 옵션을 선택하십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
