@@ -1138,15 +1138,30 @@ static bool others_of_things(const ParseNode *node) {
 // spreadsheet's financial functions ("the yield of the security" 증권),
 // where the rest of the software's text means protection (보안).
 static const char *const kMoneySenseNouns[] = {"security"};
-static const char *const kMoneyWords[] = {"price",      "yield",    "maturity",     "mature",     "settlement",
-                                          "coupon",     "interest", "redemption",   "purchase",   "discount",
-                                          "depreciation", "acquisition", "par_value", "interest_rate"};
+static const char *const kMoneyWords[] = {"price",       "yield",    "maturity",   "mature",   "settlement",
+                                          "coupon",      "interest", "redemption", "purchase", "discount",
+                                          "depreciation", "acquisition", "par"};
 
-// 1 when a node of the tree below `node` (itself included) is one of the words.
-static bool tree_holds_word(const ParseNode *node, const char *const *words, int count) {
-  if (in_list(node->EPRED, words, count)) return true;
+// 1 when the word, or a part of a compound or hyphened word ("par value",
+// "fixed-interest"), is a word of money.
+static bool has_money_word(const char *word) {
+  char parts[kEpredSize];
+  copy_field(parts, word);
+  for (char *p = parts; *p != '\0'; ++p)
+    if (*p == '-' || *p == '_') *p = ' ';
+  for (char *rest = skip_blanks(parts); *rest != '\0'; rest = drop_first_word(rest)) {
+    char part[kEpredSize];
+    first_word(part, rest);
+    if (in_list(part, kMoneyWords)) return true;
+  }
+  return false;
+}
+
+// 1 when a node of the tree below `node` (itself included) has a word of money.
+static bool tree_has_money_word(const ParseNode *node) {
+  if (has_money_word(node->EPRED)) return true;
   for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
-    if (c->child != nullptr && c->child != node && tree_holds_word(c->child, words, count)) return true;
+    if (c->child != nullptr && c->child != node && tree_has_money_word(c->child)) return true;
   return false;
 }
 
@@ -1156,7 +1171,7 @@ static void money_sense_of_noun(const ParseNode *node, char *meaning, std::size_
   if (field_code != kFieldComputer || !in_list(node->EPRED, kMoneySenseNouns)) return;
   const ParseNode *root = node;
   while (root->PARENT != nullptr) root = root->PARENT;
-  if (!tree_holds_word(root, kMoneyWords, static_cast<int>(std::size(kMoneyWords)))) return;
+  if (!tree_has_money_word(root)) return;
   first_dic_meaning(node->EPRED, field_dic_category(kFieldEconomy, 1), meaning, size);
 }
 

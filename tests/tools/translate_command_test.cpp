@@ -4800,6 +4800,8 @@ TEST(TranslateCommandTest, WordsOfFinancialAndNumberFunctions) {
   };
   const Case cases[] = {
       {"Returns the price of the security.", "증권의 가격을 반환합니다.\n"},
+      // The money word may be a part of a compound.
+      {"Returns the par value of the security.", "증권의 액면가를 반환합니다.\n"},
       {"Calculates the accrued interest of a bond.", "채권의 경과 이자를 계산합니다.\n"},
       {"The report shows the areas of interest.", "보고서는 관심 영역을 표시합니다.\n"},
       {"Returns TRUE if the number is an odd integer.", "숫자가 홀수이면 TRUE를 반환합니다.\n"},
