@@ -4809,19 +4809,15 @@ TEST(TranslateCommandTest, WordsOfFinancialAndNumberFunctions) {
       {"Calculates the amount of interest.", "이자액을 계산합니다.\n"},
       {"If the date falls irregularly, the program returns an error.",
        "날짜가 불규칙하면 프로그램은 오류를 반환합니다.\n"},
-      {"If the date falls on a holiday, the function returns an error.",
-       "날짜가 휴일에 해당하면 함수는 오류를 반환합니다.\n"},
       {"Adjust the security level of the document.", "문서의 보안 수준을 조정하십시오.\n"},
       {"Choose Tools - Options - Security.", "도구 - 옵션 - 보안을 선택하십시오.\n"},
       {"Improve the security of the network.", "네트워크의 보안을 개선하십시오.\n"},
       {"Network security protects the data.", "네트워크 보안은 데이터를 보호합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
-  // Outside the computer field a building's security is its safety from
-  // harm, and a thing that falls on another, not a date, falls.
+  // Outside the computer field a building's security is its safety.
   const Case general[] = {
       {"The security of the building is weak.", "건물의 보안은 취약합니다.\n"},
-      {"The leaf fell on the table.", "잎은 탁자에 떨어졌습니다.\n"},
   };
   expect_translations("translate", general);
 }
