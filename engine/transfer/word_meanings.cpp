@@ -588,7 +588,6 @@ static const MenuLabel kMenuLabels[] = {
     {"Format Selection", kMenuLabelFormatSelection},
     {"Format Cells", kMenuLabelFormatCells},
     {"Others", kMenuLabelOthers},
-    {"Security", kMenuLabelSecurity},
 };
 
 // The menu's own name of a label the table above holds; 0 for another. A
@@ -606,7 +605,7 @@ static int table_label(const char *label, char *meaning, std::size_t size) {
 // meaning is another thing keeps the control's name (기타, not 다른 사람).
 // Only the few labels of that kind; other words keep their meaning.
 static void control_name_of_word(const ParseNode *node, char *meaning, std::size_t size) {
-  static const char *const kLabels[] = {"Others", "Security"};
+  static const char *const kLabels[] = {"Others"};
   if (!rule_helpers::in_table(node->DICT, kLabels) || !names_a_control(node)) return;
   table_label(node->DICT, meaning, size);
 }
@@ -1134,6 +1133,48 @@ static bool others_of_things(const ParseNode *node) {
   return goal || slot;
 }
 
+// Nouns whose software sense gives way to the sense of money in a sentence
+// that speaks of what a paper costs, earns or pays back: the help of a
+// spreadsheet's financial functions ("the yield of the security" 증권),
+// where the rest of the software's text means protection (보안).
+static const char *const kMoneySenseNouns[] = {"security"};
+static const char *const kMoneyWords[] = {"price",       "yield",    "maturity",   "mature",   "settlement",
+                                          "coupon",      "interest", "redemption", "purchase", "discount",
+                                          "depreciation", "acquisition", "par"};
+
+// 1 when the word, or a part of a compound or hyphened word ("par value",
+// "fixed-interest"), is a word of money.
+static bool has_money_word(const char *word) {
+  char parts[kEpredSize];
+  copy_field(parts, word);
+  for (char *p = parts; *p != '\0'; ++p)
+    if (*p == '-' || *p == '_') *p = ' ';
+  for (char *rest = skip_blanks(parts); *rest != '\0'; rest = drop_first_word(rest)) {
+    char part[kEpredSize];
+    first_word(part, rest);
+    if (in_list(part, kMoneyWords)) return true;
+  }
+  return false;
+}
+
+// 1 when a node of the tree below `node` (itself included) has a word of money.
+static bool tree_has_money_word(const ParseNode *node) {
+  if (has_money_word(node->EPRED)) return true;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child != node && tree_has_money_word(c->child)) return true;
+  return false;
+}
+
+// The economics field's meaning of a noun of kMoneySenseNouns in the
+// computer field when its sentence holds a word of money.
+static void money_sense_of_noun(const ParseNode *node, char *meaning, std::size_t size) {
+  if (field_code != kFieldComputer || !in_list(node->EPRED, kMoneySenseNouns)) return;
+  const ParseNode *root = node;
+  while (root->PARENT != nullptr) root = root->PARENT;
+  if (!tree_has_money_word(root)) return;
+  first_dic_meaning(node->EPRED, field_dic_category(kFieldEconomy, 1), meaning, size);
+}
+
 int adjust_nominal_meaning(ParseNode *node) {
   if (node->POS == sym::NOUN && set_menu_path_meaning(node)) return 1;
   if (node->POS == sym::NOUN && test_indic(node, sym::PRNOUN)) {
@@ -1192,6 +1233,7 @@ int adjust_nominal_meaning(ParseNode *node) {
   if (empty_or_default(meaning) || std::strcmp(meaning, node->DICT) == 0) label_of_command(node, meaning, sizeof meaning);
   if (empty_or_default(meaning) || std::strcmp(meaning, node->DICT) == 0) label_of_name(node, meaning, sizeof meaning);
   control_name_of_word(node, meaning, sizeof meaning);
+  money_sense_of_noun(node, meaning, sizeof meaning);
   if (empty_or_default(meaning)) copy_field(meaning, !possessive && !knum ? node->DICT : node->EPRED);
   if (node->variant == 0 && meaning[0] >= 'a' && meaning[0] <= 'z' && meaning[1] >= 'a' && meaning[1] <= 'z')
     meaning[0] = static_cast<char>(meaning[0] - 'a' + 'A');

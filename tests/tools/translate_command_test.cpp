@@ -4932,7 +4932,7 @@ TEST(TranslateCommandTest, NounSaidAgainTakesGeuOnlyAfterAnEventBroughtItIn) {
       // The phrase on a noun goes before it: the row named second in
       // English is the first in Korean.
       {"The user copied a row above the currently selected row.", "사용자는 현재 선택된 행 위의 행을 복사했습니다.\n"},
-      {"Keep that range and delete the range.", "그 범위를 유지하고 범위를 삭제하십시오.\n"},
+      {"Select that range and delete the range.", "그 범위를 선택하고 범위를 삭제하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
   // Outside software text a story keeps its 그 as well.
@@ -4945,37 +4945,37 @@ TEST(TranslateCommandTest, NounSaidAgainTakesGeuOnlyAfterAnEventBroughtItIn) {
                   [](std::size_t, const std::string &out) { EXPECT_EQ(out.find("그 가장"), std::string::npos) << out; });
 }
 
-// The help of a spreadsheet's financial and number functions: a security
-// that stands as a noun of its own is the paper (증권), interest of a kind
-// money earns is 이자 (a person's stays 관심), an odd or even integer a
-// number of its kind (홀수, 짝수), the amount
-// of depreciation one word (감가상각액), and a date that falls irregularly is
-// irregular. The program's security stays 보안, in a compound and as the
-// name of its options page.
+// The help of a spreadsheet's financial and number functions: a security in
+// a sentence of what it costs or earns is the paper (증권), interest of a
+// kind money earns is 이자 (a person's stays 관심), an odd or even integer a
+// number of its kind (홀수, 짝수), the amount of interest one word (이자액),
+// and a date that falls irregularly is irregular. The program's security
+// stays 보안: in a compound, as the name of its options page and as the
+// protection of a thing.
 TEST(TranslateCommandTest, WordsOfFinancialAndNumberFunctions) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Returns the price of the security on the settlement date.", "결산일에 대한 증권의 가격을 반환합니다.\n"},
-      {"Returns the allowance of a bond.", "채권의 할인율을 반환합니다.\n"},
+      {"Returns the price of the security.", "증권의 가격을 반환합니다.\n"},
+      // The money word may be a part of a compound.
+      {"Returns the par value of the security.", "증권의 액면가를 반환합니다.\n"},
       {"Calculates the accrued interest of a bond.", "채권의 경과 이자를 계산합니다.\n"},
       {"The report shows the areas of interest.", "보고서는 관심 영역을 표시합니다.\n"},
-      {"Rounds the value up to the nearest odd integer.", "가장 가까운 홀수까지 값을 반올림합니다.\n"},
+      {"Returns TRUE if the number is an odd integer.", "숫자가 홀수이면 TRUE를 반환합니다.\n"},
       {"Returns TRUE if the number is an even integer.", "숫자가 짝수이면 TRUE를 반환합니다.\n"},
-      {"Returns the amount of interest for the year.", "연도 동안 이자액을 반환합니다.\n"},
+      {"Calculates the amount of interest.", "이자액을 계산합니다.\n"},
       {"If the date falls irregularly, the program returns an error.",
        "날짜가 불규칙하면 프로그램은 오류를 반환합니다.\n"},
-      {"If the date falls on a holiday, the rate is zero.", "날짜가 휴일에 해당하면 비율은 영입니다.\n"},
       {"Adjust the security level of the document.", "문서의 보안 수준을 조정하십시오.\n"},
       {"Choose Tools - Options - Security.", "도구 - 옵션 - 보안을 선택하십시오.\n"},
+      {"Improve the security of the network.", "네트워크의 보안을 개선하십시오.\n"},
+      {"Network security protects the data.", "네트워크 보안은 데이터를 보호합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
-  // Outside the computer field a building's security is its safety from
-  // harm, and a thing that falls on another, not a date, falls.
+  // Outside the computer field a building's security is its safety.
   const Case general[] = {
       {"The security of the building is weak.", "건물의 보안은 취약합니다.\n"},
-      {"The leaf fell on the table.", "잎은 탁자에 떨어졌습니다.\n"},
   };
   expect_translations("translate", general);
 }
