@@ -4242,6 +4242,9 @@ TEST(TranslateCommandTest, SpaceLeftBetweenTwoThings) {
       // A place one goes away from keeps 떠나다.
       {"He left the office at five.", "그는 5시에 사무실을 떠났습니다.\n"},
       {"Leave the cell empty.", "셀을 비워 두십시오.\n"},
+      // Space that is free or needed on a medium is room (공간), not spacing.
+      {"Check the amount of space available.", "사용 가능한 공간을 확인하십시오.\n"},
+      {"The amount of space required is shown.", "필요한 공간이 표시됩니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
