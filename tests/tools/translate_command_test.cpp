@@ -4238,6 +4238,10 @@ TEST(TranslateCommandTest, SpaceLeftBetweenTwoThings) {
       {"Choose the distance between the edge of the sheet and the picture.",
        "시트의 가장자리와 그림 사이의 거리를 선택하십시오.\n"},
       {"Enter the gap that you want to leave below the heading.", "제목 아래에 둘 간격을 입력하십시오.\n"},
+      // So does the noun of every other verb's clause choose that verb's
+      // word: one draws a line (긋다) and turns a page (넘기다).
+      {"Select the line you want to draw.", "그을 선을 선택하십시오.\n"},
+      {"Choose the page you want to turn.", "넘길 페이지를 선택하십시오.\n"},
       {"You can leave a gap between the columns.", "열 사이에 간격을 둘 수 있습니다.\n"},
       // A place one goes away from keeps 떠나다.
       {"He left the office at five.", "그는 5시에 사무실을 떠났습니다.\n"},
