@@ -4237,6 +4237,10 @@ TEST(TranslateCommandTest, SpaceLeftBetweenTwoThings) {
       // belongs to (시트와 그림의 가장자리).
       {"Choose the distance between the edge of the sheet and the picture.",
        "시트의 가장자리와 그림 사이의 거리를 선택하십시오.\n"},
+      // The "and" completes the pair; it does not join the whole phrase to
+      // the next noun (눈금선 사이의 거리와 차트 내용).
+      {"Set the distance between the grid lines and the chart contents in the Layout area.",
+       "레이아웃 영역에서 눈금선과 차트 내용 사이의 거리를 설정하십시오.\n"},
       {"Enter the gap that you want to leave below the heading.", "제목 아래에 둘 간격을 입력하십시오.\n"},
       // So does the noun of every other verb's clause choose that verb's
       // word: one draws a line (긋다) and turns a page (넘기다).
