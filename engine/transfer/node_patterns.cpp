@@ -80,7 +80,7 @@ static ParseNode *object_of_relative_head(const ParseNode *verb) {
   // Each verb of coordinated infinitives ("the file you want to open or
   // close": 열거나 닫을 파일) takes the noun as the single one does.
   if (verb->FUNC == sym::CMODS && verb->PARENT != nullptr && verb->PARENT->CAT == sym::INFCL) {
-    if (has_child_role(verb, sym::OBJ) || has_child_role(verb, sym::SUBJ)) return 0;
+    if (has_child_role(verb, sym::OBJ) || has_child_role(verb, sym::SUBJ)) return nullptr;
     verb = verb->PARENT;
   }
   ParseNode *clause = verb->PARENT;

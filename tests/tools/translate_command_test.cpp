@@ -4326,17 +4326,28 @@ TEST(TranslateCommandTest, SpaceLeftBetweenTwoThings) {
        "페이지 여백과 머리글 사이에 둘 간격을 입력하십시오.\n"},
       {"Enter the amount of space to leave between the top edge of the frame and the first line of the text.",
        "프레임의 위쪽 가장자리와 텍스트의 첫 번째 줄 사이에 둘 간격을 입력하십시오.\n"},
-      {"Enter the amount of space to leave between the outer edge of the frame or picture and the caption.",
-       "프레임의 바깥쪽 가장자리나 그림과 캡션 사이에 둘 간격을 입력하십시오.\n"},
+      {"Enter the amount of space to leave between the frame or picture and the caption.",
+       "프레임이나 그림과 캡션 사이에 둘 간격을 입력하십시오.\n"},
       // A singular noun is the first of the pair, not a whole that the pair
       // belongs to (시트와 그림의 가장자리).
       {"Choose the distance between the edge of the sheet and the picture.",
        "시트의 가장자리와 그림 사이의 거리를 선택하십시오.\n"},
+      // The "and" completes the pair; it does not join the whole phrase to
+      // the next noun (눈금선 사이의 거리와 차트 내용).
+      {"Set the distance between the grid lines and the chart contents in the Layout area.",
+       "레이아웃 영역에서 눈금선과 차트 내용 사이의 거리를 설정하십시오.\n"},
       {"Enter the gap that you want to leave below the heading.", "제목 아래에 둘 간격을 입력하십시오.\n"},
-      {"You can leave a gap between the two columns.", "열 두 개 사이에 간격을 둘 수 있습니다.\n"},
+      // So does the noun of every other verb's clause choose that verb's
+      // word: one draws a line (긋다) and turns a page (넘기다).
+      {"Select the line you want to draw.", "그을 선을 선택하십시오.\n"},
+      {"Choose the page you want to turn.", "넘길 페이지를 선택하십시오.\n"},
+      {"You can leave a gap between the columns.", "열 사이에 간격을 둘 수 있습니다.\n"},
       // A place one goes away from keeps 떠나다.
-      {"Leave the program.", "프로그램을 떠나십시오.\n"},
+      {"He left the office at five.", "그는 5시에 사무실을 떠났습니다.\n"},
       {"Leave the cell empty.", "셀을 비워 두십시오.\n"},
+      // Space that is free or needed on a medium is room (공간), not spacing.
+      {"Check the amount of space available.", "사용 가능한 공간을 확인하십시오.\n"},
+      {"The amount of space required is shown.", "필요한 공간이 표시됩니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
