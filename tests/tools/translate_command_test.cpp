@@ -4717,6 +4717,9 @@ TEST(TranslateCommandTest, DescribingWordsBetweenADeterminerAndANoun) {
       {"Enter an even value.", "짝수 값을 입력하십시오.\n"},
       {"Select an even number.", "짝수를 선택하십시오.\n"},
       {"The only file is here.", "유일한 파일은 여기에 있습니다.\n"},
+      // "way" can also be an adverb ("way too long"), but no word it could
+      // modify follows it here.
+      {"It is the only way to save the file.", "파일을 저장할 유일한 방법입니다.\n"},
       {"Use an even smaller font.", "훨씬 더 작은 글꼴을 사용하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
