@@ -417,6 +417,10 @@ treenode *only_adverb_of(treenode *node) {
 // on a modifier of it ("only two digits"), or beside it under its verb.
 treenode *only_adverb_for(treenode *node) {
   if (treenode *a = only_adverb_of(node)) return a;
+  // A closing "only" that the parse made an adjective of the noun ("rows
+  // only"): transfer set its limit on the noun, whose particle now says it.
+  for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
+    if (c->relation == AMODS && pos(c) == ADJ && std::strcmp(c->name, "only") == 0) return c;
   for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
     if (treenode *a = only_adverb_of(c)) return a;
   if (treenode *a = only_adverb_of(node->parent)) return a;

@@ -1893,6 +1893,18 @@ static ParseNode *only_adverb(const ParseNode *node) {
   return nullptr;
 }
 
+// The adjective "only" that the parse hung on the noun before it
+// ("applies to hidden rows only"): it closes the clause and limits the noun
+// (숨겨진 행에만), where 유일한 숨겨진 행 said the rows were the only ones.
+static ParseNode *closing_only_adjective(const ParseNode *noun) {
+  if (noun->POS != sym::NOUN) return nullptr;
+  for (AttrsCell *c = noun->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::AMODS && c->child->POS == sym::ADJ && epred_is(c->child, "only") &&
+        c->child->ATTRS == nullptr && c->child->DINDEX > noun->DINDEX)
+      return c->child;
+  return nullptr;
+}
+
 // "He is only able to swim": what alone can be done takes 만 in the verb
 // phrase (수영만 할 수 있다, 읽기만 할 수 있다); left as an adverb it read
 // 수영할 수 오직 있다. A verb made of a noun and 하 puts 만 on the noun, any
@@ -2070,6 +2082,13 @@ void only_as_particle(ParseNode *node) {
   if (node == nullptr || node->ATTRS == nullptr) return;
   ParseNode *only = only_adverb(node);
   if (only == nullptr) {
+    // Generation drops the adjective once the particle has taken the limit;
+    // a particle without an only-form keeps it as it was.
+    if (closing_only_adjective(node) != nullptr && takes_only_particle(node) && !test_indic(node, sym::M_ONLY)) {
+      set_indic(node, sym::M_ONLY, true);
+      transfer_trace("%s %s: the closing only as its particle\n", kWho, node->EPRED);
+      return;
+    }
     // "is only visible if": the adverb still hangs on the complement, which
     // the verb's meaning takes in later.
     ParseNode *complement = get_child_role(node, sym::SCOMP);

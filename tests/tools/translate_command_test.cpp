@@ -4504,6 +4504,9 @@ TEST(TranslateCommandTest, OnlyPutsTheParticleOnThePhraseItLimits) {
       {"The filter can only be applied during the import.", "가져오기 중에만 필터를 적용할 수 있습니다.\n"},
       {"These options are valid for the current window only.", "이 옵션은 현재 창에만 유효합니다.\n"},
       {"The style applies to new tables only.", "스타일은 새 표에만 적용됩니다.\n"},
+      // After a participle before the noun the closing "only" is still no
+      // adjective of the noun (유일한 숨겨진 셀).
+      {"The rule applies to hidden cells only.", "규칙은 숨겨진 셀에만 적용됩니다.\n"},
       {"You can only copy the name and the date.", "이름과 날짜만 복사할 수 있습니다.\n"},
       {"Mark the first row and the last row only.", "첫 번째 행과 마지막 행만 표시하십시오.\n"},
       // The filler of a verb's idiom slot: its particle takes the limit.
