@@ -470,9 +470,15 @@ void mark_only(treenode *node) {
     first_word(first, fword(node));
     copy_field(rest, std::strchr(fword(node), ' '));
     const char *form = nullptr;
-    // A case particle (을 위해, 을 통해) stays: 만 위해 says nothing.
-    if (marker_forms(first, forms)) form = forms.only[0] != '\0' && !equals_kword(forms.only, kOnlyParticle) ? forms.only : nullptr;
-    else form = morph_pair_lookup(morph_pair_table, first, only);
+    if (marker_forms(first, forms)) {
+      // An object's particle before the slot's word (을 위해, 을 통해)
+      // stays: 만 위해 says nothing. The subject's gives way to 만 like any
+      // subject's (관리자만 사용할 수 있습니다).
+      const int limits = !equals_kword(forms.only, kOnlyParticle) || equals_kword(first, kSubjParticle);
+      form = forms.only[0] != '\0' && limits ? forms.only : nullptr;
+    } else {
+      form = morph_pair_lookup(morph_pair_table, first, only);
+    }
     if (form != nullptr && std::strlen(form) + std::strlen(rest) < sizeof node->particle) {
       char joined[sizeof node->particle];
       copy_field(joined, form);

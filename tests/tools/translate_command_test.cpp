@@ -4501,6 +4501,8 @@ TEST(TranslateCommandTest, OnlyPutsTheParticleOnThePhraseItLimits) {
   const Case cases[] = {
       {"Usually, only tables need to be sorted.", "보통 표만 정렬되어야 합니다.\n"},
       {"This command is only available for text boxes.", "이 명령은 텍스트 상자에만 사용할 수 있습니다.\n"},
+      // The slot's subject: 만 takes the place of 가 (관리자가 사용할 수 오직).
+      {"The report is only available to managers.", "보고서는 관리자만 사용할 수 있습니다.\n"},
       {"The filter can only be applied during the import.", "가져오기 중에만 필터를 적용할 수 있습니다.\n"},
       {"These options are valid for the current window only.", "이 옵션은 현재 창에만 유효합니다.\n"},
       {"The style applies to new tables only.", "스타일은 새 표에만 적용됩니다.\n"},
