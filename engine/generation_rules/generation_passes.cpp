@@ -403,11 +403,12 @@ void lift_marker_features(treenode *node) {
 
 namespace {
 
-// The plain "only" adverb among the MODS children of the node; null when none.
-treenode *only_adverb_of(treenode *node) {
+// The plain "only" among the children of the node of the relation and part
+// of speech (by default the adverb among the MODS); null when none.
+treenode *only_adverb_of(treenode *node, int relation = MODS, int part = ADV) {
   if (node == nullptr) return nullptr;
   for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
-    if (c->relation == MODS && pos(c) == ADV && std::strcmp(c->name, "only") == 0 &&
+    if (c->relation == relation && pos(c) == part && std::strcmp(c->name, "only") == 0 &&
         (first_child(c) == nullptr || first_child(c) == c))
       return c;
   return nullptr;
@@ -419,8 +420,7 @@ treenode *only_adverb_for(treenode *node) {
   if (treenode *a = only_adverb_of(node)) return a;
   // A closing "only" that the parse made an adjective of the noun ("rows
   // only"): transfer set its limit on the noun, whose particle now says it.
-  for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
-    if (c->relation == AMODS && pos(c) == ADJ && std::strcmp(c->name, "only") == 0) return c;
+  if (treenode *a = only_adverb_of(node, AMODS, ADJ)) return a;
   for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
     if (treenode *a = only_adverb_of(c)) return a;
   if (treenode *a = only_adverb_of(node->parent)) return a;
