@@ -438,6 +438,18 @@ treenode *only_adverb_for(treenode *node) {
   return a != nullptr && a->next == clause ? a : nullptr;
 }
 
+// The function word of the node becomes head and tail written together;
+// 0, and the word as it was, when they do not fit: a cut form would be a
+// wrong particle.
+int set_fword_joined(treenode *node, const char *head, const char *tail) {
+  char joined[sizeof node->particle];
+  if (std::strlen(head) + std::strlen(tail) >= sizeof joined) return 0;
+  copy_field(joined, head);
+  str_append(joined, tail);
+  set_fword_form(node, joined);
+  return 1;
+}
+
 }  // namespace
 
 void mark_only(treenode *node) {
@@ -457,12 +469,7 @@ void mark_only(treenode *node) {
     // A preposition said by a noun and a place particle (중에, 안에서):
     // 만 follows the particle (설정 중에만). The bare particle is the
     // pairs' to join.
-    char joined[sizeof node->particle];
-    copy_field(joined, fword(node));
-    if (std::strlen(joined) + std::strlen(only) < sizeof joined) {
-      str_append(joined, only);
-      set_fword_form(node, joined);
-    }
+    set_fword_joined(node, fword(node), only);
   } else if (std::strchr(fword(node), ' ') != nullptr) {
     // The text of an idiom's slot begins with the filler's particle (에
     // 사용할 수): 만 joins that word (표에만 사용할 수 있습니다).
@@ -479,13 +486,7 @@ void mark_only(treenode *node) {
     } else {
       form = morph_pair_lookup(morph_pair_table, first, only);
     }
-    if (form != nullptr && std::strlen(form) + std::strlen(rest) < sizeof node->particle) {
-      char joined[sizeof node->particle];
-      copy_field(joined, form);
-      str_append(joined, rest);
-      set_fword_form(node, joined);
-      slot_said = 1;
-    }
+    if (form != nullptr) slot_said = set_fword_joined(node, form, rest);
   }
   // Once the particle says the limit (here, or by the case markers'
   // rules before), the adverb says nothing more: 파일만, not 오직 파일만.
