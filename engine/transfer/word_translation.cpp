@@ -1884,13 +1884,25 @@ void choose_find_ocomp(ParseNode *node) {
   else apply_choice(node, kWho, "find + complement", kExprFindOther);
 }
 
-// The plain "only" adverb among the node's MODS children; null when none.
-static ParseNode *only_adverb(const ParseNode *node) {
+// A plain "only" (no children of its own) among the node's children of
+// the relation and part of speech; null when none.
+static ParseNode *plain_only_child(const ParseNode *node, int relation, int pos) {
   for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
-    if (c->relation == sym::MODS && c->child->POS == sym::ADV && epred_is(c->child, "only") &&
-        c->child->ATTRS == nullptr)
+    if (c->relation == relation && c->child->POS == pos && epred_is(c->child, "only") && c->child->ATTRS == nullptr)
       return c->child;
   return nullptr;
+}
+
+// The plain "only" adverb among the node's MODS children; null when none.
+static ParseNode *only_adverb(const ParseNode *node) { return plain_only_child(node, sym::MODS, sym::ADV); }
+
+// The adjective "only" that the parse hung on the noun before it
+// ("applies to hidden rows only"): it closes the clause and limits the noun
+// (숨겨진 행에만), where 유일한 숨겨진 행 said the rows were the only ones.
+static ParseNode *closing_only_adjective(const ParseNode *noun) {
+  if (noun->POS != sym::NOUN) return nullptr;
+  ParseNode *only = plain_only_child(noun, sym::AMODS, sym::ADJ);
+  return only != nullptr && only->DINDEX > noun->DINDEX ? only : nullptr;
 }
 
 // "He is only able to swim": what alone can be done takes 만 in the verb
@@ -2070,6 +2082,13 @@ void only_as_particle(ParseNode *node) {
   if (node == nullptr || node->ATTRS == nullptr) return;
   ParseNode *only = only_adverb(node);
   if (only == nullptr) {
+    // Generation drops the adjective once the particle has taken the limit;
+    // a particle without an only-form keeps it as it was.
+    if (closing_only_adjective(node) != nullptr && takes_only_particle(node) && !test_indic(node, sym::M_ONLY)) {
+      set_indic(node, sym::M_ONLY, true);
+      transfer_trace("%s %s: the closing only as its particle\n", kWho, node->EPRED);
+      return;
+    }
     // "is only visible if": the adverb still hangs on the complement, which
     // the verb's meaning takes in later.
     ParseNode *complement = get_child_role(node, sym::SCOMP);

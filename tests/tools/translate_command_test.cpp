@@ -4635,9 +4635,14 @@ TEST(TranslateCommandTest, OnlyPutsTheParticleOnThePhraseItLimits) {
   const Case cases[] = {
       {"Usually, only tables need to be sorted.", "보통 표만 정렬되어야 합니다.\n"},
       {"This command is only available for text boxes.", "이 명령은 텍스트 상자에만 사용할 수 있습니다.\n"},
+      // The slot's subject: 만 takes the place of 가 (관리자가 사용할 수 오직).
+      {"The report is only available to managers.", "보고서는 관리자만 사용할 수 있습니다.\n"},
       {"The filter can only be applied during the import.", "가져오기 중에만 필터를 적용할 수 있습니다.\n"},
       {"These options are valid for the current window only.", "이 옵션은 현재 창에만 유효합니다.\n"},
       {"The style applies to new tables only.", "스타일은 새 표에만 적용됩니다.\n"},
+      // After a participle before the noun the closing "only" is still no
+      // adjective of the noun (유일한 숨겨진 셀).
+      {"The rule applies to hidden cells only.", "규칙은 숨겨진 셀에만 적용됩니다.\n"},
       {"You can only copy the name and the date.", "이름과 날짜만 복사할 수 있습니다.\n"},
       {"Mark the first row and the last row only.", "첫 번째 행과 마지막 행만 표시하십시오.\n"},
       // The filler of a verb's idiom slot: its particle takes the limit.
@@ -4851,6 +4856,9 @@ TEST(TranslateCommandTest, DescribingWordsBetweenADeterminerAndANoun) {
       {"Enter an even value.", "짝수 값을 입력하십시오.\n"},
       {"Select an even number.", "짝수를 선택하십시오.\n"},
       {"The only file is here.", "유일한 파일은 여기에 있습니다.\n"},
+      // "way" can also be an adverb ("way too long"), but no word it could
+      // modify follows it here.
+      {"It is the only way to save the file.", "파일을 저장할 유일한 방법입니다.\n"},
       {"Use an even smaller font.", "훨씬 더 작은 글꼴을 사용하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
