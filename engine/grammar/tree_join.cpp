@@ -537,6 +537,19 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   if (modal) {
     share_modal(r, lender);
     r->AUXVERB[0] = '\0';
+    // "You can also select it, and copy it": the "also" of the modal goes
+    // with it to the coordination, where it makes the possibility the other
+    // one (선택하고 복사할 수도 있습니다); left on the first verb it became
+    // 또한 in the middle of the first phrase.
+    for (const AttrsCell *c = root->ATTRS; c != nullptr; c = c->next) {
+      ParseNode *also = c->child;
+      if (c->relation == sym::MODS && also->POS == sym::ADV && also->ATTRS == nullptr &&
+          std::strcmp(also->DICT, "also") == 0) {
+        detach_child(root, also);
+        attach_child(r, sym::MODS, also);
+        break;
+      }
+    }
   }
   return r;
 }

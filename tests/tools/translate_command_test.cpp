@@ -5013,6 +5013,8 @@ TEST(TranslateCommandTest, VerbPhrasesJoinedUnderOneSubject) {
        "보고서를 열고 표를 작성하고 팀으로 변경을 보낼 수 있습니다.\n"},
       {"You can create a new folder, or copy an old folder.", "새 폴더를 만들거나 오래된 폴더를 복사할 수 있습니다.\n"},
       {"You can open the report, and then print it.", "보고서를 연 다음 인쇄할 수 있습니다.\n"},
+      // "also" goes with the shared modal: 수도 on the last verb, no 또한 inside.
+      {"You can also select the rows, and delete them.", "행을 선택하고 삭제할 수도 있습니다.\n"},
       // A participle in the middle tells how, and is no member of the list.
       {"Saves the file, using the new name, and closes it.", "새 이름을 사용하여 파일을 저장하고 닫습니다.\n"},
       {"Opens the report, checks each line, and closes the window.", "보고서를 열고 각 줄을 확인하고 창을 닫습니다.\n"},
