@@ -5013,6 +5013,8 @@ TEST(TranslateCommandTest, VerbPhrasesJoinedUnderOneSubject) {
        "보고서를 열고 표를 작성하고 팀으로 변경을 보낼 수 있습니다.\n"},
       {"You can create a new folder, or copy an old folder.", "새 폴더를 만들거나 오래된 폴더를 복사할 수 있습니다.\n"},
       {"You can open the report, and then print it.", "보고서를 연 다음 인쇄할 수 있습니다.\n"},
+      // ", then" alone orders the steps as ", and then" does.
+      {"You can select the cells, then merge them.", "셀을 선택한 다음 병합할 수 있습니다.\n"},
       // "also" goes with the shared modal: 수도 on the last verb, no 또한 inside.
       {"You can also select the rows, and delete them.", "행을 선택하고 삭제할 수도 있습니다.\n"},
       // A participle in the middle tells how, and is no member of the list.
