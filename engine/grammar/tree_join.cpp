@@ -185,6 +185,19 @@ ParseNode *find_in_children(int category, const ParseNode *t, const ParseNode *x
 
 }  // namespace
 
+const ParseNode *last_listed_predicate(const ParseNode *x) {
+  if (x->CAT != sym::SENT || x->FUNC != sym::DECL || x->POS != sym::CONJ) return nullptr;
+  const ParseNode *last = nullptr;
+  int members = 0;
+  for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
+    if (c->child->FUNC != sym::CMODS) continue;
+    if (c->child->CAT != sym::VP || c->child->POS != sym::VERB) return nullptr;
+    last = c->child;
+    ++members;
+  }
+  return members >= 2 ? last : nullptr;
+}
+
 ParseNode *find_join_node(int category, const ParseNode *t, ParseNode *x) {
   if (x == nullptr) return nullptr;
   if (ParseNode *n = find_in_children(category, t, x, x->ATTRS)) return n;
@@ -374,21 +387,14 @@ int holds_chain(const ParseNode *tree, int depth) {
   return 0;
 }
 
-// The last conjunct of a coordination of predicates under one subject, as an
-// earlier join or the parse made it ("You can open the file and read it",
-// "Opens the file, reads it"): a later predicate of the list joins it as one
-// more conjunct. Null when `root` is no such coordination.
+// The last conjunct of a coordination of predicates under one subject and
+// "and", as an earlier join or the parse made it ("You can open the file and
+// read it", "Opens the file, reads it"): a later predicate of the list joins
+// it as one more conjunct. Null when `root` is no such coordination.
 const ParseNode *predicate_list_tail(const ParseNode *root) {
-  if (root->CAT != sym::SENT || root->FUNC != sym::DECL || root->POS != sym::CONJ ||
-      !test_indic(root, sym::COORDED) || test_indic(root, sym::MIXED) || std::strcmp(root->EPRED, "and") != 0)
+  if (!test_indic(root, sym::COORDED) || test_indic(root, sym::MIXED) || std::strcmp(root->EPRED, "and") != 0)
     return nullptr;
-  const ParseNode *last = nullptr;
-  for (const AttrsCell *c = root->ATTRS; c != nullptr; c = c->next) {
-    if (c->relation != sym::CMODS) continue;
-    if (c->child->CAT != sym::VP || c->child->POS != sym::VERB) return nullptr;
-    last = c->child;
-  }
-  return last;
+  return last_listed_predicate(root);
 }
 
 // The verb whose form tells what a joined predicate is: the predicate's own
