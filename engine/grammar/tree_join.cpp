@@ -521,8 +521,11 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   if (clause && host != nullptr && host != root) return nullptr;
   if (connective != nullptr) detach_child(second, connective);
   // ", then" was read as "and" too: the adverb goes back, and the first
-  // becomes the step before the second (선택한 다음 병합할 수 있습니다).
-  if (connective != nullptr && std::strcmp(connective->extra_text, "then") == 0) put_back_then(second, position);
+  // becomes the step before the second (선택한 다음 병합할 수 있습니다). A
+  // first that keeps a modal of its own has no such form (살 것인 다음).
+  if (connective != nullptr && std::strcmp(connective->extra_text, "then") == 0 &&
+      (modal || !test_indic(root, sym::HAVEAUX)))
+    put_back_then(second, position);
   if (modal) share_modal(second, lender);
   if (tail != nullptr) {
     second->CAT = sym::VP;

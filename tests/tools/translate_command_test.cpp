@@ -5015,6 +5015,8 @@ TEST(TranslateCommandTest, VerbPhrasesJoinedUnderOneSubject) {
       {"You can open the report, and then print it.", "보고서를 연 다음 인쇄할 수 있습니다.\n"},
       // ", then" alone orders the steps as ", and then" does.
       {"You can select the cells, then merge them.", "셀을 선택한 다음 병합할 수 있습니다.\n"},
+      // A first clause with its own modal has no -(으)ㄴ 다음 form (있은 다음).
+      {"You can open the file, then you can print it.", "파일을 열 수 있고 인쇄할 수 있습니다.\n"},
       // "also" goes with the shared modal: 수도 on the last verb, no 또한 inside.
       {"You can also select the rows, and delete them.", "행을 선택하고 삭제할 수도 있습니다.\n"},
       // A participle in the middle tells how, and is no member of the list.
