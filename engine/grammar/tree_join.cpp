@@ -185,6 +185,19 @@ ParseNode *find_in_children(int category, const ParseNode *t, const ParseNode *x
 
 }  // namespace
 
+const ParseNode *last_listed_predicate(const ParseNode *x) {
+  if (x->CAT != sym::SENT || x->FUNC != sym::DECL || x->POS != sym::CONJ) return nullptr;
+  const ParseNode *last = nullptr;
+  int members = 0;
+  for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
+    if (c->child->FUNC != sym::CMODS) continue;
+    if (c->child->CAT != sym::VP || c->child->POS != sym::VERB) return nullptr;
+    last = c->child;
+    ++members;
+  }
+  return members >= 2 ? last : nullptr;
+}
+
 ParseNode *find_join_node(int category, const ParseNode *t, ParseNode *x) {
   if (x == nullptr) return nullptr;
   if (ParseNode *n = find_in_children(category, t, x, x->ATTRS)) return n;
@@ -374,21 +387,14 @@ int holds_chain(const ParseNode *tree, int depth) {
   return 0;
 }
 
-// The last conjunct of a coordination of predicates under one subject, as an
-// earlier join or the parse made it ("You can open the file and read it",
-// "Opens the file, reads it"): a later predicate of the list joins it as one
-// more conjunct. Null when `root` is no such coordination.
+// The last conjunct of a coordination of predicates under one subject and
+// "and", as an earlier join or the parse made it ("You can open the file and
+// read it", "Opens the file, reads it"): a later predicate of the list joins
+// it as one more conjunct. Null when `root` is no such coordination.
 const ParseNode *predicate_list_tail(const ParseNode *root) {
-  if (root->CAT != sym::SENT || root->FUNC != sym::DECL || root->POS != sym::CONJ ||
-      !test_indic(root, sym::COORDED) || test_indic(root, sym::MIXED) || std::strcmp(root->EPRED, "and") != 0)
+  if (!test_indic(root, sym::COORDED) || test_indic(root, sym::MIXED) || std::strcmp(root->EPRED, "and") != 0)
     return nullptr;
-  const ParseNode *last = nullptr;
-  for (const AttrsCell *c = root->ATTRS; c != nullptr; c = c->next) {
-    if (c->relation != sym::CMODS) continue;
-    if (c->child->CAT != sym::VP || c->child->POS != sym::VERB) return nullptr;
-    last = c->child;
-  }
-  return last;
+  return last_listed_predicate(root);
 }
 
 // The verb whose form tells what a joined predicate is: the predicate's own
@@ -514,6 +520,12 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   // coordinates there.
   if (clause && host != nullptr && host != root) return nullptr;
   if (connective != nullptr) detach_child(second, connective);
+  // ", then" was read as "and" too: the adverb goes back, and the first
+  // becomes the step before the second (선택한 다음 병합할 수 있습니다). A
+  // first that keeps a modal of its own has no such form (살 것인 다음).
+  if (connective != nullptr && std::strcmp(connective->extra_text, "then") == 0 &&
+      (modal || !test_indic(root, sym::HAVEAUX)))
+    put_back_then(second, position);
   if (modal) share_modal(second, lender);
   if (tail != nullptr) {
     second->CAT = sym::VP;
@@ -537,6 +549,19 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   if (modal) {
     share_modal(r, lender);
     r->AUXVERB[0] = '\0';
+    // "You can also select it, and copy it": the "also" of the modal goes
+    // with it to the coordination, where it makes the possibility the other
+    // one (선택하고 복사할 수도 있습니다); left on the first verb it became
+    // 또한 in the middle of the first phrase.
+    for (const AttrsCell *c = root->ATTRS; c != nullptr; c = c->next) {
+      ParseNode *also = c->child;
+      if (c->relation == sym::MODS && also->POS == sym::ADV && also->ATTRS == nullptr &&
+          std::strcmp(also->DICT, "also") == 0) {
+        detach_child(root, also);
+        attach_child(r, sym::MODS, also);
+        break;
+      }
+    }
   }
   return r;
 }

@@ -372,15 +372,7 @@ constexpr int kOnePredicateList = 25;
 // translator joins with -고 or -거나 in one sentence; cut apart they became
 // two sentences with 그리고 or 또는 and the modal said twice.
 int is_predicate_list(const ParseNode *x) {
-  if (x->CAT != sym::SENT || x->FUNC != sym::DECL || x->POS != sym::CONJ) return 0;
-  if (!epred_is(x, "and") && !epred_is(x, "or")) return 0;
-  int members = 0;
-  for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
-    if (c->child->FUNC != sym::CMODS) continue;
-    if (c->child->CAT != sym::VP || c->child->POS != sym::VERB) return 0;
-    ++members;
-  }
-  return members >= 2;
+  return (epred_is(x, "and") || epred_is(x, "or")) && last_listed_predicate(x) != nullptr;
 }
 }  // namespace
 

@@ -5281,17 +5281,28 @@ TEST(TranslateCommandTest, VerbPhrasesJoinedUnderOneSubject) {
   };
   const Case cases[] = {
       {"You can save the list, and print it.", "목록을 저장하고 인쇄할 수 있습니다.\n"},
-      {"You can open the report, fill out the table, and send the changes to the team.",
-       "보고서를 열고 표를 작성하고 팀으로 변경을 보낼 수 있습니다.\n"},
-      {"You can create a new folder, or copy an old folder.", "새 폴더를 만들거나 오래된 폴더를 복사할 수 있습니다.\n"},
+      {"You can open the report, fill out the form, and print the page.",
+       "보고서를 열고 양식을 작성하고 페이지를 인쇄할 수 있습니다.\n"},
+      {"You can create a new folder, or copy an existing folder.", "새 폴더를 만들거나 기존 폴더를 복사할 수 있습니다.\n"},
       {"You can open the report, and then print it.", "보고서를 연 다음 인쇄할 수 있습니다.\n"},
+      // ", then" alone orders the steps as ", and then" does.
+      {"You can select the cells, then merge them.", "셀을 선택한 다음 병합할 수 있습니다.\n"},
+      // A first clause with its own modal has no -(으)ㄴ 다음 form (있은 다음).
+      {"You can open the file, then you can print it.", "파일을 열 수 있고 인쇄할 수 있습니다.\n"},
+      // "also" goes with the shared modal: 수도 on the last verb, no 또한 inside.
+      {"You can also select the rows, and delete them.", "행을 선택하고 삭제할 수도 있습니다.\n"},
       // A participle in the middle tells how, and is no member of the list.
       {"Saves the file, using the new name, and closes it.", "새 이름을 사용하여 파일을 저장하고 닫습니다.\n"},
       {"Opens the report, checks each line, and closes the window.", "보고서를 열고 각 줄을 확인하고 창을 닫습니다.\n"},
       // Long enough that the division of the units cut it into two sentences.
       {"Checks the spelling of every word in the selected text, and shows the wrong words in a list.",
        "선택한 텍스트의 모든 단어의 맞춤법을 확인하고 목록에 잘못된 단어를 표시합니다.\n"},
-      {"Click where you want the label, and type the name.", "레이블을 원하는 곳에서 클릭하고 이름을 입력하십시오.\n"},
+      {"Click where you want to insert the label, and type the name.",
+       "레이블을 삽입하고 싶은 곳에서 클릭하고 이름을 입력하십시오.\n"},
+      // Near misses: a clause of its own takes no share of the modal (창이
+      // 닫힐 수 있다 is not said), and a past list keeps its tense.
+      {"You can open the file, and the window closes.", "파일을 열 수 있고 창은 닫힙니다.\n"},
+      {"The tool opened the file, and saved it.", "도구는 파일을 열고 저장했습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
