@@ -4108,6 +4108,9 @@ TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
       {"Pick the folder to which the copies are to be moved.", "복사본이 이동될 폴더를 고르십시오.\n"},
       {"The sum for which the tax is calculated is shown.", "세금이 계산되는 합계는 표시됩니다.\n"},
       {"Decide which folders are shared.", "어떤 폴더가 공유되는지 결정하십시오.\n"},
+      // "which" as the complement of "be" is the pronoun, never a predicate.
+      {"Which mode is the most useful?", "가장 유용한 모드는 어느 것입니까?\n"},
+      {"Check which disk is the most reliable.", "가장 신뢰할 수 있는 디스크가 어느 것인지 확인하십시오.\n"},
       {"Select either of the files.", "파일 중 어느 한쪽을 선택하십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
