@@ -4107,6 +4107,10 @@ TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
       {"Enter the row for which the total is to be shown.", "합계가 표시될 행을 입력하십시오.\n"},
       {"Pick the folder to which the copies are to be moved.", "복사본이 이동될 폴더를 고르십시오.\n"},
       {"The sum for which the tax is calculated is shown.", "세금이 계산되는 합계는 표시됩니다.\n"},
+      {"Pick the row which is to be moved.", "이동될 행을 고르십시오.\n"},
+      // Asked about, "which" with "is to" asks what ought to be done.
+      {"Which label is to be shown?", "어떤 레이블이 표시되어야 합니까?\n"},
+      {"Specify which page is to be shown first.", "어떤 페이지가 먼저 표시되어야 하는지 지정하십시오.\n"},
       {"Decide which folders are shared.", "어떤 폴더가 공유되는지 결정하십시오.\n"},
       // "which" as the complement of "be" is the pronoun, never a predicate.
       {"Which mode is the most useful?", "가장 유용한 모드는 어느 것입니까?\n"},
