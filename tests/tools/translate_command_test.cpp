@@ -4092,7 +4092,7 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
 // has its own object keeps the clause on the noun, and "where to" stays the
 // question. "P which" with "be to" says what is still to happen to the noun,
 // a future relative clause with no 어느; "which" before a noun asks 어떤;
-// "either of" picks one of the things named (파일 중 어느 한쪽).
+// "either of" picks one of the things named (파일 중 하나).
 TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
   struct Case {
     const char *input, *expect;
@@ -4115,7 +4115,8 @@ TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
       // "which" as the complement of "be" is the pronoun, never a predicate.
       {"Which mode is the most useful?", "가장 유용한 모드는 어느 것입니까?\n"},
       {"Check which disk is the most reliable.", "가장 신뢰할 수 있는 디스크가 어느 것인지 확인하십시오.\n"},
-      {"Select either of the files.", "파일 중 어느 한쪽을 선택하십시오.\n"},
+      {"Select either of the files.", "파일 중 하나를 선택하십시오.\n"},
+      {"When either of the boxes is checked, the file is saved.", "상자 중 하나가 선택되어 있으면 파일은 저장됩니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
