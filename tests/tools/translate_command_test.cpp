@@ -4099,10 +4099,11 @@ TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
   };
   const Case computer[] = {
       {"Click where you want to add the label.", "레이블을 추가할 곳을 클릭하십시오.\n"},
-      {"In your document, click where the list should end.", "문서에 목록이 끝날 곳을 클릭하십시오.\n"},
+      {"Now click where the list should end.", "이제 목록이 끝날 곳을 클릭하십시오.\n"},
       {"Select where you want to save the copy.", "사본을 저장할 위치를 선택하십시오.\n"},
       {"Specify where you want to paste the chart.", "차트를 붙여넣을 위치를 지정하십시오.\n"},
-      {"Click the icon where you see the arrow.", "화살표를 보는 아이콘을 클릭하십시오.\n"},
+      {"Click the cell where the total appears.", "합계가 표시되는 셀을 클릭하십시오.\n"},
+      {"Click OK where available.", "사용 가능한 경우에 확인을 클릭하십시오.\n"},
       {"Indicate where to store the backup.", "백업을 어디에 저장할지 나타내십시오.\n"},
       {"Enter the row for which the total is to be shown.", "합계가 표시될 행을 입력하십시오.\n"},
       {"Pick the folder to which the copies are to be moved.", "복사본이 이동될 폴더를 고르십시오.\n"},
