@@ -478,7 +478,7 @@ void drop_degree_that_before_verbs() {
 // noun ("Which cell is to be replaced?", "decide which cell is to be
 // replaced") it asks what ought to be done, "should" (어떤 셀이 바뀌어야
 // 하는지).
-void be_to_after_relative_which() {
+void be_to_after_which() {
   for (int w = 0; w + 3 < lattice_size; w++) {
     if (!dict_is(first(w), "which")) continue;
     const bool relative = w > 0 && (has(w - 1, sym::PREP) || cat(w - 1) == sym::NOUN);

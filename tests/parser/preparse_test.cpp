@@ -448,7 +448,7 @@ TEST_F(PreparseTest, BeToAfterWhichReadsAsAModal) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.expect);
     put(c.rows);
-    be_to_after_relative_which();
+    be_to_after_which();
     EXPECT_EQ(words(), c.expect);
   }
 }
