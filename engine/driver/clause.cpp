@@ -127,7 +127,7 @@ int divide_into_segments(const char *text, WordRec *words) {
   drop_refused_readings();
   lattice_marks_pass();
   and_to_pass(text);
-  be_to_after_relative_which();
+  be_to_after_which();
   merge_no_matter_wh(text);
   segment_join_kind = 0;
   so_that_pass();

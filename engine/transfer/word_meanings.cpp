@@ -1114,6 +1114,19 @@ static bool anything_but(const ParseNode *node) {
   return false;
 }
 
+// "either of the files": one of the things the phrase names, said as "one
+// of" is (파일 중 하나). Under a negation it is none of them, which 하나
+// would not say; there the pronoun keeps its own meaning.
+static bool either_of(const ParseNode *node) {
+  if (node->POS != sym::PRON || std::strcmp(node->EPRED, "either") != 0) return false;
+  if (node->PARENT != nullptr && test_indic(node->PARENT, sym::NEG)) return false;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::ADJUNCT && c->child != nullptr && c->child->EFWORD != nullptr &&
+        std::strcmp(c->child->EFWORD->text, "of") == 0)
+      return true;
+  return false;
+}
+
 // "The settings are copied to all others", "apply the format to the
 // others": what a thing is copied, applied or moved to is more things of
 // its kind, not the people the plural noun means elsewhere.
@@ -1206,6 +1219,7 @@ int adjust_nominal_meaning(ParseNode *node) {
   if (std::strcmp(node->EPRED, "one") == 0 || std::strcmp(node->EPRED, "thing") == 0) return adjust_one_thing(node);
   if (node->POS == sym::PRON && node->FUNC == sym::SUBJ) choose_pronoun_meaning(node, node->variant, meaning, sizeof meaning);
   if (anything_but(node)) copy_field(meaning, kAnythingButMeaning);
+  else if (either_of(node)) copy_field(meaning, kEitherOfThings);
   else if (others_of_things(node)) {
     // "all others": Korean puts 모든 after 다른 (다른 모든 것), not before.
     ParseNode *all = get_child_role(node, sym::AMODS);

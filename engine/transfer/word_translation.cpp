@@ -166,9 +166,21 @@ int for_adjective_subject(ParseNode *node, ParseNode *subject, ParseNode *comple
   return 1;
 }
 
+// "Which is the largest?", "Which caption is to be used?": the parse may
+// take "which" for an adjective after "be", but it names the thing asked
+// about, the pronoun (어느 것입니까, 어느 것이 ...인지). Its meaning before a
+// noun (어떤) is no predicate and took a predicate's endings (어떤습니까).
+void which_complement_as_pronoun(ParseNode *complement) {
+  if (complement == nullptr || complement->POS != sym::ADJ || !epred_is(complement, "which")) return;
+  complement->POS = sym::PRON;
+  complement->CAT = sym::NP;
+  transfer_trace("%s which: the complement of be is the pronoun\n", kWho);
+}
+
 // Step 13 on "be"; returns the infinitive the later steps read.
 ParseNode *be_rules(ParseNode *node, ParseNode *subject, ParseNode *complement, ParseNode *toinf) {
   if (test_indic(node, sym::QUESFLAG)) choose_wh_word(node);
+  which_complement_as_pronoun(complement);
   ParseNode *clause = get_child_role(node, sym::ADVCL);
   if (epred_is(subject, "it") && clause != nullptr && !efword_is(clause, "if")) {
     unlink_child_role(node, subject, sym::SUBJ);

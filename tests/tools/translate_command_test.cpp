@@ -4092,23 +4092,32 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
 // has its own object keeps the clause on the noun, and "where to" stays the
 // question. "P which" with "be to" says what is still to happen to the noun,
 // a future relative clause with no 어느; "which" before a noun asks 어떤;
-// "either of" picks one of the things named (파일 중 어느 한쪽).
+// "either of" picks one of the things named (파일 중 하나).
 TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
   struct Case {
     const char *input, *expect;
   };
   const Case computer[] = {
       {"Click where you want to add the label.", "레이블을 추가할 곳을 클릭하십시오.\n"},
-      {"In your document, click where the list should end.", "문서에 목록이 끝날 곳을 클릭하십시오.\n"},
+      {"Now click where the list should end.", "이제 목록이 끝날 곳을 클릭하십시오.\n"},
       {"Select where you want to save the copy.", "사본을 저장할 위치를 선택하십시오.\n"},
       {"Specify where you want to paste the chart.", "차트를 붙여넣을 위치를 지정하십시오.\n"},
-      {"Click the icon where you see the arrow.", "화살표를 보는 아이콘을 클릭하십시오.\n"},
+      {"Click the cell where the total appears.", "합계가 표시되는 셀을 클릭하십시오.\n"},
+      {"Click OK where available.", "사용 가능한 경우에 확인을 클릭하십시오.\n"},
       {"Indicate where to store the backup.", "백업을 어디에 저장할지 나타내십시오.\n"},
       {"Enter the row for which the total is to be shown.", "합계가 표시될 행을 입력하십시오.\n"},
       {"Pick the folder to which the copies are to be moved.", "복사본이 이동될 폴더를 고르십시오.\n"},
       {"The sum for which the tax is calculated is shown.", "세금이 계산되는 합계는 표시됩니다.\n"},
+      {"Pick the row which is to be moved.", "이동될 행을 고르십시오.\n"},
+      // Asked about, "which" with "is to" asks what ought to be done.
+      {"Which label is to be shown?", "어떤 레이블이 표시되어야 합니까?\n"},
+      {"Specify which page is to be shown first.", "어떤 페이지가 먼저 표시되어야 하는지 지정하십시오.\n"},
       {"Decide which folders are shared.", "어떤 폴더가 공유되는지 결정하십시오.\n"},
-      {"Select either of the files.", "파일 중 어느 한쪽을 선택하십시오.\n"},
+      // "which" as the complement of "be" is the pronoun, never a predicate.
+      {"Which mode is the most useful?", "가장 유용한 모드는 어느 것입니까?\n"},
+      {"Check which disk is the most reliable.", "가장 신뢰할 수 있는 디스크가 어느 것인지 확인하십시오.\n"},
+      {"Select either of the files.", "파일 중 하나를 선택하십시오.\n"},
+      {"When either of the boxes is checked, the file is saved.", "상자 중 하나가 선택되어 있으면 파일은 저장됩니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
