@@ -204,9 +204,23 @@ int is_object_phrase(const ParseNode *n, const ParseNode *y) {
          (n->POS == sym::NOUN || n->POS == sym::PRON);
 }
 
+// 1 when a word of the tree n, outside the subtree `skip`, stands after
+// position `from` and before `to`.
+int has_word_between(const ParseNode *n, const ParseNode *skip, int from, int to, int depth = 0) {
+  if (n == skip || depth > 64) return 0;
+  if (!is_made_node(n) && n->DINDEX > from && n->DINDEX < to) return 1;
+  for (const AttrsCell *c = n->ATTRS; c != nullptr; c = c->next)
+    if (has_word_between(c->child, skip, from, to, depth + 1)) return 1;
+  return 0;
+}
+
 // The object of a clause that a list item broken off after it continues:
 // the last object before the item, of the clause's verb or of the
-// infinitive it governs ("lets you count the rows, or the columns").
+// infinitive it governs ("lets you count the rows, or the columns"). Only
+// an object that ends the clause is continued: after "copies the file to
+// the folder, or the desktop" the item is another place, and after a
+// passive ("The file is moved, or the folder") the object is the subject
+// the verb follows; neither is the object's next item.
 AttrsCell *object_cell_before(ParseNode *x, const ParseNode *y, ParseNode **owner = nullptr) {
   if (x->POS != sym::VERB || x->CAT != sym::SENT) return nullptr;
   AttrsCell *found = nullptr;
@@ -223,6 +237,7 @@ AttrsCell *object_cell_before(ParseNode *x, const ParseNode *y, ParseNode **owne
           if (owner != nullptr) *owner = ch;
         }
   }
+  if (found != nullptr && has_word_between(x, found->child, found->child->DINDEX, y->DINDEX)) return nullptr;
   return found;
 }
 
