@@ -272,6 +272,9 @@ int join_as_object_item(ParseNode *x) {
   append_child(list, first);
   append_child(list, item);
   for (AttrsCell *c = list->ATTRS; c != nullptr; c = c->next) c->relation = sym::CMODS;
+  // A list of persons is a person: it keeps the particle 에게 that the
+  // object had (사용자나 관리자에게), not the 에 of a thing.
+  if (test_indic(first, sym::HUMAN) && test_indic(item, sym::HUMAN)) set_indic(list, sym::HUMAN, true);
   choose_conj_translation_hook(list, 0);
   // An idiom's slot names its filler in the predicate frame: the list fills it now.
   for (PredCell *p = owner->PRED; p != nullptr; p = p->next)

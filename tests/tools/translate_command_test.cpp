@@ -4923,6 +4923,9 @@ TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
        "도구는 크기나 파일이 비어 있으면 기본 크기를 표시합니다.\n"},
       {"The tool lists the name, and the size of the file if the folder is open.",
        "도구는 이름과 폴더가 열려 있으면 파일의 크기를 나열합니다.\n"},
+      // persons both: the list keeps the particle of a person (에게)
+      {"The program informs the user, or the administrator if the file is missing.",
+       "프로그램은 사용자나 파일이 없으면 관리자에게 알립니다.\n"},
       // After a sentence adverb that is all the sentence has before the
       // comma, the phrase is what the adverb introduces: no "and it".
       {"For example, the list that opens when you click the arrow.", "예를 들어 화살표를 클릭하면 열리는 목록입니다.\n"},
