@@ -2647,12 +2647,12 @@ TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
       {"Ctrl+click the second image.", "두 번째 이미지를 Ctrl 키를 누른 채 클릭하십시오.\n"},
       {"You can Alt+click the link.", "링크를 Alt 키를 누른 채 클릭할 수 있습니다.\n"},
       {"Pick a file format (like PDF or HTML).", "파일 형식(예: PDF나 HTML)을 고르십시오.\n"},
+      {"Pick a file format (like PDF, HTML or RTF).", "파일 형식(예: PDF, HTML이나 RTF)을 고르십시오.\n"},
       {"Insert a shape (such as a cube or a sphere).", "도형(예: 정육면체나 구)을 삽입하십시오.\n"},
       {"Pick an image (e.g. a photo of the team).", "이미지(예: 팀의 사진)를 고르십시오.\n"},
       {"Save the page (like the first one) now.", "이제 페이지(like the first one)를 저장하십시오.\n"},
       {"Type a label (like \"Total - East\").", "레이블(like \"Total - East\")을 입력하십시오.\n"},
-      // Examples whose Korean alone lost a comma or a sign stay as written.
-      {"Pick a file format (like PDF, HTML or RTF).", "파일 형식(like PDF, HTML or RTF)을 고르십시오.\n"},
+      // Examples whose Korean alone lost a sign stay as written.
       {"Do not type signs (like # or %).", "기호(like # or %)를 입력하지 마십시오.\n"},
       // The existence 있다 says its past before a noun as an adjective does.
       {"Close the window that was there.", "거기에 있던 창을 닫으십시오.\n"},
@@ -3601,7 +3601,7 @@ TEST(TranslateCommandTest, CommonWordsNotLeftInEnglish) {
        "이제 캐시(disk cache and shared buffers)를 지우십시오.\n"},
       {"Enter the values (hour, minute, second) here.", "값(hour, minute, second)을 여기에 입력하십시오.\n"},
       // the list's own "or" (또는) is no topic particle
-      {"Edit the item (element, attribute, or binding) now.", "이제 항목(요소 속성 또는 바인딩)을 편집하십시오.\n"},
+      {"Edit the item (element, attribute, or binding) now.", "이제 항목(요소, 속성 또는 바인딩)을 편집하십시오.\n"},
       // a lone participle names a state, not a thing (no 장애인)
       {"Hide the rows (disabled) now.", "이제 행(disabled)을 숨기십시오.\n"},
       {"The note (but not other notes) is kept.", "메모(but not other notes)는 유지됩니다.\n"},
