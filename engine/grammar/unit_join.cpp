@@ -179,18 +179,10 @@ int noun_phrases_to_end(const ParseNode *y) {
   return 1;
 }
 
-// A noun phrase that opens with "and" or "or" of its own ("..., and the
-// folder where ...") is the next item of a list whose comma broke it off.
-int opens_with_list_conjunction(const ParseNode *y) {
-  if (y->POS != sym::NOUN || y->CAT != sym::NP || y->ATTRS == nullptr) return 0;
-  const ParseNode *c = y->ATTRS->child;
-  return c->POS == sym::CONJ && c->FUNC == sym::MODS && c->ATTRS == nullptr && c->DINDEX < y->DINDEX &&
-         (std::strcmp(c->EPRED, "and") == 0 || std::strcmp(c->EPRED, "or") == 0);
-}
-
 // The "and" or "or" word that opens a noun phrase a comma broke off from the
-// clause before it ("..., or an empty string if ..."): the tagger reads it as
-// a conjunction or as an adverb in front of the phrase.
+// clause before it ("..., or an empty string if ...", "..., and the folder
+// where ..."): the phrase is the next item of a list. The tagger reads the
+// word as a conjunction or as an adverb in front of the phrase.
 ParseNode *list_opener(const ParseNode *y) {
   if (y->POS != sym::NOUN || y->CAT != sym::NP || y->ATTRS == nullptr) return nullptr;
   ParseNode *c = y->ATTRS->child;
@@ -331,7 +323,7 @@ int classify_segment_link(ParseNode *x) {
   // its own. A noun inside a clause is too deep to tell the list's first
   // item from the clause's head.
   if (x->POS == sym::NOUN && x->CAT == sym::NP && x->PARENT != nullptr && x->PARENT->CAT == sym::SENT &&
-      y->next == nullptr && opens_with_list_conjunction(y))
+      y->next == nullptr && list_opener(y) != nullptr && list_opener(y)->POS == sym::CONJ)
     return 0;
   if (x->POS != sym::NOUN) {
     const ParseNode *z = y;
