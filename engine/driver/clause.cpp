@@ -191,7 +191,7 @@ void make_output(char *out, std::size_t size) {
   out[0] = '\0';
   static char generated[kGenerationSize];
   int after_item = 0;    // the last piece was a phrase that no sentence took in
-  int after_phrase = 0;  // the last piece was a noun phrase said as it stands
+  int after_phrase = 0;  // what came last was a noun phrase said as it stands
   // Generation may put another root in the chain (a "so" clause made the
   // sentence); the chain goes on from the root it leaves in sentence_list.
   for (; sentence_list != nullptr; sentence_list = sentence_list->next) {

@@ -4907,7 +4907,7 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
   expect_translations("translate --field computer", cases);
 }
 
-// Pieces a comma broke off a sentence that no tree took in whole.
+// Phrases a comma broke off a sentence that no tree took in whole.
 TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
   struct Case {
     const char *input, *expect;
