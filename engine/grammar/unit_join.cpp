@@ -179,18 +179,10 @@ int noun_phrases_to_end(const ParseNode *y) {
   return 1;
 }
 
-// A noun phrase that opens with "and" or "or" of its own ("..., and the
-// folder where ...") is the next item of a list whose comma broke it off.
-int opens_with_list_conjunction(const ParseNode *y) {
-  if (y->POS != sym::NOUN || y->CAT != sym::NP || y->ATTRS == nullptr) return 0;
-  const ParseNode *c = y->ATTRS->child;
-  return c->POS == sym::CONJ && c->FUNC == sym::MODS && c->ATTRS == nullptr && c->DINDEX < y->DINDEX &&
-         (std::strcmp(c->EPRED, "and") == 0 || std::strcmp(c->EPRED, "or") == 0);
-}
-
 // The "and" or "or" word that opens a noun phrase a comma broke off from the
-// clause before it ("..., or an empty string if ..."): the tagger reads it as
-// a conjunction or as an adverb in front of the phrase.
+// clause before it ("..., or an empty string if ...", "..., and the folder
+// where ..."): the phrase is the next item of a list. The tagger reads the
+// word as a conjunction or as an adverb in front of the phrase.
 ParseNode *list_opener(const ParseNode *y) {
   if (y->POS != sym::NOUN || y->CAT != sym::NP || y->ATTRS == nullptr) return nullptr;
   ParseNode *c = y->ATTRS->child;
@@ -204,9 +196,23 @@ int is_object_phrase(const ParseNode *n, const ParseNode *y) {
          (n->POS == sym::NOUN || n->POS == sym::PRON);
 }
 
+// 1 when a word of the tree n, outside the subtree `skip`, stands after
+// position `from` and before `to`.
+int has_word_between(const ParseNode *n, const ParseNode *skip, int from, int to, int depth = 0) {
+  if (n == skip || depth > 64) return 0;
+  if (!is_made_node(n) && n->DINDEX > from && n->DINDEX < to) return 1;
+  for (const AttrsCell *c = n->ATTRS; c != nullptr; c = c->next)
+    if (has_word_between(c->child, skip, from, to, depth + 1)) return 1;
+  return 0;
+}
+
 // The object of a clause that a list item broken off after it continues:
 // the last object before the item, of the clause's verb or of the
-// infinitive it governs ("lets you count the rows, or the columns").
+// infinitive it governs ("lets you count the rows, or the columns"). Only
+// an object that ends the clause is continued: after "copies the file to
+// the folder, or the desktop" the item is another place, and after a
+// passive ("The file is moved, or the folder") the object is the subject
+// the verb follows; neither is the object's next item.
 AttrsCell *object_cell_before(ParseNode *x, const ParseNode *y, ParseNode **owner = nullptr) {
   if (x->POS != sym::VERB || x->CAT != sym::SENT) return nullptr;
   AttrsCell *found = nullptr;
@@ -223,6 +229,7 @@ AttrsCell *object_cell_before(ParseNode *x, const ParseNode *y, ParseNode **owne
           if (owner != nullptr) *owner = ch;
         }
   }
+  if (found != nullptr && has_word_between(x, found->child, found->child->DINDEX, y->DINDEX)) return nullptr;
   return found;
 }
 
@@ -257,6 +264,9 @@ int join_as_object_item(ParseNode *x) {
   append_child(list, first);
   append_child(list, item);
   for (AttrsCell *c = list->ATTRS; c != nullptr; c = c->next) c->relation = sym::CMODS;
+  // A list of persons is a person: it keeps the particle 에게 that the
+  // object had (사용자나 관리자에게), not the 에 of a thing.
+  if (test_indic(first, sym::HUMAN) && test_indic(item, sym::HUMAN)) set_indic(list, sym::HUMAN, true);
   choose_conj_translation_hook(list, 0);
   // An idiom's slot names its filler in the predicate frame: the list fills it now.
   for (PredCell *p = owner->PRED; p != nullptr; p = p->next)
@@ -313,7 +323,7 @@ int classify_segment_link(ParseNode *x) {
   // its own. A noun inside a clause is too deep to tell the list's first
   // item from the clause's head.
   if (x->POS == sym::NOUN && x->CAT == sym::NP && x->PARENT != nullptr && x->PARENT->CAT == sym::SENT &&
-      y->next == nullptr && opens_with_list_conjunction(y))
+      y->next == nullptr && list_opener(y) != nullptr && list_opener(y)->POS == sym::CONJ)
     return 0;
   if (x->POS != sym::NOUN) {
     const ParseNode *z = y;

@@ -392,6 +392,20 @@ TEST_F(UnitsTest, LinkCodes) {
        1},
       {"noun-then-verb-phrase", "(NP NOUN DECL 1 man) > (VP VERB - 2 left (NP NOUN SUBJ 3 early))", 1},
       {"verb-read-as-noun", "(SENT VERB CMODS 1 left) > (NP VERB - 3 running (NP NOUN SUBJ 2 dog))", 3},
+      // "..., or NP" continues the object that ends the clause, not one a
+      // place or the verb of a passive comes after
+      {"item-after-object",
+       "(SENT VERB DECL 1 copied (NP NOUN SUBJ 0 She) (NP NOUN OBJ 2 files)) "
+       "> (NP NOUN - 5 disk (NOCAT CONJ MODS 3 or) (DET DET MODS 4 the))",
+       kLinkObjectItem},
+      {"item-after-place",
+       "(SENT VERB DECL 1 copied (NP NOUN SUBJ 0 She) (NP NOUN OBJ 2 files) (PP PREP ADJUNCT 3 to "
+       "(NP NOUN OBJ 4 disk))) > (NP NOUN - 7 desk (NOCAT CONJ MODS 5 or) (DET DET MODS 6 the))",
+       0},
+      {"item-after-passive",
+       "(SENT VERB DECL 2 moved +PASSIV (NP NOUN OBJ 1 file (DET DET MODS 0 the))) "
+       "> (NP NOUN - 5 folder (NOCAT CONJ MODS 3 or) (DET DET MODS 4 the))",
+       0},
   };
   for (const LinkCase &c : cases) {
     SCOPED_TRACE(c.id);

@@ -2647,12 +2647,12 @@ TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
       {"Ctrl+click the second image.", "두 번째 이미지를 Ctrl 키를 누른 채 클릭하십시오.\n"},
       {"You can Alt+click the link.", "링크를 Alt 키를 누른 채 클릭할 수 있습니다.\n"},
       {"Pick a file format (like PDF or HTML).", "파일 형식(예: PDF나 HTML)을 고르십시오.\n"},
+      {"Pick a file format (like PDF, HTML or RTF).", "파일 형식(예: PDF, HTML이나 RTF)을 고르십시오.\n"},
       {"Insert a shape (such as a cube or a sphere).", "도형(예: 정육면체나 구)을 삽입하십시오.\n"},
       {"Pick an image (e.g. a photo of the team).", "이미지(예: 팀의 사진)를 고르십시오.\n"},
       {"Save the page (like the first one) now.", "이제 페이지(like the first one)를 저장하십시오.\n"},
       {"Type a label (like \"Total - East\").", "레이블(like \"Total - East\")을 입력하십시오.\n"},
-      // Examples whose Korean alone lost a comma or a sign stay as written.
-      {"Pick a file format (like PDF, HTML or RTF).", "파일 형식(like PDF, HTML or RTF)을 고르십시오.\n"},
+      // Examples whose Korean alone lost a sign stay as written.
       {"Do not type signs (like # or %).", "기호(like # or %)를 입력하지 마십시오.\n"},
       // The existence 있다 says its past before a noun as an adjective does.
       {"Close the window that was there.", "거기에 있던 창을 닫으십시오.\n"},
@@ -3601,7 +3601,7 @@ TEST(TranslateCommandTest, CommonWordsNotLeftInEnglish) {
        "이제 캐시(disk cache and shared buffers)를 지우십시오.\n"},
       {"Enter the values (hour, minute, second) here.", "값(hour, minute, second)을 여기에 입력하십시오.\n"},
       // the list's own "or" (또는) is no topic particle
-      {"Edit the item (element, attribute, or binding) now.", "이제 항목(요소 속성 또는 바인딩)을 편집하십시오.\n"},
+      {"Edit the item (element, attribute, or binding) now.", "이제 항목(요소, 속성 또는 바인딩)을 편집하십시오.\n"},
       // a lone participle names a state, not a thing (no 장애인)
       {"Hide the rows (disabled) now.", "이제 행(disabled)을 숨기십시오.\n"},
       {"The note (but not other notes) is kept.", "메모(but not other notes)는 유지됩니다.\n"},
@@ -5159,31 +5159,48 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
   expect_translations("translate --field computer", cases);
 }
 
-// Pieces a comma broke off a sentence that no tree took in whole.
+// Phrases a comma broke off a sentence that no tree took in whole.
 TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      // "..., or NP" after a clause with an object is the next choice of
-      // that object: one list (A이나 B를), not a made sentence about "it".
+      // "..., or NP" / "..., and NP" after a clause with an object is the
+      // next item of that object: one list with the particle of the object
+      // at its end and the list word that fits the last letter (이름이나,
+      // 크기나, 이름과), not a made sentence about "it".
       {"The script checks the file name, or the folder name if the file is missing.",
        "스크립트는 파일 이름이나 파일이 없으면 폴더 이름을 확인합니다.\n"},
-      {"The window keeps the name, or a blank name if the file is new.",
-       "창은 이름이나 파일이 새로우면 빈 이름을 유지합니다.\n"},
+      {"The tool shows the size, or a default size if the file is empty.",
+       "도구는 크기나 파일이 비어 있으면 기본 크기를 표시합니다.\n"},
+      {"The tool lists the name, and the size of the file if the folder is open.",
+       "도구는 이름과 폴더가 열려 있으면 파일의 크기를 나열합니다.\n"},
+      // persons both: the list keeps the particle of a person (에게)
+      {"The program informs the user, or the administrator if the file is missing.",
+       "프로그램은 사용자나 파일이 없으면 관리자에게 알립니다.\n"},
       // After a sentence adverb that is all the sentence has before the
       // comma, the phrase is what the adverb introduces: no "and it".
-      {"For example, the delay that occurs when you click a button on the toolbar and hold down the key.",
-       "예를 들어 도구 모음의 버튼을 클릭하고 키를 누르고 있을 때 발생하는 지연입니다.\n"},
+      {"For example, the list that opens when you click the arrow.", "예를 들어 화살표를 클릭하면 열리는 목록입니다.\n"},
+      // Noun phrases the text's commas keep apart keep their commas.
+      {"Name, Size: Any values that you want to compare.", "이름, 크기: 비교할 모든 값\n"},
   };
   expect_translations("translate --field computer", cases);
   // A noun phrase after a whole sentence that it cannot join is said as
-  // itself, never as a made "그런데 그것은 … 입니다" clause.
-  const std::vector<std::string> pieces = {
-      "The server did not accept the 'XQ 5' request.",
-      "You can define the size and color of the labels and charts according to your own needs."};
-  check_each_line("translate --field computer", pieces, [](std::size_t, const std::string &out) {
-    EXPECT_EQ(out.find("그런데 그것은"), std::string::npos) << out;
+  // itself, never as a made "그런데 그것은 … 입니다" clause; and the object is
+  // continued only when it ends the clause: after a place ("to the folder")
+  // the item is another place, after a passive the verb follows the subject.
+  struct Apart {
+    const char *input, *never;
+  };
+  const Apart apart[] = {
+      {"The service did not accept the 'AB 12' login.", "그런데 그것은"},
+      {"The tool copies the file to the folder, or the desktop if the folder is missing.", "파일이나"},
+      {"The file is moved, or the folder if the file is empty.", "파일이나"},
+  };
+  std::vector<std::string> inputs;
+  for (const Apart &a : apart) inputs.emplace_back(a.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_EQ(out.find(apart[i].never), std::string::npos) << out;
     EXPECT_EQ(out.find("입니다"), std::string::npos) << out;
   });
 }
