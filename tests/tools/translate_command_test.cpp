@@ -4142,7 +4142,8 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
 // (으로), also where the parse hung the phrase on the object or on a phrase
 // of it; a noun that takes the role itself keeps 으로서의; after "the same
 // N" it names what is compared (과 같은), but not when another word stands
-// between. "one or more" and its kin are a lower bound (하나 이상의).
+// between. "one or more" and its kin are a lower bound (하나 이상의, alone
+// 하나 이상).
 TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
   struct Case {
     const char *input, *expect;
@@ -4160,6 +4161,9 @@ TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
       {"Copy two or more files to the folder.", "폴더에 둘 이상의 파일을 복사하십시오.\n"},
       {"Select three or more lines.", "셋 이상의 줄을 선택하십시오.\n"},
       {"Add zero or more spaces.", "0개 이상의 공백을 추가하십시오.\n"},
+      // Standing alone they are a pronoun, and "of" names the whole they come from.
+      {"Pick two or more.", "둘 이상을 고르십시오.\n"},
+      {"Remove one or more of the tags.", "태그 중 하나 이상을 제거하십시오.\n"},
       // The fixed phrases of manuals say how or when, not a simile (듯이).
       {"The values appear as shown in the table.", "값은 표에 표시된 대로 표시됩니다.\n"},
       {"Set the margins as described in the next chapter.", "여백을 다음 장에 설명된 대로 설정하십시오.\n"},
