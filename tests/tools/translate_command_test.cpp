@@ -4154,9 +4154,10 @@ TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
       {"Enter the height of the frame as a percentage.", "백분율로 프레임의 높이를 입력하십시오.\n"},
       {"Returns the date of the invoice as a number.", "숫자로 청구서의 날짜를 반환합니다.\n"},
       {"His role as leader is important.", "지도자로서의 그의 역할은 중요합니다.\n"},
-      {"The new column has the same width as the old column.", "새 열에는 오래된 열과 같은 너비가 있습니다.\n"},
-      {"Do not save the file under the same name again as a new type.",
-       "다시 새 유형으로 같은 이름 밑의 파일을 저장하지 마십시오.\n"},
+      {"Save the copy in the same folder as the original.", "원본과 같은 폴더에 복사본을 저장하십시오.\n"},
+      // Also where "use A as B" would take the thing compared as its B.
+      {"Use the same size as the page.", "페이지와 같은 크기를 사용하십시오.\n"},
+      {"Export the same table again as a picture.", "다시 그림으로 같은 표를 내보내십시오.\n"},
       {"Delete one or more pictures.", "하나 이상의 그림을 삭제하십시오.\n"},
       {"Copy two or more files to the folder.", "폴더에 둘 이상의 파일을 복사하십시오.\n"},
       {"Select three or more lines.", "셋 이상의 줄을 선택하십시오.\n"},
