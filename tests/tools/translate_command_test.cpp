@@ -4160,6 +4160,7 @@ TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
       {"Export the same table again as a picture.", "다시 그림으로 같은 표를 내보내십시오.\n"},
       {"Delete one or more pictures.", "하나 이상의 그림을 삭제하십시오.\n"},
       {"Copy two or more files to the folder.", "폴더에 둘 이상의 파일을 복사하십시오.\n"},
+      {"Insert one or more rows in the table.", "표에 하나 이상의 행을 삽입하십시오.\n"},
       {"Select three or more lines.", "셋 이상의 줄을 선택하십시오.\n"},
       {"Add zero or more spaces.", "0개 이상의 공백을 추가하십시오.\n"},
       // Standing alone they are a pronoun, and "of" names the whole they come from.
