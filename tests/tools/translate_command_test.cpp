@@ -4170,6 +4170,8 @@ TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
       {"The values appear as shown in the table.", "값은 표에 표시된 대로 표시됩니다.\n"},
       {"Set the margins as described in the next chapter.", "여백을 다음 장에 설명된 대로 설정하십시오.\n"},
       {"The list is updated as you type.", "목록은 입력할 때 업데이트됩니다.\n"},
+      // A fixed phrase leaves "be for" its own construction.
+      {"This list is for suggestions as you type.", "이 목록은 입력할 때 제안을 위한 것입니다.\n"},
       {"You can arrange the icons as you like.", "아이콘을 원하는 대로 배치할 수 있습니다.\n"},
       {"Keep the cells as they are.", "셀을 있는 그대로 유지하십시오.\n"},
   };
