@@ -386,10 +386,7 @@ int is_time_ago(const ParseNode *t) {
 // 같은 글꼴); it opens no slot of "use A as B".
 int compared_by_as(const InActiveEdge *e, const ParseNode *t) {
   const ChartWord *next = chart_word(e->end);
-  if (next == nullptr || !text_is(next->text, "as")) return 0;
-  for (const AttrsCell *a = t->ATTRS; a != nullptr; a = a->next)
-    if (a->child != nullptr && a->child->POS == sym::ADJ && text_is(a->child->EPRED, "same")) return 1;
-  return 0;
+  return next != nullptr && text_is(next->text, "as") && has_adjective_child(t, "same");
 }
 
 int fits(int mode, const InActiveEdge *e, int n, const int codes[kPatternFeatures], const int signs[kPatternFeatures]) {
