@@ -752,10 +752,7 @@ bool same_as_phrase(ParseNode *phrase, const PhraseWords &w) {
   // The compared thing follows the noun at once; "the same name again as a
   // new type" says what the thing is declared as.
   if (std::strcmp(word_at(noun->DINDEX + 1), "as") != 0) return false;
-  bool same = false;
-  for (const AttrsCell *c = noun->ATTRS; c != nullptr; c = c->next)
-    if (c->child != nullptr && c->child->POS == sym::ADJ && std::strcmp(c->child->EPRED, "same") == 0) same = true;
-  if (!same) return false;
+  if (!has_adjective_child(noun, "same")) return false;
   char particle[kPpTextSize];
   char trace[kPpTextSize];
   ksc_literal(kPrepSameAs, particle, sizeof particle);

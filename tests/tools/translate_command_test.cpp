@@ -4178,7 +4178,8 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
 // (으로), also where the parse hung the phrase on the object or on a phrase
 // of it; a noun that takes the role itself keeps 으로서의; after "the same
 // N" it names what is compared (과 같은), but not when another word stands
-// between. "one or more" and its kin are a lower bound (하나 이상의).
+// between. "one or more" and its kin are a lower bound (하나 이상의, alone
+// 하나 이상).
 TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
   struct Case {
     const char *input, *expect;
@@ -4189,17 +4190,24 @@ TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
       {"Enter the height of the frame as a percentage.", "백분율로 프레임의 높이를 입력하십시오.\n"},
       {"Returns the date of the invoice as a number.", "숫자로 청구서의 날짜를 반환합니다.\n"},
       {"His role as leader is important.", "지도자로서의 그의 역할은 중요합니다.\n"},
-      {"The new column has the same width as the old column.", "새 열에는 오래된 열과 같은 너비가 있습니다.\n"},
-      {"Do not save the file under the same name again as a new type.",
-       "다시 새 유형으로 같은 이름 밑의 파일을 저장하지 마십시오.\n"},
+      {"Save the copy in the same folder as the original.", "원본과 같은 폴더에 복사본을 저장하십시오.\n"},
+      // Also where "use A as B" would take the thing compared as its B.
+      {"Use the same size as the page.", "페이지와 같은 크기를 사용하십시오.\n"},
+      {"Export the same table again as a picture.", "다시 그림으로 같은 표를 내보내십시오.\n"},
       {"Delete one or more pictures.", "하나 이상의 그림을 삭제하십시오.\n"},
       {"Copy two or more files to the folder.", "폴더에 둘 이상의 파일을 복사하십시오.\n"},
+      {"Insert one or more rows in the table.", "표에 하나 이상의 행을 삽입하십시오.\n"},
       {"Select three or more lines.", "셋 이상의 줄을 선택하십시오.\n"},
       {"Add zero or more spaces.", "0개 이상의 공백을 추가하십시오.\n"},
+      // Standing alone they are a pronoun, and "of" names the whole they come from.
+      {"Pick two or more.", "둘 이상을 고르십시오.\n"},
+      {"Remove one or more of the tags.", "태그 중 하나 이상을 제거하십시오.\n"},
       // The fixed phrases of manuals say how or when, not a simile (듯이).
       {"The values appear as shown in the table.", "값은 표에 표시된 대로 표시됩니다.\n"},
       {"Set the margins as described in the next chapter.", "여백을 다음 장에 설명된 대로 설정하십시오.\n"},
       {"The list is updated as you type.", "목록은 입력할 때 업데이트됩니다.\n"},
+      // A fixed phrase leaves "be for" its own construction.
+      {"This list is for suggestions as you type.", "이 목록은 입력할 때 제안을 위한 것입니다.\n"},
       {"You can arrange the icons as you like.", "아이콘을 원하는 대로 배치할 수 있습니다.\n"},
       {"Keep the cells as they are.", "셀을 있는 그대로 유지하십시오.\n"},
   };
