@@ -5332,7 +5332,7 @@ TEST(TranslateCommandTest, VerbPhrasesJoinedUnderOneSubject) {
       {"Checks the spelling of every word in the selected text, and shows the wrong words in a list.",
        "선택한 텍스트의 모든 단어의 맞춤법을 확인하고 목록에 잘못된 단어를 표시합니다.\n"},
       {"Click where you want to insert the label, and type the name.",
-       "레이블을 삽입하고 싶은 곳에서 클릭하고 이름을 입력하십시오.\n"},
+       "레이블을 삽입할 곳을 클릭하고 이름을 입력하십시오.\n"},
       // Near misses: a clause of its own takes no share of the modal (창이
       // 닫힐 수 있다 is not said), and a past list keeps its tense.
       {"You can open the file, and the window closes.", "파일을 열 수 있고 창은 닫힙니다.\n"},
