@@ -112,6 +112,12 @@ int has_child_role(const ParseNode *node, int relation) {
   return 0;
 }
 
+int has_adjective_child(const ParseNode *node, const char *word) {
+  for (const AttrsCell *cell = node->ATTRS; cell != nullptr; cell = cell->next)
+    if (cell->child != nullptr && cell->child->POS == sym::ADJ && std::strcmp(cell->child->EPRED, word) == 0) return 1;
+  return 0;
+}
+
 int has_role_in_subtree(const ParseNode *node, int relation) {
   if (has_child_role(node, relation)) return 1;
   for (const AttrsCell *cell = node->ATTRS; cell != nullptr; cell = cell->next)

@@ -59,6 +59,9 @@ int set_slot_feature(PredCell *list, int code, int value);
 
 // 1 when an ATTRS cell of the node carries the relation.
 int has_child_role(const ParseNode *node, int relation);
+// 1 when a child of the node is the adjective of that English word ("same"
+// of "the same size").
+int has_adjective_child(const ParseNode *node, const char *word);
 // 1 when the node or a descendant has such a cell.
 int has_role_in_subtree(const ParseNode *node, int relation);
 // The first child (ATTRS order) whose FUNC is the relation, else null.

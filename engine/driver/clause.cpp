@@ -100,14 +100,15 @@ UnitTreeCell *new_unit_cell(const ParseNode *tree, UnitTreeCell *after) {
 // Divides the sentence into units (questions never) and converts them.
 void make_unit_trees(ParseNode *root) {
   make_clause_units(root);
-  if (clause_units[0] != nullptr && clause_units[1] != nullptr) {
+  if (clause_units[0] != nullptr && (clause_units[1] != nullptr || division_state.joined_in_place)) {
     UnitTreeCell *last = nullptr;
     for (int i = 0; i < kClauseUnits && clause_units[i] != nullptr; ++i) {
       last = new_unit_cell(clause_units[i], last);
       if (unit_tree_list == nullptr) unit_tree_list = last;
     }
   } else {
-    // One unit: converted from the sentence tree itself, not from its copy.
+    // One unit that no join changed: converted from the sentence tree
+    // itself, not from its copy.
     unit_tree_list = new_unit_cell(sentence_trees[0], nullptr);
   }
 }
@@ -126,6 +127,7 @@ int divide_into_segments(const char *text, WordRec *words) {
   drop_refused_readings();
   lattice_marks_pass();
   and_to_pass(text);
+  be_to_after_which();
   merge_no_matter_wh(text);
   segment_join_kind = 0;
   so_that_pass();
@@ -166,6 +168,17 @@ int analyse_sentence(const char *text, WordRec *words) {
 }
 
 namespace {
+// The first word position of the tree: its lowest DINDEX.
+int first_position(const treenode *t, int depth = 0) {
+  int first = t->DINDEX;
+  if (depth > 64) return first;
+  for (const treenode *c = t->child; c != nullptr; c = c->next) {
+    const int p = first_position(c, depth + 1);
+    if (p >= 0 && p < first) first = p;
+  }
+  return first;
+}
+
 // 1 when the text ends with the mark of a whole sentence.
 int ends_sentence(const char *text) {
   std::size_t n = std::strlen(text);
@@ -178,7 +191,8 @@ void make_output(char *out, std::size_t size) {
   if (size == 0) return;
   out[0] = '\0';
   static char generated[kGenerationSize];
-  int after_item = 0;  // the last piece was a phrase that no sentence took in
+  int after_item = 0;    // the last piece was a phrase that no sentence took in
+  int after_phrase = 0;  // what came last was a noun phrase said as it stands
   // Generation may put another root in the chain (a "so" clause made the
   // sentence); the chain goes on from the root it leaves in sentence_list.
   for (; sentence_list != nullptr; sentence_list = sentence_list->next) {
@@ -186,10 +200,16 @@ void make_output(char *out, std::size_t size) {
     generate_sentence(generated, sizeof generated);
     if (generated[0] == '\0') continue;
     // Two phrases in a row that no sentence took in are items of a list
-    // (operators, data types): a comma keeps them apart.
-    const int item = kept && !ends_sentence(generated);
-    const char *gap = after_item && item ? ", " : " ";
+    // (operators, data types): a comma keeps them apart. So it does two
+    // noun phrases that the text's own comma kept apart (스프레드시트,
+    // 그리기나 프레젠테이션); without one they are a phrase cut in two.
+    const int ends = ends_sentence(generated);
+    const int item = kept && !ends;
+    const int phrase = sentence_list->CAT == sym::NP && !ends;
+    const int comma = (after_item && item) || (after_phrase && phrase && is_comma_at(first_position(sentence_list) - 1));
+    const char *gap = comma ? ", " : " ";
     after_item = item;
+    after_phrase = phrase;
     if ((out[0] != '\0' && !append_whole_chars(out, size, gap)) || !append_whole_chars(out, size, generated)) {
       if (gen_trace_on) std::fprintf(gen_trace_file(), "output cut: the sentence is longer than its %zu bytes\n", size);
       trim_right(out);  // no blank left hanging at the cut

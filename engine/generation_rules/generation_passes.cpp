@@ -403,11 +403,12 @@ void lift_marker_features(treenode *node) {
 
 namespace {
 
-// The plain "only" adverb among the MODS children of the node; null when none.
-treenode *only_adverb_of(treenode *node) {
+// The plain "only" among the children of the node of the relation and part
+// of speech (by default the adverb among the MODS); null when none.
+treenode *only_adverb_of(treenode *node, int relation = MODS, int part = ADV) {
   if (node == nullptr) return nullptr;
   for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
-    if (c->relation == MODS && pos(c) == ADV && std::strcmp(c->name, "only") == 0 &&
+    if (c->relation == relation && pos(c) == part && std::strcmp(c->name, "only") == 0 &&
         (first_child(c) == nullptr || first_child(c) == c))
       return c;
   return nullptr;
@@ -417,6 +418,9 @@ treenode *only_adverb_of(treenode *node) {
 // on a modifier of it ("only two digits"), or beside it under its verb.
 treenode *only_adverb_for(treenode *node) {
   if (treenode *a = only_adverb_of(node)) return a;
+  // A closing "only" that the parse made an adjective of the noun ("rows
+  // only"): transfer set its limit on the noun, whose particle now says it.
+  if (treenode *a = only_adverb_of(node, AMODS, ADJ)) return a;
   for (treenode *c = first_child(node); c != nullptr && c != node; c = c->next)
     if (treenode *a = only_adverb_of(c)) return a;
   if (treenode *a = only_adverb_of(node->parent)) return a;
@@ -434,25 +438,61 @@ treenode *only_adverb_for(treenode *node) {
   return a != nullptr && a->next == clause ? a : nullptr;
 }
 
+// The function word of the node becomes head and tail written together;
+// 0, and the word as it was, when they do not fit: a cut form would be a
+// wrong particle.
+int set_fword_joined(treenode *node, const char *head, const char *tail) {
+  char joined[sizeof node->particle];
+  if (std::strlen(head) + std::strlen(tail) >= sizeof joined) return 0;
+  copy_field(joined, head);
+  str_append(joined, tail);
+  set_fword_form(node, joined);
+  return 1;
+}
+
 }  // namespace
 
 void mark_only(treenode *node) {
   if (!is_plus(node, M_ONLY)) return;
   MarkerForms forms;
+  char only[32];
+  working_literal(only, kOnlyParticle);
+  int slot_said = 0;
   if (marker_forms(fword(node), forms)) {
     set_fword_form(node, forms.only);
-  } else {
+  } else if (const char *combined = morph_pair_lookup(morph_pair_table, fword(node), only)) {
     // A place particle has no row of its own: 만 joins it as the particle
     // pairs say (에만, 에게만).
-    char only[32];
-    working_literal(only, kOnlyParticle);
-    const char *combined = morph_pair_lookup(morph_pair_table, fword(node), only);
-    if (combined != nullptr) set_fword_form(node, combined);
+    set_fword_form(node, combined);
+  } else if ((ends_with_kword(fword(node), kAdjunctParticle2) || ends_with_kword(fword(node), kAdjunctParticle4)) &&
+             !is_one_of_kwords(fword(node), kAdjunctParticle2, kAdjunctParticle4)) {
+    // A preposition said by a noun and a place particle (중에, 안에서):
+    // 만 follows the particle (설정 중에만). The bare particle is the
+    // pairs' to join.
+    set_fword_joined(node, fword(node), only);
+  } else if (std::strchr(fword(node), ' ') != nullptr) {
+    // The text of an idiom's slot begins with the filler's particle (에
+    // 사용할 수): 만 joins that word (표에만 사용할 수 있습니다).
+    char first[sizeof node->particle], rest[sizeof node->particle];
+    first_word(first, fword(node));
+    copy_field(rest, std::strchr(fword(node), ' '));
+    const char *form = nullptr;
+    if (marker_forms(first, forms)) {
+      // An object's particle before the slot's word (을 위해, 을 통해)
+      // stays: 만 위해 says nothing. The subject's gives way to 만 like any
+      // subject's (관리자만 사용할 수 있습니다).
+      const int limits = !equals_kword(forms.only, kOnlyParticle) || equals_kword(first, kSubjParticle);
+      form = forms.only[0] != '\0' && limits ? forms.only : nullptr;
+    } else {
+      form = morph_pair_lookup(morph_pair_table, first, only);
+    }
+    if (form != nullptr) slot_said = set_fword_joined(node, form, rest);
   }
   // Once the particle says the limit (here, or by the case markers'
   // rules before), the adverb says nothing more: 파일만, not 오직 파일만.
   // A particle without an only-form keeps it.
-  treenode *adverb = ends_with_kword(fword(node), kOnlyParticle) ? only_adverb_for(node) : nullptr;
+  treenode *adverb =
+      slot_said || ends_with_kword(fword(node), kOnlyParticle) ? only_adverb_for(node) : nullptr;
   if (adverb != nullptr) copy_field(kword(adverb), "_");
 }
 

@@ -381,6 +381,14 @@ int is_time_ago(const ParseNode *t) {
   return 0;
 }
 
+// "Use the same font as the title": the "as" right after the filler
+// completes its "same" and names what the thing is compared with (제목과
+// 같은 글꼴); it opens no slot of "use A as B".
+int compared_by_as(const InActiveEdge *e, const ParseNode *t) {
+  const ChartWord *next = chart_word(e->end);
+  return next != nullptr && text_is(next->text, "as") && has_adjective_child(t, "same");
+}
+
 int fits(int mode, const InActiveEdge *e, int n, const int codes[kPatternFeatures], const int signs[kPatternFeatures]) {
   const ParseNode *whole = e->tree;
   if (whole == nullptr) return 0;
@@ -419,7 +427,7 @@ int fits(int mode, const InActiveEdge *e, int n, const int codes[kPatternFeature
     if (!noun && !pron) return 0;
     if (mode == 1 && has_child_role(t, sym::RELCL)) return 0;
     if (e->end - e->start > 4 && has_role_in_subtree(whole, sym::VMODS)) return 0;
-    return !is_duration_after_for(e, t) && !is_time_ago(t);
+    return !is_duration_after_for(e, t) && !is_time_ago(t) && !compared_by_as(e, t);
   }
   if (n == sym::PRNOUN) return test_indic(t, sym::PRNOUN);
   if (number_is(n, "ONE_S")) return t->POS == sym::ADJ;

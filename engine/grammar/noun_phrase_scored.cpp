@@ -236,6 +236,16 @@ ParseNode *begin_coordination(ParseNode *const *c, int n, int joiner, int flags)
   return r;
 }
 
+// 1 when the noun phrase ends in a "between" phrase over one noun phrase
+// ("the distance between the border lines"), followed down its modifiers:
+// the pair that "between" asks for is not complete yet.
+bool between_awaits_pair(const ParseNode *t) {
+  const ParseNode *m = get_child_role(t, ADJUNCT);
+  for (int depth = 0; m != nullptr && depth < 3; depth++, m = get_child_role(m, ADJUNCT))
+    if (text_is(fword_text(m), "between") && !has(m, COORDED) && m->POS != PRON) return true;
+  return false;
+}
+
 // Steps 5 to 7, after the rule's own settings: the noun-phrase merge, the
 // conjuncts under CMODS (the first one's own conjuncts instead when it is
 // lifted, so that "A, B and C" is one flat list), the likeness factor.
@@ -243,6 +253,10 @@ ParseNode *end_coordination(ParseNode *r, const char *name, double weight, Parse
                             int flags) {
   ParseNode *a = c[0];
   ParseNode *b = c[n - 1];
+  // "the distance between the border lines and the text": the "and" gives
+  // "between" its second noun; joining the whole phrase to the next noun
+  // left the pair without it (테두리 선 사이의 거리와 텍스트).
+  if (between_awaits_pair(a)) weight *= 0.3;
   from_either(r, PSMOD, a, b);
   copy_feature(r, DEF, a);
   copy_feature(r, INDEF, a);

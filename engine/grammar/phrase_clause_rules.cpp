@@ -635,6 +635,10 @@ static void preposition_step(ParseNode *r, const ParseNode *preposition, int mar
 // or number is no object of a preposition.
 static ParseNode *noun_object(ParseNode *const *c, const char *name, double weight) {
   if (!has_feature_or_num(c[1], OBJP)) return nullptr;
+  // "between" takes two or more: a singular object is the first noun of a
+  // pair ("between the edge of the page and the text"), and read whole it
+  // pulled the pair into an "of" phrase (페이지와 텍스트의 가장자리 사이).
+  if (text_is(pred_text(c[0]), "between") && !has(c[1], PLUR) && get_pos(c[1]) != PRON) weight *= 0.3;
   ParseNode *r = copy_head(c[1]);
   preposition_step(r, c[0], PPN, false);
   return finish_build(r, name, weight, c, 2, 1);

@@ -229,6 +229,11 @@ void join_segment_trees(SegmentRecord *segment);
 // without its children: CAT SENT, POS CONJ, the conjunction "so" (the
 // caller may name another), with the two sentences as its CMODS.
 ParseNode *coordinate_sentences(ParseNode *first, ParseNode *second, const ParseNode *connective);
+// The last member of a list of predicates under one subject (or none): a
+// statement coordination (SENT DECL CONJ) whose members are two or more verb
+// phrases ("Inserts the note, and adds a line", "You can open it and send
+// it"). Null when `x` is no such list.
+const ParseNode *last_listed_predicate(const ParseNode *x);
 ParseNode *find_join_node(int category, const ParseNode *t, ParseNode *x);
 int node_accepts_join(int category, const ParseNode *t, const ParseNode *x);
 void attach_join_fallback(ParseNode *x, ParseNode *t);

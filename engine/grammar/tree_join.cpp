@@ -185,6 +185,19 @@ ParseNode *find_in_children(int category, const ParseNode *t, const ParseNode *x
 
 }  // namespace
 
+const ParseNode *last_listed_predicate(const ParseNode *x) {
+  if (x->CAT != sym::SENT || x->FUNC != sym::DECL || x->POS != sym::CONJ) return nullptr;
+  const ParseNode *last = nullptr;
+  int members = 0;
+  for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
+    if (c->child->FUNC != sym::CMODS) continue;
+    if (c->child->CAT != sym::VP || c->child->POS != sym::VERB) return nullptr;
+    last = c->child;
+    ++members;
+  }
+  return members >= 2 ? last : nullptr;
+}
+
 ParseNode *find_join_node(int category, const ParseNode *t, ParseNode *x) {
   if (x == nullptr) return nullptr;
   if (ParseNode *n = find_in_children(category, t, x, x->ATTRS)) return n;
@@ -353,13 +366,14 @@ ParseNode *join_commands(ParseNode *host, int commands_end, const ParseNode *t, 
 }
 
 // 1 when the node a segment would join sits in the command `root` itself or
-// in a relative clause inside it ("Click the cell where you typed it, and
-// drag"): a command after the comma and "and" goes with the command then,
-// not with the relative clause's verb.
+// in a relative or subordinate clause inside it ("Click the cell where you
+// typed it, and drag", "Click where you want the box, and drag"): a command
+// after the comma and "and" goes with the command then, not with the
+// clause's verb, whose subject is not the reader's command.
 int joins_at_command(const ParseNode *n, const ParseNode *root) {
   for (const ParseNode *x = n; x != nullptr; x = x->PARENT) {
     if (x == root) return 1;
-    if (x->CAT == sym::RLCL) return 1;
+    if (x->CAT == sym::RLCL || x->CAT == sym::SUBCL) return 1;
   }
   return 0;
 }
@@ -373,6 +387,44 @@ int holds_chain(const ParseNode *tree, int depth) {
   return 0;
 }
 
+// The last conjunct of a coordination of predicates under one subject and
+// "and", as an earlier join or the parse made it ("You can open the file and
+// read it", "Opens the file, reads it"): a later predicate of the list joins
+// it as one more conjunct. Null when `root` is no such coordination.
+const ParseNode *predicate_list_tail(const ParseNode *root) {
+  if (!test_indic(root, sym::COORDED) || test_indic(root, sym::MIXED) || std::strcmp(root->EPRED, "and") != 0)
+    return nullptr;
+  return last_listed_predicate(root);
+}
+
+// The verb whose form tells what a joined predicate is: the predicate's own
+// head. A coordination of verbs ("add or delete the rows") is none: the
+// division of the units, which cuts a long list apart, reads a coordination
+// inside its member as a connective of its own (추가하거나 그리고 삭제할).
+const ParseNode *predicate_head(const ParseNode *p) {
+  return p->POS == sym::VERB || p->POS == sym::ADJ ? p : nullptr;
+}
+
+// 1 when the verb `v` has an auxiliary that a bare verb after it shares
+// ("You can open the file, and send it": 열고 보낼 수 있습니다): a modal, not
+// "do", and not negated, since "cannot open it, and send it" does not deny
+// the sending.
+int lends_modal(const ParseNode *v) {
+  if (v == nullptr || !test_indic(v, sym::HAVEAUX) || test_indic(v, sym::NEG) || !is_modal_auxiliary(v->AUXVERB))
+    return 0;
+  return std::strcmp(v->AUXVERB, "do") != 0 && std::strcmp(v->AUXVERB, "does") != 0 &&
+         std::strcmp(v->AUXVERB, "did") != 0;
+}
+
+// The bare verb `v` takes the tense and the auxiliary of `from`, as each
+// conjunct under one auxiliary has them in the parse.
+void share_modal(ParseNode *v, const ParseNode *from) {
+  for (int code : {sym::PRES, sym::PAST, sym::FUTURE, sym::PRESFORM, sym::SGPRES3, sym::INFFORM, sym::PASTFORM,
+                   sym::PASTPFORM, sym::PRESPFORM, sym::SIMPLE, sym::HAVEAUX, sym::MODAL})
+    set_indic(v, code, test_indic(from, code));
+  set_auxverb(v, from->AUXVERB);
+}
+
 // "The tool saved the file, and the window shows its name", "The handles
 // move together, and can only be dragged at once": a statement and, cut off
 // by the comma, a second one that opens with "and", "but" or "or". Chained
@@ -383,16 +435,20 @@ int holds_chain(const ParseNode *tree, int depth) {
 // sentence with -고, -지만 or -거나; a second verb phrase without a subject
 // shares the first one's. The commands of an instruction are joined above.
 // Returns the coordination node, or null when the pair is not such.
-ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNode *second, int position, int end) {
+ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNode *second, int position, int end,
+                                  const ParseNode *list_and, int lists) {
   // The first is a statement, or still the verb phrase of one that says
-  // what its topic does ("Saves the file").
+  // what its topic does ("Saves the file"), or a list of predicates that a
+  // later one lengthens.
+  const ParseNode *tail = predicate_list_tail(root);
   const int statement = (root->CAT == sym::SENT && root->FUNC == sym::DECL) ||
                         (root->CAT == sym::VP && root->FUNC == sym::EMPTY_RELATION && !test_indic(root, sym::INFFORM));
-  if (!statement || (root->POS != sym::VERB && root->POS != sym::ADJ) ||
-      root->next != nullptr || test_indic(root, sym::MIXED) || test_indic(root, sym::COORDED) ||
+  if (!statement || (tail == nullptr && root->POS != sym::VERB && root->POS != sym::ADJ) ||
+      root->next != nullptr || test_indic(root, sym::MIXED) || (tail == nullptr && test_indic(root, sym::COORDED)) ||
       second->next != nullptr || !mark(position - 1, 229))
     return nullptr;
-  if (second->POS != sym::VERB && second->POS != sym::ADJ) return nullptr;
+  const ParseNode *verb = predicate_head(second);
+  if (verb == nullptr) return nullptr;
   // ", so" after the second states what both lead to: it opens a sentence
   // of its own (그래서), which a coordination before it would take in as
   // one more conjunct with 그래서 in its middle.
@@ -411,19 +467,43 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   ParseNode *connective = nullptr;
   for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
     if (c->relation == sym::MODS && c->child->DINDEX == position) connective = c->child;
-  // The word itself is the conjunction ("both" of "both ... and" is not).
-  if (connective == nullptr || !mark(position, 214)) return nullptr;
-  const char *word = connective->DICT;
+  // A predicate of a list before the last ("opens the file, reads it, and
+  // closes it") has no connective of its own: `list_and`, the "and" of the
+  // list's last segment, stands for it. Otherwise the word itself is the
+  // conjunction ("both" of "both ... and" is not).
+  const ParseNode *conjunction = connective;
+  if (connective == nullptr) {
+    if (list_and == nullptr || second->DINDEX != position) return nullptr;
+    conjunction = list_and;
+  } else if (!mark(position, 214)) {
+    return nullptr;
+  }
+  const char *word = conjunction->DICT;
   if ((std::strcmp(word, "and") != 0 && std::strcmp(word, "but") != 0 && std::strcmp(word, "or") != 0) ||
-      std::strcmp(connective->EPRED, word) != 0)
+      std::strcmp(conjunction->EPRED, word) != 0)
     return nullptr;
   // A clause of its own: a subject, or the object a passive makes its subject.
   const int clause = second->CAT == sym::SENT && second->FUNC == sym::DECL &&
                      (has_child_role(second, sym::SUBJ) ||
                       (test_indic(second, sym::PASSIV) && has_child_role(second, sym::OBJ)));
+  // A bare verb after a modal one goes on under the same modal ("You can
+  // open the file, and send it"); other bare verbs are instructions.
+  const ParseNode *lender = tail != nullptr ? tail : root;
+  const int modal = test_indic(verb, sym::INFFORM) && !test_indic(second, sym::NEG) && lends_modal(lender);
   const int predicate = !clause && (second->CAT == sym::VP || (second->CAT == sym::SENT && second->FUNC == sym::DECL)) &&
-                        !has_child_role(second, sym::SUBJ) && !test_indic(second, sym::INFFORM);
+                        !has_child_role(second, sym::SUBJ) && (!test_indic(verb, sym::INFFORM) || modal);
   if (!clause && !predicate) return nullptr;
+  // A list of predicates: the ones without a connective, and those that
+  // lengthen a list, join only as predicates under "and".
+  if ((connective == nullptr || tail != nullptr) && (!predicate || std::strcmp(word, "and") != 0)) return nullptr;
+  // A list, or a shared modal, only where `lists` allows it (see
+  // join_segment_trees).
+  if ((connective == nullptr || tail != nullptr || modal) && !lists) return nullptr;
+  // Without its connective a member says what the subject does, a verb of
+  // the present ("reads it") or one under the modal: a participle there
+  // ("Saves the file, using ...") tells how, no next step.
+  if (connective == nullptr && !modal && (!test_indic(verb, sym::SGPRES3) || test_indic(verb, sym::PRESPFORM)))
+    return nullptr;
   // A passive first clause holds its subject as the object, or an agent
   // read as the subject: the second verb phrase has nothing to share.
   ParseNode *subject = get_child_role(root, sym::SUBJ);
@@ -439,9 +519,22 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   // A clause that the join put inside the first (a clause of "that")
   // coordinates there.
   if (clause && host != nullptr && host != root) return nullptr;
-  detach_child(second, connective);
+  if (connective != nullptr) detach_child(second, connective);
+  // ", then" was read as "and" too: the adverb goes back, and the first
+  // becomes the step before the second (선택한 다음 병합할 수 있습니다). A
+  // first that keeps a modal of its own has no such form (살 것인 다음).
+  if (connective != nullptr && std::strcmp(connective->extra_text, "then") == 0 &&
+      (modal || !test_indic(root, sym::HAVEAUX)))
+    put_back_then(second, position);
+  if (modal) share_modal(second, lender);
+  if (tail != nullptr) {
+    second->CAT = sym::VP;
+    set_indic(second, sym::SENTBEGIN, false);
+    attach_child(root, sym::CMODS, second);
+    return root;
+  }
   if (predicate && subject != nullptr) detach_child(root, subject);
-  ParseNode *r = coordinate_sentences(root, second, connective);
+  ParseNode *r = coordinate_sentences(root, second, conjunction);
   set_indic(r, sym::COMMOD, false);
   set_pred(r, new_pred_cell(word));
   set_epred(r, word);
@@ -451,7 +544,49 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
     second->CAT = sym::VP;
     if (subject != nullptr) attach_child(r, sym::SUBJ, subject);
   }
+  // The coordination under the modal carries its tense, as the parse's does:
+  // the modal is said once, on the last verb (열고 보낼 수 있습니다).
+  if (modal) {
+    share_modal(r, lender);
+    r->AUXVERB[0] = '\0';
+    // "You can also select it, and copy it": the "also" of the modal goes
+    // with it to the coordination, where it makes the possibility the other
+    // one (선택하고 복사할 수도 있습니다); left on the first verb it became
+    // 또한 in the middle of the first phrase.
+    for (const AttrsCell *c = root->ATTRS; c != nullptr; c = c->next) {
+      ParseNode *also = c->child;
+      if (c->relation == sym::MODS && also->POS == sym::ADV && also->ATTRS == nullptr &&
+          std::strcmp(also->DICT, "also") == 0) {
+        detach_child(root, also);
+        attach_child(r, sym::MODS, also);
+        break;
+      }
+    }
+  }
   return r;
+}
+
+}  // namespace
+
+namespace {
+
+// 1 when each segment after the i-th, the one at `start`, would go on a list
+// of predicates under "and": a predicate without a subject that opens with
+// "and" or with no conjunction at all. The i-th itself, when any follows,
+// opens with "and" or none too ("open it, or print it, and ..." is no list).
+int later_segments_join(int i, int start) {
+  if (i > 0 && mark(start, 214) && !dict_is(first(start), "and")) return 0;
+  for (int k = i - 1; k >= 0; --k) {
+    const SegmentRecord *s = segments_to_join[k];
+    if (s == nullptr || s->span_count == 0 || s->spans[0]->results == nullptr) return 0;
+    const ParseNode *t = best_span_result(s->spans[0]);
+    if (t == nullptr || predicate_head(t) == nullptr || has_child_role(t, sym::SUBJ) ||
+        (t->CAT != sym::VP && t->CAT != sym::SENT))
+      return 0;
+    const int p = s->spans[0]->start;
+    if (mark(p, 214) && !dict_is(first(p), "and")) return 0;
+  }
+  return 1;
 }
 
 }  // namespace
@@ -470,6 +605,7 @@ void join_segment_trees(SegmentRecord *segment) {
   // The last word of the commands joined so far: a command joins only
   // right after them.
   int commands_end = host_span != nullptr ? segment->spans[segment->span_count - 1]->end : -1;
+  int statements_end = commands_end;
   for (int i = segments_to_join_count - 1; i >= 0 && host_span != nullptr; --i) {
     const SegmentRecord *j = segments_to_join[i];
     const SpanRecord *js = j != nullptr && j->span_count > 0 ? j->spans[0] : nullptr;
@@ -494,6 +630,13 @@ void join_segment_trees(SegmentRecord *segment) {
       if (want == 77) c = t != nullptr ? t->CAT : 0;
     }
     if (t == nullptr) continue;
+    // A list of predicates, or a predicate under the first one's modal,
+    // joins right after the statements joined so far (words between them
+    // were hung elsewhere), and only where every later segment joins the
+    // list too: one left chained to the coordination is left out by the
+    // division of the units.
+    const int lists = statements_end == js->start - 2 && later_segments_join(i, js->start);
+    int statements_joined = 0;
     for (InActiveEdge *r = host_span->results; r != nullptr; r = r->next) {
       if (r->tree == nullptr) continue;
       ParseNode *n = find_join_node(c, t, r->tree);
@@ -518,7 +661,9 @@ void join_segment_trees(SegmentRecord *segment) {
         continue;
       }
       if (n == nullptr) {
-        if (ParseNode *statements = coordinate_statements(r->tree, nullptr, copy_parse_tree(t), js->start, js->end)) {
+        if (ParseNode *statements = coordinate_statements(r->tree, nullptr, copy_parse_tree(t), js->start, js->end,
+                                                          i > 0 ? list_and : nullptr, lists)) {
+          statements_joined = 1;
           statements->LENGTH = js->end - host_span->start + 1;
           r->tree = statements;
           continue;
@@ -530,7 +675,9 @@ void join_segment_trees(SegmentRecord *segment) {
       while (m->next != nullptr) m = m->next;
       ParseNode *copy = copy_parse_tree(t);
       if (copy->CAT == sym::VP && m->CAT == sym::SENT) copy->FUNC = m->FUNC;
-      if (ParseNode *statements = coordinate_statements(r->tree, n, copy, js->start, js->end)) {
+      if (ParseNode *statements = coordinate_statements(r->tree, n, copy, js->start, js->end,
+                                                          i > 0 ? list_and : nullptr, lists)) {
+        statements_joined = 1;
         // One coordination now holds both segments: its tree covers every
         // word from the host's first to the joined segment's last.
         statements->LENGTH = js->end - host_span->start + 1;
@@ -540,6 +687,7 @@ void join_segment_trees(SegmentRecord *segment) {
       m->next = copy;
     }
     if (joined_end >= 0) commands_end = joined_end;
+    if (statements_joined) statements_end = js->end;
   }
   segments_to_join_count = 0;
   segment_join_kind = 0;

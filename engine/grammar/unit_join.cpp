@@ -98,10 +98,19 @@ ParseNode *wh_clause(ParseNode *y) {
   return e;
 }
 
-ParseNode *copula_clause(ParseNode *y) {
+// A sentence adverb that is all its unit holds ("For example, the delay
+// that ..."): the phrase after it is what the adverb introduces, said as
+// it is (예를 들어 … 지연입니다), with no "and" and no "it" that the text
+// does not have.
+int is_lone_sentence_adverb(const ParseNode *x) {
+  return x->PARENT == nullptr && x->CAT == sym::AVP && x->POS == sym::ADV;
+}
+
+ParseNode *copula_clause(ParseNode *y, int bare) {
   const ParseNode *r = get_child_role(y, sym::RELCL);
   const int person = test_indic(y, sym::HUMAN) || (r != nullptr && std::strcmp(first_efword_text(r), "who") == 0);
   ParseNode *s = new_be_clause(person);
+  if (bare) s->ATTRS = nullptr;
   if (test_indic(y, sym::NEG)) set_indic(s, sym::NEG, true);
   ParseNode *complement = copy_parse_tree(y);
   s->next = complement->next;  // later chained clauses stay chained, to the new clause
@@ -120,7 +129,7 @@ ParseNode *copula_clause(ParseNode *y) {
   } else {
     s->PRED = new_pred_cell(kUnitCopula);  // no pattern: the copula alone, never no predicate
   }
-  prepend_connective(s, "and1");
+  if (!bare) prepend_connective(s, "and1");
   return s;
 }
 
@@ -161,13 +170,111 @@ int kept_noun_phrases_to_end(const ParseNode *y) {
   return 1;
 }
 
-// A noun phrase that opens with "and" or "or" of its own ("..., and the
-// folder where ...") is the next item of a list whose comma broke it off.
-int opens_with_list_conjunction(const ParseNode *y) {
-  if (y->POS != sym::NOUN || y->CAT != sym::NP || y->ATTRS == nullptr) return 0;
-  const ParseNode *c = y->ATTRS->child;
-  return c->POS == sym::CONJ && c->FUNC == sym::MODS && c->ATTRS == nullptr && c->DINDEX < y->DINDEX &&
-         (std::strcmp(c->EPRED, "and") == 0 || std::strcmp(c->EPRED, "or") == 0);
+// 1 when y and every tree chained after it are noun phrases of their own
+// words (no quoted clause, no function word that makes a clause of them).
+int noun_phrases_to_end(const ParseNode *y) {
+  int n = 0;
+  for (; y != nullptr; y = y->next)
+    if (++n > kLatticeSlots || !is_noun_phrase(y) || y->EFWORD != nullptr || test_indic(y, sym::QUOTED)) return 0;
+  return 1;
+}
+
+// The "and" or "or" word that opens a noun phrase a comma broke off from the
+// clause before it ("..., or an empty string if ...", "..., and the folder
+// where ..."): the phrase is the next item of a list. The tagger reads the
+// word as a conjunction or as an adverb in front of the phrase.
+ParseNode *list_opener(const ParseNode *y) {
+  if (y->POS != sym::NOUN || y->CAT != sym::NP || y->ATTRS == nullptr) return nullptr;
+  ParseNode *c = y->ATTRS->child;
+  if (c->FUNC != sym::MODS || c->ATTRS != nullptr || c->DINDEX >= y->DINDEX || is_made_node(c)) return nullptr;
+  if (c->POS != sym::CONJ && c->POS != sym::ADV) return nullptr;
+  return std::strcmp(c->EPRED, "and") == 0 || std::strcmp(c->EPRED, "or") == 0 ? c : nullptr;
+}
+
+int is_object_phrase(const ParseNode *n, const ParseNode *y) {
+  return (n->FUNC == sym::OBJ || n->FUNC == sym::A_NODE) && n->CAT == sym::NP && n->DINDEX < y->DINDEX &&
+         (n->POS == sym::NOUN || n->POS == sym::PRON);
+}
+
+// 1 when a word of the tree n, outside the subtree `skip`, stands after
+// position `from` and before `to`.
+int has_word_between(const ParseNode *n, const ParseNode *skip, int from, int to, int depth = 0) {
+  if (n == skip || depth > 64) return 0;
+  if (!is_made_node(n) && n->DINDEX > from && n->DINDEX < to) return 1;
+  for (const AttrsCell *c = n->ATTRS; c != nullptr; c = c->next)
+    if (has_word_between(c->child, skip, from, to, depth + 1)) return 1;
+  return 0;
+}
+
+// The object of a clause that a list item broken off after it continues:
+// the last object before the item, of the clause's verb or of the
+// infinitive it governs ("lets you count the rows, or the columns"). Only
+// an object that ends the clause is continued: after "copies the file to
+// the folder, or the desktop" the item is another place, and after a
+// passive ("The file is moved, or the folder") the object is the subject
+// the verb follows; neither is the object's next item.
+AttrsCell *object_cell_before(ParseNode *x, const ParseNode *y, ParseNode **owner = nullptr) {
+  if (x->POS != sym::VERB || x->CAT != sym::SENT) return nullptr;
+  AttrsCell *found = nullptr;
+  for (AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *ch = c->child;
+    if (is_object_phrase(ch, y)) {
+      found = c;
+      if (owner != nullptr) *owner = x;
+    }
+    if (ch->FUNC == sym::TOINF && ch->POS == sym::VERB && ch->DINDEX < y->DINDEX)
+      for (AttrsCell *d = ch->ATTRS; d != nullptr; d = d->next)
+        if (is_object_phrase(d->child, y)) {
+          found = d;
+          if (owner != nullptr) *owner = ch;
+        }
+  }
+  if (found != nullptr && has_word_between(x, found->child, found->child->DINDEX, y->DINDEX)) return nullptr;
+  return found;
+}
+
+// "It returns the name, or an empty string": the item is the next choice of
+// the object, said as one list with it (이름이나 빈 문자열을), not a made
+// sentence that calls the item "it".
+int join_as_object_item(ParseNode *x) {
+  ParseNode *y = x->next;
+  own_attrs(x);
+  for (AttrsCell *c = x->ATTRS; c != nullptr; c = c->next)
+    if (c->child->FUNC == sym::TOINF) own_attrs(c->child);
+  ParseNode *owner = nullptr;
+  AttrsCell *cell = object_cell_before(x, y, &owner);
+  const ParseNode *opener = list_opener(y);
+  if (cell == nullptr || opener == nullptr) return 0;
+  ParseNode *item = copy_parse_tree(y);
+  item->next = nullptr;
+  own_attrs(item);
+  item->ATTRS = item->ATTRS->next;  // the conjunction word heads the list instead
+  ParseNode *list = copy_parse_tree(opener);
+  list->ATTRS = nullptr;
+  list->next = nullptr;
+  list->CAT = sym::NP;
+  list->POS = sym::CONJ;
+  list->FUNC = cell->child->FUNC;
+  list->PARENT = owner;
+  list->FWORD = list->EFWORD = nullptr;
+  list->PRED = nullptr;
+  ParseNode *first = cell->child;
+  first->FUNC = sym::CMODS;
+  item->FUNC = sym::CMODS;
+  append_child(list, first);
+  append_child(list, item);
+  for (AttrsCell *c = list->ATTRS; c != nullptr; c = c->next) c->relation = sym::CMODS;
+  // A list of persons is a person: it keeps the particle 에게 that the
+  // object had (사용자나 관리자에게), not the 에 of a thing.
+  if (test_indic(first, sym::HUMAN) && test_indic(item, sym::HUMAN)) set_indic(list, sym::HUMAN, true);
+  choose_conj_translation_hook(list, 0);
+  // An idiom's slot names its filler in the predicate frame: the list fills it now.
+  for (PredCell *p = owner->PRED; p != nullptr; p = p->next)
+    if (p->slot == first) p->slot = list;
+  cell->child = list;
+  x->next = nullptr;
+  division_state.joined_in_place = 1;
+  return 0;
 }
 
 int join_as_quoted_object(ParseNode *x) {
@@ -216,7 +323,7 @@ int classify_segment_link(ParseNode *x) {
   // its own. A noun inside a clause is too deep to tell the list's first
   // item from the clause's head.
   if (x->POS == sym::NOUN && x->CAT == sym::NP && x->PARENT != nullptr && x->PARENT->CAT == sym::SENT &&
-      y->next == nullptr && opens_with_list_conjunction(y))
+      y->next == nullptr && list_opener(y) != nullptr && list_opener(y)->POS == sym::CONJ)
     return 0;
   if (x->POS != sym::NOUN) {
     const ParseNode *z = y;
@@ -226,8 +333,16 @@ int classify_segment_link(ParseNode *x) {
   }
   if (y->POS == sym::VERB && y->EFWORD != nullptr && std::strcmp(y->EFWORD->text, "whether") != 0 && is_wh_head(y))
     return 2;
-  if (y->POS == sym::NOUN && has_child_role(y, sym::RELCL) && !test_indic(y, sym::QUOTED)) return 3;
+  if (y->next == nullptr && list_opener(y) != nullptr && object_cell_before(x, y) != nullptr &&
+      (x->FUNC == sym::DECL || x->FUNC == sym::IMPR))
+    return kLinkObjectItem;
   const int x_sentence = (x->POS == sym::CONJ || x->POS == sym::VERB) && x->CAT == sym::SENT && x->FUNC == sym::DECL;
+  // Noun phrases after a whole sentence, with no verb of their own to make
+  // a clause, are said as the noun phrases they are: a made "그런데 그것은
+  // … 입니다" claims that the phrase is the sentence's subject.
+  const int x_command = x->POS == sym::VERB && x->CAT == sym::SENT && x->FUNC == sym::IMPR;
+  if ((x_sentence || x_command) && noun_phrases_to_end(y)) return 0;
+  if (y->POS == sym::NOUN && has_child_role(y, sym::RELCL) && !test_indic(y, sym::QUOTED)) return 3;
   if (x_sentence) {
     if (is_noun_phrase(y) && y->EFWORD == nullptr && !test_indic(y, sym::QUOTED)) return 3;
     if (y->CAT == sym::PP) return 5;
@@ -247,6 +362,7 @@ int classify_segment_link(ParseNode *x) {
 int join_segments(int code, ParseNode *x) {
   if (x == nullptr || x->next == nullptr) return 0;
   if (code == 9) return join_as_quoted_object(x);
+  if (code == kLinkObjectItem) return join_as_object_item(x);
   if (clause_unit_index < 0 || clause_unit_index >= kClauseUnits) return 0;
   ParseNode *u = clause_units[clause_unit_index];
   if (u == nullptr) return 0;
@@ -255,7 +371,7 @@ int join_segments(int code, ParseNode *x) {
   switch (code) {
     case 1: entry1 = new_clause(y, x, u); break;
     case 2: entry1 = wh_clause(y); break;
-    case 3: entry1 = copula_clause(y); break;
+    case 3: entry1 = copula_clause(y, is_lone_sentence_adverb(x)); break;
     case 5: entry1 = adjunct_clause(y); break;
     case 6: entry1 = and_clause(y); break;
     default: return 0;

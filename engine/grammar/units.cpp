@@ -361,8 +361,25 @@ int has_clause_object(ParseNode *x) {
   return 0;
 }
 
+namespace {
+
+// The most nodes a list of predicates may have and still be said as one
+// sentence: longer lists are cut apart as before.
+constexpr int kOnePredicateList = 25;
+
+// "Inserts the note, and adds a line", "You can open it and send it": verb
+// phrases under "and" or "or" that share one subject (or have none), which a
+// translator joins with -고 or -거나 in one sentence; cut apart they became
+// two sentences with 그리고 or 또는 and the modal said twice.
+int is_predicate_list(const ParseNode *x) {
+  return (epred_is(x, "and") || epred_is(x, "or")) && last_listed_predicate(x) != nullptr;
+}
+}  // namespace
+
 int coordinates_predicates(ParseNode *x) {
-  if (size_of(x) <= 9) return 0;
+  const int size = size_of(x);
+  if (size <= 9) return 0;
+  if (size <= kOnePredicateList && is_predicate_list(x)) return 0;
   if (!is_one_of(x->CAT, {sym::PASTP, sym::SENT, sym::VP, sym::RLCL}) || x->POS != sym::CONJ ||
       !is_one_of(x->FUNC, {sym::PARTCL, sym::RELCL, sym::DECL, sym::CMODS, sym::THAT_CLAUSE_NODE}))
     return 0;

@@ -55,6 +55,7 @@ struct DivisionState {
   int unit_divided;       // a division stored units while the current unit was processed
   int division_finished;
   int cut_done, descended;  // cut_at_first_unit's walk
+  int joined_in_place;    // a join changed a unit without adding one: the table, not the sentence tree, holds it
 };
 extern DivisionState division_state;
 extern int running_node_count;  // what count_nodes adds to; the class tests overwrite it
@@ -147,11 +148,16 @@ const char *first_efword_text(const ParseNode *node);  // "" when none
 
 // ---- the joins of chained clauses ----
 
-// The link code of X and its chained clause (X->next): 0, 1, 2, 3, 5, 6 or 9.
+// The link code of X and its chained clause (X->next): 0, 1, 2, 3, 5, 6, 9
+// or kLinkObjectItem.
 int classify_segment_link(ParseNode *x);
+// A noun phrase opened by "and" or "or" after a clause with an object: it
+// joins the object as the next item of a list, in place; no unit is made.
+constexpr int kLinkObjectItem = 10;
 // Codes 1 to 6: the chained clause becomes the unit after the current one;
 // returns clause_unit_index + 1, or 0 when it could not be stored (X keeps
-// its link). Code 9: it becomes X's object; returns 0.
+// its link). Code 9: it becomes X's object; code kLinkObjectItem: it joins
+// X's object as a list; both return 0.
 int join_segments(int code, ParseNode *x);
 // Clears the chain link of the first node (depth first) at the position that
 // has one.

@@ -109,6 +109,21 @@ int keep_from_to_pairs(const SpanRecord *span) {
   const int ft = from > 0 && from == to && to_sum > from_sum;
   const int ba = between > 0 && between == and_ && and_sum > between_sum;
   if (!ft && !ba) return 0;
+  // "between A and B" is one phrase whose object is the pair: cut at
+  // "between" and at its "and", the pair's second noun came back as a
+  // fragment beside the phrase and 사이 was lost. Those cuts go, and so does
+  // one at an "or" inside A ("between the edge of the page or frame and
+  // the text"); a cut elsewhere in the span (the "to" of an infinitive)
+  // still competes.
+  if (!ft) {
+    for (int i = 0; i < n && i < cut_marker_count; i++) {
+      const char *w = word_at(cut_markers[i]);
+      const int inside = cut_markers[i] > between_sum / between && cut_markers[i] < and_sum / and_;
+      if (std::strcmp(w, "between") == 0 || std::strcmp(w, "and") == 0 || (inside && mark(cut_markers[i], 214)))
+        cut_points[i] = -1;
+    }
+    return 0;
+  }
   int pairs[2 * kCutMarkerSlots];
   int k = 0;
   for (int i = 0; i < n && i < cut_marker_count; i++)

@@ -1157,8 +1157,10 @@ static void prefer_adjective_between_determiner_and_noun(int p) {
   if (p < 1 || !lattice_has_category(p - 1, sym::DET) || !lattice_has_category(p, sym::ADJ) ||
       !lattice_has_category(p, sym::ADV))
     return;
+  // A next word that can also be an adverb still counts as the noun when
+  // the tagger reads it so ("the only way": way too long is the rarer use).
   if (!lattice_has_category(p + 1, sym::NOUN) || lattice_has_category(p + 1, sym::ADJ) ||
-      lattice_has_category(p + 1, sym::ADV))
+      lattice_prob(p + 1, sym::ADV) >= lattice_prob(p + 1, sym::NOUN))
     return;
   if (known_adjective_at(p)) prefer_reading(p, sym::ADJ, sym::ADV);
 }

@@ -469,6 +469,34 @@ void drop_degree_that_before_verbs() {
     if (dict_is(first(k), "that") && cat(k + 1) == sym::VERB) remove_lattice_candidate(k, sym::ADV);
 }
 
+// "the value for which the sum is to be found": "be to" in a relative clause
+// after a preposition says what is still to be done to the thing, which the
+// future of a relative clause says (합계가 구해질 값). Left as written, "is"
+// took "which" for its complement and the infinitive for a purpose
+// (어느인지 ... 위해). It reads as "will", as it does after a noun ("the file
+// which users are to edit": 사용자가 편집할 파일). In a question about a
+// noun ("Which cell is to be replaced?", "decide which cell is to be
+// replaced") it asks what ought to be done, "should" (어떤 셀이 바뀌어야
+// 하는지).
+void be_to_after_which() {
+  for (int w = 0; w + 3 < lattice_size; w++) {
+    if (!dict_is(first(w), "which")) continue;
+    const bool relative = w > 0 && (has(w - 1, sym::PREP) || cat(w - 1) == sym::NOUN);
+    if (!relative && !has(w + 1, sym::NOUN)) continue;
+    for (int j = w + 1; j + 2 < lattice_size && j <= w + 6; j++) {
+      if (is_comma(j) || has(j, sym::CONJ)) break;
+      const char *be = word_at(j);
+      if (std::strcmp(be, "is") != 0 && std::strcmp(be, "are") != 0) continue;
+      // "which is to say" restates; it is no deed to come.
+      if (std::strcmp(word_at(j + 1), "to") != 0 || !has(j + 2, sym::VERB) || dict_is(first(j + 2), "say")) break;
+      if (!insert_lattice_word(j, relative ? "will" : "should", sym::VERB, "\"be to\" after \"which\"")) return;
+      delete_lattice_word(j + 2, "\"be to\" after \"which\"");  // "to"
+      delete_lattice_word(j + 1, "\"be to\" after \"which\"");  // "is"
+      break;
+    }
+  }
+}
+
 void and_to_pass(const char *text) {
   if (text == nullptr || std::strstr(text, " and to ") == nullptr || lattice_size <= 1) return;
   int be_at = -1;

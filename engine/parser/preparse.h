@@ -181,6 +181,9 @@ void drop_either_before_verbs();
 // Drops the adverb reading of a "that" before a verb.
 void drop_degree_that_before_verbs();
 void and_to_pass(const char *segment_text);
+// Reads "is to" as "will" in a relative clause after "P which", and as
+// "should" in a question about a noun ("which cell is to be replaced").
+void be_to_after_which();
 
 // ---- the comma pass (comma_pass.cpp) ----
 

@@ -349,16 +349,42 @@ int which_case(ParseNode *noun) {
   return 1;
 }
 
+namespace {
+
+// The clause "where ..." that a verb of pointing takes with no object
+// ("Click where the list ends"): the place is what is clicked or chosen.
+ParseNode *where_clause_pointed_at(ParseNode *verb) {
+  static const char *const kPointingVerbs[] = {"click", "double-click", "tap", "select", "specify", "indicate"};
+  if (!in_list(verb->EPRED, kPointingVerbs) || has_child_role(verb, sym::OBJ)) return nullptr;
+  for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *x = c->child;
+    if (c->relation == sym::ADVCL && x->POS == sym::VERB && efword_is(x, "where") && x->DINDEX > verb->DINDEX) return x;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 int where_clause_of_placing(ParseNode *verb) {
   // Verbs that put their object somewhere: the "where" after the object is
   // the place it goes to ("Place the cursor where you want to type").
   static const char *const kPlacingVerbs[] = {"place", "position", "put", "draw"};
-  if (verb->POS != sym::VERB || !in_list(verb->EPRED, kPlacingVerbs)) return 0;
-  ParseNode *object = get_child_role(verb, sym::OBJ);
-  if (object == nullptr || object->POS != sym::NOUN || object->DINDEX <= verb->DINDEX) return 0;
-  ParseNode *clause = get_child_role(object, sym::RELCL);
+  if (verb->POS != sym::VERB) return 0;
+  ParseNode *holder = nullptr, *clause = nullptr;
+  const char *place_word = kWhereOfPutting;
+  if (in_list(verb->EPRED, kPlacingVerbs)) {
+    holder = get_child_role(verb, sym::OBJ);
+    if (holder == nullptr || holder->POS != sym::NOUN || holder->DINDEX <= verb->DINDEX) return 0;
+    clause = get_child_role(holder, sym::RELCL);
+  } else {
+    // A place clicked is 곳을; one chosen or named is a position, 위치를.
+    holder = verb;
+    clause = where_clause_pointed_at(verb);
+    place_word = epred_is(verb, "click") || epred_is(verb, "double-click") || epred_is(verb, "tap") ? kWhereOfClicking
+                                                                                                    : kWhereOfChoosing;
+  }
   if (clause == nullptr || clause->POS != sym::VERB || !efword_is(clause, "where")) return 0;
-  if (!has_child_role(clause, sym::SUBJ) || clause->DINDEX <= object->DINDEX) return 0;
+  if (!has_child_role(clause, sym::SUBJ) || clause->DINDEX <= holder->DINDEX) return 0;
   // A clause that carries the pieces chained after it keeps them where they hang.
   if (clause->next != nullptr) return 0;
   // The reader's plain wish names the deed to be done there, said before
@@ -378,13 +404,24 @@ int where_clause_of_placing(ParseNode *verb) {
       set_indic(place, sym::PRES, false);
     }
   }
+  if (place == clause && holder == verb) {
+    place->CAT = sym::RLCL;
+    // The place where something should happen is still to come: 줄이 시작될
+    // 곳을, not 시작될 것인 곳.
+    if (std::strcmp(place->AUXVERB, "should") == 0 || std::strcmp(place->AUXVERB, "will") == 0) {
+      place->AUXVERB[0] = '\0';
+      set_indic(place, sym::FUTURE, true);
+      set_indic(place, sym::PAST, false);  // "should" is read as the past of "shall"
+      set_indic(place, sym::PRES, false);
+    }
+  }
   // Korean names the place, 위치에, after the ending a relative clause of
   // this tense takes (끄는 위치에, 저장한 위치에); 곳에서 of a place where a
   // deed is done would say where the putting happens.
   char ending[kConjTextMax + 1], connective[2 * (kConjTextMax + 1)];
   if (!conj_clause_connective("where", place, ending, sizeof ending)) return 0;
-  format_field(connective, sizeof connective, "%s %s", ending, kWhereOfPutting);
-  unlink_child_role(object, clause, sym::RELCL);
+  format_field(connective, sizeof connective, "%s %s", ending, place_word);
+  unlink_child_role(holder, clause, clause->FUNC);
   if (place != clause) unlink_child_role(clause, place, place->FUNC);
   attach_child(verb, sym::ADVCL, place);
   place->CAT = sym::SUBCL;

@@ -1,8 +1,10 @@
 // Definite determiners and verb anaphora. Korean has no article: a definite
-// noun is said bare (파일을 여십시오) unless it refers back to the same noun
-// said before it in the sentence (파일을 선택하고 그 파일을 여십시오); then it
-// gets the demonstrative 그, unless it is unique by itself (달), specific
-// through its modifiers, a name or a number. A verb whose complement is
+// noun is said bare (파일을 여십시오), and so is a noun said again where it can
+// only be the same thing (파일을 선택하고 파일을 여십시오). One that refers back
+// to a thing an indefinite noun brought in to an account of one event gets
+// the demonstrative 그 (사용자는 파일을 열고 그 파일을 저장했습니다),
+// unless it is unique by itself (달), specific through its modifiers, a name
+// or a number. A verb whose complement is
 // understood from the context gets the adverb that stands for it (그렇게 했다).
 #include <cstring>
 #include <initializer_list>
@@ -45,11 +47,22 @@ static int is_identifying_adjective(const treenode *c) {
   return 0;
 }
 
+// A describing word that picks one thing out by its place or rank among
+// others ("the nearest integer", "the next page", "the two rows"): each
+// mention picks its own, so a second one is another instance.
+static int is_ranking_modifier(const treenode *c) {
+  if (c->relation != sym::AMODS) return 0;
+  if (is_identifying_adjective(c)) return 1;
+  for (int code : {sym::SUPER, sym::ORDNUM, sym::KNUM})
+    if (tree_feature(c, code) == 1) return 1;
+  return 0;
+}
+
 // A modifier that makes the noun specific enough by itself.
 static int has_specifying_modifier(const treenode *n) {
   for (const treenode *c = n->child; c != nullptr; c = c->next) {
     if (is_one_of_codes(c->relation, sym::RELCL, sym::ADJUNCT, sym::PARTCL, sym::POSS, sym::TOINF)) return 1;
-    if (c != n && is_identifying_adjective(c)) return 1;
+    if (c != n && is_ranking_modifier(c)) return 1;
   }
   const treenode *first = n->child;
   return first != nullptr && (tree_feature(first, sym::SUPER) != 0 || tree_feature(first, sym::ORDNUM) != 0);
@@ -69,19 +82,48 @@ static int is_fronted_clause(const treenode *branch) {
 }
 
 // 1 when Korean says n before `earlier`, which English says first: n stands in
-// a clause Korean puts first ("Click the border of the dialog to select the
-// dialog": 대화 상자를 선택하려면 대화 상자의 테두리를 …) and earlier in a
-// phrase of the same head. A subject stays before a clause without a subject
-// of its own.
+// a modifier of earlier, which Korean says before its head ("the cell below
+// the selected cell": 선택한 셀 아래의 셀), or in a clause Korean puts first
+// ("Click the border of the dialog to select the dialog": 대화 상자를
+// 선택하려면 대화 상자의 테두리를 …) and earlier in a phrase of the same head.
+// A subject stays before a clause without a subject of its own.
 static int korean_says_it_first(const treenode *earlier, const treenode *n) {
   treenode *e = const_cast<treenode *>(earlier), *noun = const_cast<treenode *>(n);  // only read
   for (treenode *top = noun->parent; top != nullptr; top = top->parent) {
-    if (top == e) return 0;
+    if (top == e) return 1;
     const treenode *other = ancestor_below(top, e);
     if (other == nullptr) continue;
     treenode *mine = ancestor_below(top, noun);
     if (mine == nullptr || !is_fronted_clause(mine) || other->POS == sym::VERB) return 0;
     return other->relation != sym::SUBJ || find_child_relation(mine, sym::SUBJ) != nullptr;
+  }
+  return 0;
+}
+
+// 1 when the nearest clause above the node is past: a thing said of one
+// event ("The user opened a file and saved the file"). The participle that
+// describes a noun is no clause of its own.
+static int in_past_clause(const treenode *node) {
+  for (const treenode *v = node->parent; v != nullptr; v = v->parent) {
+    if (v->POS != sym::VERB || v->relation == sym::VMODS) continue;
+    return tree_feature(v, sym::PAST) == 1;
+  }
+  return 0;
+}
+
+// 1 when the clause that holds the node is a command or says what a
+// function does with its subject unsaid ("Opens a file and prints the
+// file"): there a thing said again is the same one without 그. A clause
+// with a subject of its own on the way up is a statement.
+static int in_command_or_description(const treenode *node) {
+  const treenode *clause = nullptr;
+  for (const treenode *v = node->parent; v != nullptr; v = v->parent) {
+    if (v->POS != sym::VERB || v->relation == sym::VMODS) continue;
+    if (clause == nullptr) clause = v;
+    for (const treenode *c = v->child; c != nullptr; c = c->next)
+      if (c != v && c->relation == sym::SUBJ && c->key[0] != '\0' && std::strcmp(c->key, "__") != 0) return 0;
+    if (v->relation == sym::IMPR) return 1;
+    if (v->parent == nullptr) return v->relation == sym::DECL && tree_feature(clause, sym::PAST) != 1;
   }
   return 0;
 }
@@ -103,10 +145,22 @@ static int is_earlier_mention(const treenode *earlier, const treenode *n) {
   return !korean_says_it_first(earlier, n);
 }
 
+// 1 when the earlier mention names the thing n needs 그 for: Korean repeats
+// a noun bare where it can only be the same thing, which it is after a
+// definite mention ("If the disk is full, remove the disk") and in the
+// general statements of software text ("When a form is open, the fields
+// of the form are searched"). 그 marks the thing an indefinite mention
+// brought in to an account of one event, where a bare noun could be
+// another one ("He bought a car and sold the car").
+static int needs_demonstrative(const treenode *earlier, const treenode *n) {
+  if (tree_feature(earlier, sym::INDEF) != 1 || in_command_or_description(n)) return 0;
+  return in_past_clause(n) || in_past_clause(earlier);
+}
+
 // 1 when a noun of the tree below `node` (itself included) is an earlier
-// mention of n.
+// mention of n that n takes 그 after.
 static int has_earlier_mention(const treenode *node, const treenode *n) {
-  if (is_earlier_mention(node, n)) return 1;
+  if (is_earlier_mention(node, n) && needs_demonstrative(node, n)) return 1;
   for (const treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node && has_earlier_mention(c, n)) return 1;
   return 0;
@@ -140,7 +194,7 @@ int takes_definite_determiner(const treenode *n) {
 
 void add_determiner(treenode *n, const treenode *tree) {
   if (!takes_definite_determiner(n)) return;
-  if (!refers_back(n, tree)) return;  // a first mention: Korean says the noun bare
+  if (!refers_back(n, tree)) return;  // a first mention or a plain repeat: Korean says the noun bare
   char word[32];
   copy_kword(word, kDefiniteDeterminer);
   add_child(n, sym::ARTMODS, make_treenode(word, sym::ARTMODS, sym::DET, sym::DET));

@@ -223,6 +223,16 @@ void it_that_cleft(ParseNode *node) {
   attach_child(node, sym::SUBJ, clause);
 }
 
+// A modifier that leaves "be for" and "be like" their own construction: a
+// fixed adverbial phrase ("as you type", "as needed") says when or how and
+// stands before it (입력할 때 자동 고침을 위한 것입니다).
+int only_fixed_phrase_mods(const ParseNode *node) {
+  for (const AttrsCell *a = node->ATTRS; a != nullptr; a = a->next)
+    if (a->relation == sym::MODS && (a->child == nullptr || a->child->POS != sym::ADV || a->child->multiword == nullptr))
+      return 0;
+  return 1;
+}
+
 void choose_be_adjunct(ParseNode *node) {
   ParseNode *adjunct = get_child_role(node, sym::ADJUNCT);
   if (adjunct == nullptr) return;
@@ -238,7 +248,7 @@ void choose_be_adjunct(ParseNode *node) {
   const char *p = preposition->text;
   int free = !test_indic(node, sym::HAVESLOT);
   int ppv = test_indic(adjunct, sym::PPV);
-  int no_mods = !has_child_role(node, sym::MODS);
+  int no_mods = only_fixed_phrase_mods(node);
   const char *e = nullptr, *label = nullptr;
   if (free && word_is(p, "about")) {
     e = ppv ? kExprBeAboutPpv : kExprBeAbout, label = ppv ? "be about + verbal" : "be about";

@@ -578,6 +578,9 @@ int choose_verb_meaning(ParseNode *node, char *out, std::size_t size) {
   if (use == 10) {
     a = idiom ? preceding_slot_node(p->PRED, node) : o;
     if (a == nullptr) a = func == sym::CMODS ? child_of(p, sym::OBJ) : o;
+    // "the gap you want to leave": the noun is the object that chooses the
+    // sense (둘 간격), not the verb of the clause around the infinitive.
+    if (a == nullptr) a = relative_head_object(node);
     if (a == nullptr) a = p;
     frames = cached_frame_list(node->EPRED, sym::VERB, 10);
   } else {

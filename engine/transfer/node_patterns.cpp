@@ -75,24 +75,31 @@ int is_wh_word(const char *word) {
 // file that he wants to open"): the noun the clause modifies is its object.
 // So it is when the reader's wish made that clause an infinitive after its
 // noun and took its subject away ("the file you want to open": 열 파일).
-static int object_of_relative_head(const ParseNode *verb) {
+// Returns the clause, or null when it is no such infinitive.
+static ParseNode *object_of_relative_head(const ParseNode *verb) {
   // Each verb of coordinated infinitives ("the file you want to open or
   // close": 열거나 닫을 파일) takes the noun as the single one does.
   if (verb->FUNC == sym::CMODS && verb->PARENT != nullptr && verb->PARENT->CAT == sym::INFCL) {
-    if (has_child_role(verb, sym::OBJ) || has_child_role(verb, sym::SUBJ)) return 0;
+    if (has_child_role(verb, sym::OBJ) || has_child_role(verb, sym::SUBJ)) return nullptr;
     verb = verb->PARENT;
   }
-  const ParseNode *clause = verb->PARENT;
-  if (verb->CAT != sym::INFCL || (verb->FUNC != sym::OBJ && verb->FUNC != sym::TOINF)) return 0;
-  if (clause == nullptr) return 0;
+  ParseNode *clause = verb->PARENT;
+  if (verb->CAT != sym::INFCL || (verb->FUNC != sym::OBJ && verb->FUNC != sym::TOINF)) return nullptr;
+  if (clause == nullptr) return nullptr;
   const int relative = clause->FUNC == sym::RELCL && has_child_role(clause, sym::SUBJ);
   const int wish = clause->FUNC == sym::TOINF && clause->PARENT != nullptr && clause->PARENT->POS == sym::NOUN;
-  if (!relative && !wish) return 0;
+  if (!relative && !wish) return nullptr;
   if (clause->FWORD != nullptr && is_wh_word(clause->FWORD->text) && std::strcmp(clause->FWORD->text, "which") != 0)
-    return 0;
-  if (has_child_role(verb, sym::OBJ) || has_child_role(verb, sym::SUBJ)) return 0;
+    return nullptr;
+  if (has_child_role(verb, sym::OBJ) || has_child_role(verb, sym::SUBJ)) return nullptr;
   const ParseNode *object = get_child_role(clause, sym::OBJ);
-  return object == nullptr || object == verb ? 1 : 0;
+  return object == nullptr || object == verb ? clause : nullptr;
+}
+
+ParseNode *relative_head_object(const ParseNode *verb) {
+  const ParseNode *clause = object_of_relative_head(verb);
+  ParseNode *noun = clause != nullptr ? clause->PARENT : nullptr;
+  return noun != nullptr && (noun->POS == sym::NOUN || noun->POS == sym::PRON) ? noun : nullptr;
 }
 
 int verb_use_class(const ParseNode *verb) {
@@ -129,7 +136,7 @@ int verb_use_class(const ParseNode *verb) {
   if (verb->FUNC == sym::TO_INF_NODE && parent != nullptr && parent->PARENT == nullptr && parent->POS == sym::ADJ &&
       !has_child_role(parent, sym::SUBJ) && word_in_table(parent->EPRED, kAbility, 3))
     return 10;
-  if (object_of_relative_head(verb)) return 10;
+  if (object_of_relative_head(verb) != nullptr) return 10;
   return 20;
 }
 

@@ -38,6 +38,10 @@ void apply_expression(const char *expression, ParseNode *node);
 
 // 10 when the verb is used with an object (or as a passive), 20 otherwise.
 int verb_use_class(const ParseNode *verb);
+// The noun that an infinitive without an object of its own takes as its
+// object from the relative clause around it ("the gap you want to leave":
+// the gap), or null.
+ParseNode *relative_head_object(const ParseNode *verb);
 
 // The node's OBJ child; else, walking the PRED list, the slot node of the last
 // slot cell before the first one whose slot node shares the node's relation.

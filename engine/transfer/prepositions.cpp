@@ -12,6 +12,7 @@
 #include "engine/parser/adjunct.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pp_attachment.h"
+#include "engine/parser/preparse.h"
 #include "engine/parser/prep_data.h"
 #include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer.h"
@@ -634,36 +635,53 @@ int verb_frame_particle(const char *verb, const ParseNode *phrase, const char *p
 
 // 1 when a clause stands anywhere inside the phrase: its words would lose
 // their place once the phrase moved. (A phrase chained to further members
-// is left alone for the same reason.)
+// is left alone for the same reason.) A relative clause or a participle
+// goes along with the noun it describes ("drag the button to the size you
+// want": 원하는 크기로 끌다; "to the list of registered files": 등록된
+// 파일의 목록에).
 bool holds_clause(const ParseNode *node) {
-  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
-    if (c->child != nullptr && (c->child->POS == sym::VERB || holds_clause(c->child))) return true;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next) {
+    const ParseNode *child = c->child;
+    if (child == nullptr || (child->POS == sym::VERB && (child->FUNC == sym::RELCL || child->FUNC == sym::VMODS)))
+      continue;
+    if (child->POS == sym::VERB || holds_clause(child)) return true;
+  }
   return false;
 }
 
 // 1 when an active verb's entry takes the preposition after its object, or
-// each verb of a coordination does ("moves or copies a sheet to ..."); out
-// holds the particle of the first.
-bool verbs_take_phrase(ParseNode *verb, const ParseNode *phrase, const char *prep, char *out, std::size_t size) {
+// one verb of a coordination of active verbs does: the phrase of "add,
+// modify or remove entries to the list" says where the first deed goes,
+// and the list shares its place (목록에 항목을 추가, 수정 또는 제거하다).
+// out holds the particle of the first verb that takes it, or what a rule of
+// the preposition gives that verb with the object ("display the size in
+// bytes": 바이트 단위로, not 바이트에).
+bool verbs_take_phrase(ParseNode *verb, const ParseNode *phrase, const PhraseWords &w, char *out, std::size_t size) {
   ParseNode *members[8];
   int n = 1;
   members[0] = verb;
   if (verb->POS == sym::CONJ) n = cmods_members(verb, members, 8);
-  if (n == 0) return false;
-  for (int i = n - 1; i >= 0; --i) {
+  const ParseNode *taker = nullptr;
+  for (int i = 0; i < n; ++i) {
     const ParseNode *m = members[i];
     if (m->POS != sym::VERB || test_indic(m, sym::PASSIV) || test_indic(m, sym::BEVERB)) return false;
-    if (!verb_frame_particle(m->EPRED, phrase, prep, out, size)) return false;
+    if (taker == nullptr && verb_frame_particle(m->EPRED, phrase, w.preposition, out, size)) taker = m;
   }
+  if (taker == nullptr) return false;
+  prep_rule_decision(taker->EPRED, 'v', w.preposition, w.object, w.object_letter, out, size);
   return true;
 }
 
 // 1 when the noun itself says what the phrase means to it: a rule of the
-// preposition for the noun, a usage example with the noun itself ("door to
-// the room"), or a sense of its own entry "NOUN PREP ...".
+// preposition that names the noun, a usage example with the noun itself
+// ("door to the room"), or a sense of its own entry "NOUN PREP ...". A rule
+// for any noun before the object ("the cell to the right": 오른쪽에 있는)
+// says how a noun takes the phrase, not that this one does: "move the
+// contents to the right" keeps its way (오른쪽으로 이동하다).
 bool noun_governs_phrase(const ParseNode *noun, const PhraseWords &w, int index) {
   if (noun->POS == sym::PRON) return false;
-  if (find_prep_rule(noun->EPRED, 'n', w.preposition, w.object, w.object_letter) != nullptr) return true;
+  const PrepRule *rule = find_prep_rule(noun->EPRED, 'n', w.preposition, w.object, w.object_letter);
+  if (rule != nullptr && std::strcmp(rule->first_word, "__") != 0) return true;
   int slot = letter_pair_slot('n', w.object_letter);
   if (slot >= 0 && prep_ue_table != nullptr)
     for (const PrepUsage *x = prep_ue_table[index].pair[slot]; x != nullptr; x = x->next)
@@ -693,7 +711,7 @@ bool verb_takes_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
   ParseNode *noun = phrase->PARENT;
   // The prepositions of where a deed goes, comes from, takes place or what
   // it is done with; others ("near", "out of") keep their scoring.
-  static const char *const kVerbPrepositions[] = {"to", "into", "from", "with", "on", "in"};
+  static const char *const kVerbPrepositions[] = {"to", "into", "from", "with", "on", "in", "behind"};
   if (!in_list(w.preposition, kVerbPrepositions)) return false;
   if (noun == nullptr || phrase->FUNC != sym::ADJUNCT || phrase->CAT != sym::PP || from_to_pending) return false;
   if (noun->POS != sym::NOUN && noun->POS != sym::PRON) return false;
@@ -711,7 +729,7 @@ bool verb_takes_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
   ParseNode *verb = object->PARENT;
   if (object->FUNC != sym::OBJ || verb == nullptr || verb->DINDEX > object->DINDEX) return false;
   char particle[kPpTextSize];
-  if (!verbs_take_phrase(verb, phrase, w.preposition, particle, sizeof particle)) return false;
+  if (!verbs_take_phrase(verb, phrase, w, particle, sizeof particle)) return false;
   if (noun_governs_phrase(noun, w, index)) return false;
   unlink_child_role(noun, phrase, sym::ADJUNCT);
   attach_child(verb, sym::ADJUNCT, phrase);
@@ -720,6 +738,90 @@ bool verb_takes_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
                   shown(particle, trace, sizeof trace));
   attach_postposition(phrase, particle);
   return true;
+}
+
+// "The same width as the column": "as" names what the noun is compared
+// with, and the phrase says 열과 (같은 너비), which "same" itself completes.
+bool same_as_phrase(ParseNode *phrase, const PhraseWords &w) {
+  if (std::strcmp(w.preposition, "as") != 0 || w.object_letter != 'n' || phrase->FUNC != sym::ADJUNCT) return false;
+  const ParseNode *noun = phrase->PARENT;
+  // The parse may hang the phrase on the verb of that noun ("uses the same
+  // margins as the first page").
+  if (noun != nullptr && noun->POS == sym::VERB) noun = get_child_role(noun, sym::OBJ);
+  if (noun == nullptr || noun->POS != sym::NOUN || phrase->next != nullptr) return false;
+  // The compared thing follows the noun at once; "the same name again as a
+  // new type" says what the thing is declared as.
+  if (std::strcmp(word_at(noun->DINDEX + 1), "as") != 0) return false;
+  if (!has_adjective_child(noun, "same")) return false;
+  char particle[kPpTextSize];
+  char trace[kPpTextSize];
+  ksc_literal(kPrepSameAs, particle, sizeof particle);
+  postparse_trace("pp 'as' after \"same\"\n  -> %s\n", shown(particle, trace, sizeof trace));
+  attach_postposition(phrase, particle);
+  return true;
+}
+
+// "Insert the picture as a link", "Format the cell as a date": after a verb
+// and its object, "as" says what the deed makes of the thing or treats it
+// as (링크로 삽입하다, 날짜로 서식 지정하다), even where the parse hung the
+// phrase on the object and the distances of the usage examples favour the
+// noun (링크로서의 그림). The phrase stays where the parse put it and takes
+// the verb's postposition. A noun that itself takes the role ("his role as
+// leader": 지도자로서의 역할) keeps its own.
+bool verb_takes_as_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
+  if (std::strcmp(w.preposition, "as") != 0 || w.object_letter != 'n') return false;
+  ParseNode *noun = phrase->PARENT;
+  if (noun == nullptr || phrase->FUNC != sym::ADJUNCT || phrase->CAT != sym::PP || noun->POS != sym::NOUN) return false;
+  if (phrase->POS == sym::VERB || phrase->next != nullptr || holds_clause(phrase)) return false;
+  // Up through the phrases of the object ("the width of the picture as a
+  // percentage", "the depreciation for a period as a straight line").
+  ParseNode *object = noun;
+  while (object->FUNC == sym::ADJUNCT && object->CAT == sym::PP && object->PARENT != nullptr &&
+         object->PARENT->POS == sym::NOUN)
+    object = object->PARENT;
+  ParseNode *verb = object->PARENT;
+  if (object->FUNC != sym::OBJ || verb == nullptr || verb->POS != sym::VERB || verb->DINDEX > object->DINDEX ||
+      test_indic(verb, sym::BEVERB))
+    return false;
+  if (noun_governs_phrase(noun, w, index)) return false;
+  // The verb's own rule or usage example ("treat A as B": 처럼), else the
+  // means 으로; the nearest example of another verb may be a person's post
+  // (교사로서 일하다), which a thing does not hold.
+  char particle[kPpTextSize] = "";
+  if (prep_rule_decision(verb->EPRED, 'v', w.preposition, w.object, w.object_letter, particle, sizeof particle) != 1) {
+    int slot = letter_pair_slot('v', w.object_letter);
+    for (const PrepUsage *x = slot >= 0 && prep_ue_table != nullptr ? prep_ue_table[index].pair[slot] : nullptr;
+         x != nullptr && particle[0] == '\0'; x = x->next)
+      if (std::strcmp(x->first_word, verb->EPRED) == 0) copy_field(particle, x->text);
+    if (particle[0] == '\0') ksc_literal(kPrepAsWhat, particle, sizeof particle);
+  }
+  char trace[kPpTextSize];
+  postparse_trace("pp 'as' belongs to the verb %s\n  -> %s\n", verb->EPRED, shown(particle, trace, sizeof trace));
+  attach_postposition(phrase, particle);
+  return true;
+}
+
+// A "from ... to" pair on a noun says a way from one point to another: as
+// two 의 the points read as owners (끝점의 시작점의 선분), and "to" before
+// "from" (숫자로의 날의 변환). When the "to" phrase takes a text that ends
+// in 의, its "from" sibling of 의 takes 에서, and after a "from" of 에서 a
+// bare 의 of "to" becomes 까지의: 끝점에서 시작점까지의 선분, 날에서
+// 숫자로의 변환. A "to" that says more (파일로 가는 경로) leaves the "from"
+// as it is.
+void close_from_to_on_noun(const ParseNode *to_phrase, char *postposition, std::size_t size) {
+  if (to_phrase->PARENT == nullptr || to_phrase->PARENT->POS != sym::NOUN) return;
+  char ksc[kPpTextSize];
+  convert_korean_code(ksc, "-nk", postposition);
+  if (!has_suffix(ksc, kGenitiveParticle)) return;
+  ParseNode *from = nullptr;
+  for (const AttrsCell *c = to_phrase->PARENT->ATTRS; c != nullptr; c = c->next)
+    if (c->next != nullptr && c->next->child == to_phrase) from = c->child;
+  if (from == nullptr || from->FWORD == nullptr) return;
+  if (std::strcmp(from->FWORD->text, kGenitive) == 0)
+    from->FWORD = new_fword_cell(kPairFromParticle);
+  else if (std::strcmp(from->FWORD->text, kPairFromParticle) != 0)
+    return;
+  if (std::strcmp(postposition, kGenitive) == 0) copy_field(postposition, size, kPairToNounParticle);
 }
 
 bool is_phrase(const ParseNode *node) {
@@ -740,9 +842,11 @@ void resolve_phrase(ParseNode *phrase) {
   }
   // The list's spelling: "towards" is handled as "toward".
   copy_field(w.preposition, kPrepositions[index]);
-  if (std::strcmp(w.preposition, "to") == 0 && from_to_pending) from_to_pending = 0;
+  const bool closes_pair = std::strcmp(w.preposition, "to") == 0 && from_to_pending;
+  if (closes_pair) from_to_pending = 0;
   object_word(phrase, w);
   if (verb_takes_phrase(phrase, w, index)) return;
+  if (same_as_phrase(phrase, w) || verb_takes_as_phrase(phrase, w, index)) return;
 
   PpCandidate items[kMaxPpCandidates];
   CandidateList list{items, 0};
@@ -792,6 +896,7 @@ void resolve_phrase(ParseNode *phrase) {
   }
   // Neither rule, scorer nor table gave a text: the phrase stays as it is.
   if (w.postposition[0] == '\0') return;
+  if (closes_pair) close_from_to_on_noun(phrase, w.postposition, sizeof w.postposition);
   char trace[kPpTextSize];
   postparse_trace("  -> %s\n", shown(w.postposition, trace, sizeof trace));
   attach_postposition(phrase, w.postposition);

@@ -1114,6 +1114,19 @@ static bool anything_but(const ParseNode *node) {
   return false;
 }
 
+// "either of the files": one of the things the phrase names, said as "one
+// of" is (파일 중 하나). Under a negation it is none of them, which 하나
+// would not say; there the pronoun keeps its own meaning.
+static bool either_of(const ParseNode *node) {
+  if (node->POS != sym::PRON || std::strcmp(node->EPRED, "either") != 0) return false;
+  if (node->PARENT != nullptr && test_indic(node->PARENT, sym::NEG)) return false;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::ADJUNCT && c->child != nullptr && c->child->EFWORD != nullptr &&
+        std::strcmp(c->child->EFWORD->text, "of") == 0)
+      return true;
+  return false;
+}
+
 // "The settings are copied to all others", "apply the format to the
 // others": what a thing is copied, applied or moved to is more things of
 // its kind, not the people the plural noun means elsewhere.
@@ -1131,6 +1144,48 @@ static bool others_of_things(const ParseNode *node) {
   const bool goal = node->FUNC == sym::ADJUNCT && node->FWORD != nullptr && std::strcmp(node->FWORD->text, "to") == 0;
   const bool slot = (node->FUNC == sym::A_NODE || node->FUNC == sym::B_NODE) && node->DINDEX > thing->DINDEX;
   return goal || slot;
+}
+
+// Nouns whose software sense gives way to the sense of money in a sentence
+// that speaks of what a paper costs, earns or pays back: the help of a
+// spreadsheet's financial functions ("the yield of the security" 증권),
+// where the rest of the software's text means protection (보안).
+static const char *const kMoneySenseNouns[] = {"security"};
+static const char *const kMoneyWords[] = {"price",       "yield",    "maturity",   "mature",   "settlement",
+                                          "coupon",      "interest", "redemption", "purchase", "discount",
+                                          "depreciation", "acquisition", "par"};
+
+// 1 when the word, or a part of a compound or hyphened word ("par value",
+// "fixed-interest"), is a word of money.
+static bool has_money_word(const char *word) {
+  char parts[kEpredSize];
+  copy_field(parts, word);
+  for (char *p = parts; *p != '\0'; ++p)
+    if (*p == '-' || *p == '_') *p = ' ';
+  for (char *rest = skip_blanks(parts); *rest != '\0'; rest = drop_first_word(rest)) {
+    char part[kEpredSize];
+    first_word(part, rest);
+    if (in_list(part, kMoneyWords)) return true;
+  }
+  return false;
+}
+
+// 1 when a node of the tree below `node` (itself included) has a word of money.
+static bool tree_has_money_word(const ParseNode *node) {
+  if (has_money_word(node->EPRED)) return true;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child != node && tree_has_money_word(c->child)) return true;
+  return false;
+}
+
+// The economics field's meaning of a noun of kMoneySenseNouns in the
+// computer field when its sentence holds a word of money.
+static void money_sense_of_noun(const ParseNode *node, char *meaning, std::size_t size) {
+  if (field_code != kFieldComputer || !in_list(node->EPRED, kMoneySenseNouns)) return;
+  const ParseNode *root = node;
+  while (root->PARENT != nullptr) root = root->PARENT;
+  if (!tree_has_money_word(root)) return;
+  first_dic_meaning(node->EPRED, field_dic_category(kFieldEconomy, 1), meaning, size);
 }
 
 int adjust_nominal_meaning(ParseNode *node) {
@@ -1164,6 +1219,7 @@ int adjust_nominal_meaning(ParseNode *node) {
   if (std::strcmp(node->EPRED, "one") == 0 || std::strcmp(node->EPRED, "thing") == 0) return adjust_one_thing(node);
   if (node->POS == sym::PRON && node->FUNC == sym::SUBJ) choose_pronoun_meaning(node, node->variant, meaning, sizeof meaning);
   if (anything_but(node)) copy_field(meaning, kAnythingButMeaning);
+  else if (either_of(node)) copy_field(meaning, kEitherOfThings);
   else if (others_of_things(node)) {
     // "all others": Korean puts 모든 after 다른 (다른 모든 것), not before.
     ParseNode *all = get_child_role(node, sym::AMODS);
@@ -1191,6 +1247,7 @@ int adjust_nominal_meaning(ParseNode *node) {
   if (empty_or_default(meaning) || std::strcmp(meaning, node->DICT) == 0) label_of_command(node, meaning, sizeof meaning);
   if (empty_or_default(meaning) || std::strcmp(meaning, node->DICT) == 0) label_of_name(node, meaning, sizeof meaning);
   control_name_of_word(node, meaning, sizeof meaning);
+  money_sense_of_noun(node, meaning, sizeof meaning);
   if (empty_or_default(meaning)) copy_field(meaning, !possessive && !knum ? node->DICT : node->EPRED);
   if (node->variant == 0 && meaning[0] >= 'a' && meaning[0] <= 'z' && meaning[1] >= 'a' && meaning[1] <= 'z')
     meaning[0] = static_cast<char>(meaning[0] - 'a' + 'A');

@@ -166,9 +166,21 @@ int for_adjective_subject(ParseNode *node, ParseNode *subject, ParseNode *comple
   return 1;
 }
 
+// "Which is the largest?", "Which caption is to be used?": the parse may
+// take "which" for an adjective after "be", but it names the thing asked
+// about, the pronoun (어느 것입니까, 어느 것이 ...인지). Its meaning before a
+// noun (어떤) is no predicate and took a predicate's endings (어떤습니까).
+void which_complement_as_pronoun(ParseNode *complement) {
+  if (complement == nullptr || complement->POS != sym::ADJ || !epred_is(complement, "which")) return;
+  complement->POS = sym::PRON;
+  complement->CAT = sym::NP;
+  transfer_trace("%s which: the complement of be is the pronoun\n", kWho);
+}
+
 // Step 13 on "be"; returns the infinitive the later steps read.
 ParseNode *be_rules(ParseNode *node, ParseNode *subject, ParseNode *complement, ParseNode *toinf) {
   if (test_indic(node, sym::QUESFLAG)) choose_wh_word(node);
+  which_complement_as_pronoun(complement);
   ParseNode *clause = get_child_role(node, sym::ADVCL);
   if (epred_is(subject, "it") && clause != nullptr && !efword_is(clause, "if")) {
     unlink_child_role(node, subject, sym::SUBJ);
@@ -1884,13 +1896,25 @@ void choose_find_ocomp(ParseNode *node) {
   else apply_choice(node, kWho, "find + complement", kExprFindOther);
 }
 
-// The plain "only" adverb among the node's MODS children; null when none.
-static ParseNode *only_adverb(const ParseNode *node) {
+// A plain "only" (no children of its own) among the node's children of
+// the relation and part of speech; null when none.
+static ParseNode *plain_only_child(const ParseNode *node, int relation, int pos) {
   for (AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
-    if (c->relation == sym::MODS && c->child->POS == sym::ADV && epred_is(c->child, "only") &&
-        c->child->ATTRS == nullptr)
+    if (c->relation == relation && c->child->POS == pos && epred_is(c->child, "only") && c->child->ATTRS == nullptr)
       return c->child;
   return nullptr;
+}
+
+// The plain "only" adverb among the node's MODS children; null when none.
+static ParseNode *only_adverb(const ParseNode *node) { return plain_only_child(node, sym::MODS, sym::ADV); }
+
+// The adjective "only" that the parse hung on the noun before it
+// ("applies to hidden rows only"): it closes the clause and limits the noun
+// (숨겨진 행에만), where 유일한 숨겨진 행 said the rows were the only ones.
+static ParseNode *closing_only_adjective(const ParseNode *noun) {
+  if (noun->POS != sym::NOUN) return nullptr;
+  ParseNode *only = plain_only_child(noun, sym::AMODS, sym::ADJ);
+  return only != nullptr && only->DINDEX > noun->DINDEX ? only : nullptr;
 }
 
 // "He is only able to swim": what alone can be done takes 만 in the verb
@@ -1949,7 +1973,20 @@ int guess_on_able_to(ParseNode *node, ParseNode *toinf) {
 // 파일에서만); a particle without such a form (을 위해) keeps the adverb,
 // which generation drops only once the particle has taken the limit.
 static int takes_only_particle(const ParseNode *noun) {
-  if (noun == nullptr || (noun->POS != sym::NOUN && noun->POS != sym::PRON)) return 0;
+  if (noun == nullptr) return 0;
+  // Nouns joined as a subject or an object share one particle, which 만
+  // takes for them all (이름과 크기만). One denied ("the columns and not
+  // the page") is set against the limit, not inside it.
+  if (noun->POS == sym::CONJ && (noun->FUNC == sym::SUBJ || noun->FUNC == sym::OBJ)) {
+    int nouns = 0;
+    for (AttrsCell *c = noun->ATTRS; c != nullptr; c = c->next) {
+      if (c->relation != sym::CMODS) continue;
+      if ((c->child->POS != sym::NOUN && c->child->POS != sym::PRON) || test_indic(c->child, sym::NEG)) return 0;
+      ++nouns;
+    }
+    return nouns >= 2;
+  }
+  if (noun->POS != sym::NOUN && noun->POS != sym::PRON) return 0;
   // One conjunct of several: the particle would limit that one alone.
   if ((noun->PARENT != nullptr && noun->PARENT->POS == sym::CONJ) || has_child_role(noun, sym::CMODS) ||
       test_indic(noun, sym::COORDED))
@@ -1958,11 +1995,13 @@ static int takes_only_particle(const ParseNode *noun) {
          noun->FUNC == sym::A_NODE || noun->FUNC == sym::B_NODE;
 }
 
-// The phrase of a verb that its "only" limits: the nearest object or
+// The phrase of a verb that its "only" limits: the subject between the
+// adverb and the verb ("only arrays need ..."), the nearest object or
 // adjunct noun phrase after the adverb ("only selects the sheet"), else the
-// object just before an "only" that ends the clause ("deletes numbers only").
+// phrase just before an "only" that ends the clause ("deletes numbers
+// only", "applies to new files only").
 static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *only) {
-  ParseNode *after = nullptr, *before = nullptr;
+  ParseNode *after = nullptr, *before = nullptr, *subject = nullptr;
   int last = -1;
   for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next) {
     ParseNode *x = c->child;
@@ -1971,13 +2010,17 @@ static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *on
     // "only apply it when the borders are visible": the limit falls on the
     // clause (표시될 때만), which no particle of the object can say.
     if (c->relation == sym::ADVCL && x->DINDEX > only->DINDEX) return nullptr;
+    if (c->relation == sym::SUBJ && x->DINDEX > only->DINDEX && x->DINDEX < verb->DINDEX && takes_only_particle(x))
+      subject = x;
     if (c->relation != sym::OBJ && c->relation != sym::ADJUNCT && c->relation != sym::A_NODE &&
         c->relation != sym::B_NODE)
       continue;
     if (!takes_only_particle(x)) continue;
     if (x->DINDEX > only->DINDEX && (after == nullptr || x->DINDEX < after->DINDEX)) after = x;
-    if (c->relation == sym::OBJ && x->DINDEX > verb->DINDEX && x->DINDEX < only->DINDEX) before = x;
+    if (x->DINDEX > verb->DINDEX && x->DINDEX < only->DINDEX && (before == nullptr || x->DINDEX > before->DINDEX))
+      before = x;
   }
+  if (subject != nullptr) return subject;
   if (after != nullptr) return after;
   return only->DINDEX > last && only->DINDEX > verb->DINDEX ? before : nullptr;
 }
@@ -2033,7 +2076,10 @@ static void only_limits_complement_phrase(ParseNode *verb, ParseNode *complement
   ParseNode *target = only_limited_phrase(complement, only);
   if (target == nullptr) target = only_limited_phrase(verb, only);
   if (target == nullptr || target->DINDEX < only->DINDEX || test_indic(target, sym::M_ONLY)) return;
-  if (target->EFWORD == nullptr || !in_list(target->EFWORD->text, kPlacePrepositions)) return;
+  // The filler of an adjective's idiom slot ("available for A": A에 사용할
+  // 수 있다) takes 만 after the slot's particle (표에만 사용할 수 있습니다).
+  const int slot = target->FUNC == sym::A_NODE || target->FUNC == sym::B_NODE;
+  if (!slot && (target->EFWORD == nullptr || !in_list(target->EFWORD->text, kPlacePrepositions))) return;
   set_indic(target, sym::M_ONLY, true);
   transfer_trace("%s %s: only as the particle of %s after the complement\n", kWho, verb->EPRED, target->EPRED);
 }
@@ -2048,6 +2094,13 @@ void only_as_particle(ParseNode *node) {
   if (node == nullptr || node->ATTRS == nullptr) return;
   ParseNode *only = only_adverb(node);
   if (only == nullptr) {
+    // Generation drops the adjective once the particle has taken the limit;
+    // a particle without an only-form keeps it as it was.
+    if (closing_only_adjective(node) != nullptr && takes_only_particle(node) && !test_indic(node, sym::M_ONLY)) {
+      set_indic(node, sym::M_ONLY, true);
+      transfer_trace("%s %s: the closing only as its particle\n", kWho, node->EPRED);
+      return;
+    }
     // "is only visible if": the adverb still hangs on the complement, which
     // the verb's meaning takes in later.
     ParseNode *complement = get_child_role(node, sym::SCOMP);
@@ -2058,6 +2111,27 @@ void only_as_particle(ParseNode *node) {
   }
   if ((node->POS == sym::VERB || node->POS == sym::ADJ) && only_limits_clause(node, node, only)) return;
   ParseNode *target = node->POS == sym::VERB || node->POS == sym::ADJ ? only_limited_phrase(node, only) : nullptr;
+  // "is valid for this page only": the "only" that ends the clause limits
+  // the phrase of the complement just before it (이 페이지에만).
+  ParseNode *complement = get_child_role(node, sym::SCOMP);
+  if (target == nullptr && complement != nullptr && complement->DINDEX < only->DINDEX &&
+      (node->POS == sym::VERB || node->POS == sym::ADJ))
+    target = only_limited_phrase(complement, only);
+  // "if you only want to save the value": the limit falls on the phrase of
+  // the wanted act (값만 저장하려면), not on the wish (오직 ... 저장하려면).
+  ParseNode *wanted = get_child_role(node, sym::TOINF);
+  if (target == nullptr && node->POS == sym::VERB && epred_is(node, "want") && wanted != nullptr &&
+      wanted->DINDEX > only->DINDEX && wanted->POS == sym::VERB && only_adverb(wanted) == nullptr) {
+    // Only an object's particle surely has the form; the adverb goes now,
+    // as generation looks for it beside the phrase, not on the wish.
+    ParseNode *object = only_limited_phrase(wanted, only);
+    if (object != nullptr && object->FUNC == sym::OBJ && !test_indic(object, sym::M_ONLY)) {
+      set_indic(object, sym::M_ONLY, true);
+      unlink_child_role(node, only, sym::MODS);
+      transfer_trace("%s %s: only as the particle of %s in the wanted act\n", kWho, node->EPRED, object->EPRED);
+      return;
+    }
+  }
   if (target == nullptr && takes_only_particle(node)) target = node;
   // "only two digits", "only signed macros": the "only" before the modifier
   // limits the noun (숫자 두 개만, 서명된 매크로만).
@@ -2065,10 +2139,14 @@ void only_as_particle(ParseNode *node) {
       node->DINDEX < node->PARENT->DINDEX && takes_only_particle(node->PARENT))
     target = node->PARENT;
   if (target == nullptr || test_indic(target, sym::M_ONLY)) return;
-  // An "only" inside the phrase of a slot filler is written out with it as
-  // one text (오직 한 개의 표): it stays there.
+  // An "only" on an adjective inside the phrase of a slot filler (a
+  // numeral) is written out with it as one text (오직 한 개의 표): it stays
+  // there. One on the filler itself or on its participle leaves the limit
+  // to the slot's particle (현재 보기만 닫습니다, 선택된 셀에만 영향을 줍니다).
   const int inside = target == node || target == node->PARENT;
-  if (inside && (target->FUNC == sym::A_NODE || target->FUNC == sym::B_NODE)) return;
+  if (target == node->PARENT && node->FUNC == sym::AMODS &&
+      (target->FUNC == sym::A_NODE || target->FUNC == sym::B_NODE))
+    return;
   set_indic(target, sym::M_ONLY, true);
   // A subject's or an object's particle always has its only-form (만): the
   // adverb inside goes now, before a numeral under it shapes the phrase

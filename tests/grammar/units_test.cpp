@@ -193,10 +193,17 @@ const Case kCases[] = {
      "also he came home | [and] he ate dinner"},
     // class 2: coordinated predicates sharing a subject; "Suddenly" is a word, not a connective
     {"predicates-suddenly-stays",
+     "(SENT CONJ DECL 7 but (AVP ADV MODS 0 Suddenly) (NP NOUN SUBJ 1 he) (VP VERB CMODS 2 came "
+     "(AVP ADV MODS 3 back) (NP NOUN OBJ 4 home) (AVP ADV MODS 5 early) (AVP ADV MODS 6 today)) "
+     "(VP VERB CMODS 8 ate (NP NOUN OBJ 9 dinner) (AVP ADV MODS 10 slowly)))",
+     "Suddenly he came back home early today | [but] ate dinner slowly"},
+    // a list of predicates under "and" of no great length stays one unit
+    // (came ... and ate: -고), where "but" above is cut
+    {"predicates-and-list-whole",
      "(SENT CONJ DECL 7 and (AVP ADV MODS 0 Suddenly) (NP NOUN SUBJ 1 he) (VP VERB CMODS 2 came "
      "(AVP ADV MODS 3 back) (NP NOUN OBJ 4 home) (AVP ADV MODS 5 early) (AVP ADV MODS 6 today)) "
      "(VP VERB CMODS 8 ate (NP NOUN OBJ 9 dinner) (AVP ADV MODS 10 slowly)))",
-     "Suddenly he came back home early today | [and] ate dinner slowly"},
+     "Suddenly he came back home early today and ate dinner slowly"},
     // class 6: relative clauses
     {"relative-who-subject-pronoun",
      "(SENT VERB DECL 3 met (AVP ADV MODS 0 Yesterday) (NP NOUN SUBJ 1 I) (AVP ADV MODS 2 finally) "
@@ -243,9 +250,20 @@ const Case kCases[] = {
      "(NP NOUN DECL 1 teacher (DET DET MODS 0 the) > (NP NOUN - 3 man (DET DET MODS 2 a) "
      "(RLCL VERB RELCL 5 wrote ef=who +COMMOD (NP NOUN OBJ 6 it))))",
      "the teacher | [be] [and1] [he] a man wrote it"},
-    {"link-3-noun-conjunct",
+    // a bare noun phrase after a sentence is said as it stands: no made "be"
+    // clause that calls it "it"
+    {"noun-after-sentence-stays",
      "(SENT VERB DECL 1 bought (NP NOUN SUBJ 0 She) (NP NOUN OBJ 2 bread)) > (NP NOUN - 4 milk (DET DET MODS 3 the))",
-     "She bought bread | [be] [and1] [it] the milk"},
+     "She bought bread the milk"},
+    {"noun-after-command-stays",
+     "(SENT VERB IMPR 0 Open (NP NOUN OBJ 1 files)) > (NP NOUN - 3 folder (DET DET MODS 2 the) "
+     "(RLCL VERB RELCL 5 holds ef=that +COMMOD (NP NOUN OBJ 6 them)))",
+     "Open files the folder holds them"},
+    // a noun phrase opened by "or" joins the clause's object as a list
+    {"object-item",
+     "(SENT VERB DECL 1 bought (NP NOUN SUBJ 0 She) (NP NOUN OBJ 2 bread)) "
+     "> (NP NOUN - 5 milk (NOCAT CONJ MODS 3 or) (DET DET MODS 4 the))",
+     "She bought bread or the milk"},
     // link code 5: a prepositional phrase follows a sentence
     {"link-5-adjunct",
      "(SENT VERB DECL 1 slept (NP NOUN SUBJ 0 He)) > (PP PREP - 2 in (NP NOUN OBJ 4 room (DET DET MODS 3 the)))",
@@ -323,11 +341,29 @@ TEST_F(UnitsTest, RelativeClauseWithOneChildGetsThePronounAfterIt) {
 }
 
 TEST_F(UnitsTest, LinkThreeWithoutPatternGetsTheCopula) {
-  ParseNode *root = tree(case_tree("link-3-noun-conjunct"));
+  ParseNode *root = tree(case_tree("link-3-person"));
   make_clause_units(root);
   ASSERT_NE(clause_units[1], nullptr);
   ASSERT_NE(clause_units[1]->PRED, nullptr);
   EXPECT_STREQ(clause_units[1]->PRED->text, kUnitCopula);
+}
+
+TEST_F(UnitsTest, ObjectItemBecomesTheSecondConjunctOfTheObject) {
+  ParseNode *root = tree(case_tree("object-item"));
+  make_clause_units(root);
+  EXPECT_EQ(clause_units[1], nullptr);
+  EXPECT_TRUE(division_state.joined_in_place);
+  const ParseNode *list = get_child_role(clause_units[0], sym::OBJ);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->POS, sym::CONJ);
+  EXPECT_STREQ(list->EPRED, "or");
+  std::vector<std::string> items;
+  for (const AttrsCell *c = list->ATTRS; c != nullptr; c = c->next) {
+    EXPECT_EQ(c->child->FUNC, sym::CMODS);
+    items.push_back(c->child->EPRED);
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"bread", "milk"}));
+  EXPECT_EQ(clause_units[0]->next, nullptr);
 }
 
 TEST_F(UnitsTest, QuotedObjectMovesTheOldObjectToSecondPlace) {
@@ -356,6 +392,20 @@ TEST_F(UnitsTest, LinkCodes) {
        1},
       {"noun-then-verb-phrase", "(NP NOUN DECL 1 man) > (VP VERB - 2 left (NP NOUN SUBJ 3 early))", 1},
       {"verb-read-as-noun", "(SENT VERB CMODS 1 left) > (NP VERB - 3 running (NP NOUN SUBJ 2 dog))", 3},
+      // "..., or NP" continues the object that ends the clause, not one a
+      // place or the verb of a passive comes after
+      {"item-after-object",
+       "(SENT VERB DECL 1 copied (NP NOUN SUBJ 0 She) (NP NOUN OBJ 2 files)) "
+       "> (NP NOUN - 5 disk (NOCAT CONJ MODS 3 or) (DET DET MODS 4 the))",
+       kLinkObjectItem},
+      {"item-after-place",
+       "(SENT VERB DECL 1 copied (NP NOUN SUBJ 0 She) (NP NOUN OBJ 2 files) (PP PREP ADJUNCT 3 to "
+       "(NP NOUN OBJ 4 disk))) > (NP NOUN - 7 desk (NOCAT CONJ MODS 5 or) (DET DET MODS 6 the))",
+       0},
+      {"item-after-passive",
+       "(SENT VERB DECL 2 moved +PASSIV (NP NOUN OBJ 1 file (DET DET MODS 0 the))) "
+       "> (NP NOUN - 5 folder (NOCAT CONJ MODS 3 or) (DET DET MODS 4 the))",
+       0},
   };
   for (const LinkCase &c : cases) {
     SCOPED_TRACE(c.id);

@@ -421,6 +421,38 @@ TEST_F(PreparseTest, EitherBeforeTwoVerbsJoinedByOrGoes) {
   EXPECT_TRUE(lattice_has_category(1, V));
 }
 
+// "is to" after "which" is a deed still to come: "will" in a relative
+// clause (after a preposition or a noun), "should" in a question about a
+// noun. "which is to say" and an "is to" with no "which" stay.
+TEST_F(PreparseTest, BeToAfterWhichReadsAsAModal) {
+  const Row which{"which", {{R, 0.5}, {A, 0.4}}}, is{"is", {{V, 0.7}}}, to{"to", {{P, 0.7}}};
+  const Row be{"be", {{V, 0.7, {sym::INFFORM}}}}, shown{"shown", {{V, 0.7, {sym::PASTPFORM}}}};
+  const Row the{"the", {{T, 0.8}}}, row{"row", {{N, 0.7}, {V, 0.2}}}, total{"total", {{N, 0.7}, {A, 0.2}}};
+  const Row for_{"for", {{P, 0.7}}}, pick{"pick", {{V, 0.7}}}, comma{",", {{U, 0.7}}}, say{"say", {{V, 0.7}}};
+  const Row stop{".", {{U, 0.8}}}, ask{"?", {{U, 0.8}}};
+  struct Case {
+    std::vector<Row> rows;
+    const char *expect;
+  };
+  const Case cases[] = {
+      {{the, row, for_, which, the, total, is, to, be, shown, stop}, "the row for which the total will be shown ."},
+      {{pick, the, row, which, is, to, be, shown, stop}, "pick the row which will be shown ."},
+      {{which, row, is, to, be, shown, ask}, "which row should be shown ?"},
+      {{pick, which, row, is, to, be, shown, stop}, "pick which row should be shown ."},
+      {{the, row, comma, which, is, to, say, the, total, comma, stop}, "the row , which is to say the total , ."},
+      {{the, row, which, is, to, say, the, total, stop}, "the row which is to say the total ."},
+      {{which, is, to, be, shown, ask}, "which is to be shown ?"},
+      {{the, row, is, to, be, shown, stop}, "the row is to be shown ."},
+      {{which, row, comma, the, total, is, to, be, shown, ask}, "which row , the total is to be shown ?"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expect);
+    put(c.rows);
+    be_to_after_which();
+    EXPECT_EQ(words(), c.expect);
+  }
+}
+
 TEST_F(PreparseTest, AsOfAComparisonOnlyWithinTheClause) {
   put({{"as", {{P, 0.7}}}, {"good", {{A, 0.7}}}, {"students", {{N, 0.7}}}, {",", {{U, 0.7}}}, {"they", {{R, 0.7}}},
        {"worked", {{V, 0.7}}}, {"as", {{P, 0.7}}}, {"a", {{T, 0.7}}}, {"team", {{N, 0.7}}}, {".", {{U, 0.7}}}});

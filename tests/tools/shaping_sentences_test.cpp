@@ -44,7 +44,7 @@ TEST(ShapingSentencesTest, TreesAfterTransfer) {
        {"DECL VERB kword=읽 ", "  OBJ NOUN kword=책 ", nullptr},
        "ARTMODS"},
       {"definite-noun-said-again-takes-geu",
-       "The man who wrote the book read the book.",
+       "The man who wrote a book read the book.",
        {"DECL VERB kword=읽 ", "      OBJ NOUN kword=책 ", "  OBJ NOUN kword=책 ", "    ARTMODS DET kword=그 ", nullptr},
        nullptr},
       {"unique-noun-takes-no-determiner", "The moon rose.", {"DECL VERB kword=뜨 ", "  SUBJ NOUN kword=달 ", nullptr},

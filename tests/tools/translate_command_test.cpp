@@ -1012,7 +1012,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // The aim stays first, before the subject of the rest, as an opening
       // "if" clause does; "to be able to" has its action and is an aim too.
       {"To save the file, you must click Save.", "파일을 저장하려면 저장을 클릭해야 합니다.\n"},
-      {"To use this option, the option must be selected.", "이 옵션을 사용하려면 그 옵션은 선택되어야 합니다.\n"},
+      {"To use this option, the option must be selected.", "이 옵션을 사용하려면 옵션은 선택되어야 합니다.\n"},
       {"To be able to save the file, you must click Save.",
        "파일을 저장할 수 있으려면 저장을 클릭해야 합니다.\n"},
       // The thing the reader means to act on is said as "a file to open" is
@@ -2647,12 +2647,12 @@ TEST(TranslateCommandTest, KeyClicksAndNotesOfExamples) {
       {"Ctrl+click the second image.", "두 번째 이미지를 Ctrl 키를 누른 채 클릭하십시오.\n"},
       {"You can Alt+click the link.", "링크를 Alt 키를 누른 채 클릭할 수 있습니다.\n"},
       {"Pick a file format (like PDF or HTML).", "파일 형식(예: PDF나 HTML)을 고르십시오.\n"},
+      {"Pick a file format (like PDF, HTML or RTF).", "파일 형식(예: PDF, HTML이나 RTF)을 고르십시오.\n"},
       {"Insert a shape (such as a cube or a sphere).", "도형(예: 정육면체나 구)을 삽입하십시오.\n"},
       {"Pick an image (e.g. a photo of the team).", "이미지(예: 팀의 사진)를 고르십시오.\n"},
       {"Save the page (like the first one) now.", "이제 페이지(like the first one)를 저장하십시오.\n"},
       {"Type a label (like \"Total - East\").", "레이블(like \"Total - East\")을 입력하십시오.\n"},
-      // Examples whose Korean alone lost a comma or a sign stay as written.
-      {"Pick a file format (like PDF, HTML or RTF).", "파일 형식(like PDF, HTML or RTF)을 고르십시오.\n"},
+      // Examples whose Korean alone lost a sign stay as written.
       {"Do not type signs (like # or %).", "기호(like # or %)를 입력하지 마십시오.\n"},
       // The existence 있다 says its past before a noun as an adjective does.
       {"Close the window that was there.", "거기에 있던 창을 닫으십시오.\n"},
@@ -3058,7 +3058,7 @@ TEST(TranslateCommandTest, BoundedAmountsAndContents) {
       {"The cache holds the data.", "캐시에는 데이터가 들어 있습니다.\n"},
       {"The cache does not hold any data.", "캐시에는 아무 데이터도 들어 있지 않습니다.\n"},
       // A holder asked about takes no topic; "can hold" is room.
-      {"Which folder holds the images?", "어느 폴더에 이미지가 들어 있습니까?\n"},
+      {"Which folder holds the images?", "어떤 폴더에 이미지가 들어 있습니까?\n"},
       {"The disk can hold 50 images.", "디스크에는 이미지 50개가 들어갈 수 있습니다.\n"},
       // A person's hold, and objects with a meaning of their own, keep it.
       {"She holds the cup.", "그녀는 컵을 잡습니다.\n"},
@@ -3601,7 +3601,7 @@ TEST(TranslateCommandTest, CommonWordsNotLeftInEnglish) {
        "이제 캐시(disk cache and shared buffers)를 지우십시오.\n"},
       {"Enter the values (hour, minute, second) here.", "값(hour, minute, second)을 여기에 입력하십시오.\n"},
       // the list's own "or" (또는) is no topic particle
-      {"Edit the item (element, attribute, or binding) now.", "이제 항목(요소 속성 또는 바인딩)을 편집하십시오.\n"},
+      {"Edit the item (element, attribute, or binding) now.", "이제 항목(요소, 속성 또는 바인딩)을 편집하십시오.\n"},
       // a lone participle names a state, not a thing (no 장애인)
       {"Hide the rows (disabled) now.", "이제 행(disabled)을 숨기십시오.\n"},
       {"The note (but not other notes) is kept.", "메모(but not other notes)는 유지됩니다.\n"},
@@ -4086,6 +4086,42 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
   expect_translations("translate", general);
 }
 
+// "Click where ..." names the place clicked, the object of the verb: a
+// place clicked is 곳을, one chosen or named 위치를, and the reader's wish
+// inside is the deed to be done there (추가할, not 추가하고 싶은). A verb that
+// has its own object keeps the clause on the noun, and "where to" stays the
+// question. "P which" with "be to" says what is still to happen to the noun,
+// a future relative clause with no 어느; "which" before a noun asks 어떤;
+// "either of" picks one of the things named (파일 중 하나).
+TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Click where you want to add the label.", "레이블을 추가할 곳을 클릭하십시오.\n"},
+      {"Now click where the list should end.", "이제 목록이 끝날 곳을 클릭하십시오.\n"},
+      {"Select where you want to save the copy.", "사본을 저장할 위치를 선택하십시오.\n"},
+      {"Specify where you want to paste the chart.", "차트를 붙여넣을 위치를 지정하십시오.\n"},
+      {"Click the cell where the total appears.", "합계가 표시되는 셀을 클릭하십시오.\n"},
+      {"Click OK where available.", "사용 가능한 경우에 확인을 클릭하십시오.\n"},
+      {"Indicate where to store the backup.", "백업을 어디에 저장할지 나타내십시오.\n"},
+      {"Enter the row for which the total is to be shown.", "합계가 표시될 행을 입력하십시오.\n"},
+      {"Pick the folder to which the copies are to be moved.", "복사본이 이동될 폴더를 고르십시오.\n"},
+      {"The sum for which the tax is calculated is shown.", "세금이 계산되는 합계는 표시됩니다.\n"},
+      {"Pick the row which is to be moved.", "이동될 행을 고르십시오.\n"},
+      // Asked about, "which" with "is to" asks what ought to be done.
+      {"Which label is to be shown?", "어떤 레이블이 표시되어야 합니까?\n"},
+      {"Specify which page is to be shown first.", "어떤 페이지가 먼저 표시되어야 하는지 지정하십시오.\n"},
+      {"Decide which folders are shared.", "어떤 폴더가 공유되는지 결정하십시오.\n"},
+      // "which" as the complement of "be" is the pronoun, never a predicate.
+      {"Which mode is the most useful?", "가장 유용한 모드는 어느 것입니까?\n"},
+      {"Check which disk is the most reliable.", "가장 신뢰할 수 있는 디스크가 어느 것인지 확인하십시오.\n"},
+      {"Select either of the files.", "파일 중 하나를 선택하십시오.\n"},
+      {"When either of the boxes is checked, the file is saved.", "상자 중 하나가 선택되어 있으면 파일은 저장됩니다.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
 // A colour, a letter case or italics after "in" says how a thing is shown,
 // typed or kept (빨간색으로, 대문자로), not where. A verb's own "A in B"
 // sense keeps its place reading for any other B (상자에, 창에). The joined
@@ -4138,6 +4174,46 @@ TEST(TranslateCommandTest, StyleAfterInAndJoinedPrepositionsWithoutEntries) {
                     });
 }
 
+// "as" after a verb and its object says what the deed makes of the thing
+// (으로), also where the parse hung the phrase on the object or on a phrase
+// of it; a noun that takes the role itself keeps 으로서의; after "the same
+// N" it names what is compared (과 같은), but not when another word stands
+// between. "one or more" and its kin are a lower bound (하나 이상의, alone
+// 하나 이상).
+TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Print the report as a booklet.", "소책자로 보고서를 인쇄하십시오.\n"},
+      {"Paste the copied cells as a picture.", "그림으로 복사된 셀을 붙여넣으십시오.\n"},
+      {"Enter the height of the frame as a percentage.", "백분율로 프레임의 높이를 입력하십시오.\n"},
+      {"Returns the date of the invoice as a number.", "숫자로 청구서의 날짜를 반환합니다.\n"},
+      {"His role as leader is important.", "지도자로서의 그의 역할은 중요합니다.\n"},
+      {"Save the copy in the same folder as the original.", "원본과 같은 폴더에 복사본을 저장하십시오.\n"},
+      // Also where "use A as B" would take the thing compared as its B.
+      {"Use the same size as the page.", "페이지와 같은 크기를 사용하십시오.\n"},
+      {"Export the same table again as a picture.", "다시 그림으로 같은 표를 내보내십시오.\n"},
+      {"Delete one or more pictures.", "하나 이상의 그림을 삭제하십시오.\n"},
+      {"Copy two or more files to the folder.", "폴더에 둘 이상의 파일을 복사하십시오.\n"},
+      {"Insert one or more rows in the table.", "표에 하나 이상의 행을 삽입하십시오.\n"},
+      {"Select three or more lines.", "셋 이상의 줄을 선택하십시오.\n"},
+      {"Add zero or more spaces.", "0개 이상의 공백을 추가하십시오.\n"},
+      // Standing alone they are a pronoun, and "of" names the whole they come from.
+      {"Pick two or more.", "둘 이상을 고르십시오.\n"},
+      {"Remove one or more of the tags.", "태그 중 하나 이상을 제거하십시오.\n"},
+      // The fixed phrases of manuals say how or when, not a simile (듯이).
+      {"The values appear as shown in the table.", "값은 표에 표시된 대로 표시됩니다.\n"},
+      {"Set the margins as described in the next chapter.", "여백을 다음 장에 설명된 대로 설정하십시오.\n"},
+      {"The list is updated as you type.", "목록은 입력할 때 업데이트됩니다.\n"},
+      // A fixed phrase leaves "be for" its own construction.
+      {"This list is for suggestions as you type.", "이 목록은 입력할 때 제안을 위한 것입니다.\n"},
+      {"You can arrange the icons as you like.", "아이콘을 원하는 대로 배치할 수 있습니다.\n"},
+      {"Keep the cells as they are.", "셀을 있는 그대로 유지하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
 // A joined preposition outside the scored list takes its dictionary's
 // postposition: the noun form under a noun (외부의, 옆의), the adverbial one
 // under a verb (안에서, 까지, 밖으로), also after the object of a verb of
@@ -4182,6 +4258,42 @@ TEST(TranslateCommandTest, JoinedPrepositionsByTheirDictionaryLines) {
                   });
 }
 
+// A phrase the verb takes goes to the verb even where a relative clause or a
+// participle stands in it, where only one verb of a list takes it, and after
+// "behind"; a rule for the object ("to the right", "in bytes") gives the
+// verb its particle. On a noun, a phrase no longer reads as a made verb
+// (딸린, 묻은, 통하는, 숨은, 에서 온): a thing with a part has it (이 있는),
+// a thing with a name or from a place is of it (의), a thing on a bar is of
+// the bar, and an opening "on the tab" says where the reader acts (에서).
+TEST(TranslateCommandTest, PhrasesOnNounsAndTheVerbsThatTakeThem) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Save the file to the location you want.", "원하는 위치에 파일을 저장하십시오.\n"},
+      {"Add or remove names to the list of registered users.", "등록된 사용자의 목록에 이름을 추가하거나 제거하십시오.\n"},
+      {"Select or type a name from the list.", "목록에서 이름을 선택하거나 입력하십시오.\n"},
+      {"Move the picture behind the table.", "표 뒤로 그림을 이동하십시오.\n"},
+      {"Moves the contents of the cell to the right.", "오른쪽으로 셀의 내용을 이동합니다.\n"},
+      {"Creates a chart from the selected cells.", "선택한 셀에서 차트를 만듭니다.\n"},
+      {"Call the function with a double-click.", "더블 클릭으로 함수를 호출하십시오.\n"},
+      {"Draws a box with a thick border.", "굵은 테두리가 있는 상자를 그립니다.\n"},
+      {"Save the file as a copy with a new name.", "새 이름의 복사본으로 파일을 저장하십시오.\n"},
+      {"Only files from trusted folders are opened.", "신뢰된 폴더의 파일만 열립니다.\n"},
+      {"Click the icon on the Drawing bar.", "그리기 모음의 아이콘을 클릭하십시오.\n"},
+      {"Type a value in the box to the right.", "오른쪽에 있는 상자에 값을 입력하십시오.\n"},
+      {"Displays the width of the image in pixels.", "픽셀 단위로 이미지의 너비를 표시합니다.\n"},
+      {"On the Options tab, select the color.", "옵션 탭에서 색상을 선택하십시오.\n"},
+      // "from ... to" on a noun is a way from one point to the other, not two
+      // owners: 에서 ... 까지의, or 에서 with the "to" phrase's own 으로의.
+      {"Select a range from the first row to the last row.", "첫 번째 행에서 마지막 행까지의 범위를 선택하십시오.\n"},
+      {"Choose a conversion from text to numbers.", "텍스트에서 숫자로의 변환을 선택하십시오.\n"},
+      // A thing on a dialog is of the dialog; the deed on it still takes 에서.
+      {"Select the options on this dialog.", "이 대화 상자의 옵션을 선택하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
 // A phrase the parse hung on the object goes to the verb when the verb takes
 // its preposition after an object (copy to, select from, print with, place
 // into, display on), with the verb's particle; a noun's own phrase, a deed
@@ -4199,7 +4311,7 @@ TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
       {"Moves or copies the chart to the folder.", "폴더로 차트를 이동하거나 복사합니다.\n"},
       {"Print the report with a laser printer.", "레이저 프린터로 보고서를 인쇄하십시오.\n"},
       // What is printed along with the thing is no means of printing.
-      {"Print the slides with a black border.", "검은 테두리가 딸린 슬라이드를 인쇄하십시오.\n"},
+      {"Print the slides with a black border.", "검은 테두리가 있는 슬라이드를 인쇄하십시오.\n"},
       {"Replace the word with a number.", "숫자로 단어를 바꾸십시오.\n"},
       {"Place the cursor into the first cell.", "첫 번째 셀에 커서를 놓으십시오.\n"},
       {"Open the report and display it on the screen.", "보고서를 열고 화면에 표시하십시오.\n"},
@@ -4214,6 +4326,45 @@ TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
       {"Save the table in a different format.", "다른 형식으로 표를 저장하십시오.\n"},
       {"Display the data in a simple fashion.", "간단한 방식으로 데이터를 표시하십시오.\n"},
       {"Save the table in the folder.", "폴더에 표를 저장하십시오.\n"},
+  };
+  expect_translations("translate --field computer", computer);
+}
+
+// "between A and B" is one phrase over the pair (A와 B 사이), also when a long
+// sentence is cut into pieces and when A holds an "or" or an "of" phrase of
+// its own; "leave" with room or a gap as its object, said or left to the noun
+// a clause modifies, is 두다, and "the amount of space" is the spacing (간격).
+TEST(TranslateCommandTest, SpaceLeftBetweenTwoThings) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case computer[] = {
+      {"Enter the amount of space to leave between the page margin and the header.",
+       "페이지 여백과 머리글 사이에 둘 간격을 입력하십시오.\n"},
+      {"Enter the amount of space to leave between the top edge of the frame and the first line of the text.",
+       "프레임의 위쪽 가장자리와 텍스트의 첫 번째 줄 사이에 둘 간격을 입력하십시오.\n"},
+      {"Enter the amount of space to leave between the frame or picture and the caption.",
+       "프레임이나 그림과 캡션 사이에 둘 간격을 입력하십시오.\n"},
+      // A singular noun is the first of the pair, not a whole that the pair
+      // belongs to (시트와 그림의 가장자리).
+      {"Choose the distance between the edge of the sheet and the picture.",
+       "시트의 가장자리와 그림 사이의 거리를 선택하십시오.\n"},
+      // The "and" completes the pair; it does not join the whole phrase to
+      // the next noun (눈금선 사이의 거리와 차트 내용).
+      {"Set the distance between the grid lines and the chart contents in the Layout area.",
+       "레이아웃 영역에서 눈금선과 차트 내용 사이의 거리를 설정하십시오.\n"},
+      {"Enter the gap that you want to leave below the heading.", "제목 아래에 둘 간격을 입력하십시오.\n"},
+      // So does the noun of every other verb's clause choose that verb's
+      // word: one draws a line (긋다) and turns a page (넘기다).
+      {"Select the line you want to draw.", "그을 선을 선택하십시오.\n"},
+      {"Choose the page you want to turn.", "넘길 페이지를 선택하십시오.\n"},
+      {"You can leave a gap between the columns.", "열 사이에 간격을 둘 수 있습니다.\n"},
+      // A place one goes away from keeps 떠나다.
+      {"He left the office at five.", "그는 5시에 사무실을 떠났습니다.\n"},
+      {"Leave the cell empty.", "셀을 비워 두십시오.\n"},
+      // Space that is free or needed on a medium is room (공간), not spacing.
+      {"Check the amount of space available.", "사용 가능한 공간을 확인하십시오.\n"},
+      {"The amount of space required is shown.", "필요한 공간이 표시됩니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
@@ -4490,6 +4641,46 @@ TEST(TranslateCommandTest, AlsoOnlyMayAndAnyAsKoreanSaysThem) {
   expect_translations("translate --field computer", cases);
 }
 
+// "only" puts 만 on the phrase it limits, as Korean says it: the subject
+// between it and the verb, the slot of "available for", a phrase with a
+// place particle, nouns joined as one object, and the phrase before an
+// "only" that ends the clause. 오직 is never written there.
+TEST(TranslateCommandTest, OnlyPutsTheParticleOnThePhraseItLimits) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Usually, only tables need to be sorted.", "보통 표만 정렬되어야 합니다.\n"},
+      {"This command is only available for text boxes.", "이 명령은 텍스트 상자에만 사용할 수 있습니다.\n"},
+      // The slot's subject: 만 takes the place of 가 (관리자가 사용할 수 오직).
+      {"The report is only available to managers.", "보고서는 관리자만 사용할 수 있습니다.\n"},
+      {"The filter can only be applied during the import.", "가져오기 중에만 필터를 적용할 수 있습니다.\n"},
+      {"These options are valid for the current window only.", "이 옵션은 현재 창에만 유효합니다.\n"},
+      {"The style applies to new tables only.", "스타일은 새 표에만 적용됩니다.\n"},
+      // After a participle before the noun the closing "only" is still no
+      // adjective of the noun (유일한 숨겨진 셀).
+      {"The rule applies to hidden cells only.", "규칙은 숨겨진 셀에만 적용됩니다.\n"},
+      {"You can only copy the name and the date.", "이름과 날짜만 복사할 수 있습니다.\n"},
+      {"Mark the first row and the last row only.", "첫 번째 행과 마지막 행만 표시하십시오.\n"},
+      // The filler of a verb's idiom slot: its particle takes the limit.
+      {"This command closes only the active window.", "이 명령은 활성 창만 닫습니다.\n"},
+      {"The setting affects only marked cells.", "설정은 표시된 셀에만 영향을 줍니다.\n"},
+      // What is wanted is limited, not the wish.
+      {"If you only want to copy the table, press F2.", "표만 복사하려면 F2 키를 누르십시오.\n"},
+      // Without "only" the slot keeps its plain particle.
+      {"This command is available for text boxes.", "이 명령은 텍스트 상자에 사용할 수 있습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A noun set against the limit ("and not the folders") is not inside it:
+// 만 on the joined nouns would say the folders are shown too.
+TEST(TranslateCommandTest, OnlyLeavesADeniedConjunctOutOfTheLimit) {
+  const std::vector<std::string> inputs = {"The list only shows the files and not the folders."};
+  check_each_line("translate --field computer", inputs,
+                  [](std::size_t, const std::string &out) { EXPECT_EQ(out.find("폴더만"), std::string::npos) << out; });
+}
+
 // A denial said by 없다 ("not able to", "not possible to") takes the NEG
 // off its verb; "any" under it is still denied and never the free choice.
 TEST(TranslateCommandTest, AnyUnderADenialInItsVerbIsNoFreeChoice) {
@@ -4542,7 +4733,7 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
       {"When the window closes, then the file is saved.", "창이 닫히면 파일은 저장됩니다.\n"},
       {"Open the menu, then choose a color.", "메뉴를 연 다음 색상을 선택하십시오.\n"},
       {"If the menu is open, click the item, then close the menu.",
-       "메뉴가 열려 있으면 항목을 클릭한 다음 그 메뉴를 닫으십시오.\n"},
+       "메뉴가 열려 있으면 항목을 클릭한 다음 메뉴를 닫으십시오.\n"},
       // The command after "then" is parsed whole, and it stays the main
       // clause after a condition that ran over two spans.
       {"If the table is empty, then press F5 to add a new row before you type the first value.",
@@ -4682,6 +4873,9 @@ TEST(TranslateCommandTest, DescribingWordsBetweenADeterminerAndANoun) {
       {"Enter an even value.", "짝수 값을 입력하십시오.\n"},
       {"Select an even number.", "짝수를 선택하십시오.\n"},
       {"The only file is here.", "유일한 파일은 여기에 있습니다.\n"},
+      // "way" can also be an adverb ("way too long"), but no word it could
+      // modify follows it here.
+      {"It is the only way to save the file.", "파일을 저장할 유일한 방법입니다.\n"},
       {"Use an even smaller font.", "훨씬 더 작은 글꼴을 사용하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -4736,9 +4930,9 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
   const Case cases[] = {
       {"Open the file.", "파일을 여십시오.\n"},
       {"The user saved the file.", "사용자는 파일을 저장했습니다.\n"},
-      {"Select a file and open the file.", "파일을 선택하고 그 파일을 여십시오.\n"},
-      {"Select the files and copy the files to the disk.", "파일을 선택하고 디스크에 그 파일을 복사하십시오.\n"},
-      {"If the disk is full, remove the disk.", "디스크가 가득 차 있으면 그 디스크를 제거하십시오.\n"},
+      {"Select a file and open the file.", "파일을 선택하고 파일을 여십시오.\n"},
+      {"Select the files and copy the files to the disk.", "파일을 선택하고 디스크에 파일을 복사하십시오.\n"},
+      {"If the disk is full, remove the disk.", "디스크가 가득 차 있으면 디스크를 제거하십시오.\n"},
       // An aim Korean says first holds the first mention, though English
       // says it last: the noun the main clause names before it stays bare.
       {"Double-click the icon of the program to start the program.",
@@ -4754,6 +4948,72 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       {"Open the file, then close it.", "파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// A noun said again is said bare where it can only be the same thing: in a
+// command, in what a function does and in a general statement. 그 marks the
+// thing an indefinite noun brought in to an account of one event, never a
+// noun Korean says before the first mention, nor one that each mention
+// ranks anew ("the nearest row" of one thing and of another).
+TEST(TranslateCommandTest, NounSaidAgainTakesGeuOnlyAfterAnEventBroughtItIn) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The user opened a report and printed the report.", "사용자는 보고서를 열고 그 보고서를 인쇄했습니다.\n"},
+      {"A user opened a file, and the file was damaged.", "사용자가 파일을 열었고 그 파일은 손상되었습니다.\n"},
+      {"Copies a cell and pastes the cell into the next row.", "셀을 복사하고 다음 행에 셀을 붙여넣습니다.\n"},
+      {"If a user opens a file, the program locks the file.", "사용자가 파일을 열면 프로그램은 파일을 잠급니다.\n"},
+      {"When a dialog opens, the buttons of the dialog are shown.", "대화 상자가 열리면 대화 상자의 버튼은 표시됩니다.\n"},
+      // The phrase on a noun goes before it: the row named second in
+      // English is the first in Korean.
+      {"The user copied a row above the currently selected row.", "사용자는 현재 선택된 행 위의 행을 복사했습니다.\n"},
+      {"Select that range and delete the range.", "그 범위를 선택하고 범위를 삭제하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // Outside software text a story keeps its 그 as well.
+  const Case general[] = {{"He bought a car and sold the car.", "그는 자동차를 사고 그 자동차를 팔았습니다.\n"}};
+  expect_translations("translate", general);
+  // Each "nearest row" is the one nearest its own thing.
+  const char *const ranked[] = {"The user moved a price up to the nearest row and a total down to the nearest row.",
+                                "Rounds a price up to the nearest even integer and a total down to the nearest even integer."};
+  check_each_line("translate --field computer", std::vector<std::string>(std::begin(ranked), std::end(ranked)),
+                  [](std::size_t, const std::string &out) { EXPECT_EQ(out.find("그 가장"), std::string::npos) << out; });
+}
+
+// The help of a spreadsheet's financial and number functions: a security in
+// a sentence of what it costs or earns is the paper (증권), interest of a
+// kind money earns is 이자 (a person's stays 관심), an odd or even integer a
+// number of its kind (홀수, 짝수), the amount of interest one word (이자액),
+// and a date that falls irregularly is irregular. The program's security
+// stays 보안: in a compound, as the name of its options page and as the
+// protection of a thing.
+TEST(TranslateCommandTest, WordsOfFinancialAndNumberFunctions) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Returns the price of the security.", "증권의 가격을 반환합니다.\n"},
+      // The money word may be a part of a compound.
+      {"Returns the par value of the security.", "증권의 액면가를 반환합니다.\n"},
+      {"Calculates the accrued interest of a bond.", "채권의 경과 이자를 계산합니다.\n"},
+      {"The report shows the areas of interest.", "보고서는 관심 영역을 표시합니다.\n"},
+      {"Returns TRUE if the number is an odd integer.", "숫자가 홀수이면 TRUE를 반환합니다.\n"},
+      {"Returns TRUE if the number is an even integer.", "숫자가 짝수이면 TRUE를 반환합니다.\n"},
+      {"Calculates the amount of interest.", "이자액을 계산합니다.\n"},
+      {"If the date falls irregularly, the program returns an error.",
+       "날짜가 불규칙하면 프로그램은 오류를 반환합니다.\n"},
+      {"Adjust the security level of the document.", "문서의 보안 수준을 조정하십시오.\n"},
+      {"Choose Tools - Options - Security.", "도구 - 옵션 - 보안을 선택하십시오.\n"},
+      {"Improve the security of the network.", "네트워크의 보안을 개선하십시오.\n"},
+      {"Network security protects the data.", "네트워크 보안은 데이터를 보호합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // Outside the computer field a building's security is its safety.
+  const Case general[] = {
+      {"The security of the building is weak.", "건물의 보안은 취약합니다.\n"},
+  };
+  expect_translations("translate", general);
 }
 
 // A pronoun of a thing: Korean leaves it unsaid where the sentence names the
@@ -4907,6 +5167,52 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
   expect_translations("translate --field computer", cases);
 }
 
+// Phrases a comma broke off a sentence that no tree took in whole.
+TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // "..., or NP" / "..., and NP" after a clause with an object is the
+      // next item of that object: one list with the particle of the object
+      // at its end and the list word that fits the last letter (이름이나,
+      // 크기나, 이름과), not a made sentence about "it".
+      {"The script checks the file name, or the folder name if the file is missing.",
+       "스크립트는 파일 이름이나 파일이 없으면 폴더 이름을 확인합니다.\n"},
+      {"The tool shows the size, or a default size if the file is empty.",
+       "도구는 크기나 파일이 비어 있으면 기본 크기를 표시합니다.\n"},
+      {"The tool lists the name, and the size of the file if the folder is open.",
+       "도구는 이름과 폴더가 열려 있으면 파일의 크기를 나열합니다.\n"},
+      // persons both: the list keeps the particle of a person (에게)
+      {"The program informs the user, or the administrator if the file is missing.",
+       "프로그램은 사용자나 파일이 없으면 관리자에게 알립니다.\n"},
+      // After a sentence adverb that is all the sentence has before the
+      // comma, the phrase is what the adverb introduces: no "and it".
+      {"For example, the list that opens when you click the arrow.", "예를 들어 화살표를 클릭하면 열리는 목록입니다.\n"},
+      // Noun phrases the text's commas keep apart keep their commas.
+      {"Name, Size: Any values that you want to compare.", "이름, 크기: 비교할 모든 값\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // A noun phrase after a whole sentence that it cannot join is said as
+  // itself, never as a made "그런데 그것은 … 입니다" clause; and the object is
+  // continued only when it ends the clause: after a place ("to the folder")
+  // the item is another place, after a passive the verb follows the subject.
+  struct Apart {
+    const char *input, *never;
+  };
+  const Apart apart[] = {
+      {"The service did not accept the 'AB 12' login.", "그런데 그것은"},
+      {"The tool copies the file to the folder, or the desktop if the folder is missing.", "파일이나"},
+      {"The file is moved, or the folder if the file is empty.", "파일이나"},
+  };
+  std::vector<std::string> inputs;
+  for (const Apart &a : apart) inputs.emplace_back(a.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_EQ(out.find(apart[i].never), std::string::npos) << out;
+    EXPECT_EQ(out.find("입니다"), std::string::npos) << out;
+  });
+}
+
 TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
   struct Case {
     const char *input, *expect;
@@ -4993,7 +5299,44 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
       {"The draft was printed, and the copies were sent to the team, and the log was not changed.",
        "초안은 인쇄되었고 복사본은 팀에 보내졌습니다. 그리고 로그는 변경되지 않았습니다.\n"},
       {"The tool copies the text of the note at the end of the page, and replaces the marked words.",
-       "도구는 메모의 텍스트를 페이지 끝에 복사합니다. 그리고 표시된 단어를 바꿉니다.\n"},
+       "도구는 메모의 텍스트를 페이지 끝에 복사하고 표시된 단어를 바꿉니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// Verb phrases after the comma and "and" that a made sentence once held
+// (…할 수 있습니다. 그리고 그것은 …합니다): under one modal they are one
+// clause with -고 or -거나 and the modal on the last verb; a middle member
+// of a list has no "and" of its own; a subjectless description and a
+// command after a "where" clause join the same way.
+TEST(TranslateCommandTest, VerbPhrasesJoinedUnderOneSubject) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"You can save the list, and print it.", "목록을 저장하고 인쇄할 수 있습니다.\n"},
+      {"You can open the report, fill out the form, and print the page.",
+       "보고서를 열고 양식을 작성하고 페이지를 인쇄할 수 있습니다.\n"},
+      {"You can create a new folder, or copy an existing folder.", "새 폴더를 만들거나 기존 폴더를 복사할 수 있습니다.\n"},
+      {"You can open the report, and then print it.", "보고서를 연 다음 인쇄할 수 있습니다.\n"},
+      // ", then" alone orders the steps as ", and then" does.
+      {"You can select the cells, then merge them.", "셀을 선택한 다음 병합할 수 있습니다.\n"},
+      // A first clause with its own modal has no -(으)ㄴ 다음 form (있은 다음).
+      {"You can open the file, then you can print it.", "파일을 열 수 있고 인쇄할 수 있습니다.\n"},
+      // "also" goes with the shared modal: 수도 on the last verb, no 또한 inside.
+      {"You can also select the rows, and delete them.", "행을 선택하고 삭제할 수도 있습니다.\n"},
+      // A participle in the middle tells how, and is no member of the list.
+      {"Saves the file, using the new name, and closes it.", "새 이름을 사용하여 파일을 저장하고 닫습니다.\n"},
+      {"Opens the report, checks each line, and closes the window.", "보고서를 열고 각 줄을 확인하고 창을 닫습니다.\n"},
+      // Long enough that the division of the units cut it into two sentences.
+      {"Checks the spelling of every word in the selected text, and shows the wrong words in a list.",
+       "선택한 텍스트의 모든 단어의 맞춤법을 확인하고 목록에 잘못된 단어를 표시합니다.\n"},
+      {"Click where you want to insert the label, and type the name.",
+       "레이블을 삽입할 곳을 클릭하고 이름을 입력하십시오.\n"},
+      // Near misses: a clause of its own takes no share of the modal (창이
+      // 닫힐 수 있다 is not said), and a past list keeps its tense.
+      {"You can open the file, and the window closes.", "파일을 열 수 있고 창은 닫힙니다.\n"},
+      {"The tool opened the file, and saved it.", "도구는 파일을 열고 저장했습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }

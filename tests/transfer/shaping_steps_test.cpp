@@ -442,8 +442,10 @@ TEST_F(ShapingTest, CopulaEdgeCases) {
   EXPECT_EQ(tree_feature(root, sym::NEG), 1);
 }
 
-// A definite noun gets 그 only when it repeats a noun said before it in the
-// sentence; the unique, specific, named and counted ones never do.
+// A definite noun gets 그 only when it repeats a noun an indefinite one said
+// before it in the sentence brought in to an account of one event (the
+// clause is past); the unique, specific, named and counted ones never do,
+// nor one that repeats a definite noun.
 TEST_F(ShapingTest, DefiniteDeterminers) {
   struct Case {
     const char *id;
@@ -455,13 +457,16 @@ TEST_F(ShapingTest, DefiniteDeterminers) {
       {"first-mention", nullptr, "OBJ NOUN kword=책 name=book +DEF position=5\n", "책"},
       {"repeated-noun", "NOUN kword=책 name=book +INDEF position=1", "OBJ NOUN kword=책 name=book +DEF position=5\n",
        "책 [ARTMODS 그]"},
-      {"minus-def-counts", "NOUN kword=책 name=book position=1", "OBJ NOUN kword=책 name=book -DEF position=5\n",
+      {"minus-def-counts", "NOUN kword=책 name=book +INDEF position=1", "OBJ NOUN kword=책 name=book -DEF position=5\n",
        "책 [ARTMODS 그]"},
+      // "the book ... the book": said bare again, it can only be the same.
+      {"definite-repeated", "NOUN kword=책 name=book +DEF position=1", "OBJ NOUN kword=책 name=book +DEF position=5\n",
+       "책"},
       {"another-noun-before", "NOUN kword=펜 name=pen position=1", "OBJ NOUN kword=책 name=book +DEF position=5\n",
        "책"},
       {"same-noun-after", "NOUN kword=책 name=book position=7", "OBJ NOUN kword=책 name=book +DEF position=5\n", "책"},
       {"indefinite-repeated", "NOUN kword=책 name=book position=1", "OBJ NOUN kword=책 name=book position=5\n", "책"},
-      {"describing-word-repeated", "NOUN kword=책 name=book position=1\n    AMODS ADJ kword=크 name=big position=0",
+      {"describing-word-repeated", "NOUN kword=책 name=book +INDEF position=1\n    AMODS ADJ kword=크 name=big position=0",
        "OBJ NOUN kword=책 name=book +DEF position=5\n    AMODS ADJ kword=크 name=big position=4\n",
        "책 [AMODS 크] [ARTMODS 그]"},
       // "the original book" after "a book" is another book.
@@ -491,7 +496,7 @@ TEST_F(ShapingTest, DefiniteDeterminers) {
        "OBJ NOUN kword=책 name=book +DEF position=5\n    NMODS NOUN kword=서울 +PRNOUN\n", "책 [NMODS 서울]"},
       {"time-not-concrete", "NOUN kword=날 name=day position=1", "OBJ NOUN kword=날 name=day +DEF +TIME position=5\n",
        "날"},
-      {"time-concrete", "NOUN kword=날 name=day position=1",
+      {"time-concrete", "NOUN kword=날 name=day +INDEF position=1",
        "OBJ NOUN kword=날 name=day +DEF +TIME -CONCRETE position=5\n", "날 [ARTMODS 그]"},
       {"number", "NOUN kword=셋 name=three position=1", "OBJ NOUN kword=셋 name=three +DEF +KNUM position=5\n", "셋"},
       {"superlative-first-child", "NOUN kword=책 name=book position=1",
@@ -500,7 +505,7 @@ TEST_F(ShapingTest, DefiniteDeterminers) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    std::string text = "DECL VERB kword=보 name=see position=3\n";
+    std::string text = "DECL VERB kword=보 name=see +PAST position=3\n";
     if (c.earlier != nullptr) text += std::string("  SUBJ ") + c.earlier + "\n";
     text += std::string("  ") + c.noun;
     treenode *root = tree(text.c_str());
@@ -516,9 +521,9 @@ TEST_F(ShapingTest, DefiniteDeterminers) {
 // The noun repeated may stand deep in another branch of the tree.
 TEST_F(ShapingTest, DefiniteNounRepeatsANounInAClauseBefore) {
   treenode *root = tree(
-      "DECL VERB kword=열 name=open position=6\n"
-      "  ADVCL VERB kword=고르 name=choose position=2\n"
-      "    OBJ NOUN kword=파일 name=file +PLUR position=3\n"
+      "DECL VERB kword=열 name=open +PAST position=6\n"
+      "  ADVCL VERB kword=고르 name=choose +PAST position=2\n"
+      "    OBJ NOUN kword=파일 name=file +INDEF position=3\n"
       "  OBJ NOUN kword=파일 name=file +DEF position=8\n"
       "  SUBJ NOUN kword=사용자 name=user +DEF position=5\n");
   ASSERT_NE(root, nullptr);

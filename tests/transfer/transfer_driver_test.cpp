@@ -478,9 +478,9 @@ TEST_F(TransferDriverTest, DefiniteNounLooksBackAcrossUnits) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
-    std::string first = "DECL VERB kword=고르다 name=choose position=1\n  OBJ NOUN kword=파일 name=file +INDEF position=" +
+    std::string first = "DECL VERB kword=고르다 name=choose +PAST position=1\n  OBJ NOUN kword=파일 name=file +INDEF position=" +
                         std::to_string(c.first_position) + "\n";
-    std::string second = "DECL VERB kword=열다 name=open position=7\n  OBJ NOUN kword=파일 name=file +DEF position=" +
+    std::string second = "DECL VERB kword=열다 name=open +PAST position=7\n  OBJ NOUN kword=파일 name=file +DEF position=" +
                          std::to_string(c.second_position) + "\n";
     treenode *later = tree(second.c_str());
     UnitTreeCell second_cell{later, nullptr};

@@ -24,6 +24,7 @@ const char *join_action(int code) {
     case 5: return "adjunct clause";
     case 6: return "clause joined by and";
     case 9: return "quoted object";
+    case kLinkObjectItem: return "next item of the object";
     default: return "none";
   }
 }
