@@ -162,20 +162,20 @@ int is_noun_phrase(const ParseNode *y) {
   return p == sym::NOUN || p == sym::PRON;
 }
 
-// 1 when y and every tree chained after it are noun phrases no tree took in.
-int kept_noun_phrases_to_end(const ParseNode *y) {
-  int n = 0;
-  for (; y != nullptr; y = y->next)
-    if (++n > kLatticeSlots || !is_kept_span_head(y->DINDEX) || !is_noun_phrase(y)) return 0;
-  return 1;
+// A noun phrase that no tree took in.
+int is_kept_noun_phrase(const ParseNode *y) { return is_kept_span_head(y->DINDEX) && is_noun_phrase(y); }
+
+// A noun phrase of its own words (no quoted clause, no function word that
+// makes a clause of it).
+int is_plain_noun_phrase(const ParseNode *y) {
+  return is_noun_phrase(y) && y->EFWORD == nullptr && !test_indic(y, sym::QUOTED);
 }
 
-// 1 when y and every tree chained after it are noun phrases of their own
-// words (no quoted clause, no function word that makes a clause of them).
-int noun_phrases_to_end(const ParseNode *y) {
+// 1 when y and every tree chained after it pass the test.
+int chained_to_end(const ParseNode *y, int (*test)(const ParseNode *)) {
   int n = 0;
   for (; y != nullptr; y = y->next)
-    if (++n > kLatticeSlots || !is_noun_phrase(y) || y->EFWORD != nullptr || test_indic(y, sym::QUOTED)) return 0;
+    if (++n > kLatticeSlots || !test(y)) return 0;
   return 1;
 }
 
@@ -317,7 +317,7 @@ int classify_segment_link(ParseNode *x) {
   // rest of the chain is such items as well: a link left here is never
   // looked at again, and a verb phrase after the item would be said bare
   // right after it, as if the item were its subject.
-  if (kept_noun_phrases_to_end(y)) return 0;
+  if (chained_to_end(y, is_kept_noun_phrase)) return 0;
   // After a noun phrase of the sentence itself it stays chained to it, and
   // the two are said as a list (A 및 B), not the item as a made sentence of
   // its own. A noun inside a clause is too deep to tell the list's first
@@ -341,10 +341,10 @@ int classify_segment_link(ParseNode *x) {
   // a clause, are said as the noun phrases they are: a made "그런데 그것은
   // … 입니다" claims that the phrase is the sentence's subject.
   const int x_command = x->POS == sym::VERB && x->CAT == sym::SENT && x->FUNC == sym::IMPR;
-  if ((x_sentence || x_command) && noun_phrases_to_end(y)) return 0;
+  if ((x_sentence || x_command) && chained_to_end(y, is_plain_noun_phrase)) return 0;
   if (y->POS == sym::NOUN && has_child_role(y, sym::RELCL) && !test_indic(y, sym::QUOTED)) return 3;
   if (x_sentence) {
-    if (is_noun_phrase(y) && y->EFWORD == nullptr && !test_indic(y, sym::QUOTED)) return 3;
+    if (is_plain_noun_phrase(y)) return 3;
     if (y->CAT == sym::PP) return 5;
   }
   if (x->CAT != sym::NP && x->FUNC == sym::ADVCL && y->POS == sym::VERB && y->CAT == sym::SENT && has_subject_cell(y))
