@@ -5007,6 +5007,10 @@ TEST(TranslateCommandTest, WordsOfFinancialAndNumberFunctions) {
       {"Choose Tools - Options - Security.", "도구 - 옵션 - 보안을 선택하십시오.\n"},
       {"Improve the security of the network.", "네트워크의 보안을 개선하십시오.\n"},
       {"Network security protects the data.", "네트워크 보안은 데이터를 보호합니다.\n"},
+      // A distribution of statistics is 분포, named as Korean names it; a
+      // system's is 배포판.
+      {"The chart shows a Weibull distribution.", "차트는 와이블 분포를 표시합니다.\n"},
+      {"Install a new Linux distribution.", "새 리눅스 배포판을 설치하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
   // Outside the computer field a building's security is its safety.
