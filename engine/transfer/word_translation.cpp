@@ -432,6 +432,35 @@ int choose_object_infinitive(ParseNode *node) {
   return 1;
 }
 
+// "The option tells the program to use the system settings", "It enables
+// the server to check the key": a thing told or enabled does the
+// infinitive because of the subject (프로그램이 시스템 설정을 사용하도록
+// 합니다), where 말하다 would need a person to hear it and 사용하기 위해
+// 프로그램을 말합니다 reads the infinitive as an aim. A person told keeps
+// the table's 말하다; "enable you to" says what the reader can do, and a
+// choice made already is left. A command to enable a setting ("Enable this
+// option to print the notes") switches the setting on for the reader's
+// aim (인쇄하려면 이 옵션을 활성화하십시오).
+void choose_thing_made_to(ParseNode *node) {
+  if (node->meaning_mark == kMeaningFinal || test_indic(node, sym::PASSIV)) return;
+  const int told = word_is(node->EPRED, "tell") || word_is(node->EPRED, "instruct");
+  if (!told && (!word_is(node->EPRED, "enable") || node->FUNC == sym::IMPR)) return;
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr || object->CAT != sym::NP || object->DINDEX <= node->DINDEX || epred_is(object, "you") ||
+      (told && names_a_doer(object)))
+    return;
+  ParseNode *toinf = get_child_role_after(object->DINDEX, object, sym::TOINF);
+  if (toinf != nullptr) {
+    if (toinf->CAT != sym::INFCL) return;
+    unlink_child_role(object, toinf, sym::TOINF);
+    attach_child(node, sym::TOINF, toinf);
+  } else {
+    toinf = toinf_after_head(node);
+    if (toinf == nullptr || toinf->DINDEX < object->DINDEX || toinf->CAT != sym::INFCL) return;
+  }
+  apply_choice(node, kWho, "a thing made to do the infinitive", kExprMakeDoTo);
+}
+
 // The subject is the means by which the reader does the verb's infinitive
 // (이 옵션을 통해 ... 할 수 있다). A description without a subject ("Lets
 // you set the properties.", a command's help line) says only what the
@@ -1822,6 +1851,7 @@ void choose_word_translation(ParseNode *node) {
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "let") || word_is(w, "make"))) choose_cause_do(node);
   if (word_is(w, "consider")) choose_consider_complement(node);
   choose_object_infinitive(node);
+  choose_thing_made_to(node);
   // "begin to work", "start to rain": the subject begins its own action
   // (일하기 시작하다); the action as a thing begun read 작동하는 일을 시작하다.
   const int begins = word_is(w, "begin") || word_is(w, "start");
