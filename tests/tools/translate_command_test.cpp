@@ -4950,6 +4950,30 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
   expect_translations("translate --field computer", cases);
 }
 
+// Words that help texts use otherwise than news prose: the clicking verbs
+// open an instruction ("click" read as the noun left the sentence without a
+// verb: 프레임, 그런 다음 ... 누르는 클릭), and the version control system
+// names its operations by nouns that prose knows only as verbs (the merge,
+// a commit).
+TEST(TranslateCommandTest, WordsOfHelpTextsTakeTheReadingTheTextsUse) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click inside the frame, and then press Enter.", "프레임 안에서 클릭한 다음 Enter 키를 누르십시오.\n"},
+      {"Click here, and then drag the handle.", "여기를 클릭한 다음 핸들을 끄십시오.\n"},
+      {"Click once, and then click again.", "한 번 클릭한 다음 다시 클릭하십시오.\n"},
+      {"Double-click the border, and then type a new width.", "테두리를 더블 클릭한 다음 새 너비를 입력하십시오.\n"},
+      {"The merge did not work.", "병합은 작동하지 않았습니다.\n"},
+      {"Automatic merge failed.", "자동 병합은 실패했습니다.\n"},
+      {"Select the last commit and open it.", "마지막 커밋을 선택하고 여십시오.\n"},
+      // The verbs keep their verb readings.
+      {"Merge the two branches.", "브랜치 두 개를 병합하십시오.\n"},
+      {"Commit the changes first.", "먼저 변경을 커밋하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A noun said again is said bare where it can only be the same thing: in a
 // command, in what a function does and in a general statement. 그 marks the
 // thing an indefinite noun brought in to an account of one event, never a
@@ -5191,8 +5215,10 @@ TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
       {"The program informs the user, or the administrator if the file is missing.",
        "프로그램은 사용자나 파일이 없으면 관리자에게 알립니다.\n"},
       // After a sentence adverb that is all the sentence has before the
-      // comma, the phrase is what the adverb introduces: no "and it".
-      {"For example, the list that opens when you click the arrow.", "예를 들어 화살표를 클릭하면 열리는 목록입니다.\n"},
+      // comma, the phrase is what the adverb introduces: no "and it". With
+      // "click" read as the verb, the phrase is read whole, as it is after
+      // "press" or "select", and said as the noun phrase it is.
+      {"For example, the list that opens when you click the arrow.", "예를 들어 화살표를 클릭하면 열리는 목록\n"},
       // Noun phrases the text's commas keep apart keep their commas.
       {"Name, Size: Any values that you want to compare.", "이름, 크기: 비교할 모든 값\n"},
   };
