@@ -1161,7 +1161,8 @@ ParseNode *join_which_phrase_clause(ParseNode *tree) {
     }
   }
   if (noun == nullptr || (noun->CAT != sym::NP && noun->CAT != sym::PP) || noun->POS != sym::NOUN) return tree;
-  if (noun->next != nullptr || has_child_role(noun, sym::RELCL) || has_child_after(noun)) return tree;
+  if ((noun->next != nullptr && noun->next != clause) || has_child_role(noun, sym::RELCL) || has_child_after(noun))
+    return tree;
   // A phrase set off by commas of its own (", in percent, above which") is
   // an aside, not the noun the clause tells about.
   const int start = subtree_start(noun, 0);
