@@ -984,6 +984,7 @@ int parse_segments() {
   // adjective: the host is the lone "first"), the copy never sees it and its
   // words would be lost; they go on the chain as a unit of their own.
   if (start_span_combined || preceding_segment_count > 0) root = keep_lost_spans(root);
+  root = attach_which_phrase_clause(root);
   attach_chained_clauses_and_lists(root);
   if (!check_tree_words(root, start_span_combined)) {
     std::fprintf(parse_trace != nullptr ? parse_trace : stderr,

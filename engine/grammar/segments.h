@@ -222,6 +222,11 @@ int attach_tree(ParseNode *parent, int relation, ParseNode *t);
 // article between, and no verb after the list) takes that noun as its first
 // conjunct and its place in the tree.
 void attach_chained_clauses_and_lists(ParseNode *tree);
+// A relative clause loses the relative pronoun that an idiom took for its
+// subject or object, and a sentence cut off at ", P which" right after a
+// noun of the tree chained with it becomes that noun's relative clause;
+// returns the chain's head.
+ParseNode *attach_which_phrase_clause(ParseNode *tree);
 // Unlinks the child from the node (whose ATTRS cells become its own first).
 void detach_child(ParseNode *node, ParseNode *child);
 void join_segment_trees(SegmentRecord *segment);

@@ -6,6 +6,7 @@
 // the output.
 #include <cstring>
 
+#include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
@@ -1075,7 +1076,158 @@ int join_where_clause(ParseNode *tree) {
   return 1;
 }
 
+// The phrase "P which" that opens a clause right after a comma ("..., in
+// which you can pick a color"): the clause's ADJUNCT whose pronoun is
+// "which" with the preposition just before it, or null.
+ParseNode *opening_which_phrase(const ParseNode *clause) {
+  for (AttrsCell *a = clause->ATTRS; a != nullptr; a = a->next) {
+    ParseNode *x = a->child;
+    const int p = x->DINDEX;
+    if (a->relation != sym::ADJUNCT || x->POS != sym::PRON || !dict_is(first(p), "which") || p < 2) continue;
+    if (cat(p - 1) != sym::PREP || !dict_is(first(p - 2), ",")) continue;
+    if (subtree_start(clause, 0) == p) return x;
+  }
+  return nullptr;
+}
+
+// A clause that the division cut off at ", P which" after a noun ("Defines a
+// range, within which the program finds the year"): parsed alone it is a
+// sentence whose adjunct is the pronoun, which comes out as a question word
+// (어느 것 안에) in a sentence of its own. It says what happens in, from or
+// for the noun, a relative clause on that noun, as "P which" without the
+// comma is read (프로그램이 연도를 찾는 범위를 지정합니다); the preposition's
+// role is left to the verb of the clause. The chain holds just the two: the
+// noun's tree and the clause, in either order (a sentence without a subject
+// comes after the clause), or the clause alone hangs on the chain of a node
+// of the tree. Returns the tree that heads the chain afterwards.
+// The node below the tree that has such a clause, and nothing more, on its
+// chain ("The size is a number, for which ..." chains it to the complement).
+ParseNode *node_chaining_which_clause(ParseNode *x, int depth) {
+  if (depth > 64) return nullptr;  // deeper than any parse
+  for (AttrsCell *a = x->ATTRS; a != nullptr; a = a->next) {
+    ParseNode *c = a->child;
+    if (c->next != nullptr && c->next->next == nullptr && opening_which_phrase(c->next) != nullptr) return c;
+    if (ParseNode *r = node_chaining_which_clause(c, depth + 1)) return r;
+  }
+  return nullptr;
+}
+
+ParseNode *join_which_phrase_clause(ParseNode *tree) {
+  if (tree == nullptr) return tree;
+  ParseNode *clause = nullptr, *host = tree, *before = nullptr;
+  if (tree->next == nullptr) {
+    before = node_chaining_which_clause(tree, 0);
+    if (before != nullptr) clause = before->next;
+  } else if (tree->next->next == nullptr) {
+    if (opening_which_phrase(tree->next) != nullptr) {
+      before = tree;
+      clause = tree->next;
+    } else if (opening_which_phrase(tree) != nullptr) {
+      clause = tree;
+      host = tree->next;
+    }
+  }
+  if (clause == nullptr || clause->CAT != sym::SENT || (clause->POS != sym::VERB && clause->POS != sym::CONJ)) return tree;
+  if (!has_child_role(clause, sym::SUBJ) && !has_child_role(clause, sym::OBJ)) return tree;
+  if (test_indic(clause, sym::QUESFLAG) && sentence_mark == '?') return tree;
+  ParseNode *which = opening_which_phrase(clause);
+  if (which == nullptr || subtree_start(host, 0) > which->DINDEX) return tree;
+  // The noun ends before the comma; a compound stands at its first word.
+  // A sentence that ends at its verb with no object ("The dialog opens, in
+  // which ...") tells about its subject: 이름을 입력할 수 있는 대화 상자가
+  // 열립니다.
+  const int p = which->DINDEX - 3;
+  ParseNode *noun = nullptr;
+  for (int q = p; q >= 0 && q >= p - 3 && noun == nullptr; --q) {
+    noun = find_word_node(q, "", host);
+    if (noun == host && host->POS == sym::VERB && !has_child_after(host) && !has_child_role(host, sym::OBJ))
+      noun = get_child_role(host, sym::SUBJ);
+    if (noun == nullptr && cat(q) != sym::NOUN) return tree;
+  }
+  const ParseNode *preposition = first(which->DINDEX - 1);
+  const int place = dict_is(preposition, "in") || dict_is(preposition, "on") || dict_is(preposition, "from");
+  // A point or a bound ("after which", "within which") is the thing the
+  // verb acts on, not the place it does so in: "Inserts a mark in the
+  // text, after which ..." tells about the mark.
+  if (!place && !dict_is(preposition, "for")) {
+    while (noun != nullptr && noun->CAT == sym::PP && noun->FUNC == sym::ADJUNCT && noun->PARENT != nullptr &&
+           noun->PARENT->POS == sym::NOUN)
+      noun = noun->PARENT;
+    if (noun != nullptr && noun->PARENT == host && host->POS == sym::VERB && noun->FUNC != sym::OBJ &&
+        noun->FUNC != sym::A_NODE && noun->FUNC != sym::SUBJ) {
+      ParseNode *object = get_child_role(host, sym::OBJ);
+      if (object == nullptr) object = get_child_role(host, sym::A_NODE);  // the object of an idiom
+      if (object != nullptr && object->DINDEX < noun->DINDEX) noun = object;
+    }
+  }
+  if (noun == nullptr || (noun->CAT != sym::NP && noun->CAT != sym::PP) || noun->POS != sym::NOUN) return tree;
+  if ((noun->next != nullptr && noun->next != clause) || has_child_role(noun, sym::RELCL) || has_child_after(noun))
+    return tree;
+  // A phrase set off by commas of its own (", in percent, above which") is
+  // an aside, not the noun the clause tells about.
+  const int start = subtree_start(noun, 0);
+  for (int q = start - 1; q >= 0 && q >= start - 2; --q) {
+    if (dict_is(first(q), ",")) return tree;
+    if (cat(q) != sym::PREP) break;
+  }
+  if (before != nullptr) before->next = nullptr;
+  clause->next = nullptr;
+  unlink_child_role(clause, which, sym::ADJUNCT);
+  clause->CAT = sym::RLCL;
+  clause->FUNC = sym::RELCL;
+  // In, on or from the noun is its place, as "where" says: a clause that is
+  // said apart for its length goes on from there (그곳에서).
+  clause->FWORD = new_fword_cell(place ? "where" : "which");
+  clause->EFWORD = new_fword_cell(place ? "where" : "which");
+  set_indic(clause, sym::RESTRIC, true);
+  set_indic(clause, sym::SENTBEGIN, false);
+  attach_tree(noun, sym::RELCL, clause);
+  if (parse_trace != nullptr)
+    std::fprintf(parse_trace, "join: the clause after \", %s which\" is a relative clause of %s\n",
+                 preposition->DICT, noun->EPRED);
+  return host;
+}
+
+// A relative clause that an idiom built ("the field which is related to
+// the table": be related to A) takes the relative pronoun that opens it for
+// the subject or object of its slot, and the clause may be read as the
+// question the pronoun can also ask: 어느 것이 ...되는지. The pronoun is the noun the clause
+// hangs on, which Korean does not repeat; it goes, and the clause is a plain
+// relative clause again (표와 관련되는 필드).
+void drop_opening_relative_pronouns(ParseNode *node, int depth) {
+  if (depth > 64) return;  // deeper than any parse
+  for (ParseNode *x = node; x != nullptr; x = x->next) {
+    for (AttrsCell *a = x->ATTRS; a != nullptr; a = a->next) drop_opening_relative_pronouns(a->child, depth + 1);
+    if (x->CAT != sym::RLCL || x->FUNC != sym::RELCL || x->POS != sym::VERB || x->PARENT == nullptr) continue;
+    if (x->PARENT->POS != sym::NOUN && x->PARENT->POS != sym::PRON) continue;
+    for (AttrsCell *a = x->ATTRS; a != nullptr; a = a->next) {
+      ParseNode *p = a->child;
+      if (a->relation != sym::SUBJ && a->relation != sym::OBJ) continue;
+      if (p->POS != sym::PRON || !test_indic(p, sym::RELP) || p->ATTRS != nullptr || p->DINDEX >= x->DINDEX) continue;
+      if (!dict_is(first(p->DINDEX), "which") && !dict_is(first(p->DINDEX), "that") &&
+          !dict_is(first(p->DINDEX), "who"))
+        continue;
+      if (subtree_start(x, 0) != p->DINDEX || p->DINDEX <= x->PARENT->DINDEX) continue;
+      const int relation = a->relation;
+      unlink_child_role(x, p, relation);
+      if (x->FWORD == nullptr || x->FWORD->text[0] == '\0') set_fword_and_efword(x, new_fword_cell(p->DICT));
+      set_indic(x, sym::QUESFLAG, false);
+      set_indic(x, sym::WH, false);
+      if (std::strcmp(x->complz, kComplzWhClause) == 0) set_complz(x, "");  // the ending of a question
+      if (parse_trace != nullptr)
+        std::fprintf(parse_trace, "join: \"%s\" opening the relative clause of %s is the noun itself\n", p->DICT,
+                     x->PARENT->EPRED);
+      break;
+    }
+  }
+}
+
 }  // namespace
+
+ParseNode *attach_which_phrase_clause(ParseNode *tree) {
+  drop_opening_relative_pronouns(tree, 0);
+  return join_which_phrase_clause(tree);
+}
 
 void attach_chained_clauses_and_lists(ParseNode *tree) {
   hung_clause_count = 0;

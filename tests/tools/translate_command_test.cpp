@@ -2154,6 +2154,42 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
   expect_translations("translate --field computer", cases);
 }
 
+// "P which" after a comma tells about the noun before it: the clause that
+// the comma cut off is its relative clause, never a sentence of its own
+// with the pronoun for a question word (어느 것 안에). A point or a bound
+// is the thing acted on, not the phrase of place after it; a sentence that
+// ends at its verb tells about its subject; a long clause in the noun's
+// place goes on from there (그곳에서). The pronoun that an idiom took for
+// the subject of a relative clause is the noun itself; "which" asked about
+// stays 어떤.
+TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Defines a range, within which the program finds the year.", "프로그램이 연도를 찾는 범위를 지정합니다.\n"},
+      {"Inserts a mark, after which the numbering restarts.", "번호 매기기가 다시 시작되는 표시를 삽입합니다.\n"},
+      {"Inserts a mark in the text, after which the numbering restarts.",
+       "텍스트에 번호 매기기가 다시 시작되는 표시를 삽입합니다.\n"},
+      {"Open the menu, from which you can print the page.", "페이지를 인쇄할 수 있는 메뉴를 여십시오.\n"},
+      {"Opens a panel, in which you can choose a color.", "색상을 선택할 수 있는 패널을 엽니다.\n"},
+      {"Shows the level, above which the lines are to be hidden.", "줄이 숨겨질 수준을 표시합니다.\n"},
+      {"Returns the data array, in which the values are computed again.", "값이 다시 계산되는 데이터 배열을 반환합니다.\n"},
+      {"The item (optional) shows the data list, in which the values are stored.",
+       "항목(선택 사항)은 값이 저장되는 데이터 목록을 표시합니다.\n"},
+      {"A window opens, in which you can type a note and choose a folder for the copy of the report.",
+       "창이 열립니다. 그곳에서 메모를 입력하고 보고서의 복사본의 폴더를 선택할 수 있습니다.\n"},
+      {"Select the field which is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
+      {"Select the field that is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
+      {"Select the last field which is related to the table.", "표와 관련되는 마지막 필드를 선택하십시오.\n"},
+      {"Keep the row which is drawn at the top of the page.", "페이지 상단에 그려지는 행을 유지하십시오.\n"},
+      {"Enter the range in which you type the values.", "값을 입력하는 범위를 입력하십시오.\n"},
+      {"Specify which field is related to the table.", "어떤 필드가 표와 관련되는지 지정하십시오.\n"},
+      {"Which field is related to the table?", "어떤 필드가 표와 관련됩니까?\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A wish in a relative clause that is not the reader's plain present one
 // keeps 싶다, and the clause's past and negation go after it: 싶었던, 싶지
 // 않은, 싶지 않았던. A modal meaning writes its own (열 수 있는).
