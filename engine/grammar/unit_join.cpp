@@ -72,14 +72,56 @@ int is_passive_phrase(const ParseNode *y) {
   return test_indic(y, sym::PASSIV);
 }
 
+// The unit before the clause is only the front part of one sentence, a
+// condition or a place that the clause completes ("If you omit the path,
+// the tool searches ...", "In the list, pick a name"): the two are said
+// in one run, with no connective between (생략하면 도구가 …, not 생략하면
+// 그리고 …).
+// A clause of "whether" or "that" is a thing said about, no such part.
+int is_leading_part(const ParseNode *unit) {
+  if (unit->CAT == sym::SUBCL) {
+    const char *word = first_efword_text(unit);
+    return std::strcmp(word, "whether") != 0 && std::strcmp(word, "that") != 0;
+  }
+  return unit->CAT == sym::PP || unit->FUNC == sym::ADVCL;
+}
+
+// A bare verb (no subject, no modal, no tense of its own) after a leading
+// condition or place is the instruction the sentence gives: "In the list,
+// pick a name" (이름을 선택하십시오). One that opens with its own "and" or
+// "or" goes on with the clause before instead.
+int is_bare_command(const ParseNode *y) {
+  return !coordinator_opens(y) && y->POS == sym::VERB && test_indic(y, sym::INFFORM) && !test_indic(y, sym::SGPRES3) &&
+         !test_indic(y, sym::MODAL) && !test_indic(y, sym::HAVEAUX) && get_child_role(y, sym::SUBJ) == nullptr;
+}
+
+// "The page lets you enter a date": the Korean makes the reader the
+// subject of the clause (페이지를 통해 … 입력할 수 있습니다), so a clause
+// after it that goes on about the page names its subject again (그것은).
+// By now the reader is gone from the tree: the verb ("let", "allow",
+// "enable") keeps the infinitive of what the reader does, and its subject
+// stands before it as the means (통해).
+int makes_reader_subject(const ParseNode *unit) {
+  if (get_child_role(unit, sym::TOINF) == nullptr || get_child_role(unit, sym::SUBJ) != nullptr) return 0;
+  const ParseNode *means = get_child_role(unit, sym::ADJUNCT);
+  if (means == nullptr || means->DINDEX > unit->DINDEX) return 0;
+  return std::strcmp(unit->EPRED, "let") == 0 || std::strcmp(unit->EPRED, "allow") == 0 ||
+         std::strcmp(unit->EPRED, "enable") == 0;
+}
+
 ParseNode *new_clause(ParseNode *y, const ParseNode *host, const ParseNode *unit) {
   ParseNode *e = copy_parse_tree(y);
-  const int instruction = (host->FUNC == sym::IMPR || unit->FUNC == sym::IMPR) && !is_passive_phrase(y);
-  // A passive clause with its object has its subject already (the styles
-  // were applied): a made "it" would be read as the agent (그것에 의해).
-  const int has_passive_subject = is_passive_phrase(y) && y->POS != sym::CONJ && has_child_role(y, sym::OBJ);
-  if (!instruction && !has_passive_subject) put_first_child(e, subject_pronoun(e), 0);
-  if (!coordinator_opens(y)) prepend_connective(e, "and");
+  const int leading = is_leading_part(unit);
+  const int instruction = (host->FUNC == sym::IMPR || unit->FUNC == sym::IMPR || (leading && is_bare_command(y))) &&
+                          !is_passive_phrase(y);
+  // No subject is made for the clause: the text names none, and Korean
+  // goes on about the same topic without one, where a made "it" (그리고
+  // 그것은 …) claimed a subject nobody said, next to the clause's own
+  // subject at times, and a passive read it as the agent (그것에 의해).
+  if (!instruction && makes_reader_subject(unit) && get_child_role(y, sym::SUBJ) == nullptr &&
+      !is_passive_phrase(y))
+    put_first_child(e, subject_pronoun(e), 0);
+  if (!leading && !coordinator_opens(y)) prepend_connective(e, "and");
   e->CAT = sym::SENT;
   e->FUNC = instruction ? sym::IMPR : sym::DECL;
   return e;
