@@ -188,6 +188,66 @@ ParseNode *adjunct_clause(ParseNode *y) {
   return s;
 }
 
+// The child of the clause x that a phrase broken off after it stands in
+// for: the one of the same preposition ("gives borders to tables, and to
+// frames" has "to frames" for "to tables").
+const ParseNode *same_preposition_child(const ParseNode *x, const ParseNode *y) {
+  if (y->EFWORD == nullptr) return nullptr;
+  const ParseNode *found = nullptr;
+  for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
+    const ParseNode *ch = c->child;
+    if (ch->next != nullptr) return nullptr;  // a chained clause would be said twice
+    if (ch->DINDEX < x->DINDEX) continue;
+    // The verb's own pattern holds the preposition of its A and B phrases.
+    const int bound = (ch->FUNC == sym::A_NODE || ch->FUNC == sym::B_NODE) && ch->EFWORD == nullptr;
+    const int same = ch->FUNC == sym::ADJUNCT && ch->EFWORD != nullptr && std::strcmp(ch->EFWORD->text, y->EFWORD->text) == 0;
+    if (bound || same) found = ch;
+  }
+  return found;
+}
+
+// "The tool does not write to the disk, but to the cache": the phrase is
+// the same verb said again with the phrase in place of its own (그러나 캐시에
+// 씁니다), not "it is" made of it (그것은 캐시에 입니다). The words of the
+// phrase that join it (and, but, then) open the clause; after "but" the
+// verb is no longer denied. Null when x has no child of the phrase's kind.
+ParseNode *repeated_verb_clause(const ParseNode *x, ParseNode *y) {
+  if (x->POS != sym::VERB || x->CAT != sym::SENT) return nullptr;
+  const ParseNode *replaced = same_preposition_child(x, y);
+  if (replaced == nullptr) return nullptr;
+  ParseNode *phrase = copy_parse_tree(y);
+  ParseNode *rest = phrase->next;
+  phrase->next = nullptr;
+  phrase->FUNC = replaced->FUNC;
+  if (replaced->FUNC != sym::ADJUNCT) {
+    // The verb's pattern gives the particle of its A or B phrase: the
+    // phrase comes as the noun phrase the pattern fills (캐시에, not 캐시에에).
+    phrase->CAT = replaced->CAT;
+    phrase->FWORD = phrase->EFWORD = nullptr;
+  }
+  ParseNode *e = copy_parse_node(x);
+  e->ATTRS = nullptr;
+  ParseNode *opener = nullptr;
+  for (AttrsCell **link = &phrase->ATTRS; *link != nullptr;) {
+    ParseNode *w = (*link)->child;
+    if (w->FUNC == sym::MODS && w->DINDEX < phrase->DINDEX && (w->POS == sym::CONJ || w->POS == sym::ADV)) {
+      *link = (*link)->next;
+      append_child(e, w);
+      if (opener == nullptr) opener = w;
+      continue;
+    }
+    link = &(*link)->next;
+  }
+  if (opener != nullptr && std::strcmp(opener->EPRED, "but") == 0) set_indic(e, sym::NEG, false);
+  append_child(e, phrase);
+  for (AttrsCell *c = e->ATTRS; c != nullptr; c = c->next) c->relation = c->child->FUNC;
+  ParseNode *clause = copy_parse_tree(e);  // binds the predicate's slots to the new children
+  if (!coordinator_opens(clause)) prepend_connective(clause, "and");
+  clause->FUNC = sym::DECL;
+  clause->next = rest;
+  return clause;
+}
+
 ParseNode *and_clause(ParseNode *y) {
   ParseNode *e = copy_parse_tree(y);
   if (!coordinator_opens(y)) prepend_connective(e, "and");
@@ -414,7 +474,10 @@ int join_segments(int code, ParseNode *x) {
     case 1: entry1 = new_clause(y, x, u); break;
     case 2: entry1 = wh_clause(y); break;
     case 3: entry1 = copula_clause(y, is_lone_sentence_adverb(x)); break;
-    case 5: entry1 = adjunct_clause(y); break;
+    case 5:
+      entry1 = repeated_verb_clause(x, y);
+      if (entry1 == nullptr) entry1 = adjunct_clause(y);
+      break;
     case 6: entry1 = and_clause(y); break;
     default: return 0;
   }

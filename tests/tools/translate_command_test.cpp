@@ -5193,6 +5193,14 @@ TEST(TranslateCommandTest, PiecesJoinWithoutAMadeSubject) {
       {"Opens and checks the archive, then deletes the archive.",
        "아카이브를 열고 확인한 다음 아카이브를 삭제합니다.\n"},
       {"Creates and saves the report, then prints the report.", "보고서를 만들고 저장한 다음 보고서를 인쇄합니다.\n"},
+      // A phrase broken off after a clause says the clause's verb again with
+      // the phrase in place of its own, not "it is" made of it; after "but"
+      // the verb is no longer denied.
+      {"The tool does not write to the disk, but to the cache.", "도구는 디스크에 쓰지 않습니다. 그러나 캐시에 씁니다.\n"},
+      {"The shape is first converted to a curve, and then to a polygon.",
+       "도형은 먼저 곡선으로 변환됩니다. 그런 다음 다각형으로 변환됩니다.\n"},
+      {"You can apply the style to the table, and to the frame.",
+       "표에 스타일을 적용할 수 있습니다. 그리고 프레임에 적용할 수 있습니다.\n"},
       // Where the pieces stay two sentences, the second goes on without one.
       {"No names found, cannot show the list.", "이름을 찾을 수 없습니다. 그리고 목록을 표시할 수 없습니다.\n"},
   };
