@@ -118,6 +118,8 @@ ParseNode *new_clause(ParseNode *y, const ParseNode *host, const ParseNode *unit
   // goes on about the same topic without one, where a made "it" (그리고
   // 그것은 …) claimed a subject nobody said, next to the clause's own
   // subject at times, and a passive read it as the agent (그것에 의해).
+  // Only after a clause whose Korean subject is the reader does the clause
+  // name its own again.
   if (!instruction && makes_reader_subject(unit) && get_child_role(y, sym::SUBJ) == nullptr &&
       !is_passive_phrase(y))
     put_first_child(e, subject_pronoun(e), 0);
@@ -189,8 +191,9 @@ ParseNode *adjunct_clause(ParseNode *y) {
 }
 
 // The child of the clause x that a phrase broken off after it stands in
-// for: the one of the same preposition ("gives borders to tables, and to
-// frames" has "to frames" for "to tables").
+// for: the last phrase after the verb that the verb's pattern binds (an A
+// or B phrase: "gives borders to tables, and to frames" has "to frames"
+// for "to tables"), or an adjunct of the same preposition.
 const ParseNode *same_preposition_child(const ParseNode *x, const ParseNode *y) {
   if (y->EFWORD == nullptr) return nullptr;
   const ParseNode *found = nullptr;
