@@ -186,13 +186,30 @@ ParseNode *find_in_children(int category, const ParseNode *t, const ParseNode *x
 
 }  // namespace
 
+namespace {
+
+// "Creates and saves the file": verbs coordinated over the objects they
+// share, a predicate of its own as a plain verb is.
+int is_verb_coordination(const ParseNode *x) {
+  if (x->CAT != sym::VP || x->POS != sym::CONJ || (!epred_is(x, "and") && !epred_is(x, "or"))) return 0;
+  int verbs = 0;
+  for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
+    if (c->child->FUNC != sym::CMODS) continue;
+    if (c->child->POS != sym::VERB || c->child->ATTRS != nullptr) return 0;
+    ++verbs;
+  }
+  return verbs >= 2;
+}
+
+}  // namespace
+
 const ParseNode *last_listed_predicate(const ParseNode *x) {
   if (x->CAT != sym::SENT || x->FUNC != sym::DECL || x->POS != sym::CONJ) return nullptr;
   const ParseNode *last = nullptr;
   int members = 0;
   for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
     if (c->child->FUNC != sym::CMODS) continue;
-    if (c->child->CAT != sym::VP || c->child->POS != sym::VERB) return nullptr;
+    if ((c->child->CAT != sym::VP || c->child->POS != sym::VERB) && !is_verb_coordination(c->child)) return nullptr;
     last = c->child;
     ++members;
   }
@@ -426,6 +443,13 @@ void share_modal(ParseNode *v, const ParseNode *from) {
   set_auxverb(v, from->AUXVERB);
 }
 
+// A verb with a modal of its own ("..., and can hold it") says what the
+// subject can do: a predicate, never an instruction.
+int has_own_modal(const ParseNode *v) {
+  return test_indic(v, sym::HAVEAUX) && is_modal_auxiliary(v->AUXVERB) && std::strcmp(v->AUXVERB, "do") != 0 &&
+         std::strcmp(v->AUXVERB, "does") != 0 && std::strcmp(v->AUXVERB, "did") != 0;
+}
+
 // "The tool saved the file, and the window shows its name", "The handles
 // move together, and can only be dragged at once": a statement and, cut off
 // by the comma, a second one that opens with "and", "but" or "or". Chained
@@ -444,8 +468,10 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   const ParseNode *tail = predicate_list_tail(root);
   const int statement = (root->CAT == sym::SENT && root->FUNC == sym::DECL) ||
                         (root->CAT == sym::VP && root->FUNC == sym::EMPTY_RELATION && !test_indic(root, sym::INFFORM));
-  if (!statement || (tail == nullptr && root->POS != sym::VERB && root->POS != sym::ADJ) ||
-      root->next != nullptr || test_indic(root, sym::MIXED) || (tail == nullptr && test_indic(root, sym::COORDED)) ||
+  const int verbs = tail == nullptr && is_verb_coordination(root);
+  if (!statement || (tail == nullptr && !verbs && root->POS != sym::VERB && root->POS != sym::ADJ) ||
+      root->next != nullptr || test_indic(root, sym::MIXED) ||
+      (tail == nullptr && !verbs && test_indic(root, sym::COORDED)) ||
       second->next != nullptr || !mark(position - 1, 229))
     return nullptr;
   const ParseNode *verb = predicate_head(second);
@@ -491,8 +517,12 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   // open the file, and send it"); other bare verbs are instructions.
   const ParseNode *lender = tail != nullptr ? tail : root;
   const int modal = test_indic(verb, sym::INFFORM) && !test_indic(second, sym::NEG) && lends_modal(lender);
-  const int predicate = !clause && (second->CAT == sym::VP || (second->CAT == sym::SENT && second->FUNC == sym::DECL)) &&
-                        !has_child_role(second, sym::SUBJ) && (!test_indic(verb, sym::INFFORM) || modal);
+  // A bare verb that its segment read as a command goes on under the modal
+  // too.
+  const int sentence = second->CAT == sym::SENT && (second->FUNC == sym::DECL || (second->FUNC == sym::IMPR && modal));
+  const int predicate = !clause && (second->CAT == sym::VP || sentence) &&
+                        !has_child_role(second, sym::SUBJ) &&
+                        (!test_indic(verb, sym::INFFORM) || modal || has_own_modal(verb));
   if (!clause && !predicate) return nullptr;
   // A list of predicates: the ones without a connective, and those that
   // lengthen a list, join only as predicates under "and".
@@ -508,7 +538,19 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   // A passive first clause holds its subject as the object, or an agent
   // read as the subject: the second verb phrase has nothing to share.
   ParseNode *subject = get_child_role(root, sym::SUBJ);
-  if (predicate && test_indic(root, sym::PASSIV)) return nullptr;
+  // A passive holds its subject as the object: without an agent read as
+  // the subject, that object is what both predicates are about ("The files
+  // are packed, and can be large"), as the parse makes the same words
+  // without the comma (the subject on the coordination).
+  // Only a second with a modal of its own: a bare participle after it
+  // ("..., and then shown") is one more passive under the first one's
+  // auxiliary, which the coordination would not share.
+  ParseNode *passive_subject = nullptr;
+  if (predicate && test_indic(root, sym::PASSIV)) {
+    const int own = root->POS == sym::VERB && subject == nullptr && has_own_modal(verb);
+    passive_subject = own ? get_child_role(root, sym::OBJ) : nullptr;
+    if (passive_subject == nullptr || passive_subject->DINDEX > root->DINDEX) return nullptr;
+  }
   // "The page lets you enter a date, and checks it": what the reader can do
   // through the subject (이 페이지를 통해 ... 입력할 수 있습니다) needs the
   // subject in its own clause; shared, it was read word for word (입력할
@@ -535,6 +577,11 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
     return root;
   }
   if (predicate && subject != nullptr) detach_child(root, subject);
+  if (passive_subject != nullptr) {
+    detach_child(root, passive_subject);
+    passive_subject->FUNC = sym::SUBJ;
+    subject = passive_subject;
+  }
   ParseNode *r = coordinate_sentences(root, second, conjunction);
   set_indic(r, sym::COMMOD, false);
   set_pred(r, new_pred_cell(word));

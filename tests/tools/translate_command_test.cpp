@@ -5231,6 +5231,42 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
   expect_translations("translate --field computer", cases);
 }
 
+// Pieces a comma cut off are said as one sentence again, and no piece gets
+// a subject that the text does not name (그리고 그것은 …).
+TEST(TranslateCommandTest, PiecesJoinWithoutAMadeSubject) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // A condition before a clause with its own subject: the clause
+      // follows it at once, with neither a connective nor a second subject.
+      {"If you do not enter a folder, GetPath searches for the file in the working folder.",
+       "폴더를 입력하지 않으면 GetPath는 작업 폴더에 있는 파일을 검색합니다.\n"},
+      // A place before a bare verb: the verb is the instruction given there.
+      {"In the dialog that you opened, pick a color.", "연 대화 상자에서 색상을 고르십시오.\n"},
+      {"In the menu that you opened, choose Print.", "연 메뉴에서 인쇄를 선택하십시오.\n"},
+      // A passive statement and a predicate with a modal of its own: the
+      // passive's subject is what both say about (압축되고 … 수 있습니다).
+      {"The pictures are saved without any loss, and can contain many colors.",
+       "그림은 손실 없이 저장되고 많은 색상을 포함할 수 있습니다.\n"},
+      // Verbs sharing one object, then the next step: -ㄴ 다음 in one sentence.
+      {"Opens and checks the archive, then deletes the archive.",
+       "아카이브를 열고 확인한 다음 아카이브를 삭제합니다.\n"},
+      {"Creates and saves the report, then prints the report.", "보고서를 만들고 저장한 다음 보고서를 인쇄합니다.\n"},
+      // A phrase broken off after a clause says the clause's verb again with
+      // the phrase in place of its own, not "it is" made of it; after "but"
+      // the verb is no longer denied.
+      {"The tool does not write to the disk, but to the cache.", "도구는 디스크에 쓰지 않습니다. 그러나 캐시에 씁니다.\n"},
+      {"The shape is first converted to a curve, and then to a polygon.",
+       "도형은 먼저 곡선으로 변환됩니다. 그런 다음 다각형으로 변환됩니다.\n"},
+      {"You can apply the style to the table, and to the frame.",
+       "표에 스타일을 적용할 수 있습니다. 그리고 프레임에 적용할 수 있습니다.\n"},
+      // Where the pieces stay two sentences, the second goes on without one.
+      {"No names found, cannot show the list.", "이름을 찾을 수 없습니다. 그리고 목록을 표시할 수 없습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Phrases a comma broke off a sentence that no tree took in whole.
 TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
   struct Case {
