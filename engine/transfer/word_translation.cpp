@@ -461,11 +461,26 @@ void choose_thing_made_to(ParseNode *node) {
   apply_choice(node, kWho, "a thing made to do the infinitive", kExprMakeDoTo);
 }
 
+// "This" alone as the means says what was just described, done: Korean
+// says it as the condition (이렇게 하면 옵션을 사용할 수 있다), where
+// 이것을 통해 reads as a thing used. 1 when the choice was made.
+static int this_done_as_condition(ParseNode *node, ParseNode *subject, const char *label) {
+  // After a condition of its own ("if the chart is large") a second one
+  // would stack two 면 clauses.
+  if (!epred_is(subject, "this") || subject->POS != sym::PRON || subject->ATTRS != nullptr ||
+      has_child_role(node, sym::ADVCL))
+    return 0;
+  unlink_child_role(node, subject, sym::SUBJ);
+  apply_choice(node, kWho, label, kExprThisDoneAbleTo);
+  return 1;
+}
+
 // The subject is the means by which the reader does the verb's infinitive
 // (이 옵션을 통해 ... 할 수 있다). A description without a subject ("Lets
 // you set the properties.", a command's help line) says only what the
 // reader can do (속성을 설정할 수 있다).
 void subject_as_means(ParseNode *node, ParseNode *subject, const char *label) {
+  if (this_done_as_condition(node, subject, label)) return;
   if (subject != nullptr) {
     move_child_role(node, subject, sym::SUBJ, sym::ADJUNCT);
     set_fword_and_efword(subject, new_fword_cell("through"));
@@ -495,6 +510,34 @@ void choose_allow_you_to(ParseNode *node) {
   unlink_child_role(node, object, sym::OBJ);
   attach_child(node, sym::TOINF, toinf);
   subject_as_means(node, subject, "allow you to");
+}
+
+// "You are prompted to save the file", "The program prompts you to save
+// it": a message asks the reader (파일을 저장하라는 메시지가 표시됩니다);
+// 사용자는 유도되다 says it of a person led by the hand.
+void choose_reader_prompted(ParseNode *node) {
+  if (node->meaning_mark == kMeaningFinal || test_indic(node, sym::NEG)) return;
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  const int passive = test_indic(node, sym::PASSIV);
+  // The doer of a passive ("by the program") has no place in 표시되다.
+  if (passive && subject != nullptr && !epred_is(subject, "you") && !epred_is(subject, "__")) return;
+  ParseNode *reader = passive && epred_is(subject, "you") ? subject : object;
+  if (!epred_is(reader, "you")) return;
+  ParseNode *toinf = get_child_role(reader, sym::TOINF);
+  if (toinf == nullptr) toinf = toinf_after_head(node);
+  if (toinf == nullptr || test_indic(toinf, sym::NEG)) return;
+  if (toinf->PARENT == reader) {
+    unlink_child_role(reader, toinf, sym::TOINF);
+    attach_child(node, sym::TOINF, toinf);
+  }
+  unlink_child_role(node, reader, reader == subject ? sym::SUBJ : sym::OBJ);
+  if (passive) {
+    set_indic(node, sym::PASSIV, false);
+    apply_choice(node, kWho, "prompted to", kExprPromptedTo);
+  } else {
+    apply_choice(node, kWho, "prompts you to", kExprPromptsTo);
+  }
 }
 
 // "You are not allowed to delete the file": a program tells what may be
@@ -1843,6 +1886,7 @@ void choose_word_translation(ParseNode *node) {
   if (wants && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
   if (toinf_after_head(node) != nullptr && wants && has_child_role(node, sym::OBJ)) choose_want_to(node);
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "enable"))) choose_allow_you_to(node);
+  if (word_is(w, "prompt")) choose_reader_prompted(node);
   if (test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "permit"))) choose_allowed_to(node);
   if (!test_indic(node, sym::PASSIV) && word_is(w, "let")) {
     choose_let_you(node);

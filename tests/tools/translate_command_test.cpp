@@ -823,9 +823,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He opened a file.", "그는 파일을 열었습니다.\n"},
       // "it" or "this" after a verb that can also link ("read", "take",
       // "run") is its object, with 을 (그것을 읽을 수), not a complement.
-      {"You can read it.", "그것을 읽을 수 있습니다.\n"},
-      {"He took it.", "그는 그것을 가져갔습니다.\n"},
-      {"You can run this.", "이것을 실행할 수 있습니다.\n"},
+      {"You can read it.", "이를 읽을 수 있습니다.\n"},
+      {"He took it.", "그는 이를 가져갔습니다.\n"},
+      {"You can run this.", "이를 실행할 수 있습니다.\n"},
       // A time before now is an adverbial with 전에, not 전 before the time.
       {"He came three days ago.", "그는 3일 전에 왔습니다.\n"},
       {"He came two hours ago.", "그는 두 시간 전에 왔습니다.\n"},
@@ -859,9 +859,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "means" after "this" is the verb; its "that" clause keeps its tense
       // in 다는, whose shape synthesis gives (온다는, 학생이라는; was 이
       // 평균, 오는 것, and after "show" 오다는).
-      {"This means that he came.", "이것은 그가 왔다는 것을 의미합니다.\n"},
-      {"This means that he comes.", "이것은 그가 온다는 것을 의미합니다.\n"},
-      {"This means that he is a student.", "이것은 그가 학생이라는 것을 의미합니다.\n"},
+      {"This means that he came.", "이는 그가 왔다는 것을 의미합니다.\n"},
+      {"This means that he comes.", "이는 그가 온다는 것을 의미합니다.\n"},
+      {"This means that he is a student.", "이는 그가 학생이라는 것을 의미합니다.\n"},
       // A last word in -s after an article and a noun is the verb of the
       // statement, not a second noun (was 그 컴퓨터 경고음).
       {"The computer beeps.", "컴퓨터는 경고음을 냅니다.\n"},
@@ -1224,7 +1224,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // 않으면), a sentence of its own; the node that joined the two has no
       // word (it once showed as "multi_sentence").
       {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 늦을 것입니다.\n"},
-      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 그것을 잃을 것입니다.\n"},
+      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 이를 잃을 것입니다.\n"},
       {"Otherwise the file will be deleted.", "그렇지 않으면 파일은 삭제될 것입니다.\n"},
       // "or else" warns as "or" does, after a comma or without one; it was
       // a word the sentence could not start with, and the whole sentence
@@ -1310,7 +1310,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"You must restart the computer.", "컴퓨터를 다시 시작해야 합니다.\n"},
       {"You open the file.", "파일을 엽니다.\n"},
       // A measure counts what it holds: 빵 한 덩어리, 차 두 잔, 와인 3병.
-      {"This is a loaf of bread.", "이것은 빵 한 덩어리입니다.\n"},
+      {"This is a loaf of bread.", "이는 빵 한 덩어리입니다.\n"},
       {"I drank two cups of tea.", "나는 차 두 잔을 마셨습니다.\n"},
       {"He gave me a piece of paper.", "그는 나에게 용지 한 장을 줬습니다.\n"},
       {"A piece of cake.", "케이크 한 조각\n"},
@@ -1406,7 +1406,7 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
       {"Enter the amount to shift the area.", "영역을 이동할 양을 입력하십시오.\n"},
       {"Set the interval to check the mail.", "메일을 확인할 간격을 설정하십시오.\n"},
       {"Enter a password to open the file.", "파일을 열려면 암호를 입력하십시오.\n"},
-      {"Select the check box to enable it.", "그것을 활성화하려면 확인란을 선택하십시오.\n"},
+      {"Select the check box to enable it.", "이를 활성화하려면 확인란을 선택하십시오.\n"},
       {"She saved the file to keep the data.", "그녀는 데이터를 유지하기 위해 파일을 저장했습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -1460,8 +1460,8 @@ TEST(TranslateCommandTest, AModalAfterThisOrThatIsThePronounsVerb) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"This can be used to enter a password.", "암호를 입력하는 데 이것을 사용할 수 있습니다.\n"},
-      {"This can also be used to enter a password.", "암호를 입력하는 데 이것을 사용할 수도 있습니다.\n"},
+      {"This can be used to enter a password.", "암호를 입력하는 데 이를 사용할 수 있습니다.\n"},
+      {"This can also be used to enter a password.", "암호를 입력하는 데 이를 사용할 수도 있습니다.\n"},
       {"That will work.", "그것은 작동할 것입니다.\n"},
       {"I think this will work.", "나는 이것이 작동할 것이라고 생각합니다.\n"},
   };
@@ -1478,7 +1478,7 @@ TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
   };
   const Case cases[] = {
       {"To begin with, the file is lost.", "우선 파일은 분실됩니다.\n"},
-      {"To tell the truth, I do not like it.", "사실을 말하자면 나는 그것을 좋아하지 않습니다.\n"},
+      {"To tell the truth, I do not like it.", "사실을 말하자면 나는 이를 좋아하지 않습니다.\n"},
       {"To sum up, the program saves your work.", "요약하면 프로그램은 작업을 저장합니다.\n"},
       {"To be honest, the tool is slow.", "솔직히 말하면 도구는 느립니다.\n"},
       {"To conclude, the tool is slow.", "결론적으로 도구는 느립니다.\n"},
@@ -1486,7 +1486,7 @@ TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
       {"It is hard to begin with the first chapter.", "첫 번째 장으로 시작하기 어렵습니다.\n"},
       {"To begin with, open the file.", "우선 파일을 여십시오.\n"},
       {"For example, open the file.", "예를 들어 파일을 여십시오.\n"},
-      {"To do this, open the file.", "이것을 하려면 파일을 여십시오.\n"},
+      {"To do this, open the file.", "이렇게 하려면 파일을 여십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -1567,7 +1567,7 @@ TEST(TranslateCommandTest, TheDativeParticleIsForPersonsAndAnimals) {
       {"We heard from our friends.", "우리는 우리의 친구에게서 소식을 들었습니다.\n"},
       {"Explain the error to the administrator.", "관리자에게 오류를 설명하십시오.\n"},
       {"Give the bone to the dog.", "개에게 뼈를 주십시오.\n"},
-      {"Give it to him.", "그에게 그것을 주십시오.\n"},
+      {"Give it to him.", "그에게 이를 주십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -1812,7 +1812,7 @@ TEST(TranslateCommandTest, LoneParticiplesArePassiveStates) {
       {"Finished.", "끝났습니다.\n"},
       {"Failed to open the file.", "파일을 열지 못했습니다.\n"},
       {"It is used for tables.", "표에 사용됩니다.\n"},
-      {"Use it for tables.", "표에 그것을 사용하십시오.\n"},
+      {"Use it for tables.", "표에 이를 사용하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2147,7 +2147,7 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       // So is each verb of coordinated infinitives.
       {"Select the file you want to open or close.", "열거나 닫을 파일을 선택하십시오.\n"},
       {"Select the file that he wants to open or close.", "그가 열거나 닫고 싶은 파일을 선택하십시오.\n"},
-      {"This is the command that starts the program.", "이것은 프로그램을 실행하는 명령입니다.\n"},
+      {"This is the command that starts the program.", "이는 프로그램을 실행하는 명령입니다.\n"},
       {"Click the button so that you can save the file.", "파일을 저장할 수 있도록 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 와서 나는 기쁩니다.\n"},
   };
@@ -2303,7 +2303,7 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"The file is hidden by the system.", "파일은 시스템에서 숨겨집니다.\n"},
       {"He is missing the point.", "그는 요점을 놓치고 있습니다.\n"},
       {"Follow these steps.", "이 단계를 따르십시오.\n"},
-      {"This is a file.", "이것은 파일입니다.\n"},
+      {"This is a file.", "이는 파일입니다.\n"},
       {"Save your work first.", "먼저 작업을 저장하십시오.\n"},
       {"Select the first cell.", "첫 번째 셀을 선택하십시오.\n"},
       {"Open the third document.", "세 번째 문서를 여십시오.\n"},
@@ -2560,7 +2560,7 @@ TEST(TranslateCommandTest, TitleCaseNamesOfProgramParts) {
       {"Open the Format Cells dialog.", "셀 서식 대화 상자를 여십시오.\n"},
       {"Open the Theme Selection dialog.", "테마 선택 대화 상자를 여십시오.\n"},
       {"Open the Paragraph Styles list.", "단락 스타일 목록을 여십시오.\n"},
-      {"The Writer Status Bar shows it.", "Writer 상태 표시줄은 그것을 표시합니다.\n"},
+      {"The Writer Status Bar shows it.", "Writer 상태 표시줄은 이를 표시합니다.\n"},
       {"Choose Tools - Switch Design View On/Off.", "도구 - 디자인 보기 켜기/끄기를 선택하십시오.\n"},
       {"Choose Format - Clear Direct Formatting.", "서식 - 직접 서식 지우기를 선택하십시오.\n"},
       {"Choose Data - Exchange Table.", "데이터 - 표 교환을 선택하십시오.\n"},
@@ -2600,7 +2600,7 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
       {"Wait five minutes.", "5분 동안 기다리십시오.\n"},
       {"Print two copies.", "복사본 두 개를 인쇄하십시오.\n"},
       {"The update takes five minutes.", "업데이트는 5분이 걸립니다.\n"},
-      {"Tell me how to do it.", "나에게 그것을 하는 방법을 말하십시오.\n"},
+      {"Tell me how to do it.", "나에게 이를 하는 방법을 말하십시오.\n"},
       {"Ask him how to save the file.", "그에게 파일을 저장하는 방법을 물으십시오.\n"},
       // A passive phrase after an instruction tells what happens, no order.
       {"Select the option, and is saved when you close it.",
@@ -2642,7 +2642,7 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
        "창을 닫기 전에 보고서(표 참조)를 저장하십시오.\n"},
       {"Open the folder (for example, the folder of the project).",
        "폴더(예를 들어 프로젝트의 폴더)를 여십시오.\n"},
-      {"Move the picture (drag it without pressing a key).", "그림을 이동하십시오(키를 누르지 않고 그것을 끄십시오).\n"},
+      {"Move the picture (drag it without pressing a key).", "그림을 이동하십시오(키를 누르지 않고 이를 끄십시오).\n"},
       {"Delete the old files (at least).", "오래된 파일(적어도)을 삭제하십시오.\n"},
       {"Save the document (see the notes (in the appendix)).",
        "문서를 저장하십시오(메모(in the appendix)를 보십시오).\n"},
@@ -2879,7 +2879,7 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
       {"The rows can also be sorted with the buttons on the toolbar of the window.",
        "창의 도구 모음의 버튼으로 행을 정렬할 수도 있습니다.\n"},
       {"Some of the filters open a dialog.", "필터 중 일부는 대화 상자를 엽니다.\n"},
-      {"Most of them leave a margin.", "그들 대부분은 여백을 남깁니다.\n"},
+      {"Most of them leave a margin.", "이들 대부분은 여백을 남깁니다.\n"},
       {"None of the files are open.", "파일 중 아무것도 열려 있지 않습니다.\n"},
       {"While the form is open, tabs and line breaks cannot be found.",
        "양식이 열려 있는 동안 탭과 줄 바꿈을 찾을 수 없습니다.\n"},
@@ -3028,7 +3028,7 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       {"It took 2 seconds.", "2초가 걸렸습니다.\n"},
       {"The timeout is 30 seconds.", "시간 제한은 30초입니다.\n"},
       {"Press the button for two seconds.", "버튼을 2초 동안 누르십시오.\n"},
-      {"This is the twenty second day.", "이것은 스물두 번째 날입니다.\n"},
+      {"This is the twenty second day.", "이는 스물두 번째 날입니다.\n"},
       {"The second file is deleted.", "두 번째 파일은 삭제됩니다.\n"},
       // "a few" counts as a number does, with 몇: before a unit, as the
       // count of a counter, and 며칠 for days; "few" alone is hardly any.
@@ -3048,7 +3048,7 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       // 각각), a part with 중 (파일 중 일부, 파일 중 하나).
       {"All of the files were deleted.", "파일 모두가 삭제되었습니다.\n"},
       {"It displays all of the records.", "레코드 모두를 표시합니다.\n"},
-      {"I want all of them.", "나는 그들 모두를 원합니다.\n"},
+      {"I want all of them.", "나는 이들 모두를 원합니다.\n"},
       {"Each of the files is deleted.", "파일 각각은 삭제됩니다.\n"},
       {"Most of the files were deleted.", "파일 대부분은 삭제되었습니다.\n"},
       {"Some of the files were deleted.", "파일 중 일부는 삭제되었습니다.\n"},
@@ -3423,7 +3423,7 @@ TEST(TranslateCommandTest, PartialNegationsAndHardly) {
       {"Not all drivers were installed.", "모든 드라이버가 설치되어 있었던 것은 아닙니다.\n"},
       {"Not all drivers were saved.", "모든 드라이버가 저장된 것은 아닙니다.\n"},
       {"Not every printer can be shared.", "모든 프린터를 공유할 수 있는 것은 아닙니다.\n"},
-      {"Not everyone can open it.", "모든 사람이 그것을 열 수 있는 것은 아닙니다.\n"},
+      {"Not everyone can open it.", "모든 사람이 이를 열 수 있는 것은 아닙니다.\n"},
       {"The service is not always available.", "서비스가 항상 사용 가능한 것은 아닙니다.\n"},
       {"The update does not always restart the computer.", "업데이트가 항상 컴퓨터를 다시 시작하는 것은 아닙니다.\n"},
       {"A warning is not necessarily a problem.", "경고가 반드시 문제인 것은 아닙니다.\n"},
@@ -3466,7 +3466,7 @@ TEST(TranslateCommandTest, NegatedStatesGuessesAndFrequencies) {
       {"Not every file will be saved.", "모든 파일이 저장되는 것은 아닙니다.\n"},
       {"Not all of the new drivers were installed.", "모든 새 드라이버가 설치되어 있었던 것은 아닙니다.\n"},
       {"Not all of the printers can be shared.", "모든 프린터를 공유할 수 있는 것은 아닙니다.\n"},
-      {"Not all of them were saved.", "그들 모두가 저장된 것은 아닙니다.\n"},
+      {"Not all of them were saved.", "이들 모두가 저장된 것은 아닙니다.\n"},
       {"Not all of these drivers are needed.", "이 드라이버 모두가 필요한 것은 아닙니다.\n"},
       {"Not all of the log was saved.", "로그 모두가 저장된 것은 아닙니다.\n"},
       {"Not all of the two disks were scanned.", "디스크 두 개 모두가 스캔된 것은 아닙니다.\n"},
@@ -3891,7 +3891,7 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       {"Use the menu to copy, paste, and delete your notes.",
        "메모를 복사하고 붙여넣고 삭제하려면 메뉴를 사용하십시오.\n"},
       {"To save it, open the menu, and click Save.",
-       "그것을 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
+       "이를 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
       {"Select the rows and click Remove.", "행을 선택하고 제거를 클릭하십시오.\n"},
       {"Open the report and print it.", "보고서를 열고 인쇄하십시오.\n"},
       {"Open the folder and close it.", "폴더를 열고 닫으십시오.\n"},
@@ -3905,7 +3905,7 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       // where the noun is their subject, they stand alone.
       {"Select the folders that you can open and rename.", "열고 이름을 바꿀 수 있는 폴더를 선택하십시오.\n"},
       {"Select the notes that you can save or print.", "저장하거나 인쇄할 수 있는 메모를 선택하십시오.\n"},
-      {"This is the folder where the files open and close.", "이것은 파일이 열리고 닫히는 폴더입니다.\n"},
+      {"This is the folder where the files open and close.", "이는 파일이 열리고 닫히는 폴더입니다.\n"},
       {"Select the folders that open and close.", "열리고 닫히는 폴더를 선택하십시오.\n"},
       // Passives under "can" keep it on each verb, which stays active (not
       // 행을 이동되고 복사될 수 있습니다).
@@ -4496,7 +4496,7 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       {"The program closes after you log out.", "로그아웃한 후에 프로그램은 닫힙니다.\n"},
       {"Delete your old files.", "오래된 파일을 삭제하십시오.\n"},
       // After "is" whose it is is what the sentence says.
-      {"This is your key.", "이것은 사용자의 키입니다.\n"},
+      {"This is your key.", "이는 사용자의 키입니다.\n"},
       {"Is this your folder?", "이것은 사용자의 폴더입니까?\n"},
       {"Do you want to print the page?", "페이지를 인쇄하시겠습니까?\n"},
       // Asked when, where or why he does, he goes too; his verb keeps the
@@ -4620,7 +4620,7 @@ TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
       // A box that shows up to do something is no guess.
       {"A dialog appears to ask for a name.", "대화 상자가 이름을 요청하기 위해 표시됩니다.\n"},
       {"These tools help you to enter the names.", "이 도구는 이름을 입력하는 데 도움이 됩니다.\n"},
-      {"This helps the user to find the values.", "이것은 사용자가 값을 찾는 데 도움이 됩니다.\n"},
+      {"This helps the user to find the values.", "이는 사용자가 값을 찾는 데 도움이 됩니다.\n"},
       {"He helped me to find the file.", "그는 내가 파일을 찾는 것을 도왔습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -4938,7 +4938,7 @@ TEST(TranslateCommandTest, WordFormsOfManualsTenseAndPronouns) {
       {"I will open the file.", "나는 파일을 열겠습니다.\n"},
       {"The file would be deleted.", "파일은 삭제될 것입니다.\n"},
       {"Select the file that will be deleted.", "삭제될 파일을 선택하십시오.\n"},
-      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 그것을 잃을 것입니다.\n"},
+      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 이를 잃을 것입니다.\n"},
       {"The report was saved.", "보고서는 저장되었습니다.\n"},
       {"The value must be reset.", "값은 재설정되어야 합니다.\n"},
       {"Pick the folders and remove them.", "폴더를 고르고 제거하십시오.\n"},
@@ -5094,12 +5094,12 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // A relative clause whose subject is the noun it describes keeps its
       // object: 만든 프로그램 alone would be a program someone made.
       {"If the report is open, close the program that created it.",
-       "보고서가 열려 있으면 그것을 만든 프로그램을 닫으십시오.\n"},
+       "보고서가 열려 있으면 이를 만든 프로그램을 닫으십시오.\n"},
       {"Select the rows and drag them into the table.", "행을 선택하고 표로 끄십시오.\n"},
       // Nothing before it names the thing: a person is no such thing, nor
       // is a noun only after it.
-      {"Ask the user to check it.", "사용자에게 그것을 확인해 달라고 요청하십시오.\n"},
-      {"To save it, open the menu, and click Save.", "그것을 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
+      {"Ask the user to check it.", "사용자에게 이를 확인해 달라고 요청하십시오.\n"},
+      {"To save it, open the menu, and click Save.", "이를 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
       // After a condition the program or the thing is understood.
       {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 반환합니다.\n"},
       {"It returns the first value.", "첫 번째 값을 반환합니다.\n"},
@@ -5119,7 +5119,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
                                   "When the report is ready, refer to it as the final copy.",
                                   "If the list is short, think of it as a draft."};
   check_each_line("translate --field computer", std::vector<std::string>(std::begin(taken_as), std::end(taken_as)),
-                  [](std::size_t, const std::string &out) { EXPECT_NE(out.find("그것을"), std::string::npos) << out; });
+                  [](std::size_t, const std::string &out) { EXPECT_NE(out.find("이를"), std::string::npos) << out; });
   // Outside software text the subject of a main clause after a condition
   // stays; the subject of the clause goes where the thing is the subject
   // of the verb it is under.
@@ -5129,6 +5129,47 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // 저렴했기 때문에 is about him.
       {"He bought a car because it was cheap.", "그것이 저렴했기 때문에 그는 자동차를 샀습니다.\n"},
       {"The window closes when it loses focus.", "포커스를 잃으면 창은 닫힙니다.\n"},
+  };
+  expect_translations("translate", general);
+}
+
+// What software text says of the reader and of the thing just described:
+// the reader a program takes, prompts or gives to goes unsaid and the verb
+// says what he does or sees; "this" and "it" that stay said are 이는 and
+// 이를, and things are 이들, never 그들.
+TEST(TranslateCommandTest, ReaderAndPointedThingsOfSoftwareText) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // "This" alone lets him do it: the doing is the condition; a named
+      // means stays the means.
+      {"This lets you rename the file.", "이렇게 하면 파일의 이름을 바꿀 수 있습니다.\n"},
+      {"This option lets you rename the file.", "이 옵션을 통해 파일의 이름을 바꿀 수 있습니다.\n"},
+      {"Takes you to the previous page.", "이전 페이지로 이동합니다.\n"},
+      {"The arrow key takes you to the next cell.", "화살표 키를 통해 다음 셀로 이동합니다.\n"},
+      {"You are prompted to save the changes.", "변경 내용을 저장하라는 메시지가 표시됩니다.\n"},
+      {"The editor prompts you to close the window.", "편집기는 창을 닫으라는 메시지를 표시합니다.\n"},
+      {"The program provides you with templates.", "프로그램은 서식 파일을 제공합니다.\n"},
+      {"The manual shows you the steps.", "설명서는 단계를 표시합니다.\n"},
+      {"Guides you through printing envelopes.", "봉투를 인쇄하는 과정을 안내합니다.\n"},
+      {"Shows the old name and the name that will replace it.", "오래된 이름과 이를 바꿀 이름을 표시합니다.\n"},
+      {"This means that the file is empty.", "이는 파일이 비어 있다는 것을 의미합니다.\n"},
+      {"To do this, open the menu.", "이렇게 하려면 메뉴를 여십시오.\n"},
+      {"You can also do this with the mouse.", "마우스로 이렇게 할 수도 있습니다.\n"},
+      // A question points at the thing asked about.
+      {"Is this the new folder?", "이것은 새 폴더입니까?\n"},
+      {"Commit or discard them.", "이들을 커밋하거나 삭제하십시오.\n"},
+      {"The boxes have a frame around them.", "상자에는 이들 주위의 프레임이 있습니다.\n"},
+      // Whom one asks is people.
+      {"You ask them to check the copy.", "그들에게 복사본을 확인해 달라고 요청합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // General text keeps its pronouns and the reader it names.
+  const Case general[] = {
+      {"This means that the file is empty.", "이것은 파일이 비어 있다는 것을 의미합니다.\n"},
+      {"Commit or discard them.", "그들을 커밋하거나 버리십시오.\n"},
+      {"The program provides you with templates.", "프로그램은 사용자에게 템플릿을 제공합니다.\n"},
   };
   expect_translations("translate", general);
 }
@@ -5155,9 +5196,9 @@ TEST(TranslateCommandTest, SubjectPronounsOfSoftwareText) {
       // "This" of an effect says the effect; of a copula, "means" or a
       // passive it names what is talked about.
       {"This removes the upper border.", "위쪽 테두리를 제거합니다.\n"},
-      {"This is the default value.", "이것은 기본값입니다.\n"},
-      {"This means that the list is empty.", "이것은 목록이 비어 있다는 것을 의미합니다.\n"},
-      {"This will be deleted when you close the file.", "파일을 닫으면 이것은 삭제됩니다.\n"},
+      {"This is the default value.", "이는 기본값입니다.\n"},
+      {"This means that the list is empty.", "이는 목록이 비어 있다는 것을 의미합니다.\n"},
+      {"This will be deleted when you close the file.", "파일을 닫으면 이는 삭제됩니다.\n"},
       // An "it" that stands for nothing, before a guess.
       {"It looks like the disk is full.", "디스크가 가득 차 있는 것 같습니다.\n"},
   };
