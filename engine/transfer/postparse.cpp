@@ -382,7 +382,36 @@ static const char *setting_or_fact_ending(const ParseNode *clause, const char *v
   return sets ? kPurposeSettingEnding : "";
 }
 
+// "Specifies that you want to keep the border": the reader's wish is the
+// setting itself, so what is set is the deed wished for (테두리를 유지하도록
+// 지정합니다, not 유지하고 싶다는 것을). The infinitive takes the clause's
+// place under the verb and the setting's ending, and the parent's walk
+// reaches it next. 1 when it did.
+static int wished_deed_is_set(ParseNode *clause, const char *verb) {
+  if (std::strcmp(verb, "specify") != 0 || std::strcmp(clause->EPRED, "want") != 0) return 0;
+  ParseNode *parent = clause->PARENT;
+  ParseNode *subject = get_child_role(clause, sym::SUBJ);
+  ParseNode *deed = get_child_role(clause, sym::TOINF);
+  if (subject == nullptr || std::strcmp(subject->EPRED, "you") != 0 || deed == nullptr || deed->POS != sym::VERB ||
+      test_indic(clause, sym::NEG) || test_indic(clause, sym::HAVEAUX))
+    return 0;
+  // Nothing else of the clause may be left behind with the wish ("only",
+  // a clause joined to it).
+  for (const AttrsCell *a = clause->ATTRS; a != nullptr; a = a->next)
+    if (a->child != clause && a->child != subject && a->child != deed) return 0;
+  unlink_child_role(clause, deed, sym::TOINF);
+  unlink_child_role(parent, clause, sym::OBJ);
+  attach_child(parent, sym::OBJ, deed);
+  deed->CAT = sym::RLCL;  // a clause of its own now, not a noun made of an infinitive (유지하는 것)
+  FwordCell *cell = new_fword_cell(kPurposeSettingEnding);
+  deed->FWORD = cell;
+  deed->EFWORD = nullptr;
+  set_complz(deed, "");
+  return 1;
+}
+
 static void set_setting_or_fact_ending(ParseNode *clause, const char *verb) {
+  if (wished_deed_is_set(clause, verb)) return;
   const char *ending = setting_or_fact_ending(clause, verb);
   if (ending[0] == '\0') return;
   // The state a setting brings about needs no time or duty of its own: 도록

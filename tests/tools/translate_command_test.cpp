@@ -1717,7 +1717,7 @@ TEST(TranslateCommandTest, WhetherAsksEachOfItsAlternatives) {
 // "will" or "should" of its own, unless it says what a thing is (임을); what
 // a sign shows is a fact named by 음; what is assumed is quoted (다고). A
 // "whether" clause a setting decides is its matter (을지 여부를), while
-// "determine" and "choose" still ask. A wish keeps its noun clause.
+// "determine" and "choose" still ask.
 TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
   struct Case {
     const char *input, *expect;
@@ -1735,7 +1735,12 @@ TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
       {"Specifies whether to print the notes.", "메모를 인쇄할지 여부를 지정합니다.\n"},
       {"Defines whether to show or hide the ruler.", "눈금자를 표시할지 숨길지 여부를 지정합니다.\n"},
       {"Determines whether the year is a leap year.", "연도가 윤년인지 결정합니다.\n"},
-      {"Specifies that you want to keep the font.", "글꼴을 유지하고 싶다는 것을 지정합니다.\n"},
+      // The reader's wish to do a deed sets the deed; a wish for a thing
+      // stays a noun clause.
+      {"Specifies that you want to keep the font.", "글꼴을 유지하도록 지정합니다.\n"},
+      {"Specifies that you want a new window.", "새 창을 원한다는 것을 지정합니다.\n"},
+      // A limit on the wish stays with it rather than being lost.
+      {"Specifies that you only want to keep the font.", "글꼴만 유지하고 싶다는 것을 지정합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
