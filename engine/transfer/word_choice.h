@@ -292,6 +292,15 @@ int when_clause_of_time_noun(ParseNode *clause);
 // or not it is done (줄 바꿈할지 여부). Nothing changes for a clause inside a
 // sentence.
 void name_whether_fragment(ParseNode *clause);
+// A "whether" clause after a verb that sets something (specify, define)
+// names the matter the setting decides, 을지 여부 with its object
+// particle (표시할지 여부를 지정합니다), not a question asked (표시되는지).
+// Call after drop_future_of_question; nothing for any other clause.
+void name_whether_setting(ParseNode *clause);
+// 1 when the clause is joined with another clause after it ("that A, and
+// that B", "whether A or if B"): the pair is one noun clause, whose ending
+// and noun the coordination gives (있고 ... 있는 것을); 0 otherwise.
+int joins_another_clause(const ParseNode *clause);
 // A clause after a verb introduced by "how" becomes the verb's object, the
 // way something is done (연결이 모아지는 방법을 설명하다); a person the verb
 // had as its object becomes OBJ2. 1 when it moved; 0 (nothing changed) for

@@ -1712,6 +1712,39 @@ TEST(TranslateCommandTest, WhetherAsksEachOfItsAlternatives) {
   expect_translations("translate --field computer", cases);
 }
 
+// A "that" clause takes the ending its verb asks for, not the bare 다는 것:
+// what a setting lays down is the state it brings about (도록), with no
+// "will" or "should" of its own, unless it says what a thing is (임을); what
+// a sign shows is a fact named by 음; what is assumed is quoted (다고). A
+// "whether" clause a setting decides is its matter (을지 여부를), while
+// "determine" and "choose" still ask.
+TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Specifies that the server uses the default port.", "서버가 기본 포트를 사용하도록 지정합니다.\n"},
+      {"Specifies that the report should be printed.", "보고서가 인쇄되도록 지정합니다.\n"},
+      {"Specifies that the window will close automatically.", "창이 자동으로 닫히도록 지정합니다.\n"},
+      {"Specifies that the list is a copy.", "목록이 복사본임을 지정합니다.\n"},
+      {"Indicates that the file was deleted.", "파일이 삭제되었음을 나타냅니다.\n"},
+      {"This indicates that the disk is not full.", "이것은 디스크가 가득 차 있지 않음을 나타냅니다.\n"},
+      {"The red icon shows that the server is a mirror.", "빨간 아이콘은 서버가 미러임을 표시합니다.\n"},
+      {"The tool assumes that the server uses the port.", "도구는 서버가 포트를 사용한다고 가정합니다.\n"},
+      {"Specifies whether the grid is shown.", "격자가 표시될지 여부를 지정합니다.\n"},
+      {"Specifies whether to print the notes.", "메모를 인쇄할지 여부를 지정합니다.\n"},
+      {"Defines whether to show or hide the ruler.", "눈금자를 표시할지 숨길지 여부를 지정합니다.\n"},
+      {"Determines whether the year is a leap year.", "연도가 윤년인지 결정합니다.\n"},
+      // The reader's wish to do a deed sets the deed; a wish for a thing
+      // stays a noun clause.
+      {"Specifies that you want to keep the font.", "글꼴을 유지하도록 지정합니다.\n"},
+      {"Specifies that you want a new window.", "새 창을 원한다는 것을 지정합니다.\n"},
+      // A limit on the wish stays with it rather than being lost.
+      {"Specifies that you only want to keep the font.", "글꼴만 유지하고 싶다는 것을 지정합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adjective of a list before its noun that another one follows takes
 // the connective 고 on its stem, also where its noun chose a meaning in the
 // modifying form (무거운 상자: 무겁고, never 무거운고).
