@@ -167,6 +167,17 @@ int reader_wish_asked(ParseNode *node, int would_like);
 // aim of not doing it (저장하지 않으려면). 1 when it chose so, 0 (nothing
 // changed) otherwise.
 int reader_wish_as_condition(ParseNode *node, int would_like);
+// "If you want the text to wrap", "if you want a link", "If you want, you
+// can ...": the reader's present wish under "if" or "when" for a thing's
+// action is the aim (텍스트가 줄 바꿈되도록 하려면; a thing to be acted on
+// becomes the action's object, 머리글을 인쇄하려면), a thing alone is what
+// he needs (링크가 필요하면) and the wish alone the case (원하는 경우). 1
+// when it chose so, 0 (nothing changed) otherwise.
+int reader_wish_for_thing(ParseNode *node);
+// "The proxy requires a password", "you need a license": a thing named by a
+// noun phrase and needed is said as needed (암호가 필요합니다), the verb's
+// subject beside it. 1 when it chose so, 0 (nothing changed) otherwise.
+int thing_needed(ParseNode *node);
 // "Are you sure you want to quit?": the wish takes the root's place and is
 // asked as "Do you want to quit?" is. 1 when it did.
 int confirmation_as_wish(ParseNode *node);

@@ -1884,6 +1884,7 @@ void choose_word_translation(ParseNode *node) {
   const int wants = is_wish_word(w) || would_like;
   if (wants && toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
   if (wants && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
+  if (wants && !would_like && reader_wish_for_thing(node)) return;
   if (toinf_after_head(node) != nullptr && wants && has_child_role(node, sym::OBJ)) choose_want_to(node);
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "enable"))) choose_allow_you_to(node);
   if (word_is(w, "prompt")) choose_reader_prompted(node);
@@ -1896,6 +1897,7 @@ void choose_word_translation(ParseNode *node) {
   if (word_is(w, "consider")) choose_consider_complement(node);
   choose_object_infinitive(node);
   choose_thing_made_to(node);
+  if (thing_needed(node)) return;
   // "begin to work", "start to rain": the subject begins its own action
   // (일하기 시작하다); the action as a thing begun read 작동하는 일을 시작하다.
   const int begins = word_is(w, "begin") || word_is(w, "start");

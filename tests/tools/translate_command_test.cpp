@@ -224,7 +224,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "The company grows quickly.", "회사는 빠르게 성장합니다.\n"},
       {"computer", "The log file grows quickly.", "로그 파일은 빠르게 커집니다.\n"},
       {"computer", "The indentation of the paragraph is too large.", "단락의 들여쓰기는 너무 큽니다.\n"},
-      {"computer", "Decompression needs more memory.", "압축 해제는 더 많은 메모리를 필요로 합니다.\n"},
+      {"computer", "Decompression needs more memory.", "압축 해제는 더 많은 메모리가 필요합니다.\n"},
       // "axes" is the plural of ax and of axis: software texts mean a chart's
       // axes (see AxesOfChartsInTheComputerField), other texts the tools.
       {"general", "The axes are red.", "도끼는 빨갛습니다.\n"},
@@ -616,7 +616,7 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
       {"The message is informational.", "메시지는 참고용입니다.\n"},
       // "complete" says the whole (전체 목록) before a noun and a state reached after "be".
       {"Show the complete list.", "전체 목록을 보여 주십시오.\n"},
-      {"After the download is complete, click Install.", "다운로드가 완료된 후에 Install을 클릭하십시오.\n"},
+      {"After the download is complete, click Install.", "다운로드가 완료된 후 Install을 클릭하십시오.\n"},
   };
   expect_translations("translate", cases);
 }
@@ -711,7 +711,7 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
       {"These rules are common to all documents.", "이 규칙은 모든 문서에 공통됩니다.\n"},
       {"These problems are common to many users.", "이 문제는 많은 사용자에게 공통됩니다.\n"},
       {"The walls are made of stone.", "벽은 돌로 되어 있습니다.\n"},
-      {"Human beings need water.", "인간은 물을 필요로 합니다.\n"},
+      {"Human beings need water.", "인간은 물이 필요합니다.\n"},
       // "like this" before a noun is the verb and its object, not 이렇게.
       {"I like this color.", "나는 이 색을 좋아합니다.\n"},
       // A control of a general text is held power; the form's control is the
@@ -1069,7 +1069,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Press a key while typing.", "입력하는 동안 키를 누르십시오.\n"},
       {"While typing, press a key.", "입력하는 동안 키를 누르십시오.\n"},
       {"Select a file format before saving a file.", "파일을 저장하기 전에 파일 형식을 선택하십시오.\n"},
-      {"After installing a program, restart a computer.", "프로그램을 설치한 후에 컴퓨터를 다시 시작하십시오.\n"},
+      {"After installing a program, restart a computer.", "프로그램을 설치한 후 컴퓨터를 다시 시작하십시오.\n"},
       // A conjunction before a bare participle or adjective opens a clause
       // whose subject and "be" are understood; an adjective reading with a
       // predicative sense says the state (선택되어 있으면, 필요하면).
@@ -2969,7 +2969,7 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
   const Case cases[] = {
       {"To print the page, open the file, and then click Print.",
        "페이지를 인쇄하려면 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
-      {"If you want, open the file, then close it.", "원하면 파일을 여십시오. 그리고 닫으십시오.\n"},
+      {"If you want, open the file, then close it.", "원하는 경우 파일을 여십시오. 그리고 닫으십시오.\n"},
       {"First, open the file, then close it.", "먼저 파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate", cases);
@@ -2988,7 +2988,7 @@ TEST(TranslateCommandTest, KeptListItemsAreSaidAsTheyStand) {
       {"Only letters, digits, built-in names, built-in types, built-in symbols, and simple built-in words are allowed.",
        "허용됩니다. 기본 제공 이름, 기본 제공 유형, 기본 제공 기호\n"},
       {"The file could not be opened, for example, a wrong name, a long path, a missing folder, a locked drive.",
-       "없었습니다. 잘못된 이름, 긴 경로, 누락된 폴더, 잠긴 드라이브\n"},
+       "없습니다. 잘못된 이름, 긴 경로, 누락된 폴더, 잠긴 드라이브\n"},
       {"Only names, numbers, short words, long words, and texts are allowed.", "허용됩니다. 짧은 단어, 긴 단어\n"},
       {"You have selected a picture, a table, a chart, or a text box in your slide.", "선택했습니다. 차트\n"},
   };
@@ -3334,7 +3334,7 @@ TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
       // "here" after the noun of "there is" says where the thing is, not
       // which thing (여기에 있는 프린터가 있다).
       {"There used to be a printer here.", "예전에 프린터가 여기에 있었습니다.\n"},
-      {"There is a file here that you need.", "필요로 하는 파일이 여기에 있습니다.\n"},
+      {"There is a file here that you need.", "필요한 파일이 여기에 있습니다.\n"},
       // A feeling caused by something is said of its cause, not as a
       // passive with an agent (결과에 의해 놀라게 해졌습니다).
       {"I was surprised by the result.", "나는 결과에 놀랐습니다.\n"},
@@ -3398,7 +3398,7 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
   };
   const Case cases[] = {
       {"The report cannot be printed.", "보고서를 인쇄할 수 없습니다.\n"},
-      {"The settings could not be changed.", "설정을 변경할 수 없었습니다.\n"},
+      {"The settings could not be changed.", "설정을 변경할 수 없습니다.\n"},
       {"The report can be printed.", "보고서를 인쇄할 수 있습니다.\n"},
       // A predicate with its own object keeps the passive (no second 을).
       {"The window cannot be resized.", "창은 크기가 변경될 수 없습니다.\n"},
@@ -3412,7 +3412,7 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
       {"This operation is not allowed.", "이 작업은 허용되지 않습니다.\n"},
       {"No valid report was found.", "아무 유효한 보고서도 발견되지 않았습니다.\n"},
       {"The report was found in the folder.", "보고서는 폴더에서 발견되었습니다.\n"},
-      {"The report could not be found.", "보고서를 찾을 수 없었습니다.\n"},
+      {"The report could not be found.", "보고서를 찾을 수 없습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -3470,7 +3470,7 @@ TEST(TranslateCommandTest, PartialNegationsAndHardly) {
       {"Never mind.", "신경 쓰지 마십시오.\n"},
       {"Never mind", "신경 쓰지 마십시오\n"},
       {"You do not always have to restart the computer.", "항상 컴퓨터를 다시 시작해야 하는 것은 아닙니다.\n"},
-      {"You do not necessarily need a license.", "반드시 라이선스를 필요로 하는 것은 아닙니다.\n"},
+      {"You do not necessarily need a license.", "반드시 라이선스가 필요한 것은 아닙니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -3991,7 +3991,7 @@ TEST(TranslateCommandTest, VerbsSharingOneObject) {
       {"If you cannot open or save the file, close it.", "파일을 열거나 저장할 수 없으면 닫으십시오.\n"},
       {"Guests cannot edit and can view the rows.", "게스트는 행을 편집할 수 없고 볼 수 있습니다.\n"},
       {"The tool does not fail and shows a message.", "도구는 실패하지 않고 메시지를 표시합니다.\n"},
-      {"After you have printed, close the report.", "인쇄한 후에 보고서를 닫으십시오.\n"},
+      {"After you have printed, close the report.", "인쇄한 후 보고서를 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4043,7 +4043,7 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
       {"Old notes can be found in the drawer.", "오래된 메모는 서랍에서 찾을 수 있습니다.\n"},
       {"Can the key be found?", "열쇠를 찾을 수 있습니까?\n"},
       {"He can be found in the office.", "사무실에서 그를 찾을 수 있습니다.\n"},
-      {"The photo could not be found.", "사진을 찾을 수 없었습니다.\n"},
+      {"The photo could not be found.", "사진을 찾을 수 없습니다.\n"},
       {"Go to the nurse.", "간호사에게 가십시오.\n"},
       {"Go to the station.", "역으로 가십시오.\n"},
       {"The message is displayed.", "메시지는 표시됩니다.\n"},
@@ -4122,7 +4122,7 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
     const char *input, *expect;
   };
   const Case computer[] = {
-      {"The host could not be reached.", "호스트에 연결할 수 없었습니다.\n"},
+      {"The host could not be reached.", "호스트에 연결할 수 없습니다.\n"},
       {"Why could the server not be reached?", "왜 서버에 연결할 수 없었습니까?\n"},
       {"The top of the page cannot be reached.", "페이지의 위쪽에 도달할 수 없습니다.\n"},
       {"The photo can be found here.", "사진은 여기에서 찾을 수 있습니다.\n"},
@@ -4146,7 +4146,7 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
-      {"The village could not be reached.", "마을에 도달할 수 없었습니다.\n"},
+      {"The village could not be reached.", "마을에 도달할 수 없습니다.\n"},
       {"I work here.", "나는 여기에서 일합니다.\n"},
       {"She lives here.", "그녀는 여기에 삽니다.\n"},
       {"Ask the nurse for help.", "간호사에게 도움을 요청하십시오.\n"},
@@ -4465,7 +4465,7 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
     const char *input, *expect;
   };
   const Case computer[] = {
-      {"The customer could not be reached.", "고객에게 연락할 수 없었습니다.\n"},
+      {"The customer could not be reached.", "고객에게 연락할 수 없습니다.\n"},
       {"Ask for help from the team.", "팀에 도움을 요청하십시오.\n"},
       {"Ask for help from the staff.", "직원에게 도움을 요청하십시오.\n"},
       {"Ask for help.", "도움을 요청하십시오.\n"},
@@ -4497,7 +4497,7 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
-      {"The nurse could not be reached.", "간호사에게 연락할 수 없었습니다.\n"},
+      {"The nurse could not be reached.", "간호사에게 연락할 수 없습니다.\n"},
       // Outside software texts "Here is" may point at a place.
       {"Here is the station.", "여기는 역입니다.\n"},
   };
@@ -4526,7 +4526,7 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       // A verb whose "must" concludes without a subject and an object still
       // obliges the reader left unsaid (변경함에 틀림없습니다 is a guess).
       {"You must change your settings.", "설정을 변경해야 합니다.\n"},
-      {"The program closes after you log out.", "로그아웃한 후에 프로그램은 닫힙니다.\n"},
+      {"The program closes after you log out.", "로그아웃한 후 프로그램은 닫힙니다.\n"},
       {"Delete your old files.", "오래된 파일을 삭제하십시오.\n"},
       // After "is" whose it is is what the sentence says.
       {"This is your key.", "이는 사용자의 키입니다.\n"},
@@ -4536,7 +4536,7 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       // honorific, but the 하 of an obligation takes none.
       {"When do you back up the folder?", "언제 폴더를 백업하십니까?\n"},
       {"Where did you put your notes?", "어디에 메모를 놓으셨습니까?\n"},
-      {"Why do you need a key?", "왜 키를 필요로 하십니까?\n"},
+      {"Why do you need a key?", "왜 키가 필요하십니까?\n"},
       {"When do you have to restart the server?", "언제 서버를 다시 시작해야 합니까?\n"},
       {"When does he back up the folder?", "그는 언제 폴더를 백업합니까?\n"},
       {"You and your friends can edit the page.", "사용자와 사용자의 친구는 페이지를 편집할 수 있습니다.\n"},
@@ -4828,6 +4828,40 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
     EXPECT_EQ(out.find("그리고"), std::string::npos) << out;
     EXPECT_EQ(out.find("그런 다음"), std::string::npos) << out;
   });
+}
+
+// A thing wanted under "if" is what the reader needs, a thing's action the
+// aim, and the wish alone the case; a thing needed or required is said as
+// needed; "could not" of a thing reports what cannot be done now unless the
+// sentence tells a past; and a clause after "after" ends in 은 후.
+TEST(TranslateCommandTest, ThingsWantedNeededAndReportedFailures) {
+  struct Case {
+    const char *id, *input, *expect;
+  };
+  const Case cases[] = {
+      {"want-thing", "If you want a shortcut to the folder, press Alt.", "폴더로 가는 단축키가 필요하면 Alt 키를 누르십시오.\n"},
+      {"want-thing-does", "If you want the video to play again, click Repeat.",
+       "비디오가 다시 재생되도록 하려면 반복을 클릭하십시오.\n"},
+      {"want-thing-done", "Select the box if you want your notes to be printed.", "메모를 인쇄하려면 상자를 선택하십시오.\n"},
+      {"want-alone", "If you want, you can rename the layer.", "원하는 경우 레이어의 이름을 바꿀 수 있습니다.\n"},
+      {"want-own-deed", "If you want to print the layer, click Print.", "레이어를 인쇄하려면 인쇄를 클릭하십시오.\n"},
+      // A past or negated wish, and a pronoun wanted, stay wishes.
+      {"want-negated", "If you do not want the layer, delete it.", "레이어를 원하지 않으면 삭제하십시오.\n"},
+      {"want-pronoun", "If you want it, keep it.", "그것을 원하면 그것을 유지하십시오.\n"},
+      {"require-thing", "The server requires a valid token.", "서버는 유효한 토큰이 필요합니다.\n"},
+      {"need-thing", "You need a valid license.", "유효한 라이선스가 필요합니다.\n"},
+      {"need-relative", "Copy the fonts you need.", "필요한 글꼴을 복사하십시오.\n"},
+      {"need-any-denied", "The tool does not need any license.", "도구는 아무 라이선스도 필요로 하지 않습니다.\n"},
+      {"could-not-message", "Could not delete the old log file.", "오래된 로그 파일을 삭제할 수 없습니다.\n"},
+      {"could-not-passive", "The layer could not be merged.", "레이어를 병합할 수 없습니다.\n"},
+      {"could-not-person", "She could not find the ticket.", "그녀는 티켓을 찾을 수 없었습니다.\n"},
+      {"could-not-time", "Yesterday the tool could not start.", "어제 도구는 시작될 수 없었습니다.\n"},
+      {"could-not-past-cause", "The tool could not start because the disk was full.",
+       "디스크가 가득 차 있었기 때문에 도구는 시작될 수 없었습니다.\n"},
+      {"after-clause", "After you save the layer, close the window.", "레이어를 저장한 후 창을 닫으십시오.\n"},
+      {"after-gerund", "Close the window after saving the layer.", "레이어를 저장한 후 창을 닫으십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // A hyphenated noun that no dictionary lists reads as its parts: a prefix, a
@@ -5466,7 +5500,7 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
       // Subjectless descriptions join the same way, "or" with -거나, after a
       // clause inside the first as well.
       {"Starts a routine after a fault occurs, or resumes the program.",
-       "오류가 발생한 후에 루틴을 시작하거나 프로그램을 다시 시작합니다.\n"},
+       "오류가 발생한 후 루틴을 시작하거나 프로그램을 다시 시작합니다.\n"},
       // "not A but B" is -고.
       {"The line does not bend, but forms a corner.", "줄은 구부러지지 않고 모서리를 형성합니다.\n"},
       // Commands keep their own join.
@@ -5660,7 +5694,7 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
     const char *input, *general, *computer;
   };
   const Case cases[] = {
-      {"Could not open the resource.", "리소스를 열 수 없었습니다.\n", "자원을 열 수 없었습니다.\n"},
+      {"Could not open the resource.", "리소스를 열 수 없습니다.\n", "자원을 열 수 없습니다.\n"},
       {"Excludes the recipient from the list.", "목록에서 받는 사람을 제외합니다.\n",
        "목록에서 수신인을 제외합니다.\n"},
       {"The program executes a jump.", "프로그램은 점프를 실행합니다.\n", "프로그램은 이동을 실행합니다.\n"},
