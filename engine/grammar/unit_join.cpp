@@ -213,7 +213,8 @@ const ParseNode *same_preposition_child(const ParseNode *x, const ParseNode *y) 
 // the same verb said again with the phrase in place of its own (그러나 캐시에
 // 씁니다), not "it is" made of it (그것은 캐시에 입니다). The words of the
 // phrase that join it (and, but, then) open the clause; after "but" the
-// verb is no longer denied. Null when x has no child of the phrase's kind.
+// verb is no longer denied, unless the phrase has its own "not". Null when
+// x has no child of the phrase's kind.
 ParseNode *repeated_verb_clause(const ParseNode *x, ParseNode *y) {
   if (x->POS != sym::VERB || x->CAT != sym::SENT) return nullptr;
   const ParseNode *replaced = same_preposition_child(x, y);
@@ -241,7 +242,11 @@ ParseNode *repeated_verb_clause(const ParseNode *x, ParseNode *y) {
     }
     link = &(*link)->next;
   }
-  if (opener != nullptr && std::strcmp(opener->EPRED, "but") == 0) set_indic(e, sym::NEG, false);
+  // The phrase's own "not" denies the verb ("…, but not to the cache":
+  // 캐시에 쓰지 않습니다); without it, "but" sets the phrase against a
+  // denied clause, where the verb holds.
+  if (test_indic(y, sym::NEG)) set_indic(e, sym::NEG, true);
+  else if (opener != nullptr && std::strcmp(opener->EPRED, "but") == 0) set_indic(e, sym::NEG, false);
   append_child(e, phrase);
   for (AttrsCell *c = e->ATTRS; c != nullptr; c = c->next) c->relation = c->child->FUNC;
   ParseNode *clause = copy_parse_tree(e);  // binds the predicate's slots to the new children

@@ -5201,6 +5201,9 @@ TEST(TranslateCommandTest, PiecesJoinWithoutAMadeSubject) {
        "도형은 먼저 곡선으로 변환됩니다. 그런 다음 다각형으로 변환됩니다.\n"},
       {"You can apply the style to the table, and to the frame.",
        "표에 스타일을 적용할 수 있습니다. 그리고 프레임에 적용할 수 있습니다.\n"},
+      // The phrase's own "not" denies the verb said again.
+      {"The rule applies to letters, but not to numbers.",
+       "규칙은 문자에 적용됩니다. 그러나 숫자에 적용되지 않습니다.\n"},
       // Where the pieces stay two sentences, the second goes on without one.
       {"No names found, cannot show the list.", "이름을 찾을 수 없습니다. 그리고 목록을 표시할 수 없습니다.\n"},
   };
