@@ -190,10 +190,23 @@ ParseNode *adjunct_clause(ParseNode *y) {
   return s;
 }
 
+// 1 when the text puts the preposition `word` before the phrase `ch` of
+// the verb x: the nearest word read as a preposition, back from the
+// phrase's head to the verb.
+int preposition_before(const ParseNode *x, const ParseNode *ch, const char *word) {
+  for (int q = ch->DINDEX - 1; q > x->DINDEX; --q) {
+    if (lattice_best_category(q) != sym::PREP) continue;
+    const ParseNode *p = lattice_entry(q, sym::PREP);
+    return p != nullptr && std::strcmp(p->DICT, word) == 0;
+  }
+  return 0;
+}
+
 // The child of the clause x that a phrase broken off after it stands in
-// for: the last phrase after the verb that the verb's pattern binds (an A
-// or B phrase: "gives borders to tables, and to frames" has "to frames"
-// for "to tables"), or an adjunct of the same preposition.
+// for: the last phrase after the verb that the verb's pattern binds with
+// the same preposition (an A or B phrase: "gives borders to tables, and to
+// frames" has "to frames" for "to tables"; "…, but from the window" stands
+// for no "to" phrase), or an adjunct of the same preposition.
 const ParseNode *same_preposition_child(const ParseNode *x, const ParseNode *y) {
   if (y->EFWORD == nullptr) return nullptr;
   const ParseNode *found = nullptr;
@@ -201,8 +214,10 @@ const ParseNode *same_preposition_child(const ParseNode *x, const ParseNode *y) 
     const ParseNode *ch = c->child;
     if (ch->next != nullptr) return nullptr;  // a chained clause would be said twice
     if (ch->DINDEX < x->DINDEX) continue;
-    // The verb's own pattern holds the preposition of its A and B phrases.
-    const int bound = (ch->FUNC == sym::A_NODE || ch->FUNC == sym::B_NODE) && ch->EFWORD == nullptr;
+    // The verb's own pattern holds the preposition of its A and B phrases;
+    // the text shows which one it was.
+    const int bound = (ch->FUNC == sym::A_NODE || ch->FUNC == sym::B_NODE) && ch->EFWORD == nullptr &&
+                      preposition_before(x, ch, y->EFWORD->text);
     const int same = ch->FUNC == sym::ADJUNCT && ch->EFWORD != nullptr && std::strcmp(ch->EFWORD->text, y->EFWORD->text) == 0;
     if (bound || same) found = ch;
   }

@@ -5214,6 +5214,27 @@ TEST(TranslateCommandTest, PiecesJoinWithoutAMadeSubject) {
   expect_translations("translate --field computer", cases);
 }
 
+// A phrase broken off after a clause with another preposition than the
+// verb's own phrase stands in for none of its phrases: said in its place,
+// "from the window" read as "to the window" and "without a change" as "to a
+// change". The phrase keeps its own postposition.
+TEST(TranslateCommandTest, BrokenOffPhraseOfAnotherPrepositionKeepsItsOwn) {
+  struct Case {
+    const char *input, *kept, *wrong;
+  };
+  const Case cases[] = {
+      {"The tool sends the file to the printer, but from the main window.", "주 창에서", "주 창으로"},
+      {"You can apply the style to the table, but without any change.", "변경 없이", "변경에"},
+      {"The tool copies the file to the disk, but only for safety.", "안전을 위해", "안전에"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_NE(out.find(cases[i].kept), std::string::npos) << out;
+    EXPECT_EQ(out.find(cases[i].wrong), std::string::npos) << out;
+  });
+}
+
 // Phrases a comma broke off a sentence that no tree took in whole.
 TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
   struct Case {
