@@ -5171,9 +5171,9 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
   expect_translations("translate --field computer", cases);
 }
 
-// Pieces a comma cut off are said as one sentence again, and no piece gets
+// Fragments a comma cut off are said as one sentence again, and none gets
 // a subject that the text does not name (그리고 그것은 …).
-TEST(TranslateCommandTest, PiecesJoinWithoutAMadeSubject) {
+TEST(TranslateCommandTest, FragmentsJoinWithoutAMadeSubject) {
   struct Case {
     const char *input, *expect;
   };
@@ -5206,7 +5206,7 @@ TEST(TranslateCommandTest, PiecesJoinWithoutAMadeSubject) {
       // The phrase's own "not" denies the verb said again.
       {"The rule applies to letters, but not to numbers.",
        "규칙은 문자에 적용됩니다. 그러나 숫자에 적용되지 않습니다.\n"},
-      // Where the pieces stay two sentences, the second names no subject
+      // Where the fragments stay two sentences, the second names no subject
       // beside its own.
       {"The left button opens the file, the right button shows its size.",
        "왼쪽 버튼은 파일을 엽니다. 그리고 오른쪽 버튼은 크기를 표시합니다.\n"},
