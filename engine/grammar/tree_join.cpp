@@ -423,16 +423,19 @@ const ParseNode *predicate_head(const ParseNode *p) {
   return p->POS == sym::VERB || p->POS == sym::ADJ ? p : nullptr;
 }
 
-// 1 when the verb `v` has an auxiliary that a bare verb after it shares
-// ("You can open the file, and send it": 열고 보낼 수 있습니다): a modal, not
-// "do", and not negated, since "cannot open it, and send it" does not deny
-// the sending.
-int lends_modal(const ParseNode *v) {
-  if (v == nullptr || !test_indic(v, sym::HAVEAUX) || test_indic(v, sym::NEG) || !is_modal_auxiliary(v->AUXVERB))
-    return 0;
-  return std::strcmp(v->AUXVERB, "do") != 0 && std::strcmp(v->AUXVERB, "does") != 0 &&
+// A verb with a modal of its own ("..., and can hold it"), not "do": it
+// says what the subject can do, a predicate, never an instruction.
+int has_own_modal(const ParseNode *v) {
+  return v != nullptr && test_indic(v, sym::HAVEAUX) && is_modal_auxiliary(v->AUXVERB) &&
+         std::strcmp(v->AUXVERB, "do") != 0 && std::strcmp(v->AUXVERB, "does") != 0 &&
          std::strcmp(v->AUXVERB, "did") != 0;
 }
+
+// 1 when the verb `v` has an auxiliary that a bare verb after it shares
+// ("You can open the file, and send it": 열고 보낼 수 있습니다): its own
+// modal, not negated, since "cannot open it, and send it" does not deny the
+// sending.
+int lends_modal(const ParseNode *v) { return has_own_modal(v) && !test_indic(v, sym::NEG); }
 
 // The bare verb `v` takes the tense and the auxiliary of `from`, as each
 // conjunct under one auxiliary has them in the parse.
@@ -441,13 +444,6 @@ void share_modal(ParseNode *v, const ParseNode *from) {
                    sym::PASTPFORM, sym::PRESPFORM, sym::SIMPLE, sym::HAVEAUX, sym::MODAL})
     set_indic(v, code, test_indic(from, code));
   set_auxverb(v, from->AUXVERB);
-}
-
-// A verb with a modal of its own ("..., and can hold it") says what the
-// subject can do: a predicate, never an instruction.
-int has_own_modal(const ParseNode *v) {
-  return test_indic(v, sym::HAVEAUX) && is_modal_auxiliary(v->AUXVERB) && std::strcmp(v->AUXVERB, "do") != 0 &&
-         std::strcmp(v->AUXVERB, "does") != 0 && std::strcmp(v->AUXVERB, "did") != 0;
 }
 
 // "The tool saved the file, and the window shows its name", "The handles

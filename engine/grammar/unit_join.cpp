@@ -190,10 +190,23 @@ ParseNode *adjunct_clause(ParseNode *y) {
   return s;
 }
 
+// 1 when the text puts the preposition `word` before the phrase `ch` of
+// the verb x: the nearest word read as a preposition, back from the
+// phrase's head to the verb.
+int preposition_before(const ParseNode *x, const ParseNode *ch, const char *word) {
+  for (int q = ch->DINDEX - 1; q > x->DINDEX; --q) {
+    if (lattice_best_category(q) != sym::PREP) continue;
+    const ParseNode *p = lattice_entry(q, sym::PREP);
+    return p != nullptr && std::strcmp(p->DICT, word) == 0;
+  }
+  return 0;
+}
+
 // The child of the clause x that a phrase broken off after it stands in
-// for: the last phrase after the verb that the verb's pattern binds (an A
-// or B phrase: "gives borders to tables, and to frames" has "to frames"
-// for "to tables"), or an adjunct of the same preposition.
+// for: the last phrase after the verb that the verb's pattern binds with
+// the same preposition (an A or B phrase: "gives borders to tables, and to
+// frames" has "to frames" for "to tables"; "…, but from the window" stands
+// for no "to" phrase), or an adjunct of the same preposition.
 const ParseNode *same_preposition_child(const ParseNode *x, const ParseNode *y) {
   if (y->EFWORD == nullptr) return nullptr;
   const ParseNode *found = nullptr;
@@ -201,8 +214,10 @@ const ParseNode *same_preposition_child(const ParseNode *x, const ParseNode *y) 
     const ParseNode *ch = c->child;
     if (ch->next != nullptr) return nullptr;  // a chained clause would be said twice
     if (ch->DINDEX < x->DINDEX) continue;
-    // The verb's own pattern holds the preposition of its A and B phrases.
-    const int bound = (ch->FUNC == sym::A_NODE || ch->FUNC == sym::B_NODE) && ch->EFWORD == nullptr;
+    // The verb's own pattern holds the preposition of its A and B phrases;
+    // the text shows which one it was.
+    const int bound = (ch->FUNC == sym::A_NODE || ch->FUNC == sym::B_NODE) && ch->EFWORD == nullptr &&
+                      preposition_before(x, ch, y->EFWORD->text);
     const int same = ch->FUNC == sym::ADJUNCT && ch->EFWORD != nullptr && std::strcmp(ch->EFWORD->text, y->EFWORD->text) == 0;
     if (bound || same) found = ch;
   }
@@ -213,7 +228,8 @@ const ParseNode *same_preposition_child(const ParseNode *x, const ParseNode *y) 
 // the same verb said again with the phrase in place of its own (그러나 캐시에
 // 씁니다), not "it is" made of it (그것은 캐시에 입니다). The words of the
 // phrase that join it (and, but, then) open the clause; after "but" the
-// verb is no longer denied. Null when x has no child of the phrase's kind.
+// verb is no longer denied, unless the phrase has its own "not". Null when
+// x has no child of the phrase's kind.
 ParseNode *repeated_verb_clause(const ParseNode *x, ParseNode *y) {
   if (x->POS != sym::VERB || x->CAT != sym::SENT) return nullptr;
   const ParseNode *replaced = same_preposition_child(x, y);
@@ -241,7 +257,11 @@ ParseNode *repeated_verb_clause(const ParseNode *x, ParseNode *y) {
     }
     link = &(*link)->next;
   }
-  if (opener != nullptr && std::strcmp(opener->EPRED, "but") == 0) set_indic(e, sym::NEG, false);
+  // The phrase's own "not" denies the verb ("…, but not to the cache":
+  // 캐시에 쓰지 않습니다); without it, "but" sets the phrase against a
+  // denied clause, where the verb holds.
+  if (test_indic(y, sym::NEG)) set_indic(e, sym::NEG, true);
+  else if (opener != nullptr && std::strcmp(opener->EPRED, "but") == 0) set_indic(e, sym::NEG, false);
   append_child(e, phrase);
   for (AttrsCell *c = e->ATTRS; c != nullptr; c = c->next) c->relation = c->child->FUNC;
   ParseNode *clause = copy_parse_tree(e);  // binds the predicate's slots to the new children

@@ -5339,40 +5339,68 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
   expect_translations("translate --field computer", cases);
 }
 
-// Pieces a comma cut off are said as one sentence again, and no piece gets
+// Fragments a comma cut off are said as one sentence again, and none gets
 // a subject that the text does not name (그리고 그것은 …).
-TEST(TranslateCommandTest, PiecesJoinWithoutAMadeSubject) {
+TEST(TranslateCommandTest, FragmentsJoinWithoutAMadeSubject) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
       // A condition before a clause with its own subject: the clause
       // follows it at once, with neither a connective nor a second subject.
-      {"If you do not enter a folder, GetPath searches for the file in the working folder.",
-       "폴더를 입력하지 않으면 GetPath는 작업 폴더에 있는 파일을 검색합니다.\n"},
+      {"If you type no folder, ReadAll searches for the data in the home folder.",
+       "아무 폴더도 입력하지 않으면 ReadAll은 홈 폴더에 있는 데이터를 검색합니다.\n"},
       // A place before a bare verb: the verb is the instruction given there.
       {"In the dialog that you opened, pick a color.", "연 대화 상자에서 색상을 고르십시오.\n"},
-      {"In the menu that you opened, choose Print.", "연 메뉴에서 인쇄를 선택하십시오.\n"},
+      {"On the page that you created, add a table.", "만든 페이지에 표를 추가하십시오.\n"},
       // A passive statement and a predicate with a modal of its own: the
-      // passive's subject is what both say about (압축되고 … 수 있습니다).
-      {"The pictures are saved without any loss, and can contain many colors.",
-       "그림은 손실 없이 저장되고 많은 색상을 포함할 수 있습니다.\n"},
-      // Verbs sharing one object, then the next step: -ㄴ 다음 in one sentence.
+      // passive's subject is what both say about (저장되고 … 수 있습니다).
+      {"The names are stored in a list, and can be changed later.",
+       "이름은 목록에 저장되고 나중에 변경할 수 있습니다.\n"},
+      // Verbs sharing one object, then the next step: one sentence (-ㄴ 다음
+      // after "then").
       {"Opens and checks the archive, then deletes the archive.",
        "아카이브를 열고 확인한 다음 아카이브를 삭제합니다.\n"},
-      {"Creates and saves the report, then prints the report.", "보고서를 만들고 저장한 다음 보고서를 인쇄합니다.\n"},
+      {"Reads and sorts the names, and writes the list to a file.",
+       "이름을 읽고 정렬하고 파일에 목록을 기록합니다.\n"},
       // A phrase broken off after a clause says the clause's verb again with
       // the phrase in place of its own, not "it is" made of it; after "but"
       // the verb is no longer denied.
       {"The tool does not write to the disk, but to the cache.", "도구는 디스크에 쓰지 않습니다. 그러나 캐시에 씁니다.\n"},
-      {"The shape is first converted to a curve, and then to a polygon.",
-       "도형은 먼저 곡선으로 변환됩니다. 그런 다음 다각형으로 변환됩니다.\n"},
-      {"You can apply the style to the table, and to the frame.",
-       "표에 스타일을 적용할 수 있습니다. 그리고 프레임에 적용할 수 있습니다.\n"},
-      // Where the pieces stay two sentences, the second goes on without one.
-      {"No names found, cannot show the list.", "이름을 찾을 수 없습니다. 그리고 목록을 표시할 수 없습니다.\n"},
+      {"The file is converted to plain text, and then to a table.",
+       "파일은 일반 텍스트로 변환됩니다. 그런 다음 표로 변환됩니다.\n"},
+      {"The tool writes the log to the screen, and then to a file.",
+       "도구는 화면에 로그를 기록합니다. 그런 다음 파일에 기록합니다.\n"},
+      // The phrase's own "not" denies the verb said again.
+      {"The rule applies to letters, but not to numbers.",
+       "규칙은 문자에 적용됩니다. 그러나 숫자에 적용되지 않습니다.\n"},
+      // Where the fragments stay two sentences, the second names no subject
+      // beside its own.
+      {"The left button opens the file, the right button shows its size.",
+       "왼쪽 버튼은 파일을 엽니다. 그리고 오른쪽 버튼은 크기를 표시합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// A phrase broken off after a clause with another preposition than the
+// verb's own phrase stands in for none of its phrases: said in its place,
+// "from the window" read as "to the window" and "without a change" as "to a
+// change". The phrase keeps its own postposition.
+TEST(TranslateCommandTest, BrokenOffPhraseOfAnotherPrepositionKeepsItsOwn) {
+  struct Case {
+    const char *input, *kept, *wrong;
+  };
+  const Case cases[] = {
+      {"The tool sends the file to the printer, but from the main window.", "주 창에서", "주 창으로"},
+      {"You can apply the style to the table, but without any change.", "변경 없이", "변경에"},
+      {"The tool copies the file to the disk, but only for safety.", "안전을 위해", "안전에"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_NE(out.find(cases[i].kept), std::string::npos) << out;
+    EXPECT_EQ(out.find(cases[i].wrong), std::string::npos) << out;
+  });
 }
 
 // Phrases a comma broke off a sentence that no tree took in whole.
