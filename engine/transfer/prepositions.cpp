@@ -1,5 +1,6 @@
 // Prepositional phrases: where each attaches and which Korean postposition
 // or construction renders its preposition.
+#include <cctype>
 #include <cstring>
 
 #include "engine/core/korean_code.h"
@@ -409,6 +410,48 @@ const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCand
   if (std::strcmp(prep, "over") == 0 && one && test_indic(phrase, sym::KNUM))
     return ksc_literal(kPrepOverNumber, buf, size);
   return nullptr;
+}
+
+// "In the dialog, select the option", "the field selected in the list",
+// "scroll in the document": a part of a program or a document after "in",
+// "on" or "within" is where the reader does the deed, with 에서 (대화 상자에서
+// 선택하다, 목록에서 선택한 필드), whatever usage example lies nearest; 에
+// would say where the thing goes or stays. Verbs of putting or making a
+// thing somewhere (enter, type, insert, paste, save, create: 같은 폴더에
+// 만들어지다) and of being or showing
+// (appear, display) are no such deeds and keep their own particle (상자에
+// 입력하다, 창에 표시되다).
+const char *deed_place_postposition(const ParseNode *phrase, const char *prep, const PpCandidate *c, int n, char ol,
+                                    char *buf, std::size_t size) {
+  static const char *const kPrepositionsOfPlace[] = {"in", "on", "within"};
+  static const char *const kPlacesOfDeeds[] = {
+      "dialog", "box",    "tab",     "menu",   "submenu",   "list",      "window", "bar",    "toolbar",
+      "mode",   "view",   "wizard",  "pane",   "panel",     "sidebar",   "screen", "page",   "area",
+      "field",  "table",  "control", "sheet",  "slide",     "document",  "editor", "folder", "directory",
+      "database", "navigator", "preview", "catalog", "gallery", "spreadsheet", "presentation", "browser"};
+  static const char *const kDeedVerbs[] = {
+      "select",   "choose",   "click",   "double-click", "right-click", "find",      "search",  "look",
+      "edit",     "change",   "modify",  "set",          "specify",     "define",    "use",     "view",
+      "see",      "open",     "close",   "drag",         "scroll",      "delete",    "remove",  "check",
+      "mark",     "decide",   "work",    "adjust",      "determine", "configure", "enable",
+      "disable",  "format",   "sort",    "filter",       "browse",      "navigate",  "highlight", "rename",
+      "draw",     "activate", "deactivate", "assign",    "make",        "press",     "hold",    "move"};
+  if (n < 1 || ol != 'n' || !in_list(prep, kPrepositionsOfPlace)) return nullptr;
+  if (c[0].letter != 'v' && c[0].letter != 's') return nullptr;
+  if (phrase->POS != sym::NOUN || !in_list(c[0].word, kDeedVerbs)) return nullptr;
+  // A program's own label ends in the noun of its kind ("the Database
+  // Wizard", "the Edit Paths dialog").
+  const char *space = std::strrchr(phrase->EPRED, ' ');
+  char place[kPpTextSize];
+  copy_field(place, space != nullptr ? space + 1 : phrase->EPRED);
+  place[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(place[0])));
+  if (!in_list(place, kPlacesOfDeeds)) return nullptr;
+  // A document or window opens or starts in a mode as its manner (읽기
+  // 전용 모드로 열리다), not in a place.
+  static const char *const kStartingVerbs[] = {"open", "start", "run", "launch", "restart"};
+  if (std::strcmp(place, "mode") == 0 && in_list(c[0].word, kStartingVerbs)) return nullptr;
+  copy_field(buf, size, kPlaceOfActivity);
+  return buf;
 }
 
 // A letter-code text for the trace, in KS C 5601.
@@ -891,6 +934,9 @@ void resolve_phrase(ParseNode *phrase) {
       default_text(w.preposition, 'n', w.object_letter, w.postposition, sizeof w.postposition);
   } else if (const char *fixed = fixed_postposition(phrase, w.preposition, items, n, w.object_letter, buf, sizeof buf)) {
     copy_field(w.postposition, fixed);
+  } else if (const char *place = deed_place_postposition(phrase, w.preposition, items, n, w.object_letter, buf,
+                                                         sizeof buf)) {
+    copy_field(w.postposition, place);
   } else if (!score_candidates(items, n, w)) {
     return;
   }
