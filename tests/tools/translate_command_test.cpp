@@ -1543,6 +1543,12 @@ TEST(TranslateCommandTest, PlacesOfDeedsAndGoalsOfMovedThings) {
       {"Scroll down in the document.", "문서에서 아래로 스크롤하십시오.\n"},
       {"Open the report in a new window.", "보고서를 새 창에서 여십시오.\n"},
       {"Delete the rows selected in the list.", "목록에서 선택한 행을 삭제하십시오.\n"},
+      // A thing picked or dragged in such a place is picked there; one
+      // clicked, or picked on a page, stays the thing of that place.
+      {"Choose a font in the list.", "목록에서 글꼴을 선택하십시오.\n"},
+      {"Drag the picture in the slide.", "슬라이드에서 그림을 끄십시오.\n"},
+      {"Click the cell in the table.", "표의 셀을 클릭하십시오.\n"},
+      {"Select the rows on this page.", "이 페이지의 행을 선택하십시오.\n"},
       {"In the Name box, type a title.", "이름 상자에 제목을 입력하십시오.\n"},
       {"The icon appears in the toolbar.", "아이콘은 도구 모음에 표시됩니다.\n"},
       {"The file is saved in the folder.", "파일은 폴더에 저장됩니다.\n"},
@@ -2404,7 +2410,7 @@ TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
       {"Click Install.", "설치를 클릭하십시오.\n"},
       {"Click Add to add a row.", "행을 추가하려면 추가를 클릭하십시오.\n"},
       {"The Add button adds a row.", "추가 버튼은 행을 추가합니다.\n"},
-      {"Select a file in the Open dialog.", "열기 대화 상자에 있는 파일을 선택하십시오.\n"},
+      {"Select a file in the Open dialog.", "열기 대화 상자에서 파일을 선택하십시오.\n"},
       {"Use the SELECT command.", "SELECT 명령을 사용하십시오.\n"},
       // Programs named by a verb keep their names; a verb said with its
       // object or of a feeling has no one-noun label (크기를 조정, 좋아).
@@ -5448,7 +5454,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"economy", "The value of the yen rose.", "엔의 가치는 올랐습니다.\n"},
       {"politics", "Voters share the party's values.", "유권자는 정당의 가치를 공유합니다.\n"},
       {"general", "Select the entry.", "항목을 선택하십시오.\n"},
-      {"general", "Select an entry in the list.", "목록의 항목을 선택하십시오.\n"},
+      {"general", "Select an entry in the list.", "목록에서 항목을 선택하십시오.\n"},
       {"general", "She read the dictionary entry.", "그녀는 사전 표제어를 읽었습니다.\n"},
       {"general", "He broke the world record.", "그는 세계 기록을 깼습니다.\n"},
       {"economy", "The company sold the business unit.", "회사는 사업부를 팔았습니다.\n"},
