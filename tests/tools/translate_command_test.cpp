@@ -284,7 +284,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Paste the unformatted text.", "서식이 없는 텍스트를 붙여넣으십시오.\n"},
       {"computer", "Unvisited links are blue.", "방문하지 않은 링크는 파랗습니다.\n"},
       {"general", "Remove the whitespace.", "공백 문자를 제거하십시오.\n"},
-      {"computer", "Apply strikethrough to the text.", "텍스트에 취소선을 적용하십시오.\n"},
+      {"computer", "Apply strikethrough to the text.", "취소선을 텍스트에 적용하십시오.\n"},
       {"computer", "Unhide the sheet.", "시트를 숨기기 취소하십시오.\n"},
       {"computer", "Ungroup the objects.", "개체를 그룹 해제하십시오.\n"},
       {"computer", "The sheet was unhidden.", "시트는 숨기기 취소되었습니다.\n"},
@@ -1526,6 +1526,42 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
   expect_translations("translate", cases);
 }
 
+// A part of the program or of a document after "in" or "on" is where the
+// reader does a deed (대화 상자에서 선택하다, 목록에서 선택한 행), while
+// putting a thing there or its showing there takes 에 (상자에 입력하다, 도구
+// 모음에 표시되다), and a mode something opens in is its manner (모드로).
+// A verb of moving, copying or turning says the thing before the place or
+// form it goes to (차트를 클립보드에 복사하다); a person given or sent it
+// keeps the recipient's place before it.
+TEST(TranslateCommandTest, PlacesOfDeedsAndGoalsOfMovedThings) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"In the Options dialog, select the printer.", "옵션 대화 상자에서 프린터를 선택하십시오.\n"},
+      {"In this view, you can edit the rows.", "이 보기에서 행을 편집할 수 있습니다.\n"},
+      {"Scroll down in the document.", "문서에서 아래로 스크롤하십시오.\n"},
+      {"Open the report in a new window.", "보고서를 새 창에서 여십시오.\n"},
+      {"Delete the rows selected in the list.", "목록에서 선택한 행을 삭제하십시오.\n"},
+      // A thing picked or dragged in such a place is picked there; one
+      // clicked, or picked on a page, stays the thing of that place.
+      {"Choose a font in the list.", "목록에서 글꼴을 선택하십시오.\n"},
+      {"Drag the picture in the slide.", "슬라이드에서 그림을 끄십시오.\n"},
+      {"Click the cell in the table.", "표의 셀을 클릭하십시오.\n"},
+      {"Select the rows on this page.", "이 페이지의 행을 선택하십시오.\n"},
+      {"In the Name box, type a title.", "이름 상자에 제목을 입력하십시오.\n"},
+      {"The icon appears in the toolbar.", "아이콘은 도구 모음에 표시됩니다.\n"},
+      {"The file is saved in the folder.", "파일은 폴더에 저장됩니다.\n"},
+      {"The file opens in read-only mode.", "파일은 읽기 전용 모드로 열립니다.\n"},
+      {"Insert the picture in the document.", "문서에 그림을 삽입하십시오.\n"},
+      {"Copy the chart to the clipboard.", "차트를 클립보드에 복사하십시오.\n"},
+      {"Move the picture into the frame.", "그림을 프레임으로 이동하십시오.\n"},
+      {"Convert the text into a table.", "텍스트를 표로 변환하십시오.\n"},
+      {"Send the file to the user.", "사용자에게 파일을 보내십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Verbs whose Korean takes its object with 에 where English has a plain
 // object (유의하다, 참여하다, 가입하다): their phrase senses give the particle,
 // and a that-clause object becomes the noun phrase 것 that takes it (것에
@@ -1581,7 +1617,7 @@ TEST(TranslateCommandTest, StaffAndTeamsAsTheOnesTold) {
   };
   const Case computer[] = {
       {"Give the driver the key.", "드라이버에 키를 주십시오.\n"},
-      {"Add the model to the family.", "계열에 모델을 추가하십시오.\n"},
+      {"Add the model to the family.", "모델을 계열에 추가하십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
   const Case cases[] = {
@@ -2443,7 +2479,7 @@ TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
       {"Click Install.", "설치를 클릭하십시오.\n"},
       {"Click Add to add a row.", "행을 추가하려면 추가를 클릭하십시오.\n"},
       {"The Add button adds a row.", "추가 버튼은 행을 추가합니다.\n"},
-      {"Select a file in the Open dialog.", "열기 대화 상자에 있는 파일을 선택하십시오.\n"},
+      {"Select a file in the Open dialog.", "열기 대화 상자에서 파일을 선택하십시오.\n"},
       {"Use the SELECT command.", "SELECT 명령을 사용하십시오.\n"},
       // Programs named by a verb keep their names; a verb said with its
       // object or of a feeling has no one-noun label (크기를 조정, 좋아).
@@ -2682,8 +2718,8 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
       {"Select the file(s) that you want to copy.", "복사할 파일(s)을 선택하십시오.\n"},
       {"Press the key (Ctrl+S) to save the file.", "파일을 저장하려면 키(Ctrl+S)를 누르십시오.\n"},
       {"Add the items (Visual Basic for Applications) to the list.",
-       "목록에 항목(Visual Basic for Applications)을 추가하십시오.\n"},
-      {"Copy the table (that you created) to the document.", "문서에 표(만든 표)를 복사하십시오.\n"},
+       "항목(Visual Basic for Applications)을 목록에 추가하십시오.\n"},
+      {"Copy the table (that you created) to the document.", "표(만든 표)를 문서에 복사하십시오.\n"},
       // A lone word that reads as a statement ("left": 떠났습니다) or comes
       // back as a verb's stem ("heading") is read as a noun.
       {"Open the picture (left) in the window.", "창에 있는 그림(왼쪽)을 여십시오.\n"},
@@ -3661,7 +3697,7 @@ TEST(TranslateCommandTest, CommonWordsNotLeftInEnglish) {
       // a verb the dictionary knows keeps its clause beside a known adjective
       {"You misplaced the file.", "파일을 잘못 배치했습니다.\n"},
       // "subject" has no verb sense in the dictionary: the noun stands
-      {"Add a subject line to the message.", "메시지에 제목 줄을 추가하십시오.\n"},
+      {"Add a subject line to the message.", "제목 줄을 메시지에 추가하십시오.\n"},
       {"Set the margin (left) of the frame.", "프레임의 여백(왼쪽)을 설정하십시오.\n"},
       // the stand-in "xxx" is no English left untranslated
       {"Rename the file (xxx represents the number) now.", "이제 파일의 이름을 바꾸십시오(xxx는 숫자를 나타냅니다).\n"},
@@ -4264,7 +4300,7 @@ TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
       {"Use the same size as the page.", "페이지와 같은 크기를 사용하십시오.\n"},
       {"Export the same table again as a picture.", "다시 그림으로 같은 표를 내보내십시오.\n"},
       {"Delete one or more pictures.", "하나 이상의 그림을 삭제하십시오.\n"},
-      {"Copy two or more files to the folder.", "폴더에 둘 이상의 파일을 복사하십시오.\n"},
+      {"Copy two or more files to the folder.", "둘 이상의 파일을 폴더에 복사하십시오.\n"},
       {"Insert one or more rows in the table.", "표에 하나 이상의 행을 삽입하십시오.\n"},
       {"Select three or more lines.", "셋 이상의 줄을 선택하십시오.\n"},
       {"Add zero or more spaces.", "0개 이상의 공백을 추가하십시오.\n"},
@@ -4343,7 +4379,7 @@ TEST(TranslateCommandTest, PhrasesOnNounsAndTheVerbsThatTakeThem) {
       {"Add or remove names to the list of registered users.", "등록된 사용자의 목록에 이름을 추가하거나 제거하십시오.\n"},
       {"Select or type a name from the list.", "목록에서 이름을 선택하거나 입력하십시오.\n"},
       {"Move the picture behind the table.", "표 뒤로 그림을 이동하십시오.\n"},
-      {"Moves the contents of the cell to the right.", "오른쪽으로 셀의 내용을 이동합니다.\n"},
+      {"Moves the contents of the cell to the right.", "셀의 내용을 오른쪽으로 이동합니다.\n"},
       {"Creates a chart from the selected cells.", "선택한 셀에서 차트를 만듭니다.\n"},
       {"Call the function with a double-click.", "더블 클릭으로 함수를 호출하십시오.\n"},
       {"Draws a box with a thick border.", "굵은 테두리가 있는 상자를 그립니다.\n"},
@@ -4373,7 +4409,7 @@ TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
     const char *input, *expect;
   };
   const Case computer[] = {
-      {"Copy the graphic to the clipboard.", "클립보드에 그림을 복사하십시오.\n"},
+      {"Copy the graphic to the clipboard.", "그림을 클립보드에 복사하십시오.\n"},
       {"Select a printer from the list.", "목록에서 프린터를 선택하십시오.\n"},
       {"Insert a button from the toolbar.", "도구 모음에서 버튼을 삽입하십시오.\n"},
       {"Remove the names of the files from the list.", "목록에서 파일의 이름을 제거하십시오.\n"},
@@ -4439,14 +4475,16 @@ TEST(TranslateCommandTest, SpaceLeftBetweenTwoThings) {
 }
 
 // An adverb English puts before the object stays before the place that
-// Korean brings ahead of the object (또한 클립보드에, not 클립보드에 또한).
+// Korean brings ahead of the object (그런 다음 상자에, not 상자에 그런 다음),
+// and before the object where the place of a copy follows it (또한 그림을
+// 클립보드에).
 TEST(TranslateCommandTest, AdverbBeforeTheObjectStaysBeforeItsPlace) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"You can quickly copy the data to the clipboard.", "빠르게 클립보드에 데이터를 복사할 수 있습니다.\n"},
-      {"He also copied the picture to the clipboard.", "그는 또한 클립보드에 그림을 복사했습니다.\n"},
+      {"You can quickly copy the data to the clipboard.", "빠르게 데이터를 클립보드에 복사할 수 있습니다.\n"},
+      {"He also copied the picture to the clipboard.", "그는 또한 그림을 클립보드에 복사했습니다.\n"},
       {"Then type the name in the box.", "그런 다음 상자에 이름을 입력하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -4483,7 +4521,7 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
       {"Open the dialog for editing.", "편집을 위한 대화 상자를 여십시오.\n"},
       {"Choose a mode for the printer.", "프린터에 대한 모드를 선택하십시오.\n"},
       {"The data is copied to all others.", "데이터는 다른 모든 것에 복사됩니다.\n"},
-      {"Copy the style to all others.", "다른 모든 것에 스타일을 복사하십시오.\n"},
+      {"Copy the style to all others.", "스타일을 다른 모든 것에 복사하십시오.\n"},
       {"Send the file to others.", "다른 사람에게 파일을 보내십시오.\n"},
       {"The log is readable by others.", "로그는 다른 사람이 읽을 수 있습니다.\n"},
       {"The folder is unreadable by other users.", "폴더는 다른 사용자가 읽을 수 없습니다.\n"},
@@ -5034,7 +5072,7 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       {"Open the file.", "파일을 여십시오.\n"},
       {"The user saved the file.", "사용자는 파일을 저장했습니다.\n"},
       {"Select a file and open the file.", "파일을 선택하고 파일을 여십시오.\n"},
-      {"Select the files and copy the files to the disk.", "파일을 선택하고 디스크에 파일을 복사하십시오.\n"},
+      {"Select the files and copy the files to the disk.", "파일을 선택하고 파일을 디스크에 복사하십시오.\n"},
       {"If the disk is full, remove the disk.", "디스크가 가득 차 있으면 디스크를 제거하십시오.\n"},
       // An aim Korean says first holds the first mention, though English
       // says it last: the noun the main clause names before it stays bare.
@@ -5634,7 +5672,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
     const char *field, *input, *expect;
   };
   const Case cases[] = {
-      {"computer", "Apply the format to the cells.", "셀에 서식을 적용하십시오.\n"},
+      {"computer", "Apply the format to the cells.", "서식을 셀에 적용하십시오.\n"},
       {"computer", "The file format is not supported.", "파일 형식은 지원되지 않습니다.\n"},
       {"computer", "Convert the image format.", "이미지 형식을 변환하십시오.\n"},
       {"computer", "Change the date format.", "날짜 형식을 변경하십시오.\n"},
@@ -5650,7 +5688,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"economy", "The value of the yen rose.", "엔의 가치는 올랐습니다.\n"},
       {"politics", "Voters share the party's values.", "유권자는 정당의 가치를 공유합니다.\n"},
       {"general", "Select the entry.", "항목을 선택하십시오.\n"},
-      {"general", "Select an entry in the list.", "목록의 항목을 선택하십시오.\n"},
+      {"general", "Select an entry in the list.", "목록에서 항목을 선택하십시오.\n"},
       {"general", "She read the dictionary entry.", "그녀는 사전 표제어를 읽었습니다.\n"},
       {"general", "He broke the world record.", "그는 세계 기록을 깼습니다.\n"},
       {"economy", "The company sold the business unit.", "회사는 사업부를 팔았습니다.\n"},
@@ -5826,8 +5864,8 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
       // Media, the plural, are the field's 미디어; a data medium keeps 매체
       // by its compound.
       {"Insert the installation media.", "설치 매체를 삽입하십시오.\n", "설치 미디어를 삽입하십시오.\n"},
-      {"Copy the report to the data medium.", "데이터 매체에 보고서를 복사하십시오.\n",
-       "데이터 매체에 보고서를 복사하십시오.\n"},
+      {"Copy the report to the data medium.", "보고서를 데이터 매체에 복사하십시오.\n",
+       "보고서를 데이터 매체에 복사하십시오.\n"},
   };
   expect_general_and_computer(cases);
   struct ComputerCase {
@@ -5869,8 +5907,8 @@ TEST(TranslateCommandTest, ComputerFieldTermsByNeighbourWord) {
       // Three words, one compound over two others: the last word stays.
       {"Select the page numbering format.", "페이지 번호 매기기 형식을 선택하십시오.\n",
        "페이지 번호 매기기 서식을 선택하십시오.\n"},
-      {"Move the tab stop to the right.", "오른쪽으로 탭 정지를 이동하십시오.\n",
-       "오른쪽으로 탭 간격을 이동하십시오.\n"},
+      {"Move the tab stop to the right.", "탭 정지를 오른쪽으로 이동하십시오.\n",
+       "탭 간격을 오른쪽으로 이동하십시오.\n"},
       {"Find the greatest common divisor.", "최대 공약수를 찾으십시오.\n", "최대 공약수를 찾으십시오.\n"},
       // The compound stands under its head, file, which weighs "as a link"
       // as an instruction's manner, not as the file's kind.
@@ -5979,7 +6017,7 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       // predicate a place's "using" is the means (클립보드를 사용하여).
       {"In documents using styles, the headings are numbered.", "스타일을 사용하는 문서에서 제목은 번호가 매겨져 있습니다.\n"},
       {"We found a user using the old password.", "우리는 오래된 암호를 사용하는 사용자를 찾았습니다.\n"},
-      {"Copy the text to the window using the clipboard.", "클립보드를 사용하여 창에 텍스트를 복사하십시오.\n"},
+      {"Copy the text to the window using the clipboard.", "클립보드를 사용하여 텍스트를 창에 복사하십시오.\n"},
       // On the subject it describes the noun, in the present: -는, never -ㄹ.
       {"A report using the data is ready.", "데이터를 사용하는 보고서는 준비되어 있습니다.\n"},
       {"Select the cells containing numbers.", "숫자를 포함하는 셀을 선택하십시오.\n"},
