@@ -446,18 +446,10 @@ void choose_thing_made_to(ParseNode *node) {
   const int told = word_is(node->EPRED, "tell") || word_is(node->EPRED, "instruct");
   if (!told && (!word_is(node->EPRED, "enable") || node->FUNC == sym::IMPR)) return;
   ParseNode *object = get_child_role(node, sym::OBJ);
-  if (object == nullptr || object->CAT != sym::NP || object->DINDEX <= node->DINDEX || epred_is(object, "you") ||
-      (told && names_a_doer(object)))
+  if (object == nullptr || object->CAT != sym::NP || epred_is(object, "you") || (told && names_a_doer(object)))
     return;
-  ParseNode *toinf = get_child_role_after(object->DINDEX, object, sym::TOINF);
-  if (toinf != nullptr) {
-    if (toinf->CAT != sym::INFCL) return;
-    unlink_child_role(object, toinf, sym::TOINF);
-    attach_child(node, sym::TOINF, toinf);
-  } else {
-    toinf = toinf_after_head(node);
-    if (toinf == nullptr || toinf->DINDEX < object->DINDEX || toinf->CAT != sym::INFCL) return;
-  }
+  static const ObjectInfinitiveVerb kMadeTo = {"", nullptr, nullptr, kOwnConstruction, kOwnConstruction, 1};
+  if (object_infinitive(node, kMadeTo) == nullptr) return;
   apply_choice(node, kWho, "a thing made to do the infinitive", kExprMakeDoTo);
 }
 
