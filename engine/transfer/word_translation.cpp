@@ -435,12 +435,14 @@ int choose_object_infinitive(ParseNode *node) {
 // "The option tells the program to use the system settings", "It enables
 // the server to check the key": a thing told or enabled does the
 // infinitive because of the subject (프로그램이 시스템 설정을 사용하도록
-// 합니다), where 말하다 would need a person to hear it and 사용하기 위해
-// 프로그램을 말합니다 reads the infinitive as an aim. A person told keeps
-// the table's 말하다; "enable you to" says what the reader can do, and a
-// choice made already is left. A command to enable a setting ("Enable this
-// option to print the notes") switches the setting on for the reader's
-// aim (인쇄하려면 이 옵션을 활성화하십시오).
+// 합니다, 서버가 키를 확인할 수 있도록 합니다), where 말하다 would need a
+// person to hear it and 사용하기 위해 프로그램을 말합니다 reads the
+// infinitive as an aim. A person told keeps the table's 말하다; a person
+// enabled is one made able, as a thing is (사용자가 편집할 수 있도록);
+// "enable you to" says what the reader can do, and a choice made already
+// is left. A command to enable a setting ("Enable this option to print the
+// notes") switches the setting on for the reader's aim (인쇄하려면 이
+// 옵션을 활성화하십시오).
 void choose_thing_made_to(ParseNode *node) {
   if (node->meaning_mark == kMeaningFinal || test_indic(node, sym::PASSIV)) return;
   const int told = word_is(node->EPRED, "tell") || word_is(node->EPRED, "instruct");
@@ -450,7 +452,8 @@ void choose_thing_made_to(ParseNode *node) {
     return;
   static const ObjectInfinitiveVerb kMadeTo = {"", nullptr, nullptr, kOwnConstruction, kOwnConstruction, 1};
   if (object_infinitive(node, kMadeTo) == nullptr) return;
-  apply_choice(node, kWho, "a thing made to do the infinitive", kExprMakeDoTo);
+  apply_choice(node, kWho, told ? "a thing made to do the infinitive" : "a thing made able to do the infinitive",
+               told ? kExprMakeDoTo : kExprEnableTo);
 }
 
 // The subject is the means by which the reader does the verb's infinitive

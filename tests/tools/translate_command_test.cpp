@@ -5856,10 +5856,12 @@ TEST(TranslateCommandTest, InfinitivesOfMeansDutyAndThingsMadeToAct) {
       // "be to V" is what is due (-어야 하다), in a relative clause as well.
       {"Select the rows that are to receive the style.", "스타일을 받아야 하는 행을 선택하십시오.\n"},
       {"The report is to be printed on Monday.", "보고서는 월요일에 인쇄되어야 합니다.\n"},
-      // A thing told or enabled does the infinitive (-도록 하다); a person
-      // told keeps 말하다, and a command to enable a setting keeps its aim.
+      // A thing told does the infinitive (-도록 하다), a thing or a person
+      // enabled is made able to (-ㄹ 수 있도록 하다); a person told keeps
+      // 말하다, and a command to enable a setting keeps the aim.
       {"The switch tells the server to skip the check.", "스위치는 서버가 확인을 건너뛰도록 합니다.\n"},
-      {"The flag enables the parser to read long lines.", "플래그는 파서가 긴 줄을 읽도록 합니다.\n"},
+      {"The flag enables the parser to read long lines.", "플래그는 파서가 긴 줄을 읽을 수 있도록 합니다.\n"},
+      {"The tool enables users to sort the data.", "도구는 사용자가 데이터를 정렬할 수 있도록 합니다.\n"},
       {"Tell the user to save the file.", "사용자에게 파일을 저장하라고 말하십시오.\n"},
       {"Enable this option to show the grid.", "격자를 표시하려면 이 옵션을 활성화하십시오.\n"},
       // The last of joined commands takes the aim as a lone command does;
