@@ -450,6 +450,12 @@ void choose_thing_made_to(ParseNode *node) {
   ParseNode *object = get_child_role(node, sym::OBJ);
   if (object == nullptr || object->CAT != sym::NP || epred_is(object, "you") || (told && names_a_doer(object)))
     return;
+  // Joined infinitives ("to be checked and shown") would each take the
+  // reader as their doer and leave the thing as their object (태그를 확인되고
+  // 표시되도록); they keep the aim (확인되고 표시되기 위해 태그를 활성화합니다).
+  const ParseNode *deed = get_child_role(object, sym::TOINF);
+  if (deed == nullptr) deed = toinf_after_head(node);
+  if (deed != nullptr && deed->POS == sym::CONJ) return;
   static const ObjectInfinitiveVerb kMadeTo = {"", nullptr, nullptr, kOwnConstruction, kOwnConstruction, 1};
   if (object_infinitive(node, kMadeTo) == nullptr) return;
   apply_choice(node, kWho, told ? "a thing made to do the infinitive" : "a thing made able to do the infinitive",
