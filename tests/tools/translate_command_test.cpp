@@ -5853,8 +5853,9 @@ TEST(TranslateCommandTest, InfinitivesOfMeansDutyAndThingsMadeToAct) {
       {"Enable this option to print the notes.", "메모를 인쇄하려면 이 옵션을 활성화하십시오.\n"},
       {"Choose the Stop button to end the test.", "테스트를 종료하려면 중지 버튼을 선택하십시오.\n"},
       {"Press a key to continue.", "계속하려면 키를 누르십시오.\n"},
-      // "be to V" is what is due (-어야 하다), in a relative clause as well.
-      {"Select the rows that are to receive the style.", "스타일을 받아야 하는 행을 선택하십시오.\n"},
+      // "be to V" is what is due (-어야 하다), before a noun still to come
+      // (-어야 할).
+      {"Select the rows that are to receive the style.", "스타일을 받아야 할 행을 선택하십시오.\n"},
       {"The report is to be printed on Monday.", "보고서는 월요일에 인쇄되어야 합니다.\n"},
       // A thing told does the infinitive (-도록 하다), a thing or a person
       // enabled is made able to (-ㄹ 수 있도록 하다); a person told keeps
