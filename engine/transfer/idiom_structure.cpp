@@ -204,6 +204,18 @@ static int names_setting(const treenode *verb) {
   return in_list(verb->name, kSettingVerbs);
 }
 
+// The verb's object when it is all that stands between the verb and its
+// infinitive ("sets the time to wait", "offers a way to merge"), or null.
+static treenode *lone_object_before(const treenode *verb, const treenode *node) {
+  treenode *object = nullptr;
+  for (treenode *c = verb->child; c != nullptr; c = c->next)
+    if (c != verb && c != node && c->DINDEX > verb->DINDEX && c->DINDEX < node->DINDEX) {
+      if (c->relation != sym::OBJ || object != nullptr) return nullptr;
+      object = c;
+    }
+  return object;
+}
+
 // The object a setting's infinitive belongs to, or null: a plain noun
 // right before the infinitive in the line that describes a setting, which
 // has no subject ("Sets the time to wait"). A command keeps its aim, and so
@@ -213,12 +225,7 @@ static treenode *object_set_for(const treenode *node) {
   if (parent == nullptr || parent->relation != sym::DECL || !names_setting(parent) || parent->DINDEX > node->DINDEX ||
       find_child_relation(parent, sym::SUBJ) != nullptr || std::strcmp(node->name, "be") == 0)
     return nullptr;
-  treenode *object = nullptr;
-  for (treenode *c = parent->child; c != nullptr; c = c->next)
-    if (c != parent && c != node && c->DINDEX > parent->DINDEX && c->DINDEX < node->DINDEX) {
-      if (c->relation != sym::OBJ || object != nullptr) return nullptr;
-      object = c;
-    }
+  treenode *object = lone_object_before(parent, node);
   return object != nullptr && object->POS == sym::NOUN ? object : nullptr;
 }
 
@@ -290,12 +297,7 @@ static treenode *means_object_for(const treenode *node) {
   if (parent == nullptr || !match_category(parent->POS, sym::VERB) || parent->DINDEX > node->DINDEX ||
       node->plus.test(sym::SENTBEGIN - kIndicFirst))
     return nullptr;
-  treenode *object = nullptr;
-  for (treenode *c = parent->child; c != nullptr; c = c->next)
-    if (c != parent && c != node && c->DINDEX > parent->DINDEX && c->DINDEX < node->DINDEX) {
-      if (c->relation != sym::OBJ || object != nullptr) return nullptr;
-      object = c;
-    }
+  treenode *object = lone_object_before(parent, node);
   if (object == nullptr || !is_plain_noun(object) || !names_means(object) ||
       find_child_relation(object, sym::TOINF) != nullptr)
     return nullptr;
