@@ -5845,10 +5845,10 @@ TEST(TranslateCommandTest, InfinitivesOfMeansDutyAndThingsMadeToAct) {
       // reader does with it still to come (-ㄹ N).
       {"The tool offers a way to merge the cells.", "도구는 셀을 병합할 방법을 제공합니다.\n"},
       {"The panel contains commands to sort the list.", "패널은 목록을 정렬하는 명령을 포함합니다.\n"},
-      {"The page has a button to print the form.", "페이지는 양식을 인쇄하는 버튼을 가집니다.\n"},
+      {"The page displays a button to print the form.", "페이지는 양식을 인쇄하는 버튼을 표시합니다.\n"},
       {"Open the menu, and select the option to show the ruler.",
        "메뉴를 열고 눈금자를 표시하는 옵션을 선택하십시오.\n"},
-      {"The page lists the commands to use in the editor.", "페이지는 편집기에 사용할 명령을 나열합니다.\n"},
+      {"The window shows the buttons to use with the mouse.", "창은 마우스로 사용할 버튼을 표시합니다.\n"},
       // A noun singled out, or one only pressed, leaves the reader's aim.
       {"Enable this option to print the notes.", "메모를 인쇄하려면 이 옵션을 활성화하십시오.\n"},
       {"Choose the Stop button to end the test.", "테스트를 종료하려면 중지 버튼을 선택하십시오.\n"},
