@@ -506,6 +506,12 @@ void choose_copula_meaning(ParseNode *node) {
   if (complement == nullptr) complement = infinitive_as_complement(node);
   if (complement == nullptr && infinitive_of_duty(node)) {
     apply_choice(node, kWho, "be with an infinitive of what is due", kExprHaveTo);
+    // Before its noun what is due is still to come: 받아야 할 셀, as
+    // translators write it, where 받아야 하는 셀 states a rule.
+    if (node->CAT == sym::RLCL) {
+      set_indic(node, sym::FUTURE, true);
+      set_indic(node, sym::PRES, false);
+    }
     return;
   }
   if (complement != nullptr) {

@@ -204,6 +204,18 @@ static int names_setting(const treenode *verb) {
   return in_list(verb->name, kSettingVerbs);
 }
 
+// The verb's object when it is all that stands between the verb and its
+// infinitive ("sets the time to wait", "offers a way to merge"), or null.
+static treenode *lone_object_before(const treenode *verb, const treenode *node) {
+  treenode *object = nullptr;
+  for (treenode *c = verb->child; c != nullptr; c = c->next)
+    if (c != verb && c != node && c->DINDEX > verb->DINDEX && c->DINDEX < node->DINDEX) {
+      if (c->relation != sym::OBJ || object != nullptr) return nullptr;
+      object = c;
+    }
+  return object;
+}
+
 // The object a setting's infinitive belongs to, or null: a plain noun
 // right before the infinitive in the line that describes a setting, which
 // has no subject ("Sets the time to wait"). A command keeps its aim, and so
@@ -213,20 +225,15 @@ static treenode *object_set_for(const treenode *node) {
   if (parent == nullptr || parent->relation != sym::DECL || !names_setting(parent) || parent->DINDEX > node->DINDEX ||
       find_child_relation(parent, sym::SUBJ) != nullptr || std::strcmp(node->name, "be") == 0)
     return nullptr;
-  treenode *object = nullptr;
-  for (treenode *c = parent->child; c != nullptr; c = c->next)
-    if (c != parent && c != node && c->DINDEX > parent->DINDEX && c->DINDEX < node->DINDEX) {
-      if (c->relation != sym::OBJ || object != nullptr) return nullptr;
-      object = c;
-    }
+  treenode *object = lone_object_before(parent, node);
   return object != nullptr && object->POS == sym::NOUN ? object : nullptr;
 }
 
 // "It provides the ability to use other devices", "The menu contains
 // commands to insert a table", "Select the option to open the wizard": an
 // infinitive right after a plain noun of a means or a choice says what
-// that means does (다른 장치를 사용할 기능, 표를 삽입할 명령, 마법사를 열
-// 옵션), not why the verb is done (사용하기 위해 기능을 제공합니다). The
+// that means does (다른 장치를 사용할 기능, 표를 삽입하는 명령, 마법사를
+// 여는 옵션), not why the verb is done (사용하기 위해 기능을 제공합니다). The
 // noun is one a verb of offering or choosing hands over, or a means by
 // itself (ability, option, way); a noun already singled out ("this
 // option", "the Stop button", "the Rows option") is no means the
@@ -239,6 +246,27 @@ static int names_means(const treenode *noun) {
                                             "submenu", "dialog", "tool", "button", "key", "field",
                                             "icon", "wizard", "feature", "shortcut", "control"};
   return in_list(noun->name, kMeansNouns);
+}
+
+// A means that does the deed itself, a thing of the program that the
+// reader works with (an option, a dialog, a button), is said with the
+// present ending: 마법사를 여는 옵션, 단어를 바꾸는 대화 상자, as a
+// translator says it; with -(으)ㄹ it would read as a deed still to come
+// (마법사를 열 옵션). An ability, a way or a chance is one for a deed the
+// reader may do yet (병합할 방법, 편집할 권한), and a field is where he
+// will enter a value (날짜를 저장할 필드). Only an infinitive with an object
+// of its own names what the means does; "the command to run" is a command
+// the reader runs (실행할 명령). A verb read by its dictionary pattern
+// still holds the object as the pattern's slot, a noun after it.
+static int means_does_deed(const treenode *noun, const treenode *deed) {
+  static const char *const kDoingMeans[] = {"option", "command", "menu",    "submenu",  "dialog",  "tool",   "button",
+                                            "key",    "icon",    "wizard",  "feature",  "shortcut", "control"};
+  if (!in_list(noun->name, kDoingMeans)) return 0;
+  for (const treenode *c = deed->child; c != nullptr; c = c->next)
+    if (c != deed && (c->relation == sym::OBJ || (c->relation == sym::A_NODE && c->POS == sym::NOUN &&
+                                                  c->DINDEX > deed->DINDEX)))
+      return 1;
+  return 0;
 }
 
 static int names_means_by_itself(const treenode *noun) {
@@ -269,12 +297,7 @@ static treenode *means_object_for(const treenode *node) {
   if (parent == nullptr || !match_category(parent->POS, sym::VERB) || parent->DINDEX > node->DINDEX ||
       node->plus.test(sym::SENTBEGIN - kIndicFirst))
     return nullptr;
-  treenode *object = nullptr;
-  for (treenode *c = parent->child; c != nullptr; c = c->next)
-    if (c != parent && c != node && c->DINDEX > parent->DINDEX && c->DINDEX < node->DINDEX) {
-      if (c->relation != sym::OBJ || object != nullptr) return nullptr;
-      object = c;
-    }
+  treenode *object = lone_object_before(parent, node);
   if (object == nullptr || !is_plain_noun(object) || !names_means(object) ||
       find_child_relation(object, sym::TOINF) != nullptr)
     return nullptr;
@@ -313,12 +336,17 @@ void add_purpose_fword(treenode *node) {
   if (parent != nullptr && match_category(parent->POS, sym::NP)) return;  // a relative infinitive
   if (is_bound_by_relation(node, parent)) return;
   treenode *object = joined ? nullptr : object_set_for(node);
-  if (object == nullptr && !joined) object = means_object_for(node);
+  int relation = sym::TOINF;
+  if (object == nullptr && !joined) {
+    object = means_object_for(node);
+    if (object != nullptr && means_does_deed(object, node)) relation = sym::RELCL;
+  }
   if (object != nullptr) {
-    // It becomes the object's relative infinitive (조정할 인수); its own
-    // children are still walked where it now stands.
+    // It becomes the object's relative infinitive (조정할 인수), or its
+    // relative clause in the present (여는 옵션); its own children are still
+    // walked where it now stands.
     delete_child(parent, node);
-    add_child(object, sym::TOINF, node);
+    add_child(object, relation, node);
     return;
   }
   FwordCell *cell = sent_new<FwordCell>();

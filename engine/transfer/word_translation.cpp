@@ -435,30 +435,31 @@ int choose_object_infinitive(ParseNode *node) {
 // "The option tells the program to use the system settings", "It enables
 // the server to check the key": a thing told or enabled does the
 // infinitive because of the subject (프로그램이 시스템 설정을 사용하도록
-// 합니다), where 말하다 would need a person to hear it and 사용하기 위해
-// 프로그램을 말합니다 reads the infinitive as an aim. A person told keeps
-// the table's 말하다; "enable you to" says what the reader can do, and a
-// choice made already is left. A command to enable a setting ("Enable this
-// option to print the notes") switches the setting on for the reader's
-// aim (인쇄하려면 이 옵션을 활성화하십시오).
+// 합니다, 서버가 키를 확인할 수 있도록 합니다), where 말하다 would need a
+// person to hear it and 사용하기 위해 프로그램을 말합니다 reads the
+// infinitive as an aim. A person told keeps the table's 말하다; a person
+// enabled is one made able, as a thing is (사용자가 편집할 수 있도록);
+// "enable you to" says what the reader can do, and a choice made already
+// is left. A command to enable a setting ("Enable this option to print the
+// notes") switches the setting on for the reader's aim (인쇄하려면 이
+// 옵션을 활성화하십시오).
 void choose_thing_made_to(ParseNode *node) {
   if (node->meaning_mark == kMeaningFinal || test_indic(node, sym::PASSIV)) return;
   const int told = word_is(node->EPRED, "tell") || word_is(node->EPRED, "instruct");
   if (!told && (!word_is(node->EPRED, "enable") || node->FUNC == sym::IMPR)) return;
   ParseNode *object = get_child_role(node, sym::OBJ);
-  if (object == nullptr || object->CAT != sym::NP || object->DINDEX <= node->DINDEX || epred_is(object, "you") ||
-      (told && names_a_doer(object)))
+  if (object == nullptr || object->CAT != sym::NP || epred_is(object, "you") || (told && names_a_doer(object)))
     return;
-  ParseNode *toinf = get_child_role_after(object->DINDEX, object, sym::TOINF);
-  if (toinf != nullptr) {
-    if (toinf->CAT != sym::INFCL) return;
-    unlink_child_role(object, toinf, sym::TOINF);
-    attach_child(node, sym::TOINF, toinf);
-  } else {
-    toinf = toinf_after_head(node);
-    if (toinf == nullptr || toinf->DINDEX < object->DINDEX || toinf->CAT != sym::INFCL) return;
-  }
-  apply_choice(node, kWho, "a thing made to do the infinitive", kExprMakeDoTo);
+  // Joined infinitives ("to be checked and shown") would each take the
+  // reader as their doer and leave the thing as their object (태그를 확인되고
+  // 표시되도록); they keep the aim (확인되고 표시되기 위해 태그를 활성화합니다).
+  const ParseNode *deed = get_child_role(object, sym::TOINF);
+  if (deed == nullptr) deed = toinf_after_head(node);
+  if (deed != nullptr && deed->POS == sym::CONJ) return;
+  static const ObjectInfinitiveVerb kMadeTo = {"", nullptr, nullptr, kOwnConstruction, kOwnConstruction, 1};
+  if (object_infinitive(node, kMadeTo) == nullptr) return;
+  apply_choice(node, kWho, told ? "a thing made to do the infinitive" : "a thing made able to do the infinitive",
+               told ? kExprMakeDoTo : kExprEnableTo);
 }
 
 // "This" alone as the means says what was just described, done: Korean

@@ -6112,23 +6112,29 @@ TEST(TranslateCommandTest, InfinitivesOfMeansDutyAndThingsMadeToAct) {
   };
   const Case cases[] = {
       // After a plain noun of a means or a choice that a verb offers or
-      // picks, the infinitive is what the means does (-ㄹ N), no aim.
+      // picks, the infinitive is what the means does, no aim: a thing of
+      // the program doing it in the present (-는 N), a way or a deed the
+      // reader does with it still to come (-ㄹ N).
       {"The tool offers a way to merge the cells.", "도구는 셀을 병합할 방법을 제공합니다.\n"},
-      {"The panel contains commands to sort the list.", "패널은 목록을 정렬할 명령을 포함합니다.\n"},
-      {"The page has a button to print the form.", "페이지는 양식을 인쇄할 버튼을 가집니다.\n"},
+      {"The panel contains commands to sort the list.", "패널은 목록을 정렬하는 명령을 포함합니다.\n"},
+      {"The page displays a button to print the form.", "페이지는 양식을 인쇄하는 버튼을 표시합니다.\n"},
       {"Open the menu, and select the option to show the ruler.",
-       "메뉴를 열고 눈금자를 표시할 옵션을 선택하십시오.\n"},
+       "메뉴를 열고 눈금자를 표시하는 옵션을 선택하십시오.\n"},
+      {"The window shows the buttons to use with the mouse.", "창은 마우스로 사용할 버튼을 표시합니다.\n"},
       // A noun singled out, or one only pressed, leaves the reader's aim.
       {"Enable this option to print the notes.", "메모를 인쇄하려면 이 옵션을 활성화하십시오.\n"},
       {"Choose the Stop button to end the test.", "테스트를 종료하려면 중지 버튼을 선택하십시오.\n"},
       {"Press a key to continue.", "계속하려면 키를 누르십시오.\n"},
-      // "be to V" is what is due (-어야 하다), in a relative clause as well.
-      {"Select the rows that are to receive the style.", "스타일을 받아야 하는 행을 선택하십시오.\n"},
+      // "be to V" is what is due (-어야 하다), before a noun still to come
+      // (-어야 할).
+      {"Select the rows that are to receive the style.", "스타일을 받아야 할 행을 선택하십시오.\n"},
       {"The report is to be printed on Monday.", "보고서는 월요일에 인쇄되어야 합니다.\n"},
-      // A thing told or enabled does the infinitive (-도록 하다); a person
-      // told keeps 말하다, and a command to enable a setting keeps its aim.
+      // A thing told does the infinitive (-도록 하다), a thing or a person
+      // enabled is made able to (-ㄹ 수 있도록 하다); a person told keeps
+      // 말하다, and a command to enable a setting keeps the aim.
       {"The switch tells the server to skip the check.", "스위치는 서버가 확인을 건너뛰도록 합니다.\n"},
-      {"The flag enables the parser to read long lines.", "플래그는 파서가 긴 줄을 읽도록 합니다.\n"},
+      {"The flag enables the parser to read long lines.", "플래그는 파서가 긴 줄을 읽을 수 있도록 합니다.\n"},
+      {"The tool enables users to sort the data.", "도구는 사용자가 데이터를 정렬할 수 있도록 합니다.\n"},
       {"Tell the user to save the file.", "사용자에게 파일을 저장하라고 말하십시오.\n"},
       {"Enable this option to show the grid.", "격자를 표시하려면 이 옵션을 활성화하십시오.\n"},
       // The last of joined commands takes the aim as a lone command does;
