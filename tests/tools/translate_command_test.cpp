@@ -824,7 +824,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "it" or "this" after a verb that can also link ("read", "take",
       // "run") is its object, with 을 (그것을 읽을 수), not a complement.
       {"You can read it.", "이를 읽을 수 있습니다.\n"},
-      {"He took it.", "그는 이를 가져갔습니다.\n"},
+      {"He took it.", "그는 그것을 가져갔습니다.\n"},
       {"You can run this.", "이를 실행할 수 있습니다.\n"},
       // A time before now is an adverbial with 전에, not 전 before the time.
       {"He came three days ago.", "그는 3일 전에 왔습니다.\n"},
@@ -1478,7 +1478,7 @@ TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
   };
   const Case cases[] = {
       {"To begin with, the file is lost.", "우선 파일은 분실됩니다.\n"},
-      {"To tell the truth, I do not like it.", "사실을 말하자면 나는 이를 좋아하지 않습니다.\n"},
+      {"To tell the truth, I do not like it.", "사실을 말하자면 나는 그것을 좋아하지 않습니다.\n"},
       {"To sum up, the program saves your work.", "요약하면 프로그램은 작업을 저장합니다.\n"},
       {"To be honest, the tool is slow.", "솔직히 말하면 도구는 느립니다.\n"},
       {"To conclude, the tool is slow.", "결론적으로 도구는 느립니다.\n"},
@@ -1567,7 +1567,7 @@ TEST(TranslateCommandTest, TheDativeParticleIsForPersonsAndAnimals) {
       {"We heard from our friends.", "우리는 우리의 친구에게서 소식을 들었습니다.\n"},
       {"Explain the error to the administrator.", "관리자에게 오류를 설명하십시오.\n"},
       {"Give the bone to the dog.", "개에게 뼈를 주십시오.\n"},
-      {"Give it to him.", "그에게 이를 주십시오.\n"},
+      {"Give it to him.", "그에게 그것을 주십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2564,7 +2564,7 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
       {"Wait five minutes.", "5분 동안 기다리십시오.\n"},
       {"Print two copies.", "복사본 두 개를 인쇄하십시오.\n"},
       {"The update takes five minutes.", "업데이트는 5분이 걸립니다.\n"},
-      {"Tell me how to do it.", "나에게 이를 하는 방법을 말하십시오.\n"},
+      {"Tell me how to do it.", "나에게 그것을 하는 방법을 말하십시오.\n"},
       {"Ask him how to save the file.", "그에게 파일을 저장하는 방법을 물으십시오.\n"},
       // A passive phrase after an instruction tells what happens, no order.
       {"Select the option, and is saved when you close it.",
@@ -5096,6 +5096,9 @@ TEST(TranslateCommandTest, ReaderAndPointedThingsOfSoftwareText) {
       {"Shows the old name and the name that will replace it.", "오래된 이름과 이를 바꿀 이름을 표시합니다.\n"},
       {"This means that the file is empty.", "이는 파일이 비어 있다는 것을 의미합니다.\n"},
       {"To do this, open the menu.", "이렇게 하려면 메뉴를 여십시오.\n"},
+      // A story of persons keeps the pronoun that points (그것을).
+      {"Did he delete it?", "그는 그것을 삭제했습니까?\n"},
+      {"She gave it to him.", "그녀는 그에게 그것을 줬습니다.\n"},
       {"You can also do this with the mouse.", "마우스로 이렇게 할 수도 있습니다.\n"},
       // A question points at the thing asked about.
       {"Is this the new folder?", "이것은 새 폴더입니까?\n"},
