@@ -673,6 +673,12 @@ static void name_things_pronoun(treenode *parent, treenode *pronoun) {
                                           "notify", "remind", "help",   "assist", "allow",   "let",
                                           "teach",  "warn",   "advise", "pay",    "meet",    "call"};
   if (antecedent == nullptr && in_list(parent->name, kToPeople)) return;
+  // Nor is "them" that a person other than the reader likes or meets (나는
+  // 그들을 좋아합니다): a story may be of people.
+  const treenode *doer = find_child_relation(parent, sym::SUBJ);
+  if (antecedent == nullptr && doer != nullptr && doer != pronoun && tree_feature(doer, sym::HUMAN) == 1 &&
+      std::strcmp(doer->name, "you") != 0)
+    return;
   if (antecedent == nullptr ? std::strcmp(pronoun->dict, "them") != 0
                             : tree_feature(antecedent, sym::HUMAN) == 1 || tree_feature(antecedent, sym::ANIM) == 1 ||
                                   tree_feature(antecedent, sym::ANIMAL) == 1)
