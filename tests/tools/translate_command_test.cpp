@@ -5106,7 +5106,7 @@ TEST(TranslateCommandTest, ReaderAndPointedThingsOfSoftwareText) {
       // A question points at the thing asked about.
       {"Is this the new folder?", "이것은 새 폴더입니까?\n"},
       {"Commit or discard them.", "이들을 커밋하거나 삭제하십시오.\n"},
-      {"The boxes have a frame around them.", "상자에는 이들 주위의 프레임이 있습니다.\n"},
+      {"Delete the text between them.", "이들 사이의 텍스트를 삭제하십시오.\n"},
       // Whom one asks is people, and so may be what a person likes.
       {"You ask them to check the copy.", "그들에게 복사본을 확인해 달라고 요청합니다.\n"},
       {"I like them.", "나는 그들을 좋아합니다.\n"},
