@@ -5092,6 +5092,7 @@ TEST(TranslateCommandTest, ReaderAndPointedThingsOfSoftwareText) {
       {"Clicking the link takes you to the next page.", "링크를 클릭하면 다음 페이지로 이동합니다.\n"},
       {"You are prompted to save the changes.", "변경 내용을 저장하라는 메시지가 표시됩니다.\n"},
       {"The editor prompts you to close the window.", "편집기는 창을 닫으라는 메시지를 표시합니다.\n"},
+      {"You are not prompted to enter a password.", "암호를 입력하라는 메시지가 표시되지 않습니다.\n"},
       {"The program provides you with templates.", "프로그램은 서식 파일을 제공합니다.\n"},
       {"The manual shows you the steps.", "설명서는 단계를 표시합니다.\n"},
       {"Guides you through printing envelopes.", "봉투를 인쇄하는 과정을 안내합니다.\n"},
