@@ -538,7 +538,7 @@ static int drop_reader_led(treenode *verb, treenode *you) {
   // people (그녀는 사용자에게 사진을 보여 주었다), no program's help.
   if (person) return 0;
   if (you->relation == sym::OBJ && (stem || equals_kword(verb->key, kReaderTakenVerbWord))) {
-    // "takes you to the next record": he moves there (이동합니다); a
+    // "takes you to the page after": he moves there (이동합니다); a
     // person who takes him is no means.
     delete_child(verb, you);
     char word[16];
