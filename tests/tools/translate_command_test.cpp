@@ -3387,7 +3387,7 @@ TEST(TranslateCommandTest, PartialNegationsAndHardly) {
       {"Not all drivers were installed.", "모든 드라이버가 설치되어 있었던 것은 아닙니다.\n"},
       {"Not all drivers were saved.", "모든 드라이버가 저장된 것은 아닙니다.\n"},
       {"Not every printer can be shared.", "모든 프린터를 공유할 수 있는 것은 아닙니다.\n"},
-      {"Not everyone can open it.", "모든 사람이 이를 열 수 있는 것은 아닙니다.\n"},
+      {"Not everyone can open it.", "모든 사람이 그것을 열 수 있는 것은 아닙니다.\n"},
       {"The service is not always available.", "서비스가 항상 사용 가능한 것은 아닙니다.\n"},
       {"The update does not always restart the computer.", "업데이트가 항상 컴퓨터를 다시 시작하는 것은 아닙니다.\n"},
       {"A warning is not necessarily a problem.", "경고가 반드시 문제인 것은 아닙니다.\n"},
