@@ -150,6 +150,10 @@ static void shorten_pointing_pronoun(treenode *node) {
   const bool bare = (node->relation == sym::SUBJ || node->relation == sym::OBJ) && node->etext[0] == '\0' &&
                     (node->f1[0] == '\0' || is_underscore(node->f1));
   if (!bare || !is_one_of_kwords(fword(node), kTopicParticle, kObjParticle)) return;
+  // A clause of persons other than the reader is a story (그는 그것을
+  // 가져갔다, 그에게 그것을 주십시오), where 이를 reads as a report.
+  for (const treenode *c = node->parent != nullptr ? first_child(node->parent) : nullptr; c != nullptr; c = c->next)
+    if (c != node && c != node->parent && tree_feature(c, sym::HUMAN) == 1 && std::strcmp(c->name, "you") != 0) return;
   // "To do this", "you can do this by ...": the doing just described is
   // said as its manner (이렇게 하려면), not as a thing done (이를 하다).
   if (equals_kword(fword(node), kObjParticle) && node->relation == sym::OBJ && node->parent != nullptr &&
@@ -158,6 +162,8 @@ static void shorten_pointing_pronoun(treenode *node) {
     copy_field(fword(node), "_");
     return;
   }
+  // "do it" is no thing acted on either: 이를 하다 is not said.
+  if (node->relation == sym::OBJ && node->parent != nullptr && std::strcmp(node->parent->name, "do") == 0) return;
   // "it" as the topic is the thing talked about, which Korean leaves
   // unsaid or names; 이는 says "this". A question points at the thing
   // asked about (이것은 사용자의 폴더입니까?).

@@ -526,7 +526,7 @@ static int drop_this_of_effect(treenode *verb, treenode *pronoun) {
 // on him is the verb's. What is guided through is the course of an action
 // (만드는 과정을), not its means. 1 when the pronoun left.
 static int drop_reader_led(treenode *verb, treenode *you) {
-  static const char *const kLead[] = {"help", "assist", "guide", "lead", "inform", "notify", "remind", "warn"};
+  static const char *const kLead[] = {"help", "assist", "guide", "inform", "notify", "remind", "warn"};
   static const char *const kGive[] = {"provide", "offer", "give", "show", "send", "tell"};
   if (field_code != kFieldComputer || you->POS != sym::PRON || std::strcmp(you->name, "you") != 0 ||
       verb->POS != sym::VERB || tree_feature(verb, sym::PASSIV) == 1)
@@ -534,16 +534,21 @@ static int drop_reader_led(treenode *verb, treenode *you) {
   const bool stem = equals_kword(verb->key, kReaderTakenVerb);
   treenode *means = find_child_relation(verb, sym::SUBJ);
   const bool person = means != nullptr && (tree_feature(means, sym::HUMAN) == 1 || tree_feature(means, sym::ANIM) == 1);
-  if (you->relation == sym::OBJ && !person && (stem || equals_kword(verb->key, kReaderTakenVerbWord))) {
-    // "takes you to the next record": he moves there (이동합니다); a
+  // A person who takes, shows or tells him something is a story of two
+  // people (그녀는 사용자에게 사진을 보여 주었다), no program's help.
+  if (person) return 0;
+  if (you->relation == sym::OBJ && (stem || equals_kword(verb->key, kReaderTakenVerbWord))) {
+    // "takes you to the page after": he moves there (이동합니다); a
     // person who takes him is no means.
     delete_child(verb, you);
     char word[16];
     copy_kword(word, stem ? kReaderMovesVerb : kReaderMovesVerbWord);
     copy_field(verb->key, word);
+    // What he does to get there ("clicking the link takes you") is the
+    // condition (링크를 클릭하면 이동합니다), not a means.
     if (means != nullptr) {
       means->relation = sym::ADJUNCT;
-      copy_kword(means->particle, kMeansParticle);
+      copy_kword(means->particle, means->POS == sym::VERB ? kAdvclEnding1 : kMeansParticle);
     }
     transfer_trace(" you of %s: the reader moves\n", verb->name);
     return 1;
@@ -562,11 +567,13 @@ static int drop_reader_led(treenode *verb, treenode *you) {
     after = phrase;
   }
   delete_child(verb, you);
+  // So are steps he is guided through (단계를 안내합니다).
   if (std::strcmp(verb->name, "guide") == 0)
     for (treenode *c = verb->child; c != nullptr; c = c->next)
-      if (c != verb && c->POS == sym::VERB && std::strcmp(c->etext, "through") == 0 &&
-          equals_kword(c->particle, kThroughDoing))
-        copy_kword(c->particle, kCourseOfDoing);
+      if (c != verb && std::strcmp(c->etext, "through") == 0) {
+        if (c->POS == sym::VERB && equals_kword(c->particle, kThroughDoing)) copy_kword(c->particle, kCourseOfDoing);
+        if (c->POS == sym::NOUN && equals_kword(c->particle, kMeansParticle)) copy_kword(c->particle, kObjParticle);
+      }
   transfer_trace(" you of %s: unsaid\n", verb->name);
   return 1;
 }
@@ -666,6 +673,12 @@ static void name_things_pronoun(treenode *parent, treenode *pronoun) {
                                           "notify", "remind", "help",   "assist", "allow",   "let",
                                           "teach",  "warn",   "advise", "pay",    "meet",    "call"};
   if (antecedent == nullptr && in_list(parent->name, kToPeople)) return;
+  // Nor is "them" that a person other than the reader likes or meets (나는
+  // 그들을 좋아합니다): a story may be of people.
+  const treenode *doer = find_child_relation(parent, sym::SUBJ);
+  if (antecedent == nullptr && doer != nullptr && doer != pronoun && tree_feature(doer, sym::HUMAN) == 1 &&
+      std::strcmp(doer->name, "you") != 0)
+    return;
   if (antecedent == nullptr ? std::strcmp(pronoun->dict, "them") != 0
                             : tree_feature(antecedent, sym::HUMAN) == 1 || tree_feature(antecedent, sym::ANIM) == 1 ||
                                   tree_feature(antecedent, sym::ANIMAL) == 1)

@@ -517,7 +517,7 @@ void choose_allow_you_to(ParseNode *node) {
 // it": a message asks the reader (파일을 저장하라는 메시지가 표시됩니다);
 // 사용자는 유도되다 says it of a person led by the hand.
 void choose_reader_prompted(ParseNode *node) {
-  if (node->meaning_mark == kMeaningFinal || test_indic(node, sym::NEG)) return;
+  if (node->meaning_mark == kMeaningFinal) return;
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   ParseNode *object = get_child_role(node, sym::OBJ);
   const int passive = test_indic(node, sym::PASSIV);

@@ -824,7 +824,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "it" or "this" after a verb that can also link ("read", "take",
       // "run") is its object, with 을 (그것을 읽을 수), not a complement.
       {"You can read it.", "이를 읽을 수 있습니다.\n"},
-      {"He took it.", "그는 이를 가져갔습니다.\n"},
+      {"He took it.", "그는 그것을 가져갔습니다.\n"},
       {"You can run this.", "이를 실행할 수 있습니다.\n"},
       // A time before now is an adverbial with 전에, not 전 before the time.
       {"He came three days ago.", "그는 3일 전에 왔습니다.\n"},
@@ -1478,7 +1478,7 @@ TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
   };
   const Case cases[] = {
       {"To begin with, the file is lost.", "우선 파일은 분실됩니다.\n"},
-      {"To tell the truth, I do not like it.", "사실을 말하자면 나는 이를 좋아하지 않습니다.\n"},
+      {"To tell the truth, I do not like it.", "사실을 말하자면 나는 그것을 좋아하지 않습니다.\n"},
       {"To sum up, the program saves your work.", "요약하면 프로그램은 작업을 저장합니다.\n"},
       {"To be honest, the tool is slow.", "솔직히 말하면 도구는 느립니다.\n"},
       {"To conclude, the tool is slow.", "결론적으로 도구는 느립니다.\n"},
@@ -1603,7 +1603,7 @@ TEST(TranslateCommandTest, TheDativeParticleIsForPersonsAndAnimals) {
       {"We heard from our friends.", "우리는 우리의 친구에게서 소식을 들었습니다.\n"},
       {"Explain the error to the administrator.", "관리자에게 오류를 설명하십시오.\n"},
       {"Give the bone to the dog.", "개에게 뼈를 주십시오.\n"},
-      {"Give it to him.", "그에게 이를 주십시오.\n"},
+      {"Give it to him.", "그에게 그것을 주십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2669,7 +2669,7 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
       {"Wait five minutes.", "5분 동안 기다리십시오.\n"},
       {"Print two copies.", "복사본 두 개를 인쇄하십시오.\n"},
       {"The update takes five minutes.", "업데이트는 5분이 걸립니다.\n"},
-      {"Tell me how to do it.", "나에게 이를 하는 방법을 말하십시오.\n"},
+      {"Tell me how to do it.", "나에게 그것을 하는 방법을 말하십시오.\n"},
       {"Ask him how to save the file.", "그에게 파일을 저장하는 방법을 물으십시오.\n"},
       // A passive phrase after an instruction tells what happens, no order.
       {"Select the option, and is saved when you close it.",
@@ -3492,7 +3492,7 @@ TEST(TranslateCommandTest, PartialNegationsAndHardly) {
       {"Not all drivers were installed.", "모든 드라이버가 설치되어 있었던 것은 아닙니다.\n"},
       {"Not all drivers were saved.", "모든 드라이버가 저장된 것은 아닙니다.\n"},
       {"Not every printer can be shared.", "모든 프린터를 공유할 수 있는 것은 아닙니다.\n"},
-      {"Not everyone can open it.", "모든 사람이 이를 열 수 있는 것은 아닙니다.\n"},
+      {"Not everyone can open it.", "모든 사람이 그것을 열 수 있는 것은 아닙니다.\n"},
       {"The service is not always available.", "서비스가 항상 사용 가능한 것은 아닙니다.\n"},
       {"The update does not always restart the computer.", "업데이트가 항상 컴퓨터를 다시 시작하는 것은 아닙니다.\n"},
       {"A warning is not necessarily a problem.", "경고가 반드시 문제인 것은 아닙니다.\n"},
@@ -5253,21 +5253,29 @@ TEST(TranslateCommandTest, ReaderAndPointedThingsOfSoftwareText) {
       {"This option lets you rename the file.", "이 옵션을 통해 파일의 이름을 바꿀 수 있습니다.\n"},
       {"Takes you to the previous page.", "이전 페이지로 이동합니다.\n"},
       {"The arrow key takes you to the next cell.", "화살표 키를 통해 다음 셀로 이동합니다.\n"},
+      // What he does to get there is the condition of the move.
+      {"Clicking the link takes you to the next page.", "링크를 클릭하면 다음 페이지로 이동합니다.\n"},
       {"You are prompted to save the changes.", "변경 내용을 저장하라는 메시지가 표시됩니다.\n"},
       {"The editor prompts you to close the window.", "편집기는 창을 닫으라는 메시지를 표시합니다.\n"},
+      {"You are not prompted to enter a password.", "암호를 입력하라는 메시지가 표시되지 않습니다.\n"},
       {"The program provides you with templates.", "프로그램은 서식 파일을 제공합니다.\n"},
       {"The manual shows you the steps.", "설명서는 단계를 표시합니다.\n"},
       {"Guides you through printing envelopes.", "봉투를 인쇄하는 과정을 안내합니다.\n"},
+      {"The wizard guides you through the steps.", "마법사는 단계를 안내합니다.\n"},
       {"Shows the old name and the name that will replace it.", "오래된 이름과 이를 바꿀 이름을 표시합니다.\n"},
       {"This means that the file is empty.", "이는 파일이 비어 있다는 것을 의미합니다.\n"},
       {"To do this, open the menu.", "이렇게 하려면 메뉴를 여십시오.\n"},
+      // A story of persons keeps the pronoun that points (그것을).
+      {"Did he delete it?", "그는 그것을 삭제했습니까?\n"},
+      {"She gave it to him.", "그녀는 그에게 그것을 줬습니다.\n"},
       {"You can also do this with the mouse.", "마우스로 이렇게 할 수도 있습니다.\n"},
       // A question points at the thing asked about.
       {"Is this the new folder?", "이것은 새 폴더입니까?\n"},
       {"Commit or discard them.", "이들을 커밋하거나 삭제하십시오.\n"},
-      {"The boxes have a frame around them.", "상자에는 이들 주위의 프레임이 있습니다.\n"},
-      // Whom one asks is people.
+      {"Delete the text between them.", "이들 사이의 텍스트를 삭제하십시오.\n"},
+      // Whom one asks is people, and so may be what a person likes.
       {"You ask them to check the copy.", "그들에게 복사본을 확인해 달라고 요청합니다.\n"},
+      {"I like them.", "나는 그들을 좋아합니다.\n"},
   };
   expect_translations("translate --field computer", cases);
   // General text keeps its pronouns and the reader it names.
