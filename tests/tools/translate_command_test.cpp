@@ -4475,7 +4475,8 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
 // 합니다, not 닫을 것입니다), and a clause he did stays before the main
 // subject. He stays in a list with another, as the one spoken to or asked,
 // and in a relative clause on a person, whose head would read as its
-// subject; there, named 사용자, his verb takes no honorific (초대한).
+// subject; there, named 사용자, his verb takes no honorific (초대한); so
+// too where he undergoes a passive (로그아웃되면, not 로그아웃되시면).
 TEST(TranslateCommandTest, ReaderLeftUnsaid) {
   struct Case {
     const char *input, *expect;
@@ -4509,6 +4510,8 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       // Under another person "your" says whose: not the colleague's notes.
       {"The colleague you trust can read your notes.", "사용자가 신뢰하는 동료는 사용자의 메모를 읽을 수 있습니다.\n"},
       {"The owner of your folder can rename it.", "폴더의 소유자는 이름을 바꿀 수 있습니다.\n"},
+      {"If you are logged out, sign in again.", "사용자가 로그아웃되면 다시 로그인하십시오.\n"},
+      {"Specifies that you are signed in automatically.", "사용자가 자동으로 로그인되도록 지정합니다.\n"},
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
