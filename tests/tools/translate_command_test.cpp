@@ -1714,7 +1714,8 @@ TEST(TranslateCommandTest, WhetherAsksEachOfItsAlternatives) {
 
 // A "that" clause takes the ending its verb asks for, not the bare 다는 것:
 // what a setting lays down is the state it brings about (도록), with no
-// "will" or "should" of its own, unless it says what a thing is (임을); what
+// "will" or "should" of its own, unless it says what or how a thing is or
+// what has come about (임을, 있음을, 저장되었음을); what
 // a sign shows is a fact named by 음; what is assumed is quoted (다고). A
 // "whether" clause a setting decides is its matter (을지 여부를), while
 // "determine" and "choose" still ask.
@@ -1727,6 +1728,12 @@ TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
       {"Specifies that the report should be printed.", "보고서가 인쇄되도록 지정합니다.\n"},
       {"Specifies that the window will close automatically.", "창이 자동으로 닫히도록 지정합니다.\n"},
       {"Specifies that the list is a copy.", "목록이 복사본임을 지정합니다.\n"},
+      // How a thing is, and what has come about already, is no state left
+      // to bring about.
+      {"Specifies that the cell is empty.", "셀이 비어 있음을 지정합니다.\n"},
+      {"Specifies that the document is read-only.", "문서가 읽기 전용임을 지정합니다.\n"},
+      {"Specifies that the file has been saved.", "파일이 저장되었음을 지정합니다.\n"},
+      {"Specifies that the file already exists.", "파일이 이미 존재함을 지정합니다.\n"},
       {"Indicates that the file was deleted.", "파일이 삭제되었음을 나타냅니다.\n"},
       {"This indicates that the disk is not full.", "이것은 디스크가 가득 차 있지 않음을 나타냅니다.\n"},
       {"The red icon shows that the server is a mirror.", "빨간 아이콘은 서버가 미러임을 표시합니다.\n"},
