@@ -424,8 +424,9 @@ static void set_setting_or_fact_ending(ParseNode *clause, const char *verb) {
   // The state a setting brings about needs no time or duty of its own: 도록
   // says both (저장되도록, not 저장될 것이도록 or 저장되어야 하도록).
   const char *aux = clause->AUXVERB;
-  if (ending == kPurposeSettingEnding && (std::strcmp(aux, "will") == 0 || std::strcmp(aux, "shall") == 0 ||
-                                          std::strcmp(aux, "should") == 0 || std::strcmp(aux, "must") == 0)) {
+  if (ending == kPurposeSettingEnding &&
+      (std::strcmp(aux, "will") == 0 || std::strcmp(aux, "would") == 0 || std::strcmp(aux, "shall") == 0 ||
+       std::strcmp(aux, "should") == 0 || std::strcmp(aux, "must") == 0)) {
     clause->AUXVERB[0] = '\0';
     set_indic(clause, sym::HAVEAUX, false);
   }

@@ -1727,6 +1727,7 @@ TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
       {"Specifies that the server uses the default port.", "서버가 기본 포트를 사용하도록 지정합니다.\n"},
       {"Specifies that the report should be printed.", "보고서가 인쇄되도록 지정합니다.\n"},
       {"Specifies that the window will close automatically.", "창이 자동으로 닫히도록 지정합니다.\n"},
+      {"Specifies that the note would be printed.", "메모가 인쇄되도록 지정합니다.\n"},
       {"Specifies that the list is a copy.", "목록이 복사본임을 지정합니다.\n"},
       // How a thing is, and what has come about already, is no state left
       // to bring about.
