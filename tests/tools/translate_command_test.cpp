@@ -1740,6 +1740,9 @@ TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
       {"The red icon shows that the server is a mirror.", "빨간 아이콘은 서버가 미러임을 표시합니다.\n"},
       {"The tool assumes that the server uses the port.", "도구는 서버가 포트를 사용한다고 가정합니다.\n"},
       {"Specifies whether the grid is shown.", "격자가 표시될지 여부를 지정합니다.\n"},
+      // What a thing is holds now or not: no guess at it (숫자일지).
+      {"Specifies whether the value is a number.", "값이 숫자인지 여부를 지정합니다.\n"},
+      {"Defines whether the first line is a header.", "첫 번째 줄이 머리글인지 여부를 지정합니다.\n"},
       {"Specifies whether to print the notes.", "메모를 인쇄할지 여부를 지정합니다.\n"},
       {"Defines whether to show or hide the ruler.", "눈금자를 표시할지 숨길지 여부를 지정합니다.\n"},
       {"Determines whether the year is a leap year.", "연도가 윤년인지 결정합니다.\n"},
