@@ -375,7 +375,11 @@ static const char *setting_or_fact_ending(const ParseNode *clause, const char *v
   const bool sets =
       std::strcmp(verb, "specify") == 0 || std::strcmp(verb, "define") == 0 || std::strcmp(verb, "determine") == 0;
   const ParseNode *complement = get_child_role(clause, sym::SCOMP);
-  const bool names_what_is = std::strcmp(clause->EPRED, "be") == 0 && complement != nullptr;
+  // A participle ("is checked", "is hidden") names the state a change
+  // leaves, which a setting does bring about (선택되어 있도록).
+  const bool names_what_is = std::strcmp(clause->EPRED, "be") == 0 && complement != nullptr &&
+                             (complement->POS == sym::NOUN ||
+                              (!has_suffix(complement->EPRED, "ed") && !has_suffix(complement->EPRED, "en")));
   // The past of a modal ("should") is no past time.
   bool come_about = clause->AUXVERB[0] == '\0' && (test_indic(clause, sym::PAST) || test_indic(clause, sym::PERFECT));
   for (const AttrsCell *a = clause->ATTRS; a != nullptr; a = a->next)

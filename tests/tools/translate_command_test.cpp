@@ -1735,6 +1735,9 @@ TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
       {"Specifies that the document is read-only.", "문서가 읽기 전용임을 지정합니다.\n"},
       {"Specifies that the file has been saved.", "파일이 저장되었음을 지정합니다.\n"},
       {"Specifies that the file already exists.", "파일이 이미 존재함을 지정합니다.\n"},
+      // A participle names the state a change leaves, which a setting
+      // brings about.
+      {"Specifies that the column is hidden.", "열이 숨겨져 있도록 지정합니다.\n"},
       {"Indicates that the file was deleted.", "파일이 삭제되었음을 나타냅니다.\n"},
       {"This indicates that the disk is not full.", "이것은 디스크가 가득 차 있지 않음을 나타냅니다.\n"},
       {"The red icon shows that the server is a mirror.", "빨간 아이콘은 서버가 미러임을 표시합니다.\n"},
