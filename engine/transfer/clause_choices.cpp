@@ -312,7 +312,12 @@ void name_whether_setting(ParseNode *clause) {
   if (epred_is(clause, "want")) return;
   // Joined clauses keep the noun their coordination heads (있는 것인지).
   if (joins_another_clause(clause)) return;
-  set_fword(clause, new_fword_cell(kWhetherSettingObject));
+  // What a thing is holds now or not (숫자인지 여부를); an adjective keeps
+  // the setting's 을지, since Korean says some with a verb whose present
+  // would ask whether it happens (표시될지, not 표시된지 or 표시되는지).
+  const ParseNode *complement = get_child_role(clause, sym::SCOMP);
+  const bool names_what_is = epred_is(clause, "be") && complement != nullptr && complement->POS == sym::NOUN;
+  set_fword(clause, new_fword_cell(names_what_is ? kWhetherStateObject : kWhetherSettingObject));
   transfer_trace("whether setting %s: the matter %s decides\n", clause->EPRED, verb->EPRED);
 }
 

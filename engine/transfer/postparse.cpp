@@ -365,20 +365,31 @@ ParseNode *find_to_phrase(ParseNode *node) {
 // The ending a "that" clause takes after a verb that sets or points at
 // something, in place of the parse's 다는 것: what a setting lays down is
 // the state it brings about (사용하도록 지정합니다), unless that is what a
-// thing is (주석임을 지정합니다); what a message shows is a fact named by 음
-// (비어 있음을 나타냅니다). Empty for any other verb.
+// thing is or how it is (주석임을, 비어 있음을 지정합니다: 비어 있도록 and
+// 읽기 전용이도록 would order a state) or what has already come about
+// (변경되었음을, 이미 인쇄됨을: nothing is left to bring about); what a
+// message shows is a fact named by 음 (비어 있음을 나타냅니다). Empty for
+// any other verb.
 static const char *setting_or_fact_ending(const ParseNode *clause, const char *verb) {
   const bool shows = std::strcmp(verb, "indicate") == 0 || std::strcmp(verb, "show") == 0;
   const bool sets =
       std::strcmp(verb, "specify") == 0 || std::strcmp(verb, "define") == 0 || std::strcmp(verb, "determine") == 0;
   const ParseNode *complement = get_child_role(clause, sym::SCOMP);
-  const bool names_what_is =
-      std::strcmp(clause->EPRED, "be") == 0 && complement != nullptr && complement->POS == sym::NOUN;
+  // A participle ("is checked", "is hidden") names the state a change
+  // leaves, which a setting does bring about (선택되어 있도록).
+  const bool names_what_is = std::strcmp(clause->EPRED, "be") == 0 && complement != nullptr &&
+                             (complement->POS == sym::NOUN ||
+                              (!has_suffix(complement->EPRED, "ed") && !has_suffix(complement->EPRED, "en")));
+  // The past of a modal ("should") is no past time.
+  bool come_about = clause->AUXVERB[0] == '\0' && (test_indic(clause, sym::PAST) || test_indic(clause, sym::PERFECT));
+  for (const AttrsCell *a = clause->ATTRS; a != nullptr; a = a->next)
+    if (a->child != clause && a->relation == sym::MODS && std::strcmp(a->child->EPRED, "already") == 0)
+      come_about = true;
   // Joined clauses keep the noun their coordination heads (있고 ... 있는 것을);
   // a wish ("that you want to keep it") is no state a setting brings about
   // (유지하고 싶도록).
   if (clause->POS != sym::VERB || joins_another_clause(clause) || std::strcmp(clause->EPRED, "want") == 0) return "";
-  if (shows || (sets && names_what_is)) return kThatClauseNamed;
+  if (shows || (sets && (names_what_is || come_about))) return kThatClauseNamed;
   return sets ? kPurposeSettingEnding : "";
 }
 
@@ -417,8 +428,9 @@ static void set_setting_or_fact_ending(ParseNode *clause, const char *verb) {
   // The state a setting brings about needs no time or duty of its own: 도록
   // says both (저장되도록, not 저장될 것이도록 or 저장되어야 하도록).
   const char *aux = clause->AUXVERB;
-  if (ending == kPurposeSettingEnding && (std::strcmp(aux, "will") == 0 || std::strcmp(aux, "shall") == 0 ||
-                                          std::strcmp(aux, "should") == 0 || std::strcmp(aux, "must") == 0)) {
+  if (ending == kPurposeSettingEnding &&
+      (std::strcmp(aux, "will") == 0 || std::strcmp(aux, "would") == 0 || std::strcmp(aux, "shall") == 0 ||
+       std::strcmp(aux, "should") == 0 || std::strcmp(aux, "must") == 0)) {
     clause->AUXVERB[0] = '\0';
     set_indic(clause, sym::HAVEAUX, false);
   }

@@ -305,7 +305,8 @@ int when_clause_of_time_noun(ParseNode *clause);
 void name_whether_fragment(ParseNode *clause);
 // A "whether" clause after a verb that sets something (specify, define)
 // names the matter the setting decides, 을지 여부 with its object
-// particle (표시할지 여부를 지정합니다), not a question asked (표시되는지).
+// particle (표시할지 여부를 지정합니다), not a question asked (표시되는지);
+// about what a thing is, 는지 여부 (숫자인지 여부를 지정합니다).
 // Call after drop_future_of_question; nothing for any other clause.
 void name_whether_setting(ParseNode *clause);
 // 1 when the clause is joined with another clause after it ("that A, and

@@ -1750,7 +1750,8 @@ TEST(TranslateCommandTest, WhetherAsksEachOfItsAlternatives) {
 
 // A "that" clause takes the ending its verb asks for, not the bare 다는 것:
 // what a setting lays down is the state it brings about (도록), with no
-// "will" or "should" of its own, unless it says what a thing is (임을); what
+// "will" or "should" of its own, unless it says what or how a thing is or
+// what has come about (임을, 있음을, 저장되었음을); what
 // a sign shows is a fact named by 음; what is assumed is quoted (다고). A
 // "whether" clause a setting decides is its matter (을지 여부를), while
 // "determine" and "choose" still ask.
@@ -1762,12 +1763,25 @@ TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
       {"Specifies that the server uses the default port.", "서버가 기본 포트를 사용하도록 지정합니다.\n"},
       {"Specifies that the report should be printed.", "보고서가 인쇄되도록 지정합니다.\n"},
       {"Specifies that the window will close automatically.", "창이 자동으로 닫히도록 지정합니다.\n"},
+      {"Specifies that the note would be printed.", "메모가 인쇄되도록 지정합니다.\n"},
       {"Specifies that the list is a copy.", "목록이 복사본임을 지정합니다.\n"},
+      // How a thing is, and what has come about already, is no state left
+      // to bring about.
+      {"Specifies that the cell is empty.", "셀이 비어 있음을 지정합니다.\n"},
+      {"Specifies that the document is read-only.", "문서가 읽기 전용임을 지정합니다.\n"},
+      {"Specifies that the file has been saved.", "파일이 저장되었음을 지정합니다.\n"},
+      {"Specifies that the file already exists.", "파일이 이미 존재함을 지정합니다.\n"},
+      // A participle names the state a change leaves, which a setting
+      // brings about.
+      {"Specifies that the column is hidden.", "열이 숨겨져 있도록 지정합니다.\n"},
       {"Indicates that the file was deleted.", "파일이 삭제되었음을 나타냅니다.\n"},
       {"This indicates that the disk is not full.", "이것은 디스크가 가득 차 있지 않음을 나타냅니다.\n"},
       {"The red icon shows that the server is a mirror.", "빨간 아이콘은 서버가 미러임을 표시합니다.\n"},
       {"The tool assumes that the server uses the port.", "도구는 서버가 포트를 사용한다고 가정합니다.\n"},
       {"Specifies whether the grid is shown.", "격자가 표시될지 여부를 지정합니다.\n"},
+      // What a thing is holds now or not: no guess at it (숫자일지).
+      {"Specifies whether the value is a number.", "값이 숫자인지 여부를 지정합니다.\n"},
+      {"Defines whether the first line is a header.", "첫 번째 줄이 머리글인지 여부를 지정합니다.\n"},
       {"Specifies whether to print the notes.", "메모를 인쇄할지 여부를 지정합니다.\n"},
       {"Defines whether to show or hide the ruler.", "눈금자를 표시할지 숨길지 여부를 지정합니다.\n"},
       {"Determines whether the year is a leap year.", "연도가 윤년인지 결정합니다.\n"},
@@ -4549,7 +4563,8 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
 // 합니다, not 닫을 것입니다), and a clause he did stays before the main
 // subject. He stays in a list with another, as the one spoken to or asked,
 // and in a relative clause on a person, whose head would read as its
-// subject; there, named 사용자, his verb takes no honorific (초대한).
+// subject; there, named 사용자, his verb takes no honorific (초대한); so
+// too where he undergoes a passive (로그아웃되면, not 로그아웃되시면).
 TEST(TranslateCommandTest, ReaderLeftUnsaid) {
   struct Case {
     const char *input, *expect;
@@ -4583,6 +4598,8 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       // Under another person "your" says whose: not the colleague's notes.
       {"The colleague you trust can read your notes.", "사용자가 신뢰하는 동료는 사용자의 메모를 읽을 수 있습니다.\n"},
       {"The owner of your folder can rename it.", "폴더의 소유자는 이름을 바꿀 수 있습니다.\n"},
+      {"If you are logged out, sign in again.", "사용자가 로그아웃되면 다시 로그인하십시오.\n"},
+      {"Specifies that you are signed in automatically.", "사용자가 자동으로 로그인되도록 지정합니다.\n"},
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
