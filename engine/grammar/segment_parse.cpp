@@ -372,11 +372,12 @@ int span_held(const SpanRecord *s, const int *held) {
 
 namespace {
 
-// Takes the unit `copy` (with its own chain) out of the chain that starts at
-// `head`; the new head of that chain.
-ParseNode *unhang_from_chain(ParseNode *head, const ParseNode *copy) {
-  const ParseNode *tail = copy;
-  while (tail->next != nullptr) tail = tail->next;
+// Takes the unit `copy` (with its own chain, which ends at `tail`) out of
+// the chain that starts at `head`; the new head of that chain. The tail is
+// the one the copy had before it was linked in: a copy put before the root
+// links on to the root, and walking its chain would take the whole sentence
+// out with it.
+ParseNode *unhang_from_chain(ParseNode *head, const ParseNode *copy, const ParseNode *tail) {
   if (head == copy) return tail->next;
   for (ParseNode *x = head; x != nullptr; x = x->next)
     if (x->next == copy) {
@@ -452,7 +453,7 @@ ParseNode *keep_lost_spans(ParseNode *root) {
     int now_held[kLatticeSlots] = {};
     if (!mark_held_words(head, now_held)) {
       last_before = before_was;
-      head = unhang_from_chain(head, copy);
+      head = unhang_from_chain(head, copy, tail);
       continue;
     }
     for (int q = 0; q < kLatticeSlots; ++q) held[q] = now_held[q];

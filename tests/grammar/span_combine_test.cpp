@@ -437,6 +437,27 @@ TEST_F(SpanCombineTest, LostSpanGoesOnTheChainOfTheRoot) {
   span_list = nullptr;
 }
 
+// A lost command goes before a command root whose head comes after it; when
+// its parse reaches to a word the root holds, it is taken out again and the
+// chain is the root's as it was, never emptied.
+TEST_F(SpanCombineTest, RefusedCommandBeforeTheRootLeavesTheChainAsItWas) {
+  span_list = new_span_record(0, 1, 0);
+  span_list->next = new_span_record(3, 5, 0);
+  ParseNode *opening = leaf("open", 0, sym::VERB);
+  opening->CAT = sym::SENT;
+  opening->FUNC = sym::IMPR;
+  opening->SCORE = 2.0;
+  attach_child(opening, sym::OBJ, leaf("file", 5, sym::NOUN));  // past its span, to the root's word
+  span_list->results = result(opening);
+  ParseNode *root = leaf("save", 3, sym::VERB);
+  root->FUNC = sym::IMPR;
+  attach_child(root, sym::OBJ, leaf("file", 5, sym::NOUN));
+  root->next = leaf("close", 7, sym::VERB);
+  EXPECT_EQ(keep_lost_spans(root), root);
+  EXPECT_EQ(held_words(root), "close@7 file@5 save@3");
+  span_list = nullptr;
+}
+
 TEST_F(SpanCombineTest, PrecedingPastParticipleBecomesAPhraseWithItsObjectAsAdjunct) {
   // "the book, given a prize, ...": the host's first span holds "book"; the
   // preceding segment's span right after it is "given a prize".
