@@ -372,6 +372,10 @@ int span_held(const SpanRecord *s, const int *held) {
 
 namespace {
 
+// A command or a bare verb phrase (a command before the parse has named it
+// one): a step of an instruction.
+int is_step(const ParseNode *t) { return t->FUNC == sym::IMPR || t->CAT == sym::VP; }
+
 // Takes the unit `copy` (with its own chain, which ends at `tail`) out of
 // the chain that starts at `head`; the new head of that chain. The tail is
 // the one the copy had before it was linked in: a copy put before the root
@@ -419,7 +423,7 @@ void move_leading_phrases(ParseNode *root, ParseNode *step, int step_start) {
 
 }  // namespace
 
-ParseNode *keep_lost_spans(ParseNode *root) {
+ParseNode *keep_lost_spans(ParseNode *root, int commands_only) {
   if (root == nullptr) return root;
   int held[kLatticeSlots] = {};
   if (!mark_held_words(root, held)) return root;
@@ -430,6 +434,8 @@ ParseNode *keep_lost_spans(ParseNode *root) {
     if (span_held(s, held)) continue;
     const ParseNode *t = best_span_result(s);
     if (t == nullptr) continue;
+    const int step = is_step(t);
+    if (commands_only && !step) continue;
     ParseNode *copy = copy_parse_tree(t);
     copy->PARENT = nullptr;
     ParseNode *tail = copy;
@@ -439,7 +445,6 @@ ParseNode *keep_lost_spans(ParseNode *root) {
     // open the document, then save"): it goes before the root, or the steps
     // would come out in the wrong order. Anything else follows the sentence.
     ParseNode *const before_was = last_before;
-    const int step = copy->FUNC == sym::IMPR || copy->CAT == sym::VP;
     if (root->FUNC == sym::IMPR && step && s->end < root_head) {
       ParseNode *&link = last_before != nullptr ? last_before->next : head;
       tail->next = link;
@@ -984,7 +989,11 @@ int parse_segments() {
   // than on a word below it ("First, open the file" with "open" read as an
   // adjective: the host is the lone "first"), the copy never sees it and its
   // words would be lost; they go on the chain as a unit of their own.
-  if (start_span_combined || preceding_segment_count > 0) root = keep_lost_spans(root);
+  // A command after a comma that the chart of the command before it could
+  // not take in ("Right-click the picture, choose Save") is a step of its
+  // own: it follows the sentence rather than be lost.
+  if (start_span_combined || preceding_segment_count > 0) root = keep_lost_spans(root, 0);
+  else if (root != nullptr && is_step(root)) root = keep_lost_spans(root, 1);
   attach_chained_clauses_and_lists(root);
   if (!check_tree_words(root, start_span_combined)) {
     std::fprintf(parse_trace != nullptr ? parse_trace : stderr,

@@ -424,16 +424,42 @@ TEST_F(SpanCombineTest, LostSpanGoesOnTheChainOfTheRoot) {
   parsed->results = result(closing);
   ParseNode *root = leaf("open", 1, sym::VERB);
   attach_child(root, sym::OBJ, leaf("file", 3, sym::NOUN));
-  keep_lost_spans(root);
+  keep_lost_spans(root, 0);
   ASSERT_NE(root->next, nullptr);
   EXPECT_EQ(held_words(root), "close@6 file@3 it@5 open@1");
   EXPECT_EQ(check_tree_words(root, 1), 1);
-  keep_lost_spans(root);  // nothing lost any more: nothing added
+  keep_lost_spans(root, 0);  // nothing lost any more: nothing added
   EXPECT_EQ(held_words(root), "close@6 file@3 it@5 open@1");
   // A lost span without a parse cannot be kept: the check refuses the tree.
   parsed->next = unparsed;
-  keep_lost_spans(root);
+  keep_lost_spans(root, 0);
   EXPECT_EQ(check_tree_words(root, 1), 0);
+  span_list = nullptr;
+}
+
+// With commands only, a lost step is kept and a lost noun phrase is not.
+TEST_F(SpanCombineTest, OnlyLostStepsAreKeptWhenAskedFor) {
+  span_list = new_span_record(0, 3, 0);
+  SpanRecord *noun = new_span_record(5, 6, 0);
+  SpanRecord *step = new_span_record(8, 9, 0);
+  span_list->next = noun;
+  noun->next = step;
+  ParseNode *folder = leaf("folder", 6, sym::NOUN);
+  folder->CAT = sym::NP;
+  folder->SCORE = 2.0;
+  noun->results = result(folder);
+  ParseNode *closing = leaf("close", 8, sym::VERB);
+  closing->CAT = sym::VP;
+  closing->SCORE = 2.0;
+  attach_child(closing, sym::OBJ, leaf("it", 9, sym::PRON));
+  step->results = result(closing);
+  ParseNode *root = leaf("open", 1, sym::VERB);
+  root->CAT = sym::VP;
+  attach_child(root, sym::OBJ, leaf("file", 3, sym::NOUN));
+  EXPECT_EQ(keep_lost_spans(root, 1), root);
+  EXPECT_EQ(held_words(root), "close@8 file@3 it@9 open@1");
+  keep_lost_spans(root, 0);
+  EXPECT_EQ(held_words(root), "close@8 file@3 folder@6 it@9 open@1");
   span_list = nullptr;
 }
 
@@ -453,7 +479,7 @@ TEST_F(SpanCombineTest, RefusedCommandBeforeTheRootLeavesTheChainAsItWas) {
   root->FUNC = sym::IMPR;
   attach_child(root, sym::OBJ, leaf("file", 5, sym::NOUN));
   root->next = leaf("close", 7, sym::VERB);
-  EXPECT_EQ(keep_lost_spans(root), root);
+  EXPECT_EQ(keep_lost_spans(root, 0), root);
   EXPECT_EQ(held_words(root), "close@7 file@5 save@3");
   span_list = nullptr;
 }

@@ -3953,6 +3953,12 @@ TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
       // A negative command does not join: its negation would cover the other.
       {"Don't close the window, and click OK.", "창을 닫지 마십시오. 그리고 확인을 클릭하십시오.\n"},
       {"Open the menu, and do not click OK.", "메뉴를 여십시오. 그리고 확인을 클릭하지 마십시오.\n"},
+      // A command after a bare comma that the chart of the one before it
+      // does not take in is a step of its own, never lost.
+      {"Close the dialog, choose Print.", "대화 상자를 닫으십시오. 그리고 인쇄를 선택하십시오.\n"},
+      {"Right-click the photo, choose Print.", "사진을 마우스 오른쪽 버튼으로 클릭하십시오. 그리고 인쇄를 선택하십시오.\n"},
+      {"Open the folder, choose a file, click Save.",
+       "폴더를 여십시오. 그리고 파일을 선택하십시오. 그리고 저장을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
