@@ -4970,8 +4970,8 @@ TEST(TranslateCommandTest, WordsOfHelpTextsTakeTheReadingTheTextsUse) {
       {"Click here, and then drag the handle.", "여기를 클릭한 다음 핸들을 끄십시오.\n"},
       {"Click once, and then click again.", "한 번 클릭한 다음 다시 클릭하십시오.\n"},
       {"Double-click the border, and then type a new width.", "테두리를 더블 클릭한 다음 새 너비를 입력하십시오.\n"},
-      {"The merge did not work.", "병합은 작동하지 않았습니다.\n"},
-      {"Automatic merge failed.", "자동 병합은 실패했습니다.\n"},
+      {"Cancel the merge and try again.", "병합을 취소하고 다시 시도하십시오.\n"},
+      {"Undo the automatic merge.", "자동 병합을 실행 취소하십시오.\n"},
       {"Select the last commit and open it.", "마지막 커밋을 선택하고 여십시오.\n"},
       // The verbs keep their verb readings.
       {"Merge the two branches.", "브랜치 두 개를 병합하십시오.\n"},
