@@ -412,14 +412,20 @@ TEST_F(SpanCombineTest, TreeWordsCheck) {
   EXPECT_EQ(check_tree_words(nullptr, 0), 0);
 }
 
+// A leaf as a span's parse gives it: a phrase of the category, scored.
+ParseNode *span_parse(const char *text, int position, int pos, int category) {
+  ParseNode *t = leaf(text, position, pos);
+  t->CAT = category;
+  t->SCORE = 2.0;
+  return t;
+}
+
 TEST_F(SpanCombineTest, LostSpanGoesOnTheChainOfTheRoot) {
   span_list = new_span_record(0, 3, 0);
   SpanRecord *parsed = new_span_record(5, 6, 0);
   SpanRecord *unparsed = new_span_record(8, 9, 0);
   span_list->next = parsed;
-  ParseNode *closing = leaf("close", 6, sym::VERB);
-  closing->CAT = sym::VP;
-  closing->SCORE = 2.0;
+  ParseNode *closing = span_parse("close", 6, sym::VERB, sym::VP);
   attach_child(closing, sym::OBJ, leaf("it", 5, sym::PRON));
   parsed->results = result(closing);
   ParseNode *root = leaf("open", 1, sym::VERB);
@@ -444,13 +450,9 @@ TEST_F(SpanCombineTest, OnlyLostStepsAreKeptWhenAskedFor) {
   SpanRecord *step = new_span_record(8, 9, 0);
   span_list->next = noun;
   noun->next = step;
-  ParseNode *folder = leaf("folder", 6, sym::NOUN);
-  folder->CAT = sym::NP;
-  folder->SCORE = 2.0;
+  ParseNode *folder = span_parse("folder", 6, sym::NOUN, sym::NP);
   noun->results = result(folder);
-  ParseNode *closing = leaf("close", 8, sym::VERB);
-  closing->CAT = sym::VP;
-  closing->SCORE = 2.0;
+  ParseNode *closing = span_parse("close", 8, sym::VERB, sym::VP);
   attach_child(closing, sym::OBJ, leaf("it", 9, sym::PRON));
   step->results = result(closing);
   ParseNode *root = leaf("open", 1, sym::VERB);
@@ -469,10 +471,8 @@ TEST_F(SpanCombineTest, OnlyLostStepsAreKeptWhenAskedFor) {
 TEST_F(SpanCombineTest, RefusedCommandBeforeTheRootLeavesTheChainAsItWas) {
   span_list = new_span_record(0, 1, 0);
   span_list->next = new_span_record(3, 5, 0);
-  ParseNode *opening = leaf("open", 0, sym::VERB);
-  opening->CAT = sym::SENT;
+  ParseNode *opening = span_parse("open", 0, sym::VERB, sym::SENT);
   opening->FUNC = sym::IMPR;
-  opening->SCORE = 2.0;
   attach_child(opening, sym::OBJ, leaf("file", 5, sym::NOUN));  // past its span, to the root's word
   span_list->results = result(opening);
   ParseNode *root = leaf("save", 3, sym::VERB);
