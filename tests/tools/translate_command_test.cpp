@@ -3959,6 +3959,9 @@ TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
       {"Right-click the photo, choose Print.", "사진을 마우스 오른쪽 버튼으로 클릭하십시오. 그리고 인쇄를 선택하십시오.\n"},
       {"Open the folder, choose a file, click Save.",
        "폴더를 여십시오. 그리고 파일을 선택하십시오. 그리고 저장을 클릭하십시오.\n"},
+      // Such a step of two joined verbs opens with its connective.
+      {"Close the dialog, open the file and click Save.",
+       "대화 상자를 닫으십시오. 그리고 파일을 열고 저장을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
