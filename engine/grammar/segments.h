@@ -173,9 +173,10 @@ int check_tree_words(const ParseNode *tree, int spans);
 // span_list that has no word in the tree, so that the words the combining
 // left out still come out; the trace says so. A command whose words come
 // before the root's head goes before the root instead. A copy that would give
-// a word twice is not kept. Returns the head of the chain (the root, or a
-// command put before it).
-ParseNode *keep_lost_spans(ParseNode *root);
+// a word twice is not kept. With commands_only, only the spans whose best
+// result is a command or a bare verb phrase are kept. Returns the head of the
+// chain (the root, or a command put before it).
+ParseNode *keep_lost_spans(ParseNode *root, int commands_only);
 // 1 when the word position heads a tree that keep_lost_spans put on the
 // chain: words no tree took in, such as a list item cut off from its list.
 int is_kept_span_head(int position);

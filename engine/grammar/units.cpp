@@ -736,7 +736,14 @@ void prepend_connective(ParseNode *unit, const char *word, int stands_for) {
   set_epred(n, word);
   n->PRED = new_pred_cell(connective_literal(word));
   n->end = stands_for;
-  put_first_child(unit, n, 0);
+  // A unit of joined verbs opens with its first verb: the connective goes
+  // there, or it would come out between the verbs (열고 그리고 선택하십시오).
+  // Where the verbs share a word of the unit's own (their object), that
+  // word comes first and the connective stays on the unit.
+  int verbs_only = unit->POS == sym::CONJ && unit->ATTRS != nullptr;
+  for (const AttrsCell *c = unit->ATTRS; c != nullptr && verbs_only; c = c->next)
+    verbs_only = c->child->POS == sym::VERB;
+  put_first_child(verbs_only ? unit->ATTRS->child : unit, n, 0);
 }
 
 void put_first_child(ParseNode *parent, ParseNode *child, int relation) {

@@ -4072,6 +4072,15 @@ TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
       // A negative command does not join: its negation would cover the other.
       {"Don't close the window, and click OK.", "창을 닫지 마십시오. 그리고 확인을 클릭하십시오.\n"},
       {"Open the menu, and do not click OK.", "메뉴를 여십시오. 그리고 확인을 클릭하지 마십시오.\n"},
+      // A command after a bare comma that the chart of the one before it
+      // does not take in is a step of its own, never lost.
+      {"Close the dialog, choose Print.", "대화 상자를 닫으십시오. 그리고 인쇄를 선택하십시오.\n"},
+      {"Right-click the photo, choose Print.", "사진을 마우스 오른쪽 버튼으로 클릭하십시오. 그리고 인쇄를 선택하십시오.\n"},
+      {"Open the folder, choose a file, click Save.",
+       "폴더를 여십시오. 그리고 파일을 선택하십시오. 그리고 저장을 클릭하십시오.\n"},
+      // Such a step of two joined verbs opens with its connective.
+      {"Close the dialog, open the file and click Save.",
+       "대화 상자를 닫으십시오. 그리고 파일을 열고 저장을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -5122,8 +5131,8 @@ TEST(TranslateCommandTest, WordsOfHelpTextsTakeTheReadingTheTextsUse) {
       {"Click here, and then drag the handle.", "여기를 클릭한 다음 핸들을 끄십시오.\n"},
       {"Click once, and then click again.", "한 번 클릭한 다음 다시 클릭하십시오.\n"},
       {"Double-click the border, and then type a new width.", "테두리를 더블 클릭한 다음 새 너비를 입력하십시오.\n"},
-      {"The merge did not work.", "병합은 작동하지 않았습니다.\n"},
-      {"Automatic merge failed.", "자동 병합은 실패했습니다.\n"},
+      {"Cancel the merge and try again.", "병합을 취소하고 다시 시도하십시오.\n"},
+      {"Undo the automatic merge.", "자동 병합을 실행 취소하십시오.\n"},
       {"Select the last commit and open it.", "마지막 커밋을 선택하고 여십시오.\n"},
       // The verbs keep their verb readings.
       {"Merge the two branches.", "브랜치 두 개를 병합하십시오.\n"},
