@@ -1176,7 +1176,7 @@ ParseNode *join_which_phrase_clause(ParseNode *tree) {
   clause->CAT = sym::RLCL;
   clause->FUNC = sym::RELCL;
   // In, on or from the noun is its place, as "where" says: a clause that is
-  // said apart for its length goes on from there (그곳에서).
+  // said apart for its length goes on from there (여기에서 in a software text).
   clause->FWORD = new_fword_cell(place ? "where" : "which");
   clause->EFWORD = new_fword_cell(place ? "where" : "which");
   set_indic(clause, sym::RESTRIC, true);

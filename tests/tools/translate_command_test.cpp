@@ -2159,9 +2159,9 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
 // with the pronoun for a question word (어느 것 안에). A point or a bound
 // is the thing acted on, not the phrase of place after it; a sentence that
 // ends at its verb tells about its subject; a long clause in the noun's
-// place goes on from there (그곳에서). The pronoun that an idiom took for
-// the subject of a relative clause is the noun itself; "which" asked about
-// stays 어떤.
+// place goes on from the panel or window just named, first (여기에서). The
+// pronoun that an idiom took for the subject of a relative clause is the
+// noun itself; "which" asked about stays 어떤.
 TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
   struct Case {
     const char *input, *expect;
@@ -2178,7 +2178,9 @@ TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
       {"The item (optional) shows the data list, in which the values are stored.",
        "항목(선택 사항)은 값이 저장되는 데이터 목록을 표시합니다.\n"},
       {"A window opens, in which you can type a note and choose a folder for the copy of the report.",
-       "창이 열립니다. 그곳에서 메모를 입력하고 보고서의 복사본의 폴더를 선택할 수 있습니다.\n"},
+       "창이 열립니다. 여기에서 메모를 입력하고 보고서의 복사본의 폴더를 선택할 수 있습니다.\n"},
+      {"A panel opens, in which you can quickly type a title, a short note and a color.",
+       "패널이 열립니다. 여기에서 제목, 짧은 메모 및 색상을 빠르게 입력할 수 있습니다.\n"},
       {"Select the field which is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
       {"Select the field that is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
       {"Select the last field which is related to the table.", "표와 관련되는 마지막 필드를 선택하십시오.\n"},
@@ -2869,13 +2871,13 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
   };
   const Case cases[] = {
       {"Opens the Style dialog, where you can choose a menu, a toolbar, or an event.",
-       "스타일 대화 상자를 엽니다. 그곳에서 메뉴나 도구 모음이나 이벤트를 선택할 수 있습니다.\n"},
+       "스타일 대화 상자를 엽니다. 여기에서 메뉴나 도구 모음이나 이벤트를 선택할 수 있습니다.\n"},
       {"Opens the Options dialog, where you can edit the layout, background, footer and header of the page.",
-       "옵션 대화 상자를 엽니다. 그곳에서 페이지의 레이아웃, 배경, 바닥글과 머리글을 편집할 수 있습니다.\n"},
+       "옵션 대화 상자를 엽니다. 여기에서 페이지의 레이아웃, 배경, 바닥글과 머리글을 편집할 수 있습니다.\n"},
       {"Opens the dialog, which lists a menu, a toolbar, or an event.",
        "대화 상자를 엽니다. 그런데 그것은 메뉴나 도구 모음이나 이벤트를 나열합니다.\n"},
       {"Opens the Color dialog, where you can pick the color that you want to use for the border.",
-       "색상 대화 상자를 엽니다. 테두리에 사용할 색상을 그곳에서 고를 수 있습니다.\n"},
+       "색상 대화 상자를 엽니다. 여기에서 테두리에 사용할 색상을 고를 수 있습니다.\n"},
       {"The rows can also be sorted with the buttons on the toolbar of the window.",
        "창의 도구 모음의 버튼으로 행을 정렬할 수도 있습니다.\n"},
       {"Some of the filters open a dialog.", "필터 중 일부는 대화 상자를 엽니다.\n"},
