@@ -2158,10 +2158,11 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
 // the comma cut off is its relative clause, never a sentence of its own
 // with the pronoun for a question word (어느 것 안에). A point or a bound
 // is the thing acted on, not the phrase of place after it; a sentence that
-// ends at its verb tells about its subject; a long clause in the noun's
-// place goes on from the panel or window just named, first (여기에서). The
-// pronoun that an idiom took for the subject of a relative clause is the
-// noun itself; "which" asked about stays 어떤.
+// ends at its verb tells about its subject, which the clause after the verb
+// brings in (이/가, where a clause before the verb leaves the topic); a
+// long clause in the noun's place goes on from the panel or window just
+// named, first (여기에서). The pronoun that an idiom took for the subject
+// of a relative clause is the noun itself; "which" asked about stays 어떤.
 TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
   struct Case {
     const char *input, *expect;
@@ -2173,6 +2174,9 @@ TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
        "텍스트에 번호 매기기가 다시 시작되는 표시를 삽입합니다.\n"},
       {"Open the menu, from which you can print the page.", "페이지를 인쇄할 수 있는 메뉴를 여십시오.\n"},
       {"Opens a panel, in which you can choose a color.", "색상을 선택할 수 있는 패널을 엽니다.\n"},
+      {"The Print dialog appears, in which you can choose a printer.",
+       "프린터를 선택할 수 있는 인쇄 대화 상자가 표시됩니다.\n"},
+      {"The dialog, in which you can type a name, closes.", "이름을 입력할 수 있는 대화 상자는 닫힙니다.\n"},
       {"Shows the level, above which the lines are to be hidden.", "줄이 숨겨질 수준을 표시합니다.\n"},
       {"Returns the data array, in which the values are computed again.", "값이 다시 계산되는 데이터 배열을 반환합니다.\n"},
       {"The item (optional) shows the data list, in which the values are stored.",
