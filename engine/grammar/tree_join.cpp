@@ -1214,6 +1214,16 @@ void drop_opening_relative_pronouns(ParseNode *node, int depth) {
       set_indic(x, sym::QUESFLAG, false);
       set_indic(x, sym::WH, false);
       if (std::strcmp(x->complz, kComplzWhClause) == 0) set_complz(x, "");  // the ending of a question
+      // The pronoun tells of the noun right before it ("all fields in the
+      // table which is related to ..."), where the idiom hung the clause on
+      // the head of the whole phrase: 보고서와 관련된 표의 모든 필드, not 표의
+      // 보고서와 관련된 모든 필드.
+      ParseNode *nearest = find_word_node(p->DINDEX - 1, "", x->PARENT);
+      if (nearest != nullptr && nearest != x->PARENT && nearest->POS == sym::NOUN &&
+          (nearest->CAT == sym::NP || nearest->CAT == sym::PP) && !has_child_role(nearest, sym::RELCL)) {
+        detach_child(x->PARENT, x);
+        attach_tree(nearest, sym::RELCL, x);
+      }
       if (parse_trace != nullptr)
         std::fprintf(parse_trace, "join: \"%s\" opening the relative clause of %s is the noun itself\n", p->DICT,
                      x->PARENT->EPRED);

@@ -2162,7 +2162,9 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
 // brings in (이/가, where a clause before the verb leaves the topic); a
 // long clause in the noun's place goes on from the panel or window just
 // named, first (여기에서). The pronoun that an idiom took for the subject
-// of a relative clause is the noun itself; "which" asked about stays 어떤.
+// of a relative clause is the noun itself, the noun right before it even
+// where the idiom hung the clause on the head of a longer phrase; "which"
+// asked about stays 어떤.
 TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
   struct Case {
     const char *input, *expect;
@@ -2188,6 +2190,8 @@ TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
       {"Select the field which is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
       {"Select the field that is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
       {"Select the last field which is related to the table.", "표와 관련되는 마지막 필드를 선택하십시오.\n"},
+      {"Select all rows in the table which is based on the report.",
+       "보고서를 기반으로 하는 표의 모든 행을 선택하십시오.\n"},
       {"Keep the row which is drawn at the top of the page.", "페이지 상단에 그려지는 행을 유지하십시오.\n"},
       {"Enter the range in which you type the values.", "값을 입력하는 범위를 입력하십시오.\n"},
       {"Specify which field is related to the table.", "어떤 필드가 표와 관련되는지 지정하십시오.\n"},
