@@ -1146,6 +1146,12 @@ ParseNode *join_which_phrase_clause(ParseNode *tree) {
   }
   const ParseNode *preposition = first(which->DINDEX - 1);
   const int place = dict_is(preposition, "in") || dict_is(preposition, "on") || dict_is(preposition, "from");
+  // "The meeting ended, after which we went home": after or before a
+  // sentence that ends at its verb is after what happened, not a point on
+  // its subject (우리가 집에 간 회의).
+  if ((dict_is(preposition, "after") || dict_is(preposition, "before")) && noun != nullptr &&
+      noun == get_child_role(host, sym::SUBJ) && find_word_node(p, "", host) == host)
+    return tree;
   // A point or a bound ("after which", "within which") is the thing the
   // verb acts on, not the place it does so in: "Inserts a mark in the
   // text, after which ..." tells about the mark.

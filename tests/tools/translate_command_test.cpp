@@ -2200,6 +2200,20 @@ TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
   expect_translations("translate --field computer", cases);
 }
 
+// "After which" or "before which" after a sentence that ends at its verb
+// follows what happened: the subject is no point the clause tells of (회의
+// 후에 ..., never 우리가 집에 간 회의).
+TEST(TranslateCommandTest, AfterWhichAnEventMakesNoRelativeOnTheSubject) {
+  const std::vector<std::string> inputs = {"The meeting ended, after which we went home.",
+                                           "The window closes, before which the program saves the data.",
+                                           "The upload finished, after which the page was refreshed."};
+  const char *const wrong[] = {"간 회의", "저장하는 창", "고쳐진 업로드"};
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find(wrong[i]), std::string::npos) << out;
+  });
+}
+
 // A wish in a relative clause that is not the reader's plain present one
 // keeps 싶다, and the clause's past and negation go after it: 싶었던, 싶지
 // 않은, 싶지 않았던. A modal meaning writes its own (열 수 있는).
