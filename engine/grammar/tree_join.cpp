@@ -1039,6 +1039,22 @@ ParseNode *opening_where(const ParseNode *clause) {
   return nullptr;
 }
 
+// The clause that the division cut off after the noun becomes the noun's
+// relative clause: the word that opened it (held under the relation) goes,
+// and "where" or "which" stays as the clause's relative word.
+void hang_as_relative_clause(ParseNode *noun, ParseNode *clause, ParseNode *opener, int relation,
+                             const char *relative) {
+  unlink_child_role(clause, opener, relation);
+  clause->CAT = sym::RLCL;
+  clause->FUNC = sym::RELCL;
+  // Two cells: a later step that empties the relative word leaves the
+  // English one that names the connective of a clause said apart.
+  clause->FWORD = new_fword_cell(relative);
+  clause->EFWORD = new_fword_cell(relative);
+  set_indic(clause, sym::RESTRIC, true);
+  attach_tree(noun, sym::RELCL, clause);  // the noun holds no word after it: the place is free
+}
+
 // A clause that the division cut off at "where" right after a noun ("Opens
 // a window where you can pick a field to add to the form"): parsed alone it
 // is a sentence with "where" for its adverb, which would come out as a
@@ -1067,12 +1083,7 @@ int join_where_clause(ParseNode *tree) {
   if (has_child_role(noun, sym::RELCL)) return 0;
   if (has_child_after(noun)) return 0;  // the noun's phrase does not end at it
   tree->next = nullptr;
-  unlink_child_role(clause, where, sym::MODS);
-  clause->CAT = sym::RLCL;
-  clause->FUNC = sym::RELCL;
-  set_fword_and_efword(clause, new_fword_cell("where"));
-  set_indic(clause, sym::RESTRIC, true);
-  attach_tree(noun, sym::RELCL, clause);  // the noun holds no word after it: the place is free
+  hang_as_relative_clause(noun, clause, where, sym::MODS, "where");
   return 1;
 }
 
@@ -1178,16 +1189,10 @@ ParseNode *join_which_phrase_clause(ParseNode *tree) {
   }
   if (before != nullptr) before->next = nullptr;
   clause->next = nullptr;
-  unlink_child_role(clause, which, sym::ADJUNCT);
-  clause->CAT = sym::RLCL;
-  clause->FUNC = sym::RELCL;
+  set_indic(clause, sym::SENTBEGIN, false);
   // In, on or from the noun is its place, as "where" says: a clause that is
   // said apart for its length goes on from there (여기에서 in a software text).
-  clause->FWORD = new_fword_cell(place ? "where" : "which");
-  clause->EFWORD = new_fword_cell(place ? "where" : "which");
-  set_indic(clause, sym::RESTRIC, true);
-  set_indic(clause, sym::SENTBEGIN, false);
-  attach_tree(noun, sym::RELCL, clause);
+  hang_as_relative_clause(noun, clause, which, sym::ADJUNCT, place ? "where" : "which");
   if (parse_trace != nullptr)
     std::fprintf(parse_trace, "join: the clause after \", %s which\" is a relative clause of %s\n",
                  preposition->DICT, noun->EPRED);
