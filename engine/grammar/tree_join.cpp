@@ -1082,6 +1082,22 @@ ParseNode *opening_where(const ParseNode *clause) {
   return nullptr;
 }
 
+// The clause that the division cut off after the noun becomes the noun's
+// relative clause: the word that opened it (held under the relation) goes,
+// and "where" or "which" stays as the clause's relative word.
+void hang_as_relative_clause(ParseNode *noun, ParseNode *clause, ParseNode *opener, int relation,
+                             const char *relative) {
+  unlink_child_role(clause, opener, relation);
+  clause->CAT = sym::RLCL;
+  clause->FUNC = sym::RELCL;
+  // Two cells: a later step that empties the relative word leaves the
+  // English one that names the connective of a clause said apart.
+  clause->FWORD = new_fword_cell(relative);
+  clause->EFWORD = new_fword_cell(relative);
+  set_indic(clause, sym::RESTRIC, true);
+  attach_tree(noun, sym::RELCL, clause);  // the noun holds no word after it: the place is free
+}
+
 // A clause that the division cut off at "where" right after a noun ("Opens
 // a window where you can pick a field to add to the form"): parsed alone it
 // is a sentence with "where" for its adverb, which would come out as a
@@ -1110,12 +1126,7 @@ int join_where_clause(ParseNode *tree) {
   if (has_child_role(noun, sym::RELCL)) return 0;
   if (has_child_after(noun)) return 0;  // the noun's phrase does not end at it
   tree->next = nullptr;
-  unlink_child_role(clause, where, sym::MODS);
-  clause->CAT = sym::RLCL;
-  clause->FUNC = sym::RELCL;
-  set_fword_and_efword(clause, new_fword_cell("where"));
-  set_indic(clause, sym::RESTRIC, true);
-  attach_tree(noun, sym::RELCL, clause);  // the noun holds no word after it: the place is free
+  hang_as_relative_clause(noun, clause, where, sym::MODS, "where");
   return 1;
 }
 
@@ -1189,6 +1200,12 @@ ParseNode *join_which_phrase_clause(ParseNode *tree) {
   }
   const ParseNode *preposition = first(which->DINDEX - 1);
   const int place = dict_is(preposition, "in") || dict_is(preposition, "on") || dict_is(preposition, "from");
+  // "The meeting ended, after which we went home": after or before a
+  // sentence that ends at its verb is after what happened, not a point on
+  // its subject (우리가 집에 간 회의).
+  if ((dict_is(preposition, "after") || dict_is(preposition, "before")) && noun != nullptr &&
+      noun == get_child_role(host, sym::SUBJ) && find_word_node(p, "", host) == host)
+    return tree;
   // A point or a bound ("after which", "within which") is the thing the
   // verb acts on, not the place it does so in: "Inserts a mark in the
   // text, after which ..." tells about the mark.
@@ -1215,16 +1232,10 @@ ParseNode *join_which_phrase_clause(ParseNode *tree) {
   }
   if (before != nullptr) before->next = nullptr;
   clause->next = nullptr;
-  unlink_child_role(clause, which, sym::ADJUNCT);
-  clause->CAT = sym::RLCL;
-  clause->FUNC = sym::RELCL;
-  // In, on or from the noun is its place, as "where" says: a clause that is
-  // said apart for its length goes on from there (그곳에서).
-  clause->FWORD = new_fword_cell(place ? "where" : "which");
-  clause->EFWORD = new_fword_cell(place ? "where" : "which");
-  set_indic(clause, sym::RESTRIC, true);
   set_indic(clause, sym::SENTBEGIN, false);
-  attach_tree(noun, sym::RELCL, clause);
+  // In, on or from the noun is its place, as "where" says: a clause that is
+  // said apart for its length goes on from there (여기에서 in a software text).
+  hang_as_relative_clause(noun, clause, which, sym::ADJUNCT, place ? "where" : "which");
   if (parse_trace != nullptr)
     std::fprintf(parse_trace, "join: the clause after \", %s which\" is a relative clause of %s\n",
                  preposition->DICT, noun->EPRED);
@@ -1257,6 +1268,16 @@ void drop_opening_relative_pronouns(ParseNode *node, int depth) {
       set_indic(x, sym::QUESFLAG, false);
       set_indic(x, sym::WH, false);
       if (std::strcmp(x->complz, kComplzWhClause) == 0) set_complz(x, "");  // the ending of a question
+      // The pronoun tells of the noun right before it ("all fields in the
+      // table which is related to ..."), where the idiom hung the clause on
+      // the head of the whole phrase: 보고서와 관련된 표의 모든 필드, not 표의
+      // 보고서와 관련된 모든 필드.
+      ParseNode *nearest = find_word_node(p->DINDEX - 1, "", x->PARENT);
+      if (nearest != nullptr && nearest != x->PARENT && nearest->POS == sym::NOUN &&
+          (nearest->CAT == sym::NP || nearest->CAT == sym::PP) && !has_child_role(nearest, sym::RELCL)) {
+        detach_child(x->PARENT, x);
+        attach_tree(nearest, sym::RELCL, x);
+      }
       if (parse_trace != nullptr)
         std::fprintf(parse_trace, "join: \"%s\" opening the relative clause of %s is the noun itself\n", p->DICT,
                      x->PARENT->EPRED);

@@ -2241,10 +2241,13 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
 // the comma cut off is its relative clause, never a sentence of its own
 // with the pronoun for a question word (어느 것 안에). A point or a bound
 // is the thing acted on, not the phrase of place after it; a sentence that
-// ends at its verb tells about its subject; a long clause in the noun's
-// place goes on from there (그곳에서). The pronoun that an idiom took for
-// the subject of a relative clause is the noun itself; "which" asked about
-// stays 어떤.
+// ends at its verb tells about its subject, which the clause after the verb
+// brings in (이/가, where a clause before the verb leaves the topic); a
+// long clause in the noun's place goes on from the panel or window just
+// named, first (여기에서). The pronoun that an idiom took for the subject
+// of a relative clause is the noun itself, the noun right before it even
+// where the idiom hung the clause on the head of a longer phrase; "which"
+// asked about stays 어떤.
 TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
   struct Case {
     const char *input, *expect;
@@ -2256,21 +2259,42 @@ TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
        "텍스트에 번호 매기기가 다시 시작되는 표시를 삽입합니다.\n"},
       {"Open the menu, from which you can print the page.", "페이지를 인쇄할 수 있는 메뉴를 여십시오.\n"},
       {"Opens a panel, in which you can choose a color.", "색상을 선택할 수 있는 패널을 엽니다.\n"},
+      {"The Print dialog appears, in which you can choose a printer.",
+       "프린터를 선택할 수 있는 인쇄 대화 상자가 표시됩니다.\n"},
+      {"The dialog, in which you can type a name, closes.", "이름을 입력할 수 있는 대화 상자는 닫힙니다.\n"},
       {"Shows the level, above which the lines are to be hidden.", "줄이 숨겨질 수준을 표시합니다.\n"},
       {"Returns the data array, in which the values are computed again.", "값이 다시 계산되는 데이터 배열을 반환합니다.\n"},
       {"The item (optional) shows the data list, in which the values are stored.",
        "항목(선택 사항)은 값이 저장되는 데이터 목록을 표시합니다.\n"},
       {"A window opens, in which you can type a note and choose a folder for the copy of the report.",
-       "창이 열립니다. 그곳에서 메모를 입력하고 보고서의 복사본의 폴더를 선택할 수 있습니다.\n"},
+       "창이 열립니다. 여기에서 메모를 입력하고 보고서의 복사본의 폴더를 선택할 수 있습니다.\n"},
+      {"A panel opens, in which you can quickly type a title, a short note and a color.",
+       "패널이 열립니다. 여기에서 제목, 짧은 메모 및 색상을 빠르게 입력할 수 있습니다.\n"},
       {"Select the field which is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
       {"Select the field that is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
       {"Select the last field which is related to the table.", "표와 관련되는 마지막 필드를 선택하십시오.\n"},
+      {"Select all rows in the table which is based on the report.",
+       "보고서를 기반으로 하는 표의 모든 행을 선택하십시오.\n"},
       {"Keep the row which is drawn at the top of the page.", "페이지 상단에 그려지는 행을 유지하십시오.\n"},
       {"Enter the range in which you type the values.", "값을 입력하는 범위를 입력하십시오.\n"},
       {"Specify which field is related to the table.", "어떤 필드가 표와 관련되는지 지정하십시오.\n"},
       {"Which field is related to the table?", "어떤 필드가 표와 관련됩니까?\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// "After which" or "before which" after a sentence that ends at its verb
+// follows what happened: the subject is no point the clause tells of (회의
+// 후에 ..., never 우리가 집에 간 회의).
+TEST(TranslateCommandTest, AfterWhichAnEventMakesNoRelativeOnTheSubject) {
+  const std::vector<std::string> inputs = {"The meeting ended, after which we went home.",
+                                           "The window closes, before which the program saves the data.",
+                                           "The upload finished, after which the page was refreshed."};
+  const char *const wrong[] = {"간 회의", "저장하는 창", "고쳐진 업로드"};
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find(wrong[i]), std::string::npos) << out;
+  });
 }
 
 // A wish in a relative clause that is not the reader's plain present one
@@ -2952,13 +2976,13 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
   };
   const Case cases[] = {
       {"Opens the Style dialog, where you can choose a menu, a toolbar, or an event.",
-       "스타일 대화 상자를 엽니다. 그곳에서 메뉴나 도구 모음이나 이벤트를 선택할 수 있습니다.\n"},
+       "스타일 대화 상자를 엽니다. 여기에서 메뉴나 도구 모음이나 이벤트를 선택할 수 있습니다.\n"},
       {"Opens the Options dialog, where you can edit the layout, background, footer and header of the page.",
-       "옵션 대화 상자를 엽니다. 그곳에서 페이지의 레이아웃, 배경, 바닥글과 머리글을 편집할 수 있습니다.\n"},
+       "옵션 대화 상자를 엽니다. 여기에서 페이지의 레이아웃, 배경, 바닥글과 머리글을 편집할 수 있습니다.\n"},
       {"Opens the dialog, which lists a menu, a toolbar, or an event.",
        "대화 상자를 엽니다. 그런데 그것은 메뉴나 도구 모음이나 이벤트를 나열합니다.\n"},
       {"Opens the Color dialog, where you can pick the color that you want to use for the border.",
-       "색상 대화 상자를 엽니다. 테두리에 사용할 색상을 그곳에서 고를 수 있습니다.\n"},
+       "색상 대화 상자를 엽니다. 여기에서 테두리에 사용할 색상을 고를 수 있습니다.\n"},
       {"The rows can also be sorted with the buttons on the toolbar of the window.",
        "창의 도구 모음의 버튼으로 행을 정렬할 수도 있습니다.\n"},
       {"Some of the filters open a dialog.", "필터 중 일부는 대화 상자를 엽니다.\n"},
