@@ -1553,9 +1553,11 @@ TEST(TranslateCommandTest, PlacesOfDeedsAndGoalsOfMovedThings) {
       {"In the Name box, type a title.", "이름 상자에 제목을 입력하십시오.\n"},
       {"The icon appears in the toolbar.", "아이콘은 도구 모음에 표시됩니다.\n"},
       {"The file is saved in the folder.", "파일은 폴더에 저장됩니다.\n"},
-      // A thing used in a document serves there: 에, not the reader's 에서.
+      // A thing used in a document serves there: 에, not the reader's 에서;
+      // in a view or mode it is used while there.
       {"Fonts are used in the document.", "글꼴은 문서에 사용됩니다.\n"},
       {"Edit the styles used in the sheet.", "시트에 사용된 스타일을 편집하십시오.\n"},
+      {"This key is used in Outline view.", "이 키는 개요 보기에서 사용됩니다.\n"},
       {"The file opens in read-only mode.", "파일은 읽기 전용 모드로 열립니다.\n"},
       {"Insert the picture in the document.", "문서에 그림을 삽입하십시오.\n"},
       {"Copy the chart to the clipboard.", "차트를 클립보드에 복사하십시오.\n"},
