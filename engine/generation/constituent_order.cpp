@@ -504,8 +504,10 @@ void place_before_follow(treenode *head) {
 // first and the goal right before the verb, though other adjuncts come
 // ahead of the object.
 void place_goal_after_moved_thing(treenode *head) {
-  static const char *const kMovingVerbs[] = {"copy",  "move",    "drag",   "send",  "export", "transfer", "shift",
-                                             "add",   "append",  "attach", "apply", "convert", "align"};
+  // "apply" is not one: translators name what a format or change goes on
+  // first (셀에 서식을 적용하다).
+  static const char *const kMovingVerbs[] = {"copy", "move",   "drag",   "send",    "export", "transfer", "shift",
+                                             "add",  "append", "attach", "convert", "align"};
   static const char *const kGoalPrepositions[] = {"to", "into", "onto"};
   if (!is_predicate(head) || !word_in_table(head->name, kMovingVerbs, static_cast<int>(std::size(kMovingVerbs))))
     return;

@@ -412,10 +412,6 @@ const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCand
   return nullptr;
 }
 
-// 1 when the noun names a part of a program or a document where the reader
-// does things: a dialog, box, list, tab, window, mode, view or page, or a
-// program's own label that ends in one ("the Database Wizard", "the Edit
-// Paths dialog").
 // The last word of the noun's text, its first letter lower-cased.
 void place_word(const ParseNode *noun, char *out, std::size_t size) {
   const char *space = std::strrchr(noun->EPRED, ' ');
@@ -423,6 +419,10 @@ void place_word(const ParseNode *noun, char *out, std::size_t size) {
   out[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[0])));
 }
 
+// 1 when the noun names a part of a program or a document where the reader
+// does things: a dialog, box, list, tab, window, mode, view or page, or a
+// program's own label that ends in one ("the Database Wizard", "the Edit
+// Paths dialog").
 bool names_place_of_deeds(const ParseNode *noun) {
   static const char *const kPlacesOfDeeds[] = {
       "dialog", "box",    "tab",     "menu",   "submenu",   "list",      "window", "bar",    "toolbar",
@@ -456,11 +456,17 @@ const char *deed_place_postposition(const ParseNode *phrase, const char *prep, c
   if (n < 1 || ol != 'n' || !in_list(prep, kPrepositionsOfPlace)) return nullptr;
   if (c[0].letter != 'v' && c[0].letter != 's') return nullptr;
   if (!in_list(c[0].word, kDeedVerbs) || !names_place_of_deeds(phrase)) return nullptr;
+  char place[kPpTextSize];
+  place_word(phrase, place, sizeof place);
+  // A thing that is used in a field or document serves there, as translators
+  // say it (필드에 사용되는 서식), not the reader's deed done in it; what is
+  // used in a mode or view is still used while in it (사용자 모드에서).
+  static const char *const kStatesOfWork[] = {"mode", "view"};
+  if (std::strcmp(c[0].word, "use") == 0 && test_indic(c[0].node, sym::PASSIV) && !in_list(place, kStatesOfWork))
+    return nullptr;
   // A document or window opens or starts in a mode as its manner (읽기
   // 전용 모드로 열리다), not in a place.
   static const char *const kStartingVerbs[] = {"open", "start", "run", "launch", "restart"};
-  char place[kPpTextSize];
-  place_word(phrase, place, sizeof place);
   if (std::strcmp(place, "mode") == 0 && in_list(c[0].word, kStartingVerbs)) return nullptr;
   copy_field(buf, size, kPlaceOfActivity);
   return buf;

@@ -284,7 +284,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"computer", "Paste the unformatted text.", "서식이 없는 텍스트를 붙여넣으십시오.\n"},
       {"computer", "Unvisited links are blue.", "방문하지 않은 링크는 파랗습니다.\n"},
       {"general", "Remove the whitespace.", "공백 문자를 제거하십시오.\n"},
-      {"computer", "Apply strikethrough to the text.", "취소선을 텍스트에 적용하십시오.\n"},
+      {"computer", "Apply strikethrough to the text.", "텍스트에 취소선을 적용하십시오.\n"},
       {"computer", "Unhide the sheet.", "시트를 숨기기 취소하십시오.\n"},
       {"computer", "Ungroup the objects.", "개체를 그룹 해제하십시오.\n"},
       {"computer", "The sheet was unhidden.", "시트는 숨기기 취소되었습니다.\n"},
@@ -1531,7 +1531,8 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
 // putting a thing there or its showing there takes 에 (상자에 입력하다, 도구
 // 모음에 표시되다), and a mode something opens in is its manner (모드로).
 // A verb of moving, copying or turning says the thing before the place or
-// form it goes to (차트를 클립보드에 복사하다); a person given or sent it
+// form it goes to (차트를 클립보드에 복사하다), though the thing a format or
+// change is applied to comes first (행에 스타일을 적용하다); a person given or sent it
 // keeps the recipient's place before it.
 TEST(TranslateCommandTest, PlacesOfDeedsAndGoalsOfMovedThings) {
   struct Case {
@@ -1552,11 +1553,18 @@ TEST(TranslateCommandTest, PlacesOfDeedsAndGoalsOfMovedThings) {
       {"In the Name box, type a title.", "이름 상자에 제목을 입력하십시오.\n"},
       {"The icon appears in the toolbar.", "아이콘은 도구 모음에 표시됩니다.\n"},
       {"The file is saved in the folder.", "파일은 폴더에 저장됩니다.\n"},
+      // A thing used in a document serves there: 에, not the reader's 에서;
+      // in a view or mode it is used while there.
+      {"Fonts are used in the document.", "글꼴은 문서에 사용됩니다.\n"},
+      {"Edit the styles used in the sheet.", "시트에 사용된 스타일을 편집하십시오.\n"},
+      {"This key is used in Outline view.", "이 키는 개요 보기에서 사용됩니다.\n"},
       {"The file opens in read-only mode.", "파일은 읽기 전용 모드로 열립니다.\n"},
       {"Insert the picture in the document.", "문서에 그림을 삽입하십시오.\n"},
       {"Copy the chart to the clipboard.", "차트를 클립보드에 복사하십시오.\n"},
       {"Move the picture into the frame.", "그림을 프레임으로 이동하십시오.\n"},
       {"Convert the text into a table.", "텍스트를 표로 변환하십시오.\n"},
+      // What a style is applied to comes before the style.
+      {"Apply the style to the selected rows.", "선택한 행에 스타일을 적용하십시오.\n"},
       {"Send the file to the user.", "사용자에게 파일을 보내십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -5730,7 +5738,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
     const char *field, *input, *expect;
   };
   const Case cases[] = {
-      {"computer", "Apply the format to the cells.", "서식을 셀에 적용하십시오.\n"},
+      {"computer", "Apply the format to the cells.", "셀에 서식을 적용하십시오.\n"},
       {"computer", "The file format is not supported.", "파일 형식은 지원되지 않습니다.\n"},
       {"computer", "Convert the image format.", "이미지 형식을 변환하십시오.\n"},
       {"computer", "Change the date format.", "날짜 형식을 변경하십시오.\n"},
