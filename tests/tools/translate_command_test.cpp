@@ -1783,7 +1783,7 @@ TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
       // brings about.
       {"Specifies that the column is hidden.", "열이 숨겨져 있도록 지정합니다.\n"},
       {"Indicates that the file was deleted.", "파일이 삭제되었음을 나타냅니다.\n"},
-      {"This indicates that the disk is not full.", "이것은 디스크가 가득 차 있지 않음을 나타냅니다.\n"},
+      {"This indicates that the disk is not full.", "이는 디스크가 가득 차 있지 않음을 나타냅니다.\n"},
       {"The red icon shows that the server is a mirror.", "빨간 아이콘은 서버가 미러임을 표시합니다.\n"},
       {"The tool assumes that the server uses the port.", "도구는 서버가 포트를 사용한다고 가정합니다.\n"},
       {"Specifies whether the grid is shown.", "격자가 표시될지 여부를 지정합니다.\n"},
@@ -2282,7 +2282,7 @@ TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
       {"Select the field that is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
       {"Select the last field which is related to the table.", "표와 관련되는 마지막 필드를 선택하십시오.\n"},
       {"Select all rows in the table which is based on the report.",
-       "보고서를 기반으로 하는 표의 모든 행을 선택하십시오.\n"},
+       "보고서를 기반으로 하는 표에서 모든 행을 선택하십시오.\n"},
       {"Keep the row which is drawn at the top of the page.", "페이지 상단에 그려지는 행을 유지하십시오.\n"},
       {"Enter the range in which you type the values.", "값을 입력하는 범위를 입력하십시오.\n"},
       {"Specify which field is related to the table.", "어떤 필드가 표와 관련되는지 지정하십시오.\n"},
@@ -4943,7 +4943,7 @@ TEST(TranslateCommandTest, ThingsWantedNeededAndReportedFailures) {
       {"want-own-deed", "If you want to print the layer, click Print.", "레이어를 인쇄하려면 인쇄를 클릭하십시오.\n"},
       // A past or negated wish, and a pronoun wanted, stay wishes.
       {"want-negated", "If you do not want the layer, delete it.", "레이어를 원하지 않으면 삭제하십시오.\n"},
-      {"want-pronoun", "If you want it, keep it.", "그것을 원하면 그것을 유지하십시오.\n"},
+      {"want-pronoun", "If you want it, keep it.", "이를 원하면 이를 유지하십시오.\n"},
       {"require-thing", "The server requires a valid token.", "서버는 유효한 토큰이 필요합니다.\n"},
       {"need-thing", "You need a valid license.", "유효한 라이선스가 필요합니다.\n"},
       {"need-relative", "Copy the fonts you need.", "필요한 글꼴을 복사하십시오.\n"},
