@@ -340,7 +340,7 @@ static int best_category(int p, const char **rule) {
   }
   // A command's verb that already reads best as the verb still has its noun
   // reading beside it, which the chart could take for a noun conjunct
-  // ("Hold down Shift and click each object": Shift 키와 클릭): the same
+  // ("Hold down Ctrl and click every picture": Ctrl 키와 클릭): the same
   // rule names it, so that the noun goes as it does for a noun read first.
   if (cat == sym::VERB && lattice_has_category(p, sym::NOUN) && command_verb_after_and(p)) {
     *rule = "verb-after-command-and";
