@@ -4077,7 +4077,7 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
-      {"The village could not be reached.", "마을에 도달할 수 없습니다.\n"},
+      {"The village could not be reached.", "마을에 도달할 수 없었습니다.\n"},
       {"I work here.", "나는 여기에서 일합니다.\n"},
       {"She lives here.", "그녀는 여기에 삽니다.\n"},
       {"Ask the nurse for help.", "간호사에게 도움을 요청하십시오.\n"},
@@ -4428,7 +4428,7 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
-      {"The nurse could not be reached.", "간호사에게 연락할 수 없습니다.\n"},
+      {"The nurse could not be reached.", "간호사에게 연락할 수 없었습니다.\n"},
       // Outside software texts "Here is" may point at a place.
       {"Here is the station.", "여기는 역입니다.\n"},
   };
@@ -4789,10 +4789,20 @@ TEST(TranslateCommandTest, ThingsWantedNeededAndReportedFailures) {
       {"could-not-time", "Yesterday the tool could not start.", "어제 도구는 시작될 수 없었습니다.\n"},
       {"could-not-past-cause", "The tool could not start because the disk was full.",
        "디스크가 가득 차 있었기 때문에 도구는 시작될 수 없었습니다.\n"},
+      {"could-not-past-when", "When the user pressed the key, the layer could not be merged.",
+       "사용자가 키를 누를 때 레이어를 병합할 수 없었습니다.\n"},
+      {"could-not-present-when", "When you press the key, the layer could not be merged.",
+       "키를 누를 때 레이어를 병합할 수 없습니다.\n"},
       {"after-clause", "After you save the layer, close the window.", "레이어를 저장한 후 창을 닫으십시오.\n"},
       {"after-gerund", "Close the window after saving the layer.", "레이어를 저장한 후 창을 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+  // Outside software texts "could not" narrates what happened.
+  const Case general[] = {
+      {"could-not-narrated", "The gate could not be opened.", "문을 열 수 없었습니다.\n"},
+      {"could-not-narrated-active", "Could not find the ticket.", "티켓을 찾을 수 없었습니다.\n"},
+  };
+  expect_translations("translate --field general", general);
 }
 
 // A hyphenated noun that no dictionary lists reads as its parts: a prefix, a
@@ -5522,7 +5532,7 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
     const char *input, *general, *computer;
   };
   const Case cases[] = {
-      {"Could not open the resource.", "리소스를 열 수 없습니다.\n", "자원을 열 수 없습니다.\n"},
+      {"Could not open the resource.", "리소스를 열 수 없었습니다.\n", "자원을 열 수 없습니다.\n"},
       {"Excludes the recipient from the list.", "목록에서 받는 사람을 제외합니다.\n",
        "목록에서 수신인을 제외합니다.\n"},
       {"The program executes a jump.", "프로그램은 점프를 실행합니다.\n", "프로그램은 이동을 실행합니다.\n"},
