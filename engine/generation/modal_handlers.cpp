@@ -89,11 +89,16 @@ struct Clause {
   // A relative clause keeps the past of what happened to its noun ("the
   // images that could not be saved"), and a person named by a pronoun is
   // no thing ("nobody could catch him"). The other units of the sentence
-  // count too. Only software texts report so: elsewhere "The door could
-  // not be opened" narrates (열 수 없었습니다).
+  // count too. Outside software texts a thing named before the verb ("The
+  // door could not be opened", whatever relation the passive left it) is
+  // narrated (열 수 없었습니다); "Could not open the file" with no subject
+  // is a program's message in any text.
   bool failure_reported() const {
     static const char *const kThingPronouns[] = {"it", "this", "that", "they", "these", "those"};
-    if (field_code != kFieldComputer || question() || n->relation == RELCL || !thing_subject()) return false;
+    if (question() || n->relation == RELCL || !thing_subject()) return false;
+    if (field_code != kFieldComputer)
+      for (const treenode *c = n->child; c != nullptr; c = c->next)
+        if (is_one_of_codes(c->POS, NOUN, PRON) && c->DINDEX < n->DINDEX) return false;
     const treenode *s = S();
     if (s != nullptr && s->POS == PRON) {
       bool thing = false;
