@@ -175,7 +175,13 @@ int thing_needed(ParseNode *node) {
   if (thing == nullptr || thing->DINDEX <= node->DINDEX || thing->CAT != sym::NP || thing->POS != sym::NOUN ||
       has_child_role(thing, sym::TOINF) || (test_indic(node, sym::NEG) && has_any_word(thing)))
     return 0;
-  apply_choice(node, kWho, "the thing needed", kExprThingNeeded);
+  // Only a noun: a pronoun ("this requires") keeps its topic, and a parse
+  // may hang a whole clause there.
+  const ParseNode *needer = get_child_role(node, sym::SUBJ);
+  if (needer != nullptr && needer->POS == sym::NOUN && !human_or_animal(needer))
+    apply_choice(node, kWho, "the thing a lifeless needer needs", kExprThingNeededIn);
+  else
+    apply_choice(node, kWho, "the thing needed", kExprThingNeeded);
   return node->meaning_mark == kMeaningFinal;
 }
 

@@ -224,7 +224,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "The company grows quickly.", "회사는 빠르게 성장합니다.\n"},
       {"computer", "The log file grows quickly.", "로그 파일은 빠르게 커집니다.\n"},
       {"computer", "The indentation of the paragraph is too large.", "단락의 들여쓰기는 너무 큽니다.\n"},
-      {"computer", "Decompression needs more memory.", "압축 해제는 더 많은 메모리가 필요합니다.\n"},
+      {"computer", "Decompression needs more memory.", "압축 해제에 더 많은 메모리가 필요합니다.\n"},
       // "axes" is the plural of ax and of axis: software texts mean a chart's
       // axes (see AxesOfChartsInTheComputerField), other texts the tools.
       {"general", "The axes are red.", "도끼는 빨갛습니다.\n"},
@@ -4779,7 +4779,11 @@ TEST(TranslateCommandTest, ThingsWantedNeededAndReportedFailures) {
       // A past or negated wish, and a pronoun wanted, stay wishes.
       {"want-negated", "If you do not want the layer, delete it.", "레이어를 원하지 않으면 삭제하십시오.\n"},
       {"want-pronoun", "If you want it, keep it.", "그것을 원하면 그것을 유지하십시오.\n"},
-      {"require-thing", "The server requires a valid token.", "서버는 유효한 토큰이 필요합니다.\n"},
+      // A lifeless needer is where the thing is needed, a person its subject.
+      {"require-thing", "The server requires a valid token.", "서버에 유효한 토큰이 필요합니다.\n"},
+      {"require-thing-under-if", "If the printer requires a driver, install it.",
+       "프린터에 드라이버가 필요하면 설치하십시오.\n"},
+      {"need-thing-person", "The user needs a new key.", "사용자는 새 키가 필요합니다.\n"},
       {"need-thing", "You need a valid license.", "유효한 라이선스가 필요합니다.\n"},
       {"need-relative", "Copy the fonts you need.", "필요한 글꼴을 복사하십시오.\n"},
       {"need-any-denied", "The tool does not need any license.", "도구는 아무 라이선스도 필요로 하지 않습니다.\n"},
@@ -4797,10 +4801,12 @@ TEST(TranslateCommandTest, ThingsWantedNeededAndReportedFailures) {
       {"after-gerund", "Close the window after saving the layer.", "레이어를 저장한 후 창을 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
-  // Outside software texts "could not" narrates what happened.
+  // Outside software texts a thing's "could not" narrates what happened;
+  // a message with no subject still reports.
   const Case general[] = {
       {"could-not-narrated", "The gate could not be opened.", "문을 열 수 없었습니다.\n"},
-      {"could-not-narrated-active", "Could not find the ticket.", "티켓을 찾을 수 없었습니다.\n"},
+      {"could-not-narrated-active", "The old truck could not climb the hill.", "오래된 트럭은 언덕을 오를 수 없었습니다.\n"},
+      {"could-not-message", "Could not find the ticket.", "티켓을 찾을 수 없습니다.\n"},
   };
   expect_translations("translate --field general", general);
 }
@@ -5532,7 +5538,7 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
     const char *input, *general, *computer;
   };
   const Case cases[] = {
-      {"Could not open the resource.", "리소스를 열 수 없었습니다.\n", "자원을 열 수 없습니다.\n"},
+      {"Could not open the resource.", "리소스를 열 수 없습니다.\n", "자원을 열 수 없습니다.\n"},
       {"Excludes the recipient from the list.", "목록에서 받는 사람을 제외합니다.\n",
        "목록에서 수신인을 제외합니다.\n"},
       {"The program executes a jump.", "프로그램은 점프를 실행합니다.\n", "프로그램은 이동을 실행합니다.\n"},
