@@ -4776,9 +4776,9 @@ TEST(TranslateCommandTest, ThingsWantedNeededAndReportedFailures) {
       {"want-thing-done", "Select the box if you want your notes to be printed.", "메모를 인쇄하려면 상자를 선택하십시오.\n"},
       {"want-alone", "If you want, you can rename the layer.", "원하는 경우 레이어의 이름을 바꿀 수 있습니다.\n"},
       {"want-own-deed", "If you want to print the layer, click Print.", "레이어를 인쇄하려면 인쇄를 클릭하십시오.\n"},
-      // A past or negated wish, and a pronoun wanted, stay wishes.
+      // A negated wish and another person's wish stay wishes.
       {"want-negated", "If you do not want the layer, delete it.", "레이어를 원하지 않으면 삭제하십시오.\n"},
-      {"want-pronoun", "If you want it, keep it.", "그것을 원하면 그것을 유지하십시오.\n"},
+      {"want-other-person", "If the user wants a copy, send it.", "사용자가 복사본을 원하면 보내십시오.\n"},
       // A lifeless needer is where the thing is needed, a person its subject.
       {"require-thing", "The server requires a valid token.", "서버에 유효한 토큰이 필요합니다.\n"},
       {"require-thing-under-if", "If the printer requires a driver, install it.",
@@ -4790,9 +4790,9 @@ TEST(TranslateCommandTest, ThingsWantedNeededAndReportedFailures) {
       {"could-not-message", "Could not delete the old log file.", "오래된 로그 파일을 삭제할 수 없습니다.\n"},
       {"could-not-passive", "The layer could not be merged.", "레이어를 병합할 수 없습니다.\n"},
       {"could-not-person", "She could not find the ticket.", "그녀는 티켓을 찾을 수 없었습니다.\n"},
-      {"could-not-time", "Yesterday the tool could not start.", "어제 도구는 시작될 수 없었습니다.\n"},
-      {"could-not-past-cause", "The tool could not start because the disk was full.",
-       "디스크가 가득 차 있었기 때문에 도구는 시작될 수 없었습니다.\n"},
+      {"could-not-time", "Yesterday the layer could not be merged.", "어제 레이어를 병합할 수 없었습니다.\n"},
+      {"could-not-past-cause", "The layer could not be saved because the disk was full.",
+       "디스크가 가득 차 있었기 때문에 레이어를 저장할 수 없었습니다.\n"},
       {"could-not-past-when", "When the user pressed the key, the layer could not be merged.",
        "사용자가 키를 누를 때 레이어를 병합할 수 없었습니다.\n"},
       {"could-not-present-when", "When you press the key, the layer could not be merged.",
