@@ -3974,7 +3974,7 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
       {"Old notes can be found in the drawer.", "오래된 메모는 서랍에서 찾을 수 있습니다.\n"},
       {"Can the key be found?", "열쇠를 찾을 수 있습니까?\n"},
       {"He can be found in the office.", "사무실에서 그를 찾을 수 있습니다.\n"},
-      {"The photo could not be found.", "사진을 찾을 수 없습니다.\n"},
+      {"The photo could not be found.", "사진을 찾을 수 없었습니다.\n"},
       {"Go to the nurse.", "간호사에게 가십시오.\n"},
       {"Go to the station.", "역으로 가십시오.\n"},
       {"The message is displayed.", "메시지는 표시됩니다.\n"},
