@@ -11,6 +11,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/word_dic.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
@@ -176,9 +177,11 @@ int thing_needed(ParseNode *node) {
       has_child_role(thing, sym::TOINF) || (test_indic(node, sym::NEG) && has_any_word(thing)))
     return 0;
   // Only a noun: a pronoun ("this requires") keeps its topic, and a parse
-  // may hang a whole clause there.
+  // may hang a whole clause there. Only in software texts, whose people
+  // the dictionary marks (user, administrator); elsewhere a person it does
+  // not mark ("human beings need water") would read as a place (인간에).
   const ParseNode *needer = get_child_role(node, sym::SUBJ);
-  if (needer != nullptr && needer->POS == sym::NOUN && !human_or_animal(needer))
+  if (field_code == kFieldComputer && needer != nullptr && needer->POS == sym::NOUN && !human_or_animal(needer))
     apply_choice(node, kWho, "the thing a lifeless needer needs", kExprThingNeededIn);
   else
     apply_choice(node, kWho, "the thing needed", kExprThingNeeded);
