@@ -89,10 +89,16 @@ struct Clause {
   // A relative clause keeps the past of what happened to its noun ("the
   // images that could not be saved"), and a person named by a pronoun is
   // no thing ("nobody could catch him"). The other units of the sentence
-  // count too.
+  // count too. Outside software texts a thing named before the verb ("The
+  // door could not be opened", whatever relation the passive left it) is
+  // narrated (열 수 없었습니다); "Could not open the file" with no subject
+  // is a program's message in any text.
   bool failure_reported() const {
     static const char *const kThingPronouns[] = {"it", "this", "that", "they", "these", "those"};
     if (question() || n->relation == RELCL || !thing_subject()) return false;
+    if (field_code != kFieldComputer)
+      for (const treenode *c = n->child; c != nullptr; c = c->next)
+        if (is_one_of_codes(c->POS, NOUN, PRON) && c->DINDEX < n->DINDEX) return false;
     const treenode *s = S();
     if (s != nullptr && s->POS == PRON) {
       bool thing = false;
@@ -108,11 +114,14 @@ struct Clause {
   }
   // Does a predicate of the sentence other than this one tell a past? A
   // relative clause or a participle before a noun ("the file you created",
-  // "the downloaded file") only describes a thing and tells no time.
+  // "the downloaded file") only describes a thing and tells no time. A
+  // clause under "when" or "after" has left its past to the main clause
+  // by now (클릭했을 때 is said 클릭할 때 beside a past), so its English
+  // past form tells it: "when I clicked it".
   bool past_beside(const treenode *x) const {
     for (const treenode *c = x; c != nullptr; c = c->next) {
       if (c != n && is_one_of_codes(c->POS, VERB, ADJ) && !is_one_of_codes(c->relation, RELCL, AMODS, CMODS) &&
-          tree_feature(c, PAST) == 1)
+          (tree_feature(c, PAST) == 1 || (c->relation == ADVCL && tree_feature(c, PASTFORM) == 1)))
         return true;
       if (past_beside(c->child)) return true;
       if (c == x && x->parent == nullptr) break;  // a unit's root: its siblings are read one by one

@@ -11,6 +11,7 @@
 #include "engine/core/korean_literals.h"
 #include "engine/core/node_utils.h"
 #include "engine/core/text.h"
+#include "engine/lexicon/word_dic.h"
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
@@ -175,7 +176,15 @@ int thing_needed(ParseNode *node) {
   if (thing == nullptr || thing->DINDEX <= node->DINDEX || thing->CAT != sym::NP || thing->POS != sym::NOUN ||
       has_child_role(thing, sym::TOINF) || (test_indic(node, sym::NEG) && has_any_word(thing)))
     return 0;
-  apply_choice(node, kWho, "the thing needed", kExprThingNeeded);
+  // Only a noun: a pronoun ("this requires") keeps its topic, and a parse
+  // may hang a whole clause there. Only in software texts, whose people
+  // the dictionary marks (user, administrator); elsewhere a person it does
+  // not mark ("human beings need water") would read as a place (인간에).
+  const ParseNode *needer = get_child_role(node, sym::SUBJ);
+  if (field_code == kFieldComputer && needer != nullptr && needer->POS == sym::NOUN && !human_or_animal(needer))
+    apply_choice(node, kWho, "the thing a lifeless needer needs", kExprThingNeededIn);
+  else
+    apply_choice(node, kWho, "the thing needed", kExprThingNeeded);
   return node->meaning_mark == kMeaningFinal;
 }
 

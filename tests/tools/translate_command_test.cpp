@@ -224,7 +224,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "The company grows quickly.", "회사는 빠르게 성장합니다.\n"},
       {"computer", "The log file grows quickly.", "로그 파일은 빠르게 커집니다.\n"},
       {"computer", "The indentation of the paragraph is too large.", "단락의 들여쓰기는 너무 큽니다.\n"},
-      {"computer", "Decompression needs more memory.", "압축 해제는 더 많은 메모리가 필요합니다.\n"},
+      {"computer", "Decompression needs more memory.", "압축 해제에 더 많은 메모리가 필요합니다.\n"},
       // "axes" is the plural of ax and of axis: software texts mean a chart's
       // axes (see AxesOfChartsInTheComputerField), other texts the tools.
       {"general", "The axes are red.", "도끼는 빨갛습니다.\n"},
@@ -4134,7 +4134,7 @@ TEST(TranslateCommandTest, FindingGoingShowingAndTelling) {
       {"Old notes can be found in the drawer.", "오래된 메모는 서랍에서 찾을 수 있습니다.\n"},
       {"Can the key be found?", "열쇠를 찾을 수 있습니까?\n"},
       {"He can be found in the office.", "사무실에서 그를 찾을 수 있습니다.\n"},
-      {"The photo could not be found.", "사진을 찾을 수 없습니다.\n"},
+      {"The photo could not be found.", "사진을 찾을 수 없었습니다.\n"},
       {"Go to the nurse.", "간호사에게 가십시오.\n"},
       {"Go to the station.", "역으로 가십시오.\n"},
       {"The message is displayed.", "메시지는 표시됩니다.\n"},
@@ -4237,7 +4237,7 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
-      {"The village could not be reached.", "마을에 도달할 수 없습니다.\n"},
+      {"The village could not be reached.", "마을에 도달할 수 없었습니다.\n"},
       {"I work here.", "나는 여기에서 일합니다.\n"},
       {"She lives here.", "그녀는 여기에 삽니다.\n"},
       {"Ask the nurse for help.", "간호사에게 도움을 요청하십시오.\n"},
@@ -4590,7 +4590,7 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
-      {"The nurse could not be reached.", "간호사에게 연락할 수 없습니다.\n"},
+      {"The nurse could not be reached.", "간호사에게 연락할 수 없었습니다.\n"},
       // Outside software texts "Here is" may point at a place.
       {"Here is the station.", "여기는 역입니다.\n"},
   };
@@ -4941,23 +4941,39 @@ TEST(TranslateCommandTest, ThingsWantedNeededAndReportedFailures) {
       {"want-thing-done", "Select the box if you want your notes to be printed.", "메모를 인쇄하려면 상자를 선택하십시오.\n"},
       {"want-alone", "If you want, you can rename the layer.", "원하는 경우 레이어의 이름을 바꿀 수 있습니다.\n"},
       {"want-own-deed", "If you want to print the layer, click Print.", "레이어를 인쇄하려면 인쇄를 클릭하십시오.\n"},
-      // A past or negated wish, and a pronoun wanted, stay wishes.
+      // A negated wish and another person's wish stay wishes.
       {"want-negated", "If you do not want the layer, delete it.", "레이어를 원하지 않으면 삭제하십시오.\n"},
-      {"want-pronoun", "If you want it, keep it.", "이를 원하면 이를 유지하십시오.\n"},
-      {"require-thing", "The server requires a valid token.", "서버는 유효한 토큰이 필요합니다.\n"},
+      {"want-other-person", "If the user wants a copy, send it.", "사용자가 복사본을 원하면 보내십시오.\n"},
+      // A lifeless needer is where the thing is needed, a person its subject.
+      {"require-thing", "The server requires a valid token.", "서버에 유효한 토큰이 필요합니다.\n"},
+      {"require-thing-under-if", "If the printer requires a driver, install it.",
+       "프린터에 드라이버가 필요하면 설치하십시오.\n"},
+      {"need-thing-person", "The user needs a new key.", "사용자는 새 키가 필요합니다.\n"},
       {"need-thing", "You need a valid license.", "유효한 라이선스가 필요합니다.\n"},
       {"need-relative", "Copy the fonts you need.", "필요한 글꼴을 복사하십시오.\n"},
       {"need-any-denied", "The tool does not need any license.", "도구는 아무 라이선스도 필요로 하지 않습니다.\n"},
       {"could-not-message", "Could not delete the old log file.", "오래된 로그 파일을 삭제할 수 없습니다.\n"},
       {"could-not-passive", "The layer could not be merged.", "레이어를 병합할 수 없습니다.\n"},
       {"could-not-person", "She could not find the ticket.", "그녀는 티켓을 찾을 수 없었습니다.\n"},
-      {"could-not-time", "Yesterday the tool could not start.", "어제 도구는 시작될 수 없었습니다.\n"},
-      {"could-not-past-cause", "The tool could not start because the disk was full.",
-       "디스크가 가득 차 있었기 때문에 도구는 시작될 수 없었습니다.\n"},
+      {"could-not-time", "Yesterday the layer could not be merged.", "어제 레이어를 병합할 수 없었습니다.\n"},
+      {"could-not-past-cause", "The layer could not be saved because the disk was full.",
+       "디스크가 가득 차 있었기 때문에 레이어를 저장할 수 없었습니다.\n"},
+      {"could-not-past-when", "When the user pressed the key, the layer could not be merged.",
+       "사용자가 키를 누를 때 레이어를 병합할 수 없었습니다.\n"},
+      {"could-not-present-when", "When you press the key, the layer could not be merged.",
+       "키를 누를 때 레이어를 병합할 수 없습니다.\n"},
       {"after-clause", "After you save the layer, close the window.", "레이어를 저장한 후 창을 닫으십시오.\n"},
       {"after-gerund", "Close the window after saving the layer.", "레이어를 저장한 후 창을 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+  // Outside software texts a thing's "could not" narrates what happened;
+  // a message with no subject still reports.
+  const Case general[] = {
+      {"could-not-narrated", "The gate could not be opened.", "문을 열 수 없었습니다.\n"},
+      {"could-not-narrated-active", "The old truck could not climb the hill.", "오래된 트럭은 언덕을 오를 수 없었습니다.\n"},
+      {"could-not-message", "Could not find the ticket.", "티켓을 찾을 수 없습니다.\n"},
+  };
+  expect_translations("translate --field general", general);
 }
 
 // A hyphenated noun that no dictionary lists reads as its parts: a prefix, a
