@@ -5662,6 +5662,29 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
   expect_translations("translate --field computer", cases);
 }
 
+// After a condition or time clause and its comma, a main clause whose verb the
+// tagger took for a plural noun ("searches", "moves", "changes") is still the
+// main clause: none of its words may be lost, and the clause before it takes
+// its connective ending.
+TEST(TranslateCommandTest, MainClauseAfterTheConditionKept) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"If the list is empty, the tool searches for the file.", "목록이 비어 있으면 도구는 파일을 검색합니다.\n"},
+      {"When the list is empty, the tool searches for the file.", "목록이 비어 있으면 도구는 파일을 검색합니다.\n"},
+      {"If you press the key, the cursor moves to the end.", "키를 누르면 커서는 끝까지 이동합니다.\n"},
+      {"When the page loads, the list changes.", "페이지가 로드되면 목록은 바뀝니다.\n"},
+      {"While you type, the text changes color.", "입력하는 동안 텍스트는 색상을 변경합니다.\n"},
+      // The main clause is not the last span.
+      {"If the file is open, the tool searches for the name, then it closes the file.",
+       "파일이 열려 있으면 도구는 이름을 검색한 다음 파일을 닫습니다.\n"},
+      // The verb was read as a verb already: unchanged.
+      {"If the list is empty, the tool finds the file.", "목록이 비어 있으면 도구는 파일을 찾습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Verb phrases after the comma and "and" that a made sentence once held
 // (…할 수 있습니다. 그리고 그것은 …합니다): under one modal they are one
 // clause with -고 or -거나 and the modal on the last verb; a middle member
