@@ -6,7 +6,8 @@ The counts come from the lexicon of Debian's liblingua-en-tagger-perl
 each part-of-speech tag in the Penn Treebank).  Provenance
 and licence: data/third_party/lingua-en-tagger.md.  The adjectives of
 tools/lpf/added_adjectives.txt, which the lexicon lacks, get "JJ 1" (see that
-file for why).
+file for why), and the counts of tools/lpf/software_uses.txt are added to
+those of their words (see that file for why).
 
     apt-get install -y liblingua-en-tagger-perl
     python3 tools/gen_lpf.py            # writes data/mirvo-data/lpf.lst
@@ -37,6 +38,7 @@ import check_lpf
 
 SOURCE = "/usr/share/perl5/Lingua/EN/Tagger/words.yml"
 ADDED_ADJECTIVES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lpf", "added_adjectives.txt")
+SOFTWARE_USES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lpf", "software_uses.txt")
 
 # The lexicon's tag set is the Penn Treebank's with its punctuation tags and a
 # few others renamed.  The reader knows the tags of the Penn tag set in their
@@ -189,6 +191,30 @@ def add_adjectives(path, forms):
     return added
 
 
+def add_uses(path, forms):
+    """Adds the tag counts of each line "word  TAG  count ..." of the hand
+    list at path to the word's counts (a word the lexicon lacks gets a line
+    of them alone); returns the number of words."""
+    added = 0
+    with open(path, encoding="ascii") as f:
+        for number, line in enumerate(f, 1):
+            text = line.rstrip("\n")
+            if not text.strip() or text.startswith("#"):
+                continue
+            fields = text.split("  ")
+            if len(fields) < 3 or len(fields) % 2 == 0:
+                sys.exit(f"{path}:{number}: not a word with tag and count pairs: {text!r}")
+            word = fields[0]
+            merged = dict(forms.get(word, []))
+            for tag, count in zip(fields[1::2], fields[2::2]):
+                if tag not in check_lpf.KNOWN_TAGS or not count.isdigit() or int(count) == 0:
+                    sys.exit(f"{path}:{number}: bad tag or count {tag!r} {count!r}")
+                merged[tag] = merged.get(tag, 0) + int(count)
+            forms[word] = sorted(merged.items(), key=lambda tc: (-tc[1], tc[0]))
+            added += 1
+    return added
+
+
 def build_lines(forms):
     """Returns ({word: line}, {reason: [words]})."""
     lines, skipped = {}, {}
@@ -234,11 +260,13 @@ def main():
     entries = read_lexicon(args.source)
     forms, n_twins = lookup_forms(args.source, entries)
     n_added = add_adjectives(ADDED_ADJECTIVES, forms)
+    n_uses = add_uses(SOFTWARE_USES, forms)
     lines, skipped = build_lines(forms)
     n_lines, n_index = write_files(lines, lst_path, idx_path)
     print(f"{args.source}: {len(entries)} word forms")
     print(f"  {n_twins} lower-cased twins of capitalised forms added; \"i\" holds the counts of \"I\"")
     print(f"  {n_added} adjectives added from {os.path.relpath(ADDED_ADJECTIVES)}")
+    print(f"  {n_uses} words given the counts of {os.path.relpath(SOFTWARE_USES)}")
     for reason, words in sorted(skipped.items()):
         print(f"  skipped {len(words)} ({reason}): {' '.join(words)}")
     print(f"{lst_path}: {n_lines} lines")

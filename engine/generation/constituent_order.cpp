@@ -11,6 +11,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/generation/clause_adjust.h"
+#include "engine/parser/pattern.h"
 #include "engine/transfer/clause_queries.h"
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/kgen_dic.h"
@@ -496,10 +497,40 @@ void place_before_follow(treenode *head) {
   }
 }
 
-// "You can also copy the chart to the clipboard": an adverb that English
-// puts before the object stays before the place or means that English names
-// after the object, though Korean brings that adjunct forward (또한 클립보드에
-// 차트를 복사하다, not 클립보드에 또한 차트를). A sentence adverb or a
+// "Copy the text to the clipboard", "Convert the points into corner
+// points": where a verb of moving, copying, adding or turning takes the
+// thing and then the place or form it goes to, Korean keeps that order
+// (텍스트를 클립보드에 복사하다, 점을 모서리 점으로 변환하다), the thing
+// first and the goal right before the verb, though other adjuncts come
+// ahead of the object.
+void place_goal_after_moved_thing(treenode *head) {
+  // "apply" is not one: translators name what a format or change goes on
+  // first (셀에 서식을 적용하다).
+  static const char *const kMovingVerbs[] = {"copy", "move",   "drag",   "send",    "export", "transfer", "shift",
+                                             "add",  "append", "attach", "convert", "align"};
+  static const char *const kGoalPrepositions[] = {"to", "into", "onto"};
+  if (!is_predicate(head) || !word_in_table(head->name, kMovingVerbs, static_cast<int>(std::size(kMovingVerbs))))
+    return;
+  for (treenode *c = first_child(head); c != nullptr; c = c->next) {
+    // The goal's preposition, or the frame of the verb's sense that wrote
+    // the particle (copy A to B: 에) and left none; a person told or given
+    // the thing (에게) keeps the place Korean gives a recipient.
+    const bool goal_preposition =
+        eword(c)[0] == '\0' || word_in_table(eword(c), kGoalPrepositions, static_cast<int>(std::size(kGoalPrepositions)));
+    if (c == head || c->relation != sym::ADJUNCT || position(c) < 0 || !goal_preposition ||
+        !is_one_of_kwords(fword(c), kAdjunctParticle1, kAdjunctParticle2))
+      continue;
+    for (const treenode *o = first_child(head); o != nullptr; o = o->next)
+      if (o != head && o->relation == sym::OBJ && position(o) >= 0 && position(o) < position(c) &&
+          rank_of(c) <= rank_of(o))
+        set_rank(c->relation, c, rank_of(o) + 10);
+  }
+}
+
+// "Then type the name in the box": an adverb that English puts before the
+// object stays before the place or means that English names after the
+// object, though Korean brings that adjunct forward (그런 다음 상자에
+// 이름을 입력하다, not 상자에 그런 다음 이름을). A sentence adverb or a
 // fronted adjunct already ranks lower and keeps its place.
 void place_adverb_before_later_adjuncts(treenode *head) {
   for (treenode *c = first_child(head); c != nullptr; c = c->next) {
@@ -581,6 +612,7 @@ void rank_children(treenode *head) {
   spread_equal_ranks(head, sym::COMP);
   heavier_first(head, sym::ADJUNCT);
   heavier_first(head, sym::COMP);
+  place_goal_after_moved_thing(head);
   place_before_follow(head);
   place_adverb_before_later_adjuncts(head);
   place_last_cmods_before_head(head);

@@ -80,6 +80,55 @@ struct Clause {
     return !human(SUBJ) && !animate(SUBJ);
   }
 
+  // "Could not open the file", "The folder could not be created": a thing
+  // that cannot be done, as a program reports it, is so now (열 수
+  // 없습니다), unless the sentence tells a past (a time named beside it,
+  // another clause in the past: "could not start because the disk was
+  // full") or a person's deed ("He could not find the key"). A question
+  // asks otherwise.
+  // A relative clause keeps the past of what happened to its noun ("the
+  // images that could not be saved"), and a person named by a pronoun is
+  // no thing ("nobody could catch him"). The other units of the sentence
+  // count too. Outside software texts a thing named before the verb ("The
+  // door could not be opened", whatever relation the passive left it) is
+  // narrated (열 수 없었습니다); "Could not open the file" with no subject
+  // is a program's message in any text.
+  bool failure_reported() const {
+    static const char *const kThingPronouns[] = {"it", "this", "that", "they", "these", "those"};
+    if (question() || n->relation == RELCL || !thing_subject()) return false;
+    if (field_code != kFieldComputer)
+      for (const treenode *c = n->child; c != nullptr; c = c->next)
+        if (is_one_of_codes(c->POS, NOUN, PRON) && c->DINDEX < n->DINDEX) return false;
+    const treenode *s = S();
+    if (s != nullptr && s->POS == PRON) {
+      bool thing = false;
+      for (const char *w : kThingPronouns) thing = thing || std::strcmp(s->name, w) == 0;
+      if (!thing) return false;
+    }
+    const treenode *root = n;
+    while (root->parent != nullptr) root = root->parent;
+    while (root->prev != nullptr) root = root->prev;
+    for (; root != nullptr; root = root->next)
+      if (past_beside(root)) return false;
+    return true;
+  }
+  // Does a predicate of the sentence other than this one tell a past? A
+  // relative clause or a participle before a noun ("the file you created",
+  // "the downloaded file") only describes a thing and tells no time. A
+  // clause under "when" or "after" has left its past to the main clause
+  // by now (클릭했을 때 is said 클릭할 때 beside a past), so its English
+  // past form tells it: "when I clicked it".
+  bool past_beside(const treenode *x) const {
+    for (const treenode *c = x; c != nullptr; c = c->next) {
+      if (c != n && is_one_of_codes(c->POS, VERB, ADJ) && !is_one_of_codes(c->relation, RELCL, AMODS, CMODS) &&
+          (tree_feature(c, PAST) == 1 || (c->relation == ADVCL && tree_feature(c, PASTFORM) == 1)))
+        return true;
+      if (past_beside(c->child)) return true;
+      if (c == x && x->parent == nullptr) break;  // a unit's root: its siblings are read one by one
+    }
+    return false;
+  }
+
   bool neg_front() const {
     treenode *ac = aux_rel_node(n, ADVCL);
     return aux_rel_name(n, ADVCL, "not") && aux_has_feature(ac, FRONTADV) != 0;
@@ -218,6 +267,7 @@ AuxMeaning aux_could_do(treenode *node) {
 AuxMeaning aux_could_not_be(treenode *node) {
   Clause c(node);
   if (c.iftense(1) || c.neg_front() || c.without() || c.but_clause()) return M(0, 2, 4);
+  if (c.failure_reported()) return M(2, 3, 2);
   return M(2, 3, 3);
 }
 
@@ -226,6 +276,7 @@ AuxMeaning aux_could_not_do(treenode *node) {
   if (!c.iftense(1) && !c.neg_front()) {
     if (c.without() || c.but_clause()) return M(0, 2, 4);
     if (c.crel(2) && aux_has_feature(c.P(), PAST) == 1) return M(2, 3, 2);
+    if (c.failure_reported()) return M(2, 3, 2);
     return M(2, 3, 3);
   }
   if (c.emphatic_negative()) return M(0, 2, 6);

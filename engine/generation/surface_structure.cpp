@@ -476,6 +476,28 @@ bool turn_participle_active(treenode *node) {
   return true;
 }
 
+// "The field selected in the list": a choice made in a part of the program
+// is the reader's, said as the reader's own deed before its noun (목록에서
+// 선택한 필드), as "the selected field" is 선택한 필드, not 선택된. A
+// participle of choosing with its place of 에서 and no doer of its own
+// loses its passive.
+bool reader_choice_participle(treenode *node) {
+  static const char *const kChoiceVerbs[] = {"select", "choose"};
+  if (node->relation != RELCL || node->parent == nullptr || !match_category(pos(node->parent), NP) ||
+      !names_one_of(node, kChoiceVerbs) || find_child_relation(node, OBJ) != nullptr || is_plus(node, COORDED))
+    return false;
+  bool place = false;
+  for (treenode *c = first_child(node); c != nullptr; c = c->next) {
+    if (c == node) continue;
+    if (std::strcmp(eword(c), "by") == 0) return false;
+    if (c->relation == SUBJ && kword(c)[0] != '\0' && std::strcmp(kword(c), "__") != 0) return false;
+    if (equals_kword(fword(c), kPlaceOfActivity)) place = true;
+  }
+  if (!place) return false;
+  set_tree_feature(node, PASSIV, kMinus);
+  return true;
+}
+
 // A past participle's "by" phrase, which the preposition pass gives 에 의해
 // ("the file saved by the program"), takes the particle its verb and agent
 // call for (프로그램에서 저장된 파일), or the passive's own where it is a
@@ -533,6 +555,10 @@ void passive_transformation(treenode *node) {
   }
   if (turn_participle_active(node)) {
     if (gen_trace_on) std::fprintf(trace(), "* no passive: its doer is a person\n");
+    return;
+  }
+  if (reader_choice_participle(node)) {
+    if (gen_trace_on) std::fprintf(trace(), "* no passive: the reader's choice in its place\n");
     return;
   }
   treenode *s = find_child_relation(node, SUBJ);

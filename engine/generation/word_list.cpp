@@ -10,6 +10,7 @@
 #include "engine/transfer/gen_tree.h"
 #include "engine/transfer/kgen_dic.h"
 #include "engine/generation/generation.h"
+#include "engine/lexicon/word_dic.h"
 
 namespace vorlam {
 
@@ -134,10 +135,51 @@ void append_node(treenode *node) {
   if (node == sentence_list) word_list_append(" ", sym::BLANK, 0);
 }
 
+// "this" of software text that stays said as the topic or the object, and
+// "it" as the object: the texts write 이는 and 이를 (이는 기본값입니다,
+// 이를 대체할 글꼴), where 이것은 and 그것을 point at a thing in view. As
+// the subject (이것이 선택되어 있으면) or before another particle the full
+// word stays. Only a word of the English: the pronoun a joined sentence
+// adds is not.
+static void shorten_pointing_pronoun(treenode *node) {
+  if (field_code != kFieldComputer || pos(node) != sym::PRON) return;
+  if (!(std::strcmp(node->name, "this") == 0 && equals_kword(kword(node), kPointingThisLong)) &&
+      !(std::strcmp(node->name, "it") == 0 && equals_kword(kword(node), kPointingItLong)))
+    return;
+  // A phrase of means (이것을 통해) carries more than its particle.
+  const bool bare = (node->relation == sym::SUBJ || node->relation == sym::OBJ) && node->etext[0] == '\0' &&
+                    (node->f1[0] == '\0' || is_underscore(node->f1));
+  if (!bare || !is_one_of_kwords(fword(node), kTopicParticle, kObjParticle)) return;
+  // A clause of persons other than the reader is a story (그는 그것을
+  // 가져갔다, 그에게 그것을 주십시오), where 이를 reads as a report.
+  for (const treenode *c = node->parent != nullptr ? first_child(node->parent) : nullptr; c != nullptr; c = c->next)
+    if (c != node && c != node->parent && tree_feature(c, sym::HUMAN) == 1 && std::strcmp(c->name, "you") != 0) return;
+  // "To do this", "you can do this by ...": the doing just described is
+  // said as its manner (이렇게 하려면), not as a thing done (이를 하다).
+  if (equals_kword(fword(node), kObjParticle) && node->relation == sym::OBJ && node->parent != nullptr &&
+      std::strcmp(node->parent->name, "do") == 0 && equals_kword(kword(node), kPointingThisLong)) {
+    copy_kword(kword(node), kLikeThisAdverb);
+    copy_field(fword(node), "_");
+    return;
+  }
+  // "do it" is no thing acted on either: 이를 하다 is not said.
+  if (node->relation == sym::OBJ && node->parent != nullptr && std::strcmp(node->parent->name, "do") == 0) return;
+  // "it" as the topic is the thing talked about, which Korean leaves
+  // unsaid or names; 이는 says "this". A question points at the thing
+  // asked about (이것은 사용자의 폴더입니까?).
+  if (equals_kword(fword(node), kTopicParticle)) {
+    const treenode *top = node;
+    while (top->parent != nullptr) top = top->parent;
+    if (node->name[0] == 'i' || top->relation == sym::QUES) return;
+  }
+  copy_kword(kword(node), kPointingShort);
+}
+
 MorphRec *build_word_list(treenode *node) {
   if (node == nullptr) return word_list_head;
   mark_long_coordination(node);
   mark_listed_conjuncts(node);
+  shorten_pointing_pronoun(node);
   for (treenode *c = first_child(node); c != nullptr; c = c->next)
     if (c != node) build_word_list(c);
   append_node(node);

@@ -527,6 +527,12 @@ int mark_topic(treenode *node) {
   // (A cat is an animal: 고양이는 동물입니다), and a kind is a topic.
   if (is_plus(s, INDEF) && std::strcmp(node->name, "be") != 0) return 0;
   if (equals_kword(kword(s), kAllOfThemWord)) return 0;
+  // "The dialog appears, in which you can type a name": a clause that tells
+  // of the subject only after the verb has said it comes, as Korean puts it
+  // before its noun, brings that thing in (이름을 입력할 수 있는 대화 상자가
+  // 나타납니다), no topic.
+  if (const treenode *r = find_child_relation(s, RELCL); r != nullptr && position(r) > position(node))
+    return 0;
   // "The menu is shown only when a cell is selected": the limited condition
   // is what the sentence tells, and what it holds for is no topic set
   // against others (셀이 선택되어 있을 때만 메뉴가 표시됩니다).

@@ -372,11 +372,16 @@ int span_held(const SpanRecord *s, const int *held) {
 
 namespace {
 
-// Takes the unit `copy` (with its own chain) out of the chain that starts at
-// `head`; the new head of that chain.
-ParseNode *unhang_from_chain(ParseNode *head, const ParseNode *copy) {
-  const ParseNode *tail = copy;
-  while (tail->next != nullptr) tail = tail->next;
+// A command or a bare verb phrase (a command before the parse has named it
+// one): a step of an instruction.
+int is_step(const ParseNode *t) { return t->FUNC == sym::IMPR || t->CAT == sym::VP; }
+
+// Takes the unit `copy` (with its own chain, which ends at `tail`) out of
+// the chain that starts at `head`; the new head of that chain. The tail is
+// the one the copy had before it was linked in: a copy put before the root
+// links on to the root, and walking its chain would take the whole sentence
+// out with it.
+ParseNode *unhang_from_chain(ParseNode *head, const ParseNode *copy, const ParseNode *tail) {
   if (head == copy) return tail->next;
   for (ParseNode *x = head; x != nullptr; x = x->next)
     if (x->next == copy) {
@@ -418,7 +423,7 @@ void move_leading_phrases(ParseNode *root, ParseNode *step, int step_start) {
 
 }  // namespace
 
-ParseNode *keep_lost_spans(ParseNode *root) {
+ParseNode *keep_lost_spans(ParseNode *root, int commands_only) {
   if (root == nullptr) return root;
   int held[kLatticeSlots] = {};
   if (!mark_held_words(root, held)) return root;
@@ -429,6 +434,8 @@ ParseNode *keep_lost_spans(ParseNode *root) {
     if (span_held(s, held)) continue;
     const ParseNode *t = best_span_result(s);
     if (t == nullptr) continue;
+    const int step = is_step(t);
+    if (commands_only && !step) continue;
     ParseNode *copy = copy_parse_tree(t);
     copy->PARENT = nullptr;
     ParseNode *tail = copy;
@@ -438,7 +445,6 @@ ParseNode *keep_lost_spans(ParseNode *root) {
     // open the document, then save"): it goes before the root, or the steps
     // would come out in the wrong order. Anything else follows the sentence.
     ParseNode *const before_was = last_before;
-    const int step = copy->FUNC == sym::IMPR || copy->CAT == sym::VP;
     if (root->FUNC == sym::IMPR && step && s->end < root_head) {
       ParseNode *&link = last_before != nullptr ? last_before->next : head;
       tail->next = link;
@@ -452,7 +458,7 @@ ParseNode *keep_lost_spans(ParseNode *root) {
     int now_held[kLatticeSlots] = {};
     if (!mark_held_words(head, now_held)) {
       last_before = before_was;
-      head = unhang_from_chain(head, copy);
+      head = unhang_from_chain(head, copy, tail);
       continue;
     }
     for (int q = 0; q < kLatticeSlots; ++q) held[q] = now_held[q];
@@ -983,7 +989,12 @@ int parse_segments() {
   // than on a word below it ("First, open the file" with "open" read as an
   // adjective: the host is the lone "first"), the copy never sees it and its
   // words would be lost; they go on the chain as a unit of their own.
-  if (start_span_combined || preceding_segment_count > 0) root = keep_lost_spans(root);
+  // A command after a comma that the chart of the command before it could
+  // not take in ("Right-click the picture, choose Save") is a step of its
+  // own: it follows the sentence rather than be lost.
+  if (start_span_combined || preceding_segment_count > 0) root = keep_lost_spans(root, 0);
+  else if (root != nullptr && is_step(root)) root = keep_lost_spans(root, 1);
+  root = attach_which_phrase_clause(root);
   attach_chained_clauses_and_lists(root);
   if (!check_tree_words(root, start_span_combined)) {
     std::fprintf(parse_trace != nullptr ? parse_trace : stderr,

@@ -173,9 +173,10 @@ int check_tree_words(const ParseNode *tree, int spans);
 // span_list that has no word in the tree, so that the words the combining
 // left out still come out; the trace says so. A command whose words come
 // before the root's head goes before the root instead. A copy that would give
-// a word twice is not kept. Returns the head of the chain (the root, or a
-// command put before it).
-ParseNode *keep_lost_spans(ParseNode *root);
+// a word twice is not kept. With commands_only, only the spans whose best
+// result is a command or a bare verb phrase are kept. Returns the head of the
+// chain (the root, or a command put before it).
+ParseNode *keep_lost_spans(ParseNode *root, int commands_only);
 // 1 when the word position heads a tree that keep_lost_spans put on the
 // chain: words no tree took in, such as a list item cut off from its list.
 int is_kept_span_head(int position);
@@ -222,6 +223,11 @@ int attach_tree(ParseNode *parent, int relation, ParseNode *t);
 // article between, and no verb after the list) takes that noun as its first
 // conjunct and its place in the tree.
 void attach_chained_clauses_and_lists(ParseNode *tree);
+// A relative clause loses the relative pronoun that an idiom took for its
+// subject or object, and a sentence cut off at ", P which" right after a
+// noun of the tree chained with it becomes that noun's relative clause;
+// returns the chain's head.
+ParseNode *attach_which_phrase_clause(ParseNode *tree);
 // Unlinks the child from the node (whose ATTRS cells become its own first).
 void detach_child(ParseNode *node, ParseNode *child);
 void join_segment_trees(SegmentRecord *segment);

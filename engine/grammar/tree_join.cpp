@@ -6,6 +6,7 @@
 // the output.
 #include <cstring>
 
+#include "engine/core/korean_literals.h"
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
@@ -185,13 +186,30 @@ ParseNode *find_in_children(int category, const ParseNode *t, const ParseNode *x
 
 }  // namespace
 
+namespace {
+
+// "Creates and saves the file": verbs coordinated over the objects they
+// share, a predicate of its own as a plain verb is.
+int is_verb_coordination(const ParseNode *x) {
+  if (x->CAT != sym::VP || x->POS != sym::CONJ || (!epred_is(x, "and") && !epred_is(x, "or"))) return 0;
+  int verbs = 0;
+  for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
+    if (c->child->FUNC != sym::CMODS) continue;
+    if (c->child->POS != sym::VERB || c->child->ATTRS != nullptr) return 0;
+    ++verbs;
+  }
+  return verbs >= 2;
+}
+
+}  // namespace
+
 const ParseNode *last_listed_predicate(const ParseNode *x) {
   if (x->CAT != sym::SENT || x->FUNC != sym::DECL || x->POS != sym::CONJ) return nullptr;
   const ParseNode *last = nullptr;
   int members = 0;
   for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
     if (c->child->FUNC != sym::CMODS) continue;
-    if (c->child->CAT != sym::VP || c->child->POS != sym::VERB) return nullptr;
+    if ((c->child->CAT != sym::VP || c->child->POS != sym::VERB) && !is_verb_coordination(c->child)) return nullptr;
     last = c->child;
     ++members;
   }
@@ -405,16 +423,19 @@ const ParseNode *predicate_head(const ParseNode *p) {
   return p->POS == sym::VERB || p->POS == sym::ADJ ? p : nullptr;
 }
 
-// 1 when the verb `v` has an auxiliary that a bare verb after it shares
-// ("You can open the file, and send it": 열고 보낼 수 있습니다): a modal, not
-// "do", and not negated, since "cannot open it, and send it" does not deny
-// the sending.
-int lends_modal(const ParseNode *v) {
-  if (v == nullptr || !test_indic(v, sym::HAVEAUX) || test_indic(v, sym::NEG) || !is_modal_auxiliary(v->AUXVERB))
-    return 0;
-  return std::strcmp(v->AUXVERB, "do") != 0 && std::strcmp(v->AUXVERB, "does") != 0 &&
+// A verb with a modal of its own ("..., and can hold it"), not "do": it
+// says what the subject can do, a predicate, never an instruction.
+int has_own_modal(const ParseNode *v) {
+  return v != nullptr && test_indic(v, sym::HAVEAUX) && is_modal_auxiliary(v->AUXVERB) &&
+         std::strcmp(v->AUXVERB, "do") != 0 && std::strcmp(v->AUXVERB, "does") != 0 &&
          std::strcmp(v->AUXVERB, "did") != 0;
 }
+
+// 1 when the verb `v` has an auxiliary that a bare verb after it shares
+// ("You can open the file, and send it": 열고 보낼 수 있습니다): its own
+// modal, not negated, since "cannot open it, and send it" does not deny the
+// sending.
+int lends_modal(const ParseNode *v) { return has_own_modal(v) && !test_indic(v, sym::NEG); }
 
 // The bare verb `v` takes the tense and the auxiliary of `from`, as each
 // conjunct under one auxiliary has them in the parse.
@@ -443,8 +464,10 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   const ParseNode *tail = predicate_list_tail(root);
   const int statement = (root->CAT == sym::SENT && root->FUNC == sym::DECL) ||
                         (root->CAT == sym::VP && root->FUNC == sym::EMPTY_RELATION && !test_indic(root, sym::INFFORM));
-  if (!statement || (tail == nullptr && root->POS != sym::VERB && root->POS != sym::ADJ) ||
-      root->next != nullptr || test_indic(root, sym::MIXED) || (tail == nullptr && test_indic(root, sym::COORDED)) ||
+  const int verbs = tail == nullptr && is_verb_coordination(root);
+  if (!statement || (tail == nullptr && !verbs && root->POS != sym::VERB && root->POS != sym::ADJ) ||
+      root->next != nullptr || test_indic(root, sym::MIXED) ||
+      (tail == nullptr && !verbs && test_indic(root, sym::COORDED)) ||
       second->next != nullptr || !mark(position - 1, 229))
     return nullptr;
   const ParseNode *verb = predicate_head(second);
@@ -490,8 +513,12 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   // open the file, and send it"); other bare verbs are instructions.
   const ParseNode *lender = tail != nullptr ? tail : root;
   const int modal = test_indic(verb, sym::INFFORM) && !test_indic(second, sym::NEG) && lends_modal(lender);
-  const int predicate = !clause && (second->CAT == sym::VP || (second->CAT == sym::SENT && second->FUNC == sym::DECL)) &&
-                        !has_child_role(second, sym::SUBJ) && (!test_indic(verb, sym::INFFORM) || modal);
+  // A bare verb that its segment read as a command goes on under the modal
+  // too.
+  const int sentence = second->CAT == sym::SENT && (second->FUNC == sym::DECL || (second->FUNC == sym::IMPR && modal));
+  const int predicate = !clause && (second->CAT == sym::VP || sentence) &&
+                        !has_child_role(second, sym::SUBJ) &&
+                        (!test_indic(verb, sym::INFFORM) || modal || has_own_modal(verb));
   if (!clause && !predicate) return nullptr;
   // A list of predicates: the ones without a connective, and those that
   // lengthen a list, join only as predicates under "and".
@@ -507,7 +534,19 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
   // A passive first clause holds its subject as the object, or an agent
   // read as the subject: the second verb phrase has nothing to share.
   ParseNode *subject = get_child_role(root, sym::SUBJ);
-  if (predicate && test_indic(root, sym::PASSIV)) return nullptr;
+  // A passive holds its subject as the object: without an agent read as
+  // the subject, that object is what both predicates are about ("The files
+  // are packed, and can be large"), as the parse makes the same words
+  // without the comma (the subject on the coordination).
+  // Only a second with a modal of its own: a bare participle after it
+  // ("..., and then shown") is one more passive under the first one's
+  // auxiliary, which the coordination would not share.
+  ParseNode *passive_subject = nullptr;
+  if (predicate && test_indic(root, sym::PASSIV)) {
+    const int own = root->POS == sym::VERB && subject == nullptr && has_own_modal(verb);
+    passive_subject = own ? get_child_role(root, sym::OBJ) : nullptr;
+    if (passive_subject == nullptr || passive_subject->DINDEX > root->DINDEX) return nullptr;
+  }
   // "The page lets you enter a date, and checks it": what the reader can do
   // through the subject (이 페이지를 통해 ... 입력할 수 있습니다) needs the
   // subject in its own clause; shared, it was read word for word (입력할
@@ -534,6 +573,11 @@ ParseNode *coordinate_statements(ParseNode *root, const ParseNode *host, ParseNo
     return root;
   }
   if (predicate && subject != nullptr) detach_child(root, subject);
+  if (passive_subject != nullptr) {
+    detach_child(root, passive_subject);
+    passive_subject->FUNC = sym::SUBJ;
+    subject = passive_subject;
+  }
   ParseNode *r = coordinate_sentences(root, second, conjunction);
   set_indic(r, sym::COMMOD, false);
   set_pred(r, new_pred_cell(word));
@@ -1038,6 +1082,22 @@ ParseNode *opening_where(const ParseNode *clause) {
   return nullptr;
 }
 
+// The clause that the division cut off after the noun becomes the noun's
+// relative clause: the word that opened it (held under the relation) goes,
+// and "where" or "which" stays as the clause's relative word.
+void hang_as_relative_clause(ParseNode *noun, ParseNode *clause, ParseNode *opener, int relation,
+                             const char *relative) {
+  unlink_child_role(clause, opener, relation);
+  clause->CAT = sym::RLCL;
+  clause->FUNC = sym::RELCL;
+  // Two cells: a later step that empties the relative word leaves the
+  // English one that names the connective of a clause said apart.
+  clause->FWORD = new_fword_cell(relative);
+  clause->EFWORD = new_fword_cell(relative);
+  set_indic(clause, sym::RESTRIC, true);
+  attach_tree(noun, sym::RELCL, clause);  // the noun holds no word after it: the place is free
+}
+
 // A clause that the division cut off at "where" right after a noun ("Opens
 // a window where you can pick a field to add to the form"): parsed alone it
 // is a sentence with "where" for its adverb, which would come out as a
@@ -1066,16 +1126,172 @@ int join_where_clause(ParseNode *tree) {
   if (has_child_role(noun, sym::RELCL)) return 0;
   if (has_child_after(noun)) return 0;  // the noun's phrase does not end at it
   tree->next = nullptr;
-  unlink_child_role(clause, where, sym::MODS);
-  clause->CAT = sym::RLCL;
-  clause->FUNC = sym::RELCL;
-  set_fword_and_efword(clause, new_fword_cell("where"));
-  set_indic(clause, sym::RESTRIC, true);
-  attach_tree(noun, sym::RELCL, clause);  // the noun holds no word after it: the place is free
+  hang_as_relative_clause(noun, clause, where, sym::MODS, "where");
   return 1;
 }
 
+// The phrase "P which" that opens a clause right after a comma ("..., in
+// which you can pick a color"): the clause's ADJUNCT whose pronoun is
+// "which" with the preposition just before it, or null.
+ParseNode *opening_which_phrase(const ParseNode *clause) {
+  for (AttrsCell *a = clause->ATTRS; a != nullptr; a = a->next) {
+    ParseNode *x = a->child;
+    const int p = x->DINDEX;
+    if (a->relation != sym::ADJUNCT || x->POS != sym::PRON || !dict_is(first(p), "which") || p < 2) continue;
+    if (cat(p - 1) != sym::PREP || !dict_is(first(p - 2), ",")) continue;
+    if (subtree_start(clause, 0) == p) return x;
+  }
+  return nullptr;
+}
+
+// A clause that the division cut off at ", P which" after a noun ("Defines a
+// range, within which the program finds the year"): parsed alone it is a
+// sentence whose adjunct is the pronoun, which comes out as a question word
+// (어느 것 안에) in a sentence of its own. It says what happens in, from or
+// for the noun, a relative clause on that noun, as "P which" without the
+// comma is read (프로그램이 연도를 찾는 범위를 지정합니다); the preposition's
+// role is left to the verb of the clause. The chain holds just the two: the
+// noun's tree and the clause, in either order (a sentence without a subject
+// comes after the clause), or the clause alone hangs on the chain of a node
+// of the tree. Returns the tree that heads the chain afterwards.
+// The node below the tree that has such a clause, and nothing more, on its
+// chain ("The size is a number, for which ..." chains it to the complement).
+ParseNode *node_chaining_which_clause(ParseNode *x, int depth) {
+  if (depth > 64) return nullptr;  // deeper than any parse
+  for (AttrsCell *a = x->ATTRS; a != nullptr; a = a->next) {
+    ParseNode *c = a->child;
+    if (c->next != nullptr && c->next->next == nullptr && opening_which_phrase(c->next) != nullptr) return c;
+    if (ParseNode *r = node_chaining_which_clause(c, depth + 1)) return r;
+  }
+  return nullptr;
+}
+
+ParseNode *join_which_phrase_clause(ParseNode *tree) {
+  if (tree == nullptr) return tree;
+  ParseNode *clause = nullptr, *host = tree, *before = nullptr;
+  if (tree->next == nullptr) {
+    before = node_chaining_which_clause(tree, 0);
+    if (before != nullptr) clause = before->next;
+  } else if (tree->next->next == nullptr) {
+    if (opening_which_phrase(tree->next) != nullptr) {
+      before = tree;
+      clause = tree->next;
+    } else if (opening_which_phrase(tree) != nullptr) {
+      clause = tree;
+      host = tree->next;
+    }
+  }
+  if (clause == nullptr || clause->CAT != sym::SENT || (clause->POS != sym::VERB && clause->POS != sym::CONJ)) return tree;
+  if (!has_child_role(clause, sym::SUBJ) && !has_child_role(clause, sym::OBJ)) return tree;
+  if (test_indic(clause, sym::QUESFLAG) && sentence_mark == '?') return tree;
+  ParseNode *which = opening_which_phrase(clause);
+  if (which == nullptr || subtree_start(host, 0) > which->DINDEX) return tree;
+  // The noun ends before the comma; a compound stands at its first word.
+  // A sentence that ends at its verb with no object ("The dialog opens, in
+  // which ...") tells about its subject: 이름을 입력할 수 있는 대화 상자가
+  // 열립니다.
+  const int p = which->DINDEX - 3;
+  ParseNode *noun = nullptr;
+  for (int q = p; q >= 0 && q >= p - 3 && noun == nullptr; --q) {
+    noun = find_word_node(q, "", host);
+    if (noun == host && host->POS == sym::VERB && !has_child_after(host) && !has_child_role(host, sym::OBJ))
+      noun = get_child_role(host, sym::SUBJ);
+    if (noun == nullptr && cat(q) != sym::NOUN) return tree;
+  }
+  const ParseNode *preposition = first(which->DINDEX - 1);
+  const int place = dict_is(preposition, "in") || dict_is(preposition, "on") || dict_is(preposition, "from");
+  // "The meeting ended, after which we went home": after or before a
+  // sentence that ends at its verb is after what happened, not a point on
+  // its subject (우리가 집에 간 회의).
+  if ((dict_is(preposition, "after") || dict_is(preposition, "before")) && noun != nullptr &&
+      noun == get_child_role(host, sym::SUBJ) && find_word_node(p, "", host) == host)
+    return tree;
+  // A point or a bound ("after which", "within which") is the thing the
+  // verb acts on, not the place it does so in: "Inserts a mark in the
+  // text, after which ..." tells about the mark.
+  if (!place && !dict_is(preposition, "for")) {
+    while (noun != nullptr && noun->CAT == sym::PP && noun->FUNC == sym::ADJUNCT && noun->PARENT != nullptr &&
+           noun->PARENT->POS == sym::NOUN)
+      noun = noun->PARENT;
+    if (noun != nullptr && noun->PARENT == host && host->POS == sym::VERB && noun->FUNC != sym::OBJ &&
+        noun->FUNC != sym::A_NODE && noun->FUNC != sym::SUBJ) {
+      ParseNode *object = get_child_role(host, sym::OBJ);
+      if (object == nullptr) object = get_child_role(host, sym::A_NODE);  // the object of an idiom
+      if (object != nullptr && object->DINDEX < noun->DINDEX) noun = object;
+    }
+  }
+  if (noun == nullptr || (noun->CAT != sym::NP && noun->CAT != sym::PP) || noun->POS != sym::NOUN) return tree;
+  if ((noun->next != nullptr && noun->next != clause) || has_child_role(noun, sym::RELCL) || has_child_after(noun))
+    return tree;
+  // A phrase set off by commas of its own (", in percent, above which") is
+  // an aside, not the noun the clause tells about.
+  const int start = subtree_start(noun, 0);
+  for (int q = start - 1; q >= 0 && q >= start - 2; --q) {
+    if (dict_is(first(q), ",")) return tree;
+    if (cat(q) != sym::PREP) break;
+  }
+  if (before != nullptr) before->next = nullptr;
+  clause->next = nullptr;
+  set_indic(clause, sym::SENTBEGIN, false);
+  // In, on or from the noun is its place, as "where" says: a clause that is
+  // said apart for its length goes on from there (여기에서 in a software text).
+  hang_as_relative_clause(noun, clause, which, sym::ADJUNCT, place ? "where" : "which");
+  if (parse_trace != nullptr)
+    std::fprintf(parse_trace, "join: the clause after \", %s which\" is a relative clause of %s\n",
+                 preposition->DICT, noun->EPRED);
+  return host;
+}
+
+// A relative clause that an idiom built ("the field which is related to
+// the table": be related to A) takes the relative pronoun that opens it for
+// the subject or object of its slot, and the clause may be read as the
+// question the pronoun can also ask: 어느 것이 ...되는지. The pronoun is the noun the clause
+// hangs on, which Korean does not repeat; it goes, and the clause is a plain
+// relative clause again (표와 관련되는 필드).
+void drop_opening_relative_pronouns(ParseNode *node, int depth) {
+  if (depth > 64) return;  // deeper than any parse
+  for (ParseNode *x = node; x != nullptr; x = x->next) {
+    for (AttrsCell *a = x->ATTRS; a != nullptr; a = a->next) drop_opening_relative_pronouns(a->child, depth + 1);
+    if (x->CAT != sym::RLCL || x->FUNC != sym::RELCL || x->POS != sym::VERB || x->PARENT == nullptr) continue;
+    if (x->PARENT->POS != sym::NOUN && x->PARENT->POS != sym::PRON) continue;
+    for (AttrsCell *a = x->ATTRS; a != nullptr; a = a->next) {
+      ParseNode *p = a->child;
+      if (a->relation != sym::SUBJ && a->relation != sym::OBJ) continue;
+      if (p->POS != sym::PRON || !test_indic(p, sym::RELP) || p->ATTRS != nullptr || p->DINDEX >= x->DINDEX) continue;
+      if (!dict_is(first(p->DINDEX), "which") && !dict_is(first(p->DINDEX), "that") &&
+          !dict_is(first(p->DINDEX), "who"))
+        continue;
+      if (subtree_start(x, 0) != p->DINDEX || p->DINDEX <= x->PARENT->DINDEX) continue;
+      const int relation = a->relation;
+      unlink_child_role(x, p, relation);
+      if (x->FWORD == nullptr || x->FWORD->text[0] == '\0') set_fword_and_efword(x, new_fword_cell(p->DICT));
+      set_indic(x, sym::QUESFLAG, false);
+      set_indic(x, sym::WH, false);
+      if (std::strcmp(x->complz, kComplzWhClause) == 0) set_complz(x, "");  // the ending of a question
+      // The pronoun tells of the noun right before it ("all fields in the
+      // table which is related to ..."), where the idiom hung the clause on
+      // the head of the whole phrase: 보고서와 관련된 표의 모든 필드, not 표의
+      // 보고서와 관련된 모든 필드.
+      ParseNode *nearest = find_word_node(p->DINDEX - 1, "", x->PARENT);
+      if (nearest != nullptr && nearest != x->PARENT && nearest->POS == sym::NOUN &&
+          (nearest->CAT == sym::NP || nearest->CAT == sym::PP) && !has_child_role(nearest, sym::RELCL)) {
+        detach_child(x->PARENT, x);
+        attach_tree(nearest, sym::RELCL, x);
+      }
+      if (parse_trace != nullptr)
+        std::fprintf(parse_trace, "join: \"%s\" opening the relative clause of %s is the noun itself\n", p->DICT,
+                     x->PARENT->EPRED);
+      break;
+    }
+  }
+}
+
 }  // namespace
+
+ParseNode *attach_which_phrase_clause(ParseNode *tree) {
+  drop_opening_relative_pronouns(tree, 0);
+  return join_which_phrase_clause(tree);
+}
 
 void attach_chained_clauses_and_lists(ParseNode *tree) {
   hung_clause_count = 0;

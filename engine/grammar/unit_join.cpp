@@ -72,14 +72,58 @@ int is_passive_phrase(const ParseNode *y) {
   return test_indic(y, sym::PASSIV);
 }
 
+// The unit before the clause is only the front part of one sentence, a
+// condition or a place that the clause completes ("If you omit the path,
+// the tool searches ...", "In the list, pick a name"): the two are said
+// in one run, with no connective between (생략하면 도구가 …, not 생략하면
+// 그리고 …).
+// A clause of "whether" or "that" is a thing said about, no such part.
+int is_leading_part(const ParseNode *unit) {
+  if (unit->CAT == sym::SUBCL) {
+    const char *word = first_efword_text(unit);
+    return std::strcmp(word, "whether") != 0 && std::strcmp(word, "that") != 0;
+  }
+  return unit->CAT == sym::PP || unit->FUNC == sym::ADVCL;
+}
+
+// A bare verb (no subject, no modal, no tense of its own) after a leading
+// condition or place is the instruction the sentence gives: "In the list,
+// pick a name" (이름을 선택하십시오). One that opens with its own "and" or
+// "or" goes on with the clause before instead.
+int is_bare_command(const ParseNode *y) {
+  return !coordinator_opens(y) && y->POS == sym::VERB && test_indic(y, sym::INFFORM) && !test_indic(y, sym::SGPRES3) &&
+         !test_indic(y, sym::MODAL) && !test_indic(y, sym::HAVEAUX) && get_child_role(y, sym::SUBJ) == nullptr;
+}
+
+// "The page lets you enter a date": the Korean makes the reader the
+// subject of the clause (페이지를 통해 … 입력할 수 있습니다), so a clause
+// after it that goes on about the page names its subject again (그것은).
+// By now the reader is gone from the tree: the verb ("let", "allow",
+// "enable") keeps the infinitive of what the reader does, and its subject
+// stands before it as the means (통해).
+int makes_reader_subject(const ParseNode *unit) {
+  if (get_child_role(unit, sym::TOINF) == nullptr || get_child_role(unit, sym::SUBJ) != nullptr) return 0;
+  const ParseNode *means = get_child_role(unit, sym::ADJUNCT);
+  if (means == nullptr || means->DINDEX > unit->DINDEX) return 0;
+  return std::strcmp(unit->EPRED, "let") == 0 || std::strcmp(unit->EPRED, "allow") == 0 ||
+         std::strcmp(unit->EPRED, "enable") == 0;
+}
+
 ParseNode *new_clause(ParseNode *y, const ParseNode *host, const ParseNode *unit) {
   ParseNode *e = copy_parse_tree(y);
-  const int instruction = (host->FUNC == sym::IMPR || unit->FUNC == sym::IMPR) && !is_passive_phrase(y);
-  // A passive clause with its object has its subject already (the styles
-  // were applied): a made "it" would be read as the agent (그것에 의해).
-  const int has_passive_subject = is_passive_phrase(y) && y->POS != sym::CONJ && has_child_role(y, sym::OBJ);
-  if (!instruction && !has_passive_subject) put_first_child(e, subject_pronoun(e), 0);
-  if (!coordinator_opens(y)) prepend_connective(e, "and");
+  const int leading = is_leading_part(unit);
+  const int instruction = (host->FUNC == sym::IMPR || unit->FUNC == sym::IMPR || (leading && is_bare_command(y))) &&
+                          !is_passive_phrase(y);
+  // No subject is made for the clause: the text names none, and Korean
+  // goes on about the same topic without one, where a made "it" (그리고
+  // 그것은 …) claimed a subject nobody said, next to the clause's own
+  // subject at times, and a passive read it as the agent (그것에 의해).
+  // Only after a clause whose Korean subject is the reader does the clause
+  // name its own again.
+  if (!instruction && makes_reader_subject(unit) && get_child_role(y, sym::SUBJ) == nullptr &&
+      !is_passive_phrase(y))
+    put_first_child(e, subject_pronoun(e), 0);
+  if (!leading && !coordinator_opens(y)) prepend_connective(e, "and");
   e->CAT = sym::SENT;
   e->FUNC = instruction ? sym::IMPR : sym::DECL;
   return e;
@@ -144,6 +188,87 @@ ParseNode *adjunct_clause(ParseNode *y) {
   prepend_connective(s, "and");
   resolve_prepositions_hook(s);
   return s;
+}
+
+// 1 when the text puts the preposition `word` before the phrase `ch` of
+// the verb x: the nearest word read as a preposition, back from the
+// phrase's head to the verb.
+int preposition_before(const ParseNode *x, const ParseNode *ch, const char *word) {
+  for (int q = ch->DINDEX - 1; q > x->DINDEX; --q) {
+    if (lattice_best_category(q) != sym::PREP) continue;
+    const ParseNode *p = lattice_entry(q, sym::PREP);
+    return p != nullptr && std::strcmp(p->DICT, word) == 0;
+  }
+  return 0;
+}
+
+// The child of the clause x that a phrase broken off after it stands in
+// for: the last phrase after the verb that the verb's pattern binds with
+// the same preposition (an A or B phrase: "gives borders to tables, and to
+// frames" has "to frames" for "to tables"; "…, but from the window" stands
+// for no "to" phrase), or an adjunct of the same preposition.
+const ParseNode *same_preposition_child(const ParseNode *x, const ParseNode *y) {
+  if (y->EFWORD == nullptr) return nullptr;
+  const ParseNode *found = nullptr;
+  for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
+    const ParseNode *ch = c->child;
+    if (ch->next != nullptr) return nullptr;  // a chained clause would be said twice
+    if (ch->DINDEX < x->DINDEX) continue;
+    // The verb's own pattern holds the preposition of its A and B phrases;
+    // the text shows which one it was.
+    const int bound = (ch->FUNC == sym::A_NODE || ch->FUNC == sym::B_NODE) && ch->EFWORD == nullptr &&
+                      preposition_before(x, ch, y->EFWORD->text);
+    const int same = ch->FUNC == sym::ADJUNCT && ch->EFWORD != nullptr && std::strcmp(ch->EFWORD->text, y->EFWORD->text) == 0;
+    if (bound || same) found = ch;
+  }
+  return found;
+}
+
+// "The tool does not write to the disk, but to the cache": the phrase is
+// the same verb said again with the phrase in place of its own (그러나 캐시에
+// 씁니다), not "it is" made of it (그것은 캐시에 입니다). The words of the
+// phrase that join it (and, but, then) open the clause; after "but" the
+// verb is no longer denied, unless the phrase has its own "not". Null when
+// x has no child of the phrase's kind.
+ParseNode *repeated_verb_clause(const ParseNode *x, ParseNode *y) {
+  if (x->POS != sym::VERB || x->CAT != sym::SENT) return nullptr;
+  const ParseNode *replaced = same_preposition_child(x, y);
+  if (replaced == nullptr) return nullptr;
+  ParseNode *phrase = copy_parse_tree(y);
+  ParseNode *rest = phrase->next;
+  phrase->next = nullptr;
+  phrase->FUNC = replaced->FUNC;
+  if (replaced->FUNC != sym::ADJUNCT) {
+    // The verb's pattern gives the particle of its A or B phrase: the
+    // phrase comes as the noun phrase the pattern fills (캐시에, not 캐시에에).
+    phrase->CAT = replaced->CAT;
+    phrase->FWORD = phrase->EFWORD = nullptr;
+  }
+  ParseNode *e = copy_parse_node(x);
+  e->ATTRS = nullptr;
+  ParseNode *opener = nullptr;
+  for (AttrsCell **link = &phrase->ATTRS; *link != nullptr;) {
+    ParseNode *w = (*link)->child;
+    if (w->FUNC == sym::MODS && w->DINDEX < phrase->DINDEX && (w->POS == sym::CONJ || w->POS == sym::ADV)) {
+      *link = (*link)->next;
+      append_child(e, w);
+      if (opener == nullptr) opener = w;
+      continue;
+    }
+    link = &(*link)->next;
+  }
+  // The phrase's own "not" denies the verb ("…, but not to the cache":
+  // 캐시에 쓰지 않습니다); without it, "but" sets the phrase against a
+  // denied clause, where the verb holds.
+  if (test_indic(y, sym::NEG)) set_indic(e, sym::NEG, true);
+  else if (opener != nullptr && std::strcmp(opener->EPRED, "but") == 0) set_indic(e, sym::NEG, false);
+  append_child(e, phrase);
+  for (AttrsCell *c = e->ATTRS; c != nullptr; c = c->next) c->relation = c->child->FUNC;
+  ParseNode *clause = copy_parse_tree(e);  // binds the predicate's slots to the new children
+  if (!coordinator_opens(clause)) prepend_connective(clause, "and");
+  clause->FUNC = sym::DECL;
+  clause->next = rest;
+  return clause;
 }
 
 ParseNode *and_clause(ParseNode *y) {
@@ -372,7 +497,10 @@ int join_segments(int code, ParseNode *x) {
     case 1: entry1 = new_clause(y, x, u); break;
     case 2: entry1 = wh_clause(y); break;
     case 3: entry1 = copula_clause(y, is_lone_sentence_adverb(x)); break;
-    case 5: entry1 = adjunct_clause(y); break;
+    case 5:
+      entry1 = repeated_verb_clause(x, y);
+      if (entry1 == nullptr) entry1 = adjunct_clause(y);
+      break;
     case 6: entry1 = and_clause(y); break;
     default: return 0;
   }

@@ -13,6 +13,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/grammar/segments.h"
+#include "engine/lexicon/word_dic.h"
 #include "engine/parser/chart.h"
 
 namespace vorlam {
@@ -726,6 +727,7 @@ int prepend_clause_unit(ParseNode *tree) {
 }
 
 const char *connective_literal(const char *word) {
+  if (field_code == kFieldComputer && std::strcmp(word, "where") == 0) return kUnitConnWhereOnScreen;
   for (const ConnectiveEntry &e : kConnectives)
     if (std::strcmp(e.word, word) == 0) return e.literal;
   return kUnitConnAnd;
@@ -736,7 +738,18 @@ void prepend_connective(ParseNode *unit, const char *word, int stands_for) {
   set_epred(n, word);
   n->PRED = new_pred_cell(connective_literal(word));
   n->end = stands_for;
-  put_first_child(unit, n, 0);
+  // The place goes first, as every connective does: a list object that
+  // Korean brings forward would otherwise come before it (이름, 폴더 및
+  // 드라이브를 여기에서 입력할 수 있습니다).
+  if (std::strcmp(word, "where") == 0) set_indic(n, sym::SENTBEGIN, true);
+  // A unit of joined verbs opens with its first verb: the connective goes
+  // there, or it would come out between the verbs (열고 그리고 선택하십시오).
+  // Where the verbs share a word of the unit's own (their object), that
+  // word comes first and the connective stays on the unit.
+  int verbs_only = unit->POS == sym::CONJ && unit->ATTRS != nullptr;
+  for (const AttrsCell *c = unit->ATTRS; c != nullptr && verbs_only; c = c->next)
+    verbs_only = c->child->POS == sym::VERB;
+  put_first_child(verbs_only ? unit->ATTRS->child : unit, n, 0);
 }
 
 void put_first_child(ParseNode *parent, ParseNode *child, int relation) {

@@ -315,6 +315,14 @@ static int follows_and_of_command(int p) {
          lattice_prob(1, sym::DET) > 0.5;
 }
 
+// After the "and" (or "and then") of a sentence that opens with a
+// command, a word that goes on with an article, a pronoun or a name is the
+// next command: "Select the shapes and click Group".
+static int command_verb_after_and(int p) {
+  const int object_follows = lattice_prob(p + 1, sym::DET) > 0.5 || lattice_prob(p + 1, sym::PRON) > 0.5;
+  return (object_follows || names_follow(p + 1)) && follows_and_of_command(p);
+}
+
 // The best category and the rule that named it.
 static int best_category(int p, const char **rule) {
   *rule = "";
@@ -330,6 +338,14 @@ static int best_category(int p, const char **rule) {
     *rule = "prep-over-adv";
     return sym::PREP;
   }
+  // A command's verb that already reads best as the verb still has its noun
+  // reading beside it, which the chart could take for a noun conjunct
+  // ("Hold down Ctrl and click every picture": Ctrl 키와 클릭): the same
+  // rule names it, so that the noun goes as it does for a noun read first.
+  if (cat == sym::VERB && lattice_has_category(p, sym::NOUN) && command_verb_after_and(p)) {
+    *rule = "verb-after-command-and";
+    return sym::VERB;
+  }
   if (cat == sym::NOUN) {
     double verb = lattice_prob(p, sym::VERB);
     // A noun that can be a verb before an article or a pronoun: "plays the", "saw him".
@@ -338,7 +354,7 @@ static int best_category(int p, const char **rule) {
     // command, a word with a verb reading that goes on with an article, a
     // pronoun or a name is the next command: "Select the shapes and click
     // Group" (not the noun 클릭 in a list with the shapes).
-    if (verb != 0.0 && (object_follows || names_follow(p + 1)) && follows_and_of_command(p)) {
+    if (verb != 0.0 && command_verb_after_and(p)) {
       *rule = "verb-after-command-and";
       return sym::VERB;
     }

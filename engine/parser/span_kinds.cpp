@@ -407,6 +407,23 @@ void assign_span_kinds() {
   if (last != nullptr && (last->kind == 21 || last->kind == 13) && last->prev != nullptr &&
       fronts_imperative(last->prev) && has(span_run_end(last), sym::VERB))
     last->kind = 22;
+  // After a condition or time clause ("If the list is empty, the tool
+  // searches ...") the span that follows is the main clause even when the
+  // tagger took its verb for a plural noun: a verb reading that agrees with
+  // the noun before it makes it a clause, not a noun phrase. As a noun phrase
+  // it would leave the subordinate clause the sentence's start, and the main
+  // clause would be lost. The clause opens the sentence, or the span ends it
+  // ("For example, when you ..., the width increases").
+  for (SpanRecord *s = span_list; s != nullptr; s = s->next) {
+    const SpanRecord *p = s->prev;
+    if (p == nullptr || p->kind != 20 || (p->prev != nullptr && s->next != nullptr)) continue;
+    if (s->kind != 21 || s->end - s->start < 2) continue;
+    for (int x = s->start + 1; x <= s->end; x++)
+      if (cat(x) == sym::NOUN && verb_agrees_with_word_before(x) && cat(x - 1) == sym::NOUN) {
+        s->kind = 15;
+        break;
+      }
+  }
 }
 
 }  // namespace vorlam

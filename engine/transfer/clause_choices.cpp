@@ -14,6 +14,7 @@
 #include "engine/lexicon/conj_dic.h"
 #include "engine/lexicon/lexicon.h"
 #include "engine/lexicon/word_dic.h"
+#include "engine/parser/preparse.h"
 #include "engine/parser/rules.h"
 #include "engine/transfer/conj_translation.h"
 #include "engine/transfer/kgen_dic.h"
@@ -290,6 +291,34 @@ void name_whether_fragment(ParseNode *clause) {
   if (clause->PARENT != nullptr || clause->CAT != sym::SUBCL || !efword_is(clause, "whether")) return;
   set_fword(clause, new_fword_cell(kWhetherFragment));
   transfer_trace("whether fragment %s: named as the question's matter\n", clause->EPRED);
+}
+
+int joins_another_clause(const ParseNode *clause) {
+  // The second clause may still stand apart in the parse: its words tell.
+  for (int p = clause->DINDEX + 1; p < clause->DINDEX + 120 && word_at(p)[0] != '\0'; ++p) {
+    if (!word_is(word_at(p), "and") && !word_is(word_at(p), "or")) continue;
+    const char *next = word_at(is_comma_at(p + 1) ? p + 2 : p + 1);
+    if (word_is(next, "that") || word_is(next, "if") || word_is(next, "whether")) return 1;
+  }
+  return 0;
+}
+
+void name_whether_setting(ParseNode *clause) {
+  const ParseNode *verb = clause->PARENT;
+  if (verb == nullptr || verb->POS != sym::VERB || clause->FUNC != sym::ADVCL || !efword_is(clause, "whether")) return;
+  if (clause->DINDEX <= verb->DINDEX || sentence_mark == '?') return;
+  if (!epred_is(verb, "specify") && !epred_is(verb, "define")) return;
+  // What the reader wants is asked as it stands (삽입하고 싶은지 지정합니다).
+  if (epred_is(clause, "want")) return;
+  // Joined clauses keep the noun their coordination heads (있는 것인지).
+  if (joins_another_clause(clause)) return;
+  // What a thing is holds now or not (숫자인지 여부를); an adjective keeps
+  // the setting's 을지, since Korean says some with a verb whose present
+  // would ask whether it happens (표시될지, not 표시된지 or 표시되는지).
+  const ParseNode *complement = get_child_role(clause, sym::SCOMP);
+  const bool names_what_is = epred_is(clause, "be") && complement != nullptr && complement->POS == sym::NOUN;
+  set_fword(clause, new_fword_cell(names_what_is ? kWhetherStateObject : kWhetherSettingObject));
+  transfer_trace("whether setting %s: the matter %s decides\n", clause->EPRED, verb->EPRED);
 }
 
 void drop_future_of_question(ParseNode *clause) {

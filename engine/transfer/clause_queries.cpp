@@ -26,7 +26,7 @@ int before_subject_depth = 0;                  // 0 for a call from outside
 // both directions (it has "believe" and "warn", not "speak" or "promise"), so
 // neither list can stand for the other.
 const char *const kQuotingVerbs[] = {"say",  "ask",    "answer", "reply", "speak", "write",
-                                     "think", "report", "add",    "tell",  "accuse", "promise"};
+                                     "think", "report", "add",    "tell",  "accuse", "promise", "assume"};
 
 // The node that the clause's subject is compared with: the first node from
 // the parent on along next links with the subject's relation (the object's

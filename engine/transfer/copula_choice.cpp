@@ -17,6 +17,7 @@
 #include "engine/transfer/postparse.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
@@ -284,6 +285,35 @@ ParseNode *infinitive_as_complement(ParseNode *node) {
   return deed;
 }
 
+// "The cost is to be split over two years", "the cells that are to receive
+// the format": "be" straight before an infinitive with no complement of
+// its own says what is due (나누어야 합니다, 받아야 하는 셀), as "have to"
+// does; the infinitive is no aim that "be" would be there for (나뉘기 위해
+// 있습니다). The infinitive follows at once ("to V", or a passive "to be
+// V-ed"). Left are a negation ("is not to be used", a ban), the past ("if
+// you were to give it", a supposition), an aim as the subject ("One of the
+// goals is to provide ...", what the goal is) and "is to be able to", what
+// a feature is. A "be" joined among infinitives ("to show it and to be
+// ...") is one of them, no clause of its own.
+int infinitive_of_duty(ParseNode *node) {
+  if (!word_is(node, "be") || test_indic(node, sym::NEG) || test_indic(node, sym::PAST) ||
+      get_child_role(node, sym::SCOMP) != nullptr || (node->PARENT != nullptr && node->PARENT->CAT == sym::INFCL))
+    return 0;
+  ParseNode *deed = get_child_role(node, sym::TOINF);
+  if (deed == nullptr || deed->POS != sym::VERB || deed->DINDEX <= node->DINDEX) return 0;
+  const int gap = deed->DINDEX - node->DINDEX;
+  if (gap != 2 && !(gap == 3 && test_indic(deed, sym::PASSIV))) return 0;
+  ParseNode *able = get_child_role(deed, sym::SCOMP);
+  if (word_is(deed, "be") && able != nullptr && (word_is(able, "able") || word_is(able, "unable"))) return 0;
+  static const char *const kAimNouns[] = {"goal", "aim",  "purpose", "task", "idea", "plan", "objective",
+                                          "intention", "job", "role", "solution", "way", "step", "one"};
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  if (subject != nullptr && (subject->POS != sym::NOUN || in_list(subject->EPRED, kAimNouns))) return 0;
+  for (const AttrsCell *c = node->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->FUNC != sym::SUBJ && c->child->FUNC != sym::TOINF) return 0;
+  return 1;
+}
+
 }  // namespace
 
 // A message without a verb whose adjective is an idiom ("Unable to connect.",
@@ -474,6 +504,16 @@ void choose_copula_meaning(ParseNode *node) {
   const char *label = "";
   ParseNode *complement = get_child_role(node, sym::SCOMP);
   if (complement == nullptr) complement = infinitive_as_complement(node);
+  if (complement == nullptr && infinitive_of_duty(node)) {
+    apply_choice(node, kWho, "be with an infinitive of what is due", kExprHaveTo);
+    // Before its noun what is due is still to come: 받아야 할 셀, as
+    // translators write it, where 받아야 하는 셀 states a rule.
+    if (node->CAT == sym::RLCL) {
+      set_indic(node, sym::FUTURE, true);
+      set_indic(node, sym::PRES, false);
+    }
+    return;
+  }
   if (complement != nullptr) {
     int p = complement_pos(complement);
     if (p == sym::NOUN && attributive_idiom(complement)) p = sym::ADJ;

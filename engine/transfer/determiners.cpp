@@ -519,6 +519,65 @@ static int drop_this_of_effect(treenode *verb, treenode *pronoun) {
   return 1;
 }
 
+// The reader as what a program helps, guides, informs or gives to ("provides
+// you with tools", "guides you through the steps"): software text leaves
+// him unsaid (도구를 제공합니다, 단계를 안내합니다), for 사용자를 안내하다
+// and 사용자에게 제공하다 tell of some other user. A phrase the parse hung
+// on him is the verb's. What is guided through is the course of an action
+// (만드는 과정을), not its means. 1 when the pronoun left.
+static int drop_reader_led(treenode *verb, treenode *you) {
+  static const char *const kLead[] = {"help", "assist", "guide", "inform", "notify", "remind", "warn"};
+  static const char *const kGive[] = {"provide", "offer", "give", "show", "send", "tell"};
+  if (field_code != kFieldComputer || you->POS != sym::PRON || std::strcmp(you->name, "you") != 0 ||
+      verb->POS != sym::VERB || tree_feature(verb, sym::PASSIV) == 1)
+    return 0;
+  const bool stem = equals_kword(verb->key, kReaderTakenVerb);
+  treenode *means = find_child_relation(verb, sym::SUBJ);
+  const bool person = means != nullptr && (tree_feature(means, sym::HUMAN) == 1 || tree_feature(means, sym::ANIM) == 1);
+  // A person who takes, shows or tells him something is a story of two
+  // people (그녀는 사용자에게 사진을 보여 주었다), no program's help.
+  if (person) return 0;
+  if (you->relation == sym::OBJ && (stem || equals_kword(verb->key, kReaderTakenVerbWord))) {
+    // "takes you to the page after": he moves there (이동합니다); a
+    // person who takes him is no means.
+    delete_child(verb, you);
+    char word[16];
+    copy_kword(word, stem ? kReaderMovesVerb : kReaderMovesVerbWord);
+    copy_field(verb->key, word);
+    // What he does to get there ("clicking the link takes you") is the
+    // condition (링크를 클릭하면 이동합니다), not a means.
+    if (means != nullptr) {
+      means->relation = sym::ADJUNCT;
+      copy_kword(means->particle, means->POS == sym::VERB ? kAdvclEnding1 : kMeansParticle);
+    }
+    transfer_trace(" you of %s: the reader moves\n", verb->name);
+    return 1;
+  }
+  // A clause the parse hung on him ("informs you that the file was
+  // saved") is no phrase of the verb: it would lose its ending.
+  for (const treenode *c = you->child; c != nullptr; c = c->next)
+    if (c != you && (c->POS == sym::VERB || c->POS == sym::ADJ) && std::strcmp(c->etext, "through") != 0) return 0;
+  const bool led = you->relation == sym::OBJ && in_list(verb->name, kLead);
+  const bool given = in_list(verb->name, kGive) &&
+                     (you->relation == sym::OBJ2 || (you->relation == sym::ADJUNCT && ends_with_kword(you->particle, kObj2Particle)));
+  if (!led && !given) return 0;
+  for (treenode *after = you; you->child != nullptr && you->child != you;) {
+    treenode *phrase = delete_child(you, you->child);
+    insert_children_after(verb, after, sym::ADJUNCT, phrase);
+    after = phrase;
+  }
+  delete_child(verb, you);
+  // So are steps he is guided through (단계를 안내합니다).
+  if (std::strcmp(verb->name, "guide") == 0)
+    for (treenode *c = verb->child; c != nullptr; c = c->next)
+      if (c != verb && std::strcmp(c->etext, "through") == 0) {
+        if (c->POS == sym::VERB && equals_kword(c->particle, kThroughDoing)) copy_kword(c->particle, kCourseOfDoing);
+        if (c->POS == sym::NOUN && equals_kword(c->particle, kMeansParticle)) copy_kword(c->particle, kObjParticle);
+      }
+  transfer_trace(" you of %s: unsaid\n", verb->name);
+  return 1;
+}
+
 // "they", "them", "their" or "these" that stands for things named in the
 // same sentence: Korean leaves it unsaid (파일을 선택하고 삭제하십시오, 입력을
 // 정렬합니다), for 그들 is said of people and 그것들 is not written. A
@@ -531,7 +590,7 @@ static int drop_this_of_effect(treenode *verb, treenode *pronoun) {
 static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
   static const char *const kThey[] = {"they", "them", "their", "it", "these"};
   if (drop_possessive_its(parent, pronoun) || compare_with_owner(parent, pronoun) ||
-      drop_this_of_effect(parent, pronoun))
+      drop_this_of_effect(parent, pronoun) || drop_reader_led(parent, pronoun))
     return 1;
   if (!in_list(pronoun->name, kThey)) return 0;
   // "them all", "they themselves" keep the pronoun; a phrase the parse hung
@@ -592,6 +651,44 @@ static int drop_pronoun_of_things(treenode *parent, treenode *pronoun) {
   return 1;
 }
 
+// "they", "them" or "their" of things that has to stay said ("the space
+// between them", "make them visible"): software text says 이들, for 그들
+// is said of people. A person named before it keeps 그들, and so does
+// "they" with no noun before it ("They deleted the files" may be people);
+// "them" with none is what the text is about.
+static void name_things_pronoun(treenode *parent, treenode *pronoun) {
+  static const char *const kThey[] = {"they", "them", "their"};
+  if (field_code != kFieldComputer || !is_english_pronoun(pronoun) || !in_list(pronoun->name, kThey) ||
+      !equals_kword(pronoun->key, kPeoplePronoun))
+    return;
+  treenode *top = parent;
+  while (top->parent != nullptr) top = top->parent;
+  treenode *antecedent = nullptr;
+  nearest_noun_of_number(top, pronoun, false, true, antecedent);
+  for (const UnitTreeCell *cell = units_in_transfer; cell != nullptr; cell = cell->next)
+    for (treenode *unit = cell->tree; unit != nullptr && unit != top; unit = unit->next)
+      nearest_noun_of_number(unit, pronoun, false, true, antecedent);
+  // Whom one asks, tells or thanks is people.
+  static const char *const kToPeople[] = {"ask",    "tell",   "thank",  "invite", "contact", "inform",
+                                          "notify", "remind", "help",   "assist", "allow",   "let",
+                                          "teach",  "warn",   "advise", "pay",    "meet",    "call"};
+  if (antecedent == nullptr && in_list(parent->name, kToPeople)) return;
+  // Nor is "them" that a person other than the reader likes or meets (나는
+  // 그들을 좋아합니다): a story may be of people.
+  const treenode *doer = find_child_relation(parent, sym::SUBJ);
+  if (antecedent == nullptr && doer != nullptr && doer != pronoun && tree_feature(doer, sym::HUMAN) == 1 &&
+      std::strcmp(doer->name, "you") != 0)
+    return;
+  if (antecedent == nullptr ? std::strcmp(pronoun->dict, "them") != 0
+                            : tree_feature(antecedent, sym::HUMAN) == 1 || tree_feature(antecedent, sym::ANIM) == 1 ||
+                                  tree_feature(antecedent, sym::ANIMAL) == 1)
+    return;
+  char word[16];
+  copy_kword(word, kThingsPronoun);
+  copy_field(pronoun->key, word);
+  transfer_trace(" %s of %s: said of things\n", pronoun->name, antecedent != nullptr ? antecedent->name : "-");
+}
+
 void transfer_anaphora(treenode *node) {
   if (node == nullptr) return;
   mark_pro_verb(node);
@@ -600,7 +697,7 @@ void transfer_anaphora(treenode *node) {
     next = c->next;
     if (c == node) continue;
     transfer_anaphora(c);
-    drop_pronoun_of_things(node, c);
+    if (!drop_pronoun_of_things(node, c)) name_things_pronoun(node, c);
   }
 }
 

@@ -106,11 +106,54 @@ static int is_placing_participle(const treenode *node) {
   return in_list(node->name, kPlacingVerbs);
 }
 
+// The last of joined commands ("Type a number and press Enter to go to
+// the slide") is a command as well: 이동하려면 Enter 키를 누르십시오. An
+// earlier one is followed by the next step, which an aim before it would
+// seem to serve too; and where the steps already have an aim or a
+// condition ("To copy it, select ... and then use ...", "If you want ...,
+// select ... and click ..."), a second -(으)려면 would stack two.
+static int has_aim_or_condition(const treenode *node) {
+  for (const treenode *c = node->child; c != nullptr; c = c->next)
+    if (c != node && (c->relation == sym::TOINF || c->relation == sym::ADVCL)) return 1;
+  return 0;
+}
+
+static int is_last_joined_command(const treenode *verb) {
+  const treenode *joint = verb->parent;
+  if (verb->relation != sym::CMODS || joint == nullptr || joint->relation != sym::IMPR ||
+      joint->POS != sym::CONJ)
+    return 0;
+  for (const treenode *c = joint->child; c != nullptr; c = c->next) {
+    if (c == joint) continue;
+    if (c->relation != sym::CMODS || c->DINDEX > verb->DINDEX) return 0;
+    if (c != verb && has_aim_or_condition(c)) return 0;
+  }
+  return 1;
+}
+
+static int is_setting_itself(const treenode *node);
+static int is_use_put_to(const treenode *node);
+
+// The verbs whose infinitive completes them ("help to find", "continue to
+// see", "try to open"): it is what they are, no aim.
+static int is_completed_by_infinitive(const treenode *verb) {
+  static const char *const kCompletedVerbs[] = {"help", "continue", "decide", "try",  "attempt",
+                                                "need", "want",     "wish",   "like", "learn"};
+  return in_list(verb->name, kCompletedVerbs);
+}
+
 static int serves_instruction(const treenode *node) {
   const treenode *parent = node->parent;
   if (parent != nullptr && parent->DINDEX < node->DINDEX && is_placing_participle(parent))
     parent = parent->parent->parent;
-  return parent != nullptr && parent->relation == sym::IMPR ? 1 : 0;
+  if (parent == nullptr) return 0;
+  if (parent->relation == sym::IMPR) return 1;
+  // A verb the infinitive completes ("try to use it") or whose setting it
+  // is ("choose to install it") has no aim in it; a thing used keeps the
+  // use it is put to (삽입하는 데 ... 사용하십시오), which an "or" before it
+  // leaves to both ways.
+  return is_last_joined_command(parent) && !is_completed_by_infinitive(parent) && !is_setting_itself(node) &&
+         !is_use_put_to(node);
 }
 
 // A clause of "if", "when" or "unless" under the verb: Korean makes each a
@@ -147,10 +190,8 @@ static int serves_possible_deed(const treenode *node) {
   if (tree_feature(node, sym::PASSIV) == 1 || std::strcmp(node->name, "be") == 0 || in_list(node->name, kServingVerbs))
     return 0;
   if (!has_child_of(node, sym::OBJ)) return 0;
-  static const char *const kCompletedVerbs[] = {"help", "continue", "decide", "try",  "attempt",
-                                                "need", "want",     "wish",   "like", "learn"};
   static const char *const kModals[] = {"can", "could", "must", "should"};
-  return !in_list(parent->name, kCompletedVerbs) && in_list(parent->auxverb, kModals);
+  return !is_completed_by_infinitive(parent) && in_list(parent->auxverb, kModals);
 }
 
 // The verbs that name a setting: an infinitive after them with no object
@@ -163,6 +204,18 @@ static int names_setting(const treenode *verb) {
   return in_list(verb->name, kSettingVerbs);
 }
 
+// The verb's object when it is all that stands between the verb and its
+// infinitive ("sets the time to wait", "offers a way to merge"), or null.
+static treenode *lone_object_before(const treenode *verb, const treenode *node) {
+  treenode *object = nullptr;
+  for (treenode *c = verb->child; c != nullptr; c = c->next)
+    if (c != verb && c != node && c->DINDEX > verb->DINDEX && c->DINDEX < node->DINDEX) {
+      if (c->relation != sym::OBJ || object != nullptr) return nullptr;
+      object = c;
+    }
+  return object;
+}
+
 // The object a setting's infinitive belongs to, or null: a plain noun
 // right before the infinitive in the line that describes a setting, which
 // has no subject ("Sets the time to wait"). A command keeps its aim, and so
@@ -172,13 +225,83 @@ static treenode *object_set_for(const treenode *node) {
   if (parent == nullptr || parent->relation != sym::DECL || !names_setting(parent) || parent->DINDEX > node->DINDEX ||
       find_child_relation(parent, sym::SUBJ) != nullptr || std::strcmp(node->name, "be") == 0)
     return nullptr;
-  treenode *object = nullptr;
-  for (treenode *c = parent->child; c != nullptr; c = c->next)
-    if (c != parent && c != node && c->DINDEX > parent->DINDEX && c->DINDEX < node->DINDEX) {
-      if (c->relation != sym::OBJ || object != nullptr) return nullptr;
-      object = c;
-    }
+  treenode *object = lone_object_before(parent, node);
   return object != nullptr && object->POS == sym::NOUN ? object : nullptr;
+}
+
+// "It provides the ability to use other devices", "The menu contains
+// commands to insert a table", "Select the option to open the wizard": an
+// infinitive right after a plain noun of a means or a choice says what
+// that means does (다른 장치를 사용할 기능, 표를 삽입하는 명령, 마법사를
+// 여는 옵션), not why the verb is done (사용하기 위해 기능을 제공합니다). The
+// noun is one a verb of offering or choosing hands over, or a means by
+// itself (ability, option, way); a noun already singled out ("this
+// option", "the Stop button", "the Rows option") is no means the
+// infinitive could name, so the infinitive stays the reader's aim
+// (인쇄하려면 이 옵션을 활성화하십시오), as it does after "use", "click" or
+// "press" (계속하려면 키를 누르십시오).
+static int names_means(const treenode *noun) {
+  static const char *const kMeansNouns[] = {"ability", "option", "way",     "possibility", "opportunity", "chance",
+                                            "permission", "means", "method", "capability", "command", "menu",
+                                            "submenu", "dialog", "tool", "button", "key", "field",
+                                            "icon", "wizard", "feature", "shortcut", "control"};
+  return in_list(noun->name, kMeansNouns);
+}
+
+// A means that does the deed itself, a thing of the program that the
+// reader works with (an option, a dialog, a button), is said with the
+// present ending: 마법사를 여는 옵션, 단어를 바꾸는 대화 상자, as a
+// translator says it; with -(으)ㄹ it would read as a deed still to come
+// (마법사를 열 옵션). An ability, a way or a chance is one for a deed the
+// reader may do yet (병합할 방법, 편집할 권한), and a field is where he
+// will enter a value (날짜를 저장할 필드). Only an infinitive with an object
+// of its own names what the means does; "the command to run" is a command
+// the reader runs (실행할 명령). A verb read by its dictionary pattern
+// still holds the object as the pattern's slot, a noun after it.
+static int means_does_deed(const treenode *noun, const treenode *deed) {
+  static const char *const kDoingMeans[] = {"option", "command", "menu",    "submenu",  "dialog",  "tool",   "button",
+                                            "key",    "icon",    "wizard",  "feature",  "shortcut", "control"};
+  if (!in_list(noun->name, kDoingMeans)) return 0;
+  for (const treenode *c = deed->child; c != nullptr; c = c->next)
+    if (c != deed && (c->relation == sym::OBJ || (c->relation == sym::A_NODE && c->POS == sym::NOUN &&
+                                                  c->DINDEX > deed->DINDEX)))
+      return 1;
+  return 0;
+}
+
+static int names_means_by_itself(const treenode *noun) {
+  static const char *const kOwnMeans[] = {"ability", "option",      "way",    "possibility", "opportunity",
+                                          "chance",  "permission", "means", "method",      "capability"};
+  return in_list(noun->name, kOwnMeans);
+}
+
+static int offers_or_chooses(const treenode *verb) {
+  static const char *const kVerbs[] = {"provide", "offer",   "give",  "have", "contain", "include", "open",
+                                       "call",    "start",   "launch", "show", "display", "list",   "receive",
+                                       "get",     "find",    "add",   "insert", "create", "select", "choose",
+                                       "pick",    "enable",  "activate"};
+  return in_list(verb->name, kVerbs);
+}
+
+// A noun said with no word of its own but adjectives ("additional
+// options") and an article.
+static int is_plain_noun(const treenode *noun) {
+  if (noun->POS != sym::NOUN) return 0;
+  for (const treenode *c = noun->child; c != nullptr; c = c->next)
+    if (c != noun && !(c->relation == sym::AMODS && c->POS == sym::ADJ)) return 0;
+  return 1;
+}
+
+static treenode *means_object_for(const treenode *node) {
+  treenode *parent = node->parent;
+  if (parent == nullptr || !match_category(parent->POS, sym::VERB) || parent->DINDEX > node->DINDEX ||
+      node->plus.test(sym::SENTBEGIN - kIndicFirst))
+    return nullptr;
+  treenode *object = lone_object_before(parent, node);
+  if (object == nullptr || !is_plain_noun(object) || !names_means(object) ||
+      find_child_relation(object, sym::TOINF) != nullptr)
+    return nullptr;
+  return offers_or_chooses(parent) || names_means_by_itself(object) ? object : nullptr;
 }
 
 // "Sets all pictures to be hidden": what the object is to be is the state
@@ -212,11 +335,18 @@ void add_purpose_fword(treenode *node) {
   treenode *parent = node->parent;
   if (parent != nullptr && match_category(parent->POS, sym::NP)) return;  // a relative infinitive
   if (is_bound_by_relation(node, parent)) return;
-  if (treenode *object = joined ? nullptr : object_set_for(node)) {
-    // It becomes the object's relative infinitive (조정할 인수); its own
-    // children are still walked where it now stands.
+  treenode *object = joined ? nullptr : object_set_for(node);
+  int relation = sym::TOINF;
+  if (object == nullptr && !joined) {
+    object = means_object_for(node);
+    if (object != nullptr && means_does_deed(object, node)) relation = sym::RELCL;
+  }
+  if (object != nullptr) {
+    // It becomes the object's relative infinitive (조정할 인수), or its
+    // relative clause in the present (여는 옵션); its own children are still
+    // walked where it now stands.
     delete_child(parent, node);
-    add_child(object, sym::TOINF, node);
+    add_child(object, relation, node);
     return;
   }
   FwordCell *cell = sent_new<FwordCell>();

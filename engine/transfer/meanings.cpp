@@ -586,7 +586,10 @@ int choose_verb_meaning(ParseNode *node, char *out, std::size_t size) {
   } else {
     frames = cached_frame_list(node->EPRED, sym::VERB, 20);
     ParseNode *x = idiom ? preceding_slot_node(p->PRED, node) : nullptr;
-    if (x == nullptr && p != nullptr && (func == sym::TOINF || func == sym::TO_INF_NODE))
+    // An infinitive with a doer of its own ("for the list to scroll") is
+    // chosen by it; else by the noun it describes or the clause's subject.
+    if (x == nullptr && p != nullptr && (func == sym::TOINF || func == sym::TO_INF_NODE) &&
+        !has_child_role(node, sym::SUBJ))
       a = p->POS == sym::NOUN ? p : p->POS == sym::VERB ? child_of(p, sym::SUBJ) : nullptr;
     else if (func == sym::OCOMP && child_of(p, sym::OBJ) != nullptr)
       a = child_of(p, sym::OBJ);

@@ -196,6 +196,7 @@ ParseNode *settle_node(ParseNode *node) {
       choose_conj_translation(node, 1);
       whether_alternatives(node);
       drop_future_of_question(node);
+      name_whether_setting(node);
     }
   }
   if (node->POS == sym::NOUN && !which_noun_of_infinitive(node)) which_case(node);
@@ -361,6 +362,84 @@ ParseNode *find_to_phrase(ParseNode *node) {
   return nullptr;
 }
 
+// The ending a "that" clause takes after a verb that sets or points at
+// something, in place of the parse's 다는 것: what a setting lays down is
+// the state it brings about (사용하도록 지정합니다), unless that is what a
+// thing is or how it is (주석임을, 비어 있음을 지정합니다: 비어 있도록 and
+// 읽기 전용이도록 would order a state) or what has already come about
+// (변경되었음을, 이미 인쇄됨을: nothing is left to bring about); what a
+// message shows is a fact named by 음 (비어 있음을 나타냅니다). Empty for
+// any other verb.
+static const char *setting_or_fact_ending(const ParseNode *clause, const char *verb) {
+  const bool shows = std::strcmp(verb, "indicate") == 0 || std::strcmp(verb, "show") == 0;
+  const bool sets =
+      std::strcmp(verb, "specify") == 0 || std::strcmp(verb, "define") == 0 || std::strcmp(verb, "determine") == 0;
+  const ParseNode *complement = get_child_role(clause, sym::SCOMP);
+  // A participle ("is checked", "is hidden") names the state a change
+  // leaves, which a setting does bring about (선택되어 있도록).
+  const bool names_what_is = std::strcmp(clause->EPRED, "be") == 0 && complement != nullptr &&
+                             (complement->POS == sym::NOUN ||
+                              (!has_suffix(complement->EPRED, "ed") && !has_suffix(complement->EPRED, "en")));
+  // The past of a modal ("should") is no past time.
+  bool come_about = clause->AUXVERB[0] == '\0' && (test_indic(clause, sym::PAST) || test_indic(clause, sym::PERFECT));
+  for (const AttrsCell *a = clause->ATTRS; a != nullptr; a = a->next)
+    if (a->child != clause && a->relation == sym::MODS && std::strcmp(a->child->EPRED, "already") == 0)
+      come_about = true;
+  // Joined clauses keep the noun their coordination heads (있고 ... 있는 것을);
+  // a wish ("that you want to keep it") is no state a setting brings about
+  // (유지하고 싶도록).
+  if (clause->POS != sym::VERB || joins_another_clause(clause) || std::strcmp(clause->EPRED, "want") == 0) return "";
+  if (shows || (sets && (names_what_is || come_about))) return kThatClauseNamed;
+  return sets ? kPurposeSettingEnding : "";
+}
+
+// "Specifies that you want to keep the border": the reader's wish is the
+// setting itself, so what is set is the deed wished for (테두리를 유지하도록
+// 지정합니다, not 유지하고 싶다는 것을). The infinitive takes the clause's
+// place under the verb and the setting's ending, and the parent's walk
+// reaches it next. 1 when it did.
+static int wished_deed_is_set(ParseNode *clause, const char *verb) {
+  if (std::strcmp(verb, "specify") != 0 || std::strcmp(clause->EPRED, "want") != 0) return 0;
+  ParseNode *parent = clause->PARENT;
+  ParseNode *subject = get_child_role(clause, sym::SUBJ);
+  ParseNode *deed = get_child_role(clause, sym::TOINF);
+  if (subject == nullptr || std::strcmp(subject->EPRED, "you") != 0 || deed == nullptr || deed->POS != sym::VERB ||
+      test_indic(clause, sym::NEG) || test_indic(clause, sym::HAVEAUX))
+    return 0;
+  // Nothing else of the clause may be left behind with the wish ("only",
+  // a clause joined to it).
+  for (const AttrsCell *a = clause->ATTRS; a != nullptr; a = a->next)
+    if (a->child != clause && a->child != subject && a->child != deed) return 0;
+  unlink_child_role(clause, deed, sym::TOINF);
+  unlink_child_role(parent, clause, sym::OBJ);
+  attach_child(parent, sym::OBJ, deed);
+  deed->CAT = sym::RLCL;  // a clause of its own now, not a noun made of an infinitive (유지하는 것)
+  FwordCell *cell = new_fword_cell(kPurposeSettingEnding);
+  deed->FWORD = cell;
+  deed->EFWORD = nullptr;
+  set_complz(deed, "");
+  return 1;
+}
+
+static void set_setting_or_fact_ending(ParseNode *clause, const char *verb) {
+  if (wished_deed_is_set(clause, verb)) return;
+  const char *ending = setting_or_fact_ending(clause, verb);
+  if (ending[0] == '\0') return;
+  // The state a setting brings about needs no time or duty of its own: 도록
+  // says both (저장되도록, not 저장될 것이도록 or 저장되어야 하도록).
+  const char *aux = clause->AUXVERB;
+  if (ending == kPurposeSettingEnding &&
+      (std::strcmp(aux, "will") == 0 || std::strcmp(aux, "would") == 0 || std::strcmp(aux, "shall") == 0 ||
+       std::strcmp(aux, "should") == 0 || std::strcmp(aux, "must") == 0)) {
+    clause->AUXVERB[0] = '\0';
+    set_indic(clause, sym::HAVEAUX, false);
+  }
+  FwordCell *cell = new_fword_cell(ending);
+  cell->next = clause->FWORD;
+  clause->FWORD = cell;
+  set_complz(clause, "");
+}
+
 void set_object_clause_marker(ParseNode *node) {
   const ParseNode *parent = node->PARENT;
   if (parent == nullptr) return;
@@ -378,11 +457,13 @@ void set_object_clause_marker(ParseNode *node) {
     set_complz(node, kThatClauseWish);
     set_indic(node, sym::FUTURE, true);
   } else if (std::strcmp(verb, "think") == 0 || std::strcmp(verb, "tell") == 0 || std::strcmp(verb, "suggest") == 0 ||
-             std::strcmp(verb, "say") == 0) {
+             std::strcmp(verb, "say") == 0 || (std::strcmp(verb, "assume") == 0 && !joins_another_clause(node))) {
     FwordCell *cell = new_fword_cell(kThatClauseQuote);
     cell->next = node->FWORD;
     node->FWORD = cell;
     set_complz(node, "");
+  } else {
+    set_setting_or_fact_ending(node, verb);
   }
 }
 

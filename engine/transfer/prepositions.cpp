@@ -1,5 +1,6 @@
 // Prepositional phrases: where each attaches and which Korean postposition
 // or construction renders its preposition.
+#include <cctype>
 #include <cstring>
 
 #include "engine/core/korean_code.h"
@@ -411,6 +412,66 @@ const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCand
   return nullptr;
 }
 
+// The last word of the noun's text, its first letter lower-cased.
+void place_word(const ParseNode *noun, char *out, std::size_t size) {
+  const char *space = std::strrchr(noun->EPRED, ' ');
+  copy_field(out, size, space != nullptr ? space + 1 : noun->EPRED);
+  out[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[0])));
+}
+
+// 1 when the noun names a part of a program or a document where the reader
+// does things: a dialog, box, list, tab, window, mode, view or page, or a
+// program's own label that ends in one ("the Database Wizard", "the Edit
+// Paths dialog").
+bool names_place_of_deeds(const ParseNode *noun) {
+  static const char *const kPlacesOfDeeds[] = {
+      "dialog", "box",    "tab",     "menu",   "submenu",   "list",      "window", "bar",    "toolbar",
+      "mode",   "view",   "wizard",  "pane",   "panel",     "sidebar",   "screen", "page",   "area",
+      "field",  "table",  "control", "sheet",  "slide",     "document",  "editor", "folder", "directory",
+      "database", "navigator", "preview", "catalog", "gallery", "spreadsheet", "presentation", "browser"};
+  if (noun->POS != sym::NOUN) return false;
+  char place[kPpTextSize];
+  place_word(noun, place, sizeof place);
+  return in_list(place, kPlacesOfDeeds) != 0;
+}
+
+// "In the dialog, select the option", "the field selected in the list",
+// "scroll in the document": a part of a program or a document after "in",
+// "on" or "within" is where the reader does the deed, with 에서 (대화 상자에서
+// 선택하다, 목록에서 선택한 필드), whatever usage example lies nearest; 에
+// would say where the thing goes or stays. Verbs of putting or making a
+// thing somewhere (enter, type, insert, paste, save, create: 같은 폴더에
+// 만들어지다) and of being or showing (appear, display) are no such deeds
+// and keep their own particle (상자에 입력하다, 창에 표시되다).
+const char *deed_place_postposition(const ParseNode *phrase, const char *prep, const PpCandidate *c, int n, char ol,
+                                    char *buf, std::size_t size) {
+  static const char *const kPrepositionsOfPlace[] = {"in", "on", "within"};
+  static const char *const kDeedVerbs[] = {
+      "select",   "choose",   "click",   "double-click", "right-click", "find",      "search",  "look",
+      "edit",     "change",   "modify",  "set",          "specify",     "define",    "use",     "view",
+      "see",      "open",     "close",   "drag",         "scroll",      "delete",    "remove",  "check",
+      "mark",     "decide",   "work",    "adjust",       "determine",   "configure", "enable",  "disable",
+      "format",   "sort",     "filter",  "browse",       "navigate",    "highlight", "rename",  "draw",
+      "activate", "deactivate", "assign", "make",        "press",       "hold",      "move"};
+  if (n < 1 || ol != 'n' || !in_list(prep, kPrepositionsOfPlace)) return nullptr;
+  if (c[0].letter != 'v' && c[0].letter != 's') return nullptr;
+  if (!in_list(c[0].word, kDeedVerbs) || !names_place_of_deeds(phrase)) return nullptr;
+  char place[kPpTextSize];
+  place_word(phrase, place, sizeof place);
+  // A thing that is used in a field or document serves there, as translators
+  // say it (필드에 사용되는 서식), not the reader's deed done in it; what is
+  // used in a mode or view is still used while in it (사용자 모드에서).
+  static const char *const kStatesOfWork[] = {"mode", "view"};
+  if (std::strcmp(c[0].word, "use") == 0 && test_indic(c[0].node, sym::PASSIV) && !in_list(place, kStatesOfWork))
+    return nullptr;
+  // A document or window opens or starts in a mode as its manner (읽기
+  // 전용 모드로 열리다), not in a place.
+  static const char *const kStartingVerbs[] = {"open", "start", "run", "launch", "restart"};
+  if (std::strcmp(place, "mode") == 0 && in_list(c[0].word, kStartingVerbs)) return nullptr;
+  copy_field(buf, size, kPlaceOfActivity);
+  return buf;
+}
+
 // A letter-code text for the trace, in KS C 5601.
 const char *shown(const char *text, char *buf, std::size_t size) {
   convert_korean_code(buf, size, "-nk", text);
@@ -740,6 +801,39 @@ bool verb_takes_phrase(ParseNode *phrase, const PhraseWords &w, int index) {
   return true;
 }
 
+// "Select the file in the list", "Drag a shape in the slide": a thing picked
+// or dragged in a part of the program is picked or dragged there (목록에서
+// 파일을 선택하다, 슬라이드에서 도형을 끌다), not told apart as the one that
+// is in it (목록에 있는 파일). The phrase moves to the verb with 에서. "on"
+// keeps the thing of its page or dialog (이 페이지의 필드를 선택하다), and
+// other deeds (click, copy) keep the noun's phrase.
+bool picked_in_place_phrase(ParseNode *phrase, const PhraseWords &w) {
+  static const char *const kPickingVerbs[] = {"select", "choose", "drag"};
+  if (std::strcmp(w.preposition, "in") != 0 && std::strcmp(w.preposition, "within") != 0) return false;
+  ParseNode *noun = phrase->PARENT;
+  if (noun == nullptr || phrase->FUNC != sym::ADJUNCT || phrase->CAT != sym::PP || noun->POS != sym::NOUN ||
+      from_to_pending)
+    return false;
+  if (w.object_letter != 'n' || phrase->next != nullptr || holds_clause(phrase) || !names_place_of_deeds(phrase))
+    return false;
+  // Words after the phrase that the parse hung on the noun may belong to it.
+  for (const AttrsCell *c = noun->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->DINDEX > phrase->DINDEX) return false;
+  ParseNode *verb = noun->PARENT;
+  if (noun->FUNC != sym::OBJ || verb == nullptr || verb->POS != sym::VERB || verb->DINDEX > noun->DINDEX ||
+      !in_list(verb->EPRED, kPickingVerbs) || test_indic(verb, sym::PASSIV))
+    return false;
+  unlink_child_role(noun, phrase, sym::ADJUNCT);
+  attach_child(verb, sym::ADJUNCT, phrase);
+  char particle[kPpTextSize];
+  copy_field(particle, kPlaceOfActivity);
+  char trace[kPpTextSize];
+  postparse_trace("pp '%s' is where %s is done\n  -> %s\n", w.preposition, verb->EPRED,
+                  shown(particle, trace, sizeof trace));
+  attach_postposition(phrase, particle);
+  return true;
+}
+
 // "The same width as the column": "as" names what the noun is compared
 // with, and the phrase says 열과 (같은 너비), which "same" itself completes.
 bool same_as_phrase(ParseNode *phrase, const PhraseWords &w) {
@@ -845,7 +939,7 @@ void resolve_phrase(ParseNode *phrase) {
   const bool closes_pair = std::strcmp(w.preposition, "to") == 0 && from_to_pending;
   if (closes_pair) from_to_pending = 0;
   object_word(phrase, w);
-  if (verb_takes_phrase(phrase, w, index)) return;
+  if (verb_takes_phrase(phrase, w, index) || picked_in_place_phrase(phrase, w)) return;
   if (same_as_phrase(phrase, w) || verb_takes_as_phrase(phrase, w, index)) return;
 
   PpCandidate items[kMaxPpCandidates];
@@ -891,6 +985,9 @@ void resolve_phrase(ParseNode *phrase) {
       default_text(w.preposition, 'n', w.object_letter, w.postposition, sizeof w.postposition);
   } else if (const char *fixed = fixed_postposition(phrase, w.preposition, items, n, w.object_letter, buf, sizeof buf)) {
     copy_field(w.postposition, fixed);
+  } else if (const char *place = deed_place_postposition(phrase, w.preposition, items, n, w.object_letter, buf,
+                                                         sizeof buf)) {
+    copy_field(w.postposition, place);
   } else if (!score_candidates(items, n, w)) {
     return;
   }

@@ -252,6 +252,13 @@ static void leave_reader_unsaid(treenode *node) {
     // honours the English "you".
     copy_field(subject->name, "user");
   }
+  // A passive's reader is still its object here, the subject generation
+  // will make of him: named as a user too, his verb takes no honorific
+  // (사용자가 요청되지 않도록, not 요청되지 않으시도록).
+  treenode *undergoer = find_child_relation(node, sym::OBJ);
+  if (tree_feature(node, sym::PASSIV) == 1 && (subject == nullptr || has_dummy_kword(subject)) &&
+      is_reader(undergoer) && std::strcmp(undergoer->name, "you") == 0)
+    copy_field(undergoer->name, "user");
   treenode *owner = find_child_relation(node, sym::POSS);
   if (is_reader(owner) && std::strcmp(owner->name, "your") == 0 && node->relation != sym::CMODS &&
       node->relation != sym::COMP && tree_feature(node, sym::HUMAN) != 1 && !person_above)

@@ -167,6 +167,17 @@ int reader_wish_asked(ParseNode *node, int would_like);
 // aim of not doing it (저장하지 않으려면). 1 when it chose so, 0 (nothing
 // changed) otherwise.
 int reader_wish_as_condition(ParseNode *node, int would_like);
+// "If you want the text to wrap", "if you want a link", "If you want, you
+// can ...": the reader's present wish under "if" or "when" for a thing's
+// action is the aim (텍스트가 줄 바꿈되도록 하려면; a thing to be acted on
+// becomes the action's object, 머리글을 인쇄하려면), a thing alone is what
+// he needs (링크가 필요하면) and the wish alone the case (원하는 경우). 1
+// when it chose so, 0 (nothing changed) otherwise.
+int reader_wish_for_thing(ParseNode *node);
+// "The proxy requires a password", "you need a license": a thing named by a
+// noun phrase and needed is said as needed (암호가 필요합니다), the verb's
+// subject beside it. 1 when it chose so, 0 (nothing changed) otherwise.
+int thing_needed(ParseNode *node);
 // "Are you sure you want to quit?": the wish takes the root's place and is
 // asked as "Do you want to quit?" is. 1 when it did.
 int confirmation_as_wish(ParseNode *node);
@@ -292,6 +303,16 @@ int when_clause_of_time_noun(ParseNode *clause);
 // or not it is done (줄 바꿈할지 여부). Nothing changes for a clause inside a
 // sentence.
 void name_whether_fragment(ParseNode *clause);
+// A "whether" clause after a verb that sets something (specify, define)
+// names the matter the setting decides, 을지 여부 with its object
+// particle (표시할지 여부를 지정합니다), not a question asked (표시되는지);
+// about what a thing is, 는지 여부 (숫자인지 여부를 지정합니다).
+// Call after drop_future_of_question; nothing for any other clause.
+void name_whether_setting(ParseNode *clause);
+// 1 when the clause is joined with another clause after it ("that A, and
+// that B", "whether A or if B"): the pair is one noun clause, whose ending
+// and noun the coordination gives (있고 ... 있는 것을); 0 otherwise.
+int joins_another_clause(const ParseNode *clause);
 // A clause after a verb introduced by "how" becomes the verb's object, the
 // way something is done (연결이 모아지는 방법을 설명하다); a person the verb
 // had as its object becomes OBJ2. 1 when it moved; 0 (nothing changed) for

@@ -432,11 +432,56 @@ int choose_object_infinitive(ParseNode *node) {
   return 1;
 }
 
+// "The option tells the program to use the system settings", "It enables
+// the server to check the key": a thing told or enabled does the
+// infinitive because of the subject (프로그램이 시스템 설정을 사용하도록
+// 합니다, 서버가 키를 확인할 수 있도록 합니다), where 말하다 would need a
+// person to hear it and 사용하기 위해 프로그램을 말합니다 reads the
+// infinitive as an aim. A person told keeps the table's 말하다; a person
+// enabled is one made able, as a thing is (사용자가 편집할 수 있도록);
+// "enable you to" says what the reader can do, and a choice made already
+// is left. A command to enable a setting ("Enable this option to print the
+// notes") switches the setting on for the reader's aim (인쇄하려면 이
+// 옵션을 활성화하십시오).
+void choose_thing_made_to(ParseNode *node) {
+  if (node->meaning_mark == kMeaningFinal || test_indic(node, sym::PASSIV)) return;
+  const int told = word_is(node->EPRED, "tell") || word_is(node->EPRED, "instruct");
+  if (!told && (!word_is(node->EPRED, "enable") || node->FUNC == sym::IMPR)) return;
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  if (object == nullptr || object->CAT != sym::NP || epred_is(object, "you") || (told && names_a_doer(object)))
+    return;
+  // Joined infinitives ("to be checked and shown") would each take the
+  // reader as their doer and leave the thing as their object (태그를 확인되고
+  // 표시되도록); they keep the aim (확인되고 표시되기 위해 태그를 활성화합니다).
+  const ParseNode *deed = get_child_role(object, sym::TOINF);
+  if (deed == nullptr) deed = toinf_after_head(node);
+  if (deed != nullptr && deed->POS == sym::CONJ) return;
+  static const ObjectInfinitiveVerb kMadeTo = {"", nullptr, nullptr, kOwnConstruction, kOwnConstruction, 1};
+  if (object_infinitive(node, kMadeTo) == nullptr) return;
+  apply_choice(node, kWho, told ? "a thing made to do the infinitive" : "a thing made able to do the infinitive",
+               told ? kExprMakeDoTo : kExprEnableTo);
+}
+
+// "This" alone as the means says what was just described, done: Korean
+// says it as the condition (이렇게 하면 옵션을 사용할 수 있다), where
+// 이것을 통해 reads as a thing used. 1 when the choice was made.
+static int this_done_as_condition(ParseNode *node, ParseNode *subject, const char *label) {
+  // After a condition of its own ("if the chart is large") a second one
+  // would stack two 면 clauses.
+  if (!epred_is(subject, "this") || subject->POS != sym::PRON || subject->ATTRS != nullptr ||
+      has_child_role(node, sym::ADVCL))
+    return 0;
+  unlink_child_role(node, subject, sym::SUBJ);
+  apply_choice(node, kWho, label, kExprThisDoneAbleTo);
+  return 1;
+}
+
 // The subject is the means by which the reader does the verb's infinitive
 // (이 옵션을 통해 ... 할 수 있다). A description without a subject ("Lets
 // you set the properties.", a command's help line) says only what the
 // reader can do (속성을 설정할 수 있다).
 void subject_as_means(ParseNode *node, ParseNode *subject, const char *label) {
+  if (this_done_as_condition(node, subject, label)) return;
   if (subject != nullptr) {
     move_child_role(node, subject, sym::SUBJ, sym::ADJUNCT);
     set_fword_and_efword(subject, new_fword_cell("through"));
@@ -466,6 +511,34 @@ void choose_allow_you_to(ParseNode *node) {
   unlink_child_role(node, object, sym::OBJ);
   attach_child(node, sym::TOINF, toinf);
   subject_as_means(node, subject, "allow you to");
+}
+
+// "You are prompted to save the file", "The program prompts you to save
+// it": a message asks the reader (파일을 저장하라는 메시지가 표시됩니다);
+// 사용자는 유도되다 says it of a person led by the hand.
+void choose_reader_prompted(ParseNode *node) {
+  if (node->meaning_mark == kMeaningFinal) return;
+  ParseNode *subject = get_child_role(node, sym::SUBJ);
+  ParseNode *object = get_child_role(node, sym::OBJ);
+  const int passive = test_indic(node, sym::PASSIV);
+  // The doer of a passive ("by the program") has no place in 표시되다.
+  if (passive && subject != nullptr && !epred_is(subject, "you") && !epred_is(subject, "__")) return;
+  ParseNode *reader = passive && epred_is(subject, "you") ? subject : object;
+  if (!epred_is(reader, "you")) return;
+  ParseNode *toinf = get_child_role(reader, sym::TOINF);
+  if (toinf == nullptr) toinf = toinf_after_head(node);
+  if (toinf == nullptr || test_indic(toinf, sym::NEG)) return;
+  if (toinf->PARENT == reader) {
+    unlink_child_role(reader, toinf, sym::TOINF);
+    attach_child(node, sym::TOINF, toinf);
+  }
+  unlink_child_role(node, reader, reader == subject ? sym::SUBJ : sym::OBJ);
+  if (passive) {
+    set_indic(node, sym::PASSIV, false);
+    apply_choice(node, kWho, "prompted to", kExprPromptedTo);
+  } else {
+    apply_choice(node, kWho, "prompts you to", kExprPromptsTo);
+  }
 }
 
 // "You are not allowed to delete the file": a program tells what may be
@@ -1812,8 +1885,10 @@ void choose_word_translation(ParseNode *node) {
   const int wants = is_wish_word(w) || would_like;
   if (wants && toinf_after_head(node) == nullptr) infinitive_object_as_toinf(node);
   if (wants && toinf_after_head(node) == nullptr) object_infinitive_as_toinf(node);
+  if (wants && !would_like && reader_wish_for_thing(node)) return;
   if (toinf_after_head(node) != nullptr && wants && has_child_role(node, sym::OBJ)) choose_want_to(node);
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "enable"))) choose_allow_you_to(node);
+  if (word_is(w, "prompt")) choose_reader_prompted(node);
   if (test_indic(node, sym::PASSIV) && (word_is(w, "allow") || word_is(w, "permit"))) choose_allowed_to(node);
   if (!test_indic(node, sym::PASSIV) && word_is(w, "let")) {
     choose_let_you(node);
@@ -1822,6 +1897,8 @@ void choose_word_translation(ParseNode *node) {
   if (!test_indic(node, sym::PASSIV) && (word_is(w, "let") || word_is(w, "make"))) choose_cause_do(node);
   if (word_is(w, "consider")) choose_consider_complement(node);
   choose_object_infinitive(node);
+  choose_thing_made_to(node);
+  if (thing_needed(node)) return;
   // "begin to work", "start to rain": the subject begins its own action
   // (일하기 시작하다); the action as a thing begun read 작동하는 일을 시작하다.
   const int begins = word_is(w, "begin") || word_is(w, "start");

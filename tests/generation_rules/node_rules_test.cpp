@@ -308,7 +308,7 @@ TEST_F(NodeRulesTest, EndingsOfClausesInsideTheSentence) {
       {"although-past", "DECL ADJ kword=없 +PRES\n  ADVCL VERB kword=찾 conj=although level=1 +PAST\n",
        "찾았지만 없습니다."},
       {"after-past-keeps-its-own-tense",
-       "DECL VERB kword=시작하 +PAST\n  ADVCL VERB kword=설치하 conj=after level=1 +PAST\n", "설치한 후에 시작했습니다."},
+       "DECL VERB kword=시작하 +PAST\n  ADVCL VERB kword=설치하 conj=after level=1 +PAST\n", "설치한 후 시작했습니다."},
       {"before", "IMPR VERB kword=저장하\n  ADVCL VERB kword=닫 conj=before level=1\n", "닫기 전에 저장하십시오."},
       {"while", "DECL VERB kword=기다리\n  ADVCL VERB kword=설치하 conj=while level=1\n", "설치하는 동안 기다립니다."},
       {"until", "IMPR VERB kword=기다리\n  ADVCL VERB kword=끝나 conj=until level=1\n", "끝날 때까지 기다리십시오."},

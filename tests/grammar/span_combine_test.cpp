@@ -412,28 +412,75 @@ TEST_F(SpanCombineTest, TreeWordsCheck) {
   EXPECT_EQ(check_tree_words(nullptr, 0), 0);
 }
 
+// A leaf as a span's parse gives it: a phrase of the category, scored.
+ParseNode *span_parse(const char *text, int position, int pos, int category) {
+  ParseNode *t = leaf(text, position, pos);
+  t->CAT = category;
+  t->SCORE = 2.0;
+  return t;
+}
+
 TEST_F(SpanCombineTest, LostSpanGoesOnTheChainOfTheRoot) {
   span_list = new_span_record(0, 3, 0);
   SpanRecord *parsed = new_span_record(5, 6, 0);
   SpanRecord *unparsed = new_span_record(8, 9, 0);
   span_list->next = parsed;
-  ParseNode *closing = leaf("close", 6, sym::VERB);
-  closing->CAT = sym::VP;
-  closing->SCORE = 2.0;
+  ParseNode *closing = span_parse("close", 6, sym::VERB, sym::VP);
   attach_child(closing, sym::OBJ, leaf("it", 5, sym::PRON));
   parsed->results = result(closing);
   ParseNode *root = leaf("open", 1, sym::VERB);
   attach_child(root, sym::OBJ, leaf("file", 3, sym::NOUN));
-  keep_lost_spans(root);
+  keep_lost_spans(root, 0);
   ASSERT_NE(root->next, nullptr);
   EXPECT_EQ(held_words(root), "close@6 file@3 it@5 open@1");
   EXPECT_EQ(check_tree_words(root, 1), 1);
-  keep_lost_spans(root);  // nothing lost any more: nothing added
+  keep_lost_spans(root, 0);  // nothing lost any more: nothing added
   EXPECT_EQ(held_words(root), "close@6 file@3 it@5 open@1");
   // A lost span without a parse cannot be kept: the check refuses the tree.
   parsed->next = unparsed;
-  keep_lost_spans(root);
+  keep_lost_spans(root, 0);
   EXPECT_EQ(check_tree_words(root, 1), 0);
+  span_list = nullptr;
+}
+
+// With commands only, a lost step is kept and a lost noun phrase is not.
+TEST_F(SpanCombineTest, OnlyLostStepsAreKeptWhenAskedFor) {
+  span_list = new_span_record(0, 3, 0);
+  SpanRecord *noun = new_span_record(5, 6, 0);
+  SpanRecord *step = new_span_record(8, 9, 0);
+  span_list->next = noun;
+  noun->next = step;
+  ParseNode *folder = span_parse("folder", 6, sym::NOUN, sym::NP);
+  noun->results = result(folder);
+  ParseNode *closing = span_parse("close", 8, sym::VERB, sym::VP);
+  attach_child(closing, sym::OBJ, leaf("it", 9, sym::PRON));
+  step->results = result(closing);
+  ParseNode *root = leaf("open", 1, sym::VERB);
+  root->CAT = sym::VP;
+  attach_child(root, sym::OBJ, leaf("file", 3, sym::NOUN));
+  EXPECT_EQ(keep_lost_spans(root, 1), root);
+  EXPECT_EQ(held_words(root), "close@8 file@3 it@9 open@1");
+  keep_lost_spans(root, 0);
+  EXPECT_EQ(held_words(root), "close@8 file@3 folder@6 it@9 open@1");
+  span_list = nullptr;
+}
+
+// A lost command goes before a command root whose head comes after it; when
+// its parse reaches to a word the root holds, it is taken out again and the
+// chain is the root's as it was, never emptied.
+TEST_F(SpanCombineTest, RefusedCommandBeforeTheRootLeavesTheChainAsItWas) {
+  span_list = new_span_record(0, 1, 0);
+  span_list->next = new_span_record(3, 5, 0);
+  ParseNode *opening = span_parse("open", 0, sym::VERB, sym::SENT);
+  opening->FUNC = sym::IMPR;
+  attach_child(opening, sym::OBJ, leaf("file", 5, sym::NOUN));  // past its span, to the root's word
+  span_list->results = result(opening);
+  ParseNode *root = leaf("save", 3, sym::VERB);
+  root->FUNC = sym::IMPR;
+  attach_child(root, sym::OBJ, leaf("file", 5, sym::NOUN));
+  root->next = leaf("close", 7, sym::VERB);
+  EXPECT_EQ(keep_lost_spans(root, 0), root);
+  EXPECT_EQ(held_words(root), "close@7 file@5 save@3");
   span_list = nullptr;
 }
 

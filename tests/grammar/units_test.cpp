@@ -239,7 +239,7 @@ const Case kCases[] = {
     // link code 1: a subjectless verb clause follows
     {"link-1-new-clause",
      "(SENT VERB DECL 1 came (NP NOUN SUBJ 0 He) (NP NOUN OBJ 2 home)) > (VP VERB - 4 ate (NP NOUN OBJ 5 dinner))",
-     "He came home | [and] [it] ate dinner"},
+     "He came home | [and] ate dinner"},
     // link code 2: a wh clause follows
     {"link-2-wh-clause",
      "(SENT VERB DECL 1 saw (NP NOUN SUBJ 0 I) (NP NOUN OBJ 3 house (DET DET MODS 2 the)) "

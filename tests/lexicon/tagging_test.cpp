@@ -285,6 +285,51 @@ TEST_F(RealTagListTest, SawAfterASubjectIsAVerb) {
   EXPECT_EQ(words->next->next->next->readings->next, nullptr);
 }
 
+// The tag counts of the words that help texts use otherwise than the news
+// prose the counts were taken from: the reading named here must take the
+// larger share of the word's two.
+TEST_F(RealTagListTest, WordsOfHelpTextsFavourTheReadingTheTextsUse) {
+  struct Case {
+    const char *word, *lemma;
+    int verb_form, favoured_pos;
+  };
+  const Case cases[] = {
+      {"click", "click", 40, kPosVerb},
+      {"double-click", "double-click", 40, kPosVerb},
+      {"right-click", "right-click", 40, kPosVerb},
+      {"paste", "paste", 40, kPosVerb},
+      {"toggle", "toggle", 40, kPosVerb},
+      {"hides", "hide", 4, kPosVerb},
+      {"file", "file", 40, kPosNoun},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.word);
+    const HandLexicon lexicon = {{c.word, {{c.lemma, kPosNoun}, {c.lemma, kPosVerb, c.verb_form}}}};
+    WordRec *w = hand_clause(c.word, lexicon);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->next, nullptr);
+    ASSERT_EQ(tag_clause_words(w), 1);
+    const RootNode *noun = w->readings;
+    const RootNode *verb = noun->next;
+    ASSERT_NE(verb, nullptr);
+    const RootNode *favoured = c.favoured_pos == kPosNoun ? noun : verb;
+    const RootNode *other = favoured == noun ? verb : noun;
+    EXPECT_GT(favoured->prob, other->prob);
+    EXPECT_GT(other->prob, 0.0);  // the other reading keeps a share: "a double-click", "file a report"
+  }
+  // A noun that the counts lacked altogether takes a share beside the verb.
+  for (const char *word : {"merge", "commit"}) {
+    SCOPED_TRACE(word);
+    const HandLexicon lexicon = {{word, {{word, kPosVerb, 40}, {word, kPosNoun}}}};
+    WordRec *w = hand_clause(word, lexicon);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(tag_clause_words(w), 1);
+    ASSERT_NE(w->readings->next, nullptr);
+    EXPECT_GT(w->readings->next->prob, 0.1);
+    EXPECT_GT(w->readings->prob, w->readings->next->prob);
+  }
+}
+
 // ---- verb groups ----
 
 const HandLexicon kVerbs = {

@@ -91,11 +91,11 @@ TEST(PostparseRowsTest, TranslationsSpaceAndShapeThePostpositions) {
       {"Click the icon on the toolbar.", "도구 모음의 아이콘을 클릭하십시오.\n"},
       // A verb taken for a noun after a fronted phrase and a comma begins an
       // imperative; the phrase's postposition stays with it.
-      {"In the list, click the file.", "목록에 파일을 클릭하십시오.\n"},
-      {"In the list, double-click the file.", "목록에 파일을 더블 클릭하십시오.\n"},
+      {"In the list, click the file.", "목록에서 파일을 클릭하십시오.\n"},
+      {"In the list, double-click the file.", "목록에서 파일을 더블 클릭하십시오.\n"},
       // So does one taken for an adjective ("open the file" is no adjective
       // phrase): the command is kept, not set aside.
-      {"In the list, open the file.", "목록에 파일을 여십시오.\n"},
+      {"In the list, open the file.", "목록에서 파일을 여십시오.\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);

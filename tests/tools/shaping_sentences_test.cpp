@@ -112,11 +112,11 @@ TEST(ShapingSentencesTest, SentencesInKorean) {
       // inside its word (비가 오다).
       {"concessive-fronted", "Although it rained, we went out.", "비가 왔지만 우리는 나갔습니다.\n"},
       {"concessive-trailing", "We went out although it rained.", "비가 왔지만 우리는 나갔습니다.\n"},
-      // Before an adnominal connective the ending says the time: 은 후에
-      // is past by its 은 (온 후에), 을 때까지 and 기 전에 take the plain
+      // Before an adnominal connective the ending says the time: 은 후
+      // is past by its 은 (온 후), 을 때까지 and 기 전에 take the plain
       // stem, 을 때 after "when" and a cause keep the clause's past (왔을
       // 때, 왔기 때문에, was 오기 때문에).
-      {"after-fronted", "After he came, we ate.", "그가 온 후에 우리는 먹었습니다.\n"},
+      {"after-fronted", "After he came, we ate.", "그가 온 후 우리는 먹었습니다.\n"},
       {"until-trailing", "We waited until he came.", "그가 올 때까지 우리는 기다렸습니다.\n"},
       {"before-fronted", "Before he came, we ate.", "그가 오기 전에 우리는 먹었습니다.\n"},
       {"when-fronted", "When he came, I was tired.", "그가 왔을 때 나는 피곤했습니다.\n"},

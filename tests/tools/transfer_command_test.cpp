@@ -105,7 +105,7 @@ TEST(TransferCommandTest, FullTraceNamesTheChoices) {
       {"You need to save a file.", "choose_word_translation need: need to\n"},
       {"You do not need to save a file.", "choose_word_translation need: negated\n"},
       {"I have to go.", "choose_word_translation have: have to\n"},
-      {"He left after she came.", "conj after: default 은 후에\n"},
+      {"He left after she came.", "conj after: default 은 후\n"},
       {"Wherever he went, people followed him.",
        "conj wherever: condition 1 on clause 66592, parent 1568: 은 곳마다\n"},  // past clause, past statement
   };

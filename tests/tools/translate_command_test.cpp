@@ -224,7 +224,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"general", "The company grows quickly.", "회사는 빠르게 성장합니다.\n"},
       {"computer", "The log file grows quickly.", "로그 파일은 빠르게 커집니다.\n"},
       {"computer", "The indentation of the paragraph is too large.", "단락의 들여쓰기는 너무 큽니다.\n"},
-      {"computer", "Decompression needs more memory.", "압축 해제는 더 많은 메모리를 필요로 합니다.\n"},
+      {"computer", "Decompression needs more memory.", "압축 해제에 더 많은 메모리가 필요합니다.\n"},
       // "axes" is the plural of ax and of axis: software texts mean a chart's
       // axes (see AxesOfChartsInTheComputerField), other texts the tools.
       {"general", "The axes are red.", "도끼는 빨갛습니다.\n"},
@@ -616,7 +616,7 @@ TEST(TranslateCommandTest, AdjectivesSaidByANounTakeTheCopula) {
       {"The message is informational.", "메시지는 참고용입니다.\n"},
       // "complete" says the whole (전체 목록) before a noun and a state reached after "be".
       {"Show the complete list.", "전체 목록을 보여 주십시오.\n"},
-      {"After the download is complete, click Install.", "다운로드가 완료된 후에 Install을 클릭하십시오.\n"},
+      {"After the download is complete, click Install.", "다운로드가 완료된 후 Install을 클릭하십시오.\n"},
   };
   expect_translations("translate", cases);
 }
@@ -711,7 +711,7 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
       {"These rules are common to all documents.", "이 규칙은 모든 문서에 공통됩니다.\n"},
       {"These problems are common to many users.", "이 문제는 많은 사용자에게 공통됩니다.\n"},
       {"The walls are made of stone.", "벽은 돌로 되어 있습니다.\n"},
-      {"Human beings need water.", "인간은 물을 필요로 합니다.\n"},
+      {"Human beings need water.", "인간은 물이 필요합니다.\n"},
       // "like this" before a noun is the verb and its object, not 이렇게.
       {"I like this color.", "나는 이 색을 좋아합니다.\n"},
       // A control of a general text is held power; the form's control is the
@@ -823,9 +823,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"He opened a file.", "그는 파일을 열었습니다.\n"},
       // "it" or "this" after a verb that can also link ("read", "take",
       // "run") is its object, with 을 (그것을 읽을 수), not a complement.
-      {"You can read it.", "그것을 읽을 수 있습니다.\n"},
+      {"You can read it.", "이를 읽을 수 있습니다.\n"},
       {"He took it.", "그는 그것을 가져갔습니다.\n"},
-      {"You can run this.", "이것을 실행할 수 있습니다.\n"},
+      {"You can run this.", "이를 실행할 수 있습니다.\n"},
       // A time before now is an adverbial with 전에, not 전 before the time.
       {"He came three days ago.", "그는 3일 전에 왔습니다.\n"},
       {"He came two hours ago.", "그는 두 시간 전에 왔습니다.\n"},
@@ -859,9 +859,9 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // "means" after "this" is the verb; its "that" clause keeps its tense
       // in 다는, whose shape synthesis gives (온다는, 학생이라는; was 이
       // 평균, 오는 것, and after "show" 오다는).
-      {"This means that he came.", "이것은 그가 왔다는 것을 의미합니다.\n"},
-      {"This means that he comes.", "이것은 그가 온다는 것을 의미합니다.\n"},
-      {"This means that he is a student.", "이것은 그가 학생이라는 것을 의미합니다.\n"},
+      {"This means that he came.", "이는 그가 왔다는 것을 의미합니다.\n"},
+      {"This means that he comes.", "이는 그가 온다는 것을 의미합니다.\n"},
+      {"This means that he is a student.", "이는 그가 학생이라는 것을 의미합니다.\n"},
       // A last word in -s after an article and a noun is the verb of the
       // statement, not a second noun (was 그 컴퓨터 경고음).
       {"The computer beeps.", "컴퓨터는 경고음을 냅니다.\n"},
@@ -1069,7 +1069,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"Press a key while typing.", "입력하는 동안 키를 누르십시오.\n"},
       {"While typing, press a key.", "입력하는 동안 키를 누르십시오.\n"},
       {"Select a file format before saving a file.", "파일을 저장하기 전에 파일 형식을 선택하십시오.\n"},
-      {"After installing a program, restart a computer.", "프로그램을 설치한 후에 컴퓨터를 다시 시작하십시오.\n"},
+      {"After installing a program, restart a computer.", "프로그램을 설치한 후 컴퓨터를 다시 시작하십시오.\n"},
       // A conjunction before a bare participle or adjective opens a clause
       // whose subject and "be" are understood; an adjective reading with a
       // predicative sense says the state (선택되어 있으면, 필요하면).
@@ -1224,7 +1224,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // 않으면), a sentence of its own; the node that joined the two has no
       // word (it once showed as "multi_sentence").
       {"Hurry, or you will be late.", "서두르십시오. 그렇지 않으면 늦을 것입니다.\n"},
-      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 그것을 잃을 것입니다.\n"},
+      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 이를 잃을 것입니다.\n"},
       {"Otherwise the file will be deleted.", "그렇지 않으면 파일은 삭제될 것입니다.\n"},
       // "or else" warns as "or" does, after a comma or without one; it was
       // a word the sentence could not start with, and the whole sentence
@@ -1310,7 +1310,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"You must restart the computer.", "컴퓨터를 다시 시작해야 합니다.\n"},
       {"You open the file.", "파일을 엽니다.\n"},
       // A measure counts what it holds: 빵 한 덩어리, 차 두 잔, 와인 3병.
-      {"This is a loaf of bread.", "이것은 빵 한 덩어리입니다.\n"},
+      {"This is a loaf of bread.", "이는 빵 한 덩어리입니다.\n"},
       {"I drank two cups of tea.", "나는 차 두 잔을 마셨습니다.\n"},
       {"He gave me a piece of paper.", "그는 나에게 용지 한 장을 줬습니다.\n"},
       {"A piece of cake.", "케이크 한 조각\n"},
@@ -1406,7 +1406,7 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
       {"Enter the amount to shift the area.", "영역을 이동할 양을 입력하십시오.\n"},
       {"Set the interval to check the mail.", "메일을 확인할 간격을 설정하십시오.\n"},
       {"Enter a password to open the file.", "파일을 열려면 암호를 입력하십시오.\n"},
-      {"Select the check box to enable it.", "그것을 활성화하려면 확인란을 선택하십시오.\n"},
+      {"Select the check box to enable it.", "이를 활성화하려면 확인란을 선택하십시오.\n"},
       {"She saved the file to keep the data.", "그녀는 데이터를 유지하기 위해 파일을 저장했습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -1460,8 +1460,8 @@ TEST(TranslateCommandTest, AModalAfterThisOrThatIsThePronounsVerb) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"This can be used to enter a password.", "암호를 입력하는 데 이것을 사용할 수 있습니다.\n"},
-      {"This can also be used to enter a password.", "암호를 입력하는 데 이것을 사용할 수도 있습니다.\n"},
+      {"This can be used to enter a password.", "암호를 입력하는 데 이를 사용할 수 있습니다.\n"},
+      {"This can also be used to enter a password.", "암호를 입력하는 데 이를 사용할 수도 있습니다.\n"},
       {"That will work.", "그것은 작동할 것입니다.\n"},
       {"I think this will work.", "나는 이것이 작동할 것이라고 생각합니다.\n"},
   };
@@ -1486,7 +1486,7 @@ TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
       {"It is hard to begin with the first chapter.", "첫 번째 장으로 시작하기 어렵습니다.\n"},
       {"To begin with, open the file.", "우선 파일을 여십시오.\n"},
       {"For example, open the file.", "예를 들어 파일을 여십시오.\n"},
-      {"To do this, open the file.", "이것을 하려면 파일을 여십시오.\n"},
+      {"To do this, open the file.", "이렇게 하려면 파일을 여십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -1524,6 +1524,50 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
       {"He is here.", "그는 여기에 있습니다.\n"},
   };
   expect_translations("translate", cases);
+}
+
+// A part of the program or of a document after "in" or "on" is where the
+// reader does a deed (대화 상자에서 선택하다, 목록에서 선택한 행), while
+// putting a thing there or its showing there takes 에 (상자에 입력하다, 도구
+// 모음에 표시되다), and a mode something opens in is its manner (모드로).
+// A verb of moving, copying or turning says the thing before the place or
+// form it goes to (차트를 클립보드에 복사하다), though the thing a format or
+// change is applied to comes first (행에 스타일을 적용하다); a person given or sent it
+// keeps the recipient's place before it.
+TEST(TranslateCommandTest, PlacesOfDeedsAndGoalsOfMovedThings) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"In the Options dialog, select the printer.", "옵션 대화 상자에서 프린터를 선택하십시오.\n"},
+      {"In this view, you can edit the rows.", "이 보기에서 행을 편집할 수 있습니다.\n"},
+      {"Scroll down in the document.", "문서에서 아래로 스크롤하십시오.\n"},
+      {"Open the report in a new window.", "보고서를 새 창에서 여십시오.\n"},
+      {"Delete the rows selected in the list.", "목록에서 선택한 행을 삭제하십시오.\n"},
+      // A thing picked or dragged in such a place is picked there; one
+      // clicked, or picked on a page, stays the thing of that place.
+      {"Choose a font in the list.", "목록에서 글꼴을 선택하십시오.\n"},
+      {"Drag the picture in the slide.", "슬라이드에서 그림을 끄십시오.\n"},
+      {"Click the cell in the table.", "표의 셀을 클릭하십시오.\n"},
+      {"Select the rows on this page.", "이 페이지의 행을 선택하십시오.\n"},
+      {"In the Name box, type a title.", "이름 상자에 제목을 입력하십시오.\n"},
+      {"The icon appears in the toolbar.", "아이콘은 도구 모음에 표시됩니다.\n"},
+      {"The file is saved in the folder.", "파일은 폴더에 저장됩니다.\n"},
+      // A thing used in a document serves there: 에, not the reader's 에서;
+      // in a view or mode it is used while there.
+      {"Fonts are used in the document.", "글꼴은 문서에 사용됩니다.\n"},
+      {"Edit the styles used in the sheet.", "시트에 사용된 스타일을 편집하십시오.\n"},
+      {"This key is used in Outline view.", "이 키는 개요 보기에서 사용됩니다.\n"},
+      {"The file opens in read-only mode.", "파일은 읽기 전용 모드로 열립니다.\n"},
+      {"Insert the picture in the document.", "문서에 그림을 삽입하십시오.\n"},
+      {"Copy the chart to the clipboard.", "차트를 클립보드에 복사하십시오.\n"},
+      {"Move the picture into the frame.", "그림을 프레임으로 이동하십시오.\n"},
+      {"Convert the text into a table.", "텍스트를 표로 변환하십시오.\n"},
+      // What a style is applied to comes before the style.
+      {"Apply the style to the selected rows.", "선택한 행에 스타일을 적용하십시오.\n"},
+      {"Send the file to the user.", "사용자에게 파일을 보내십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // Verbs whose Korean takes its object with 에 where English has a plain
@@ -1581,7 +1625,7 @@ TEST(TranslateCommandTest, StaffAndTeamsAsTheOnesTold) {
   };
   const Case computer[] = {
       {"Give the driver the key.", "드라이버에 키를 주십시오.\n"},
-      {"Add the model to the family.", "계열에 모델을 추가하십시오.\n"},
+      {"Add the model to the family.", "모델을 계열에 추가하십시오.\n"},
   };
   expect_translations("translate --field computer", computer);
   const Case cases[] = {
@@ -1712,6 +1756,53 @@ TEST(TranslateCommandTest, WhetherAsksEachOfItsAlternatives) {
   expect_translations("translate --field computer", cases);
 }
 
+// A "that" clause takes the ending its verb asks for, not the bare 다는 것:
+// what a setting lays down is the state it brings about (도록), with no
+// "will" or "should" of its own, unless it says what or how a thing is or
+// what has come about (임을, 있음을, 저장되었음을); what
+// a sign shows is a fact named by 음; what is assumed is quoted (다고). A
+// "whether" clause a setting decides is its matter (을지 여부를), while
+// "determine" and "choose" still ask.
+TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Specifies that the server uses the default port.", "서버가 기본 포트를 사용하도록 지정합니다.\n"},
+      {"Specifies that the report should be printed.", "보고서가 인쇄되도록 지정합니다.\n"},
+      {"Specifies that the window will close automatically.", "창이 자동으로 닫히도록 지정합니다.\n"},
+      {"Specifies that the note would be printed.", "메모가 인쇄되도록 지정합니다.\n"},
+      {"Specifies that the list is a copy.", "목록이 복사본임을 지정합니다.\n"},
+      // How a thing is, and what has come about already, is no state left
+      // to bring about.
+      {"Specifies that the cell is empty.", "셀이 비어 있음을 지정합니다.\n"},
+      {"Specifies that the document is read-only.", "문서가 읽기 전용임을 지정합니다.\n"},
+      {"Specifies that the file has been saved.", "파일이 저장되었음을 지정합니다.\n"},
+      {"Specifies that the file already exists.", "파일이 이미 존재함을 지정합니다.\n"},
+      // A participle names the state a change leaves, which a setting
+      // brings about.
+      {"Specifies that the column is hidden.", "열이 숨겨져 있도록 지정합니다.\n"},
+      {"Indicates that the file was deleted.", "파일이 삭제되었음을 나타냅니다.\n"},
+      {"This indicates that the disk is not full.", "이는 디스크가 가득 차 있지 않음을 나타냅니다.\n"},
+      {"The red icon shows that the server is a mirror.", "빨간 아이콘은 서버가 미러임을 표시합니다.\n"},
+      {"The tool assumes that the server uses the port.", "도구는 서버가 포트를 사용한다고 가정합니다.\n"},
+      {"Specifies whether the grid is shown.", "격자가 표시될지 여부를 지정합니다.\n"},
+      // What a thing is holds now or not: no guess at it (숫자일지).
+      {"Specifies whether the value is a number.", "값이 숫자인지 여부를 지정합니다.\n"},
+      {"Defines whether the first line is a header.", "첫 번째 줄이 머리글인지 여부를 지정합니다.\n"},
+      {"Specifies whether to print the notes.", "메모를 인쇄할지 여부를 지정합니다.\n"},
+      {"Defines whether to show or hide the ruler.", "눈금자를 표시할지 숨길지 여부를 지정합니다.\n"},
+      {"Determines whether the year is a leap year.", "연도가 윤년인지 결정합니다.\n"},
+      // The reader's wish to do a deed sets the deed; a wish for a thing
+      // stays a noun clause.
+      {"Specifies that you want to keep the font.", "글꼴을 유지하도록 지정합니다.\n"},
+      {"Specifies that you want a new window.", "새 창을 원한다는 것을 지정합니다.\n"},
+      // A limit on the wish stays with it rather than being lost.
+      {"Specifies that you only want to keep the font.", "글꼴만 유지하고 싶다는 것을 지정합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // An adjective of a list before its noun that another one follows takes
 // the connective 고 on its stem, also where its noun chose a meaning in the
 // modifying form (무거운 상자: 무겁고, never 무거운고).
@@ -1812,7 +1903,7 @@ TEST(TranslateCommandTest, LoneParticiplesArePassiveStates) {
       {"Finished.", "끝났습니다.\n"},
       {"Failed to open the file.", "파일을 열지 못했습니다.\n"},
       {"It is used for tables.", "표에 사용됩니다.\n"},
-      {"Use it for tables.", "표에 그것을 사용하십시오.\n"},
+      {"Use it for tables.", "표에 이를 사용하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2147,11 +2238,71 @@ TEST(TranslateCommandTest, RelativeClausesAfterTheirNoun) {
       // So is each verb of coordinated infinitives.
       {"Select the file you want to open or close.", "열거나 닫을 파일을 선택하십시오.\n"},
       {"Select the file that he wants to open or close.", "그가 열거나 닫고 싶은 파일을 선택하십시오.\n"},
-      {"This is the command that starts the program.", "이것은 프로그램을 실행하는 명령입니다.\n"},
+      {"This is the command that starts the program.", "이는 프로그램을 실행하는 명령입니다.\n"},
       {"Click the button so that you can save the file.", "파일을 저장할 수 있도록 버튼을 클릭하십시오.\n"},
       {"I am glad that you came.", "사용자가 와서 나는 기쁩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// "P which" after a comma tells about the noun before it: the clause that
+// the comma cut off is its relative clause, never a sentence of its own
+// with the pronoun for a question word (어느 것 안에). A point or a bound
+// is the thing acted on, not the phrase of place after it; a sentence that
+// ends at its verb tells about its subject, which the clause after the verb
+// brings in (이/가, where a clause before the verb leaves the topic); a
+// long clause in the noun's place goes on from the panel or window just
+// named, first (여기에서). The pronoun that an idiom took for the subject
+// of a relative clause is the noun itself, the noun right before it even
+// where the idiom hung the clause on the head of a longer phrase; "which"
+// asked about stays 어떤.
+TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Defines a range, within which the program finds the year.", "프로그램이 연도를 찾는 범위를 지정합니다.\n"},
+      {"Inserts a mark, after which the numbering restarts.", "번호 매기기가 다시 시작되는 표시를 삽입합니다.\n"},
+      {"Inserts a mark in the text, after which the numbering restarts.",
+       "텍스트에 번호 매기기가 다시 시작되는 표시를 삽입합니다.\n"},
+      {"Open the menu, from which you can print the page.", "페이지를 인쇄할 수 있는 메뉴를 여십시오.\n"},
+      {"Opens a panel, in which you can choose a color.", "색상을 선택할 수 있는 패널을 엽니다.\n"},
+      {"The Print dialog appears, in which you can choose a printer.",
+       "프린터를 선택할 수 있는 인쇄 대화 상자가 표시됩니다.\n"},
+      {"The dialog, in which you can type a name, closes.", "이름을 입력할 수 있는 대화 상자는 닫힙니다.\n"},
+      {"Shows the level, above which the lines are to be hidden.", "줄이 숨겨질 수준을 표시합니다.\n"},
+      {"Returns the data array, in which the values are computed again.", "값이 다시 계산되는 데이터 배열을 반환합니다.\n"},
+      {"The item (optional) shows the data list, in which the values are stored.",
+       "항목(선택 사항)은 값이 저장되는 데이터 목록을 표시합니다.\n"},
+      {"A window opens, in which you can type a note and choose a folder for the copy of the report.",
+       "창이 열립니다. 여기에서 메모를 입력하고 보고서의 복사본의 폴더를 선택할 수 있습니다.\n"},
+      {"A panel opens, in which you can quickly type a title, a short note and a color.",
+       "패널이 열립니다. 여기에서 제목, 짧은 메모 및 색상을 빠르게 입력할 수 있습니다.\n"},
+      {"Select the field which is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
+      {"Select the field that is related to the table.", "표와 관련되는 필드를 선택하십시오.\n"},
+      {"Select the last field which is related to the table.", "표와 관련되는 마지막 필드를 선택하십시오.\n"},
+      {"Select all rows in the table which is based on the report.",
+       "보고서를 기반으로 하는 표에서 모든 행을 선택하십시오.\n"},
+      {"Keep the row which is drawn at the top of the page.", "페이지 상단에 그려지는 행을 유지하십시오.\n"},
+      {"Enter the range in which you type the values.", "값을 입력하는 범위를 입력하십시오.\n"},
+      {"Specify which field is related to the table.", "어떤 필드가 표와 관련되는지 지정하십시오.\n"},
+      {"Which field is related to the table?", "어떤 필드가 표와 관련됩니까?\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// "After which" or "before which" after a sentence that ends at its verb
+// follows what happened: the subject is no point the clause tells of (회의
+// 후에 ..., never 우리가 집에 간 회의).
+TEST(TranslateCommandTest, AfterWhichAnEventMakesNoRelativeOnTheSubject) {
+  const std::vector<std::string> inputs = {"The meeting ended, after which we went home.",
+                                           "The window closes, before which the program saves the data.",
+                                           "The upload finished, after which the page was refreshed."};
+  const char *const wrong[] = {"간 회의", "저장하는 창", "고쳐진 업로드"};
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.find(wrong[i]), std::string::npos) << out;
+  });
 }
 
 // A wish in a relative clause that is not the reader's plain present one
@@ -2267,7 +2418,7 @@ TEST(TranslateCommandTest, WordsOfEveryHelpText) {
       {"The file is hidden by the system.", "파일은 시스템에서 숨겨집니다.\n"},
       {"He is missing the point.", "그는 요점을 놓치고 있습니다.\n"},
       {"Follow these steps.", "이 단계를 따르십시오.\n"},
-      {"This is a file.", "이것은 파일입니다.\n"},
+      {"This is a file.", "이는 파일입니다.\n"},
       {"Save your work first.", "먼저 작업을 저장하십시오.\n"},
       {"Select the first cell.", "첫 번째 셀을 선택하십시오.\n"},
       {"Open the third document.", "세 번째 문서를 여십시오.\n"},
@@ -2374,7 +2525,7 @@ TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
       {"Click Install.", "설치를 클릭하십시오.\n"},
       {"Click Add to add a row.", "행을 추가하려면 추가를 클릭하십시오.\n"},
       {"The Add button adds a row.", "추가 버튼은 행을 추가합니다.\n"},
-      {"Select a file in the Open dialog.", "열기 대화 상자에 있는 파일을 선택하십시오.\n"},
+      {"Select a file in the Open dialog.", "열기 대화 상자에서 파일을 선택하십시오.\n"},
       {"Use the SELECT command.", "SELECT 명령을 사용하십시오.\n"},
       // Programs named by a verb keep their names; a verb said with its
       // object or of a feeling has no one-noun label (크기를 조정, 좋아).
@@ -2524,7 +2675,7 @@ TEST(TranslateCommandTest, TitleCaseNamesOfProgramParts) {
       {"Open the Format Cells dialog.", "셀 서식 대화 상자를 여십시오.\n"},
       {"Open the Theme Selection dialog.", "테마 선택 대화 상자를 여십시오.\n"},
       {"Open the Paragraph Styles list.", "단락 스타일 목록을 여십시오.\n"},
-      {"The Writer Status Bar shows it.", "Writer 상태 표시줄은 그것을 표시합니다.\n"},
+      {"The Writer Status Bar shows it.", "Writer 상태 표시줄은 이를 표시합니다.\n"},
       {"Choose Tools - Switch Design View On/Off.", "도구 - 디자인 보기 켜기/끄기를 선택하십시오.\n"},
       {"Choose Format - Clear Direct Formatting.", "서식 - 직접 서식 지우기를 선택하십시오.\n"},
       {"Choose Data - Exchange Table.", "데이터 - 표 교환을 선택하십시오.\n"},
@@ -2606,15 +2757,15 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
        "창을 닫기 전에 보고서(표 참조)를 저장하십시오.\n"},
       {"Open the folder (for example, the folder of the project).",
        "폴더(예를 들어 프로젝트의 폴더)를 여십시오.\n"},
-      {"Move the picture (drag it without pressing a key).", "그림을 이동하십시오(키를 누르지 않고 그것을 끄십시오).\n"},
+      {"Move the picture (drag it without pressing a key).", "그림을 이동하십시오(키를 누르지 않고 이를 끄십시오).\n"},
       {"Delete the old files (at least).", "오래된 파일(적어도)을 삭제하십시오.\n"},
       {"Save the document (see the notes (in the appendix)).",
        "문서를 저장하십시오(메모(in the appendix)를 보십시오).\n"},
       {"Select the file(s) that you want to copy.", "복사할 파일(s)을 선택하십시오.\n"},
       {"Press the key (Ctrl+S) to save the file.", "파일을 저장하려면 키(Ctrl+S)를 누르십시오.\n"},
       {"Add the items (Visual Basic for Applications) to the list.",
-       "목록에 항목(Visual Basic for Applications)을 추가하십시오.\n"},
-      {"Copy the table (that you created) to the document.", "문서에 표(만든 표)를 복사하십시오.\n"},
+       "항목(Visual Basic for Applications)을 목록에 추가하십시오.\n"},
+      {"Copy the table (that you created) to the document.", "표(만든 표)를 문서에 복사하십시오.\n"},
       // A lone word that reads as a statement ("left": 떠났습니다) or comes
       // back as a verb's stem ("heading") is read as a noun.
       {"Open the picture (left) in the window.", "창에 있는 그림(왼쪽)을 여십시오.\n"},
@@ -2833,17 +2984,17 @@ TEST(TranslateCommandTest, ChainedClausesAndListsAreTranslated) {
   };
   const Case cases[] = {
       {"Opens the Style dialog, where you can choose a menu, a toolbar, or an event.",
-       "스타일 대화 상자를 엽니다. 그곳에서 메뉴나 도구 모음이나 이벤트를 선택할 수 있습니다.\n"},
+       "스타일 대화 상자를 엽니다. 여기에서 메뉴나 도구 모음이나 이벤트를 선택할 수 있습니다.\n"},
       {"Opens the Options dialog, where you can edit the layout, background, footer and header of the page.",
-       "옵션 대화 상자를 엽니다. 그곳에서 페이지의 레이아웃, 배경, 바닥글과 머리글을 편집할 수 있습니다.\n"},
+       "옵션 대화 상자를 엽니다. 여기에서 페이지의 레이아웃, 배경, 바닥글과 머리글을 편집할 수 있습니다.\n"},
       {"Opens the dialog, which lists a menu, a toolbar, or an event.",
        "대화 상자를 엽니다. 그런데 그것은 메뉴나 도구 모음이나 이벤트를 나열합니다.\n"},
       {"Opens the Color dialog, where you can pick the color that you want to use for the border.",
-       "색상 대화 상자를 엽니다. 테두리에 사용할 색상을 그곳에서 고를 수 있습니다.\n"},
+       "색상 대화 상자를 엽니다. 여기에서 테두리에 사용할 색상을 고를 수 있습니다.\n"},
       {"The rows can also be sorted with the buttons on the toolbar of the window.",
        "창의 도구 모음의 버튼으로 행을 정렬할 수도 있습니다.\n"},
       {"Some of the filters open a dialog.", "필터 중 일부는 대화 상자를 엽니다.\n"},
-      {"Most of them leave a margin.", "그들 대부분은 여백을 남깁니다.\n"},
+      {"Most of them leave a margin.", "이들 대부분은 여백을 남깁니다.\n"},
       {"None of the files are open.", "파일 중 아무것도 열려 있지 않습니다.\n"},
       {"While the form is open, tabs and line breaks cannot be found.",
        "양식이 열려 있는 동안 탭과 줄 바꿈을 찾을 수 없습니다.\n"},
@@ -2900,7 +3051,7 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
   const Case cases[] = {
       {"To print the page, open the file, and then click Print.",
        "페이지를 인쇄하려면 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
-      {"If you want, open the file, then close it.", "원하면 파일을 여십시오. 그리고 닫으십시오.\n"},
+      {"If you want, open the file, then close it.", "원하는 경우 파일을 여십시오. 그리고 닫으십시오.\n"},
       {"First, open the file, then close it.", "먼저 파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate", cases);
@@ -2919,7 +3070,7 @@ TEST(TranslateCommandTest, KeptListItemsAreSaidAsTheyStand) {
       {"Only letters, digits, built-in names, built-in types, built-in symbols, and simple built-in words are allowed.",
        "허용됩니다. 기본 제공 이름, 기본 제공 유형, 기본 제공 기호\n"},
       {"The file could not be opened, for example, a wrong name, a long path, a missing folder, a locked drive.",
-       "없었습니다. 잘못된 이름, 긴 경로, 누락된 폴더, 잠긴 드라이브\n"},
+       "없습니다. 잘못된 이름, 긴 경로, 누락된 폴더, 잠긴 드라이브\n"},
       {"Only names, numbers, short words, long words, and texts are allowed.", "허용됩니다. 짧은 단어, 긴 단어\n"},
       {"You have selected a picture, a table, a chart, or a text box in your slide.", "선택했습니다. 차트\n"},
   };
@@ -2992,7 +3143,7 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       {"It took 2 seconds.", "2초가 걸렸습니다.\n"},
       {"The timeout is 30 seconds.", "시간 제한은 30초입니다.\n"},
       {"Press the button for two seconds.", "버튼을 2초 동안 누르십시오.\n"},
-      {"This is the twenty second day.", "이것은 스물두 번째 날입니다.\n"},
+      {"This is the twenty second day.", "이는 스물두 번째 날입니다.\n"},
       {"The second file is deleted.", "두 번째 파일은 삭제됩니다.\n"},
       // "a few" counts as a number does, with 몇: before a unit, as the
       // count of a counter, and 며칠 for days; "few" alone is hardly any.
@@ -3012,7 +3163,7 @@ TEST(TranslateCommandTest, QuantitiesAndMeasures) {
       // 각각), a part with 중 (파일 중 일부, 파일 중 하나).
       {"All of the files were deleted.", "파일 모두가 삭제되었습니다.\n"},
       {"It displays all of the records.", "레코드 모두를 표시합니다.\n"},
-      {"I want all of them.", "나는 그들 모두를 원합니다.\n"},
+      {"I want all of them.", "나는 이들 모두를 원합니다.\n"},
       {"Each of the files is deleted.", "파일 각각은 삭제됩니다.\n"},
       {"Most of the files were deleted.", "파일 대부분은 삭제되었습니다.\n"},
       {"Some of the files were deleted.", "파일 중 일부는 삭제되었습니다.\n"},
@@ -3265,7 +3416,7 @@ TEST(TranslateCommandTest, OthersHowClausesAndSetPhrases) {
       // "here" after the noun of "there is" says where the thing is, not
       // which thing (여기에 있는 프린터가 있다).
       {"There used to be a printer here.", "예전에 프린터가 여기에 있었습니다.\n"},
-      {"There is a file here that you need.", "필요로 하는 파일이 여기에 있습니다.\n"},
+      {"There is a file here that you need.", "필요한 파일이 여기에 있습니다.\n"},
       // A feeling caused by something is said of its cause, not as a
       // passive with an agent (결과에 의해 놀라게 해졌습니다).
       {"I was surprised by the result.", "나는 결과에 놀랐습니다.\n"},
@@ -3329,7 +3480,7 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
   };
   const Case cases[] = {
       {"The report cannot be printed.", "보고서를 인쇄할 수 없습니다.\n"},
-      {"The settings could not be changed.", "설정을 변경할 수 없었습니다.\n"},
+      {"The settings could not be changed.", "설정을 변경할 수 없습니다.\n"},
       {"The report can be printed.", "보고서를 인쇄할 수 있습니다.\n"},
       // A predicate with its own object keeps the passive (no second 을).
       {"The window cannot be resized.", "창은 크기가 변경될 수 없습니다.\n"},
@@ -3343,7 +3494,7 @@ TEST(TranslateCommandTest, NegatedModalsInProgramMessages) {
       {"This operation is not allowed.", "이 작업은 허용되지 않습니다.\n"},
       {"No valid report was found.", "아무 유효한 보고서도 발견되지 않았습니다.\n"},
       {"The report was found in the folder.", "보고서는 폴더에서 발견되었습니다.\n"},
-      {"The report could not be found.", "보고서를 찾을 수 없었습니다.\n"},
+      {"The report could not be found.", "보고서를 찾을 수 없습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -3401,7 +3552,7 @@ TEST(TranslateCommandTest, PartialNegationsAndHardly) {
       {"Never mind.", "신경 쓰지 마십시오.\n"},
       {"Never mind", "신경 쓰지 마십시오\n"},
       {"You do not always have to restart the computer.", "항상 컴퓨터를 다시 시작해야 하는 것은 아닙니다.\n"},
-      {"You do not necessarily need a license.", "반드시 라이선스를 필요로 하는 것은 아닙니다.\n"},
+      {"You do not necessarily need a license.", "반드시 라이선스가 필요한 것은 아닙니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -3430,7 +3581,7 @@ TEST(TranslateCommandTest, NegatedStatesGuessesAndFrequencies) {
       {"Not every file will be saved.", "모든 파일이 저장되는 것은 아닙니다.\n"},
       {"Not all of the new drivers were installed.", "모든 새 드라이버가 설치되어 있었던 것은 아닙니다.\n"},
       {"Not all of the printers can be shared.", "모든 프린터를 공유할 수 있는 것은 아닙니다.\n"},
-      {"Not all of them were saved.", "그들 모두가 저장된 것은 아닙니다.\n"},
+      {"Not all of them were saved.", "이들 모두가 저장된 것은 아닙니다.\n"},
       {"Not all of these drivers are needed.", "이 드라이버 모두가 필요한 것은 아닙니다.\n"},
       {"Not all of the log was saved.", "로그 모두가 저장된 것은 아닙니다.\n"},
       {"Not all of the two disks were scanned.", "디스크 두 개 모두가 스캔된 것은 아닙니다.\n"},
@@ -3592,7 +3743,7 @@ TEST(TranslateCommandTest, CommonWordsNotLeftInEnglish) {
       // a verb the dictionary knows keeps its clause beside a known adjective
       {"You misplaced the file.", "파일을 잘못 배치했습니다.\n"},
       // "subject" has no verb sense in the dictionary: the noun stands
-      {"Add a subject line to the message.", "메시지에 제목 줄을 추가하십시오.\n"},
+      {"Add a subject line to the message.", "제목 줄을 메시지에 추가하십시오.\n"},
       {"Set the margin (left) of the frame.", "프레임의 여백(왼쪽)을 설정하십시오.\n"},
       // the stand-in "xxx" is no English left untranslated
       {"Rename the file (xxx represents the number) now.", "이제 파일의 이름을 바꾸십시오(xxx는 숫자를 나타냅니다).\n"},
@@ -3855,7 +4006,7 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       {"Use the menu to copy, paste, and delete your notes.",
        "메모를 복사하고 붙여넣고 삭제하려면 메뉴를 사용하십시오.\n"},
       {"To save it, open the menu, and click Save.",
-       "그것을 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
+       "이를 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
       {"Select the rows and click Remove.", "행을 선택하고 제거를 클릭하십시오.\n"},
       {"Open the report and print it.", "보고서를 열고 인쇄하십시오.\n"},
       {"Open the folder and close it.", "폴더를 열고 닫으십시오.\n"},
@@ -3869,7 +4020,7 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       // where the noun is their subject, they stand alone.
       {"Select the folders that you can open and rename.", "열고 이름을 바꿀 수 있는 폴더를 선택하십시오.\n"},
       {"Select the notes that you can save or print.", "저장하거나 인쇄할 수 있는 메모를 선택하십시오.\n"},
-      {"This is the folder where the files open and close.", "이것은 파일이 열리고 닫히는 폴더입니다.\n"},
+      {"This is the folder where the files open and close.", "이는 파일이 열리고 닫히는 폴더입니다.\n"},
       {"Select the folders that open and close.", "열리고 닫히는 폴더를 선택하십시오.\n"},
       // Passives under "can" keep it on each verb, which stays active (not
       // 행을 이동되고 복사될 수 있습니다).
@@ -3922,7 +4073,7 @@ TEST(TranslateCommandTest, VerbsSharingOneObject) {
       {"If you cannot open or save the file, close it.", "파일을 열거나 저장할 수 없으면 닫으십시오.\n"},
       {"Guests cannot edit and can view the rows.", "게스트는 행을 편집할 수 없고 볼 수 있습니다.\n"},
       {"The tool does not fail and shows a message.", "도구는 실패하지 않고 메시지를 표시합니다.\n"},
-      {"After you have printed, close the report.", "인쇄한 후에 보고서를 닫으십시오.\n"},
+      {"After you have printed, close the report.", "인쇄한 후 보고서를 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -3953,6 +4104,15 @@ TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
       // A negative command does not join: its negation would cover the other.
       {"Don't close the window, and click OK.", "창을 닫지 마십시오. 그리고 확인을 클릭하십시오.\n"},
       {"Open the menu, and do not click OK.", "메뉴를 여십시오. 그리고 확인을 클릭하지 마십시오.\n"},
+      // A command after a bare comma that the chart of the one before it
+      // does not take in is a step of its own, never lost.
+      {"Close the dialog, choose Print.", "대화 상자를 닫으십시오. 그리고 인쇄를 선택하십시오.\n"},
+      {"Right-click the photo, choose Print.", "사진을 마우스 오른쪽 버튼으로 클릭하십시오. 그리고 인쇄를 선택하십시오.\n"},
+      {"Open the folder, choose a file, click Save.",
+       "폴더를 여십시오. 그리고 파일을 선택하십시오. 그리고 저장을 클릭하십시오.\n"},
+      // Such a step of two joined verbs opens with its connective.
+      {"Close the dialog, open the file and click Save.",
+       "대화 상자를 닫으십시오. 그리고 파일을 열고 저장을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4053,7 +4213,7 @@ TEST(TranslateCommandTest, ReachingHereAskingAsAndPointers) {
     const char *input, *expect;
   };
   const Case computer[] = {
-      {"The host could not be reached.", "호스트에 연결할 수 없었습니다.\n"},
+      {"The host could not be reached.", "호스트에 연결할 수 없습니다.\n"},
       {"Why could the server not be reached?", "왜 서버에 연결할 수 없었습니까?\n"},
       {"The top of the page cannot be reached.", "페이지의 위쪽에 도달할 수 없습니다.\n"},
       {"The photo can be found here.", "사진은 여기에서 찾을 수 있습니다.\n"},
@@ -4195,7 +4355,7 @@ TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
       {"Use the same size as the page.", "페이지와 같은 크기를 사용하십시오.\n"},
       {"Export the same table again as a picture.", "다시 그림으로 같은 표를 내보내십시오.\n"},
       {"Delete one or more pictures.", "하나 이상의 그림을 삭제하십시오.\n"},
-      {"Copy two or more files to the folder.", "폴더에 둘 이상의 파일을 복사하십시오.\n"},
+      {"Copy two or more files to the folder.", "둘 이상의 파일을 폴더에 복사하십시오.\n"},
       {"Insert one or more rows in the table.", "표에 하나 이상의 행을 삽입하십시오.\n"},
       {"Select three or more lines.", "셋 이상의 줄을 선택하십시오.\n"},
       {"Add zero or more spaces.", "0개 이상의 공백을 추가하십시오.\n"},
@@ -4274,7 +4434,7 @@ TEST(TranslateCommandTest, PhrasesOnNounsAndTheVerbsThatTakeThem) {
       {"Add or remove names to the list of registered users.", "등록된 사용자의 목록에 이름을 추가하거나 제거하십시오.\n"},
       {"Select or type a name from the list.", "목록에서 이름을 선택하거나 입력하십시오.\n"},
       {"Move the picture behind the table.", "표 뒤로 그림을 이동하십시오.\n"},
-      {"Moves the contents of the cell to the right.", "오른쪽으로 셀의 내용을 이동합니다.\n"},
+      {"Moves the contents of the cell to the right.", "셀의 내용을 오른쪽으로 이동합니다.\n"},
       {"Creates a chart from the selected cells.", "선택한 셀에서 차트를 만듭니다.\n"},
       {"Call the function with a double-click.", "더블 클릭으로 함수를 호출하십시오.\n"},
       {"Draws a box with a thick border.", "굵은 테두리가 있는 상자를 그립니다.\n"},
@@ -4304,7 +4464,7 @@ TEST(TranslateCommandTest, PhrasesThatTheVerbTakesAfterItsObject) {
     const char *input, *expect;
   };
   const Case computer[] = {
-      {"Copy the graphic to the clipboard.", "클립보드에 그림을 복사하십시오.\n"},
+      {"Copy the graphic to the clipboard.", "그림을 클립보드에 복사하십시오.\n"},
       {"Select a printer from the list.", "목록에서 프린터를 선택하십시오.\n"},
       {"Insert a button from the toolbar.", "도구 모음에서 버튼을 삽입하십시오.\n"},
       {"Remove the names of the files from the list.", "목록에서 파일의 이름을 제거하십시오.\n"},
@@ -4370,14 +4530,16 @@ TEST(TranslateCommandTest, SpaceLeftBetweenTwoThings) {
 }
 
 // An adverb English puts before the object stays before the place that
-// Korean brings ahead of the object (또한 클립보드에, not 클립보드에 또한).
+// Korean brings ahead of the object (그런 다음 상자에, not 상자에 그런 다음),
+// and before the object where the place of a copy follows it (또한 그림을
+// 클립보드에).
 TEST(TranslateCommandTest, AdverbBeforeTheObjectStaysBeforeItsPlace) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"You can quickly copy the data to the clipboard.", "빠르게 클립보드에 데이터를 복사할 수 있습니다.\n"},
-      {"He also copied the picture to the clipboard.", "그는 또한 클립보드에 그림을 복사했습니다.\n"},
+      {"You can quickly copy the data to the clipboard.", "빠르게 데이터를 클립보드에 복사할 수 있습니다.\n"},
+      {"He also copied the picture to the clipboard.", "그는 또한 그림을 클립보드에 복사했습니다.\n"},
       {"Then type the name in the box.", "그런 다음 상자에 이름을 입력하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -4396,7 +4558,7 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
     const char *input, *expect;
   };
   const Case computer[] = {
-      {"The customer could not be reached.", "고객에게 연락할 수 없었습니다.\n"},
+      {"The customer could not be reached.", "고객에게 연락할 수 없습니다.\n"},
       {"Ask for help from the team.", "팀에 도움을 요청하십시오.\n"},
       {"Ask for help from the staff.", "직원에게 도움을 요청하십시오.\n"},
       {"Ask for help.", "도움을 요청하십시오.\n"},
@@ -4414,7 +4576,7 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
       {"Open the dialog for editing.", "편집을 위한 대화 상자를 여십시오.\n"},
       {"Choose a mode for the printer.", "프린터에 대한 모드를 선택하십시오.\n"},
       {"The data is copied to all others.", "데이터는 다른 모든 것에 복사됩니다.\n"},
-      {"Copy the style to all others.", "다른 모든 것에 스타일을 복사하십시오.\n"},
+      {"Copy the style to all others.", "스타일을 다른 모든 것에 복사하십시오.\n"},
       {"Send the file to others.", "다른 사람에게 파일을 보내십시오.\n"},
       {"The log is readable by others.", "로그는 다른 사람이 읽을 수 있습니다.\n"},
       {"The folder is unreadable by other users.", "폴더는 다른 사용자가 읽을 수 없습니다.\n"},
@@ -4442,7 +4604,8 @@ TEST(TranslateCommandTest, PeopleReachedPlacesOthersAndHowItWillLook) {
 // 합니다, not 닫을 것입니다), and a clause he did stays before the main
 // subject. He stays in a list with another, as the one spoken to or asked,
 // and in a relative clause on a person, whose head would read as its
-// subject; there, named 사용자, his verb takes no honorific (초대한).
+// subject; there, named 사용자, his verb takes no honorific (초대한); so
+// too where he undergoes a passive (로그아웃되면, not 로그아웃되시면).
 TEST(TranslateCommandTest, ReaderLeftUnsaid) {
   struct Case {
     const char *input, *expect;
@@ -4457,17 +4620,17 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       // A verb whose "must" concludes without a subject and an object still
       // obliges the reader left unsaid (변경함에 틀림없습니다 is a guess).
       {"You must change your settings.", "설정을 변경해야 합니다.\n"},
-      {"The program closes after you log out.", "로그아웃한 후에 프로그램은 닫힙니다.\n"},
+      {"The program closes after you log out.", "로그아웃한 후 프로그램은 닫힙니다.\n"},
       {"Delete your old files.", "오래된 파일을 삭제하십시오.\n"},
       // After "is" whose it is is what the sentence says.
-      {"This is your key.", "이것은 사용자의 키입니다.\n"},
+      {"This is your key.", "이는 사용자의 키입니다.\n"},
       {"Is this your folder?", "이것은 사용자의 폴더입니까?\n"},
       {"Do you want to print the page?", "페이지를 인쇄하시겠습니까?\n"},
       // Asked when, where or why he does, he goes too; his verb keeps the
       // honorific, but the 하 of an obligation takes none.
       {"When do you back up the folder?", "언제 폴더를 백업하십니까?\n"},
       {"Where did you put your notes?", "어디에 메모를 놓으셨습니까?\n"},
-      {"Why do you need a key?", "왜 키를 필요로 하십니까?\n"},
+      {"Why do you need a key?", "왜 키가 필요하십니까?\n"},
       {"When do you have to restart the server?", "언제 서버를 다시 시작해야 합니까?\n"},
       {"When does he back up the folder?", "그는 언제 폴더를 백업합니까?\n"},
       {"You and your friends can edit the page.", "사용자와 사용자의 친구는 페이지를 편집할 수 있습니다.\n"},
@@ -4476,6 +4639,8 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       // Under another person "your" says whose: not the colleague's notes.
       {"The colleague you trust can read your notes.", "사용자가 신뢰하는 동료는 사용자의 메모를 읽을 수 있습니다.\n"},
       {"The owner of your folder can rename it.", "폴더의 소유자는 이름을 바꿀 수 있습니다.\n"},
+      {"If you are logged out, sign in again.", "사용자가 로그아웃되면 다시 로그인하십시오.\n"},
+      {"Specifies that you are signed in automatically.", "사용자가 자동으로 로그인되도록 지정합니다.\n"},
   };
   expect_translations("translate --field computer", computer);
   const Case general[] = {
@@ -4584,7 +4749,7 @@ TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
       // A box that shows up to do something is no guess.
       {"A dialog appears to ask for a name.", "대화 상자가 이름을 요청하기 위해 표시됩니다.\n"},
       {"These tools help you to enter the names.", "이 도구는 이름을 입력하는 데 도움이 됩니다.\n"},
-      {"This helps the user to find the values.", "이것은 사용자가 값을 찾는 데 도움이 됩니다.\n"},
+      {"This helps the user to find the values.", "이는 사용자가 값을 찾는 데 도움이 됩니다.\n"},
       {"He helped me to find the file.", "그는 내가 파일을 찾는 것을 도왔습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -4761,6 +4926,56 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
   });
 }
 
+// A thing wanted under "if" is what the reader needs, a thing's action the
+// aim, and the wish alone the case; a thing needed or required is said as
+// needed; "could not" of a thing reports what cannot be done now unless the
+// sentence tells a past; and a clause after "after" ends in 은 후.
+TEST(TranslateCommandTest, ThingsWantedNeededAndReportedFailures) {
+  struct Case {
+    const char *id, *input, *expect;
+  };
+  const Case cases[] = {
+      {"want-thing", "If you want a shortcut to the folder, press Alt.", "폴더로 가는 단축키가 필요하면 Alt 키를 누르십시오.\n"},
+      {"want-thing-does", "If you want the video to play again, click Repeat.",
+       "비디오가 다시 재생되도록 하려면 반복을 클릭하십시오.\n"},
+      {"want-thing-done", "Select the box if you want your notes to be printed.", "메모를 인쇄하려면 상자를 선택하십시오.\n"},
+      {"want-alone", "If you want, you can rename the layer.", "원하는 경우 레이어의 이름을 바꿀 수 있습니다.\n"},
+      {"want-own-deed", "If you want to print the layer, click Print.", "레이어를 인쇄하려면 인쇄를 클릭하십시오.\n"},
+      // A negated wish and another person's wish stay wishes.
+      {"want-negated", "If you do not want the layer, delete it.", "레이어를 원하지 않으면 삭제하십시오.\n"},
+      {"want-other-person", "If the user wants a copy, send it.", "사용자가 복사본을 원하면 보내십시오.\n"},
+      // A lifeless needer is where the thing is needed, a person its subject.
+      {"require-thing", "The server requires a valid token.", "서버에 유효한 토큰이 필요합니다.\n"},
+      {"require-thing-under-if", "If the printer requires a driver, install it.",
+       "프린터에 드라이버가 필요하면 설치하십시오.\n"},
+      {"need-thing-person", "The user needs a new key.", "사용자는 새 키가 필요합니다.\n"},
+      {"need-thing", "You need a valid license.", "유효한 라이선스가 필요합니다.\n"},
+      {"need-relative", "Copy the fonts you need.", "필요한 글꼴을 복사하십시오.\n"},
+      {"need-any-denied", "The tool does not need any license.", "도구는 아무 라이선스도 필요로 하지 않습니다.\n"},
+      {"could-not-message", "Could not delete the old log file.", "오래된 로그 파일을 삭제할 수 없습니다.\n"},
+      {"could-not-passive", "The layer could not be merged.", "레이어를 병합할 수 없습니다.\n"},
+      {"could-not-person", "She could not find the ticket.", "그녀는 티켓을 찾을 수 없었습니다.\n"},
+      {"could-not-time", "Yesterday the layer could not be merged.", "어제 레이어를 병합할 수 없었습니다.\n"},
+      {"could-not-past-cause", "The layer could not be saved because the disk was full.",
+       "디스크가 가득 차 있었기 때문에 레이어를 저장할 수 없었습니다.\n"},
+      {"could-not-past-when", "When the user pressed the key, the layer could not be merged.",
+       "사용자가 키를 누를 때 레이어를 병합할 수 없었습니다.\n"},
+      {"could-not-present-when", "When you press the key, the layer could not be merged.",
+       "키를 누를 때 레이어를 병합할 수 없습니다.\n"},
+      {"after-clause", "After you save the layer, close the window.", "레이어를 저장한 후 창을 닫으십시오.\n"},
+      {"after-gerund", "Close the window after saving the layer.", "레이어를 저장한 후 창을 닫으십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // Outside software texts a thing's "could not" narrates what happened;
+  // a message with no subject still reports.
+  const Case general[] = {
+      {"could-not-narrated", "The gate could not be opened.", "문을 열 수 없었습니다.\n"},
+      {"could-not-narrated-active", "The old truck could not climb the hill.", "오래된 트럭은 언덕을 오를 수 없었습니다.\n"},
+      {"could-not-message", "Could not find the ticket.", "티켓을 찾을 수 없습니다.\n"},
+  };
+  expect_translations("translate --field general", general);
+}
+
 // A hyphenated noun that no dictionary lists reads as its parts: a prefix, a
 // number before a counted noun, a letter or a noun before the last noun,
 // whose field meaning counts (value 값, column 열). Terms whose meaning is no
@@ -4902,7 +5117,7 @@ TEST(TranslateCommandTest, WordFormsOfManualsTenseAndPronouns) {
       {"I will open the file.", "나는 파일을 열겠습니다.\n"},
       {"The file would be deleted.", "파일은 삭제될 것입니다.\n"},
       {"Select the file that will be deleted.", "삭제될 파일을 선택하십시오.\n"},
-      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 그것을 잃을 것입니다.\n"},
+      {"Save the file, or you will lose it.", "파일을 저장하십시오. 그렇지 않으면 이를 잃을 것입니다.\n"},
       {"The report was saved.", "보고서는 저장되었습니다.\n"},
       {"The value must be reset.", "값은 재설정되어야 합니다.\n"},
       {"Pick the folders and remove them.", "폴더를 고르고 제거하십시오.\n"},
@@ -4931,7 +5146,7 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       {"Open the file.", "파일을 여십시오.\n"},
       {"The user saved the file.", "사용자는 파일을 저장했습니다.\n"},
       {"Select a file and open the file.", "파일을 선택하고 파일을 여십시오.\n"},
-      {"Select the files and copy the files to the disk.", "파일을 선택하고 디스크에 파일을 복사하십시오.\n"},
+      {"Select the files and copy the files to the disk.", "파일을 선택하고 파일을 디스크에 복사하십시오.\n"},
       {"If the disk is full, remove the disk.", "디스크가 가득 차 있으면 디스크를 제거하십시오.\n"},
       // An aim Korean says first holds the first mention, though English
       // says it last: the noun the main clause names before it stays bare.
@@ -4946,6 +5161,30 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       {"Close that window.", "그 창을 닫으십시오.\n"},
       {"Delete these files.", "이 파일을 삭제하십시오.\n"},
       {"Open the file, then close it.", "파일을 연 다음 닫으십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// Words that help texts use otherwise than news prose: the clicking verbs
+// open an instruction ("click" read as the noun left the sentence without a
+// verb: 프레임, 그런 다음 ... 누르는 클릭), and the version control system
+// names its operations by nouns that prose knows only as verbs (the merge,
+// a commit).
+TEST(TranslateCommandTest, WordsOfHelpTextsTakeTheReadingTheTextsUse) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Click inside the frame, and then press Enter.", "프레임 안에서 클릭한 다음 Enter 키를 누르십시오.\n"},
+      {"Click here, and then drag the handle.", "여기를 클릭한 다음 핸들을 끄십시오.\n"},
+      {"Click once, and then click again.", "한 번 클릭한 다음 다시 클릭하십시오.\n"},
+      {"Double-click the border, and then type a new width.", "테두리를 더블 클릭한 다음 새 너비를 입력하십시오.\n"},
+      {"Cancel the merge and try again.", "병합을 취소하고 다시 시도하십시오.\n"},
+      {"Undo the automatic merge.", "자동 병합을 실행 취소하십시오.\n"},
+      {"Select the last commit and open it.", "마지막 커밋을 선택하고 여십시오.\n"},
+      // The verbs keep their verb readings.
+      {"Merge the two branches.", "브랜치 두 개를 병합하십시오.\n"},
+      {"Commit the changes first.", "먼저 변경을 커밋하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -5034,12 +5273,12 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // A relative clause whose subject is the noun it describes keeps its
       // object: 만든 프로그램 alone would be a program someone made.
       {"If the report is open, close the program that created it.",
-       "보고서가 열려 있으면 그것을 만든 프로그램을 닫으십시오.\n"},
+       "보고서가 열려 있으면 이를 만든 프로그램을 닫으십시오.\n"},
       {"Select the rows and drag them into the table.", "행을 선택하고 표로 끄십시오.\n"},
       // Nothing before it names the thing: a person is no such thing, nor
       // is a noun only after it.
-      {"Ask the user to check it.", "사용자에게 그것을 확인해 달라고 요청하십시오.\n"},
-      {"To save it, open the menu, and click Save.", "그것을 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
+      {"Ask the user to check it.", "사용자에게 이를 확인해 달라고 요청하십시오.\n"},
+      {"To save it, open the menu, and click Save.", "이를 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
       // After a condition the program or the thing is understood.
       {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 반환합니다.\n"},
       {"It returns the first value.", "첫 번째 값을 반환합니다.\n"},
@@ -5059,7 +5298,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
                                   "When the report is ready, refer to it as the final copy.",
                                   "If the list is short, think of it as a draft."};
   check_each_line("translate --field computer", std::vector<std::string>(std::begin(taken_as), std::end(taken_as)),
-                  [](std::size_t, const std::string &out) { EXPECT_NE(out.find("그것을"), std::string::npos) << out; });
+                  [](std::size_t, const std::string &out) { EXPECT_NE(out.find("이를"), std::string::npos) << out; });
   // Outside software text the subject of a main clause after a condition
   // stays; the subject of the clause goes where the thing is the subject
   // of the verb it is under.
@@ -5069,6 +5308,55 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // 저렴했기 때문에 is about him.
       {"He bought a car because it was cheap.", "그것이 저렴했기 때문에 그는 자동차를 샀습니다.\n"},
       {"The window closes when it loses focus.", "포커스를 잃으면 창은 닫힙니다.\n"},
+  };
+  expect_translations("translate", general);
+}
+
+// What software text says of the reader and of the thing just described:
+// the reader a program takes, prompts or gives to goes unsaid and the verb
+// says what he does or sees; "this" and "it" that stay said are 이는 and
+// 이를, and things are 이들, never 그들.
+TEST(TranslateCommandTest, ReaderAndPointedThingsOfSoftwareText) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // "This" alone lets him do it: the doing is the condition; a named
+      // means stays the means.
+      {"This lets you rename the file.", "이렇게 하면 파일의 이름을 바꿀 수 있습니다.\n"},
+      {"This option lets you rename the file.", "이 옵션을 통해 파일의 이름을 바꿀 수 있습니다.\n"},
+      {"Takes you to the previous page.", "이전 페이지로 이동합니다.\n"},
+      {"The arrow key takes you to the next cell.", "화살표 키를 통해 다음 셀로 이동합니다.\n"},
+      // What he does to get there is the condition of the move.
+      {"Clicking the link takes you to the next page.", "링크를 클릭하면 다음 페이지로 이동합니다.\n"},
+      {"You are prompted to save the changes.", "변경 내용을 저장하라는 메시지가 표시됩니다.\n"},
+      {"The editor prompts you to close the window.", "편집기는 창을 닫으라는 메시지를 표시합니다.\n"},
+      {"You are not prompted to enter a password.", "암호를 입력하라는 메시지가 표시되지 않습니다.\n"},
+      {"The program provides you with templates.", "프로그램은 서식 파일을 제공합니다.\n"},
+      {"The manual shows you the steps.", "설명서는 단계를 표시합니다.\n"},
+      {"Guides you through printing envelopes.", "봉투를 인쇄하는 과정을 안내합니다.\n"},
+      {"The wizard guides you through the steps.", "마법사는 단계를 안내합니다.\n"},
+      {"Shows the old name and the name that will replace it.", "오래된 이름과 이를 바꿀 이름을 표시합니다.\n"},
+      {"This means that the file is empty.", "이는 파일이 비어 있다는 것을 의미합니다.\n"},
+      {"To do this, open the menu.", "이렇게 하려면 메뉴를 여십시오.\n"},
+      // A story of persons keeps the pronoun that points (그것을).
+      {"Did he delete it?", "그는 그것을 삭제했습니까?\n"},
+      {"She gave it to him.", "그녀는 그에게 그것을 줬습니다.\n"},
+      {"You can also do this with the mouse.", "마우스로 이렇게 할 수도 있습니다.\n"},
+      // A question points at the thing asked about.
+      {"Is this the new folder?", "이것은 새 폴더입니까?\n"},
+      {"Commit or discard them.", "이들을 커밋하거나 삭제하십시오.\n"},
+      {"Delete the text between them.", "이들 사이의 텍스트를 삭제하십시오.\n"},
+      // Whom one asks is people, and so may be what a person likes.
+      {"You ask them to check the copy.", "그들에게 복사본을 확인해 달라고 요청합니다.\n"},
+      {"I like them.", "나는 그들을 좋아합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // General text keeps its pronouns and the reader it names.
+  const Case general[] = {
+      {"This means that the file is empty.", "이것은 파일이 비어 있다는 것을 의미합니다.\n"},
+      {"Commit or discard them.", "그들을 커밋하거나 버리십시오.\n"},
+      {"The program provides you with templates.", "프로그램은 사용자에게 템플릿을 제공합니다.\n"},
   };
   expect_translations("translate", general);
 }
@@ -5095,9 +5383,9 @@ TEST(TranslateCommandTest, SubjectPronounsOfSoftwareText) {
       // "This" of an effect says the effect; of a copula, "means" or a
       // passive it names what is talked about.
       {"This removes the upper border.", "위쪽 테두리를 제거합니다.\n"},
-      {"This is the default value.", "이것은 기본값입니다.\n"},
-      {"This means that the list is empty.", "이것은 목록이 비어 있다는 것을 의미합니다.\n"},
-      {"This will be deleted when you close the file.", "파일을 닫으면 이것은 삭제됩니다.\n"},
+      {"This is the default value.", "이는 기본값입니다.\n"},
+      {"This means that the list is empty.", "이는 목록이 비어 있다는 것을 의미합니다.\n"},
+      {"This will be deleted when you close the file.", "파일을 닫으면 이는 삭제됩니다.\n"},
       // An "it" that stands for nothing, before a guess.
       {"It looks like the disk is full.", "디스크가 가득 차 있는 것 같습니다.\n"},
   };
@@ -5171,6 +5459,70 @@ TEST(TranslateCommandTest, SentencesReadWholeThatFellApart) {
   expect_translations("translate --field computer", cases);
 }
 
+// Fragments a comma cut off are said as one sentence again, and none gets
+// a subject that the text does not name (그리고 그것은 …).
+TEST(TranslateCommandTest, FragmentsJoinWithoutAMadeSubject) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // A condition before a clause with its own subject: the clause
+      // follows it at once, with neither a connective nor a second subject.
+      {"If you type no folder, ReadAll searches for the data in the home folder.",
+       "아무 폴더도 입력하지 않으면 ReadAll은 홈 폴더에 있는 데이터를 검색합니다.\n"},
+      // A place before a bare verb: the verb is the instruction given there.
+      {"In the dialog that you opened, pick a color.", "연 대화 상자에서 색상을 고르십시오.\n"},
+      {"On the page that you created, add a table.", "만든 페이지에 표를 추가하십시오.\n"},
+      // A passive statement and a predicate with a modal of its own: the
+      // passive's subject is what both say about (저장되고 … 수 있습니다).
+      {"The names are stored in a list, and can be changed later.",
+       "이름은 목록에 저장되고 나중에 변경할 수 있습니다.\n"},
+      // Verbs sharing one object, then the next step: one sentence (-ㄴ 다음
+      // after "then").
+      {"Opens and checks the archive, then deletes the archive.",
+       "아카이브를 열고 확인한 다음 아카이브를 삭제합니다.\n"},
+      {"Reads and sorts the names, and writes the list to a file.",
+       "이름을 읽고 정렬하고 파일에 목록을 기록합니다.\n"},
+      // A phrase broken off after a clause says the clause's verb again with
+      // the phrase in place of its own, not "it is" made of it; after "but"
+      // the verb is no longer denied.
+      {"The tool does not write to the disk, but to the cache.", "도구는 디스크에 쓰지 않습니다. 그러나 캐시에 씁니다.\n"},
+      {"The file is converted to plain text, and then to a table.",
+       "파일은 일반 텍스트로 변환됩니다. 그런 다음 표로 변환됩니다.\n"},
+      {"The tool writes the log to the screen, and then to a file.",
+       "도구는 화면에 로그를 기록합니다. 그런 다음 파일에 기록합니다.\n"},
+      // The phrase's own "not" denies the verb said again.
+      {"The rule applies to letters, but not to numbers.",
+       "규칙은 문자에 적용됩니다. 그러나 숫자에 적용되지 않습니다.\n"},
+      // Where the fragments stay two sentences, the second names no subject
+      // beside its own.
+      {"The left button opens the file, the right button shows its size.",
+       "왼쪽 버튼은 파일을 엽니다. 그리고 오른쪽 버튼은 크기를 표시합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A phrase broken off after a clause with another preposition than the
+// verb's own phrase stands in for none of its phrases: said in its place,
+// "from the window" read as "to the window" and "without a change" as "to a
+// change". The phrase keeps its own postposition.
+TEST(TranslateCommandTest, BrokenOffPhraseOfAnotherPrepositionKeepsItsOwn) {
+  struct Case {
+    const char *input, *kept, *wrong;
+  };
+  const Case cases[] = {
+      {"The tool sends the file to the printer, but from the main window.", "주 창에서", "주 창으로"},
+      {"You can apply the style to the table, but without any change.", "변경 없이", "변경에"},
+      {"The tool copies the file to the disk, but only for safety.", "안전을 위해", "안전에"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.emplace_back(c.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_NE(out.find(cases[i].kept), std::string::npos) << out;
+    EXPECT_EQ(out.find(cases[i].wrong), std::string::npos) << out;
+  });
+}
+
 // Phrases a comma broke off a sentence that no tree took in whole.
 TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
   struct Case {
@@ -5191,8 +5543,10 @@ TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
       {"The program informs the user, or the administrator if the file is missing.",
        "프로그램은 사용자나 파일이 없으면 관리자에게 알립니다.\n"},
       // After a sentence adverb that is all the sentence has before the
-      // comma, the phrase is what the adverb introduces: no "and it".
-      {"For example, the list that opens when you click the arrow.", "예를 들어 화살표를 클릭하면 열리는 목록입니다.\n"},
+      // comma, the phrase is what the adverb introduces: no "and it". With
+      // "click" read as the verb, the phrase is read whole, as it is after
+      // "press" or "select", and said as the noun phrase it is.
+      {"For example, the list that opens when you click the arrow.", "예를 들어 화살표를 클릭하면 열리는 목록\n"},
       // Noun phrases the text's commas keep apart keep their commas.
       {"Name, Size: Any values that you want to compare.", "이름, 크기: 비교할 모든 값\n"},
   };
@@ -5294,7 +5648,7 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
       // Subjectless descriptions join the same way, "or" with -거나, after a
       // clause inside the first as well.
       {"Starts a routine after a fault occurs, or resumes the program.",
-       "오류가 발생한 후에 루틴을 시작하거나 프로그램을 다시 시작합니다.\n"},
+       "오류가 발생한 후 루틴을 시작하거나 프로그램을 다시 시작합니다.\n"},
       // "not A but B" is -고.
       {"The line does not bend, but forms a corner.", "줄은 구부러지지 않고 모서리를 형성합니다.\n"},
       // Commands keep their own join.
@@ -5304,6 +5658,29 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
        "초안은 인쇄되었고 복사본은 팀에 보내졌습니다. 그리고 로그는 변경되지 않았습니다.\n"},
       {"The tool copies the text of the note at the end of the page, and replaces the marked words.",
        "도구는 메모의 텍스트를 페이지 끝에 복사하고 표시된 단어를 바꿉니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// After a condition or time clause and its comma, a main clause whose verb the
+// tagger took for a plural noun ("searches", "moves", "changes") is still the
+// main clause: none of its words may be lost, and the clause before it takes
+// its connective ending.
+TEST(TranslateCommandTest, MainClauseAfterTheConditionKept) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"If the list is empty, the tool searches for the file.", "목록이 비어 있으면 도구는 파일을 검색합니다.\n"},
+      {"When the list is empty, the tool searches for the file.", "목록이 비어 있으면 도구는 파일을 검색합니다.\n"},
+      {"If you press the key, the cursor moves to the end.", "키를 누르면 커서는 끝까지 이동합니다.\n"},
+      {"When the page loads, the list changes.", "페이지가 로드되면 목록은 바뀝니다.\n"},
+      {"While you type, the text changes color.", "입력하는 동안 텍스트는 색상을 변경합니다.\n"},
+      // The main clause is not the last span.
+      {"If the file is open, the tool searches for the name, then it closes the file.",
+       "파일이 열려 있으면 도구는 이름을 검색한 다음 파일을 닫습니다.\n"},
+      // The verb was read as a verb already: unchanged.
+      {"If the list is empty, the tool finds the file.", "목록이 비어 있으면 도구는 파일을 찾습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -5416,7 +5793,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"economy", "The value of the yen rose.", "엔의 가치는 올랐습니다.\n"},
       {"politics", "Voters share the party's values.", "유권자는 정당의 가치를 공유합니다.\n"},
       {"general", "Select the entry.", "항목을 선택하십시오.\n"},
-      {"general", "Select an entry in the list.", "목록의 항목을 선택하십시오.\n"},
+      {"general", "Select an entry in the list.", "목록에서 항목을 선택하십시오.\n"},
       {"general", "She read the dictionary entry.", "그녀는 사전 표제어를 읽었습니다.\n"},
       {"general", "He broke the world record.", "그는 세계 기록을 깼습니다.\n"},
       {"economy", "The company sold the business unit.", "회사는 사업부를 팔았습니다.\n"},
@@ -5488,7 +5865,7 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
     const char *input, *general, *computer;
   };
   const Case cases[] = {
-      {"Could not open the resource.", "리소스를 열 수 없었습니다.\n", "자원을 열 수 없었습니다.\n"},
+      {"Could not open the resource.", "리소스를 열 수 없습니다.\n", "자원을 열 수 없습니다.\n"},
       {"Excludes the recipient from the list.", "목록에서 받는 사람을 제외합니다.\n",
        "목록에서 수신인을 제외합니다.\n"},
       {"The program executes a jump.", "프로그램은 점프를 실행합니다.\n", "프로그램은 이동을 실행합니다.\n"},
@@ -5592,8 +5969,8 @@ TEST(TranslateCommandTest, ComputerFieldSoftwareSensesFirst) {
       // Media, the plural, are the field's 미디어; a data medium keeps 매체
       // by its compound.
       {"Insert the installation media.", "설치 매체를 삽입하십시오.\n", "설치 미디어를 삽입하십시오.\n"},
-      {"Copy the report to the data medium.", "데이터 매체에 보고서를 복사하십시오.\n",
-       "데이터 매체에 보고서를 복사하십시오.\n"},
+      {"Copy the report to the data medium.", "보고서를 데이터 매체에 복사하십시오.\n",
+       "보고서를 데이터 매체에 복사하십시오.\n"},
   };
   expect_general_and_computer(cases);
   struct ComputerCase {
@@ -5635,8 +6012,8 @@ TEST(TranslateCommandTest, ComputerFieldTermsByNeighbourWord) {
       // Three words, one compound over two others: the last word stays.
       {"Select the page numbering format.", "페이지 번호 매기기 형식을 선택하십시오.\n",
        "페이지 번호 매기기 서식을 선택하십시오.\n"},
-      {"Move the tab stop to the right.", "오른쪽으로 탭 정지를 이동하십시오.\n",
-       "오른쪽으로 탭 간격을 이동하십시오.\n"},
+      {"Move the tab stop to the right.", "탭 정지를 오른쪽으로 이동하십시오.\n",
+       "탭 간격을 오른쪽으로 이동하십시오.\n"},
       {"Find the greatest common divisor.", "최대 공약수를 찾으십시오.\n", "최대 공약수를 찾으십시오.\n"},
       // The compound stands under its head, file, which weighs "as a link"
       // as an instruction's manner, not as the file's kind.
@@ -5745,7 +6122,7 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       // predicate a place's "using" is the means (클립보드를 사용하여).
       {"In documents using styles, the headings are numbered.", "스타일을 사용하는 문서에서 제목은 번호가 매겨져 있습니다.\n"},
       {"We found a user using the old password.", "우리는 오래된 암호를 사용하는 사용자를 찾았습니다.\n"},
-      {"Copy the text to the window using the clipboard.", "클립보드를 사용하여 창에 텍스트를 복사하십시오.\n"},
+      {"Copy the text to the window using the clipboard.", "클립보드를 사용하여 텍스트를 창에 복사하십시오.\n"},
       // On the subject it describes the noun, in the present: -는, never -ㄹ.
       {"A report using the data is ready.", "데이터를 사용하는 보고서는 준비되어 있습니다.\n"},
       {"Select the cells containing numbers.", "숫자를 포함하는 셀을 선택하십시오.\n"},
@@ -5830,6 +6207,47 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"Do not hold down Ctrl while you drag the frame.", "프레임을 끄는 동안 Ctrl 키를 누르고 있지 마십시오.\n"},
       {"To copy the frame, hold down Ctrl when you drag it.",
        "프레임을 복사하려면 Ctrl 키를 누른 상태에서 끄십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+TEST(TranslateCommandTest, InfinitivesOfMeansDutyAndThingsMadeToAct) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // After a plain noun of a means or a choice that a verb offers or
+      // picks, the infinitive is what the means does, no aim: a thing of
+      // the program doing it in the present (-는 N), a way or a deed the
+      // reader does with it still to come (-ㄹ N).
+      {"The tool offers a way to merge the cells.", "도구는 셀을 병합할 방법을 제공합니다.\n"},
+      {"The panel contains commands to sort the list.", "패널은 목록을 정렬하는 명령을 포함합니다.\n"},
+      {"The page displays a button to print the form.", "페이지는 양식을 인쇄하는 버튼을 표시합니다.\n"},
+      {"Open the menu, and select the option to show the ruler.",
+       "메뉴를 열고 눈금자를 표시하는 옵션을 선택하십시오.\n"},
+      {"The window shows the buttons to use with the mouse.", "창은 마우스로 사용할 버튼을 표시합니다.\n"},
+      // A noun singled out, or one only pressed, leaves the reader's aim.
+      {"Enable this option to print the notes.", "메모를 인쇄하려면 이 옵션을 활성화하십시오.\n"},
+      {"Choose the Stop button to end the test.", "테스트를 종료하려면 중지 버튼을 선택하십시오.\n"},
+      {"Press a key to continue.", "계속하려면 키를 누르십시오.\n"},
+      // "be to V" is what is due (-어야 하다), before a noun still to come
+      // (-어야 할).
+      {"Select the rows that are to receive the style.", "스타일을 받아야 할 행을 선택하십시오.\n"},
+      {"The report is to be printed on Monday.", "보고서는 월요일에 인쇄되어야 합니다.\n"},
+      // A thing told does the infinitive (-도록 하다), a thing or a person
+      // enabled is made able to (-ㄹ 수 있도록 하다); a person told keeps
+      // 말하다, and a command to enable a setting keeps the aim.
+      {"The switch tells the server to skip the check.", "스위치는 서버가 확인을 건너뛰도록 합니다.\n"},
+      {"The flag enables the parser to read long lines.", "플래그는 파서가 긴 줄을 읽을 수 있도록 합니다.\n"},
+      {"The tool enables users to sort the data.", "도구는 사용자가 데이터를 정렬할 수 있도록 합니다.\n"},
+      {"Tell the user to save the file.", "사용자에게 파일을 저장하라고 말하십시오.\n"},
+      {"Enable this option to show the grid.", "격자를 표시하려면 이 옵션을 활성화하십시오.\n"},
+      // The last of joined commands takes the aim as a lone command does;
+      // a verb the infinitive completes or sets does not.
+      {"Type the name and press Enter to save it.", "이름을 입력하고 저장하려면 Enter 키를 누르십시오.\n"},
+      {"Select a row, and then click the button to remove it.",
+       "행을 선택한 다음 제거하려면 버튼을 클릭하십시오.\n"},
+      {"Open the menu and choose to install the update.", "메뉴를 열고 업데이트를 설치하도록 선택하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }

@@ -364,7 +364,7 @@ TEST_F(ConjDictionaryTest, SubordinateClauseConnectives) {
   const int VP = sym::VP, NP = sym::NP;
   const Case cases[] = {
       {"He left after the war.", "after", NP, {}, sym::DECL, {sym::PAST}, "", "후에"},
-      {"He left after she came.", "after", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "은 후에"},
+      {"He left after she came.", "after", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "은 후"},
       {"Take an umbrella because it is raining.", "because", VP, {sym::PRES}, sym::IMPR, {}, "", "으니까"},
       {"He stayed because it was raining.", "because", VP, {sym::PAST}, sym::DECL, {sym::PAST}, "", "기 때문에"},
       {"Come home before noon.", "before", NP, {}, sym::IMPR, {}, "", "전에"},

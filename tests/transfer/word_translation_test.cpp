@@ -57,6 +57,7 @@ const Label kLabels[] = {
     {"require-to", kExprRequireTo},
     {"have-owned", kExprHaveOwned}, {"have-owned-neg", kExprHaveOwnedNeg},
     {"have-owned-in", kExprHaveOwnedIn}, {"have-owned-in-neg", kExprHaveOwnedInNeg},
+    {"thing-needed", kExprThingNeeded},
 };
 
 int same_text(const char *a, const char *b) {
@@ -388,7 +389,7 @@ TEST_F(WordTranslationTest, NeedAndWantWithAnInfinitive) {
   ParseNode *need_noun = verb("need", "I");
   child(need_noun, sym::OBJ, "file", 3, sym::NOUN, sym::NP);
   choose_word_translation(need_noun);
-  EXPECT_EQ(applied(need_noun), "-") << "I need a file: no infinitive, no obligation";
+  EXPECT_EQ(applied(need_noun), "thing-needed") << "I need a file: no infinitive, no obligation, the thing needed";
 }
 
 // The parse hangs the infinitive of "want him to go" under the object; a
