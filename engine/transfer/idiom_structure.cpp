@@ -240,13 +240,21 @@ static treenode *object_set_for(const treenode *node) {
 // infinitive could name, so the infinitive stays the reader's aim
 // (인쇄하려면 이 옵션을 활성화하십시오), as it does after "use", "click" or
 // "press" (계속하려면 키를 누르십시오).
-static int names_means(const treenode *noun) {
-  static const char *const kMeansNouns[] = {"ability", "option", "way",     "possibility", "opportunity", "chance",
-                                            "permission", "means", "method", "capability", "command", "menu",
-                                            "submenu", "dialog", "tool", "button", "key", "field",
-                                            "icon", "wizard", "feature", "shortcut", "control"};
-  return in_list(noun->name, kMeansNouns);
+static int names_means_by_itself(const treenode *noun) {
+  static const char *const kOwnMeans[] = {"ability", "option",      "way",    "possibility", "opportunity",
+                                          "chance",  "permission", "means", "method",      "capability"};
+  return in_list(noun->name, kOwnMeans);
 }
+
+// The parts of the program the reader works with, each a means by the deed
+// it is given to do.
+static int names_program_means(const treenode *noun) {
+  static const char *const kProgramMeans[] = {"command", "menu",   "submenu", "dialog",   "tool",    "button", "key",
+                                              "field",   "icon",   "wizard",  "feature",  "shortcut", "control"};
+  return in_list(noun->name, kProgramMeans);
+}
+
+static int names_means(const treenode *noun) { return names_means_by_itself(noun) || names_program_means(noun); }
 
 // A means that does the deed itself, a thing of the program that the
 // reader works with (an option, a dialog, a button), is said with the
@@ -259,20 +267,12 @@ static int names_means(const treenode *noun) {
 // the reader runs (실행할 명령). A verb read by its dictionary pattern
 // still holds the object as the pattern's slot, a noun after it.
 static int means_does_deed(const treenode *noun, const treenode *deed) {
-  static const char *const kDoingMeans[] = {"option", "command", "menu",    "submenu",  "dialog",  "tool",   "button",
-                                            "key",    "icon",    "wizard",  "feature",  "shortcut", "control"};
-  if (!in_list(noun->name, kDoingMeans)) return 0;
+  if (word_is(noun->name, "field") || !(word_is(noun->name, "option") || names_program_means(noun))) return 0;
   for (const treenode *c = deed->child; c != nullptr; c = c->next)
     if (c != deed && (c->relation == sym::OBJ || (c->relation == sym::A_NODE && c->POS == sym::NOUN &&
                                                   c->DINDEX > deed->DINDEX)))
       return 1;
   return 0;
-}
-
-static int names_means_by_itself(const treenode *noun) {
-  static const char *const kOwnMeans[] = {"ability", "option",      "way",    "possibility", "opportunity",
-                                          "chance",  "permission", "means", "method",      "capability"};
-  return in_list(noun->name, kOwnMeans);
 }
 
 static int offers_or_chooses(const treenode *verb) {
