@@ -276,7 +276,7 @@ static void predicate_stem(const treenode *n, char (&stem)[sizeof(treenode::key)
 // 여 after the stem 하 (사용하여). A deed not done is one left out, 고
 // after the negation (저장하지 않고 닫다): 어 would read as its cause
 // (저장하지 않아), and 하 is no longer the last stem (never 않여).
-static const char *participle_clause_ending(const treenode *n) {
+const char *participle_clause_ending(const treenode *n) {
   if (tree_feature(n, sym::NEG) == 1) return kPredicateConnective;
   // A past participle ("started by the command") is passive: generation
   // turns 시작하 into 시작되, which takes 어 (시작되어), never 여.

@@ -162,6 +162,14 @@ void shape_means_clauses(treenode *verb);
 // deed the command's place and makes the held key its state; the node that
 // stands in the command's place.
 treenode *make_deed_while_held(treenode *hold);
+// A command or statement that works a tool ("use", "press", "click", a menu
+// command chosen) for the deed of its infinitive gives the deed its place
+// and hangs under it as the means (-어/-여); the node that stands in the
+// tool's place.
+treenode *make_deed_by_means(treenode *tool);
+// The ending of a participle clause of means for the verb: 여 after the
+// stem 하, 어 else, 고 after a negation.
+const char *participle_clause_ending(const treenode *n);
 // The object of a setting whose -도록 clause says what the object is to be
 // becomes that clause's subject.
 void make_object_subject_of_state(treenode *verb);

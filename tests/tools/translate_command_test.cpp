@@ -1008,7 +1008,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"To open a file, choose Open.", "파일을 열려면 열기를 선택하십시오.\n"},
       {"To close the window, press Escape.", "창을 닫으려면 Esc 키를 누르십시오.\n"},
       {"To make a table, use the menu.", "표를 만들려면 메뉴를 사용하십시오.\n"},
-      {"Click Cancel to close the dialog.", "대화 상자를 닫으려면 취소를 클릭하십시오.\n"},
+      {"Click Cancel to close the dialog.", "취소를 클릭하여 대화 상자를 닫으십시오.\n"},
       // The aim stays first, before the subject of the rest, as an opening
       // "if" clause does; "to be able to" has its action and is an aim too.
       {"To save the file, you must click Save.", "파일을 저장하려면 저장을 클릭해야 합니다.\n"},
@@ -1113,7 +1113,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // purpose; after another verb of doing the adverb stays.
       {"Click OK.", "확인을 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
-      {"Click OK to close the settings window.", "설정 창을 닫으려면 확인을 클릭하십시오.\n"},
+      {"Click OK to close the settings window.", "확인을 클릭하여 설정 창을 닫으십시오.\n"},
       {"It works OK.", "제대로 작동합니다.\n"},
       // After "be" it is the state, as "okay" is (괜찮다), not the noun 확인.
       {"It is OK.", "괜찮습니다.\n"},
@@ -1390,12 +1390,12 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
       {"Press Enter to continue.", "계속하려면 Enter 키를 누르십시오.\n"},
       {"Click Next to continue.", "계속하려면 Next를 클릭하십시오.\n"},
       {"Click <b>Save</b> to continue.", "계속하려면 <b> 저장 </b>을 클릭하십시오.\n"},
-      {"Press Esc to close the window.", "창을 닫으려면 Esc 키를 누르십시오.\n"},
-      {"Click the icon to delete all rows.", "모든 행을 삭제하려면 아이콘을 클릭하십시오.\n"},
-      {"Use the menu to open a file.", "파일을 열려면 메뉴를 사용하십시오.\n"},
+      {"Press Esc to close the window.", "Esc 키를 눌러 창을 닫으십시오.\n"},
+      {"Click the icon to delete all rows.", "아이콘을 클릭하여 모든 행을 삭제하십시오.\n"},
+      {"Use the menu to open a file.", "메뉴를 사용하여 파일을 여십시오.\n"},
       // The same with "click on", whose control is the idiom's slot.
-      {"Click on the icon to open the file.", "파일을 열려면 아이콘을 클릭하십시오.\n"},
-      {"Click on OK to close the dialog.", "대화 상자를 닫으려면 확인을 클릭하십시오.\n"},
+      {"Click on the icon to open the file.", "아이콘을 클릭하여 파일을 여십시오.\n"},
+      {"Click on OK to close the dialog.", "확인을 클릭하여 대화 상자를 닫으십시오.\n"},
       {"Click on the text to edit.", "편집할 텍스트를 클릭하십시오.\n"},
       {"Enter the text to display.", "표시할 텍스트를 입력하십시오.\n"},
       {"Select the function to use.", "사용할 함수를 선택하십시오.\n"},
@@ -1416,7 +1416,7 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
                                            "Click Select data range to pick the cells, then click OK."};
   const char *const second_steps[] = {"창을 닫으십시오.", "확인을 클릭하십시오."};
   check_each_line("translate --field computer", joined, [&](std::size_t i, const std::string &out) {
-    EXPECT_NE(out.find("려면"), std::string::npos) << out;
+    EXPECT_NE(out.find("클릭하여"), std::string::npos) << out;
     EXPECT_NE(out.find(second_steps[i]), std::string::npos) << out;
     for (const char *english : {"and", "window", "OK"}) EXPECT_EQ(out.find(english), std::string::npos) << out;
   });
@@ -1439,8 +1439,8 @@ TEST(TranslateCommandTest, WhatAThingIsUsedForTakesTheUse) {
       {"It is used to store data.", "데이터를 저장하는 데 사용됩니다.\n"},
       {"This button is used to save the file.", "이 버튼은 파일을 저장하는 데 사용됩니다.\n"},
       {"It is used for storing data.", "데이터를 저장하는 데 사용됩니다.\n"},
-      {"We use the table to store data.", "우리는 데이터를 저장하는 데 표를 사용합니다.\n"},
-      {"Use the table to store data.", "데이터를 저장하려면 표를 사용하십시오.\n"},
+      {"We use the table to store data.", "우리는 표를 사용하여 데이터를 저장합니다.\n"},
+      {"Use the table to store data.", "표를 사용하여 데이터를 저장하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
   // "used to" of a past habit and "used to" a thing are no use put to.
@@ -2523,7 +2523,7 @@ TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
       {"Choose Replace.", "바꾸기를 선택하십시오.\n"},
       {"Click Submit.", "제출을 클릭하십시오.\n"},
       {"Click Install.", "설치를 클릭하십시오.\n"},
-      {"Click Add to add a row.", "행을 추가하려면 추가를 클릭하십시오.\n"},
+      {"Click Add to add a row.", "추가를 클릭하여 행을 추가하십시오.\n"},
       {"The Add button adds a row.", "추가 버튼은 행을 추가합니다.\n"},
       {"Select a file in the Open dialog.", "열기 대화 상자에서 파일을 선택하십시오.\n"},
       {"Use the SELECT command.", "SELECT 명령을 사용하십시오.\n"},
@@ -2553,12 +2553,12 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
   const Case cases[] = {
       {"Choose File - Print.", "파일 - 인쇄를 선택하십시오.\n"},
       {"Open Edit - Links.", "편집 - 링크를 여십시오.\n"},
-      {"Choose File - Open to load a document.", "문서를 불러오려면 파일 - 열기를 선택하십시오.\n"},
+      {"Choose File - Open to load a document.", "파일 - 열기를 선택하여 문서를 불러오십시오.\n"},
       {"Choose Format - Cells - Alignment.", "서식 - 셀 - 맞춤을 선택하십시오.\n"},
       {"Choose File - Save As.", "파일 - 다른 이름으로 저장을 선택하십시오.\n"},
       {"Choose View - Toolbars - Drawing.", "보기 - 도구 모음 - 그리기를 선택하십시오.\n"},
       {"Choose Edit - Paste, then close the window.", "편집 - 붙여넣기를 선택한 다음 창을 닫으십시오.\n"},
-      {"Click Table - Insert - Rows to add rows.", "행을 추가하려면 표 - 삽입 - 행을 클릭하십시오.\n"},
+      {"Click Table - Insert - Rows to add rows.", "표 - 삽입 - 행을 클릭하여 행을 추가하십시오.\n"},
       {"Open the dialog by choosing Tools - Options.", "도구 - 옵션을 선택하여 대화 상자를 여십시오.\n"},
       {"Select the Insert - Header and Footer - Header command.",
        "삽입 - 머리글 및 바닥글 - 머리글 명령을 선택하십시오.\n"},
@@ -2762,7 +2762,7 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
       {"Save the document (see the notes (in the appendix)).",
        "문서를 저장하십시오(메모(in the appendix)를 보십시오).\n"},
       {"Select the file(s) that you want to copy.", "복사할 파일(s)을 선택하십시오.\n"},
-      {"Press the key (Ctrl+S) to save the file.", "파일을 저장하려면 키(Ctrl+S)를 누르십시오.\n"},
+      {"Press the key (Ctrl+S) to save the file.", "키(Ctrl+S)를 눌러 파일을 저장하십시오.\n"},
       {"Add the items (Visual Basic for Applications) to the list.",
        "항목(Visual Basic for Applications)을 목록에 추가하십시오.\n"},
       {"Copy the table (that you created) to the document.", "표(만든 표)를 문서에 복사하십시오.\n"},
@@ -3025,7 +3025,7 @@ TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
   const Case cases[] = {
       {"Check the totals (see above).", "합계(위 참조)를 확인하십시오.\n"},
       {"The chart (see below) shows the results.", "차트(아래 참조)는 결과를 표시합니다.\n"},
-      {"Click the icon (white arrow) to open it.", "열려면 아이콘(흰 화살표)을 클릭하십시오.\n"},
+      {"Click the icon (white arrow) to open it.", "아이콘(흰 화살표)을 클릭하여 여십시오.\n"},
       {"Change the style (color and underline) of the link.", "링크의 스타일(색상과 밑줄)을 변경하십시오.\n"},
       {"Open the shape (top triangle) now.", "이제 도형(맨 위의 삼각형)을 여십시오.\n"},
       {"Select the files (that is, two separate files).", "파일(즉, 별도 파일 두 개)을 선택하십시오.\n"},
@@ -3626,12 +3626,12 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       // The set phrases of purpose are the plain infinitive of purpose, and
       // joined purposes are one aim.
       {"In order to save the file, click Save.", "파일을 저장하려면 저장을 클릭하십시오.\n"},
-      {"Click Save so as to keep the changes.", "변경을 유지하려면 저장을 클릭하십시오.\n"},
+      {"Click Save so as to keep the changes.", "저장을 클릭하여 변경을 유지하십시오.\n"},
       {"She saved the file so as to keep the data.", "그녀는 데이터를 유지하기 위해 파일을 저장했습니다.\n"},
-      {"Click the icon to open the file and to delete the rows.", "파일을 열고 행을 삭제하려면 아이콘을 클릭하십시오.\n"},
+      {"Click the icon to open the file and to delete the rows.", "아이콘을 클릭하여 파일을 열고 행을 삭제하십시오.\n"},
       {"Click the icon to open or close the file.", "파일을 열거나 닫으려면 아이콘을 클릭하십시오.\n"},
       {"Put the files in order.", "파일을 정리하십시오.\n"},
-      {"Press Enter in order to accept the name.", "이름을 수락하려면 Enter 키를 누르십시오.\n"},
+      {"Press Enter in order to accept the name.", "Enter 키를 눌러 이름을 수락하십시오.\n"},
       // "used to" of a past habit and of a person accustomed to a thing;
       // a thing used to an end keeps the use.
       {"He used to live here.", "그는 여기에 살곤 했습니다.\n"},
@@ -3639,7 +3639,7 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       {"I am used to the noise.", "나는 소음에 익숙합니다.\n"},
       {"She was used to the cold.", "그녀는 추위에 익숙했습니다.\n"},
       {"You will get used to the noise.", "소음에 익숙해질 것입니다.\n"},
-      {"We used the table to store data.", "우리는 데이터를 저장하는 데 표를 사용했습니다.\n"},
+      {"We used the table to store data.", "우리는 표를 사용하여 데이터를 저장했습니다.\n"},
       {"Double-click the variable that you used to define the condition.",
        "조건을 지정하기 위해 사용한 변수를 더블 클릭하십시오.\n"},
   };
@@ -4902,7 +4902,7 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
       // The command after "then" is parsed whole, and it stays the main
       // clause after a condition that ran over two spans.
       {"If the table is empty, then press F5 to add a new row before you type the first value.",
-       "표가 비어 있으면 첫 번째 값을 입력하기 전에 새 행을 추가하려면 F5 키를 누르십시오.\n"},
+       "표가 비어 있으면 첫 번째 값을 입력하기 전에 F5 키를 눌러 새 행을 추가하십시오.\n"},
       {"If you want to print only the pages that were changed by other users, then choose Print.",
        "다른 사용자가 변경한 페이지만 인쇄하려면 인쇄를 선택하십시오.\n"},
       {"If you want to print only the pages that were changed by other users, simply choose Print.",
@@ -5151,7 +5151,7 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       // An aim Korean says first holds the first mention, though English
       // says it last: the noun the main clause names before it stays bare.
       {"Double-click the icon of the program to start the program.",
-       "프로그램을 실행하려면 프로그램의 아이콘을 더블 클릭하십시오.\n"},
+       "프로그램의 아이콘을 더블 클릭하여 프로그램을 실행하십시오.\n"},
       {"The user selects the file to open the file.", "사용자는 파일을 열기 위해 파일을 선택합니다.\n"},
       // The first word of a compound names a kind, not a thing said before.
       {"Hide the toolbar button when the toolbar is closed.", "도구 모음이 닫혀 있으면 도구 모음 버튼을 숨기십시오.\n"},
@@ -5947,8 +5947,8 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
       {"Returns a normal distribution.", "정규 분포를 반환합니다.\n", "정규 분포를 반환합니다.\n"},
       // Not an arc's 호 before a function's name, nor a box that leaps.
       {"Calculates the arc sine of the number.", "숫자의 아크사인을 계산합니다.\n", "숫자의 아크사인을 계산합니다.\n"},
-      {"Drag the bounding box to resize the shape.", "도형의 크기를 조정하려면 경계 상자를 끄십시오.\n",
-       "도형의 크기를 변경하려면 경계 상자를 끄십시오.\n"},
+      {"Drag the bounding box to resize the shape.", "경계 상자를 끌어 도형의 크기를 조정하십시오.\n",
+       "경계 상자를 끌어 도형의 크기를 변경하십시오.\n"},
       // Two compounds sharing their middle word: the noun after the first
       // compound was lost (테두리 선을 변경하십시오).
       {"Change the border line color.", "테두리 선 색을 변경하십시오.\n", "테두리 선 색을 변경하십시오.\n"},
@@ -6088,10 +6088,10 @@ TEST(TranslateCommandTest, InstructionVerbsAndGerundSubjects) {
   };
   const Case cases[] = {
       // "edit" names a mode too; a verb alone broke the purpose clause.
-      {"Press Esc to exit the edit mode.", "편집 모드를 종료하려면 Esc 키를 누르십시오.\n"},
+      {"Press Esc to exit the edit mode.", "Esc 키를 눌러 편집 모드를 종료하십시오.\n"},
       // A mode is entered by starting it (시작하다), not typed in (입력하다).
       {"Double-click the frame to enter text edit mode.",
-       "텍스트 편집 모드를 시작하려면 프레임을 더블 클릭하십시오.\n"},
+       "프레임을 더블 클릭하여 텍스트 편집 모드를 시작하십시오.\n"},
       // "edit the field" is the verb with its object, not the edit field.
       {"Select the text and edit the field.", "텍스트를 선택하고 필드를 편집하십시오.\n"},
       // "press" before a key name is the command, before a comma as well.
@@ -6156,20 +6156,53 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
   expect_translations("translate --field computer", cases);
 }
 
+TEST(TranslateCommandTest, ToolsWorkedBeforeTheDeedTheyServe) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // The tool used, the key pressed, the place clicked or dragged and the
+      // menu command chosen are the means (-어/-여); the deed they serve is
+      // the predicate and takes the command's ending or the modal.
+      {"Use the pen to mark the corners.", "펜을 사용하여 모서리를 표시하십시오.\n"},
+      {"Press Tab to move the cursor.", "Tab 키를 눌러 커서를 이동하십시오.\n"},
+      {"Drag the handle to resize the frame.", "핸들을 끌어 프레임의 크기를 변경하십시오.\n"},
+      {"Choose Edit - Find to search the text.", "편집 - 찾기를 선택하여 텍스트를 검색하십시오.\n"},
+      {"You can click the arrow to show the list.", "화살표를 클릭하여 목록을 표시할 수 있습니다.\n"},
+      {"You must use this key to open the door.", "이 키를 사용하여 문을 열어야 합니다.\n"},
+      {"The program uses the date to name the file.", "프로그램은 날짜를 사용하여 파일에 이름을 지정합니다.\n"},
+      // Words of the clause stay with the clause; words of the tool with the
+      // tool; a condition still opens the sentence.
+      {"In the editor, press Enter twice to end the list.", "편집기에서 Enter 키를 두 번 눌러 목록을 종료하십시오.\n"},
+      {"Click OK to close the box, if you want.", "원하는 경우 확인을 클릭하여 상자를 닫으십시오.\n"},
+      // An object pronoun of the deed stays unsaid.
+      {"Double-click a picture to edit it.", "그림을 더블 클릭하여 편집하십시오.\n"},
+      // No object of the deed, no tool worked, a value chosen, a prohibition
+      // or a thing used for something: the aim or the use stays.
+      {"Press Enter to continue.", "계속하려면 Enter 키를 누르십시오.\n"},
+      {"Click here to open the file.", "파일을 열려면 여기를 클릭하십시오.\n"},
+      {"Select Yes to show the grid.", "격자를 표시하려면 예를 선택하십시오.\n"},
+      {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
+      {"The key is used to open the door.", "키는 문을 여는 데 사용됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      // Before a command, even without a comma, or on a participle that only
-      // says where the command's object is: the reader's aim, -(으)려면.
+      // Before a command, even without a comma: the reader's aim, -(으)려면;
+      // after a tool used, on a participle that only says where the tool is,
+      // the tool is the means (사용하여).
       {"To copy the table use the menu.", "표를 복사하려면 메뉴를 사용하십시오.\n"},
-      {"Use the list shown to pick a font.", "글꼴을 고르려면 표시된 목록을 사용하십시오.\n"},
+      {"Use the list shown to pick a font.", "표시된 목록을 사용하여 글꼴을 고르십시오.\n"},
       // A participle of a deed keeps the infinitive as its own use.
       {"Double-click the field used to store the date.", "날짜를 저장하는 데 사용된 필드를 더블 클릭하십시오.\n"},
       // What may be done serves the reader's aim too; an infinitive without
       // an object says what the object does, no aim (표시되려면).
-      {"You can press F5 to refresh the page.", "페이지를 새로 고치려면 F5 키를 누를 수 있습니다.\n"},
+      {"You can press F5 to refresh the page.", "F5 키를 눌러 페이지를 새로 고칠 수 있습니다.\n"},
       {"The macro can be run at any time to stop the program.",
        "프로그램을 중지하려면 매크로를 언제든지 실행할 수 있습니다.\n"},
       // The aim opens the sentence before a thing as the subject, whose own
@@ -6242,11 +6275,11 @@ TEST(TranslateCommandTest, InfinitivesOfMeansDutyAndThingsMadeToAct) {
       {"The tool enables users to sort the data.", "도구는 사용자가 데이터를 정렬할 수 있도록 합니다.\n"},
       {"Tell the user to save the file.", "사용자에게 파일을 저장하라고 말하십시오.\n"},
       {"Enable this option to show the grid.", "격자를 표시하려면 이 옵션을 활성화하십시오.\n"},
-      // The last of joined commands takes the aim as a lone command does;
-      // a verb the infinitive completes or sets does not.
-      {"Type the name and press Enter to save it.", "이름을 입력하고 저장하려면 Enter 키를 누르십시오.\n"},
+      // The last of joined commands takes the means before the aim as a lone
+      // command does; a verb the infinitive completes or sets does not.
+      {"Type the name and press Enter to save it.", "이름을 입력하고 Enter 키를 눌러 저장하십시오.\n"},
       {"Select a row, and then click the button to remove it.",
-       "행을 선택한 다음 제거하려면 버튼을 클릭하십시오.\n"},
+       "행을 선택한 다음 버튼을 클릭하여 제거하십시오.\n"},
       {"Open the menu and choose to install the update.", "메뉴를 열고 업데이트를 설치하도록 선택하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
