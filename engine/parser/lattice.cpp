@@ -677,7 +677,9 @@ static int lookup_dict_then_epred(ParseNode *leaf) {
 
 int lookup_leaf_dictionary(int p, ParseNode *leaf) {
   int pos = leaf->POS, found = kDicNotFound;
-  if (pos == sym::DET && std::strcmp(leaf->EPRED, "the") == 0) {
+  // "the" and the determiners a noun phrase keeps have the entries of their
+  // adjective: a kept one ("each row") is said by its meaning.
+  if (pos == sym::DET && (std::strcmp(leaf->EPRED, "the") == 0 || is_quantifying_determiner(leaf->EPRED))) {
     lookup_leaf_entries(leaf->EPRED, sym::ADJ, 0, leaf);
     return kDicFound;
   }

@@ -363,6 +363,15 @@ static bool is_bare_gerund(const ParseNode *object) {
   return readings_have_ing_verb(analyse_inflections(object->EPRED)) != 0;
 }
 
+// 1 when a determiner that counts or distributes stands before the noun
+// ("for each column", "for both tables"): the deed is done once for every
+// one of them (각 열에 대해), which neither 을 위해 nor 의 says.
+static bool has_distributing_determiner(const ParseNode *object) {
+  for (const AttrsCell *a = object->ATTRS; a != nullptr; a = a->next)
+    if (a->relation == sym::AMODS && a->child != nullptr && is_quantifying_determiner(a->child->EPRED)) return true;
+  return false;
+}
+
 // The postposition of the fixed rules, or null when none applies.
 const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCandidate *c, int n, char ol, char *buf,
                                std::size_t size) {
@@ -379,6 +388,7 @@ const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCand
   }
   if (std::strcmp(prep, "for") == 0) {
     if (test_indic(phrase, sym::TIME) && first_v && ol == 'n') return ksc_literal(kPrepForTime, buf, size);
+    if (has_distributing_determiner(phrase)) return ksc_literal(kPrepForEach, buf, size);
     if (n > 0 && c[0].letter == 'n' && c[0].node->POS == sym::NOUN && is_bare_gerund(phrase))
       return ksc_literal(kPrepForDeed, buf, size);
     bool capital = phrase->EPRED[0] >= 'A' && phrase->EPRED[0] <= 'Z';

@@ -5259,6 +5259,30 @@ TEST(TranslateCommandTest, WordsOfFinancialAndNumberFunctions) {
   expect_translations("translate", general);
 }
 
+// A determiner that counts or distributes is said (각, 모든, 두), where an
+// article is not: without it the sentence names one thing or an unnamed
+// many. A deed done "for each" of them is done 각 ...에 대해; both ends and
+// both directions are 양쪽. Before a conjunct "both" and "either" belong to
+// the coordination, and "each other" stays 서로.
+TEST(TranslateCommandTest, CountingDeterminersAreSaid) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Each page has a number.", "각 페이지에는 숫자가 있습니다.\n"},
+      {"Click each button.", "각 버튼을 클릭하십시오.\n"},
+      {"Delete every row.", "모든 행을 삭제하십시오.\n"},
+      {"Select both tables.", "두 표를 선택하십시오.\n"},
+      {"Type a number in both cells.", "두 셀에 숫자를 입력하십시오.\n"},
+      {"Repeat the step for each column.", "각 열에 대해 단계를 반복하십시오.\n"},
+      {"The line has arrows at both ends.", "줄에는 양쪽 끝에 있는 화살표가 있습니다.\n"},
+      {"Select both files and folders.", "파일과 폴더 모두를 선택하십시오.\n"},
+      {"Select either a file or a folder.", "파일이나 폴더를 선택하십시오.\n"},
+      {"The objects do not affect each other.", "개체는 서로에 영향을 주지 않습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A pronoun of a thing: Korean leaves it unsaid where the sentence names the
 // thing, and writes the noun bare for "its".
 TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
