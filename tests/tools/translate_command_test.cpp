@@ -1485,7 +1485,7 @@ TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
       {"I want to tell the truth.", "나는 사실대로 말하고 싶습니다.\n"},
       {"It is hard to begin with the first chapter.", "첫 번째 장으로 시작하기 어렵습니다.\n"},
       {"To begin with, open the file.", "우선 파일을 여십시오.\n"},
-      {"For example, open the file.", "예를 들어 파일을 여십시오.\n"},
+      {"For example, open the file.", "예를 들어, 파일을 여십시오.\n"},
       {"To do this, open the file.", "이렇게 하려면 파일을 여십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -5568,7 +5568,7 @@ TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
       // comma, the phrase is what the adverb introduces: no "and it". With
       // "click" read as the verb, the phrase is read whole, as it is after
       // "press" or "select", and said as the noun phrase it is.
-      {"For example, the list that opens when you click the arrow.", "예를 들어 화살표를 클릭하면 열리는 목록\n"},
+      {"For example, the list that opens when you click the arrow.", "예를 들어, 화살표를 클릭하면 열리는 목록\n"},
       // Noun phrases the text's commas keep apart keep their commas.
       {"Name, Size: Any values that you want to compare.", "이름, 크기: 비교할 모든 값\n"},
   };
