@@ -2051,10 +2051,12 @@ int guess_on_able_to(ParseNode *node, ParseNode *toinf) {
 // which generation drops only once the particle has taken the limit.
 static int takes_only_particle(const ParseNode *noun) {
   if (noun == nullptr) return 0;
-  // Nouns joined as a subject or an object share one particle, which 만
-  // takes for them all (이름과 크기만). One denied ("the columns and not
-  // the page") is set against the limit, not inside it.
-  if (noun->POS == sym::CONJ && (noun->FUNC == sym::SUBJ || noun->FUNC == sym::OBJ)) {
+  // Nouns joined as a subject, an object or an adjunct share one particle,
+  // which 만 takes for them all (이름과 크기만, 행이나 열에만). One denied
+  // ("the columns and not the page") is set against the limit, not inside
+  // it.
+  if (noun->POS == sym::CONJ && (noun->FUNC == sym::SUBJ || noun->FUNC == sym::OBJ || noun->FUNC == sym::ADJUNCT ||
+                                 noun->FUNC == sym::A_NODE || noun->FUNC == sym::B_NODE)) {
     int nouns = 0;
     for (AttrsCell *c = noun->ATTRS; c != nullptr; c = c->next) {
       if (c->relation != sym::CMODS) continue;

@@ -1485,7 +1485,7 @@ TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
       {"I want to tell the truth.", "나는 사실대로 말하고 싶습니다.\n"},
       {"It is hard to begin with the first chapter.", "첫 번째 장으로 시작하기 어렵습니다.\n"},
       {"To begin with, open the file.", "우선 파일을 여십시오.\n"},
-      {"For example, open the file.", "예를 들어 파일을 여십시오.\n"},
+      {"For example, open the file.", "예를 들어, 파일을 여십시오.\n"},
       {"To do this, open the file.", "이렇게 하려면 파일을 여십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -5103,6 +5103,28 @@ TEST(TranslateCommandTest, DescribingWordsBetweenADeterminerAndANoun) {
 // "they", "them" and "their" of things named before them are unsaid; of
 // people they stay 그들. What is needed is 필요하다, and a participle joined
 // to another before its noun keeps its passive.
+// "For example," that opens a sentence keeps its comma (예를 들어,); "only"
+// before nouns joined in a phrase of place or in a verb's slot puts 만 after
+// their shared particle (행이나 열에만), never 오직; "just" before a phrase
+// of place says how near it is (버튼 바로 아래에), not 단지.
+TEST(TranslateCommandTest, ExampleCommaOnlyOnJoinedPhrasesAndJustNearAPlace) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"For example, the program saves the file.", "예를 들어, 프로그램은 파일을 저장합니다.\n"},
+      {"For instance, open the file.", "예를 들어, 파일을 여십시오.\n"},
+      {"Changes affect only the neighboring rows or columns.", "변경은 인접한 행이나 열에만 영향을 줍니다.\n"},
+      {"The rule applies only to tables and charts.", "규칙은 표와 차트에만 적용됩니다.\n"},
+      {"The command is available only for texts and tables.", "명령은 텍스트와 표에만 사용할 수 있습니다.\n"},
+      {"The list is shown just below the buttons.", "목록은 버튼 바로 아래에 표시됩니다.\n"},
+      {"The button is just next to the list.", "버튼은 목록 바로 옆에 있습니다.\n"},
+      // Without "just" the place is said as before.
+      {"The list is shown below the buttons.", "목록은 버튼 아래에 표시됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 TEST(TranslateCommandTest, WordFormsOfManualsTenseAndPronouns) {
   struct Case {
     const char *input, *expect;
@@ -5570,7 +5592,7 @@ TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
       // comma, the phrase is what the adverb introduces: no "and it". With
       // "click" read as the verb, the phrase is read whole, as it is after
       // "press" or "select", and said as the noun phrase it is.
-      {"For example, the list that opens when you click the arrow.", "예를 들어 화살표를 클릭하면 열리는 목록\n"},
+      {"For example, the list that opens when you click the arrow.", "예를 들어, 화살표를 클릭하면 열리는 목록\n"},
       // Noun phrases the text's commas keep apart keep their commas.
       {"Name, Size: Any values that you want to compare.", "이름, 크기: 비교할 모든 값\n"},
   };
