@@ -186,6 +186,13 @@ static void drop_it_of_shared_object(treenode *n) {
   }
 }
 
+// A conjunct with a subject of its own: a passive holds it as its object
+// ("the old file was not deleted": 오래된 파일은 삭제되지 않았다).
+static int has_own_subject(treenode *c) {
+  return find_child_relation(c, sym::SUBJ) != nullptr ||
+         (tree_feature(c, sym::PASSIV) == 1 && find_child_relation(c, sym::OBJ) != nullptr);
+}
+
 // "The line does not bend, but turns": a negated verb phrase and, after
 // "but", what the subject does instead is one predicate, "not A but B",
 // which Korean says with -고 (구부러지지 않고 돕니다); -지만 would set the
@@ -194,8 +201,7 @@ static int corrects_negated_predicate(const treenode *n, treenode *c) {
   treenode *d = c->next;
   return std::strcmp(n->dict, "but") == 0 && d != nullptr && d->relation == sym::CMODS &&
          match_category(c->POS, sym::VP) && match_category(d->POS, sym::VP) && tree_feature(c, sym::NEG) == 1 &&
-         tree_feature(d, sym::NEG) != 1 && find_child_relation(c, sym::SUBJ) == nullptr &&
-         find_child_relation(d, sym::SUBJ) == nullptr;
+         tree_feature(d, sym::NEG) != 1 && !has_own_subject(c) && !has_own_subject(d);
 }
 
 // The particle the conjunction `word` takes between two noun phrases (과 of

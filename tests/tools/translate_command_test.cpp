@@ -5663,6 +5663,33 @@ TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
   expect_translations("translate --field general", general);
 }
 
+// Two long statements, each with its own subject, joined by ", and",
+// ", but" or ", so": one sentence with -고, -지만 or -(으)므로, the tense,
+// the negation and the modal of the first kept on its own verb; a passive
+// clause denied before "but" sets itself against the next (삭제되지
+// 않았지만), no "not A but B"; the cause before -(으)므로 is no topic of its
+// own (값이 더해지므로).
+TEST(TranslateCommandTest, LongStatementPairsStayOneSentence) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The top rows of the table hold the names of the files, and the bottom rows hold the sizes of the folders.",
+       "표의 맨 위의 행에는 파일의 이름이 들어 있고 아래쪽 행에는 폴더의 크기가 들어 있습니다.\n"},
+      {"The old files in the first folder were not deleted, but the new files in the list were moved to the desktop.",
+       "첫 번째 폴더에 있는 오래된 파일은 삭제되지 않았지만 목록의 새 파일은 바탕 화면으로 이동되었습니다.\n"},
+      {"The old file was not deleted, but the new file was moved.", "오래된 파일은 삭제되지 않았지만 새 파일은 이동되었습니다.\n"},
+      {"You can change the color of the text in this window, but the size of the font is fixed by the program.",
+       "이 창의 텍스트의 색상을 변경할 수 있지만 글꼴의 크기는 프로그램에서 고정됩니다.\n"},
+      {"The user cannot open the files in this folder, and the program does not show the names of the files.",
+       "사용자는 이 폴더에 있는 파일을 열 수 없고 프로그램은 파일의 이름을 표시하지 않습니다.\n"},
+      {"The values of all the cells are added, so the total of the column is large.",
+       "모든 셀의 값이 더해지므로 열의 합계는 큽니다.\n"},
+      {"The file was not saved, so the changes were lost.", "파일이 저장되지 않았으므로 변경 내용은 손실되었습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Two statements that the comma after the first cut apart are one sentence:
 // -고 after "and", -지만 after "but", -거나 after "or", and a second verb
 // phrase without a subject shares the first one's (no 그것은). A passive
