@@ -5617,6 +5617,37 @@ TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
   });
 }
 
+TEST(TranslateCommandTest, PhrasesUnderOnePrepositionNameTheirPlaceOnce) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // "of A and of B", "to A and to B": the nouns join with 과/와 and the
+      // postposition comes once, after the last (파일과 폴더의), never the
+      // sentence adverb 그리고 between the two phrases.
+      {"The tool copies the names of the files and of the folders.", "도구는 파일과 폴더의 이름을 복사합니다.\n"},
+      {"The list shows the size of the picture and of the frame.", "목록은 그림과 프레임의 크기를 표시합니다.\n"},
+      // The last noun chooses the postposition for both (여백에).
+      {"Widen the table to the left and to the right margin.", "왼쪽과 오른쪽 여백에 표를 넓히십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // A second phrase with a word of its own ("not", "also") is a claim of
+  // its own: it is never folded into one place with the first, which would
+  // say the opposite of "not" (프로필과 문서에 저장됩니다).
+  struct Apart {
+    const char *input, *never;
+  };
+  const Apart apart[] = {
+      {"The option is saved in the profile and not in the document.", "프로필과"},
+      {"The option is saved in the profile and also in the document.", "프로필과"},
+  };
+  std::vector<std::string> inputs;
+  for (const Apart &a : apart) inputs.emplace_back(a.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_EQ(out.find(apart[i].never), std::string::npos) << out;
+  });
+}
+
 TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
   struct Case {
     const char *input, *expect;
