@@ -6125,7 +6125,8 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       {"Copy the text to the window using the clipboard.", "클립보드를 사용하여 텍스트를 창에 복사하십시오.\n"},
       // On the subject it describes the noun, in the present: -는, never -ㄹ.
       {"A report using the data is ready.", "데이터를 사용하는 보고서는 준비되어 있습니다.\n"},
-      {"Select the cells containing numbers.", "숫자를 포함하는 셀을 선택하십시오.\n"},
+      // What a thing contains is its state, never a deed to come (포함될).
+      {"Select the cells containing numbers.", "숫자가 포함된 셀을 선택하십시오.\n"},
       // A past participle on a noun is done already (저장된, not 저장될).
       {"Open the file saved by the editor.", "편집기에서 저장된 파일을 여십시오.\n"},
       // An adjective in Korean modifies with -ㄴ (다른, not 다르는).
