@@ -844,10 +844,30 @@ bool picked_in_place_phrase(ParseNode *phrase, const PhraseWords &w) {
   return true;
 }
 
+static bool attach_same_as(ParseNode *phrase) {
+  char particle[kPpTextSize];
+  char trace[kPpTextSize];
+  ksc_literal(kPrepSameAs, particle, sizeof particle);
+  postparse_trace("pp 'as' after \"same\"\n  -> %s\n", shown(particle, trace, sizeof trace));
+  attach_postposition(phrase, particle);
+  return true;
+}
+
 // "The same width as the column": "as" names what the noun is compared
 // with, and the phrase says 열과 (같은 너비), which "same" itself completes.
+// "is the same as the input", "text that is almost the same as the
+// original": "same" with no noun of its own stands right before the "as"
+// of its phrase, whatever took the phrase once "be the same" became 같다.
+static bool as_right_after_same(const ParseNode *phrase) {
+  constexpr int kFarthestAs = 4;  // words between "as" and the phrase's noun: determiners, adjectives
+  for (int p = phrase->DINDEX - 1; p > 0 && p >= phrase->DINDEX - kFarthestAs; --p)
+    if (std::strcmp(word_at(p), "as") == 0) return std::strcmp(word_at(p - 1), "same") == 0;
+  return false;
+}
+
 bool same_as_phrase(ParseNode *phrase, const PhraseWords &w) {
   if (std::strcmp(w.preposition, "as") != 0 || w.object_letter != 'n' || phrase->FUNC != sym::ADJUNCT) return false;
+  if (phrase->next == nullptr && as_right_after_same(phrase)) return attach_same_as(phrase);
   const ParseNode *noun = phrase->PARENT;
   // The parse may hang the phrase on the verb of that noun ("uses the same
   // margins as the first page").
@@ -857,12 +877,7 @@ bool same_as_phrase(ParseNode *phrase, const PhraseWords &w) {
   // new type" says what the thing is declared as.
   if (std::strcmp(word_at(noun->DINDEX + 1), "as") != 0) return false;
   if (!has_adjective_child(noun, "same")) return false;
-  char particle[kPpTextSize];
-  char trace[kPpTextSize];
-  ksc_literal(kPrepSameAs, particle, sizeof particle);
-  postparse_trace("pp 'as' after \"same\"\n  -> %s\n", shown(particle, trace, sizeof trace));
-  attach_postposition(phrase, particle);
-  return true;
+  return attach_same_as(phrase);
 }
 
 // "Insert the picture as a link", "Format the cell as a date": after a verb

@@ -1486,6 +1486,51 @@ int choose_hold_contents(ParseNode *node) {
   return 1;
 }
 
+// "the cell that contains a formula", "a file containing macros": what is
+// in the thing the clause describes is said as its state, the thing held
+// the subject (수식이 포함된 셀, 매크로가 포함된 파일). A value held by an
+// expression, a variable or a string is its content in the sense of a
+// program's data, which Korean keeps as the deed (결과를 포함하는 숫자 식),
+// as it keeps "the row that contains the cursor" (커서를 포함하는 행). Left
+// alone as well: a clause with a subject of its own, a modal, a time other
+// than the present, a passive, and a person held.
+static int holds_value_of_program(const ParseNode *holder) {
+  static const char *const kHolders[] = {"expression", "variable", "string",    "value",
+                                         "integer",    "number",   "parameter", "argument"};
+  return in_list(holder->EPRED, kHolders);
+}
+
+int choose_contained_state(ParseNode *node) {
+  if (!word_is(node->EPRED, "contain") && !word_is(node->EPRED, "include")) return 0;
+  const ParseNode *holder = node->PARENT;
+  // The participle after its noun is still PARTCL here; it becomes the
+  // noun's relative clause later.
+  const bool clause = node->FUNC == sym::RELCL && node->CAT == sym::RLCL;
+  const bool participle = (node->FUNC == sym::PARTCL || node->FUNC == sym::RELCL) && node->CAT == sym::PRESP;
+  if (!(clause || participle) || holder == nullptr || holder->POS != sym::NOUN || holds_value_of_program(holder) ||
+      (participle && holder->DINDEX > node->DINDEX))
+    return 0;
+  const bool negated_do = test_indic(node, sym::NEG) && std::strcmp(node->AUXVERB, "do") == 0;
+  if ((node->AUXVERB[0] != '\0' && !negated_do) || test_indic(node, sym::PASSIV) || test_indic(node, sym::PAST) ||
+      test_indic(node, sym::PERFECT) || test_indic(node, sym::FUTURE) || has_child_role(node, sym::SUBJ))
+    return 0;
+  ParseNode *held = get_child_role(node, sym::OBJ);
+  if (held == nullptr || held->POS != sym::NOUN || test_indic(held, sym::HUMAN) || epred_is(held, "cursor")) return 0;
+  const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
+  if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, held->EPRED, held, nullptr) != nullptr) return 0;
+  apply_choice(node, kWho, "contents of a thing as its state", kExprContainedState);
+  // The past adnominal of 되다 is the state (포함된); the present would be
+  // a thing being put in (포함되는).
+  set_indic(node, sym::PRES, false);
+  set_indic(node, sym::PAST, true);
+  // A participle takes its tense from its form when it becomes the clause.
+  if (participle) {
+    set_indic(node, sym::PRESPFORM, false);
+    set_indic(node, sym::PASTPFORM, true);
+  }
+  return 1;
+}
+
 int choose_let_us_go(ParseNode *node) {
   if (node->FUNC != sym::IMPR || node->IDIOM != 1 || has_child_role(node, sym::SUBJ)) return 0;
   if (node->multiword == nullptr || std::strcmp(node->multiword, "let A go") != 0) return 0;
@@ -1803,6 +1848,7 @@ void choose_word_translation(ParseNode *node) {
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
   if (word_is(w, "hold") && choose_hold_contents(node)) return;
+  if (choose_contained_state(node)) return;
   if (word_is(w, "bear")) choose_born(node);
   if (word_is(w, "find")) choose_found(node);
   if (word_is(w, "tell")) choose_told_one(node);

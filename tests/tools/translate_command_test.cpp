@@ -5867,6 +5867,30 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
   expect_translations("translate", cases);
 }
 
+// What a thing described by a relative clause or a participle contains is
+// its state, the thing held the subject (빈 셀이 포함된 행); a modal keeps
+// the deed (포함할 수 있는), as does the content of a program's string and
+// the row that holds the cursor. "the same as" with no noun of its own
+// names what is compared with 과, never the 으로서 of a role.
+TEST(TranslateCommandTest, ContainedThingsAndTheSameAs) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Delete the rows that contain empty cells.", "빈 셀이 포함된 행을 삭제하십시오.\n"},
+      {"Open a folder containing three images.", "이미지 세 개가 포함된 폴더를 여십시오.\n"},
+      {"Pages which do not include a header are skipped.", "머리글이 포함되지 않은 페이지는 건너뛰어집니다.\n"},
+      {"Choose a list that can include pictures.", "그림을 포함할 수 있는 목록을 선택하십시오.\n"},
+      {"Pick the column that contains the cursor.", "커서를 포함하는 열을 고르십시오.\n"},
+      {"Enter a string that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
+      {"The width is the same as the page.", "너비는 페이지와 같습니다.\n"},
+      {"Names must not be the same as commands.", "이름은 명령과 같아서는 안 됩니다.\n"},
+      {"The copy is almost the same as the original.", "복사본은 원본과 거의 같습니다.\n"},
+      {"Every line uses the same font as the title.", "모든 줄이 제목과 같은 글꼴을 사용합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Nouns whose Korean depends on the words around them, and words of software
 // and help texts that the dictionaries lacked: a format alone is the look of
 // text (서식) in software but a file's or a date's format is 형식; a value is a
@@ -6229,7 +6253,8 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       {"Copy the text to the window using the clipboard.", "클립보드를 사용하여 텍스트를 창에 복사하십시오.\n"},
       // On the subject it describes the noun, in the present: -는, never -ㄹ.
       {"A report using the data is ready.", "데이터를 사용하는 보고서는 준비되어 있습니다.\n"},
-      {"Select the cells containing numbers.", "숫자를 포함하는 셀을 선택하십시오.\n"},
+      // What a thing contains is its state, never a deed to come (포함될).
+      {"Select the cells containing numbers.", "숫자가 포함된 셀을 선택하십시오.\n"},
       // A past participle on a noun is done already (저장된, not 저장될).
       {"Open the file saved by the editor.", "편집기에서 저장된 파일을 여십시오.\n"},
       // An adjective in Korean modifies with -ㄴ (다른, not 다르는).
