@@ -51,6 +51,19 @@ int closes_aside_infinitive(int l) {
   return epred_is(verb, "be") && !dict_is(verb, "be") && !dict_is(verb, "been") && !dict_is(verb, "being");
 }
 
+// "If this box is marked, incomplete words are skipped": an adjective or
+// participle after "be" (and its adverb) ends the clause, and the adjective
+// after the comma stands before its noun, opening the next clause. Read as
+// "and", the comma made both the predicate (표시되고 불완전하면) and left
+// the noun of the next clause without its adjective.
+int closes_predicate_clause(int l, int r, int r2) {
+  auto describing = [](int q) { return cat(q) == sym::ADJ || is(e(q, sym::VERB), sym::PASTPFORM); };
+  if (!describing(l) || !describing(r) || cat(r2) != sym::NOUN) return 0;
+  int b = l - 1;
+  if (b >= 0 && cat(b) == sym::ADV) --b;
+  return b >= 0 && cat(b) == sym::VERB && epred_is(e(b, sym::VERB), "be");
+}
+
 }  // namespace
 
 int is_comma_coordinator(int p, WordCandidate *) {
@@ -60,6 +73,7 @@ int is_comma_coordinator(int p, WordCandidate *) {
     delete_lattice_word(p, "repeated word");
     return 0;  // the comma is gone: the point ends here
   }
+  if (closes_predicate_clause(l, r, r2)) return 0;
   const ParseNode *ladj = e(l, sym::ADJ), *radj = e(r, sym::ADJ), *rnoun = e(r, sym::NOUN);
   if (radj != nullptr && is_determiner_word(radj->EPRED)) return 0;
   if (cat(l) == sym::ADJ && (is_determiner_word(epred(ladj)) || is(ladj, sym::KNUM))) return 0;

@@ -544,6 +544,33 @@ TEST_F(PreparseTest, CommaCoordinatorRules) {
   EXPECT_EQ(words(), "red , white . and blue");
 }
 
+// A comma after the adjective or participle of "be" ends its clause when
+// the describing word after it stands before a noun ("if it is full, new
+// items ..."); before a noun that no "be" precedes, or with no noun after
+// the second word, the comma still joins the two.
+TEST_F(PreparseTest, CommaAfterThePredicateOfBeEndsTheClause) {
+  const Row is{"is", {{V, 0.7, {}, "be"}}}, comma{",", {{U, 0.7}}}, full{"full", {{A, 0.7}}}, newer{"new", {{A, 0.7}}},
+      items{"items", {{N, 0.7}}}, set{"set", {{V, 0.7, {sym::PASTPFORM}}}},
+      hidden{"hidden", {{V, 0.7, {sym::PASTPFORM}}}}, not_{"not", {{D, 0.7}}}, a{"a", {{T, 0.7}}};
+  struct Case {
+    const char *id;
+    std::vector<Row> rows;
+    int comma, joins;
+  };
+  const Case cases[] = {
+      {"adjectives", {is, full, comma, newer, items}, 2, 0},
+      {"participles", {is, set, comma, hidden, items}, 2, 0},
+      {"after-an-adverb", {is, not_, full, comma, newer, items}, 3, 0},
+      {"before-one-noun", {a, full, comma, newer, items}, 2, 1},
+      {"no-noun-after", {is, full, comma, newer, {"and", {{C, 0.7}}}}, 2, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put(c.rows);
+    EXPECT_EQ(is_comma_coordinator(c.comma, word_lattice[c.comma]), c.joins);
+  }
+}
+
 // A list of verbs (or of verb phrases each with its object) whose last comma
 // stands before "and"/"or" loses that comma, so the list stays one
 // predicate; nouns before their own verb, a list that does not open the

@@ -5407,6 +5407,32 @@ TEST(TranslateCommandTest, ReaderAndPointedThingsOfSoftwareText) {
   expect_translations("translate", general);
 }
 
+// A condition on "be" with an adjective or a participle says the state
+// itself (표시되지 않으면, 더 많으면), never a thing the condition's 으면
+// follows (표시되지 않은 것이면); the last of joined conditions takes the
+// joint ending (도달했으면). A comma after such a predicate ends the clause:
+// the adjective after it belongs to the next clause's noun. "remain" keeps
+// the state an attributive meaning says.
+TEST(TranslateCommandTest, ConditionsOnBeSayTheState) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"If the label is unmarked, close the window.", "레이블이 표시되지 않으면 창을 닫으십시오.\n"},
+      {"If the gap is more than one, enter a smaller number.", "간격이 하나보다 더 많으면 더 작은 숫자를 입력하십시오.\n"},
+      {"If the disk is full, or if you reached the limit, delete some files.",
+       "디스크가 가득 차 있거나 제한에 도달했으면 일부 파일을 삭제하십시오.\n"},
+      {"If the document is open, new changes are saved.", "문서가 열려 있으면 새 변경 내용은 저장됩니다.\n"},
+      {"If the option is selected, hidden files are shown.", "옵션이 선택되어 있으면 숨겨진 파일은 표시됩니다.\n"},
+      {"The colors remain unchanged.", "색상은 계속 변경되지 않습니다.\n"},
+      {"The cell remains protected.", "셀은 계속 보호되어 있습니다.\n"},
+      // Adjectives that a comma joins stay one predicate or one noun's.
+      {"The box is big, red and heavy.", "상자는 크고 빨갛고 무겁습니다.\n"},
+      {"It is a big, red box.", "크고 빨간 상자입니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A pronoun that starts a sentence of software text points at what the text
 // before it named: Korean says the rest alone. A person named in the
 // sentence keeps 그들, and general text keeps its pronouns.
