@@ -220,6 +220,7 @@ treenode *front_sentence_adverbials(treenode *root) {
 void repair_illformed_structure(treenode *node) {
   if (node == nullptr) return;
   node = make_deed_while_held(node);
+  hold_through_deed(node);
   repair_copula_adjective(node);
   wrap_copula_predicate(node);
   copula_of_reduced_clause(node);

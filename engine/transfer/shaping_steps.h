@@ -162,6 +162,10 @@ void shape_means_clauses(treenode *verb);
 // deed the command's place and makes the held key its state; the node that
 // stands in the command's place.
 treenode *make_deed_while_held(treenode *hold);
+// A key held while the reader does the deed of the clause above ("drag the
+// frame while holding down Ctrl") is the deed's state too: the holding
+// clause takes 은 상태에서 instead of the span of time 는 동안.
+void hold_through_deed(treenode *n);
 // The object of a setting whose -도록 clause says what the object is to be
 // becomes that clause's subject.
 void make_object_subject_of_state(treenode *verb);
