@@ -338,6 +338,25 @@ static int comma_before_purpose_clause(int i) {
   return v != nullptr && !is(v, sym::PRESPFORM) && !is(v, sym::PASTPFORM);
 }
 
+// "When a frame, an image or a table is selected, press Delete": the first
+// comma of a sentence that opens with a subordinator stands inside a list
+// that is the subject of the opening clause when a coordinator and then the
+// clause's finite verb follow before the next comma. Cut there, the
+// subordinator kept only the first item and the clause lost it (When 프레임).
+static int comma_inside_opening_list(int i) {
+  if (i != 0 || division_point_count < 2) return 0;
+  const ParseNode *opener = first(0);
+  if (opener == nullptr || cat(0) != sym::CONJ || !is_subordinator(opener->EPRED)) return 0;
+  const int q = division_points[0].position, end = division_points[1].position;
+  if (cat(q - 1) != sym::NOUN) return 0;
+  int coordinator = 0;
+  for (int k = q + 1; k < end; k++) {
+    if (mark(k, 214)) coordinator = 1;
+    else if (is_finite_verb_at(k)) return coordinator;
+  }
+  return 0;
+}
+
 void comma_as_and() {
   for (int i = 0; i < division_point_count; i++) {
     if (!division_points[i].active) continue;
@@ -358,6 +377,10 @@ void comma_as_and() {
       // Every comma before it is read as the same coordinator.
       for (int j = i; j < division_point_count && division_points[j].position < at - 1; j++)
         if (division_points[j].active && is_comma_at(division_points[j].position)) comma_to_word(j, coordinator);
+      continue;
+    }
+    if (comma_inside_opening_list(i)) {
+      division_points[i].active = 0;
       continue;
     }
     int coordinator = is_comma_coordinator(p, first_candidate(p));

@@ -323,6 +323,26 @@ static int command_verb_after_and(int p) {
   return (object_follows || names_follow(p + 1)) && follows_and_of_command(p);
 }
 
+// "when" or "while" that can only open a clause here: right before an -ing
+// form ("hold down Ctrl when dragging", "the key while pressing Shift"),
+// or "while" with no article, possessive or adjective before it, which the
+// noun needs ("for a while", "worth your while"). Read as the question word
+// or as the noun, it joined the noun before it and the participle hung on
+// that noun (언제 끄는 Ctrl 키, Shift 키 동안).
+static int opens_clause_only(int p) {
+  const ParseNode *w = first_leaf(p);
+  if (w == nullptr || !lattice_has_category(p, sym::CONJ)) return 0;
+  const int when = strcasecmp(w->DICT, "when") == 0;
+  const int while_word = strcasecmp(w->DICT, "while") == 0;
+  if (!when && !while_word) return 0;
+  const ParseNode *verb = lattice_entry(p + 1, sym::VERB);
+  if (verb != nullptr && test_indic(verb, sym::PRESPFORM)) return 1;
+  if (!while_word || p == 0) return 0;
+  for (int c : {sym::DET, sym::ADJ, sym::PRON})
+    if (lattice_has_category(p - 1, c)) return 0;
+  return 1;
+}
+
 // The best category and the rule that named it.
 static int best_category(int p, const char **rule) {
   *rule = "";
@@ -334,6 +354,10 @@ static int best_category(int p, const char **rule) {
     return cat;
   }
   *rule = "highest";
+  if (opens_clause_only(p)) {
+    *rule = "subordinator-only";
+    return sym::CONJ;
+  }
   if ((cat == sym::ADV || cat == sym::CONJ) && lattice_has_category(p, sym::PREP)) {
     *rule = "prep-over-adv";
     return sym::PREP;
@@ -419,6 +443,8 @@ void drop_refused_readings() {
     // before a name (클릭 Add).
     if (std::strcmp(rule, "verb-after-command-and") == 0 || std::strcmp(rule, "verb-before-name-and-then") == 0)
       remove_lattice_candidate(p, sym::NOUN);
+    if (std::strcmp(rule, "subordinator-only") == 0)
+      for (int c : {sym::NOUN, sym::ADV, sym::PRON}) remove_lattice_candidate(p, c);
   }
 }
 

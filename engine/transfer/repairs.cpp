@@ -254,6 +254,7 @@ void repair_illformed_structure(treenode *node) {
   if (node == nullptr) return;
   node = make_deed_while_held(node);
   node = make_deed_by_means(node);
+  hold_through_deed(node);
   repair_copula_adjective(node);
   wrap_copula_predicate(node);
   copula_of_reduced_clause(node);

@@ -106,6 +106,20 @@ treenode *make_deed_while_held(treenode *hold) {
   return deed;
 }
 
+// "Drag the frame while holding down Ctrl": Korean instructions give the
+// deed the key's state (Ctrl 키를 누른 상태에서 프레임을 끄십시오), as when
+// the holding is the command; 누르고 있는 동안 reads as a span of time that
+// the holding fills. Someone else's holding ("while the user holds down
+// Ctrl") and a key not held keep their time.
+void hold_through_deed(treenode *n) {
+  if (n->relation != sym::ADVCL || std::strcmp(n->etext, "while") != 0 ||
+      !ends_with_kword(n->key, kHeldStateVerbEnding) || tree_feature(n, sym::NEG) == 1)
+    return;
+  const treenode *doer = find_child_relation(n, sym::SUBJ);
+  if (doer != nullptr && std::strcmp(doer->name, "you") != 0) return;
+  make_held_state(n);
+}
+
 // "Sets all pictures to be hidden": the state a setting gives its object is
 // said of the object, which becomes the subject of the -도록 clause (모든
 // 그림이 숨겨지도록 설정합니다). Left as the setting's object it reads as the

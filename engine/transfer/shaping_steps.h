@@ -170,6 +170,10 @@ treenode *make_deed_by_means(treenode *tool);
 // The ending of a participle clause of means for the verb: 여 after the
 // stem 하, 어 else, 고 after a negation.
 const char *participle_clause_ending(const treenode *n);
+// A key held while the reader does the deed of the clause above ("drag the
+// frame while holding down Ctrl") is the deed's state too: the holding
+// clause takes 은 상태에서 instead of the span of time 는 동안.
+void hold_through_deed(treenode *n);
 // The object of a setting whose -도록 clause says what the object is to be
 // becomes that clause's subject.
 void make_object_subject_of_state(treenode *verb);

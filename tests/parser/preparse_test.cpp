@@ -639,6 +639,36 @@ TEST_F(PreparseTest, VerbListsLoseTheCommaBeforeTheirCoordinator) {
   EXPECT_EQ(lattice_best_category(2), V);
 }
 
+// The first comma of a sentence opened by "when" is no division point when
+// a coordinator and the opening clause's verb follow before the next comma:
+// the items around it are one subject. Without the coordinator, or with no
+// verb before the next comma, the comma divides.
+TEST_F(PreparseTest, ACommaInsideTheSubjectListOfAnOpeningClause) {
+  struct Case {
+    const char *id;
+    const char *link;  // the word after the second item
+    int divides;
+  };
+  const Case cases[] = {
+      {"list-before-its-verb", "or", 0},
+      {"no-coordinator", "in", 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put({{"when", {{C, 0.7}}}, {"a", {{T, 0.7}}}, {"frame", {{N, 0.7}}}, {",", {{U, 0.7}}},
+         {"an", {{T, 0.7}}}, {"image", {{N, 0.7}}}, {c.link, {{C, 0.7}}}, {"a", {{T, 0.7}}},
+         {"table", {{N, 0.7}}}, {"is", {{V, 0.7, {}, "be"}}}, {"selected", {{A, 0.7}}}, {",", {{U, 0.7}}},
+         {"press", {{V, 0.7, {sym::INFFORM}}}}, {"delete", {{N, 0.7}}}});
+    for (int p : {3, 11}) add_mark(p, 229, word_lattice[p]);
+    if (std::strcmp(c.link, "or") == 0) add_mark(6, 214, word_lattice[6]);
+    collect_comma_points();
+    comma_as_and();
+    ASSERT_EQ(division_point_count, 2);
+    EXPECT_EQ(division_points[0].active, c.divides);
+    EXPECT_EQ(division_points[1].active, 1);
+  }
+}
+
 TEST_F(PreparseTest, ACommaStaysWhenNoConjunctionCanBeWritten) {
   // Without a data root "and" has no conjunction reading.
   put({{"red", {{A, 0.7}}}, {",", {{U, 0.7}}}, {"white", {{A, 0.7}}}, {"car", {{N, 0.7}}}, {"?", {{U, 0.7}}}});
