@@ -196,11 +196,18 @@ void hang_tool_clause(treenode *tool, treenode *deed) {
   insert_children_after(host, after, sym::ADVCL, tool);
 }
 
+// A tool verb that a verb of wish or need has taken in ("You want to use
+// the pen", "You do not need to press Enter") already has its Korean words
+// with the expression's ending (사용하고 싶다, 누를 필요가 없다): as the
+// means it would lose the predicate's ending (사용하고 싶여), and the wish
+// or the freedom from the need would no longer be said of the deed.
+int says_wish_or_need(const treenode *tool) { return tool->morphs[0] != nullptr; }
+
 }  // namespace
 
 treenode *make_deed_by_means(treenode *tool) {
   if (!is_one_of_codes(tool->relation, sym::IMPR, sym::DECL, sym::CMODS) || tool->POS != sym::VERB ||
-      tree_feature(tool, sym::NEG) == 1 || tree_feature(tool, sym::PASSIV) == 1)
+      tree_feature(tool, sym::NEG) == 1 || tree_feature(tool, sym::PASSIV) == 1 || says_wish_or_need(tool))
     return tool;
   treenode *object = tool_object(tool);
   if (object == nullptr || !works_tool(tool, object)) return tool;
