@@ -121,7 +121,12 @@ treenode *aim_after_placing_participle(treenode *object) {
 treenode *served_deed(treenode *verb, treenode *object) {
   treenode *deed = aim_under(verb, object->DINDEX);
   if (deed == nullptr) deed = aim_after_placing_participle(object);
-  if (deed == nullptr || tree_feature(deed, sym::PASSIV) == 1 || std::strcmp(deed->name, "be") == 0) return nullptr;
+  // A deed not done ("Press Esc to not save the file") keeps its aim: as
+  // the predicate it would take the command's ending and forbid the deed
+  // (Esc 키를 눌러 파일을 저장하지 마십시오).
+  if (deed == nullptr || tree_feature(deed, sym::PASSIV) == 1 || tree_feature(deed, sym::NEG) == 1 ||
+      std::strcmp(deed->name, "be") == 0)
+    return nullptr;
   return is_done_to_something(deed) ? deed : nullptr;
 }
 
