@@ -121,7 +121,12 @@ treenode *aim_after_placing_participle(treenode *object) {
 treenode *served_deed(treenode *verb, treenode *object) {
   treenode *deed = aim_under(verb, object->DINDEX);
   if (deed == nullptr) deed = aim_after_placing_participle(object);
-  if (deed == nullptr || tree_feature(deed, sym::PASSIV) == 1 || std::strcmp(deed->name, "be") == 0) return nullptr;
+  // A deed not done ("Press Esc to not save the file") keeps its aim: as
+  // the predicate it would take the command's ending and forbid the deed
+  // (Esc 키를 눌러 파일을 저장하지 마십시오).
+  if (deed == nullptr || tree_feature(deed, sym::PASSIV) == 1 || tree_feature(deed, sym::NEG) == 1 ||
+      std::strcmp(deed->name, "be") == 0)
+    return nullptr;
   return is_done_to_something(deed) ? deed : nullptr;
 }
 
@@ -196,11 +201,18 @@ void hang_tool_clause(treenode *tool, treenode *deed) {
   insert_children_after(host, after, sym::ADVCL, tool);
 }
 
+// A tool verb that a verb of wish or need has taken in ("You want to use
+// the pen", "You do not need to press Enter") already has its Korean words
+// with the expression's ending (사용하고 싶다, 누를 필요가 없다): as the
+// means it would lose the predicate's ending (사용하고 싶여), and the wish
+// or the freedom from the need would no longer be said of the deed.
+int says_wish_or_need(const treenode *tool) { return tool->morphs[0] != nullptr; }
+
 }  // namespace
 
 treenode *make_deed_by_means(treenode *tool) {
   if (!is_one_of_codes(tool->relation, sym::IMPR, sym::DECL, sym::CMODS) || tool->POS != sym::VERB ||
-      tree_feature(tool, sym::NEG) == 1 || tree_feature(tool, sym::PASSIV) == 1)
+      tree_feature(tool, sym::NEG) == 1 || tree_feature(tool, sym::PASSIV) == 1 || says_wish_or_need(tool))
     return tool;
   treenode *object = tool_object(tool);
   if (object == nullptr || !works_tool(tool, object)) return tool;

@@ -6366,6 +6366,12 @@ TEST(TranslateCommandTest, ToolsWorkedBeforeTheDeedTheyServe) {
       {"Select Yes to show the grid.", "격자를 표시하려면 예를 선택하십시오.\n"},
       {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
       {"The key is used to open the door.", "키는 문을 여는 데 사용됩니다.\n"},
+      // A tool taken in by a wish or a need keeps the expression's ending,
+      // and the wish or the freedom from the need stays the tool's.
+      {"You want to use the pen to mark the corners.", "모서리를 표시하는 데 펜을 사용하고 싶습니다.\n"},
+      {"You do not need to press Tab to move the cursor.", "커서를 이동하기 위해 Tab 키를 누를 필요가 없습니다.\n"},
+      // A deed not done stays the aim: as the predicate it would be forbidden.
+      {"Press Tab to not move the cursor.", "커서를 이동하지 않으려면 Tab 키를 누르십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
