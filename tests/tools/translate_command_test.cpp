@@ -5096,13 +5096,6 @@ TEST(TranslateCommandTest, DescribingWordsBetweenADeterminerAndANoun) {
   expect_translations("translate --field computer", cases);
 }
 
-// The word forms a manual writes. "will" that tells what a program or a
-// thing does is the present (실행됩니다); a time to come, the weather, a
-// state to come, a person's will, a command's outcome, "would" and a
-// relative clause keep the future. 되 keeps its 어 (되었습니다, 되어야).
-// "they", "them" and "their" of things named before them are unsaid; of
-// people they stay 그들. What is needed is 필요하다, and a participle joined
-// to another before its noun keeps its passive.
 // "For example," that opens a sentence keeps its comma (예를 들어,); "only"
 // before nouns joined in a phrase of place or in a verb's slot puts 만 after
 // their shared particle (행이나 열에만), never 오직; "just" before a phrase
@@ -5125,6 +5118,13 @@ TEST(TranslateCommandTest, ExampleCommaOnlyOnJoinedPhrasesAndJustNearAPlace) {
   expect_translations("translate --field computer", cases);
 }
 
+// The word forms a manual writes. "will" that tells what a program or a
+// thing does is the present (실행됩니다); a time to come, the weather, a
+// state to come, a person's will, a command's outcome, "would" and a
+// relative clause keep the future. 되 keeps its 어 (되었습니다, 되어야).
+// "they", "them" and "their" of things named before them are unsaid; of
+// people they stay 그들. What is needed is 필요하다, and a participle joined
+// to another before its noun keeps its passive.
 TEST(TranslateCommandTest, WordFormsOfManualsTenseAndPronouns) {
   struct Case {
     const char *input, *expect;
