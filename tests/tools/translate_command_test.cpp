@@ -1265,13 +1265,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // (그래서 first, and the "it" of taking time goes), not as an adverb
       // inside it (그것은 그래서 긴 시간이); "and" joins the two into one
       // sentence with -고.
-      {"The file was large, so it took a long time.", "파일은 컸습니다. 그래서 긴 시간이 걸렸습니다.\n"},
+      {"The file was large, so it took a long time.", "파일이 컸으므로 긴 시간이 걸렸습니다.\n"},
       {"The disk is full, or the file is too large.", "디스크는 가득 차 있습니다. 또는 파일은 너무 큽니다.\n"},
       {"The file was large, and it took a long time.", "파일은 컸고 긴 시간이 걸렸습니다.\n"},
       // "so ADJ that": the clause after "that" is the result, a sentence of
       // its own after the degree (너무 빠르게 달렸습니다. 그래서 ...); it
       // once came out inside the first (어서 아무도 ... 없었 그렇게).
-      {"He ran so fast that nobody could catch him.", "그는 너무 빠르게 달렸습니다. 그래서 아무도 그를 잡을 수 없었습니다.\n"},
+      {"He ran so fast that nobody could catch him.", "그가 너무 빠르게 달렸으므로 아무도 그를 잡을 수 없었습니다.\n"},
       // "either" before two verbs leaves no word: the verbs joined by "or"
       // say the choice (was "save 또는 그 파일을 닫습니다").
       {"Either save or close the file.", "파일을 저장하거나 닫으십시오.\n"},
@@ -5743,6 +5743,13 @@ TEST(TranslateCommandTest, LongStatementPairsStayOneSentence) {
       {"The values of all the cells are added, so the total of the column is large.",
        "모든 셀의 값이 더해지므로 열의 합계는 큽니다.\n"},
       {"The file was not saved, so the changes were lost.", "파일이 저장되지 않았으므로 변경 내용은 손실되었습니다.\n"},
+      // "could" after a first statement in the past tells that past, as it
+      // did when the two were said apart; after a present it is still now
+      {"The disk was full, but nobody could delete the old files.",
+       "디스크는 가득 차 있었지만 아무도 오래된 파일을 삭제할 수 없었습니다.\n"},
+      {"The disk was full, so nobody could save the file.",
+       "디스크가 가득 차 있었으므로 아무도 파일을 저장할 수 없었습니다.\n"},
+      {"The disk is full, so nobody could save the file.", "디스크가 가득 차 있으므로 아무도 파일을 저장할 수 없습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
