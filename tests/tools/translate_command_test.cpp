@@ -5585,6 +5585,9 @@ TEST(TranslateCommandTest, PhrasesUnderOnePrepositionNameTheirPlaceOnce) {
       // chose it for that one (창에, 뷰어에서).
       {"A warning appears in the title bar and in the window.", "경고가 제목 표시줄과 창에 표시됩니다.\n"},
       {"The key works in the editor and in the viewer.", "키는 편집기와 뷰어에서 작동합니다.\n"},
+      // Years stay years when the last gives its postposition to both.
+      {"The log lists the errors of 2019 and of 2020.", "로그는 2019년과 2020년의 오류를 나열합니다.\n"},
+      {"The file was made in 2010 and in 2012.", "파일은 2010년과 2012년에 만들어졌습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
   // A second phrase with a word of its own ("not", "also") is a claim of
