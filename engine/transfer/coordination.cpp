@@ -334,12 +334,12 @@ static void gather_list_conjunction(treenode *list, treenode *last) {
 
 // ---- phrases under one preposition ----
 
-// "of the area and of the depth", "to the left and to the right margin":
-// two noun phrases under the same preposition are one place, which Korean
+// "of the width and of the height", "in the menu and in the toolbar": two
+// noun phrases under the same preposition are one place, which Korean
 // names once, the nouns joined by the particle of "and" and the
-// postposition on the last (영역과 깊이의). The dictionary has no
+// postposition on the last (너비와 높이의). The dictionary has no
 // connective for conjuncts that are prepositional phrases, so its default,
-// the sentence adverb 그리고, stood between them (영역의 그리고 깊이의).
+// the sentence adverb 그리고, stood between them (너비의 그리고 높이의).
 // Phrases under different prepositions are not one place, and "or" keeps
 // its word (또는), which Korean puts between such phrases as well. A
 // phrase with a word of its own about the place ("and not in the file",
@@ -371,7 +371,7 @@ static int shares_one_preposition(treenode *n) {
 
 // The conjuncts of such a phrase but the last give up their postposition,
 // which the coordination says once, as the last has it (the one the last
-// noun chose: 왼쪽과 오른쪽 여백에): they join as nouns do.
+// noun chose: 메뉴와 도구 모음에서): they join as nouns do.
 static void share_preposition(treenode *n, treenode *last) {
   if (!is_real_particle(n->particle) || std::strcmp(n->particle, ",") == 0) copy_field(n->particle, last->particle);
   for (treenode *c = n->child; c != nullptr; c = c->next) {

@@ -5653,8 +5653,13 @@ TEST(TranslateCommandTest, PhrasesUnderOnePrepositionNameTheirPlaceOnce) {
       // sentence adverb 그리고 between the two phrases.
       {"The tool copies the names of the files and of the folders.", "도구는 파일과 폴더의 이름을 복사합니다.\n"},
       {"The list shows the size of the picture and of the frame.", "목록은 그림과 프레임의 크기를 표시합니다.\n"},
-      // The last noun chooses the postposition for both (여백에).
-      {"Widen the table to the left and to the right margin.", "왼쪽과 오른쪽 여백에 표를 넓히십시오.\n"},
+      // The last phrase's postposition is said for both, as the verb
+      // chose it for that one (창에, 뷰어에서).
+      {"A warning appears in the title bar and in the window.", "경고가 제목 표시줄과 창에 표시됩니다.\n"},
+      {"The key works in the editor and in the viewer.", "키는 편집기와 뷰어에서 작동합니다.\n"},
+      // Years stay years when the last gives its postposition to both.
+      {"The log lists the errors of 2019 and of 2020.", "로그는 2019년과 2020년의 오류를 나열합니다.\n"},
+      {"The file was made in 2010 and in 2012.", "파일은 2010년과 2012년에 만들어졌습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
   // A second phrase with a word of its own ("not", "also") is a claim of
