@@ -1497,7 +1497,10 @@ int choose_hold_contents(ParseNode *node) {
 static int holds_value_of_program(const ParseNode *holder) {
   static const char *const kHolders[] = {"expression", "variable", "string",    "value",
                                          "integer",    "number",   "parameter", "argument"};
-  return in_list(holder->EPRED, kHolders);
+  // A type's name keeps its capital ("a String that contains the path").
+  for (const char *kind : kHolders)
+    if (strcasecmp(holder->EPRED, kind) == 0) return 1;
+  return 0;
 }
 
 int choose_contained_state(ParseNode *node) {

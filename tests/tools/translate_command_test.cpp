@@ -5779,6 +5779,8 @@ TEST(TranslateCommandTest, ContainedThingsAndTheSameAs) {
       {"Choose a list that can include pictures.", "그림을 포함할 수 있는 목록을 선택하십시오.\n"},
       {"Pick the column that contains the cursor.", "커서를 포함하는 열을 고르십시오.\n"},
       {"Enter a string that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
+      {"Enter a String that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
+      {"Returns the Variable that contains the name.", "이름을 포함하는 변수를 반환합니다.\n"},
       {"The width is the same as the page.", "너비는 페이지와 같습니다.\n"},
       {"Names must not be the same as commands.", "이름은 명령과 같아서는 안 됩니다.\n"},
       {"The copy is almost the same as the original.", "복사본은 원본과 거의 같습니다.\n"},
