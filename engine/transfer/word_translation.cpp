@@ -1491,7 +1491,7 @@ int choose_hold_contents(ParseNode *node) {
 // the subject (수식이 포함된 셀, 매크로가 포함된 파일). A value held by an
 // expression, a variable or a string is its content in the sense of a
 // program's data, which Korean keeps as the deed (결과를 포함하는 숫자 식),
-// as it keeps "the row that contains the cursor" (커서를 포함하는 행). Left
+// as it keeps a line holding the cursor (커서를 포함하는 줄). Left
 // alone as well: a clause with a subject of its own, a modal, a time other
 // than the present, a passive, and a person held.
 static int holds_value_of_program(const ParseNode *holder) {
