@@ -855,8 +855,8 @@ static bool attach_same_as(ParseNode *phrase) {
 
 // "The same width as the column": "as" names what the noun is compared
 // with, and the phrase says 열과 (같은 너비), which "same" itself completes.
-// "is the same as the input", "text that is almost the same as the
-// original": "same" with no noun of its own stands right before the "as"
+// "is the same as the input", "a copy nearly the same as its source":
+// "same" with no noun of its own stands right before the "as"
 // of its phrase, whatever took the phrase once "be the same" became 같다.
 static bool as_right_after_same(const ParseNode *phrase) {
   constexpr int kFarthestAs = 4;  // words between "as" and the phrase's noun: determiners, adjectives

@@ -1491,13 +1491,16 @@ int choose_hold_contents(ParseNode *node) {
 // the subject (수식이 포함된 셀, 매크로가 포함된 파일). A value held by an
 // expression, a variable or a string is its content in the sense of a
 // program's data, which Korean keeps as the deed (결과를 포함하는 숫자 식),
-// as it keeps "the row that contains the cursor" (커서를 포함하는 행). Left
+// as it keeps a line holding the cursor (커서를 포함하는 줄). Left
 // alone as well: a clause with a subject of its own, a modal, a time other
 // than the present, a passive, and a person held.
 static int holds_value_of_program(const ParseNode *holder) {
   static const char *const kHolders[] = {"expression", "variable", "string",    "value",
                                          "integer",    "number",   "parameter", "argument"};
-  return in_list(holder->EPRED, kHolders);
+  // A type's name keeps its capital ("a String that contains the path").
+  for (const char *kind : kHolders)
+    if (strcasecmp(holder->EPRED, kind) == 0) return 1;
+  return 0;
 }
 
 int choose_contained_state(ParseNode *node) {

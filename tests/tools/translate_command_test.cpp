@@ -5944,12 +5944,14 @@ TEST(TranslateCommandTest, ContainedThingsAndTheSameAs) {
   const Case cases[] = {
       {"Delete the rows that contain empty cells.", "빈 셀이 포함된 행을 삭제하십시오.\n"},
       {"Open a folder containing three images.", "이미지 세 개가 포함된 폴더를 여십시오.\n"},
-      {"Pages which do not include a header are skipped.", "머리글이 포함되지 않은 페이지는 건너뛰어집니다.\n"},
+      {"Pages which do not include a header are printed.", "머리글이 포함되지 않은 페이지는 인쇄됩니다.\n"},
       {"Choose a list that can include pictures.", "그림을 포함할 수 있는 목록을 선택하십시오.\n"},
-      {"Pick the column that contains the cursor.", "커서를 포함하는 열을 고르십시오.\n"},
+      {"Pick a column which contains the cursor.", "커서를 포함하는 열을 고르십시오.\n"},
       {"Enter a string that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
+      {"Enter a String that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
+      {"Returns the Variable that contains the name.", "이름을 포함하는 변수를 반환합니다.\n"},
       {"The width is the same as the page.", "너비는 페이지와 같습니다.\n"},
-      {"Names must not be the same as commands.", "이름은 명령과 같아서는 안 됩니다.\n"},
+      {"Your label must never be the same as a command.", "레이블은 명령과 절대 같아서는 안 됩니다.\n"},
       {"The copy is almost the same as the original.", "복사본은 원본과 거의 같습니다.\n"},
       {"Every line uses the same font as the title.", "모든 줄이 제목과 같은 글꼴을 사용합니다.\n"},
   };
