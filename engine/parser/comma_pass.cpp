@@ -51,10 +51,10 @@ int closes_aside_infinitive(int l) {
   return epred_is(verb, "be") && !dict_is(verb, "be") && !dict_is(verb, "been") && !dict_is(verb, "being");
 }
 
-// "If this box is marked, incomplete words are skipped": an adjective or
+// "If the list is full, older entries are dropped": an adjective or
 // participle after "be" (and its adverb) ends the clause, and the adjective
 // after the comma stands before its noun, opening the next clause. Read as
-// "and", the comma made both the predicate (표시되고 불완전하면) and left
+// "and", the comma made both the predicate (가득 차 있고 더 오래되면) and left
 // the noun of the next clause without its adjective. Only a clause that a
 // subordinator opens ("if", "when") ends there: its main clause follows and
 // is joined to it. Two main clauses that a comma splits ("The edges are
