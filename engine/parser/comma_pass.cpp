@@ -66,8 +66,13 @@ int closes_predicate_clause(int l, int r, int r2) {
   int b = l - 1;
   if (b >= 0 && cat(b) == sym::ADV) --b;
   if (b < 0 || cat(b) != sym::VERB || !epred_is(e(b, sym::VERB), "be")) return 0;
-  for (int q = b - 1; q >= 0 && cat(q) != sym::PUNC; --q)
-    if (is_subordinator(epred(first(q)))) return 1;
+  // By its spelling: after a point that the division missed, "If" starts a
+  // word read as a name.
+  for (int q = b - 1; q >= 0 && cat(q) != sym::PUNC; --q) {
+    char word[kDictSize];
+    copy_field(word, dict(first(q)));
+    if (is_subordinator(epred(first(q))) || is_subordinator(str_lower(word))) return 1;
+  }
   return 0;
 }
 
