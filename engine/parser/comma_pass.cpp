@@ -71,7 +71,8 @@ int closes_predicate_clause(int l, int r, int r2) {
   for (int q = b - 1; q >= 0 && cat(q) != sym::PUNC; --q) {
     char word[kDictSize];
     copy_field(word, dict(first(q)));
-    if (is_subordinator(epred(first(q))) || is_subordinator(str_lower(word))) return 1;
+    str_lower(word);
+    if (is_subordinator(epred(first(q))) || is_subordinator(word) || is_fronting_word(word)) return 1;
   }
   return 0;
 }

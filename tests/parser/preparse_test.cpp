@@ -555,7 +555,7 @@ TEST_F(PreparseTest, CommaAfterThePredicateOfBeEndsTheClause) {
       items{"items", {{N, 0.7}}}, set{"set", {{V, 0.7, {sym::PASTPFORM}}}},
       hidden{"hidden", {{V, 0.7, {sym::PASTPFORM}}}}, not_{"not", {{D, 0.7}}}, a{"a", {{T, 0.7}}},
       if_{"if", {{C, 0.7}}}, when{"when", {{C, 0.7}}}, it{"it", {{R, 0.7}}}, ok{"ok", {{A, 0.7}}},
-      if_name{"If", {{N, 0.7}}};
+      if_name{"If", {{N, 0.7}}}, after{"after", {{P, 0.7}}};
   struct Case {
     const char *id;
     std::vector<Row> rows;
@@ -568,6 +568,7 @@ TEST_F(PreparseTest, CommaAfterThePredicateOfBeEndsTheClause) {
       {"before-one-noun", {if_, a, full, comma, newer, items}, 3, 1},
       {"no-noun-after", {if_, it, is, full, comma, newer, {"and", {{C, 0.7}}}}, 4, 1},
       {"no-subordinator", {it, is, full, comma, newer, items}, 3, 1},
+      {"after", {after, it, is, set, comma, hidden, items}, 4, 0},
       {"subordinator-read-as-a-name", {if_name, it, is, full, comma, newer, items}, 4, 0},
       {"subordinator-of-another-clause", {if_, ok, comma, it, is, full, comma, newer, items}, 6, 1},
   };
