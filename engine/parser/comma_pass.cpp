@@ -51,17 +51,30 @@ int closes_aside_infinitive(int l) {
   return epred_is(verb, "be") && !dict_is(verb, "be") && !dict_is(verb, "been") && !dict_is(verb, "being");
 }
 
-// "If this box is marked, incomplete words are skipped": an adjective or
+// "If the list is full, older entries are dropped": an adjective or
 // participle after "be" (and its adverb) ends the clause, and the adjective
 // after the comma stands before its noun, opening the next clause. Read as
-// "and", the comma made both the predicate (표시되고 불완전하면) and left
-// the noun of the next clause without its adjective.
+// "and", the comma made both the predicate (가득 차 있고 더 오래되면) and left
+// the noun of the next clause without its adjective. Only a clause that a
+// subordinator opens ("if", "when") ends there: its main clause follows and
+// is joined to it. Two main clauses that a comma splits ("The edges are
+// sharp, soft shadows are not drawn") had nothing to join the second to, and
+// the second was lost; read as "and" both stay.
 int closes_predicate_clause(int l, int r, int r2) {
   auto describing = [](int q) { return cat(q) == sym::ADJ || is(e(q, sym::VERB), sym::PASTPFORM); };
   if (!describing(l) || !describing(r) || cat(r2) != sym::NOUN) return 0;
   int b = l - 1;
   if (b >= 0 && cat(b) == sym::ADV) --b;
-  return b >= 0 && cat(b) == sym::VERB && epred_is(e(b, sym::VERB), "be");
+  if (b < 0 || cat(b) != sym::VERB || !epred_is(e(b, sym::VERB), "be")) return 0;
+  // By its spelling: after a point that the division missed, "If" starts a
+  // word read as a name.
+  for (int q = b - 1; q >= 0 && cat(q) != sym::PUNC; --q) {
+    char word[kDictSize];
+    copy_field(word, dict(first(q)));
+    str_lower(word);
+    if (is_subordinator(epred(first(q))) || is_subordinator(word) || is_fronting_word(word)) return 1;
+  }
+  return 0;
 }
 
 }  // namespace

@@ -545,24 +545,32 @@ TEST_F(PreparseTest, CommaCoordinatorRules) {
 }
 
 // A comma after the adjective or participle of "be" ends its clause when
-// the describing word after it stands before a noun ("if it is full, new
-// items ..."); before a noun that no "be" precedes, or with no noun after
-// the second word, the comma still joins the two.
+// a subordinator opens that clause ("If" read as a name still opens it) and
+// the describing word after the comma stands before a noun ("if it is full,
+// new items ..."); before a noun that no "be" precedes, with no noun after
+// the second word, or in a clause that no subordinator opens (its end would
+// leave the next clause nothing to join), the comma still joins the two.
 TEST_F(PreparseTest, CommaAfterThePredicateOfBeEndsTheClause) {
   const Row is{"is", {{V, 0.7, {}, "be"}}}, comma{",", {{U, 0.7}}}, full{"full", {{A, 0.7}}}, newer{"new", {{A, 0.7}}},
       items{"items", {{N, 0.7}}}, set{"set", {{V, 0.7, {sym::PASTPFORM}}}},
-      hidden{"hidden", {{V, 0.7, {sym::PASTPFORM}}}}, not_{"not", {{D, 0.7}}}, a{"a", {{T, 0.7}}};
+      hidden{"hidden", {{V, 0.7, {sym::PASTPFORM}}}}, not_{"not", {{D, 0.7}}}, a{"a", {{T, 0.7}}},
+      if_{"if", {{C, 0.7}}}, when{"when", {{C, 0.7}}}, it{"it", {{R, 0.7}}}, ok{"ok", {{A, 0.7}}},
+      if_name{"If", {{N, 0.7}}}, after{"after", {{P, 0.7}}};
   struct Case {
     const char *id;
     std::vector<Row> rows;
     int comma, joins;
   };
   const Case cases[] = {
-      {"adjectives", {is, full, comma, newer, items}, 2, 0},
-      {"participles", {is, set, comma, hidden, items}, 2, 0},
-      {"after-an-adverb", {is, not_, full, comma, newer, items}, 3, 0},
-      {"before-one-noun", {a, full, comma, newer, items}, 2, 1},
-      {"no-noun-after", {is, full, comma, newer, {"and", {{C, 0.7}}}}, 2, 1},
+      {"adjectives", {if_, it, is, full, comma, newer, items}, 4, 0},
+      {"participles", {when, it, is, set, comma, hidden, items}, 4, 0},
+      {"after-an-adverb", {if_, it, is, not_, full, comma, newer, items}, 5, 0},
+      {"before-one-noun", {if_, a, full, comma, newer, items}, 3, 1},
+      {"no-noun-after", {if_, it, is, full, comma, newer, {"and", {{C, 0.7}}}}, 4, 1},
+      {"no-subordinator", {it, is, full, comma, newer, items}, 3, 1},
+      {"after", {after, it, is, set, comma, hidden, items}, 4, 0},
+      {"subordinator-read-as-a-name", {if_name, it, is, full, comma, newer, items}, 4, 0},
+      {"subordinator-of-another-clause", {if_, ok, comma, it, is, full, comma, newer, items}, 6, 1},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

@@ -5410,8 +5410,8 @@ TEST(TranslateCommandTest, ReaderAndPointedThingsOfSoftwareText) {
 // A condition on "be" with an adjective or a participle says the state
 // itself (표시되지 않으면, 더 많으면), never a thing the condition's 으면
 // follows (표시되지 않은 것이면); the last of joined conditions takes the
-// joint ending (도달했으면). A comma after such a predicate ends the clause:
-// the adjective after it belongs to the next clause's noun. "remain" keeps
+// joint ending (도달했으면). A comma after such a predicate ends the
+// condition: the adjective after it belongs to the next clause's noun. "remain" keeps
 // the state an attributive meaning says.
 TEST(TranslateCommandTest, ConditionsOnBeSayTheState) {
   struct Case {
@@ -5424,6 +5424,8 @@ TEST(TranslateCommandTest, ConditionsOnBeSayTheState) {
        "디스크가 가득 차 있거나 제한에 도달했으면 일부 파일을 삭제하십시오.\n"},
       {"If the document is open, new changes are saved.", "문서가 열려 있으면 새 변경 내용은 저장됩니다.\n"},
       {"If the option is selected, hidden files are shown.", "옵션이 선택되어 있으면 숨겨진 파일은 표시됩니다.\n"},
+      // With no subordinator the comma ends no clause: the second one stays.
+      {"The file is open, old copies are kept.", "파일은 열려 있고 오래된 사본은 보관됩니다.\n"},
       {"The colors remain unchanged.", "색상은 계속 변경되지 않습니다.\n"},
       {"The cell remains protected.", "셀은 계속 보호되어 있습니다.\n"},
       // Adjectives that a comma joins stay one predicate or one noun's.
