@@ -5684,7 +5684,7 @@ TEST(TranslateCommandTest, KeysHeldWhileTheReaderActs) {
       {"Wait for a while.", "한동안 기다리십시오.\n"},
       {"Press the Alt key and click the frame.", "Alt 키를 누르고 프레임을 클릭하십시오.\n"},
       {"When a frame, an image or a table is selected, press Delete.",
-       "프레임, 이미지 또는 표가 선택되어 있으면 삭제를 누르십시오.\n"},
+       "프레임이나 이미지나 표가 선택되어 있으면 삭제를 누르십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
