@@ -5678,6 +5678,7 @@ TEST(TranslateCommandTest, KeysHeldWhileTheReaderActs) {
       {"Hold down Ctrl when dragging the frame.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
       {"Hold down the Alt key while pressing an arrow key.", "Alt 키를 누른 상태에서 화살표 키를 누르십시오.\n"},
       {"Drag the frame while holding down the Ctrl key.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
+      {"Drag the frame while you are holding down Alt.", "Alt 키를 누른 상태에서 프레임을 끄십시오.\n"},
       {"While the user holds down Shift, the list stays open.",
        "사용자가 Shift 키를 누르고 있는 동안 목록은 계속 열려 있습니다.\n"},
       {"The line shows the position while dragging.", "줄은 끄는 동안 위치를 표시합니다.\n"},
