@@ -5676,7 +5676,7 @@ TEST(TranslateCommandTest, KeysHeldWhileTheReaderActs) {
   const Case cases[] = {
       {"Hold down Shift while dragging.", "Shift 키를 누른 상태에서 끄십시오.\n"},
       {"Hold down Ctrl when dragging the frame.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
-      {"Hold down the Alt key while pressing an arrow key.", "Alt 키를 누른 상태에서 화살표 키를 누르십시오.\n"},
+      {"Hold down the Alt key while pressing the Home key.", "Alt 키를 누른 상태에서 Home 키를 누르십시오.\n"},
       {"Drag the frame while holding down the Ctrl key.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
       {"Drag the frame while you are holding down Alt.", "Alt 키를 누른 상태에서 프레임을 끄십시오.\n"},
       {"While the user holds down Shift, the list stays open.",
