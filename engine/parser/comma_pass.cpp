@@ -356,6 +356,8 @@ static int comma_before_purpose_clause(int i) {
 // that is the subject of the opening clause when a coordinator and then the
 // clause's finite verb follow before the next comma. Cut there, the
 // subordinator kept only the first item and the clause lost it (When 프레임).
+// The coordinator stands after a noun, the next item: one right after the
+// comma joins the clauses ("If you select it, and then click …").
 static int comma_inside_opening_list(int i) {
   if (i != 0 || division_point_count < 2) return 0;
   const ParseNode *opener = first(0);
@@ -364,7 +366,7 @@ static int comma_inside_opening_list(int i) {
   if (cat(q - 1) != sym::NOUN) return 0;
   int coordinator = 0;
   for (int k = q + 1; k < end; k++) {
-    if (mark(k, 214)) coordinator = 1;
+    if (mark(k, 214) && k > q + 1 && cat(k - 1) == sym::NOUN) coordinator = 1;
     else if (is_finite_verb_at(k)) return coordinator;
   }
   return 0;

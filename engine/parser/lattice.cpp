@@ -324,23 +324,17 @@ static int command_verb_after_and(int p) {
 }
 
 // "when" or "while" that can only open a clause here: right before an -ing
-// form ("hold down Ctrl when dragging", "the key while pressing Shift"),
-// or "while" with no article, possessive or adjective before it, which the
-// noun needs ("for a while", "worth your while"). Read as the question word
-// or as the noun, it joined the noun before it and the participle hung on
-// that noun (언제 끄는 Ctrl 키, Shift 키 동안).
+// form ("hold down Ctrl when dragging", "the key while pressing Shift").
+// Read as the question word or as the noun, it joined the noun before it
+// and the participle hung on that noun (언제 끄는 Ctrl 키, Shift 키 동안).
+// Before any other word "while" may still be the noun ("for a while") or
+// open what the conjunction alone does not hold ("while in the list").
 static int opens_clause_only(int p) {
   const ParseNode *w = first_leaf(p);
   if (w == nullptr || !lattice_has_category(p, sym::CONJ)) return 0;
-  const int when = strcasecmp(w->DICT, "when") == 0;
-  const int while_word = strcasecmp(w->DICT, "while") == 0;
-  if (!when && !while_word) return 0;
+  if (strcasecmp(w->DICT, "when") != 0 && strcasecmp(w->DICT, "while") != 0) return 0;
   const ParseNode *verb = lattice_entry(p + 1, sym::VERB);
-  if (verb != nullptr && test_indic(verb, sym::PRESPFORM)) return 1;
-  if (!while_word || p == 0) return 0;
-  for (int c : {sym::DET, sym::ADJ, sym::PRON})
-    if (lattice_has_category(p - 1, c)) return 0;
-  return 1;
+  return verb != nullptr && test_indic(verb, sym::PRESPFORM) ? 1 : 0;
 }
 
 // The best category and the rule that named it.

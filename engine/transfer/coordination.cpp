@@ -299,15 +299,6 @@ static const char *comma_list_word(treenode *n) {
   return noun_list_word(n->dict, list_items(list));
 }
 
-// "When a frame, an image or a table is selected": the parse may also make
-// the list one coordination with every noun its conjunct. It says the
-// list's word as the list with commas does (프레임, 이미지 또는 표); the
-// particle after each noun (프레임이나 이미지나 표) would nest the choices.
-static const char *flat_list_word(const treenode *n) {
-  if (n->DINDEX < 0 || !is_list_conjunction(n->dict) || !noun_conjuncts(n, nullptr, 3)) return nullptr;
-  return noun_list_word(n->dict, 3);
-}
-
 // A list of nouns whose conjunction the parse left aside takes it back
 // before its last noun: as the list's word, or where there is none as the
 // particle of the noun before.
@@ -426,7 +417,6 @@ void coord_transfer(treenode *n) {
     copy_field(n->particle, "_");
   } else {
     const char *list_word = comma_list_word(n);
-    if (list_word == nullptr) list_word = flat_list_word(n);
     if (list_word != nullptr) copy_field(connective, "_");
     for (treenode *c = n->child; c != nullptr; c = c->next) {
       if (c->relation != sym::CMODS || c == last) continue;

@@ -32,13 +32,16 @@ void repair_copula_adjective(treenode *n) {
 }
 
 // The held verb's deed in the state it leaves: 누르고 있다 becomes 누르다,
-// which takes 은 상태에서 (누른 상태에서).
+// which takes 은 상태에서 (누른 상태에서). The state lasts by itself: an
+// English progressive ("while you are holding down Shift") would put its
+// 고 있 back before 은 (누르고 있은 상태에서).
 static void make_held_state(treenode *n) {
   char held[32], plain[8];
   copy_kword(held, kHeldStateVerbEnding);
   copy_kword(plain, kPredicateEnding);
   replace_suffix(n->key, held, plain);
   copy_kword(n->particle, kPredicateConnectiveWhileHeld);
+  set_tree_feature(n, sym::PROGRESS, 0);
 }
 
 void swap_cmods_particle(treenode *n) {

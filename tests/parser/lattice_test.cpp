@@ -504,11 +504,9 @@ TEST_F(LatticeTest, FirstCommandBeforeANameAndANextStep) {
   }
 }
 
-// "when" or "while" right before an -ing form, and "while" after a word
-// that no article, possessive or adjective may be, can only open a clause:
-// the conjunction alone stays. After an article "while" is still the noun
-// ("for a while"), and before a word that is no -ing form "when" keeps its
-// question reading.
+// "when" or "while" right before an -ing form can only open a clause: the
+// conjunction alone stays. Before a word that is no -ing form both keep
+// their other readings, whatever stands before them.
 TEST_F(LatticeTest, WhenAndWhileThatOnlyOpenAClause) {
   struct Case {
     const char *id;
@@ -520,7 +518,7 @@ TEST_F(LatticeTest, WhenAndWhileThatOnlyOpenAClause) {
   const Case cases[] = {
       {"while-before-ing", sym::NOUN, "while", 1, 1},
       {"when-before-ing", sym::NOUN, "when", 1, 1},
-      {"while-after-a-noun", sym::NOUN, "while", 0, 1},
+      {"while-after-a-noun", sym::NOUN, "while", 0, 0},
       {"while-after-an-article", sym::DET, "while", 0, 0},
       {"when-before-a-subject", sym::NOUN, "when", 0, 0},
   };

@@ -650,25 +650,30 @@ TEST_F(PreparseTest, VerbListsLoseTheCommaBeforeTheirCoordinator) {
 // The first comma of a sentence opened by "when" is no division point when
 // a coordinator and the opening clause's verb follow before the next comma:
 // the items around it are one subject. Without the coordinator, or with no
-// verb before the next comma, the comma divides.
+// verb before the next comma, the comma divides; so it does when the
+// coordinator comes right after it and joins the clauses.
 TEST_F(PreparseTest, ACommaInsideTheSubjectListOfAnOpeningClause) {
   struct Case {
     const char *id;
-    const char *link;  // the word after the second item
+    const char *after_comma;  // the word right after the first comma
+    const char *link;         // the word after the second item
     int divides;
   };
   const Case cases[] = {
-      {"list-before-its-verb", "or", 0},
-      {"no-coordinator", "in", 1},
+      {"list-before-its-verb", "an", "or", 0},
+      {"no-coordinator", "an", "in", 1},
+      {"coordinator-right-after-the-comma", "and", "in", 1},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
+    const int joins = std::strcmp(c.after_comma, "and") == 0;
     put({{"when", {{C, 0.7}}}, {"a", {{T, 0.7}}}, {"frame", {{N, 0.7}}}, {",", {{U, 0.7}}},
-         {"an", {{T, 0.7}}}, {"image", {{N, 0.7}}}, {c.link, {{C, 0.7}}}, {"a", {{T, 0.7}}},
-         {"table", {{N, 0.7}}}, {"is", {{V, 0.7, {}, "be"}}}, {"selected", {{A, 0.7}}}, {",", {{U, 0.7}}},
-         {"press", {{V, 0.7, {sym::INFFORM}}}}, {"delete", {{N, 0.7}}}});
+         {c.after_comma, {{joins ? C : T, 0.7}}}, {"image", {{N, 0.7}}}, {c.link, {{C, 0.7}}},
+         {"a", {{T, 0.7}}}, {"table", {{N, 0.7}}}, {"is", {{V, 0.7, {}, "be"}}}, {"selected", {{A, 0.7}}},
+         {",", {{U, 0.7}}}, {"press", {{V, 0.7, {sym::INFFORM}}}}, {"delete", {{N, 0.7}}}});
     for (int p : {3, 11}) add_mark(p, 229, word_lattice[p]);
     if (std::strcmp(c.link, "or") == 0) add_mark(6, 214, word_lattice[6]);
+    if (joins) add_mark(4, 214, word_lattice[4]);
     collect_comma_points();
     comma_as_and();
     ASSERT_EQ(division_point_count, 2);

@@ -5820,15 +5820,16 @@ TEST(TranslateCommandTest, KeysHeldWhileTheReaderActs) {
   const Case cases[] = {
       {"Hold down Shift while dragging.", "Shift 키를 누른 상태에서 끄십시오.\n"},
       {"Hold down Ctrl when dragging the frame.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
-      {"Hold down the Alt key while pressing an arrow key.", "Alt 키를 누른 상태에서 화살표 키를 누르십시오.\n"},
+      {"Hold down the Alt key while pressing the Home key.", "Alt 키를 누른 상태에서 Home 키를 누르십시오.\n"},
       {"Drag the frame while holding down the Ctrl key.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
+      {"Drag the frame while you are holding down Alt.", "Alt 키를 누른 상태에서 프레임을 끄십시오.\n"},
       {"While the user holds down Shift, the list stays open.",
        "사용자가 Shift 키를 누르고 있는 동안 목록은 계속 열려 있습니다.\n"},
       {"The line shows the position while dragging.", "줄은 끄는 동안 위치를 표시합니다.\n"},
       {"Wait for a while.", "한동안 기다리십시오.\n"},
       {"Press the Alt key and click the frame.", "Alt 키를 누르고 프레임을 클릭하십시오.\n"},
       {"When a frame, an image or a table is selected, press Delete.",
-       "프레임, 이미지 또는 표가 선택되어 있으면 삭제를 누르십시오.\n"},
+       "프레임이나 이미지나 표가 선택되어 있으면 삭제를 누르십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
