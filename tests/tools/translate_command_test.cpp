@@ -5283,6 +5283,22 @@ TEST(TranslateCommandTest, CountingDeterminersAreSaid) {
   expect_translations("translate --field computer", cases);
 }
 
+// "each time" or "every day" after an object is a time of the deed: however
+// the phrase comes out, no English word of it may stay in the Korean, and no
+// piece of it may be left hanging after the sentence's end.
+TEST(TranslateCommandTest, CountedTimeAfterAnObjectLeavesNoEnglish) {
+  const std::vector<std::string> inputs = {
+      "Select the box each time.",
+      "Check the log every day.",
+      "Tick the option each time so that the list stays sorted.",
+      "Clear the cache each day.",
+  };
+  check_each_line("translate --field computer", inputs, [](std::size_t, const std::string &out) {
+    for (const char ch : out) EXPECT_FALSE((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) << out;
+    EXPECT_EQ(out.find(". "), std::string::npos) << out;
+  });
+}
+
 // A pronoun of a thing: Korean leaves it unsaid where the sentence names the
 // thing, and writes the noun bare for "its".
 TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
