@@ -5275,6 +5275,7 @@ TEST(TranslateCommandTest, CountingDeterminersAreSaid) {
       {"Select both tables.", "두 표를 선택하십시오.\n"},
       {"Type a number in both cells.", "두 셀에 숫자를 입력하십시오.\n"},
       {"Repeat the step for each column.", "각 열에 대해 단계를 반복하십시오.\n"},
+      {"There is a short label for each switch.", "각 스위치에 대한 짧은 레이블이 있습니다.\n"},
       {"The line has arrows at both ends.", "줄에는 양쪽 끝에 있는 화살표가 있습니다.\n"},
       {"Select both files and folders.", "파일과 폴더 모두를 선택하십시오.\n"},
       {"Select either a file or a folder.", "파일이나 폴더를 선택하십시오.\n"},
