@@ -5326,7 +5326,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // A subject the division made for a passive is no agent.
       {"The rows are sorted, but the other column is not changed.", "행은 정렬되지만 다른 열은 변경되지 않습니다.\n"},
       {"The program closes its window.", "프로그램은 창을 닫습니다.\n"},
-      {"Each tab keeps its own color.", "탭은 자체 색상을 유지합니다.\n"},
+      {"Each tab keeps its own color.", "각 탭은 자체 색상을 유지합니다.\n"},
       {"Compare the value with the sum of its group.", "해당 그룹의 합계와 값을 비교하십시오.\n"},
       {"Most of its pages are empty.", "페이지 대부분은 비어 있습니다.\n"},
       {"Save the file in the same folder as that of the report.", "보고서와 같은 폴더에 파일을 저장하십시오.\n"},
