@@ -5285,8 +5285,8 @@ TEST(TranslateCommandTest, CountingDeterminersAreSaid) {
 }
 
 // "each time" or "every day" after an object is a time of the deed: however
-// the phrase comes out, no English word of it may stay in the Korean, and no
-// piece of it may be left hanging after the sentence's end.
+// the phrase comes out, no English word of it may stay in the Korean, and none
+// of its words may be left over after the sentence's end.
 TEST(TranslateCommandTest, CountedTimeAfterAnObjectLeavesNoEnglish) {
   const std::vector<std::string> inputs = {
       "Select the box each time.",
