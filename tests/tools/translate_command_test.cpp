@@ -3878,7 +3878,7 @@ TEST(TranslateCommandTest, PassivesOfVerbsThatHoldTheirObject) {
       {"A new command is received by the server.", "서버는 새 명령을 받습니다.\n"},
       {"If no answer is received, the call ends.", "아무 대답도 받지 않으면 호출은 끝납니다.\n"},
       // a packet takes the field's own verb, which has a passive
-      {"Each packet is received by the client.", "패킷은 클라이언트에서 수신됩니다.\n"},
+      {"Each packet is received by the client.", "각 패킷은 클라이언트에서 수신됩니다.\n"},
       // a person agent stays the subject, and the held noun's verb puts it
       // on the thing with 에, as in the active
       {"The folder was named by the user.", "사용자는 폴더에 이름을 지정했습니다.\n"},
@@ -4695,7 +4695,7 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
   const Case cases[] = {
       {"The backup folder must be an absolute path.", "백업 폴더는 절대 경로여야 합니다.\n"},
       {"The key must contain at least four letters.", "키는 적어도 네 개의 문자를 포함해야 합니다.\n"},
-      {"Each column must have a name.", "열에는 이름이 있어야 합니다.\n"},
+      {"Each column must have a name.", "각 열에는 이름이 있어야 합니다.\n"},
       {"The string must be empty.", "문자열은 비어 있어야 합니다.\n"},
       {"He must be tired.", "그는 피곤함에 틀림없습니다.\n"},
       {"The log must have been deleted.", "로그는 삭제되었음에 틀림없습니다.\n"},
@@ -5913,7 +5913,7 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
       {"Arrange the shapes on the page.", "페이지의 도형을 정렬하십시오.\n", "페이지의 도형을 배치하십시오.\n"},
       // A drag inside a slide or document, not the phrasal verb of bringing in.
       {"Drag in the slide.", "슬라이드를 끌어들이십시오.\n", "슬라이드에서 끄십시오.\n"},
-      {"Set the timing of each slide.", "슬라이드의 타이밍을 설정하십시오.\n", "슬라이드의 시간을 설정하십시오.\n"},
+      {"Set the timing of each slide.", "각 슬라이드의 타이밍을 설정하십시오.\n", "각 슬라이드의 시간을 설정하십시오.\n"},
       // The stacking order is a term of its own (누적 순서), not a clause.
       {"Change the stacking order of the objects.", "물체의 누적 순서를 변경하십시오.\n",
        "개체의 누적 순서를 변경하십시오.\n"},
@@ -6218,7 +6218,7 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"A cell must be selected to insert a comment.", "메모를 삽입하려면 셀이 선택되어야 합니다.\n"},
       {"The user must restart the computer to install the update.",
        "사용자는 업데이트를 설치하려면 컴퓨터를 다시 시작해야 합니다.\n"},
-      {"You can define labels to appear on each sheet.", "시트에 표시될 레이블을 지정할 수 있습니다.\n"},
+      {"You can define labels to appear on each sheet.", "각 시트에 표시될 레이블을 지정할 수 있습니다.\n"},
       // Under "cannot" the aim stays an aim (위해): -(으)려면 would bar the
       // deed to whoever has it.
       {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
