@@ -454,9 +454,13 @@ static void keep_as_determiner(ParseNode *r, const ParseNode *word) {
   attach_child(r, AMODS, kept);
 }
 
+// A unit of time is left to the adjective reading of the word (np031):
+// "each time" and "every day" after an object say how often (매번, 매일),
+// which the adverbial of time does, not a noun phrase that the object's
+// compound would swallow.
 static ParseNode *kept_or_dropped(ParseNode *const *c) {
   ParseNode *r = determined_np(c);
-  if (is_quantifying_determiner(c[0]->EPRED)) keep_as_determiner(r, c[0]);
+  if (is_quantifying_determiner(c[0]->EPRED) && !has(c[1], TIME)) keep_as_determiner(r, c[0]);
   return r;
 }
 

@@ -388,7 +388,15 @@ const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCand
   }
   if (std::strcmp(prep, "for") == 0) {
     if (test_indic(phrase, sym::TIME) && first_v && ol == 'n') return ksc_literal(kPrepForTime, buf, size);
-    if (has_distributing_determiner(phrase)) return ksc_literal(kPrepForEach, buf, size);
+    if (has_distributing_determiner(phrase)) {
+      // Under a noun with no deed to repeat but being, the phrase says which
+      // of them the noun is for (각 필드에 대한 메모가 있다), an adnominal;
+      // with a verb the deed is repeated for each (각 열에 대해 반복하다).
+      bool of_noun = phrase->PARENT != nullptr && phrase->PARENT->POS == sym::NOUN;
+      for (int i = 0; i < n && of_noun; ++i)
+        if (c[i].letter == 'v' && std::strcmp(c[i].node->EPRED, "be") != 0) of_noun = false;
+      return ksc_literal(of_noun ? kPrepForEachOfNoun : kPrepForEach, buf, size);
+    }
     if (n > 0 && c[0].letter == 'n' && c[0].node->POS == sym::NOUN && is_bare_gerund(phrase))
       return ksc_literal(kPrepForDeed, buf, size);
     bool capital = phrase->EPRED[0] >= 'A' && phrase->EPRED[0] <= 'Z';

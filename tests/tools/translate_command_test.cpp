@@ -3878,7 +3878,7 @@ TEST(TranslateCommandTest, PassivesOfVerbsThatHoldTheirObject) {
       {"A new command is received by the server.", "서버는 새 명령을 받습니다.\n"},
       {"If no answer is received, the call ends.", "아무 대답도 받지 않으면 호출은 끝납니다.\n"},
       // a packet takes the field's own verb, which has a passive
-      {"Each packet is received by the client.", "패킷은 클라이언트에서 수신됩니다.\n"},
+      {"Each packet is received by the client.", "각 패킷은 클라이언트에서 수신됩니다.\n"},
       // a person agent stays the subject, and the held noun's verb puts it
       // on the thing with 에, as in the active
       {"The folder was named by the user.", "사용자는 폴더에 이름을 지정했습니다.\n"},
@@ -4695,7 +4695,7 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
   const Case cases[] = {
       {"The backup folder must be an absolute path.", "백업 폴더는 절대 경로여야 합니다.\n"},
       {"The key must contain at least four letters.", "키는 적어도 네 개의 문자를 포함해야 합니다.\n"},
-      {"Each column must have a name.", "열에는 이름이 있어야 합니다.\n"},
+      {"Each column must have a name.", "각 열에는 이름이 있어야 합니다.\n"},
       {"The string must be empty.", "문자열은 비어 있어야 합니다.\n"},
       {"He must be tired.", "그는 피곤함에 틀림없습니다.\n"},
       {"The log must have been deleted.", "로그는 삭제되었음에 틀림없습니다.\n"},
@@ -5297,12 +5297,29 @@ TEST(TranslateCommandTest, CountingDeterminersAreSaid) {
       {"Select both tables.", "두 표를 선택하십시오.\n"},
       {"Type a number in both cells.", "두 셀에 숫자를 입력하십시오.\n"},
       {"Repeat the step for each column.", "각 열에 대해 단계를 반복하십시오.\n"},
+      {"There is a short label for each switch.", "각 스위치에 대한 짧은 레이블이 있습니다.\n"},
       {"The line has arrows at both ends.", "줄에는 양쪽 끝에 있는 화살표가 있습니다.\n"},
       {"Select both files and folders.", "파일과 폴더 모두를 선택하십시오.\n"},
       {"Select either a file or a folder.", "파일이나 폴더를 선택하십시오.\n"},
       {"The objects do not affect each other.", "개체는 서로에 영향을 주지 않습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// "each time" or "every day" after an object is a time of the deed: however
+// the phrase comes out, no English word of it may stay in the Korean, and none
+// of its words may be left over after the sentence's end.
+TEST(TranslateCommandTest, CountedTimeAfterAnObjectLeavesNoEnglish) {
+  const std::vector<std::string> inputs = {
+      "Select the box each time.",
+      "Check the log every day.",
+      "Tick the option each time so that the list stays sorted.",
+      "Clear the cache each day.",
+  };
+  check_each_line("translate --field computer", inputs, [](std::size_t, const std::string &out) {
+    for (const char ch : out) EXPECT_FALSE((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) << out;
+    EXPECT_EQ(out.find(". "), std::string::npos) << out;
+  });
 }
 
 // A pronoun of a thing: Korean leaves it unsaid where the sentence names the
@@ -5331,7 +5348,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // A subject the division made for a passive is no agent.
       {"The rows are sorted, but the other column is not changed.", "행은 정렬되지만 다른 열은 변경되지 않습니다.\n"},
       {"The program closes its window.", "프로그램은 창을 닫습니다.\n"},
-      {"Each tab keeps its own color.", "탭은 자체 색상을 유지합니다.\n"},
+      {"Each tab keeps its own color.", "각 탭은 자체 색상을 유지합니다.\n"},
       {"Compare the value with the sum of its group.", "해당 그룹의 합계와 값을 비교하십시오.\n"},
       {"Most of its pages are empty.", "페이지 대부분은 비어 있습니다.\n"},
       {"Save the file in the same folder as that of the report.", "보고서와 같은 폴더에 파일을 저장하십시오.\n"},
@@ -6070,7 +6087,7 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
       {"Arrange the shapes on the page.", "페이지의 도형을 정렬하십시오.\n", "페이지의 도형을 배치하십시오.\n"},
       // A drag inside a slide or document, not the phrasal verb of bringing in.
       {"Drag in the slide.", "슬라이드를 끌어들이십시오.\n", "슬라이드에서 끄십시오.\n"},
-      {"Set the timing of each slide.", "슬라이드의 타이밍을 설정하십시오.\n", "슬라이드의 시간을 설정하십시오.\n"},
+      {"Set the timing of each slide.", "각 슬라이드의 타이밍을 설정하십시오.\n", "각 슬라이드의 시간을 설정하십시오.\n"},
       // The stacking order is a term of its own (누적 순서), not a clause.
       {"Change the stacking order of the objects.", "물체의 누적 순서를 변경하십시오.\n",
        "개체의 누적 순서를 변경하십시오.\n"},
@@ -6415,7 +6432,7 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"A cell must be selected to insert a comment.", "메모를 삽입하려면 셀이 선택되어야 합니다.\n"},
       {"The user must restart the computer to install the update.",
        "사용자는 업데이트를 설치하려면 컴퓨터를 다시 시작해야 합니다.\n"},
-      {"You can define labels to appear on each sheet.", "시트에 표시될 레이블을 지정할 수 있습니다.\n"},
+      {"You can define labels to appear on each sheet.", "각 시트에 표시될 레이블을 지정할 수 있습니다.\n"},
       // Under "cannot" the aim stays an aim (위해): -(으)려면 would bar the
       // deed to whoever has it.
       {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
