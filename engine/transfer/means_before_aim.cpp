@@ -142,14 +142,8 @@ void swap_clause_features(treenode *a, treenode *b) {
 // form and punctuation of the clause.
 void put_deed_in_place(treenode *tool, treenode *deed) {
   delete_child(deed->parent, deed);
-  treenode *parent = tool->parent;
   deed->relation = tool->relation;
-  if (parent != nullptr) {
-    insert_children_after(parent, tool, tool->relation, deed);
-    delete_child(parent, tool);
-  } else {
-    take_root_place(tool, deed);
-  }
+  take_place(tool, deed);
   swap_clause_features(tool, deed);
   const int cat = deed->CAT;
   deed->CAT = tool->CAT;

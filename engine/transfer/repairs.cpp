@@ -16,6 +16,7 @@
 #include "engine/transfer/shaping_steps.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
@@ -33,12 +34,7 @@ void wrap_copula_predicate(treenode *n) {
   if ((n->POS != sym::NOUN && n->POS != sym::PRON) || n->cp[0] != '\0' || !is_copula_ending(n->particle)) return;
   treenode *predicate = make_treenode("_", n->relation, sym::ADJ, sym::VP);
   copy_kword(predicate->cp, kIdiomCopulaEnding);
-  if (n->parent != nullptr) {
-    insert_children_after(n->parent, n->prev, n->relation, predicate);
-    delete_child(n->parent, n);
-  } else {
-    take_root_place(n, predicate);
-  }
+  take_place(n, predicate);
   add_child(predicate, sym::COMP, n);
   copy_field(predicate->particle, n->particle);
   n->particle[0] = '\0';
@@ -172,10 +168,7 @@ static void keep_example_comma(treenode *c) {
 static void just_near_place(treenode *node) {
   static const char *const kNearPlaces[] = {"below",      "above",   "under",   "behind",     "beside",
                                             "underneath", "beneath", "next_to", "in_front_of"};
-  if (node->particle[0] != ' ') return;
-  int place = 0;
-  for (const char *word : kNearPlaces) place |= std::strcmp(node->etext, word) == 0;
-  if (!place) return;
+  if (node->particle[0] != ' ' || !in_list(node->etext, kNearPlaces)) return;
   for (treenode *c = node->child; c != nullptr && c != node; c = c->next) {
     if (c->relation != sym::MODS || c->POS != sym::ADV || std::strcmp(c->name, "just") != 0 ||
         (c->child != nullptr && c->child != c))

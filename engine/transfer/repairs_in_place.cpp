@@ -82,13 +82,7 @@ treenode *make_deed_while_held(treenode *hold) {
   if (doer != nullptr && std::strcmp(doer->name, "you") != 0) return hold;
   if (doer != nullptr) delete_child(deed, doer);
   delete_child(hold, deed);
-  treenode *parent = hold->parent;
-  if (parent != nullptr) {
-    insert_children_after(parent, hold, hold->relation, deed);
-    delete_child(parent, hold);
-  } else {
-    take_root_place(hold, deed);
-  }
+  take_place(hold, deed);
   // In their order, and before the held key: an aim still opens the
   // sentence (정사각형을 그리려면 Shift 키를 누른 상태에서 끄십시오).
   treenode *last_moved = nullptr;

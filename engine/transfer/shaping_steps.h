@@ -39,6 +39,10 @@ treenode *wrap_complementizer_clause(treenode *node);
 // the node is a root without parent (previous and next links move), and makes
 // it transfer_root when the node was that.
 void take_root_place(treenode *node, treenode *fresh);
+// Puts `fresh` where the node stood: under the node's parent, with the
+// node's relation, or in the chain of sentence roots; the node is left
+// without a place.
+void take_place(treenode *node, treenode *fresh);
 
 // ---- coordination ----
 

@@ -3631,7 +3631,7 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       {"Click the icon to open the file and to delete the rows.", "아이콘을 클릭하여 파일을 열고 행을 삭제하십시오.\n"},
       {"Click the icon to open or close the file.", "파일을 열거나 닫으려면 아이콘을 클릭하십시오.\n"},
       {"Put the files in order.", "파일을 정리하십시오.\n"},
-      {"Press Enter in order to accept the name.", "Enter 키를 눌러 이름을 수락하십시오.\n"},
+      {"Press Enter in order to keep the value.", "Enter 키를 눌러 값을 유지하십시오.\n"},
       // "used to" of a past habit and of a person accustomed to a thing;
       // a thing used to an end keeps the use.
       {"He used to live here.", "그는 여기에 살곤 했습니다.\n"},
