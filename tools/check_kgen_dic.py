@@ -36,7 +36,7 @@ FWORD_SIZE = 16
 EXPECTED_CLASSES = {"YEOI": 7320, "R": 238, "BI": 378, "SI": 31, "DI": 21, "HI": 67, "REUI": 100, "REOI": 6,
                     "UI": 1, "EUI": 90, "KEORAI": 68, "NEORAI": 56}
 EXPECTED_DERIVED = {("kgen.nn", "=하/VERB"): 4459, ("kgen.nn", "=하/ADJ"): 653, ("kgen.nn", "=되/VERB"): 1811}
-EXPECTED_LINES = {"kgen.vb": 10867, "kgen.adj": 2955, "kgen.nn": 33173, "kgen.adv": 2834, "kgen.pn": 121,
+EXPECTED_LINES = {"kgen.vb": 10867, "kgen.adj": 2955, "kgen.nn": 33173, "kgen.adv": 2835, "kgen.pn": 121,
                   "kgen.pst": 76}
 
 

@@ -110,7 +110,18 @@ struct Clause {
     while (root->prev != nullptr) root = root->prev;
     for (; root != nullptr; root = root->next)
       if (past_beside(root)) return false;
-    return true;
+    return !past_statement_before();
+  }
+  // Is the clause the second of two statements joined in one sentence
+  // whose first tells a past ("The disk was full, so nobody could save
+  // it": 가득 찼으므로 ... 저장할 수 없었습니다)? Said as two sentences, the
+  // first was a unit of its own, whose past counted above.
+  bool past_statement_before() const {
+    // Predicates that share one subject hold it on their coordination.
+    if (n->relation != CMODS || n->parent == nullptr || find_child_relation(n->parent, SUBJ) != nullptr) return false;
+    for (treenode *c = n->parent->child; c != nullptr && c != n; c = c->next)
+      if (c->relation == CMODS && is_one_of_codes(c->POS, VERB, ADJ) && tree_feature(c, PAST) == 1) return true;
+    return false;
   }
   // Does a predicate of the sentence other than this one tell a past? A
   // relative clause or a participle before a noun ("the file you created",

@@ -82,8 +82,10 @@ bool keeps_subject(treenode *node, treenode *s) {
   if (node->relation == COMP && equals_kword(fword(node), kCompAdjEnding)) return true;
   // A concessive clause keeps 이/가 (비가 왔지만 우리는 나갔다); two
   // statements set against each other by "but" are both topics (상자는
-  // 선택되어 있지만 목록은 비어 있습니다).
-  return equals_kword(fword(node), kAdvclEnding3) != 0 && node->relation != CMODS;
+  // 선택되어 있지만 목록은 비어 있습니다). A statement that gives the cause
+  // of the next is no topic of its own (파일이 크므로 복사는 오래 걸립니다).
+  if (node->relation == CMODS) return equals_kword(fword(node), kCauseEnding) != 0;
+  return equals_kword(fword(node), kAdvclEnding3) != 0;
 }
 
 MorphRec *last_morph_of(treenode *node) {

@@ -9,6 +9,8 @@
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
 #include "engine/grammar/rule_helpers.h"
+#include "engine/parser/lattice.h"
+#include "engine/parser/preparse.h"
 
 namespace vorlam {
 
@@ -442,13 +444,33 @@ ParseNode *np018(ParseNode *const *c) {
 // modifies the noun as the adjective it also is (np031), never dropped here.
 static bool demonstrative(const ParseNode *t) { return one_of(pred_text(t), {"this", "that", "these", "those"}); }
 
+// Nor is a determiner that counts or distributes ("each row" 각 행, "both
+// tables" 두 표): without it the noun says one thing or an unnamed many. It
+// stays under AMODS as the adjective the lattice looked it up as.
+static void keep_as_determiner(ParseNode *r, const ParseNode *word) {
+  ParseNode *kept = copy_parse_tree(word);
+  set_pos(kept, ADJ);
+  set_cat(kept, AJP);
+  attach_child(r, AMODS, kept);
+}
+
+// A unit of time is left to the adjective reading of the word (np031):
+// "each time" and "every day" after an object say how often (매번, 매일),
+// which the adverbial of time does, not a noun phrase that the object's
+// compound would swallow.
+static ParseNode *kept_or_dropped(ParseNode *const *c) {
+  ParseNode *r = determined_np(c);
+  if (is_quantifying_determiner(c[0]->EPRED) && !has(c[1], TIME)) keep_as_determiner(r, c[0]);
+  return r;
+}
+
 ParseNode *np020(ParseNode *const *c) {
   if (demonstrative(c[0])) return nullptr;
-  return finish_build(determined_np(c), "np020", kNoRuleWeight, c, 2, 1);
+  return finish_build(kept_or_dropped(c), "np020", kNoRuleWeight, c, 2, 1);
 }
 ParseNode *np021(ParseNode *const *c) {
   if (demonstrative(c[0])) return nullptr;
-  return finish_build(determined_np(c), "np021", 0.7, c, 2, 1);
+  return finish_build(kept_or_dropped(c), "np021", 0.7, c, 2, 1);
 }
 
 // "the rich": the adjective becomes a noun phrase of either number.
@@ -544,12 +566,24 @@ static ParseNode *participle_before(const char *name, ParseNode *const *c, doubl
 ParseNode *np085(ParseNode *const *c) { return participle_before("np085", c, 0.5); }
 ParseNode *np086(ParseNode *const *c) { return participle_before("np086", c, 1.7); }
 
-// "either", "neither", "both" before a noun phrase are only scored; "neither"
-// leaves its negation on the phrase as "nothing" does (np014), so that the
-// sentence comes out negative.
+// 1 when the word after the noun phrase is the conjunction that pairs with
+// the adverb before it ("both the file and ...", "either a file or ..."):
+// the adverb belongs to that coordination, not to this phrase.
+static bool correlative_follows(const ParseNode *adverb, const ParseNode *np) {
+  const ParseNode *conj = lattice_entry(np->end + 1, CONJ);
+  if (conj == nullptr) return false;
+  const char *partner = pred_is(adverb, "both") ? "and" : pred_is(adverb, "either") ? "or" : "nor";
+  return std::strcmp(conj->EPRED, partner) == 0;
+}
+
+// "either", "neither", "both" before a noun phrase that its conjunction does
+// not follow: "neither" leaves its negation on the phrase as "nothing" does
+// (np014), so that the sentence comes out negative; a determiner Korean says
+// ("both tables" 두 표) is kept. Before a conjunct it is only scored.
 ParseNode *np105(ParseNode *const *c) {
   ParseNode *r = copy_head(c[1]);
   if (pred_is(c[0], "neither")) set_indic(r, AJPNEG, true);
+  else if (is_quantifying_determiner(pred_text(c[0])) && !correlative_follows(c[0], c[1])) keep_as_determiner(r, c[0]);
   return finish_build(r, "np105", 1.5, c, 2, 1);
 }
 

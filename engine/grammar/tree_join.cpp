@@ -272,10 +272,11 @@ ParseNode *coordinate_sentences(ParseNode *first, ParseNode *second, const Parse
 namespace {
 
 // "The file was large, so it took long": "so" or "or" after the comma joins
-// the two sentences as one coordination, which the division cuts again into
-// two units with the connective before the second (그래서, 또는); parsed
-// apart, the second sentence kept "so" inside it as an adverb (그것은 그래서
-// 긴 시간이). The other connectives stay a word before the second sentence
+// the two sentences as one coordination: two statements under "so" are one
+// sentence (파일이 컸으므로), the division cuts the others again into units
+// with the connective before the second (그래서, 또는); parsed apart, the
+// second sentence kept "so" inside it as an adverb (그것은 그래서 긴
+// 시간이). The other connectives stay a word before the second sentence
 // (그리고, 그러나), and an imperative first sentence keeps its own reading
 // ("Hurry, or you will be late"). Returns the coordination node, or null
 // when the pair is not such.

@@ -333,8 +333,32 @@ int has_adverbial_after(const ParseNode *x) {
   return 0;
 }
 
+namespace {
+
+// "The upper rows hold the names, and the lower rows hold the sizes": two
+// statements under "and", "but" or "so", each with its own verb, which a
+// translator says as one sentence with -고, -지만 or -(으)므로 (포함하고,
+// 분할할 수 있지만, 더해지므로), the tense and the negation of the first
+// kept on its own verb. Cut apart they became two sentences, the second
+// opening with 그리고, 그러나 or 그래서. A longer run of statements is still
+// cut: one sentence would run on.
+int is_statement_pair(const ParseNode *x) {
+  if (!epred_is(x, "and") && !epred_is(x, "but") && !epred_is(x, "so")) return 0;
+  int members = 0;
+  for (const AttrsCell *c = x->ATTRS; c != nullptr; c = c->next) {
+    const ParseNode *m = c->child;
+    if (m->FUNC != sym::CMODS) continue;
+    if (m->CAT != sym::SENT || !is_one_of(m->POS, {sym::VERB, sym::ADJ, sym::CONJ})) return 0;
+    ++members;
+  }
+  return members == 2;
+}
+
+}  // namespace
+
 int coordinates_sentences(ParseNode *x) {
   if (epred_is(x, "so_that")) return 0;
+  if (x->CAT == sym::SENT && x->POS == sym::CONJ && is_statement_pair(x)) return 0;
   if (!is_one_of(x->CAT, {sym::SENT, sym::RLCL}) || x->POS != sym::CONJ ||
       !is_one_of(x->FUNC, {sym::DECL, sym::CMODS, sym::RELCL}))
     return 0;

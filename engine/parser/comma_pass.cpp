@@ -51,6 +51,32 @@ int closes_aside_infinitive(int l) {
   return epred_is(verb, "be") && !dict_is(verb, "be") && !dict_is(verb, "been") && !dict_is(verb, "being");
 }
 
+// "If the list is full, older entries are dropped": an adjective or
+// participle after "be" (and its adverb) ends the clause, and the adjective
+// after the comma stands before its noun, opening the next clause. Read as
+// "and", the comma made both the predicate (가득 차 있고 더 오래되면) and left
+// the noun of the next clause without its adjective. Only a clause that a
+// subordinator opens ("if", "when") ends there: its main clause follows and
+// is joined to it. Two main clauses that a comma splits ("The edges are
+// sharp, soft shadows are not drawn") had nothing to join the second to, and
+// the second was lost; read as "and" both stay.
+int closes_predicate_clause(int l, int r, int r2) {
+  auto describing = [](int q) { return cat(q) == sym::ADJ || is(e(q, sym::VERB), sym::PASTPFORM); };
+  if (!describing(l) || !describing(r) || cat(r2) != sym::NOUN) return 0;
+  int b = l - 1;
+  if (b >= 0 && cat(b) == sym::ADV) --b;
+  if (b < 0 || cat(b) != sym::VERB || !epred_is(e(b, sym::VERB), "be")) return 0;
+  // By its spelling: after a point that the division missed, "If" starts a
+  // word read as a name.
+  for (int q = b - 1; q >= 0 && cat(q) != sym::PUNC; --q) {
+    char word[kDictSize];
+    copy_field(word, dict(first(q)));
+    str_lower(word);
+    if (is_subordinator(epred(first(q))) || is_subordinator(word) || is_fronting_word(word)) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int is_comma_coordinator(int p, WordCandidate *) {
@@ -60,6 +86,7 @@ int is_comma_coordinator(int p, WordCandidate *) {
     delete_lattice_word(p, "repeated word");
     return 0;  // the comma is gone: the point ends here
   }
+  if (closes_predicate_clause(l, r, r2)) return 0;
   const ParseNode *ladj = e(l, sym::ADJ), *radj = e(r, sym::ADJ), *rnoun = e(r, sym::NOUN);
   if (radj != nullptr && is_determiner_word(radj->EPRED)) return 0;
   if (cat(l) == sym::ADJ && (is_determiner_word(epred(ladj)) || is(ladj, sym::KNUM))) return 0;
@@ -324,6 +351,27 @@ static int comma_before_purpose_clause(int i) {
   return v != nullptr && !is(v, sym::PRESPFORM) && !is(v, sym::PASTPFORM);
 }
 
+// "When a frame, an image or a table is selected, press Delete": the first
+// comma of a sentence that opens with a subordinator stands inside a list
+// that is the subject of the opening clause when a coordinator and then the
+// clause's finite verb follow before the next comma. Cut there, the
+// subordinator kept only the first item and the clause lost it (When 프레임).
+// The coordinator stands after a noun, the next item: one right after the
+// comma joins the clauses ("If you select it, and then click …").
+static int comma_inside_opening_list(int i) {
+  if (i != 0 || division_point_count < 2) return 0;
+  const ParseNode *opener = first(0);
+  if (opener == nullptr || cat(0) != sym::CONJ || !is_subordinator(opener->EPRED)) return 0;
+  const int q = division_points[0].position, end = division_points[1].position;
+  if (cat(q - 1) != sym::NOUN) return 0;
+  int coordinator = 0;
+  for (int k = q + 1; k < end; k++) {
+    if (mark(k, 214) && k > q + 1 && cat(k - 1) == sym::NOUN) coordinator = 1;
+    else if (is_finite_verb_at(k)) return coordinator;
+  }
+  return 0;
+}
+
 void comma_as_and() {
   for (int i = 0; i < division_point_count; i++) {
     if (!division_points[i].active) continue;
@@ -344,6 +392,10 @@ void comma_as_and() {
       // Every comma before it is read as the same coordinator.
       for (int j = i; j < division_point_count && division_points[j].position < at - 1; j++)
         if (division_points[j].active && is_comma_at(division_points[j].position)) comma_to_word(j, coordinator);
+      continue;
+    }
+    if (comma_inside_opening_list(i)) {
+      division_points[i].active = 0;
       continue;
     }
     int coordinator = is_comma_coordinator(p, first_candidate(p));

@@ -323,6 +323,20 @@ static int command_verb_after_and(int p) {
   return (object_follows || names_follow(p + 1)) && follows_and_of_command(p);
 }
 
+// "when" or "while" that can only open a clause here: right before an -ing
+// form ("hold down Ctrl when dragging", "the key while pressing Shift").
+// Read as the question word or as the noun, it joined the noun before it
+// and the participle hung on that noun (언제 끄는 Ctrl 키, Shift 키 동안).
+// Before any other word "while" may still be the noun ("for a while") or
+// open what the conjunction alone does not hold ("while in the list").
+static int opens_clause_only(int p) {
+  const ParseNode *w = first_leaf(p);
+  if (w == nullptr || !lattice_has_category(p, sym::CONJ)) return 0;
+  if (strcasecmp(w->DICT, "when") != 0 && strcasecmp(w->DICT, "while") != 0) return 0;
+  const ParseNode *verb = lattice_entry(p + 1, sym::VERB);
+  return verb != nullptr && test_indic(verb, sym::PRESPFORM) ? 1 : 0;
+}
+
 // The best category and the rule that named it.
 static int best_category(int p, const char **rule) {
   *rule = "";
@@ -334,6 +348,10 @@ static int best_category(int p, const char **rule) {
     return cat;
   }
   *rule = "highest";
+  if (opens_clause_only(p)) {
+    *rule = "subordinator-only";
+    return sym::CONJ;
+  }
   if ((cat == sym::ADV || cat == sym::CONJ) && lattice_has_category(p, sym::PREP)) {
     *rule = "prep-over-adv";
     return sym::PREP;
@@ -419,6 +437,8 @@ void drop_refused_readings() {
     // before a name (클릭 Add).
     if (std::strcmp(rule, "verb-after-command-and") == 0 || std::strcmp(rule, "verb-before-name-and-then") == 0)
       remove_lattice_candidate(p, sym::NOUN);
+    if (std::strcmp(rule, "subordinator-only") == 0)
+      for (int c : {sym::NOUN, sym::ADV, sym::PRON}) remove_lattice_candidate(p, c);
   }
 }
 
@@ -677,7 +697,9 @@ static int lookup_dict_then_epred(ParseNode *leaf) {
 
 int lookup_leaf_dictionary(int p, ParseNode *leaf) {
   int pos = leaf->POS, found = kDicNotFound;
-  if (pos == sym::DET && std::strcmp(leaf->EPRED, "the") == 0) {
+  // "the" and the determiners a noun phrase keeps have the entries of their
+  // adjective: a kept one ("each row") is said by its meaning.
+  if (pos == sym::DET && (std::strcmp(leaf->EPRED, "the") == 0 || is_quantifying_determiner(leaf->EPRED))) {
     lookup_leaf_entries(leaf->EPRED, sym::ADJ, 0, leaf);
     return kDicFound;
   }

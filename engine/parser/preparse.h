@@ -35,6 +35,9 @@ int is_saying_verb(const char *word);       // the 14 a clause verb may be witho
 // `first` entries only.
 int is_reporting_verb(const char *word, int first);
 int is_determiner_word(const char *word);   // the 23 words that begin a noun phrase
+// "each", "every", "both": a determiner that counts or distributes, which
+// Korean says (각, 모든, 두) where it leaves an article unsaid.
+int is_quantifying_determiner(const char *word);
 int is_subject_pronoun(const char *word);   // "i", "he", "she", "we", "they"
 int is_wh_adverb(const char *word);         // "how", "what", "where", "when", "why"
 int is_reflexive_pronoun(const char *word); // "myself" ... "themselves"

@@ -48,6 +48,8 @@ const char *const kDeterminerWords[] = {"a",    "an",       "any",   "each",    
                                         "whichever", "my",  "your",  "his",       "her",    "its",     "our",  "their"};
 static_assert(sizeof kDeterminerWords / sizeof kDeterminerWords[0] == 23);
 
+const char *const kQuantifyingDeterminers[] = {"each", "every", "both"};
+
 const char *const kSubjectPronouns[] = {"i", "he", "she", "we", "they"};
 const char *const kWhAdverbs[] = {"how", "what", "where", "when", "why"};
 const char *const kReflexivePronouns[] = {"myself", "yourself", "himself", "herself", "itself", "ourselves", "themselves"};
@@ -71,6 +73,7 @@ int is_relative_word(const char *word) { return in(word, kRelativeWords); }
 int is_modal_auxiliary(const char *word) { return in(word, kModalAuxiliaries); }
 int is_saying_verb(const char *word) { return in(word, kSayingVerbs); }
 int is_determiner_word(const char *word) { return in(word, kDeterminerWords); }
+int is_quantifying_determiner(const char *word) { return in(word, kQuantifyingDeterminers); }
 int is_subject_pronoun(const char *word) { return in(word, kSubjectPronouns); }
 int is_wh_adverb(const char *word) { return in(word, kWhAdverbs); }
 int is_reflexive_pronoun(const char *word) { return in(word, kReflexivePronouns); }

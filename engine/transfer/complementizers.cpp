@@ -48,6 +48,16 @@ void test_and_set_complementizing(treenode *node) {
     if (c != node) test_and_set_complementizing(c);
 }
 
+void take_place(treenode *node, treenode *fresh) {
+  treenode *parent = node->parent;
+  if (parent == nullptr) {
+    take_root_place(node, fresh);
+    return;
+  }
+  insert_children_after(parent, node, node->relation, fresh);
+  delete_child(parent, node);
+}
+
 void take_root_place(treenode *node, treenode *fresh) {
   if (node->parent != nullptr) return;
   // A root's sibling links are its links in the chain of sentence roots.

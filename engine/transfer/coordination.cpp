@@ -186,6 +186,13 @@ static void drop_it_of_shared_object(treenode *n) {
   }
 }
 
+// A conjunct with a subject of its own: a passive holds it as its object
+// ("the old file was not deleted": 오래된 파일은 삭제되지 않았다).
+static int has_own_subject(treenode *c) {
+  return find_child_relation(c, sym::SUBJ) != nullptr ||
+         (tree_feature(c, sym::PASSIV) == 1 && find_child_relation(c, sym::OBJ) != nullptr);
+}
+
 // "The line does not bend, but turns": a negated verb phrase and, after
 // "but", what the subject does instead is one predicate, "not A but B",
 // which Korean says with -고 (구부러지지 않고 돕니다); -지만 would set the
@@ -194,8 +201,7 @@ static int corrects_negated_predicate(const treenode *n, treenode *c) {
   treenode *d = c->next;
   return std::strcmp(n->dict, "but") == 0 && d != nullptr && d->relation == sym::CMODS &&
          match_category(c->POS, sym::VP) && match_category(d->POS, sym::VP) && tree_feature(c, sym::NEG) == 1 &&
-         tree_feature(d, sym::NEG) != 1 && find_child_relation(c, sym::SUBJ) == nullptr &&
-         find_child_relation(d, sym::SUBJ) == nullptr;
+         tree_feature(d, sym::NEG) != 1 && !has_own_subject(c) && !has_own_subject(d);
 }
 
 // The particle the conjunction `word` takes between two noun phrases (과 of
@@ -317,10 +323,61 @@ static void gather_list_conjunction(treenode *list, treenode *last) {
   insert_list_word(list, last, word);
 }
 
+// ---- phrases under one preposition ----
+
+// "of the width and of the height", "in the menu and in the toolbar": two
+// noun phrases under the same preposition are one place, which Korean
+// names once, the nouns joined by the particle of "and" and the
+// postposition on the last (너비와 높이의). The dictionary has no
+// connective for conjuncts that are prepositional phrases, so its default,
+// the sentence adverb 그리고, stood between them (너비의 그리고 높이의).
+// Phrases under different prepositions are not one place, and "or" keeps
+// its word (또는), which Korean puts between such phrases as well. A
+// phrase with a word of its own about the place ("and not in the file",
+// "and also in the folder") is a second claim, which the one place would
+// drop.
+static int has_own_adverb(const treenode *c) {
+  if (tree_feature(c, sym::NEG) == 1) return 1;
+  for (const treenode *d = c->child; d != nullptr; d = d->next)
+    if (d->POS == sym::ADV || d->POS == sym::CONJ) return 1;
+  return 0;
+}
+
+static int shares_one_preposition(treenode *n) {
+  char connective[kMetaTextSize];
+  if (std::strcmp(n->dict, "and") != 0 || !noun_connective(n->dict, connective, sizeof connective)) return 0;
+  const treenode *first = nullptr;
+  int count = 0;
+  for (treenode *c = n->child; c != nullptr; c = c->next) {
+    if (c->relation != sym::CMODS) continue;
+    if (c->CAT != sym::PP || (c->POS != sym::NOUN && c->POS != sym::PRON) || c->etext[0] == '\0' ||
+        !is_real_particle(c->particle) || first_cmods_child(c) != nullptr || has_own_adverb(c))
+      return 0;
+    if (first == nullptr) first = c;
+    else if (std::strcmp(c->etext, first->etext) != 0) return 0;
+    ++count;
+  }
+  return count >= 2;
+}
+
+// The conjuncts of such a phrase but the last give up their postposition,
+// which the coordination says once, as the last has it (the one the last
+// noun chose: 메뉴와 도구 모음에서): they join as nouns do.
+static void share_preposition(treenode *n, treenode *last) {
+  if (!is_real_particle(n->particle) || std::strcmp(n->particle, ",") == 0) copy_field(n->particle, last->particle);
+  for (treenode *c = n->child; c != nullptr; c = c->next) {
+    if (c->relation != sym::CMODS || c == last) continue;
+    c->particle[0] = '\0';
+    c->f1[0] = '\0';
+  }
+}
+
 void coord_transfer(treenode *n) {
   transfer_trace("COORD TRANS at '%s'(%p).\n", n->name, static_cast<void *>(n));
   int kind = coord_kind(n);
   if (kind == 0) return;
+  const int one_place = kind == 1 && shares_one_preposition(n);
+  if (one_place) kind = 2;
   if (std::strcmp(n->dict, "rather_than") == 0 || std::strcmp(n->dict, "than") == 0) {
     treenode *first = first_cmods_child(n);
     reverse_children(n, first, end_of_cmods_run(first));
@@ -332,6 +389,7 @@ void coord_transfer(treenode *n) {
   if (last == nullptr) return;
   char connective[kMetaTextSize];
   connective_of(connective, sizeof connective, n, last);
+  if (one_place && noun_connective(n->dict, connective, sizeof connective)) share_preposition(n, last);
   if (kind == 2 && joins_bare_words(n) && noun_connective(n->dict, connective, sizeof connective)) {
     // A conjunct but the last is said as the noun it is, so that it keeps
     // the particle; the last one still stands before the noun.

@@ -479,21 +479,43 @@ int invert_there_here(ParseNode *node) {
   return 1;
 }
 
+// X은 or X운 of an adjective whose citation form the generation dictionary
+// holds as an adjective (더 많은 → 더 많다, 같은 → 같다, 쉬운 → 쉽다). A
+// verb's past before a noun (받은, 채운) is no state that "be" could say, and
+// the denial's 않은 is no adjective of its own (지 않은 alone is no word).
+static int adjective_stem_predicate(char *meaning, std::size_t size) {
+  if (!ends_in_literal(meaning, kIdiomAdjEndingEun) && !ends_in_literal(meaning, kIdiomAdjEndingUn)) return 0;
+  char working[kMeaningSize * 2];
+  kcode_ns(meaning, working);
+  if (ends_with_kword(working, kAttributiveDenied)) return 0;
+  char citation[kMeaningSize];
+  if (!idiom_citation_form(meaning, citation, sizeof citation) || !adjective_predicate(citation)) return 0;
+  if (std::strlen(citation) >= size) return 0;
+  copy_field(meaning, size, citation);
+  return 1;
+}
+
 // The predicate that an adjective's attributive meaning, given without a
 // predicative one, says after "be": X된 a state reached, X되어 있다 (쓰기
 // 금지된 → 쓰기 금지되어 있다; 된 may follow a word of its own, 나무로 된);
+// X지 않은 the state denied, X지 않다 (변경되지 않은 → 변경되지 않다);
 // X한 its stem's X하다 (완전한 → 완전하다); X적인 the noun X적 that the copula
-// then says (규칙적인 → 규칙적이다). 한 and 적인 need a letter of their own
-// word before them: 한 alone is "a" or "one" (한 개). Other endings
-// (자유로운, 많은: stems that change) are left: 0.
+// then says (규칙적인 → 규칙적이다); X은 and X운 of an adjective its citation
+// form (많은 → 많다, 쉬운 → 쉽다). 한, 지 않은 and 적인 need a letter of
+// their own word before them: 한 alone is "a" or "one" (한 개). Other
+// endings (자유로운, 받은: stems that change, a verb's past) are left: 0.
+// Said as a thing of that kind (많은 것이면, 표시되지 않은 것입니다) they
+// read as a noun where Korean has the state.
 // Only a meaning that closes its run of letters, and no longer than a
 // meaning's buffer, is read.
 int attributive_to_predicate(char *meaning, std::size_t size) {
   const std::size_t n = std::strlen(meaning);
   if (n == 0 || n >= kMeaningSize || meaning[n - 1] != kRunClose) return 0;
   return replace_meaning_ending(meaning, size, kAttributiveReached, kPredicateReached, 1) ||
+         replace_meaning_ending(meaning, size, kAttributiveDenied, kPredicateDenied, 0) ||
          replace_meaning_ending(meaning, size, kAttributiveDoing, kPredicateDoing, 0) ||
-         replace_meaning_ending(meaning, size, kAttributiveOfKind, kNounOfKind, 0);
+         replace_meaning_ending(meaning, size, kAttributiveOfKind, kNounOfKind, 0) ||
+         adjective_stem_predicate(meaning, size);
 }
 
 void choose_copula_meaning(ParseNode *node) {
@@ -540,9 +562,11 @@ void choose_copula_meaning(ParseNode *node) {
       if (meaning[0] == '\0') cached_meaning_text(complement->DICT, sym::ADJ, meaning, sizeof meaning);
     }
     // Only "be": "remain" and "stay" ask this choice whether the adjective
-    // has a predicate, and keep their own meaning when it has none.
+    // has a predicate, and keep their own meaning when it has none. The
+    // predicate an attributive meaning says is theirs as well ("remains
+    // unchanged": 계속 변경되지 않다, "stays protected": 계속 보호되어 있다).
     const int be = std::strcmp(node->EPRED, "be") == 0;
-    if (!idiom && be && ends_in_modifying_form(meaning)) attributive_to_predicate(meaning, sizeof meaning);
+    if (!idiom && ends_in_modifying_form(meaning)) attributive_to_predicate(meaning, sizeof meaning);
     // A predicate that is a noun with the copula is said as a noun
     // complement is: negated by the negative copula (한국인이 아닙니다, not
     // 한국인이지 않습니다), and a clause of it ends as a noun's (최신이라는

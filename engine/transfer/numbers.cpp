@@ -123,8 +123,12 @@ static void digit_numeral(treenode *n, const char *w, char (&t)[kNumberTextSize]
     if (forms) native_numeral_forms(t);
   } else if (value >= 1000.0 && value <= 2500.0 && !has_comma(w)) {
     // A number that may be a year: 1999년, the 1990s 1990년대.
+    // Conjuncts are dated alike, by the postposition of their coordination,
+    // to which the last one has given its own: 2010년과 2012년에, not
+    // 2010년과 2012에.
+    const treenode *placed = n->relation == sym::CMODS && n->parent != nullptr ? n->parent : n;
     int bare = (head != nullptr && begins_with_kword(head->key, kDateYear)) ||
-               (n->parent != nullptr && is_empty_particle(n->particle));
+               (n->parent != nullptr && is_empty_particle(placed->particle));
     if (!bare) {
       int decade = has_suffix(n->dict, "'s") ||
                    (tree_feature(n, sym::PLUR) == 1 && tree_feature(n, sym::SINGULAR) != 1);

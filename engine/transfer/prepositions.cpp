@@ -363,6 +363,15 @@ static bool is_bare_gerund(const ParseNode *object) {
   return readings_have_ing_verb(analyse_inflections(object->EPRED)) != 0;
 }
 
+// 1 when a determiner that counts or distributes stands before the noun
+// ("for each column", "for both tables"): the deed is done once for every
+// one of them (각 열에 대해), which neither 을 위해 nor 의 says.
+static bool has_distributing_determiner(const ParseNode *object) {
+  for (const AttrsCell *a = object->ATTRS; a != nullptr; a = a->next)
+    if (a->relation == sym::AMODS && a->child != nullptr && is_quantifying_determiner(a->child->EPRED)) return true;
+  return false;
+}
+
 // The postposition of the fixed rules, or null when none applies.
 const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCandidate *c, int n, char ol, char *buf,
                                std::size_t size) {
@@ -379,6 +388,15 @@ const char *fixed_postposition(ParseNode *phrase, const char *prep, const PpCand
   }
   if (std::strcmp(prep, "for") == 0) {
     if (test_indic(phrase, sym::TIME) && first_v && ol == 'n') return ksc_literal(kPrepForTime, buf, size);
+    if (has_distributing_determiner(phrase)) {
+      // Under a noun with no deed to repeat but being, the phrase says which
+      // of them the noun is for (각 필드에 대한 메모가 있다), an adnominal;
+      // with a verb the deed is repeated for each (각 열에 대해 반복하다).
+      bool of_noun = phrase->PARENT != nullptr && phrase->PARENT->POS == sym::NOUN;
+      for (int i = 0; i < n && of_noun; ++i)
+        if (c[i].letter == 'v' && std::strcmp(c[i].node->EPRED, "be") != 0) of_noun = false;
+      return ksc_literal(of_noun ? kPrepForEachOfNoun : kPrepForEach, buf, size);
+    }
     if (n > 0 && c[0].letter == 'n' && c[0].node->POS == sym::NOUN && is_bare_gerund(phrase))
       return ksc_literal(kPrepForDeed, buf, size);
     bool capital = phrase->EPRED[0] >= 'A' && phrase->EPRED[0] <= 'Z';
@@ -834,10 +852,30 @@ bool picked_in_place_phrase(ParseNode *phrase, const PhraseWords &w) {
   return true;
 }
 
+static bool attach_same_as(ParseNode *phrase) {
+  char particle[kPpTextSize];
+  char trace[kPpTextSize];
+  ksc_literal(kPrepSameAs, particle, sizeof particle);
+  postparse_trace("pp 'as' after \"same\"\n  -> %s\n", shown(particle, trace, sizeof trace));
+  attach_postposition(phrase, particle);
+  return true;
+}
+
 // "The same width as the column": "as" names what the noun is compared
 // with, and the phrase says 열과 (같은 너비), which "same" itself completes.
+// "is the same as the input", "a copy nearly the same as its source":
+// "same" with no noun of its own stands right before the "as"
+// of its phrase, whatever took the phrase once "be the same" became 같다.
+static bool as_right_after_same(const ParseNode *phrase) {
+  constexpr int kFarthestAs = 4;  // words between "as" and the phrase's noun: determiners, adjectives
+  for (int p = phrase->DINDEX - 1; p > 0 && p >= phrase->DINDEX - kFarthestAs; --p)
+    if (std::strcmp(word_at(p), "as") == 0) return std::strcmp(word_at(p - 1), "same") == 0;
+  return false;
+}
+
 bool same_as_phrase(ParseNode *phrase, const PhraseWords &w) {
   if (std::strcmp(w.preposition, "as") != 0 || w.object_letter != 'n' || phrase->FUNC != sym::ADJUNCT) return false;
+  if (phrase->next == nullptr && as_right_after_same(phrase)) return attach_same_as(phrase);
   const ParseNode *noun = phrase->PARENT;
   // The parse may hang the phrase on the verb of that noun ("uses the same
   // margins as the first page").
@@ -847,12 +885,7 @@ bool same_as_phrase(ParseNode *phrase, const PhraseWords &w) {
   // new type" says what the thing is declared as.
   if (std::strcmp(word_at(noun->DINDEX + 1), "as") != 0) return false;
   if (!has_adjective_child(noun, "same")) return false;
-  char particle[kPpTextSize];
-  char trace[kPpTextSize];
-  ksc_literal(kPrepSameAs, particle, sizeof particle);
-  postparse_trace("pp 'as' after \"same\"\n  -> %s\n", shown(particle, trace, sizeof trace));
-  attach_postposition(phrase, particle);
-  return true;
+  return attach_same_as(phrase);
 }
 
 // "Insert the picture as a link", "Format the cell as a date": after a verb

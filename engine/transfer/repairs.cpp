@@ -16,6 +16,7 @@
 #include "engine/transfer/shaping_steps.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/transfer_steps.h"
+#include "engine/transfer/word_choice_internal.h"
 
 namespace vorlam {
 
@@ -33,12 +34,7 @@ void wrap_copula_predicate(treenode *n) {
   if ((n->POS != sym::NOUN && n->POS != sym::PRON) || n->cp[0] != '\0' || !is_copula_ending(n->particle)) return;
   treenode *predicate = make_treenode("_", n->relation, sym::ADJ, sym::VP);
   copy_kword(predicate->cp, kIdiomCopulaEnding);
-  if (n->parent != nullptr) {
-    insert_children_after(n->parent, n->prev, n->relation, predicate);
-    delete_child(n->parent, n);
-  } else {
-    take_root_place(n, predicate);
-  }
+  take_place(n, predicate);
   add_child(predicate, sym::COMP, n);
   copy_field(predicate->particle, n->particle);
   n->particle[0] = '\0';
@@ -158,6 +154,35 @@ static int is_fronted_adverbial(treenode *c) {
   return adverbial && is_before_subject(c);
 }
 
+// "For example, ...": the adverb that opens the sentence with an example
+// keeps the comma that sets it off, as Korean writes it too (예를 들어,
+// 파일을 엽니다); without it the adverb runs into the first phrase.
+static void keep_example_comma(treenode *c) {
+  if (c->POS == sym::ADV && equals_kword(c->key, kExampleAdverb)) copy_kword(c->key, kExampleAdverbOpening);
+}
+
+// "just below the buttons": the "just" of a phrase of place says how near
+// the place is. The place is a noun after the phrase's noun (버튼 아래에),
+// and 바로 goes between the two (버튼 바로 아래에); as an adverb of its own
+// it was "only" (단지 버튼 아래에).
+static void just_near_place(treenode *node) {
+  static const char *const kNearPlaces[] = {"below",      "above",   "under",   "behind",     "beside",
+                                            "underneath", "beneath", "next_to", "in_front_of"};
+  if (node->particle[0] != ' ' || !in_list(node->etext, kNearPlaces)) return;
+  for (treenode *c = node->child; c != nullptr && c != node; c = c->next) {
+    if (c->relation != sym::MODS || c->POS != sym::ADV || std::strcmp(c->name, "just") != 0 ||
+        (c->child != nullptr && c->child != c))
+      continue;
+    char near[16], joined[sizeof node->particle];
+    if (!copy_kword(near, kJustNearAdverb) ||
+        !format_field(joined, sizeof joined, " %s%s", near, node->particle))
+      return;  // too long to say: the adverb stays as it was
+    copy_field(node->particle, joined);
+    delete_child(node, c);
+    return;
+  }
+}
+
 static int continues_fronting(treenode *c) {
   return (c->POS == sym::ADV || is_adverbial_relation(c->relation)) && is_before_subject(c);
 }
@@ -176,6 +201,7 @@ treenode *front_sentence_adverbials(treenode *root) {
   treenode *fresh = nullptr;
   treenode *c = root->child;
   if (is_fronted_adverbial(c)) {
+    keep_example_comma(c);
     fresh = new_clause_root();
     while (c != nullptr && tree_feature(c, sym::QUESFLAG) != 1) {
       treenode *following = c->next;
@@ -220,6 +246,8 @@ treenode *front_sentence_adverbials(treenode *root) {
 void repair_illformed_structure(treenode *node) {
   if (node == nullptr) return;
   node = make_deed_while_held(node);
+  node = make_deed_by_means(node);
+  hold_through_deed(node);
   repair_copula_adjective(node);
   wrap_copula_predicate(node);
   copula_of_reduced_clause(node);
@@ -242,6 +270,7 @@ void repair_illformed_structure(treenode *node) {
   split_adverb_word(node);
   split_determiner_word(node);
   repair_clock_time(node);
+  just_near_place(node);
   node = front_sentence_adverbials(node);
   repair_genitive_adjective(node);
   repair_like_demonstrative(node);

@@ -32,13 +32,16 @@ void repair_copula_adjective(treenode *n) {
 }
 
 // The held verb's deed in the state it leaves: 누르고 있다 becomes 누르다,
-// which takes 은 상태에서 (누른 상태에서).
+// which takes 은 상태에서 (누른 상태에서). The state lasts by itself: an
+// English progressive ("while you are holding down Shift") would put its
+// 고 있 back before 은 (누르고 있은 상태에서).
 static void make_held_state(treenode *n) {
   char held[32], plain[8];
   copy_kword(held, kHeldStateVerbEnding);
   copy_kword(plain, kPredicateEnding);
   replace_suffix(n->key, held, plain);
   copy_kword(n->particle, kPredicateConnectiveWhileHeld);
+  set_tree_feature(n, sym::PROGRESS, 0);
 }
 
 void swap_cmods_particle(treenode *n) {
@@ -79,13 +82,7 @@ treenode *make_deed_while_held(treenode *hold) {
   if (doer != nullptr && std::strcmp(doer->name, "you") != 0) return hold;
   if (doer != nullptr) delete_child(deed, doer);
   delete_child(hold, deed);
-  treenode *parent = hold->parent;
-  if (parent != nullptr) {
-    insert_children_after(parent, hold, hold->relation, deed);
-    delete_child(parent, hold);
-  } else {
-    take_root_place(hold, deed);
-  }
+  take_place(hold, deed);
   // In their order, and before the held key: an aim still opens the
   // sentence (정사각형을 그리려면 Shift 키를 누른 상태에서 끄십시오).
   treenode *last_moved = nullptr;
@@ -104,6 +101,20 @@ treenode *make_deed_while_held(treenode *hold) {
   insert_children_after(deed, last_moved, sym::ADVCL, hold);
   make_held_state(hold);
   return deed;
+}
+
+// "Drag the frame while holding down Ctrl": Korean instructions give the
+// deed the key's state (Ctrl 키를 누른 상태에서 프레임을 끄십시오), as when
+// the holding is the command; 누르고 있는 동안 reads as a span of time that
+// the holding fills. Someone else's holding ("while the user holds down
+// Ctrl") and a key not held keep their time.
+void hold_through_deed(treenode *n) {
+  if (n->relation != sym::ADVCL || std::strcmp(n->etext, "while") != 0 ||
+      !ends_with_kword(n->key, kHeldStateVerbEnding) || tree_feature(n, sym::NEG) == 1)
+    return;
+  const treenode *doer = find_child_relation(n, sym::SUBJ);
+  if (doer != nullptr && std::strcmp(doer->name, "you") != 0) return;
+  make_held_state(n);
 }
 
 // "Sets all pictures to be hidden": the state a setting gives its object is
@@ -276,7 +287,7 @@ static void predicate_stem(const treenode *n, char (&stem)[sizeof(treenode::key)
 // 여 after the stem 하 (사용하여). A deed not done is one left out, 고
 // after the negation (저장하지 않고 닫다): 어 would read as its cause
 // (저장하지 않아), and 하 is no longer the last stem (never 않여).
-static const char *participle_clause_ending(const treenode *n) {
+const char *participle_clause_ending(const treenode *n) {
   if (tree_feature(n, sym::NEG) == 1) return kPredicateConnective;
   // A past participle ("started by the command") is passive: generation
   // turns 시작하 into 시작되, which takes 어 (시작되어), never 여.

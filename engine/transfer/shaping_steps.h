@@ -39,6 +39,10 @@ treenode *wrap_complementizer_clause(treenode *node);
 // the node is a root without parent (previous and next links move), and makes
 // it transfer_root when the node was that.
 void take_root_place(treenode *node, treenode *fresh);
+// Puts `fresh` where the node stood: under the node's parent, with the
+// node's relation, or in the chain of sentence roots; the node is left
+// without a place.
+void take_place(treenode *node, treenode *fresh);
 
 // ---- coordination ----
 
@@ -162,6 +166,18 @@ void shape_means_clauses(treenode *verb);
 // deed the command's place and makes the held key its state; the node that
 // stands in the command's place.
 treenode *make_deed_while_held(treenode *hold);
+// A command or statement that works a tool ("use", "press", "click", a menu
+// command chosen) for the deed of its infinitive gives the deed its place
+// and hangs under it as the means (-어/-여); the node that stands in the
+// tool's place.
+treenode *make_deed_by_means(treenode *tool);
+// The ending of a participle clause of means for the verb: 여 after the
+// stem 하, 어 else, 고 after a negation.
+const char *participle_clause_ending(const treenode *n);
+// A key held while the reader does the deed of the clause above ("drag the
+// frame while holding down Ctrl") is the deed's state too: the holding
+// clause takes 은 상태에서 instead of the span of time 는 동안.
+void hold_through_deed(treenode *n);
 // The object of a setting whose -도록 clause says what the object is to be
 // becomes that clause's subject.
 void make_object_subject_of_state(treenode *verb);

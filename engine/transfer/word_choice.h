@@ -104,6 +104,11 @@ int choose_let_us_go(ParseNode *node);
 // "The list holds ten items": a thing holding others has them in it
 // (목록에는 항목 10개가 들어 있다). 1 when it changed the node.
 int choose_hold_contents(ParseNode *node);
+// "the cell that contains a formula", "a file containing macros": "contain"
+// or "include" in a present relative clause of a thing says what is in it,
+// the thing held the subject of the state (수식이 포함된 셀). 1 when it
+// changed the node; 0 (nothing changed) otherwise.
+int choose_contained_state(ParseNode *node);
 // "Hold the key for more than two seconds": a bounded length after "for"
 // is how long (2초 이상), an adverbial of the verb wherever the parse hung
 // it, in or out of an idiom. 1 when it moved the phrase.

@@ -1486,6 +1486,54 @@ int choose_hold_contents(ParseNode *node) {
   return 1;
 }
 
+// "the cell that contains a formula", "a file containing macros": what is
+// in the thing the clause describes is said as its state, the thing held
+// the subject (수식이 포함된 셀, 매크로가 포함된 파일). A value held by an
+// expression, a variable or a string is its content in the sense of a
+// program's data, which Korean keeps as the deed (결과를 포함하는 숫자 식),
+// as it keeps a line holding the cursor (커서를 포함하는 줄). Left
+// alone as well: a clause with a subject of its own, a modal, a time other
+// than the present, a passive, and a person held.
+static int holds_value_of_program(const ParseNode *holder) {
+  static const char *const kHolders[] = {"expression", "variable", "string",    "value",
+                                         "integer",    "number",   "parameter", "argument"};
+  // A type's name keeps its capital ("a String that contains the path").
+  for (const char *kind : kHolders)
+    if (strcasecmp(holder->EPRED, kind) == 0) return 1;
+  return 0;
+}
+
+int choose_contained_state(ParseNode *node) {
+  if (!word_is(node->EPRED, "contain") && !word_is(node->EPRED, "include")) return 0;
+  const ParseNode *holder = node->PARENT;
+  // The participle after its noun is still PARTCL here; it becomes the
+  // noun's relative clause later.
+  const bool clause = node->FUNC == sym::RELCL && node->CAT == sym::RLCL;
+  const bool participle = (node->FUNC == sym::PARTCL || node->FUNC == sym::RELCL) && node->CAT == sym::PRESP;
+  if (!(clause || participle) || holder == nullptr || holder->POS != sym::NOUN || holds_value_of_program(holder) ||
+      (participle && holder->DINDEX > node->DINDEX))
+    return 0;
+  const bool negated_do = test_indic(node, sym::NEG) && std::strcmp(node->AUXVERB, "do") == 0;
+  if ((node->AUXVERB[0] != '\0' && !negated_do) || test_indic(node, sym::PASSIV) || test_indic(node, sym::PAST) ||
+      test_indic(node, sym::PERFECT) || test_indic(node, sym::FUTURE) || has_child_role(node, sym::SUBJ))
+    return 0;
+  ParseNode *held = get_child_role(node, sym::OBJ);
+  if (held == nullptr || held->POS != sym::NOUN || test_indic(held, sym::HUMAN) || epred_is(held, "cursor")) return 0;
+  const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
+  if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, held->EPRED, held, nullptr) != nullptr) return 0;
+  apply_choice(node, kWho, "contents of a thing as its state", kExprContainedState);
+  // The past adnominal of 되다 is the state (포함된); the present would be
+  // a thing being put in (포함되는).
+  set_indic(node, sym::PRES, false);
+  set_indic(node, sym::PAST, true);
+  // A participle takes its tense from its form when it becomes the clause.
+  if (participle) {
+    set_indic(node, sym::PRESPFORM, false);
+    set_indic(node, sym::PASTPFORM, true);
+  }
+  return 1;
+}
+
 int choose_let_us_go(ParseNode *node) {
   if (node->FUNC != sym::IMPR || node->IDIOM != 1 || has_child_role(node, sym::SUBJ)) return 0;
   if (node->multiword == nullptr || std::strcmp(node->multiword, "let A go") != 0) return 0;
@@ -1803,6 +1851,7 @@ void choose_word_translation(ParseNode *node) {
   ParseNode *subject = get_child_role(node, sym::SUBJ);
   if (epred_is(subject, "one") && subject->LENGTH == 1) unlink_child_role(node, subject, sym::SUBJ);
   if (word_is(w, "hold") && choose_hold_contents(node)) return;
+  if (choose_contained_state(node)) return;
   if (word_is(w, "bear")) choose_born(node);
   if (word_is(w, "find")) choose_found(node);
   if (word_is(w, "tell")) choose_told_one(node);
@@ -2051,10 +2100,12 @@ int guess_on_able_to(ParseNode *node, ParseNode *toinf) {
 // which generation drops only once the particle has taken the limit.
 static int takes_only_particle(const ParseNode *noun) {
   if (noun == nullptr) return 0;
-  // Nouns joined as a subject or an object share one particle, which 만
-  // takes for them all (이름과 크기만). One denied ("the columns and not
-  // the page") is set against the limit, not inside it.
-  if (noun->POS == sym::CONJ && (noun->FUNC == sym::SUBJ || noun->FUNC == sym::OBJ)) {
+  // Nouns joined as a subject, an object or an adjunct share one particle,
+  // which 만 takes for them all (이름과 크기만, 행이나 열에만). One denied
+  // ("the columns and not the page") is set against the limit, not inside
+  // it.
+  if (noun->POS == sym::CONJ && (noun->FUNC == sym::SUBJ || noun->FUNC == sym::OBJ || noun->FUNC == sym::ADJUNCT ||
+                                 noun->FUNC == sym::A_NODE || noun->FUNC == sym::B_NODE)) {
     int nouns = 0;
     for (AttrsCell *c = noun->ATTRS; c != nullptr; c = c->next) {
       if (c->relation != sym::CMODS) continue;

@@ -111,24 +111,26 @@ TEST(UnitsCorpusTest, JoinedSpansHoldEachWordOnce) {
 }
 
 // "so" or "or" after the comma joins the two sentences as one coordination
-// of the conjunction, which the division cuts again into two units, the
-// second opened by the connective (그래서, 또는); the second sentence is no
-// longer parsed apart, which once kept "so" inside it (그것은 그래서 긴
-// 시간이 걸렸습니다). "so ADJ that" joins its result clause the same way,
-// the coordination made of the word "that" (it was hung on that word's
-// chain). A sentence after an instruction keeps its own join.
+// of the conjunction; the second sentence is no longer parsed apart, which
+// once kept "so" inside it (그것은 그래서 긴 시간이 걸렸습니다). Two
+// statements under "so" stay one unit (컸으므로); under "or" the division
+// cuts them again into two units, the second opened by the connective
+// (또는). "so ADJ that" joins its result clause the same way, the
+// coordination made of the word "that" (it was hung on that word's chain).
+// A sentence after an instruction keeps its own join.
 TEST(UnitsCorpusTest, SoOrOrAfterACommaCoordinatesTheSentences) {
   ASSERT_EQ(init_engine(VORLAM_BINARY_DIR "/data-root"), 0) << init_failure.message;
   struct Case {
     const char *sentence, *conjunction;  // "" when the root is no coordination
+    bool divided;                        // cut into two units
   };
   const Case cases[] = {
-      {"The file was large, so it took a long time.", "so"},
-      {"He was tired, so he slept.", "so"},
-      {"The disk is full, or the file is too large.", "or"},
-      {"He ran so fast that nobody could catch him.", "so"},
-      {"The file is so large that it cannot be opened.", "so"},
-      {"Save the file, or you will lose it.", ""},
+      {"The file was large, so it took a long time.", "so", false},
+      {"He was tired, so he slept.", "so", false},
+      {"The disk is full, or the file is too large.", "or", true},
+      {"He ran so fast that nobody could catch him.", "so", false},
+      {"The file is so large that it cannot be opened.", "so", false},
+      {"Save the file, or you will lose it.", "", false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.sentence);
@@ -145,7 +147,7 @@ TEST(UnitsCorpusTest, SoOrOrAfterACommaCoordinatesTheSentences) {
       int conjuncts = 0;
       for (const AttrsCell *a = root->ATTRS; a != nullptr; a = a->next) conjuncts += a->relation == sym::CMODS;
       EXPECT_EQ(conjuncts, 2);
-      EXPECT_NE(clause_units[1], nullptr) << o.text;
+      EXPECT_EQ(clause_units[1] != nullptr, c.divided) << o.text;
     }
     EXPECT_TRUE(o.held);
     release_sent_pool();

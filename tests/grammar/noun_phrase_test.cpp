@@ -541,7 +541,8 @@ TEST_F(NounPhraseTest, BuildsOfRuleFileOne) {
       {"np086", "np086", {leaf("well-known", PASTP, {PRMOD}), np("writer")}, {}, 1.7, {PRMOD, PRVMOD}, {},
        {{0, VMODS}}, 2},
       {"np105-neither", "np105", {leaf("neither", ADV), np("answer")}, {}, 1.5, {AJPNEG}, {}, {}, 1},
-      {"np105-both", "np105", {leaf("both", ADV), np("sides")}, {}, 1.5, {}, {AJPNEG}, {}, 1},
+      // "both" with no conjunct after it is the determiner Korean says (두).
+      {"np105-both", "np105", {leaf("both", ADV), np("sides")}, {}, 1.5, {}, {AJPNEG}, {{0, AMODS}}, 2},
   });
 }
 

@@ -131,7 +131,15 @@ TEST_F(RealParseFragmentTest, SentenceAndNounPhraseRules) {
       {"np119", "cats, dogs and birds", "NP", "=np119",
        "PRED and, +COMMOD, CMODS cats (+SUBJP, no CMODS), CMODS dogs (+SUBJP), CMODS birds (+SUBJP)", ""},
       {"np105-neither", "neither answer", "NP", nullptr, "+AJPNEG", ""},
-      {"np105-both", "both sides", "NP", "=np105", "-AJPNEG", ""},
+      {"np105-both", "both sides", "NP", "=np105", "-AJPNEG, AMODS both", ""},
+      // A determiner that counts or distributes stays (각 행, 모든 쪽, 두 표),
+      // where an article goes.
+      {"np020-keeps-each", "each row", "NP", nullptr, "AMODS each", ""},
+      {"np020-keeps-every", "every page", "NP", nullptr, "AMODS every", ""},
+      {"np021-keeps-both", "both the tables", "NP", nullptr, "+DEF, AMODS both", ""},
+      {"np020-drops-article", "the row", "NP", nullptr, "no AMODS", ""},
+      // Before a conjunct the adverb belongs to the coordination (A과 B 모두).
+      {"np105-correlative", "either a file or a folder", "NP", nullptr, "CMODS file (no AMODS)", ""},
   };
   run(rows, sizeof rows / sizeof rows[0]);
 }

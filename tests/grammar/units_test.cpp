@@ -175,22 +175,29 @@ const Case kCases[] = {
      "(NP NOUN SUBJ 2 he))",
      "she arrived he smiled"},
     // class 4: coordinated sentences
-    {"sentences-and-long",
+    // two statements, long or short, stay one sentence (-고, -(으)므로)
+    {"sentences-long-pair-stays",
      "(SENT CONJ DECL 4 and pred +COMMOD (SENT VERB CMODS 1 came (NP NOUN SUBJ 0 he) (NP NOUN OBJ 3 home "
      "(AJP ADJ MODS 2 his))) (SENT VERB CMODS 6 ate (NP NOUN SUBJ 5 he) (NP NOUN OBJ 7 dinner)))",
-     "he came his home | [and] he ate dinner"},
+     "he came his home and he ate dinner"},
     {"sentences-short-and-not-divided",
      "(SENT CONJ DECL 2 and pred (SENT VERB CMODS 1 came (NP NOUN SUBJ 0 he)) "
      "(SENT VERB CMODS 4 ate (NP NOUN SUBJ 3 she)))",
      "he came and she ate"},
-    {"sentences-short-so-divided",
+    {"sentences-so-pair-stays",
      "(SENT CONJ DECL 2 so pred (SENT VERB CMODS 1 slept (NP NOUN SUBJ 0 he)) "
      "(SENT VERB CMODS 4 left (NP NOUN SUBJ 3 she)))",
-     "he slept | [so] she left"},
+     "he slept so she left"},
+    // a run of three is cut
+    {"sentences-three-so-divided",
+     "(SENT CONJ DECL 2 so pred (SENT VERB CMODS 1 slept (NP NOUN SUBJ 0 he)) "
+     "(SENT VERB CMODS 4 left (NP NOUN SUBJ 3 she)) (SENT VERB CMODS 6 ran (NP NOUN SUBJ 5 it)))",
+     "he slept | [so] she left | [so] it ran"},
     {"sentences-other-children-kept",
      "(SENT CONJ DECL 4 and pred +COMMOD (AVP ADV MODS 0 also) (SENT VERB CMODS 2 came (NP NOUN SUBJ 1 he) "
-     "(NP NOUN OBJ 3 home)) (SENT VERB CMODS 6 ate (NP NOUN SUBJ 5 he) (NP NOUN OBJ 7 dinner)))",
-     "also he came home | [and] he ate dinner"},
+     "(NP NOUN OBJ 3 home)) (SENT VERB CMODS 6 ate (NP NOUN SUBJ 5 he) (NP NOUN OBJ 7 dinner)) "
+     "(SENT VERB CMODS 9 slept (NP NOUN SUBJ 8 she)))",
+     "also he came home | [and] he ate dinner | [and] she slept"},
     // class 2: coordinated predicates sharing a subject; "Suddenly" is a word, not a connective
     {"predicates-suddenly-stays",
      "(SENT CONJ DECL 7 but (AVP ADV MODS 0 Suddenly) (NP NOUN SUBJ 1 he) (VP VERB CMODS 2 came "

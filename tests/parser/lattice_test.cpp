@@ -504,6 +504,36 @@ TEST_F(LatticeTest, FirstCommandBeforeANameAndANextStep) {
   }
 }
 
+// "when" or "while" right before an -ing form can only open a clause: the
+// conjunction alone stays. Before a word that is no -ing form both keep
+// their other readings, whatever stands before them.
+TEST_F(LatticeTest, WhenAndWhileThatOnlyOpenAClause) {
+  struct Case {
+    const char *id;
+    int before;        // the category of the word before
+    const char *word;  // "when" or "while"
+    int ing;           // 1 when the word after is an -ing form
+    int alone;         // 1 when the conjunction is all that stays
+  };
+  const Case cases[] = {
+      {"while-before-ing", sym::NOUN, "while", 1, 1},
+      {"when-before-ing", sym::NOUN, "when", 1, 1},
+      {"while-after-a-noun", sym::NOUN, "while", 0, 0},
+      {"while-after-an-article", sym::DET, "while", 0, 0},
+      {"when-before-a-subject", sym::NOUN, "when", 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put({{{c.before, 0.7, "x"}},
+         {{sym::CONJ, 0.6, c.word}, {sym::NOUN, 0.3, c.word}, {sym::ADV, 0.1, c.word}},
+         {{sym::VERB, 0.8, "go"}}});
+    set_indic(lattice_entry(2, sym::VERB), sym::PRESPFORM, c.ing == 1);
+    drop_refused_readings();
+    EXPECT_EQ(lattice_count(1) == 1, c.alone == 1);
+    EXPECT_TRUE(lattice_has_category(1, sym::CONJ));
+  }
+}
+
 TEST_F(LatticeTest, MarksAndTheirLists) {
   put({{{sym::NOUN, 0.7}, {sym::VERB, 0.4}}, {{sym::NOUN, 0.2}}});
   WordCandidate *noun = word_lattice[0], *verb = noun->next, *weak = word_lattice[1];

@@ -544,6 +544,41 @@ TEST_F(PreparseTest, CommaCoordinatorRules) {
   EXPECT_EQ(words(), "red , white . and blue");
 }
 
+// A comma after the adjective or participle of "be" ends its clause when
+// a subordinator opens that clause ("If" read as a name still opens it) and
+// the describing word after the comma stands before a noun ("if it is full,
+// new items ..."); before a noun that no "be" precedes, with no noun after
+// the second word, or in a clause that no subordinator opens (its end would
+// leave the next clause nothing to join), the comma still joins the two.
+TEST_F(PreparseTest, CommaAfterThePredicateOfBeEndsTheClause) {
+  const Row is{"is", {{V, 0.7, {}, "be"}}}, comma{",", {{U, 0.7}}}, full{"full", {{A, 0.7}}}, newer{"new", {{A, 0.7}}},
+      items{"items", {{N, 0.7}}}, set{"set", {{V, 0.7, {sym::PASTPFORM}}}},
+      hidden{"hidden", {{V, 0.7, {sym::PASTPFORM}}}}, not_{"not", {{D, 0.7}}}, a{"a", {{T, 0.7}}},
+      if_{"if", {{C, 0.7}}}, when{"when", {{C, 0.7}}}, it{"it", {{R, 0.7}}}, ok{"ok", {{A, 0.7}}},
+      if_name{"If", {{N, 0.7}}}, after{"after", {{P, 0.7}}};
+  struct Case {
+    const char *id;
+    std::vector<Row> rows;
+    int comma, joins;
+  };
+  const Case cases[] = {
+      {"adjectives", {if_, it, is, full, comma, newer, items}, 4, 0},
+      {"participles", {when, it, is, set, comma, hidden, items}, 4, 0},
+      {"after-an-adverb", {if_, it, is, not_, full, comma, newer, items}, 5, 0},
+      {"before-one-noun", {if_, a, full, comma, newer, items}, 3, 1},
+      {"no-noun-after", {if_, it, is, full, comma, newer, {"and", {{C, 0.7}}}}, 4, 1},
+      {"no-subordinator", {it, is, full, comma, newer, items}, 3, 1},
+      {"after", {after, it, is, set, comma, hidden, items}, 4, 0},
+      {"subordinator-read-as-a-name", {if_name, it, is, full, comma, newer, items}, 4, 0},
+      {"subordinator-of-another-clause", {if_, ok, comma, it, is, full, comma, newer, items}, 6, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    put(c.rows);
+    EXPECT_EQ(is_comma_coordinator(c.comma, word_lattice[c.comma]), c.joins);
+  }
+}
+
 // A list of verbs (or of verb phrases each with its object) whose last comma
 // stands before "and"/"or" loses that comma, so the list stays one
 // predicate; nouns before their own verb, a list that does not open the
@@ -610,6 +645,41 @@ TEST_F(PreparseTest, VerbListsLoseTheCommaBeforeTheirCoordinator) {
   comma_as_and();
   EXPECT_EQ(lattice_best_category(0), V);
   EXPECT_EQ(lattice_best_category(2), V);
+}
+
+// The first comma of a sentence opened by "when" is no division point when
+// a coordinator and the opening clause's verb follow before the next comma:
+// the items around it are one subject. Without the coordinator, or with no
+// verb before the next comma, the comma divides; so it does when the
+// coordinator comes right after it and joins the clauses.
+TEST_F(PreparseTest, ACommaInsideTheSubjectListOfAnOpeningClause) {
+  struct Case {
+    const char *id;
+    const char *after_comma;  // the word right after the first comma
+    const char *link;         // the word after the second item
+    int divides;
+  };
+  const Case cases[] = {
+      {"list-before-its-verb", "an", "or", 0},
+      {"no-coordinator", "an", "in", 1},
+      {"coordinator-right-after-the-comma", "and", "in", 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    const int joins = std::strcmp(c.after_comma, "and") == 0;
+    put({{"when", {{C, 0.7}}}, {"a", {{T, 0.7}}}, {"frame", {{N, 0.7}}}, {",", {{U, 0.7}}},
+         {c.after_comma, {{joins ? C : T, 0.7}}}, {"image", {{N, 0.7}}}, {c.link, {{C, 0.7}}},
+         {"a", {{T, 0.7}}}, {"table", {{N, 0.7}}}, {"is", {{V, 0.7, {}, "be"}}}, {"selected", {{A, 0.7}}},
+         {",", {{U, 0.7}}}, {"press", {{V, 0.7, {sym::INFFORM}}}}, {"delete", {{N, 0.7}}}});
+    for (int p : {3, 11}) add_mark(p, 229, word_lattice[p]);
+    if (std::strcmp(c.link, "or") == 0) add_mark(6, 214, word_lattice[6]);
+    if (joins) add_mark(4, 214, word_lattice[4]);
+    collect_comma_points();
+    comma_as_and();
+    ASSERT_EQ(division_point_count, 2);
+    EXPECT_EQ(division_points[0].active, c.divides);
+    EXPECT_EQ(division_points[1].active, 1);
+  }
 }
 
 TEST_F(PreparseTest, ACommaStaysWhenNoConjunctionCanBeWritten) {

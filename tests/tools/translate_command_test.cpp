@@ -1008,7 +1008,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"To open a file, choose Open.", "파일을 열려면 열기를 선택하십시오.\n"},
       {"To close the window, press Escape.", "창을 닫으려면 Esc 키를 누르십시오.\n"},
       {"To make a table, use the menu.", "표를 만들려면 메뉴를 사용하십시오.\n"},
-      {"Click Cancel to close the dialog.", "대화 상자를 닫으려면 취소를 클릭하십시오.\n"},
+      {"Click Cancel to close the dialog.", "취소를 클릭하여 대화 상자를 닫으십시오.\n"},
       // The aim stays first, before the subject of the rest, as an opening
       // "if" clause does; "to be able to" has its action and is an aim too.
       {"To save the file, you must click Save.", "파일을 저장하려면 저장을 클릭해야 합니다.\n"},
@@ -1113,7 +1113,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // purpose; after another verb of doing the adverb stays.
       {"Click OK.", "확인을 클릭하십시오.\n"},
       {"Press OK.", "확인을 누르십시오.\n"},
-      {"Click OK to close the settings window.", "설정 창을 닫으려면 확인을 클릭하십시오.\n"},
+      {"Click OK to close the settings window.", "확인을 클릭하여 설정 창을 닫으십시오.\n"},
       {"It works OK.", "제대로 작동합니다.\n"},
       // After "be" it is the state, as "okay" is (괜찮다), not the noun 확인.
       {"It is OK.", "괜찮습니다.\n"},
@@ -1265,13 +1265,13 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // (그래서 first, and the "it" of taking time goes), not as an adverb
       // inside it (그것은 그래서 긴 시간이); "and" joins the two into one
       // sentence with -고.
-      {"The file was large, so it took a long time.", "파일은 컸습니다. 그래서 긴 시간이 걸렸습니다.\n"},
+      {"The file was large, so it took a long time.", "파일이 컸으므로 긴 시간이 걸렸습니다.\n"},
       {"The disk is full, or the file is too large.", "디스크는 가득 차 있습니다. 또는 파일은 너무 큽니다.\n"},
       {"The file was large, and it took a long time.", "파일은 컸고 긴 시간이 걸렸습니다.\n"},
       // "so ADJ that": the clause after "that" is the result, a sentence of
       // its own after the degree (너무 빠르게 달렸습니다. 그래서 ...); it
       // once came out inside the first (어서 아무도 ... 없었 그렇게).
-      {"He ran so fast that nobody could catch him.", "그는 너무 빠르게 달렸습니다. 그래서 아무도 그를 잡을 수 없었습니다.\n"},
+      {"He ran so fast that nobody could catch him.", "그가 너무 빠르게 달렸으므로 아무도 그를 잡을 수 없었습니다.\n"},
       // "either" before two verbs leaves no word: the verbs joined by "or"
       // say the choice (was "save 또는 그 파일을 닫습니다").
       {"Either save or close the file.", "파일을 저장하거나 닫으십시오.\n"},
@@ -1390,12 +1390,12 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
       {"Press Enter to continue.", "계속하려면 Enter 키를 누르십시오.\n"},
       {"Click Next to continue.", "계속하려면 Next를 클릭하십시오.\n"},
       {"Click <b>Save</b> to continue.", "계속하려면 <b> 저장 </b>을 클릭하십시오.\n"},
-      {"Press Esc to close the window.", "창을 닫으려면 Esc 키를 누르십시오.\n"},
-      {"Click the icon to delete all rows.", "모든 행을 삭제하려면 아이콘을 클릭하십시오.\n"},
-      {"Use the menu to open a file.", "파일을 열려면 메뉴를 사용하십시오.\n"},
+      {"Press Esc to close the window.", "Esc 키를 눌러 창을 닫으십시오.\n"},
+      {"Click the icon to delete all rows.", "아이콘을 클릭하여 모든 행을 삭제하십시오.\n"},
+      {"Use the menu to open a file.", "메뉴를 사용하여 파일을 여십시오.\n"},
       // The same with "click on", whose control is the idiom's slot.
-      {"Click on the icon to open the file.", "파일을 열려면 아이콘을 클릭하십시오.\n"},
-      {"Click on OK to close the dialog.", "대화 상자를 닫으려면 확인을 클릭하십시오.\n"},
+      {"Click on the icon to open the file.", "아이콘을 클릭하여 파일을 여십시오.\n"},
+      {"Click on OK to close the dialog.", "확인을 클릭하여 대화 상자를 닫으십시오.\n"},
       {"Click on the text to edit.", "편집할 텍스트를 클릭하십시오.\n"},
       {"Enter the text to display.", "표시할 텍스트를 입력하십시오.\n"},
       {"Select the function to use.", "사용할 함수를 선택하십시오.\n"},
@@ -1416,7 +1416,7 @@ TEST(TranslateCommandTest, PurposeAfterACommandIsTheAim) {
                                            "Click Select data range to pick the cells, then click OK."};
   const char *const second_steps[] = {"창을 닫으십시오.", "확인을 클릭하십시오."};
   check_each_line("translate --field computer", joined, [&](std::size_t i, const std::string &out) {
-    EXPECT_NE(out.find("려면"), std::string::npos) << out;
+    EXPECT_NE(out.find("클릭하여"), std::string::npos) << out;
     EXPECT_NE(out.find(second_steps[i]), std::string::npos) << out;
     for (const char *english : {"and", "window", "OK"}) EXPECT_EQ(out.find(english), std::string::npos) << out;
   });
@@ -1439,8 +1439,8 @@ TEST(TranslateCommandTest, WhatAThingIsUsedForTakesTheUse) {
       {"It is used to store data.", "데이터를 저장하는 데 사용됩니다.\n"},
       {"This button is used to save the file.", "이 버튼은 파일을 저장하는 데 사용됩니다.\n"},
       {"It is used for storing data.", "데이터를 저장하는 데 사용됩니다.\n"},
-      {"We use the table to store data.", "우리는 데이터를 저장하는 데 표를 사용합니다.\n"},
-      {"Use the table to store data.", "데이터를 저장하려면 표를 사용하십시오.\n"},
+      {"We use the table to store data.", "우리는 표를 사용하여 데이터를 저장합니다.\n"},
+      {"Use the table to store data.", "표를 사용하여 데이터를 저장하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
   // "used to" of a past habit and "used to" a thing are no use put to.
@@ -1485,7 +1485,7 @@ TEST(TranslateCommandTest, SetPhrasesOfCommentOpenTheSentence) {
       {"I want to tell the truth.", "나는 사실대로 말하고 싶습니다.\n"},
       {"It is hard to begin with the first chapter.", "첫 번째 장으로 시작하기 어렵습니다.\n"},
       {"To begin with, open the file.", "우선 파일을 여십시오.\n"},
-      {"For example, open the file.", "예를 들어 파일을 여십시오.\n"},
+      {"For example, open the file.", "예를 들어, 파일을 여십시오.\n"},
       {"To do this, open the file.", "이렇게 하려면 파일을 여십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -2523,7 +2523,7 @@ TEST(TranslateCommandTest, CommandsNamedByTheirVerb) {
       {"Choose Replace.", "바꾸기를 선택하십시오.\n"},
       {"Click Submit.", "제출을 클릭하십시오.\n"},
       {"Click Install.", "설치를 클릭하십시오.\n"},
-      {"Click Add to add a row.", "행을 추가하려면 추가를 클릭하십시오.\n"},
+      {"Click Add to add a row.", "추가를 클릭하여 행을 추가하십시오.\n"},
       {"The Add button adds a row.", "추가 버튼은 행을 추가합니다.\n"},
       {"Select a file in the Open dialog.", "열기 대화 상자에서 파일을 선택하십시오.\n"},
       {"Use the SELECT command.", "SELECT 명령을 사용하십시오.\n"},
@@ -2553,12 +2553,12 @@ TEST(TranslateCommandTest, MenuPathsAreOneNounPhrase) {
   const Case cases[] = {
       {"Choose File - Print.", "파일 - 인쇄를 선택하십시오.\n"},
       {"Open Edit - Links.", "편집 - 링크를 여십시오.\n"},
-      {"Choose File - Open to load a document.", "문서를 불러오려면 파일 - 열기를 선택하십시오.\n"},
+      {"Choose File - Open to load a document.", "파일 - 열기를 선택하여 문서를 불러오십시오.\n"},
       {"Choose Format - Cells - Alignment.", "서식 - 셀 - 맞춤을 선택하십시오.\n"},
       {"Choose File - Save As.", "파일 - 다른 이름으로 저장을 선택하십시오.\n"},
       {"Choose View - Toolbars - Drawing.", "보기 - 도구 모음 - 그리기를 선택하십시오.\n"},
       {"Choose Edit - Paste, then close the window.", "편집 - 붙여넣기를 선택한 다음 창을 닫으십시오.\n"},
-      {"Click Table - Insert - Rows to add rows.", "행을 추가하려면 표 - 삽입 - 행을 클릭하십시오.\n"},
+      {"Click Table - Insert - Rows to add rows.", "표 - 삽입 - 행을 클릭하여 행을 추가하십시오.\n"},
       {"Open the dialog by choosing Tools - Options.", "도구 - 옵션을 선택하여 대화 상자를 여십시오.\n"},
       {"Select the Insert - Header and Footer - Header command.",
        "삽입 - 머리글 및 바닥글 - 머리글 명령을 선택하십시오.\n"},
@@ -2762,7 +2762,7 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
       {"Save the document (see the notes (in the appendix)).",
        "문서를 저장하십시오(메모(in the appendix)를 보십시오).\n"},
       {"Select the file(s) that you want to copy.", "복사할 파일(s)을 선택하십시오.\n"},
-      {"Press the key (Ctrl+S) to save the file.", "파일을 저장하려면 키(Ctrl+S)를 누르십시오.\n"},
+      {"Press the key (Ctrl+S) to save the file.", "키(Ctrl+S)를 눌러 파일을 저장하십시오.\n"},
       {"Add the items (Visual Basic for Applications) to the list.",
        "항목(Visual Basic for Applications)을 목록에 추가하십시오.\n"},
       {"Copy the table (that you created) to the document.", "표(만든 표)를 문서에 복사하십시오.\n"},
@@ -3025,7 +3025,7 @@ TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
   const Case cases[] = {
       {"Check the totals (see above).", "합계(위 참조)를 확인하십시오.\n"},
       {"The chart (see below) shows the results.", "차트(아래 참조)는 결과를 표시합니다.\n"},
-      {"Click the icon (white arrow) to open it.", "열려면 아이콘(흰 화살표)을 클릭하십시오.\n"},
+      {"Click the icon (white arrow) to open it.", "아이콘(흰 화살표)을 클릭하여 여십시오.\n"},
       {"Change the style (color and underline) of the link.", "링크의 스타일(색상과 밑줄)을 변경하십시오.\n"},
       {"Open the shape (top triangle) now.", "이제 도형(맨 위의 삼각형)을 여십시오.\n"},
       {"Select the files (that is, two separate files).", "파일(즉, 별도 파일 두 개)을 선택하십시오.\n"},
@@ -3626,12 +3626,12 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       // The set phrases of purpose are the plain infinitive of purpose, and
       // joined purposes are one aim.
       {"In order to save the file, click Save.", "파일을 저장하려면 저장을 클릭하십시오.\n"},
-      {"Click Save so as to keep the changes.", "변경을 유지하려면 저장을 클릭하십시오.\n"},
+      {"Click Save so as to keep the changes.", "저장을 클릭하여 변경을 유지하십시오.\n"},
       {"She saved the file so as to keep the data.", "그녀는 데이터를 유지하기 위해 파일을 저장했습니다.\n"},
-      {"Click the icon to open the file and to delete the rows.", "파일을 열고 행을 삭제하려면 아이콘을 클릭하십시오.\n"},
+      {"Click the icon to open the file and to delete the rows.", "아이콘을 클릭하여 파일을 열고 행을 삭제하십시오.\n"},
       {"Click the icon to open or close the file.", "파일을 열거나 닫으려면 아이콘을 클릭하십시오.\n"},
       {"Put the files in order.", "파일을 정리하십시오.\n"},
-      {"Press Enter in order to accept the name.", "이름을 수락하려면 Enter 키를 누르십시오.\n"},
+      {"Press Enter in order to keep the value.", "Enter 키를 눌러 값을 유지하십시오.\n"},
       // "used to" of a past habit and of a person accustomed to a thing;
       // a thing used to an end keeps the use.
       {"He used to live here.", "그는 여기에 살곤 했습니다.\n"},
@@ -3639,7 +3639,7 @@ TEST(TranslateCommandTest, ComplementsStatesAndConfirmations) {
       {"I am used to the noise.", "나는 소음에 익숙합니다.\n"},
       {"She was used to the cold.", "그녀는 추위에 익숙했습니다.\n"},
       {"You will get used to the noise.", "소음에 익숙해질 것입니다.\n"},
-      {"We used the table to store data.", "우리는 데이터를 저장하는 데 표를 사용했습니다.\n"},
+      {"We used the table to store data.", "우리는 표를 사용하여 데이터를 저장했습니다.\n"},
       {"Double-click the variable that you used to define the condition.",
        "조건을 지정하기 위해 사용한 변수를 더블 클릭하십시오.\n"},
   };
@@ -3878,7 +3878,7 @@ TEST(TranslateCommandTest, PassivesOfVerbsThatHoldTheirObject) {
       {"A new command is received by the server.", "서버는 새 명령을 받습니다.\n"},
       {"If no answer is received, the call ends.", "아무 대답도 받지 않으면 호출은 끝납니다.\n"},
       // a packet takes the field's own verb, which has a passive
-      {"Each packet is received by the client.", "패킷은 클라이언트에서 수신됩니다.\n"},
+      {"Each packet is received by the client.", "각 패킷은 클라이언트에서 수신됩니다.\n"},
       // a person agent stays the subject, and the held noun's verb puts it
       // on the thing with 에, as in the active
       {"The folder was named by the user.", "사용자는 폴더에 이름을 지정했습니다.\n"},
@@ -4695,7 +4695,7 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
   const Case cases[] = {
       {"The backup folder must be an absolute path.", "백업 폴더는 절대 경로여야 합니다.\n"},
       {"The key must contain at least four letters.", "키는 적어도 네 개의 문자를 포함해야 합니다.\n"},
-      {"Each column must have a name.", "열에는 이름이 있어야 합니다.\n"},
+      {"Each column must have a name.", "각 열에는 이름이 있어야 합니다.\n"},
       {"The string must be empty.", "문자열은 비어 있어야 합니다.\n"},
       {"He must be tired.", "그는 피곤함에 틀림없습니다.\n"},
       {"The log must have been deleted.", "로그는 삭제되었음에 틀림없습니다.\n"},
@@ -4902,7 +4902,7 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
       // The command after "then" is parsed whole, and it stays the main
       // clause after a condition that ran over two spans.
       {"If the table is empty, then press F5 to add a new row before you type the first value.",
-       "표가 비어 있으면 첫 번째 값을 입력하기 전에 새 행을 추가하려면 F5 키를 누르십시오.\n"},
+       "표가 비어 있으면 첫 번째 값을 입력하기 전에 F5 키를 눌러 새 행을 추가하십시오.\n"},
       {"If you want to print only the pages that were changed by other users, then choose Print.",
        "다른 사용자가 변경한 페이지만 인쇄하려면 인쇄를 선택하십시오.\n"},
       {"If you want to print only the pages that were changed by other users, simply choose Print.",
@@ -5096,6 +5096,28 @@ TEST(TranslateCommandTest, DescribingWordsBetweenADeterminerAndANoun) {
   expect_translations("translate --field computer", cases);
 }
 
+// "For example," that opens a sentence keeps its comma (예를 들어,); "only"
+// before nouns joined in a phrase of place or in a verb's slot puts 만 after
+// their shared particle (행이나 열에만), never 오직; "just" before a phrase
+// of place says how near it is (버튼 바로 아래에), not 단지.
+TEST(TranslateCommandTest, ExampleCommaOnlyOnJoinedPhrasesAndJustNearAPlace) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"For example, the program saves the file.", "예를 들어, 프로그램은 파일을 저장합니다.\n"},
+      {"For instance, open the file.", "예를 들어, 파일을 여십시오.\n"},
+      {"Changes affect only the neighboring rows or columns.", "변경은 인접한 행이나 열에만 영향을 줍니다.\n"},
+      {"The rule applies only to tables and charts.", "규칙은 표와 차트에만 적용됩니다.\n"},
+      {"The command is available only for texts and tables.", "명령은 텍스트와 표에만 사용할 수 있습니다.\n"},
+      {"The list is shown just below the buttons.", "목록은 버튼 바로 아래에 표시됩니다.\n"},
+      {"The button is just next to the list.", "버튼은 목록 바로 옆에 있습니다.\n"},
+      // Without "just" the place is said as before.
+      {"The list is shown below the buttons.", "목록은 버튼 아래에 표시됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // The word forms a manual writes. "will" that tells what a program or a
 // thing does is the present (실행됩니다); a time to come, the weather, a
 // state to come, a person's will, a command's outcome, "would" and a
@@ -5151,7 +5173,7 @@ TEST(TranslateCommandTest, DefiniteNounTakesGeuOnlyWhenSaidAgain) {
       // An aim Korean says first holds the first mention, though English
       // says it last: the noun the main clause names before it stays bare.
       {"Double-click the icon of the program to start the program.",
-       "프로그램을 실행하려면 프로그램의 아이콘을 더블 클릭하십시오.\n"},
+       "프로그램의 아이콘을 더블 클릭하여 프로그램을 실행하십시오.\n"},
       {"The user selects the file to open the file.", "사용자는 파일을 열기 위해 파일을 선택합니다.\n"},
       // The first word of a compound names a kind, not a thing said before.
       {"Hide the toolbar button when the toolbar is closed.", "도구 모음이 닫혀 있으면 도구 모음 버튼을 숨기십시오.\n"},
@@ -5259,6 +5281,47 @@ TEST(TranslateCommandTest, WordsOfFinancialAndNumberFunctions) {
   expect_translations("translate", general);
 }
 
+// A determiner that counts or distributes is said (각, 모든, 두), where an
+// article is not: without it the sentence names one thing or an unnamed
+// many. A deed done "for each" of them is done 각 ...에 대해; both ends and
+// both directions are 양쪽. Before a conjunct "both" and "either" belong to
+// the coordination, and "each other" stays 서로.
+TEST(TranslateCommandTest, CountingDeterminersAreSaid) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Each page has a number.", "각 페이지에는 숫자가 있습니다.\n"},
+      {"Click each button.", "각 버튼을 클릭하십시오.\n"},
+      {"Delete every row.", "모든 행을 삭제하십시오.\n"},
+      {"Select both tables.", "두 표를 선택하십시오.\n"},
+      {"Type a number in both cells.", "두 셀에 숫자를 입력하십시오.\n"},
+      {"Repeat the step for each column.", "각 열에 대해 단계를 반복하십시오.\n"},
+      {"There is a short label for each switch.", "각 스위치에 대한 짧은 레이블이 있습니다.\n"},
+      {"The line has arrows at both ends.", "줄에는 양쪽 끝에 있는 화살표가 있습니다.\n"},
+      {"Select both files and folders.", "파일과 폴더 모두를 선택하십시오.\n"},
+      {"Select either a file or a folder.", "파일이나 폴더를 선택하십시오.\n"},
+      {"The objects do not affect each other.", "개체는 서로에 영향을 주지 않습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// "each time" or "every day" after an object is a time of the deed: however
+// the phrase comes out, no English word of it may stay in the Korean, and none
+// of its words may be left over after the sentence's end.
+TEST(TranslateCommandTest, CountedTimeAfterAnObjectLeavesNoEnglish) {
+  const std::vector<std::string> inputs = {
+      "Select the box each time.",
+      "Check the log every day.",
+      "Tick the option each time so that the list stays sorted.",
+      "Clear the cache each day.",
+  };
+  check_each_line("translate --field computer", inputs, [](std::size_t, const std::string &out) {
+    for (const char ch : out) EXPECT_FALSE((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) << out;
+    EXPECT_EQ(out.find(". "), std::string::npos) << out;
+  });
+}
+
 // A pronoun of a thing: Korean leaves it unsaid where the sentence names the
 // thing, and writes the noun bare for "its".
 TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
@@ -5285,7 +5348,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // A subject the division made for a passive is no agent.
       {"The rows are sorted, but the other column is not changed.", "행은 정렬되지만 다른 열은 변경되지 않습니다.\n"},
       {"The program closes its window.", "프로그램은 창을 닫습니다.\n"},
-      {"Each tab keeps its own color.", "탭은 자체 색상을 유지합니다.\n"},
+      {"Each tab keeps its own color.", "각 탭은 자체 색상을 유지합니다.\n"},
       {"Compare the value with the sum of its group.", "해당 그룹의 합계와 값을 비교하십시오.\n"},
       {"Most of its pages are empty.", "페이지 대부분은 비어 있습니다.\n"},
       {"Save the file in the same folder as that of the report.", "보고서와 같은 폴더에 파일을 저장하십시오.\n"},
@@ -5359,6 +5422,34 @@ TEST(TranslateCommandTest, ReaderAndPointedThingsOfSoftwareText) {
       {"The program provides you with templates.", "프로그램은 사용자에게 템플릿을 제공합니다.\n"},
   };
   expect_translations("translate", general);
+}
+
+// A condition on "be" with an adjective or a participle says the state
+// itself (표시되지 않으면, 더 많으면), never a thing the condition's 으면
+// follows (표시되지 않은 것이면); the last of joined conditions takes the
+// joint ending (도달했으면). A comma after such a predicate ends the
+// condition: the adjective after it belongs to the next clause's noun. "remain" keeps
+// the state an attributive meaning says.
+TEST(TranslateCommandTest, ConditionsOnBeSayTheState) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"If the label is unmarked, close the window.", "레이블이 표시되지 않으면 창을 닫으십시오.\n"},
+      {"If the gap is more than one, enter a smaller number.", "간격이 하나보다 더 많으면 더 작은 숫자를 입력하십시오.\n"},
+      {"If the disk is full, or if you reached the limit, delete some files.",
+       "디스크가 가득 차 있거나 제한에 도달했으면 일부 파일을 삭제하십시오.\n"},
+      {"If the document is open, new changes are saved.", "문서가 열려 있으면 새 변경 내용은 저장됩니다.\n"},
+      {"If the option is selected, hidden files are shown.", "옵션이 선택되어 있으면 숨겨진 파일은 표시됩니다.\n"},
+      // With no subordinator the comma ends no clause: the second one stays.
+      {"The file is open, old copies are kept.", "파일은 열려 있고 오래된 사본은 보관됩니다.\n"},
+      {"The colors remain unchanged.", "색상은 계속 변경되지 않습니다.\n"},
+      {"The cell remains protected.", "셀은 계속 보호되어 있습니다.\n"},
+      // Adjectives that a comma joins stay one predicate or one noun's.
+      {"The box is big, red and heavy.", "상자는 크고 빨갛고 무겁습니다.\n"},
+      {"It is a big, red box.", "크고 빨간 상자입니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // A pronoun that starts a sentence of software text points at what the text
@@ -5546,7 +5637,7 @@ TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
       // comma, the phrase is what the adverb introduces: no "and it". With
       // "click" read as the verb, the phrase is read whole, as it is after
       // "press" or "select", and said as the noun phrase it is.
-      {"For example, the list that opens when you click the arrow.", "예를 들어 화살표를 클릭하면 열리는 목록\n"},
+      {"For example, the list that opens when you click the arrow.", "예를 들어, 화살표를 클릭하면 열리는 목록\n"},
       // Noun phrases the text's commas keep apart keep their commas.
       {"Name, Size: Any values that you want to compare.", "이름, 크기: 비교할 모든 값\n"},
   };
@@ -5568,6 +5659,42 @@ TEST(TranslateCommandTest, BrokenOffNounPhrasesStayNounPhrases) {
   check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
     EXPECT_EQ(out.find(apart[i].never), std::string::npos) << out;
     EXPECT_EQ(out.find("입니다"), std::string::npos) << out;
+  });
+}
+
+TEST(TranslateCommandTest, PhrasesUnderOnePrepositionNameTheirPlaceOnce) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // "of A and of B", "to A and to B": the nouns join with 과/와 and the
+      // postposition comes once, after the last (파일과 폴더의), never the
+      // sentence adverb 그리고 between the two phrases.
+      {"The tool copies the names of the files and of the folders.", "도구는 파일과 폴더의 이름을 복사합니다.\n"},
+      {"The list shows the size of the picture and of the frame.", "목록은 그림과 프레임의 크기를 표시합니다.\n"},
+      // The last phrase's postposition is said for both, as the verb
+      // chose it for that one (창에, 뷰어에서).
+      {"A warning appears in the title bar and in the window.", "경고가 제목 표시줄과 창에 표시됩니다.\n"},
+      {"The key works in the editor and in the viewer.", "키는 편집기와 뷰어에서 작동합니다.\n"},
+      // Years stay years when the last gives its postposition to both.
+      {"The log lists the errors of 2019 and of 2020.", "로그는 2019년과 2020년의 오류를 나열합니다.\n"},
+      {"The file was made in 2010 and in 2012.", "파일은 2010년과 2012년에 만들어졌습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // A second phrase with a word of its own ("not", "also") is a claim of
+  // its own: it is never folded into one place with the first, which would
+  // say the opposite of "not" (프로필과 문서에 저장됩니다).
+  struct Apart {
+    const char *input, *never;
+  };
+  const Apart apart[] = {
+      {"The option is saved in the profile and not in the document.", "프로필과"},
+      {"The option is saved in the profile and also in the document.", "프로필과"},
+  };
+  std::vector<std::string> inputs;
+  for (const Apart &a : apart) inputs.emplace_back(a.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_EQ(out.find(apart[i].never), std::string::npos) << out;
   });
 }
 
@@ -5617,6 +5744,40 @@ TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
   expect_translations("translate --field general", general);
 }
 
+// Two long statements, each with its own subject, joined by ", and",
+// ", but" or ", so": one sentence with -고, -지만 or -(으)므로, the tense,
+// the negation and the modal of the first kept on its own verb; a passive
+// clause denied before "but" sets itself against the next (삭제되지
+// 않았지만), no "not A but B"; the cause before -(으)므로 is no topic of its
+// own (값이 더해지므로).
+TEST(TranslateCommandTest, LongStatementPairsStayOneSentence) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The top rows of the table hold the names of the files, and the bottom rows hold the sizes of the folders.",
+       "표의 맨 위의 행에는 파일의 이름이 들어 있고 아래쪽 행에는 폴더의 크기가 들어 있습니다.\n"},
+      {"The old files in the first folder were not deleted, but the new files in the list were moved to the desktop.",
+       "첫 번째 폴더에 있는 오래된 파일은 삭제되지 않았지만 목록의 새 파일은 바탕 화면으로 이동되었습니다.\n"},
+      {"The old file was not deleted, but the new file was moved.", "오래된 파일은 삭제되지 않았지만 새 파일은 이동되었습니다.\n"},
+      {"You can change the color of the text in this window, but the size of the font is fixed by the program.",
+       "이 창의 텍스트의 색상을 변경할 수 있지만 글꼴의 크기는 프로그램에서 고정됩니다.\n"},
+      {"The user cannot open the files in this folder, and the program does not show the names of the files.",
+       "사용자는 이 폴더에 있는 파일을 열 수 없고 프로그램은 파일의 이름을 표시하지 않습니다.\n"},
+      {"The values of all the cells are added, so the total of the column is large.",
+       "모든 셀의 값이 더해지므로 열의 합계는 큽니다.\n"},
+      {"The file was not saved, so the changes were lost.", "파일이 저장되지 않았으므로 변경 내용은 손실되었습니다.\n"},
+      // "could" after a first statement in the past tells that past, as it
+      // did when the two were said apart; after a present it is still now
+      {"The disk was full, but nobody could delete the old files.",
+       "디스크는 가득 차 있었지만 아무도 오래된 파일을 삭제할 수 없었습니다.\n"},
+      {"The disk was full, so nobody could save the file.",
+       "디스크가 가득 차 있었으므로 아무도 파일을 저장할 수 없었습니다.\n"},
+      {"The disk is full, so nobody could save the file.", "디스크가 가득 차 있으므로 아무도 파일을 저장할 수 없습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Two statements that the comma after the first cut apart are one sentence:
 // -고 after "and", -지만 after "but", -거나 after "or", and a second verb
 // phrase without a subject shares the first one's (no 그것은). A passive
@@ -5658,6 +5819,34 @@ TEST(TranslateCommandTest, StatementsJoinedAcrossTheComma) {
        "초안은 인쇄되었고 복사본은 팀에 보내졌습니다. 그리고 로그는 변경되지 않았습니다.\n"},
       {"The tool copies the text of the note at the end of the page, and replaces the marked words.",
        "도구는 메모의 텍스트를 페이지 끝에 복사하고 표시된 단어를 바꿉니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// A key held down while the reader acts, the act written as a clause of
+// "while" or "when" with an -ing form or as the command after the holding,
+// is the act's state (누른 상태에서); "while" and "when" before an -ing form
+// open that clause and join no noun, and "while" keeps its noun after an
+// article. Someone else's holding stays a span of time. A key written with
+// its name and "key" is said once (Alt 키), and a list that is the subject
+// of an opening "when" stays one list.
+TEST(TranslateCommandTest, KeysHeldWhileTheReaderActs) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Hold down Shift while dragging.", "Shift 키를 누른 상태에서 끄십시오.\n"},
+      {"Hold down Ctrl when dragging the frame.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
+      {"Hold down the Alt key while pressing the Home key.", "Alt 키를 누른 상태에서 Home 키를 누르십시오.\n"},
+      {"Drag the frame while holding down the Ctrl key.", "Ctrl 키를 누른 상태에서 프레임을 끄십시오.\n"},
+      {"Drag the frame while you are holding down Alt.", "Alt 키를 누른 상태에서 프레임을 끄십시오.\n"},
+      {"While the user holds down Shift, the list stays open.",
+       "사용자가 Shift 키를 누르고 있는 동안 목록은 계속 열려 있습니다.\n"},
+      {"The line shows the position while dragging.", "줄은 끄는 동안 위치를 표시합니다.\n"},
+      {"Wait for a while.", "한동안 기다리십시오.\n"},
+      {"Press the Alt key and click the frame.", "Alt 키를 누르고 프레임을 클릭하십시오.\n"},
+      {"When a frame, an image or a table is selected, press Delete.",
+       "프레임이나 이미지나 표가 선택되어 있으면 삭제를 누르십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -5761,6 +5950,32 @@ TEST(TranslateCommandTest, GeneralEntriesOfFieldWords) {
       {"The constructor built the bridge.", "건설업자는 다리를 건설했습니다.\n"},
   };
   expect_translations("translate", cases);
+}
+
+// What a thing described by a relative clause or a participle contains is
+// its state, the thing held the subject (빈 셀이 포함된 행); a modal keeps
+// the deed (포함할 수 있는), as does the content of a program's string and
+// the row that holds the cursor. "the same as" with no noun of its own
+// names what is compared with 과, never the 으로서 of a role.
+TEST(TranslateCommandTest, ContainedThingsAndTheSameAs) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Delete the rows that contain empty cells.", "빈 셀이 포함된 행을 삭제하십시오.\n"},
+      {"Open a folder containing three images.", "이미지 세 개가 포함된 폴더를 여십시오.\n"},
+      {"Pages which do not include a header are printed.", "머리글이 포함되지 않은 페이지는 인쇄됩니다.\n"},
+      {"Choose a list that can include pictures.", "그림을 포함할 수 있는 목록을 선택하십시오.\n"},
+      {"Pick a column which contains the cursor.", "커서를 포함하는 열을 고르십시오.\n"},
+      {"Enter a string that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
+      {"Enter a String that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
+      {"Returns the Variable that contains the name.", "이름을 포함하는 변수를 반환합니다.\n"},
+      {"The width is the same as the page.", "너비는 페이지와 같습니다.\n"},
+      {"Your label must never be the same as a command.", "레이블은 명령과 절대 같아서는 안 됩니다.\n"},
+      {"The copy is almost the same as the original.", "복사본은 원본과 거의 같습니다.\n"},
+      {"Every line uses the same font as the title.", "모든 줄이 제목과 같은 글꼴을 사용합니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // Nouns whose Korean depends on the words around them, and words of software
@@ -5872,7 +6087,7 @@ TEST(TranslateCommandTest, ComputerTermsBeforeGeneralMeanings) {
       {"Arrange the shapes on the page.", "페이지의 도형을 정렬하십시오.\n", "페이지의 도형을 배치하십시오.\n"},
       // A drag inside a slide or document, not the phrasal verb of bringing in.
       {"Drag in the slide.", "슬라이드를 끌어들이십시오.\n", "슬라이드에서 끄십시오.\n"},
-      {"Set the timing of each slide.", "슬라이드의 타이밍을 설정하십시오.\n", "슬라이드의 시간을 설정하십시오.\n"},
+      {"Set the timing of each slide.", "각 슬라이드의 타이밍을 설정하십시오.\n", "각 슬라이드의 시간을 설정하십시오.\n"},
       // The stacking order is a term of its own (누적 순서), not a clause.
       {"Change the stacking order of the objects.", "물체의 누적 순서를 변경하십시오.\n",
        "개체의 누적 순서를 변경하십시오.\n"},
@@ -5947,8 +6162,8 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
       {"Returns a normal distribution.", "정규 분포를 반환합니다.\n", "정규 분포를 반환합니다.\n"},
       // Not an arc's 호 before a function's name, nor a box that leaps.
       {"Calculates the arc sine of the number.", "숫자의 아크사인을 계산합니다.\n", "숫자의 아크사인을 계산합니다.\n"},
-      {"Drag the bounding box to resize the shape.", "도형의 크기를 조정하려면 경계 상자를 끄십시오.\n",
-       "도형의 크기를 변경하려면 경계 상자를 끄십시오.\n"},
+      {"Drag the bounding box to resize the shape.", "경계 상자를 끌어 도형의 크기를 조정하십시오.\n",
+       "경계 상자를 끌어 도형의 크기를 변경하십시오.\n"},
       // Two compounds sharing their middle word: the noun after the first
       // compound was lost (테두리 선을 변경하십시오).
       {"Change the border line color.", "테두리 선 색을 변경하십시오.\n", "테두리 선 색을 변경하십시오.\n"},
@@ -6088,10 +6303,10 @@ TEST(TranslateCommandTest, InstructionVerbsAndGerundSubjects) {
   };
   const Case cases[] = {
       // "edit" names a mode too; a verb alone broke the purpose clause.
-      {"Press Esc to exit the edit mode.", "편집 모드를 종료하려면 Esc 키를 누르십시오.\n"},
+      {"Press Esc to exit the edit mode.", "Esc 키를 눌러 편집 모드를 종료하십시오.\n"},
       // A mode is entered by starting it (시작하다), not typed in (입력하다).
       {"Double-click the frame to enter text edit mode.",
-       "텍스트 편집 모드를 시작하려면 프레임을 더블 클릭하십시오.\n"},
+       "프레임을 더블 클릭하여 텍스트 편집 모드를 시작하십시오.\n"},
       // "edit the field" is the verb with its object, not the edit field.
       {"Select the text and edit the field.", "텍스트를 선택하고 필드를 편집하십시오.\n"},
       // "press" before a key name is the command, before a comma as well.
@@ -6125,7 +6340,8 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
       {"Copy the text to the window using the clipboard.", "클립보드를 사용하여 텍스트를 창에 복사하십시오.\n"},
       // On the subject it describes the noun, in the present: -는, never -ㄹ.
       {"A report using the data is ready.", "데이터를 사용하는 보고서는 준비되어 있습니다.\n"},
-      {"Select the cells containing numbers.", "숫자를 포함하는 셀을 선택하십시오.\n"},
+      // What a thing contains is its state, never a deed to come (포함될).
+      {"Select the cells containing numbers.", "숫자가 포함된 셀을 선택하십시오.\n"},
       // A past participle on a noun is done already (저장된, not 저장될).
       {"Open the file saved by the editor.", "편집기에서 저장된 파일을 여십시오.\n"},
       // An adjective in Korean modifies with -ㄴ (다른, not 다르는).
@@ -6156,20 +6372,59 @@ TEST(TranslateCommandTest, ParticiplesOfMeansAndGerundObjects) {
   expect_translations("translate --field computer", cases);
 }
 
+TEST(TranslateCommandTest, ToolsWorkedBeforeTheDeedTheyServe) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      // The tool used, the key pressed, the place clicked or dragged and the
+      // menu command chosen are the means (-어/-여); the deed they serve is
+      // the predicate and takes the command's ending or the modal.
+      {"Use the pen to mark the corners.", "펜을 사용하여 모서리를 표시하십시오.\n"},
+      {"Press Tab to move the cursor.", "Tab 키를 눌러 커서를 이동하십시오.\n"},
+      {"Drag the handle to resize the frame.", "핸들을 끌어 프레임의 크기를 변경하십시오.\n"},
+      {"Choose Edit - Find to search the text.", "편집 - 찾기를 선택하여 텍스트를 검색하십시오.\n"},
+      {"You can click the arrow to show the list.", "화살표를 클릭하여 목록을 표시할 수 있습니다.\n"},
+      {"You must use this key to open the door.", "이 키를 사용하여 문을 열어야 합니다.\n"},
+      {"The program uses the date to name the file.", "프로그램은 날짜를 사용하여 파일에 이름을 지정합니다.\n"},
+      // Words of the clause stay with the clause; words of the tool with the
+      // tool; a condition still opens the sentence.
+      {"In the editor, press Enter twice to end the list.", "편집기에서 Enter 키를 두 번 눌러 목록을 종료하십시오.\n"},
+      {"Click OK to close the box, if you want.", "원하는 경우 확인을 클릭하여 상자를 닫으십시오.\n"},
+      // An object pronoun of the deed stays unsaid.
+      {"Double-click a picture to edit it.", "그림을 더블 클릭하여 편집하십시오.\n"},
+      // No object of the deed, no tool worked, a value chosen, a prohibition
+      // or a thing used for something: the aim or the use stays.
+      {"Press Enter to continue.", "계속하려면 Enter 키를 누르십시오.\n"},
+      {"Click here to open the file.", "파일을 열려면 여기를 클릭하십시오.\n"},
+      {"Select Yes to show the grid.", "격자를 표시하려면 예를 선택하십시오.\n"},
+      {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
+      {"The key is used to open the door.", "키는 문을 여는 데 사용됩니다.\n"},
+      // A tool taken in by a wish or a need keeps the expression's ending,
+      // and the wish or the freedom from the need stays the tool's.
+      {"You want to use the pen to mark the corners.", "모서리를 표시하는 데 펜을 사용하고 싶습니다.\n"},
+      {"You do not need to press Tab to move the cursor.", "커서를 이동하기 위해 Tab 키를 누를 필요가 없습니다.\n"},
+      // A deed not done stays the aim: as the predicate it would be forbidden.
+      {"Press Tab to not move the cursor.", "커서를 이동하지 않으려면 Tab 키를 누르십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
   struct Case {
     const char *input, *expect;
   };
   const Case cases[] = {
-      // Before a command, even without a comma, or on a participle that only
-      // says where the command's object is: the reader's aim, -(으)려면.
+      // Before a command, even without a comma: the reader's aim, -(으)려면;
+      // after a tool used, on a participle that only says where the tool is,
+      // the tool is the means (사용하여).
       {"To copy the table use the menu.", "표를 복사하려면 메뉴를 사용하십시오.\n"},
-      {"Use the list shown to pick a font.", "글꼴을 고르려면 표시된 목록을 사용하십시오.\n"},
+      {"Use the list shown to pick a font.", "표시된 목록을 사용하여 글꼴을 고르십시오.\n"},
       // A participle of a deed keeps the infinitive as its own use.
       {"Double-click the field used to store the date.", "날짜를 저장하는 데 사용된 필드를 더블 클릭하십시오.\n"},
       // What may be done serves the reader's aim too; an infinitive without
       // an object says what the object does, no aim (표시되려면).
-      {"You can press F5 to refresh the page.", "페이지를 새로 고치려면 F5 키를 누를 수 있습니다.\n"},
+      {"You can press F5 to refresh the page.", "F5 키를 눌러 페이지를 새로 고칠 수 있습니다.\n"},
       {"The macro can be run at any time to stop the program.",
        "프로그램을 중지하려면 매크로를 언제든지 실행할 수 있습니다.\n"},
       // The aim opens the sentence before a thing as the subject, whose own
@@ -6177,7 +6432,7 @@ TEST(TranslateCommandTest, PurposeInfinitivesByTheirMainClause) {
       {"A cell must be selected to insert a comment.", "메모를 삽입하려면 셀이 선택되어야 합니다.\n"},
       {"The user must restart the computer to install the update.",
        "사용자는 업데이트를 설치하려면 컴퓨터를 다시 시작해야 합니다.\n"},
-      {"You can define labels to appear on each sheet.", "시트에 표시될 레이블을 지정할 수 있습니다.\n"},
+      {"You can define labels to appear on each sheet.", "각 시트에 표시될 레이블을 지정할 수 있습니다.\n"},
       // Under "cannot" the aim stays an aim (위해): -(으)려면 would bar the
       // deed to whoever has it.
       {"You cannot press F5 to reload the list.", "목록을 다시 로드하기 위해 F5 키를 누를 수 없습니다.\n"},
@@ -6242,11 +6497,11 @@ TEST(TranslateCommandTest, InfinitivesOfMeansDutyAndThingsMadeToAct) {
       {"The tool enables users to sort the data.", "도구는 사용자가 데이터를 정렬할 수 있도록 합니다.\n"},
       {"Tell the user to save the file.", "사용자에게 파일을 저장하라고 말하십시오.\n"},
       {"Enable this option to show the grid.", "격자를 표시하려면 이 옵션을 활성화하십시오.\n"},
-      // The last of joined commands takes the aim as a lone command does;
-      // a verb the infinitive completes or sets does not.
-      {"Type the name and press Enter to save it.", "이름을 입력하고 저장하려면 Enter 키를 누르십시오.\n"},
+      // The last of joined commands takes the means before the aim as a lone
+      // command does; a verb the infinitive completes or sets does not.
+      {"Type the name and press Enter to save it.", "이름을 입력하고 Enter 키를 눌러 저장하십시오.\n"},
       {"Select a row, and then click the button to remove it.",
-       "행을 선택한 다음 제거하려면 버튼을 클릭하십시오.\n"},
+       "행을 선택한 다음 버튼을 클릭하여 제거하십시오.\n"},
       {"Open the menu and choose to install the update.", "메뉴를 열고 업데이트를 설치하도록 선택하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);

@@ -254,7 +254,8 @@ TEST_F(LinkingVerbTest, ObjectComplements) {
 
 // The byte surgery on the letter code: each ending that has a predicate,
 // and the texts it must leave alone (an ending that is the whole meaning or
-// its own word, one not at the end, no closed run, short or foreign texts).
+// its own word, one not at the end, a verb's past whose stem is no
+// adjective, no closed run, short or foreign texts).
 TEST_F(LinkingVerbTest, AttributiveMeaningsBecomePredicates) {
   struct Case {
     const char *id, *letters, *expect;  // expect in UTF-8; null: unchanged
@@ -269,7 +270,14 @@ TEST_F(LinkingVerbTest, AttributiveMeaningsBecomePredicates) {
       {"doing-own-word", "\x0E" "LgF" "\x0F \x0E" "SaC" "\x0F", nullptr},                 // 열 한
       {"of-kind-alone", "\x0E" "MeALnC" "\x0F", nullptr},                             // 적인
       {"not-last", "\x0E" "DinCMaL" "\x0F", nullptr},                                 // 된장
-      {"changing-stem", "\x0E" "MaLlFiLkC" "\x0F", nullptr},                          // 자유로운
+      {"changing-stem", "\x0E" "MaLlFiLkC" "\x0F", "자유롭다"},                        // 자유로운
+      {"denied", "\x0E" "HgCAgLDinMn" "\x0F \x0E" "LaCSLmC" "\x0F", "변경되지 않다"},  // 변경되지 않은
+      {"denied-alone", "\x0E" "Mn" "\x0F \x0E" "LaCSLmC" "\x0F", nullptr},             // 지 않은
+      {"adjective-stem", "\x0E" "De" "\x0F \x0E" "GaCSLmC" "\x0F", "더 많다"},          // 더 많은
+      {"adjective-same", "\x0E" "AaQLmC" "\x0F", "같다"},                             // 같은
+      {"verb-past", "\x0E" "HaDLmC" "\x0F", nullptr},                                 // 받은
+      {"verb-past-un", "\x0E" "ObLkC" "\x0F", nullptr},                               // 채운
+      {"thing-after", "\x0E" "GaCSLmC" "\x0F \x0E" "AeJ" "\x0F", nullptr},              // 많은 것
       {"no-close", "\x0E" "LiaCMeCSaC", nullptr},
       {"close-only", "\x0F", nullptr},
       {"letters-only", "SaC" "\x0F", nullptr},
