@@ -3467,6 +3467,34 @@ TEST(TranslateCommandTest, InWhichCaseTakesUpTheSentenceBefore) {
   });
 }
 
+// A word that can be a determiner after "if" (several, some, this, these)
+// determines the noun after it: the clause it opens ends with its
+// predicate (여러 보고서가 열려 있으면), and neither the word alone turns
+// into the condition (여러면, 이면) nor does the comma after the clause join
+// it to the determiner and adjective of the next subject (열려 있고 모든);
+// "if any" with no noun after it still stands for the clause.
+TEST(TranslateCommandTest, DeterminersAfterIfStayWithTheirNouns) {
+  struct Case {
+    const char *input, *opening, *rest;
+  };
+  const Case cases[] = {
+      {"If several reports are open, all open reports will be printed.", "여러 보고서가 열려 있으면 ", "모든 열린 보고서"},
+      {"If some cells are empty, all empty cells are filled.", "일부 셀이 비어 있으면 ", "모든 빈 셀"},
+      {"If this option is not set, the list will be sorted so that it can be read, but will not be saved.",
+       "이 옵션이 설정되지 않으면 ", "목록은 읽을 수 있도록 정렬됩니다"},
+      {"If these files are selected, all selected files will be copied.", "이 파일이 선택되어 있으면 ",
+       "모든 선택한 파일"},
+      {"If the pages are ready, all ready pages are printed.", "페이지가 준비되어 있으면 ", "모든 준비된 페이지"},
+      {"Remove the old copy, if any.", "있으면 ", "오래된 복사본을 제거하십시오"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.push_back(c.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_EQ(out.rfind(cases[i].opening, 0), 0u) << out;
+    EXPECT_NE(out.find(cases[i].rest), std::string::npos) << out;
+  });
+}
+
 // Negation and modals in program messages: what cannot be done to a thing
 // or can be done is said of the thing as the object, with the doer unsaid
 // (그 파일을 열 수 없습니다, 보고서를 인쇄할 수 있습니다), while a passive
