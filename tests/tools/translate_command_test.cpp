@@ -1955,7 +1955,7 @@ TEST(TranslateCommandTest, ParticiplesThatSpellAnotherVerbsBase) {
   };
   const Case cases[] = {
       {"The file can be found in the folder.", "파일은 폴더에서 찾을 수 있습니다.\n"},
-      {"If the name is found, the program stops.", "이름이 발견되면 프로그램은 멈춥니다.\n"},
+      {"If the name is found, the program stops.", "이름이 발견되면 프로그램이 멈춥니다.\n"},
       {"No errors were found.", "아무 오류도 발견되지 않았습니다.\n"},
       {"You can open the file.", "파일을 열 수 있습니다.\n"},
   };
@@ -2736,7 +2736,7 @@ TEST(TranslateCommandTest, CommandLineOptionsAreNoDashes) {
   const Case cases[] = {
       {"Use the -D option.", "-D 옵션을 사용하십시오.\n"},
       {"Use the --verbose option.", "--verbose 옵션을 사용하십시오.\n"},
-      {"If the -D option is omitted, the file is deleted.", "-D 옵션이 생략되면 파일은 삭제됩니다.\n"},
+      {"If the -D option is omitted, the file is deleted.", "-D 옵션이 생략되면 파일이 삭제됩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -3623,7 +3623,7 @@ TEST(TranslateCommandTest, NegatedStatesGuessesAndFrequencies) {
       {"The scan runs once a day.", "스캔은 하루에 한 번 실행됩니다.\n"},
       {"Check the logs twice a week.", "로그를 일주일에 두 번 확인하십시오.\n"},
       {"The file is saved once an hour.", "파일은 한 시간에 한 번 저장됩니다.\n"},
-      {"Once a user logs in, the page opens.", "사용자가 로그인하면 페이지는 열립니다.\n"},
+      {"Once a user logs in, the page opens.", "사용자가 로그인하면 페이지가 열립니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -3904,7 +3904,7 @@ TEST(TranslateCommandTest, PassivesOfVerbsThatHoldTheirObject) {
       // 받다: the agent is the subject, the thing received the object; with
       // no agent the clause goes without a subject
       {"A new command is received by the server.", "서버는 새 명령을 받습니다.\n"},
-      {"If no answer is received, the call ends.", "아무 대답도 받지 않으면 호출은 끝납니다.\n"},
+      {"If no answer is received, the call ends.", "아무 대답도 받지 않으면 호출이 끝납니다.\n"},
       // a packet takes the field's own verb, which has a passive
       {"Each packet is received by the client.", "각 패킷은 클라이언트에서 수신됩니다.\n"},
       // a person agent stays the subject, and the held noun's verb puts it
@@ -3948,7 +3948,7 @@ TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
       // 일으켜지다 and 겪어지다 are no Korean
       {"The crash may be caused by the driver.", "충돌은 드라이버로 인해 발생할 수 있습니다.\n"},
       {"Open the list of errors caused by the update.", "업데이트로 인해 발생한 오류의 목록을 여십시오.\n"},
-      {"If no error is encountered, the list is saved.", "아무 오류도 발생하지 않으면 목록은 저장됩니다.\n"},
+      {"If no error is encountered, the list is saved.", "아무 오류도 발생하지 않으면 목록이 저장됩니다.\n"},
       // a person acts: the subject of an active clause, "you" unsaid
       {"Open the file saved by the user.", "사용자가 저장한 파일을 여십시오.\n"},
       {"Open the report saved by you.", "저장한 보고서를 여십시오.\n"},
@@ -4054,7 +4054,7 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       // 행을 이동되고 복사될 수 있습니다).
       {"The rows can be moved and copied.", "행을 이동할 수 있고 복사할 수 있습니다.\n"},
       {"If the value is a number or refers to a cell, the sum is shown.",
-       "값이 숫자이거나 셀을 참조하면 합계는 표시됩니다.\n"},
+       "값이 숫자이거나 셀을 참조하면 합계가 표시됩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4305,7 +4305,7 @@ TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
       {"Which mode is the most useful?", "가장 유용한 모드는 어느 것입니까?\n"},
       {"Check which disk is the most reliable.", "가장 신뢰할 수 있는 디스크가 어느 것인지 확인하십시오.\n"},
       {"Select either of the files.", "파일 중 하나를 선택하십시오.\n"},
-      {"When either of the boxes is checked, the file is saved.", "상자 중 하나가 선택되어 있으면 파일은 저장됩니다.\n"},
+      {"When either of the boxes is checked, the file is saved.", "상자 중 하나가 선택되어 있으면 파일이 저장됩니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
@@ -4648,7 +4648,7 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       // A verb whose "must" concludes without a subject and an object still
       // obliges the reader left unsaid (변경함에 틀림없습니다 is a guess).
       {"You must change your settings.", "설정을 변경해야 합니다.\n"},
-      {"The program closes after you log out.", "로그아웃한 후 프로그램은 닫힙니다.\n"},
+      {"The program closes after you log out.", "로그아웃한 후 프로그램이 닫힙니다.\n"},
       {"Delete your old files.", "오래된 파일을 삭제하십시오.\n"},
       // After "is" whose it is is what the sentence says.
       {"This is your key.", "이는 사용자의 키입니다.\n"},
@@ -4874,6 +4874,28 @@ TEST(TranslateCommandTest, OnlyLeavesADeniedConjunctOutOfTheLimit) {
                   [](std::size_t, const std::string &out) { EXPECT_EQ(out.find("폴더만"), std::string::npos) << out; });
 }
 
+// What a condition or a moment brings about is news: its subject takes
+// 이/가, not the topic's 은/는, wherever English puts the condition. A state,
+// a deed on an object, a cause and a contrast by "but" keep the topic.
+TEST(TranslateCommandTest, WhatAConditionBringsAboutTakesTheSubjectParticle) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"If you select a column, the header is highlighted.", "열을 선택하면 머리글이 강조 표시됩니다.\n"},
+      {"After you save the report, the window closes and the list is updated.",
+       "보고서를 저장한 후 창이 닫히고 목록이 업데이트됩니다.\n"},
+      {"The toolbar opens when you choose a picture.", "그림을 선택하면 도구 모음이 열립니다.\n"},
+      {"If you click the arrow, the menu is not shown.", "화살표를 클릭하면 메뉴가 표시되지 않습니다.\n"},
+      {"Unless you save the file, the changes are lost.", "파일을 저장하지 않으면 변경 내용이 손실됩니다.\n"},
+      {"When the value changes, the program recalculates the sum.", "값이 바뀌면 프로그램은 합계를 다시 계산합니다.\n"},
+      {"If you click here, the file is saved but the window stays open.",
+       "여기를 클릭하면 파일은 저장되지만 창은 계속 열려 있습니다.\n"},
+      {"Because the file is large, the program stops.", "파일이 크기 때문에 프로그램은 멈춥니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A denial said by 없다 ("not able to", "not possible to") takes the NEG
 // off its verb; "any" under it is still denied and never the free choice.
 TEST(TranslateCommandTest, AnyUnderADenialInItsVerbIsNoFreeChoice) {
@@ -4923,7 +4945,7 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
       {"Do not start to type until the window opens.", "창이 열릴 때까지 입력하기 시작하지 마십시오.\n"},
       {"Remove the disks that did not start to spin.", "돌기 시작하지 않은 디스크를 제거하십시오.\n"},
       {"If the list is empty, then add a row.", "목록이 비어 있으면 행을 추가하십시오.\n"},
-      {"When the window closes, then the file is saved.", "창이 닫히면 파일은 저장됩니다.\n"},
+      {"When the window closes, then the file is saved.", "창이 닫히면 파일이 저장됩니다.\n"},
       {"Open the menu, then choose a color.", "메뉴를 연 다음 색상을 선택하십시오.\n"},
       {"If the menu is open, click the item, then close the menu.",
        "메뉴가 열려 있으면 항목을 클릭한 다음 메뉴를 닫으십시오.\n"},
@@ -5253,7 +5275,7 @@ TEST(TranslateCommandTest, NounSaidAgainTakesGeuOnlyAfterAnEventBroughtItIn) {
       {"A user opened a file, and the file was damaged.", "사용자가 파일을 열었고 그 파일은 손상되었습니다.\n"},
       {"Copies a cell and pastes the cell into the next row.", "셀을 복사하고 다음 행에 셀을 붙여넣습니다.\n"},
       {"If a user opens a file, the program locks the file.", "사용자가 파일을 열면 프로그램은 파일을 잠급니다.\n"},
-      {"When a dialog opens, the buttons of the dialog are shown.", "대화 상자가 열리면 대화 상자의 버튼은 표시됩니다.\n"},
+      {"When a dialog opens, the buttons of the dialog are shown.", "대화 상자가 열리면 대화 상자의 버튼이 표시됩니다.\n"},
       // The phrase on a noun goes before it: the row named second in
       // English is the first in Korean.
       {"The user copied a row above the currently selected row.", "사용자는 현재 선택된 행 위의 행을 복사했습니다.\n"},
@@ -5398,7 +5420,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // A clause said after another subject would be said of it: 그는
       // 저렴했기 때문에 is about him.
       {"He bought a car because it was cheap.", "그것이 저렴했기 때문에 그는 자동차를 샀습니다.\n"},
-      {"The window closes when it loses focus.", "포커스를 잃으면 창은 닫힙니다.\n"},
+      {"The window closes when it loses focus.", "포커스를 잃으면 창이 닫힙니다.\n"},
   };
   expect_translations("translate", general);
 }
@@ -5467,8 +5489,8 @@ TEST(TranslateCommandTest, ConditionsOnBeSayTheState) {
       {"If the gap is more than one, enter a smaller number.", "간격이 하나보다 더 많으면 더 작은 숫자를 입력하십시오.\n"},
       {"If the disk is full, or if you reached the limit, delete some files.",
        "디스크가 가득 차 있거나 제한에 도달했으면 일부 파일을 삭제하십시오.\n"},
-      {"If the document is open, new changes are saved.", "문서가 열려 있으면 새 변경 내용은 저장됩니다.\n"},
-      {"If the option is selected, hidden files are shown.", "옵션이 선택되어 있으면 숨겨진 파일은 표시됩니다.\n"},
+      {"If the document is open, new changes are saved.", "문서가 열려 있으면 새 변경 내용이 저장됩니다.\n"},
+      {"If the option is selected, hidden files are shown.", "옵션이 선택되어 있으면 숨겨진 파일이 표시됩니다.\n"},
       // With no subordinator the comma ends no clause: the second one stays.
       {"The file is open, old copies are kept.", "파일은 열려 있고 오래된 사본은 보관됩니다.\n"},
       {"The colors remain unchanged.", "색상은 계속 변경되지 않습니다.\n"},
@@ -5890,8 +5912,8 @@ TEST(TranslateCommandTest, MainClauseAfterTheConditionKept) {
   const Case cases[] = {
       {"If the list is empty, the tool searches for the file.", "목록이 비어 있으면 도구는 파일을 검색합니다.\n"},
       {"When the list is empty, the tool searches for the file.", "목록이 비어 있으면 도구는 파일을 검색합니다.\n"},
-      {"If you press the key, the cursor moves to the end.", "키를 누르면 커서는 끝까지 이동합니다.\n"},
-      {"When the page loads, the list changes.", "페이지가 로드되면 목록은 바뀝니다.\n"},
+      {"If you press the key, the cursor moves to the end.", "키를 누르면 커서가 끝까지 이동합니다.\n"},
+      {"When the page loads, the list changes.", "페이지가 로드되면 목록이 바뀝니다.\n"},
       {"While you type, the text changes color.", "입력하는 동안 텍스트는 색상을 변경합니다.\n"},
       // The main clause is not the last span.
       {"If the file is open, the tool searches for the name, then it closes the file.",
