@@ -522,6 +522,10 @@ void mark_only(treenode *node) {
     // A place particle has no row of its own: 만 joins it as the particle
     // pairs say (에만, 에게만).
     set_fword_form(node, combined);
+  } else if (equals_kword(fword(node), kMeansParticleAfterVowel)) {
+    // An adverb made of a noun and the 로 of means after its vowel
+    // ("horizontally": 가로로) has no row of 으로: 만 joins it (가로로만).
+    set_fword_joined(node, fword(node), only);
   } else if ((ends_with_kword(fword(node), kAdjunctParticle2) || ends_with_kword(fword(node), kAdjunctParticle4)) &&
              !is_one_of_kwords(fword(node), kAdjunctParticle2, kAdjunctParticle4)) {
     // A preposition said by a noun and a place particle (중에, 안에서):

@@ -2043,6 +2043,18 @@ static ParseNode *closing_only_adjective(const ParseNode *noun) {
   return only != nullptr && only->DINDEX > noun->DINDEX ? only : nullptr;
 }
 
+// The citation meaning of a verb (working form) cut for the 만 of a limit:
+// a verb made of a noun and 하다 leaves the noun (수영하다: 수영), and 1 is
+// returned; any other leaves its stem (읽다: 읽), 0. -1 when the meaning is
+// no citation form.
+static int cut_for_only(char (&working)[kPredTextSize * 2]) {
+  char whole[kPredTextSize * 2];
+  copy_field(whole, working);
+  if (cut_kword_suffix(working, kNounVerbEnding) && working[0] != '\0') return 1;
+  copy_field(working, whole);
+  return cut_kword_suffix(working, kPredicateEnding) && working[0] != '\0' ? 0 : -1;
+}
+
 // "He is only able to swim": what alone can be done takes 만 in the verb
 // phrase (수영만 할 수 있다, 읽기만 할 수 있다); left as an adverb it read
 // 수영할 수 오직 있다. A verb made of a noun and 하 puts 만 on the noun, any
@@ -2056,12 +2068,10 @@ void only_on_able_to(ParseNode *node, ParseNode *toinf) {
   copy_field(verb, toinf->PRED->text);
   // The meaning is a citation form (수영하다): the noun is what stands before
   // 하다, kept in citation form for the endings to follow it.
-  char working[kPredTextSize * 2], ending[16], citation[16];
+  char working[kPredTextSize * 2], citation[16];
   kcode_ns(verb, working);
-  const bool noun_ha = ends_with_kword(working, kNounVerbEnding) && copy_kword(ending, kNounVerbEnding) &&
-                       std::strlen(working) > std::strlen(ending) && copy_kword(citation, kPredicateEnding);
+  const bool noun_ha = cut_for_only(working) == 1 && copy_kword(citation, kPredicateEnding);
   if (noun_ha) {
-    working[std::strlen(working) - std::strlen(ending)] = '\0';
     str_append(working, citation);
     kcode_sn(working, verb);
   }
@@ -2071,6 +2081,37 @@ void only_on_able_to(ParseNode *node, ParseNode *toinf) {
   toinf->EFWORD = nullptr;
   unlink_child_role(node, only, sym::MODS);
   transfer_trace("%s %s: only what is able to be done\n", kWho, node->EPRED);
+}
+
+// "The data can only be read": an "only" that limits no phrase, adverb or
+// clause limits the deed that "can" allows, which Korean says with 만 in
+// the verb phrase before 할 수 (읽기만 할 수 있습니다, 저장만 할 수 있습니다);
+// 오직 읽을 수 있습니다 reads as "nothing but". Anything after the "only"
+// that could not take the limit (an adverb like "together", a clause, a
+// time) may be what it limits, not the deed: the adverb 오직 stays there.
+// Returns 1 when it did.
+static int only_on_can_verb(ParseNode *verb, ParseNode *only) {
+  // "be" and "have" name no deed to be limited.
+  if (verb->POS != sym::VERB || !test_indic(verb, sym::HAVEAUX) || !word_is(verb->AUXVERB, "can") ||
+      test_indic(verb, sym::NEG) || test_indic(verb, sym::BEVERB) || epred_is(verb, "be") || epred_is(verb, "have"))
+    return 0;
+  for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next)
+    if (c->child != only && c->child->DINDEX > only->DINDEX) return 0;
+  adjust_node_meaning(verb);
+  if (verb->PRED == nullptr || verb->PRED->slot != nullptr || verb->PRED->next != nullptr) return 0;
+  char working[kPredTextSize * 2], tail[32], text[kPredTextSize];
+  kcode_ns(verb->PRED->text, working);
+  const int noun_ha = cut_for_only(working);
+  if (noun_ha < 0 || !copy_kword(tail, noun_ha ? kOnlyDoAfterNoun : kOnlyDoAfterVerb) ||
+      std::strlen(working) + std::strlen(tail) >= sizeof working)
+    return 0;
+  str_append(working, tail);
+  kcode_sn(working, text);
+  set_pred(verb, new_pred_cell(text));
+  verb->meaning_mark = kMeaningFinal;
+  unlink_child_role(verb, only, sym::MODS);
+  transfer_trace("%s %s: only what can be done\n", kWho, verb->EPRED);
+  return 1;
 }
 
 // "You might be able to move it": the guess and the ability are one 수 in
@@ -2140,8 +2181,12 @@ static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *on
     if (c->relation == sym::ADVCL && x->DINDEX > only->DINDEX) return nullptr;
     if (c->relation == sym::SUBJ && x->DINDEX > only->DINDEX && x->DINDEX < verb->DINDEX && takes_only_particle(x))
       subject = x;
+    // A subject after the verb is the agent of a passive ("can only be
+    // opened by its owner"), which the limit falls on (소유자만 열 수 있다)
+    // as on any phrase after the adverb.
+    const int agent = c->relation == sym::SUBJ && x->DINDEX > verb->DINDEX;
     if (c->relation != sym::OBJ && c->relation != sym::ADJUNCT && c->relation != sym::A_NODE &&
-        c->relation != sym::B_NODE)
+        c->relation != sym::B_NODE && !agent)
       continue;
     if (!takes_only_particle(x)) continue;
     if (x->DINDEX > only->DINDEX && (after == nullptr || x->DINDEX < after->DINDEX)) after = x;
@@ -2151,6 +2196,21 @@ static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *on
   if (subject != nullptr) return subject;
   if (after != nullptr) return after;
   return only->DINDEX > last && only->DINDEX > verb->DINDEX ? before : nullptr;
+}
+
+// A clause of a verb or an adjective, or clauses of such joined under
+// one connective ("when you select it and press Enter"): the join puts
+// the connective's ending on the last of them (누를 때만).
+static int is_verb_clause(const ParseNode *clause) {
+  if (clause->POS == sym::VERB || clause->POS == sym::ADJ) return 1;
+  if (clause->POS != sym::CONJ) return 0;
+  int clauses = 0;
+  for (AttrsCell *c = clause->ATTRS; c != nullptr; c = c->next) {
+    if (c->relation != sym::CMODS) continue;
+    if (c->child->POS != sym::VERB && c->child->POS != sym::ADJ) return 0;
+    ++clauses;
+  }
+  return clauses >= 2;
 }
 
 // "Shown only if a cell is selected": an "only" before the verb's
@@ -2165,8 +2225,12 @@ static int only_limits_clause(ParseNode *verb, ParseNode *holder, ParseNode *onl
     const char *connective;
     const char *ending;
   };
-  static const ClauseLimit kLimits[] = {
-      {"if", kOnlyIfEnding}, {"when", kOnlyWhenEnding}, {"after", kOnlyAfterEnding}};
+  // "only once the password is entered": "once" is the moment after which
+  // (입력된 후에만), not a condition.
+  static const ClauseLimit kLimits[] = {{"if", kOnlyIfEnding},
+                                        {"when", kOnlyWhenEnding},
+                                        {"after", kOnlyAfterEnding},
+                                        {"once", kOnlyAfterEnding}};
   ParseNode *clause = nullptr;
   for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next)
     if (c->relation == sym::ADVCL && c->child->DINDEX > only->DINDEX &&
@@ -2176,8 +2240,7 @@ static int only_limits_clause(ParseNode *verb, ParseNode *holder, ParseNode *onl
   // chains the clauses after such a join to the first one, and the join
   // later makes one 것 of them all, to which the limit's ending would not
   // fit (것을 경우에만).
-  if (clause == nullptr || clause->EFWORD == nullptr || (clause->POS != sym::VERB && clause->POS != sym::ADJ))
-    return 0;
+  if (clause == nullptr || clause->EFWORD == nullptr || !is_verb_clause(clause)) return 0;
   if (clause->next != nullptr && clause->next != verb) return 0;
   for (const ClauseLimit &limit : kLimits) {
     if (!word_is(clause->EFWORD->text, limit.connective)) continue;
@@ -2210,6 +2273,45 @@ static void only_limits_complement_phrase(ParseNode *verb, ParseNode *complement
   if (!slot && (target->EFWORD == nullptr || !in_list(target->EFWORD->text, kPlacePrepositions))) return;
   set_indic(target, sym::M_ONLY, true);
   transfer_trace("%s %s: only as the particle of %s after the complement\n", kWho, verb->EPRED, target->EPRED);
+}
+
+// "moves it only once", "can only be moved simultaneously": with no phrase
+// to limit, an "only" before an adverb of the verb limits that adverb, which
+// takes 만 itself (한 번만, 동시에만, 수동으로만) where 오직 before the verb
+// said "nothing but move". Only an adverb whose Korean ends in a place or
+// means particle or in a count of times takes it: 다시만 or 직접만 is no
+// Korean. The adverb may stand in the verb phrase the verb governs ("only
+// need to enter it once": 한 번만 입력해야). Returns 1 when one took it.
+static int only_limits_adverb(ParseNode *verb, ParseNode *only) {
+  static const char *const kTakesOnly[] = {kAdjunctParticle1, kAdjunctParticle2, kAdverbEndsRo, kAdverbEndsTimes};
+  ParseNode *scope = verb;
+  ParseNode *adverb = nullptr;
+  for (int depth = 0; depth < 2 && adverb == nullptr && scope != nullptr; ++depth) {
+    for (AttrsCell *c = scope->ATTRS; c != nullptr; c = c->next) {
+      ParseNode *x = c->child;
+      if (c->relation != sym::MODS || x == only || x->POS != sym::ADV || x->DINDEX < only->DINDEX ||
+          x->ATTRS != nullptr || (adverb != nullptr && x->DINDEX > adverb->DINDEX))
+        continue;
+      adverb = x;
+    }
+    ParseNode *inner = get_child_role(scope, sym::COMP);
+    if (inner == nullptr) inner = get_child_role(scope, sym::TOINF);
+    scope = inner != nullptr && inner->POS == sym::VERB && inner->DINDEX > only->DINDEX ? inner : nullptr;
+  }
+  if (adverb != nullptr) adjust_node_meaning(adverb);
+  if (adverb == nullptr || adverb->PRED == nullptr || adverb->PRED->slot != nullptr ||
+      adverb->PRED->next != nullptr || (adverb->FWORD != nullptr && !word_is(adverb->FWORD->text, "_")))
+    return 0;
+  char working[kPredTextSize * 2];
+  kcode_ns(adverb->PRED->text, working);
+  int takes = 0;
+  for (const char *ending : kTakesOnly) takes = takes || ends_with_kword(working, ending);
+  if (!takes) return 0;
+  adverb->FWORD = new_fword_cell(kOnlyParticle);
+  set_indic(adverb, sym::M_ONLY, true);
+  unlink_child_role(verb, only, sym::MODS);
+  transfer_trace("%s %s: only as the 만 of the adverb %s\n", kWho, verb->EPRED, adverb->EPRED);
+  return 1;
 }
 
 // "Only root can add users", "selects only the sheet": Korean limits the
@@ -2261,6 +2363,8 @@ void only_as_particle(ParseNode *node) {
     }
   }
   if (target == nullptr && takes_only_particle(node)) target = node;
+  if (target == nullptr && (node->POS == sym::VERB || node->POS == sym::ADJ) && only_limits_adverb(node, only)) return;
+  if (target == nullptr && only_on_can_verb(node, only)) return;
   // "only two digits", "only signed macros": the "only" before the modifier
   // limits the noun (숫자 두 개만, 서명된 매크로만).
   if (target == nullptr && (node->FUNC == sym::AMODS || node->FUNC == sym::VMODS) && node->PARENT != nullptr &&

@@ -280,6 +280,8 @@ TEST_F(PassTest, FrontedAdjunctAndMarkerForms) {
       {"only-subject", "DECL VERB kword=오 name=come\n  SUBJ NOUN kword=학생 fword=이 name=student +M_ONLY\n", "만"},
       {"only-from", "DECL VERB kword=시작하 name=start\n  ADJUNCT NOUN kword=월요일 fword=부터 name=Monday +M_ONLY\n",
        "부터만"},
+      {"only-means-after-vowel",
+       "DECL VERB kword=이동하 name=move\n  ADJUNCT NOUN kword=가로 fword=로 name=horizontally +M_ONLY\n", "로만"},
       {"only-unknown-particle", "DECL VERB kword=가 name=go\n  ADJUNCT NOUN kword=학교 fword=에 name=school +M_ONLY\n",
        "에"},
       {"any-statement", "DECL VERB kword=읽 name=read +NEG\n  OBJ NOUN kword=책 fword=을 name=book +AJPNEG\n", "도"},

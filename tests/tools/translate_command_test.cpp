@@ -2096,6 +2096,31 @@ TEST(TranslateCommandTest, ThroughADateIsUntil) {
   expect_translations("translate", cases);
 }
 
+// An "only" that no noun phrase takes limits what follows it: the last of
+// clauses joined under one "when" (누를 때만), a "once" clause (입력된
+// 후에만), an adverb of times, time or means (한 번만, 동시에만, 가로로만),
+// a passive's agent (작성자만); with nothing after it, the deed that "can"
+// allows (읽기만 할 수, 저장만 할 수). No 오직 is left in any of them.
+TEST(TranslateCommandTest, OnlyOnWhatItLimits) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The button is only active when you open a file and then press Enter.",
+       "파일을 연 다음 Enter 키를 누를 때만 버튼이 활성입니다.\n"},
+      {"The lock can only be removed once the password has been entered.",
+       "암호가 입력된 후에만 잠금을 제거할 수 있습니다.\n"},
+      {"Press the button only once.", "버튼을 한 번만 누르십시오.\n"},
+      {"You only need to type the name once.", "이름을 한 번만 입력해야 합니다.\n"},
+      {"The rows can only be moved at the same time.", "행을 동시에만 이동할 수 있습니다.\n"},
+      {"The image can only be resized horizontally.", "이미지는 가로로만 크기가 변경될 수 있습니다.\n"},
+      {"The report can only be opened by its author.", "작성자만 보고서를 열 수 있습니다.\n"},
+      {"The logs can only be read.", "로그를 읽기만 할 수 있습니다.\n"},
+      {"The files can only be saved.", "파일을 저장만 할 수 있습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // "more than" and "less than" with an amount bound it (2초 이상, 10분 미만):
 // the amount is what the verb takes, not a thing compared.
 TEST(TranslateCommandTest, AmountsMoreOrLessThan) {
