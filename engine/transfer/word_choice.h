@@ -129,6 +129,11 @@ void many_of_an_order(ParseNode *number);
 // "a few hundred files": "a few" and the number of an order are the many of
 // that order (수백 개의 파일).
 void few_of_an_order(ParseNode *things);
+// "the number of files" counts them (파일 수; 횟수 of times, 자릿수 of
+// digits), "the number of the page" names it (페이지 번호), "a number of
+// files" are several (여러 파일); 숫자 stays for a number as a value
+// ("Enter a number"). Nothing for another node.
+void number_of_things(ParseNode *number);
 // "Thank you for ..." as the thanks itself; 1 when it applied.
 int choose_thank_you_for(ParseNode *node);
 // "used to" of a past habit (살곤 했다) and a person used to a thing (소음에

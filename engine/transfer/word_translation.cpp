@@ -786,7 +786,10 @@ void gap_infinitive_as_relative(ParseNode *node) {
   for (const AttrsCell *c = toinf->ATTRS; c != nullptr && bare; c = c->next)
     if (c->child != toinf && c->relation != sym::ADJUNCT) bare = 0;
   const int gap = !is_label(object) && bare;
-  if (!gap && !in_list(object->EPRED, kMeasureNouns)) return;
+  // "the number of times to play it" is a measure as well (재생할 횟수); a
+  // number alone may be a value typed to go on ("Enter a number to continue").
+  const int count = epred_is(object, "number") && object->IDIOM == 1;
+  if (!gap && !count && !in_list(object->EPRED, kMeasureNouns)) return;
   move_infinitive(node, object, toinf);
   transfer_trace("%s %s: the infinitive says what the %s is for\n", kWho, node->EPRED, object->EPRED);
 }
@@ -1689,6 +1692,133 @@ void few_of_an_order(ParseNode *things) {
   unlink_child_role(things, few, few_relation);
   unlink_child_role(things, number, number_relation);
   many_before_things(number, many, things);
+}
+
+// The phrase in "of" under "number" that says what is numbered, and its
+// relation (ADJUNCT, or POSS in a subject); null for none.
+static ParseNode *numbered_things(const ParseNode *number, int *relation) {
+  for (AttrsCell *c = number->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    if ((c->relation == sym::ADJUNCT || c->relation == sym::POSS) && m != nullptr && m->POS == sym::NOUN &&
+        m->DINDEX > number->DINDEX && efword_is(m, "of")) {
+      *relation = c->relation;
+      return m;
+    }
+  }
+  return nullptr;
+}
+
+// The things counted take the place of "number" under its parent, with the
+// phrase it stood in ("from a number of formats"), and without their "of".
+static void things_in_place_of_number(ParseNode *number, ParseNode *things, int of_relation) {
+  ParseNode *parent = number->PARENT;
+  const int relation = number->FUNC;
+  unlink_child_role(number, things, of_relation);
+  unlink_child_role(parent, number, relation);
+  of_noun_as_bare_phrase(things);
+  things->FWORD = number->FWORD;
+  things->EFWORD = number->EFWORD;
+  things->CAT = number->CAT;
+  set_indic(things, sym::PPN, test_indic(number, sym::PPN));
+  number->FWORD = nullptr;
+  number->EFWORD = nullptr;
+  attach_child(parent, relation, things);
+  replace_slot(parent, number, things);
+}
+
+// "a number of formats": several of them (여러 서식). "number" goes before
+// the things as 여러; 0 when it has more than the phrase under it, or no
+// parent to give the things (nothing changed).
+static int several_things(ParseNode *number, ParseNode *things, int of_relation) {
+  if (number->ATTRS->next != nullptr || number->PARENT == nullptr) return 0;
+  things_in_place_of_number(number, things, of_relation);
+  number->POS = sym::ADJ;
+  number->CAT = sym::AJP;
+  set_pred(number, new_pred_cell(kSeveralThings));
+  number->meaning_mark = kMeaningFinal;
+  attach_child(things, sym::AMODS, number);
+  transfer_trace("%s %s: a number of them are several\n", kWho, things->EPRED);
+  return 1;
+}
+
+// The word of its own that the count of some things has (횟수 of times,
+// 자릿수 of digits, 각도 of degrees); null for other things.
+static const char *count_word(const ParseNode *things) {
+  if (word_is(things->EPRED, "time")) return kCountOfTimes;
+  if (word_is(things->EPRED, "digit")) return kCountOfDigits;
+  if (word_is(things->EPRED, "degree")) return kCountOfDegrees;
+  return nullptr;
+}
+
+// "the number of times to play it": the things counted become that word and
+// take the place of "number", with its modifiers ("the maximum number of
+// times"); what said more of them stays theirs (재생할 횟수). A number at the
+// root has no place to give: it takes the word and the things' modifiers.
+static void count_word_for_things(ParseNode *number, ParseNode *things, int of_relation, const char *word) {
+  ParseNode *head = number, *gone = things;
+  if (number->PARENT != nullptr) {
+    things_in_place_of_number(number, things, of_relation);
+    head = things;
+    gone = number;
+  } else {
+    unlink_child_role(number, things, of_relation);
+  }
+  while (gone->ATTRS != nullptr) {
+    ParseNode *m = gone->ATTRS->child;
+    const int relation = gone->ATTRS->relation;
+    unlink_child_role(gone, m, relation);
+    if (m != nullptr) attach_child(head, relation, m);
+  }
+  set_node_meaning(head, word, 1);
+  head->meaning_mark = kMeaningFinal;
+}
+
+// "the maximum number of connections": the bound goes before the things
+// counted (최대 연결 수), not after them as a noun of its own (연결의 최댓값
+// 수). 0 when "number" has another noun before it ("the table number").
+static int bound_before_count(ParseNode *number) {
+  int found = 0;
+  for (AttrsCell *c = number->ATTRS; c != nullptr; c = c->next) {
+    if (c->relation != sym::NMODS) continue;
+    ParseNode *m = c->child;
+    const int maximum = epred_is(m, "maximum"), minimum = epred_is(m, "minimum");
+    if (!maximum && !minimum) return 0;
+    set_node_meaning(m, maximum ? kCountBoundMaximum : kCountBoundMinimum, 1);
+    m->meaning_mark = kMeaningFinal;
+    found = 1;
+  }
+  return found;
+}
+
+void number_of_things(ParseNode *number) {
+  if (number == nullptr || number->POS != sym::NOUN || strcasecmp(number->DICT, "number") != 0 ||
+      number->IDIOM == 1 || test_indic(number, sym::PSIMOD))
+    return;
+  int of_relation = 0;
+  ParseNode *things = numbered_things(number, &of_relation);
+  if (things == nullptr || things->IDIOM == 1 || test_indic(things, sym::PSIMOD)) return;
+  const int counted = test_indic(things, sym::PLUR);
+  if (counted && test_indic(number, sym::INDEF)) {
+    several_things(number, things, of_relation);
+    return;
+  }
+  if (const char *word = counted ? count_word(things) : nullptr) {
+    transfer_trace("%s %s: the number of %s has a word of its own\n", kWho, number->EPRED, things->EPRED);
+    count_word_for_things(number, things, of_relation, word);
+    return;
+  }
+  // One thing whose number it is ("the number of the page", "the number of
+  // this record") is named by it; a singular without a determiner may be an
+  // amount ("the number of memory") and stays.
+  if (!counted && !test_indic(things, sym::DEF) && !test_indic(things, sym::INDEF)) return;
+  set_node_meaning(number, counted ? kCountNoun : kNumberAsName, 1);
+  number->meaning_mark = kMeaningFinal;
+  transfer_trace("%s %s: the number %s\n", kWho, things->EPRED, counted ? "of things counted" : "that names it");
+  // A compound ("the table number of the element") keeps its owner apart
+  // (요소의 표 번호); bare before it the two nouns would run together.
+  if (has_child_role(number, sym::NMODS) && !(counted && bound_before_count(number))) return;
+  move_child_role(number, things, of_relation, sym::NMODS);
+  of_noun_as_bare_phrase(things);
 }
 
 // "It holds no more than 20 items", "not more than 20 items": the verb's

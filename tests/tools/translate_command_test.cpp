@@ -730,6 +730,44 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
   expect_translations("translate --field computer", field);
 }
 
+// A function's description says what it works out with 구하다, with or
+// without a subject; what a program part hands back to its caller (a truth
+// value, an error, rows, the value a participle describes) keeps 반환하다.
+// "the number of" things counts them (수, 횟수, 자릿수), names one thing
+// (번호) or, after "a", says there are several (여러); a number as a value
+// stays 숫자.
+TEST(TranslateCommandTest, ReturnsWorksOutAndNumberOfCounts) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Returns the average of the given values.", "주어진 값의 평균을 구합니다.\n"},
+      {"Returns the number of open files.", "열린 파일 수를 구합니다.\n"},
+      {"This function returns the largest value in a list.", "이 함수는 목록의 가장 큰 값을 구합니다.\n"},
+      {"Returns FALSE if the list is empty.", "목록이 비어 있으면 FALSE를 반환합니다.\n"},
+      {"The procedure returns the name of the file.", "프로시저는 파일의 이름을 반환합니다.\n"},
+      {"The query returns all rows that match.", "쿼리는 일치하는 모든 행을 반환합니다.\n"},
+      {"An error is returned if the path is wrong.", "경로가 잘못되었으면 오류가 반환됩니다.\n"},
+      {"The returned value is always positive.", "반환된 값은 항상 양수입니다.\n"},
+      {"Return to the previous page.", "이전 페이지로 돌아가십시오.\n"},
+      {"The number of open windows is shown in the status bar.", "열린 창 수는 상태 표시줄에서 표시됩니다.\n"},
+      {"Number of rows in the table.", "표의 행 수\n"},
+      {"Specify the number of times the alarm rings.", "알람이 울리는 횟수를 지정하십시오.\n"},
+      {"Enter the number of digits.", "자릿수를 입력하십시오.\n"},
+      {"Type the number of the invoice you need.", "필요한 청구서 번호를 입력하십시오.\n"},
+      {"Table number of the element.", "요소의 표 번호\n"},
+      {"Choose one of a number of layouts.", "여러 레이아웃 중 하나를 선택하십시오.\n"},
+      {"Enter a number between 1 and 10.", "1과 10 사이에 숫자를 입력하십시오.\n"},
+      {"Type the page number.", "페이지 번호를 입력하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // The general field keeps 반환하다 for a thing given back.
+  const Case general[] = {
+      {"Returns the average of the given values.", "주어진 값의 평균을 반환합니다.\n"},
+  };
+  expect_translations("translate", general);
+}
+
 // "like this" and "like that" say how after a verb (이렇게, 그렇게) and what
 // kind under a noun or a pronoun of things (이런, 그런); the verb "like"
 // keeps its object.
@@ -855,7 +893,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"How much does it cost?", "얼마나 많이 듭니까?\n"},
       // A plural noun first and a past after it: "cost A" takes no "rose".
       {"Costs rose.", "비용은 올랐습니다.\n"},
-      {"Returns the value.", "값을 반환합니다.\n"},
+      {"Returns the value.", "값을 구합니다.\n"},
       // "means" after "this" is the verb; its "that" clause keeps its tense
       // in 다는, whose shape synthesis gives (온다는, 학생이라는; was 이
       // 평균, 오는 것, and after "show" 오다는).
@@ -2296,7 +2334,7 @@ TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
        "프린터를 선택할 수 있는 인쇄 대화 상자가 표시됩니다.\n"},
       {"The dialog, in which you can type a name, closes.", "이름을 입력할 수 있는 대화 상자는 닫힙니다.\n"},
       {"Shows the level, above which the lines are to be hidden.", "줄이 숨겨질 수준을 표시합니다.\n"},
-      {"Returns the data array, in which the values are computed again.", "값이 다시 계산되는 데이터 배열을 반환합니다.\n"},
+      {"Returns the data array, in which the values are computed again.", "값이 다시 계산되는 데이터 배열을 구합니다.\n"},
       {"The item (optional) shows the data list, in which the values are stored.",
        "항목(선택 사항)은 값이 저장되는 데이터 목록을 표시합니다.\n"},
       {"A window opens, in which you can type a note and choose a folder for the copy of the report.",
@@ -4401,7 +4439,7 @@ TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
       {"Print the report as a booklet.", "소책자로 보고서를 인쇄하십시오.\n"},
       {"Paste the copied cells as a picture.", "그림으로 복사된 셀을 붙여넣으십시오.\n"},
       {"Enter the height of the frame as a percentage.", "백분율로 프레임의 높이를 입력하십시오.\n"},
-      {"Returns the date of the invoice as a number.", "숫자로 청구서의 날짜를 반환합니다.\n"},
+      {"Returns the date of the invoice as a number.", "숫자로 청구서의 날짜를 구합니다.\n"},
       {"His role as leader is important.", "지도자로서의 그의 역할은 중요합니다.\n"},
       {"Save the copy in the same folder as the original.", "원본과 같은 폴더에 복사본을 저장하십시오.\n"},
       // Also where "use A as B" would take the thing compared as its B.
@@ -5329,9 +5367,9 @@ TEST(TranslateCommandTest, WordsOfFinancialAndNumberFunctions) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Returns the price of the security.", "증권의 가격을 반환합니다.\n"},
+      {"Returns the price of the security.", "증권의 가격을 구합니다.\n"},
       // The money word may be a part of a compound.
-      {"Returns the par value of the security.", "증권의 액면가를 반환합니다.\n"},
+      {"Returns the par value of the security.", "증권의 액면가를 구합니다.\n"},
       {"Calculates the accrued interest of a bond.", "채권의 경과 이자를 계산합니다.\n"},
       {"The report shows the areas of interest.", "보고서는 관심 영역을 표시합니다.\n"},
       {"Returns TRUE if the number is an odd integer.", "숫자가 홀수이면 TRUE를 반환합니다.\n"},
@@ -5418,8 +5456,8 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       {"Ask the user to check it.", "사용자에게 이를 확인해 달라고 요청하십시오.\n"},
       {"To save it, open the menu, and click Save.", "이를 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
       // After a condition the program or the thing is understood.
-      {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 반환합니다.\n"},
-      {"It returns the first value.", "첫 번째 값을 반환합니다.\n"},
+      {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 구합니다.\n"},
+      {"It returns the first value.", "첫 번째 값을 구합니다.\n"},
       // A subject the division made for a passive is no agent.
       {"The rows are sorted, but the other column is not changed.", "행은 정렬되지만 다른 열은 변경되지 않습니다.\n"},
       {"The program closes its window.", "프로그램은 창을 닫습니다.\n"},
@@ -6044,7 +6082,7 @@ TEST(TranslateCommandTest, ContainedThingsAndTheSameAs) {
       {"Pick a column which contains the cursor.", "커서를 포함하는 열을 고르십시오.\n"},
       {"Enter a string that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
       {"Enter a String that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
-      {"Returns the Variable that contains the name.", "이름을 포함하는 변수를 반환합니다.\n"},
+      {"Returns the Variable that contains the name.", "이름을 포함하는 변수를 구합니다.\n"},
       {"The width is the same as the page.", "너비는 페이지와 같습니다.\n"},
       {"Your label must never be the same as a command.", "레이블은 명령과 절대 같아서는 안 됩니다.\n"},
       {"The copy is almost the same as the original.", "복사본은 원본과 거의 같습니다.\n"},
@@ -6079,7 +6117,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"general", "Measure the value again.", "다시 값을 측정하십시오.\n"},
       {"general", "They respect core values.", "그들은 핵심 가치를 존중합니다.\n"},
       // A greater or the greatest value is a number still.
-      {"computer", "Returns the greatest value in the list.", "목록의 가장 큰 값을 반환합니다.\n"},
+      {"computer", "Returns the greatest value in the list.", "목록의 가장 큰 값을 구합니다.\n"},
       {"economy", "The value of the yen rose.", "엔의 가치는 올랐습니다.\n"},
       {"politics", "Voters share the party's values.", "유권자는 정당의 가치를 공유합니다.\n"},
       {"general", "Select the entry.", "항목을 선택하십시오.\n"},
@@ -6094,7 +6132,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"computer", "He bought a plot of land.", "그는 토지 구획을 샀습니다.\n"},
       {"computer", "The plot shows the data.", "플롯은 데이터를 표시합니다.\n"},
       {"computer", "The union leader spoke.", "노조 위원장은 말했습니다.\n"},
-      {"computer", "Returns the union of two sets.", "집합 두 개의 합집합을 반환합니다.\n"},
+      {"computer", "Returns the union of two sets.", "집합 두 개의 합집합을 구합니다.\n"},
       {"computer", "The union member holds an integer.", "공용체 멤버에는 정수가 들어 있습니다.\n"},
       // Words the dictionaries lacked: hyphenated prefixes, and adjectives
       // and verbs of version control, databases and help texts.
@@ -6234,7 +6272,7 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
       {"Select a different symbol set.", "다른 기호 세트를 선택하십시오.\n", "다른 기호 세트를 선택하십시오.\n"},
       {"The mouse pointer becomes a hand symbol.", "마우스 포인터는 손 모양이 됩니다.\n",
        "마우스 포인터는 손 모양이 됩니다.\n"},
-      {"Returns a normal distribution.", "정규 분포를 반환합니다.\n", "정규 분포를 반환합니다.\n"},
+      {"Returns a normal distribution.", "정규 분포를 반환합니다.\n", "정규 분포를 구합니다.\n"},
       // Not an arc's 호 before a function's name, nor a box that leaps.
       {"Calculates the arc sine of the number.", "숫자의 아크사인을 계산합니다.\n", "숫자의 아크사인을 계산합니다.\n"},
       {"Drag the bounding box to resize the shape.", "경계 상자를 끌어 도형의 크기를 조정하십시오.\n",
