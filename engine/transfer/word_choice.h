@@ -216,6 +216,8 @@ ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos
 // Returns it.
 ParseNode *add_adverb_for(ParseNode *parent, const char *text, const char *epred, const char *dict);
 void choose_find_ocomp(ParseNode *node);
+// "remain" or "stay" with an object, a past participle or "the same": the
+// lasting state (교사로 남다, 정렬된 상태로 유지되다, 그대로 유지되다).
 void choose_remain_object(ParseNode *node);
 void choose_listed_object_verb(ParseNode *node);
 void choose_in_adjunct(ParseNode *node);

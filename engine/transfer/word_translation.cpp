@@ -1909,7 +1909,7 @@ void choose_word_translation(ParseNode *node) {
   object = get_child_role(node, sym::OBJ);
   if (epred_is(object, "it") && !has_child_role(node, sym::SUBJ) && has_child_role(node, sym::THAT_CLAUSE_NODE))
     unlink_child_role(node, object, sym::OBJ);
-  if (word_is(w, "remain")) choose_remain_object(node);
+  if (word_is(w, "remain") || word_is(w, "stay")) choose_remain_object(node);
   if (!test_indic(node, sym::PASSIV) && listed_object_verb(node)) choose_listed_object_verb(node);
   it_object(node);
   if (node->CAT == sym::RLCL || node->CAT == sym::PP) choose_wh_word(node);
@@ -2327,8 +2327,27 @@ void it_object_toinf(ParseNode *node) {
 }
 
 void choose_remain_object(ParseNode *node) {
-  if (node->ATTRS != nullptr && has_child_role(node, sym::OBJ))
-    apply_choice(node, kWho, "remain + object", kExprRemainObj);
+  // "remains the same" with nothing to compare it with: 그대로 유지되다. The
+  // parse may take "the same" for the object of "stay".
+  const int role = has_child_role(node, sym::SCOMP) ? sym::SCOMP : sym::OBJ;
+  ParseNode *state = get_child_role(node, role);
+  if (epred_is(state, "same") && state->ATTRS == nullptr) {
+    unlink_child_role(node, state, role);
+    apply_choice(node, kWho, "remain the same", kExprKeptAsItIs);
+    return;
+  }
+  if (node->ATTRS != nullptr && has_child_role(node, sym::OBJ)) {
+    if (word_is(node->EPRED, "remain")) apply_choice(node, kWho, "remain + object", kExprRemainObj);
+    return;
+  }
+  // "remain sorted", "stay linked to the data": the state a deed left goes
+  // on (정렬된 상태로 유지되다, 연결된 상태로 유지되다); an adjective keeps
+  // its own predicate with 계속 (see keeps_a_state).
+  if (state == nullptr) return;
+  if (state->POS == sym::VERB && test_indic(state, sym::PASTPFORM))
+    apply_choice(node, kWho, "remain + past participle", kExprStateKept);
+  else if (state->POS == sym::NOUN && state->CAT == sym::NP && word_is(node->EPRED, "remain"))
+    apply_choice(node, kWho, "remain + noun", kExprRemainNoun);  // 교사로 남다
 }
 
 void choose_listed_object_verb(ParseNode *node) {
