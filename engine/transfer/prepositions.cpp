@@ -957,6 +957,22 @@ bool is_phrase(const ParseNode *node) {
   return node->FUNC == sym::CMODS && node->PARENT != nullptr && node->PARENT->CAT == sym::PP;
 }
 
+// "The target is an object with a caption": the copula is no deed the
+// phrase could say how of, so a noun before it is the phrase's head (캡션이
+// 있는 개체); a person's company (과 함께) the preposition's rule gives on
+// the noun as well.
+void drop_copula_after_noun(CandidateList &list) {
+  if (list.count < 2 || list.items[0].letter != 'n') return;
+  int kept = 1;
+  for (int i = 1; i < list.count; ++i) {
+    const PpCandidate &c = list.items[i];
+    const int copula = c.letter == 'v' && (std::strcmp(c.word, "BE2") == 0 || std::strcmp(c.word, "BE3") == 0 ||
+                                           std::strcmp(c.word, "be") == 0);
+    if (!copula) list.items[kept++] = c;
+  }
+  list.count = kept;
+}
+
 void resolve_phrase(ParseNode *phrase) {
   if (!is_phrase(phrase) || phrase->FWORD == nullptr) return;
   char first = phrase->FWORD->text[0];
@@ -989,6 +1005,7 @@ void resolve_phrase(ParseNode *phrase) {
       if (items[i].letter != 'v') items[kept++] = items[i];
     list.count = kept;
   }
+  if (std::strcmp(w.preposition, "with") == 0) drop_copula_after_noun(list);
   postparse_trace("pp '%s' object %s(%c), %d candidates\n", w.preposition, w.object, w.object_letter ? w.object_letter : '-',
                   list.count);
 
