@@ -106,8 +106,9 @@ int choose_let_us_go(ParseNode *node);
 int choose_hold_contents(ParseNode *node);
 // "the cell that contains a formula", "a file containing macros": "contain"
 // or "include" in a present relative clause of a thing says what is in it,
-// the thing held the subject of the state (수식이 포함된 셀). 1 when it
-// changed the node; 0 (nothing changed) otherwise.
+// the thing held the subject of the state (수식이 포함된 셀); a statement
+// or an opening clause of it says where the thing is (목록에는 파일이
+// 포함되어 있다). 1 when it changed the node; 0 (nothing changed) otherwise.
 int choose_contained_state(ParseNode *node);
 // "Hold the key for more than two seconds": a bounded length after "for"
 // is how long (2초 이상), an adverbial of the verb wherever the parse hung

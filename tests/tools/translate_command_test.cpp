@@ -3946,7 +3946,8 @@ TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
 // has no predicate for (활성 상태로) and say "the same" as 그대로, while an
 // adjective with its own predicate keeps 계속; "with" after a noun gives
 // what the noun has (캡션이 있는), after "no" what it lacks (기호가 없는),
-// and the tool of a deed keeps 으로.
+// and the tool of a deed keeps 으로; "contain" and "include" say where the
+// thing held is (목록에는 파일이 포함되어 있다).
 TEST(TranslateCommandTest, LastingStatesAndThingsWithParts) {
   struct Case {
     const char *input, *expect;
@@ -3967,6 +3968,13 @@ TEST(TranslateCommandTest, LastingStatesAndThingsWithParts) {
       {"Paste a table with no header row.", "머리글 행이 없는 표를 붙여넣으십시오.\n"},
       {"Sort the rows with the mouse.", "마우스로 행을 정렬하십시오.\n"},
       {"Fill the shape with a gradient.", "그레이디언트로 도형을 채우십시오.\n"},
+      // the participle is a passive's, not the deed of the one who saved
+      {"The current settings remain saved.", "현재 설정은 저장된 상태로 유지됩니다.\n"},
+      // what a thing contains is said as where it is, in a statement and in
+      // an opening clause
+      {"The archive contains two folders.", "아카이브에는 폴더 두 개가 포함되어 있습니다.\n"},
+      {"If the page includes a chart, it is printed.", "페이지에 차트가 포함되어 있으면 인쇄됩니다.\n"},
+      {"The file does not contain any macros.", "파일에는 아무 매크로도 포함되어 있지 않습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
