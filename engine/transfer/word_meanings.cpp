@@ -134,7 +134,20 @@ int keeps_a_state(ParseNode *node) {
   ParseNode *state = get_child_role(node, sym::SCOMP);
   if (state == nullptr || state->POS != sym::ADJ || state->CAT != sym::AJP) return 0;
   choose_copula_meaning(node);
-  if (node->POS != sym::ADJ) return 0;  // no predicate of the adjective ("current" 현재): the verb keeps its meaning
+  if (node->POS != sym::ADJ) {
+    // No predicate of the adjective ("fixed" 고정, "current" 현재): the
+    // state is named and kept (고정 상태로 유지되다); 남다 would say it is
+    // what is left.
+    char meaning[kMeaningSize] = "";
+    choose_adjective_meaning(state, state->variant, meaning, sizeof meaning);
+    if (meaning[0] == '\0') cached_adjective_meaning(state, meaning, sizeof meaning);
+    if (meaning[0] == '\0') return 0;
+    set_node_meaning(state, meaning, 1);
+    state->meaning_mark = kMeaningFinal;
+    state->POS = sym::NOUN;
+    apply_choice(node, "keeps_a_state", "remain + adjective naming a state", kExprNamedStateKept);
+    return 1;
+  }
   add_adverb_for(node, kStateGoesOn, node->EPRED, node->DICT);  // 계속 stands for the verb
   return 1;
 }

@@ -1506,8 +1506,32 @@ static int holds_value_of_program(const ParseNode *holder) {
   return 0;
 }
 
+// The statement "The list contains all files", or the same in an opening
+// clause: the contents stated as the holder's state (목록에는 모든 파일이
+// 포함되어 있습니다). The same limits as in a relative clause below hold.
+static int choose_stated_contents(ParseNode *node) {
+  const bool statement = node->FUNC == sym::DECL && node->CAT == sym::SENT;
+  if (!statement && node->CAT != sym::SUBCL) return 0;
+  ParseNode *holder = get_child_role(node, sym::SUBJ);
+  ParseNode *held = get_child_role(node, sym::OBJ);
+  if (holder == nullptr || held == nullptr || holder->POS != sym::NOUN || held->POS != sym::NOUN ||
+      test_indic(holder, sym::HUMAN) || test_indic(held, sym::HUMAN) || holds_value_of_program(holder) ||
+      epred_is(held, "cursor"))
+    return 0;
+  const bool negated_do = test_indic(node, sym::NEG) && std::strcmp(node->AUXVERB, "do") == 0;
+  if ((node->AUXVERB[0] != '\0' && !negated_do) || test_indic(node, sym::PASSIV) || test_indic(node, sym::PAST) ||
+      test_indic(node, sym::PERFECT) || test_indic(node, sym::FUTURE) || has_child_role(node, sym::OBJ2))
+    return 0;
+  const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
+  if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, held->EPRED, held, nullptr) != nullptr) return 0;
+  apply_choice(node, kWho, "contents stated as the holder's state",
+               statement ? kExprContentsStated : kExprContentsInClause);
+  return 1;
+}
+
 int choose_contained_state(ParseNode *node) {
   if (!word_is(node->EPRED, "contain") && !word_is(node->EPRED, "include")) return 0;
+  if (choose_stated_contents(node)) return 1;
   const ParseNode *holder = node->PARENT;
   // The participle after its noun is still PARTCL here; it becomes the
   // noun's relative clause later.
@@ -2039,7 +2063,7 @@ void choose_word_translation(ParseNode *node) {
   object = get_child_role(node, sym::OBJ);
   if (epred_is(object, "it") && !has_child_role(node, sym::SUBJ) && has_child_role(node, sym::THAT_CLAUSE_NODE))
     unlink_child_role(node, object, sym::OBJ);
-  if (word_is(w, "remain")) choose_remain_object(node);
+  if (word_is(w, "remain") || word_is(w, "stay")) choose_remain_object(node);
   if (!test_indic(node, sym::PASSIV) && listed_object_verb(node)) choose_listed_object_verb(node);
   it_object(node);
   if (node->CAT == sym::RLCL || node->CAT == sym::PP) choose_wh_word(node);
@@ -2561,8 +2585,31 @@ void it_object_toinf(ParseNode *node) {
 }
 
 void choose_remain_object(ParseNode *node) {
-  if (node->ATTRS != nullptr && has_child_role(node, sym::OBJ))
-    apply_choice(node, kWho, "remain + object", kExprRemainObj);
+  // "remains the same" with nothing to compare it with: 그대로 유지되다. The
+  // parse may take "the same" for the object of "stay".
+  const int role = has_child_role(node, sym::SCOMP) ? sym::SCOMP : sym::OBJ;
+  ParseNode *state = get_child_role(node, role);
+  if (epred_is(state, "same") && state->ATTRS == nullptr) {
+    unlink_child_role(node, state, role);
+    apply_choice(node, kWho, "remain the same", kExprKeptAsItIs);
+    return;
+  }
+  if (node->ATTRS != nullptr && has_child_role(node, sym::OBJ)) {
+    if (word_is(node->EPRED, "remain")) apply_choice(node, kWho, "remain + object", kExprRemainObj);
+    return;
+  }
+  // "remain sorted", "stay linked to the data": the state a deed left goes
+  // on (정렬된 상태로 유지되다, 연결된 상태로 유지되다); an adjective keeps
+  // its own predicate with 계속 (see keeps_a_state).
+  if (state == nullptr) return;
+  if (state->POS == sym::VERB && test_indic(state, sym::PASTPFORM)) {
+    // The participle is a passive's: the settings remain saved (저장된, not
+    // 저장한 of the one who saved them).
+    set_indic(state, sym::PASSIV, true);
+    apply_choice(node, kWho, "remain + past participle", kExprStateKept);
+  }
+  else if (state->POS == sym::NOUN && state->CAT == sym::NP && word_is(node->EPRED, "remain"))
+    apply_choice(node, kWho, "remain + noun", kExprRemainNoun);  // 교사로 남다
 }
 
 void choose_listed_object_verb(ParseNode *node) {

@@ -4032,6 +4032,44 @@ TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
   expect_translations("translate --field general", general);
 }
 
+// A state that lasts and a thing that has a part: "remain" and "stay" keep
+// the state a deed left (정렬된 상태로 유지되다), name a state an adjective
+// has no predicate for (활성 상태로) and say "the same" as 그대로, while an
+// adjective with its own predicate keeps 계속; "with" after a noun gives
+// what the noun has (캡션이 있는), after "no" what it lacks (기호가 없는),
+// and the tool of a deed keeps 으로; "contain" and "include" say where the
+// thing held is (목록에는 파일이 포함되어 있다).
+TEST(TranslateCommandTest, LastingStatesAndThingsWithParts) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The rows remain sorted.", "행은 정렬된 상태로 유지됩니다.\n"},
+      {"The margins remain the same.", "여백은 그대로 유지됩니다.\n"},
+      // the parse takes "the same" after "stay" for an object
+      {"The spacing between the tabs stays the same.", "탭 사이의 간격은 그대로 유지됩니다.\n"},
+      {"The button stays active.", "버튼은 활성 상태로 유지됩니다.\n"},
+      {"The old labels stay hidden.", "오래된 레이블은 계속 숨겨져 있습니다.\n"},
+      {"The layout remains unchanged.", "레이아웃은 계속 변경되지 않습니다.\n"},
+      {"The draft remained a plain text.", "초안은 일반 텍스트로 남았습니다.\n"},
+      // the copula is no deed "with" could say how of
+      {"The source is a picture with a caption.", "원본은 캡션이 있는 그림입니다.\n"},
+      {"Copy an object with a frame.", "프레임이 있는 개체를 복사하십시오.\n"},
+      {"The answer is a number with no sign.", "대답은 기호가 없는 숫자입니다.\n"},
+      {"Paste a table with no header row.", "머리글 행이 없는 표를 붙여넣으십시오.\n"},
+      {"Sort the rows with the mouse.", "마우스로 행을 정렬하십시오.\n"},
+      {"Fill the shape with a gradient.", "그레이디언트로 도형을 채우십시오.\n"},
+      // the participle is a passive's, not the deed of the one who saved
+      {"The current settings remain saved.", "현재 설정은 저장된 상태로 유지됩니다.\n"},
+      // what a thing contains is said as where it is, in a statement and in
+      // an opening clause
+      {"The archive contains two folders.", "아카이브에는 폴더 두 개가 포함되어 있습니다.\n"},
+      {"If the page includes a chart, it is printed.", "페이지에 차트가 포함되어 있으면 인쇄됩니다.\n"},
+      {"The file does not contain any macros.", "파일에는 아무 매크로도 포함되어 있지 않습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Forms before a noun: an adjective said by a verb keeps the verb's present
 // 는 the dictionary gives it, a relative clause in "will" takes 을 alone,
 // "no longer" negates as "not anymore" does, a date is no time adverb, and
