@@ -323,6 +323,25 @@ void put_back_then(ParseNode *second, int position) {
   attach_child(second, sym::MODS, adverb);
 }
 
+// A coordination of commands with the command `first` as its first member,
+// made from a copy of the conjunction `word` and the features of the command.
+ParseNode *new_command_coordination(ParseNode *first, const ParseNode *word) {
+  ParseNode *r = copy_parse_tree(word);
+  r->ATTRS = nullptr;
+  r->next = nullptr;
+  r->extra_text[0] = '\0';
+  r->INDIC = first->INDIC;
+  r->CAT = first->CAT;
+  r->FUNC = first->FUNC;
+  r->POS = sym::CONJ;
+  r->SCORE = first->SCORE;
+  for (int code : {sym::COORDED, sym::COMMOD}) set_indic(r, code, true);
+  first->CAT = sym::VP;
+  set_indic(first, sym::SENTBEGIN, false);
+  attach_child(r, sym::CMODS, first);
+  return r;
+}
+
 // "Open the menu, pick a color and click OK", "Select the cell, and type or
 // paste the value": the segment after the comma holds a coordination of
 // commands of its own. Left chained, it became a sentence of its own after
@@ -357,22 +376,7 @@ ParseNode *join_command_list(ParseNode *first, ParseNode *second, int position, 
   }
   if (connective != nullptr) detach_child(second, connective);
   set_indic(second, sym::SENTBEGIN, false);
-  ParseNode *r = first;
-  if (first->POS != sym::CONJ) {
-    r = copy_parse_tree(connective != nullptr ? connective : second);
-    r->ATTRS = nullptr;
-    r->next = nullptr;
-    r->extra_text[0] = '\0';
-    r->INDIC = first->INDIC;
-    r->CAT = first->CAT;
-    r->FUNC = first->FUNC;
-    r->POS = sym::CONJ;
-    r->SCORE = first->SCORE;
-    for (int code : {sym::COORDED, sym::COMMOD}) set_indic(r, code, true);
-    first->CAT = sym::VP;
-    set_indic(first, sym::SENTBEGIN, false);
-    attach_child(r, sym::CMODS, first);
-  }
+  ParseNode *r = first->POS == sym::CONJ ? first : new_command_coordination(first, connective != nullptr ? connective : second);
   // Words the members share (the object of "type or paste the value") stay
   // with their list, which joins as one member.
   int shares = 0;
@@ -422,19 +426,7 @@ ParseNode *coordinate_commands(ParseNode *first, ParseNode *second, int position
     attach_child(first, sym::CMODS, second);
     return first;
   }
-  ParseNode *r = copy_parse_tree(connective != nullptr ? connective : list_and);
-  r->ATTRS = nullptr;
-  r->next = nullptr;
-  r->extra_text[0] = '\0';
-  r->INDIC = first->INDIC;
-  r->CAT = first->CAT;
-  r->FUNC = first->FUNC;
-  r->POS = sym::CONJ;
-  r->SCORE = first->SCORE;
-  for (int code : {sym::COORDED, sym::COMMOD}) set_indic(r, code, true);
-  first->CAT = sym::VP;
-  set_indic(first, sym::SENTBEGIN, false);
-  attach_child(r, sym::CMODS, first);
+  ParseNode *r = new_command_coordination(first, connective != nullptr ? connective : list_and);
   attach_child(r, sym::CMODS, second);
   return r;
 }
