@@ -2429,6 +2429,28 @@ TEST(TranslateCommandTest, WhAdverbsOfQuestionsAfterTheSubject) {
   expect_translations("translate --field computer", cases);
 }
 
+// Commands that commas break apart are still one instruction: each step
+// but the last ends in -고 (or 다음 after "then"), with no sentence of its
+// own after 그리고 and no step losing its mood (붙여넣습니다). A tool worked
+// for a deed in an earlier step is its means, and the order of the words
+// holds.
+TEST(TranslateCommandTest, StepsOfOneInstructionAcrossCommas) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Open the menu, pick a style and click Apply.", "메뉴를 열고 스타일을 고르고 적용을 클릭하십시오.\n"},
+      {"Close the window, open the folder, choose a file.",
+       "창을 닫고 폴더를 열고 파일을 선택하십시오.\n"},
+      {"Double-click the cell, and type or paste a number.",
+       "셀을 더블 클릭하고 숫자를 입력하거나 붙여넣으십시오.\n"},
+      {"Click the button to open the list, then choose a name.",
+       "버튼을 클릭하여 목록을 연 다음 이름을 선택하십시오.\n"},
+      {"To add a row, open the table, then press Enter.", "행을 추가하려면 표를 연 다음 Enter 키를 누르십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // Sentences that do not come out right yet, each checked to still differ
 // from the Korean it should give, so that a fix shows here.
 TEST(TranslateCommandTest, KnownGapsOfEverydaySentences) {
@@ -3113,8 +3135,8 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
   };
   const Case cases[] = {
       {"To print the page, open the file, and then click Print.",
-       "페이지를 인쇄하려면 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
-      {"If you want, open the file, then close it.", "원하는 경우 파일을 여십시오. 그리고 닫으십시오.\n"},
+       "페이지를 인쇄하려면 파일을 연 다음 인쇄를 클릭하십시오.\n"},
+      {"If you want, open the file, then close it.", "원하는 경우 파일을 연 다음 닫으십시오.\n"},
       {"First, open the file, then close it.", "먼저 파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate", cases);
@@ -4135,7 +4157,7 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       {"Use the menu to copy, paste, and delete your notes.",
        "메모를 복사하고 붙여넣고 삭제하려면 메뉴를 사용하십시오.\n"},
       {"To save it, open the menu, and click Save.",
-       "이를 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
+       "이를 저장하려면 메뉴를 열고 저장을 클릭하십시오.\n"},
       {"Select the rows and click Remove.", "행을 선택하고 제거를 클릭하십시오.\n"},
       {"Open the report and print it.", "보고서를 열고 인쇄하십시오.\n"},
       {"Open the folder and close it.", "폴더를 열고 닫으십시오.\n"},
@@ -4234,14 +4256,14 @@ TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
       {"Don't close the window, and click OK.", "창을 닫지 마십시오. 그리고 확인을 클릭하십시오.\n"},
       {"Open the menu, and do not click OK.", "메뉴를 여십시오. 그리고 확인을 클릭하지 마십시오.\n"},
       // A command after a bare comma that the chart of the one before it
-      // does not take in is a step of its own, never lost.
-      {"Close the dialog, choose Print.", "대화 상자를 닫으십시오. 그리고 인쇄를 선택하십시오.\n"},
-      {"Right-click the photo, choose Print.", "사진을 마우스 오른쪽 버튼으로 클릭하십시오. 그리고 인쇄를 선택하십시오.\n"},
+      // does not take in is still the next step of the same instruction.
+      {"Close the dialog, choose Print.", "대화 상자를 닫고 인쇄를 선택하십시오.\n"},
+      {"Right-click the photo, choose Print.", "사진을 마우스 오른쪽 버튼으로 클릭하고 인쇄를 선택하십시오.\n"},
       {"Open the folder, choose a file, click Save.",
-       "폴더를 여십시오. 그리고 파일을 선택하십시오. 그리고 저장을 클릭하십시오.\n"},
-      // Such a step of two joined verbs opens with its connective.
+       "폴더를 열고 파일을 선택하고 저장을 클릭하십시오.\n"},
+      // Such a step of two joined verbs lengthens the list.
       {"Close the dialog, open the file and click Save.",
-       "대화 상자를 닫으십시오. 그리고 파일을 열고 저장을 클릭하십시오.\n"},
+       "대화 상자를 닫고 파일을 열고 저장을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -5492,7 +5514,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // Nothing before it names the thing: a person is no such thing, nor
       // is a noun only after it.
       {"Ask the user to check it.", "사용자에게 이를 확인해 달라고 요청하십시오.\n"},
-      {"To save it, open the menu, and click Save.", "이를 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
+      {"To save it, open the menu, and click Save.", "이를 저장하려면 메뉴를 열고 저장을 클릭하십시오.\n"},
       // After a condition the program or the thing is understood.
       {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 구합니다.\n"},
       {"It returns the first value.", "첫 번째 값을 구합니다.\n"},
