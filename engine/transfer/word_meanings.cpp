@@ -746,19 +746,6 @@ static int label_word_meaning(const char *word, int command, char *meaning, std:
   return command && command_label(lower, meaning, size);
 }
 
-// The label's head without its marks, lower case and single-spaced: the
-// dictionary writes a compound as "formatting ^aid".
-static void plain_compound_head(const char *head, char *out, std::size_t size) {
-  std::size_t n = 0;
-  for (const char *c = head; *c != '\0' && n + 1 < size; ++c) {
-    if (*c == '^') continue;
-    if (*c == ' ' && (n == 0 || out[n - 1] == ' ')) continue;
-    out[n++] = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  }
-  while (n > 0 && out[n - 1] == ' ') --n;
-  out[n] = '\0';
-}
-
 // A label the dictionary holds as a compound of its words ("Page Number"
 // 페이지 번호, "Formatting Aids" 서식 도우미): a sense of one of its words,
 // field entry first, whose head is the whole label, the last word also in
@@ -785,15 +772,10 @@ static int compound_label(const char *label, char *meaning, std::size_t size) {
     for (const char *form : forms) {
       if (form[0] == '\0') continue;
       for (int category : categories) {
-        const DictEntry *e = category != 0 ? lookup_word_dic(form, category, nullptr) : nullptr;
-        for (const DictSense *s = e != nullptr ? e->senses : nullptr; s != nullptr; s = s->next) {
-          char head[kMeaningSize];
-          if (s->head == nullptr || s->item_text[0] == nullptr || s->item_text[0][0] == '\0') continue;
-          plain_compound_head(s->head, head, sizeof head);
-          if (std::strcmp(head, whole) != 0 && std::strcmp(head, single) != 0) continue;
-          copy_before_angle(meaning, size, s->item_text[0]);
-          return meaning[0] != '\0';
-        }
+        const DictSense *s = compound_sense(form, category, whole, single);
+        if (s == nullptr) continue;
+        copy_before_angle(meaning, size, s->item_text[0]);
+        return meaning[0] != '\0';
       }
     }
     word = next;
@@ -1252,6 +1234,54 @@ static void money_sense_of_noun(const ParseNode *node, char *meaning, std::size_
   first_dic_meaning(node->EPRED, field_dic_category(kFieldEconomy, 1), meaning, size);
 }
 
+// The last conjunct after a bare noun that names a second kind of the same
+// head: a noun with a noun before it ("fill properties") or a compound of
+// the dictionary ("time format"); its head word, as written, goes to
+// `head`. Null when the noun is no first conjunct of such a pair.
+static const ParseNode *shared_head_partner(const ParseNode *node, char *head, std::size_t size) {
+  const ParseNode *pair = node->PARENT;
+  if (node->FUNC != sym::CMODS || node->ATTRS != nullptr || pair == nullptr ||
+      (std::strcmp(pair->DICT, "and") != 0 && std::strcmp(pair->DICT, "or") != 0))
+    return nullptr;
+  const ParseNode *last = nullptr;
+  int conjuncts = 0;
+  for (const AttrsCell *c = pair->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->FUNC == sym::CMODS) {
+      last = c->child;
+      ++conjuncts;
+    }
+  if (conjuncts != 2 || last == node || last->POS != sym::NOUN || test_indic(last, sym::DEF)) return nullptr;
+  const ParseNode *modifier = get_child_role(last, sym::NMODS);
+  if (modifier != nullptr && modifier->POS == sym::NOUN && modifier->DINDEX < last->DINDEX) {
+    copy_field(head, size, last->DICT);
+    return last;
+  }
+  if (last->multiword == nullptr || !test_indic(last, sym::PSIMOD) || std::strchr(last->multiword, ' ') == nullptr)
+    return nullptr;
+  last_pattern_word(head, size, last->multiword);
+  return last;
+}
+
+// "the line and fill properties": the first noun of such a pair takes the
+// sense it has in the dictionary's compound with the shared head (line
+// properties 선 속성: 선, the line drawn, not 줄, the line of text).
+// A name written with a capital ("the Up and Down arrow keys") stays as it
+// is, as its partner does.
+static void sense_before_shared_head(const ParseNode *node, char *meaning, std::size_t size) {
+  char head[kDictSize], compound[kMeaningSize], found[kMeaningSize];
+  if (node->POS != sym::NOUN || is_capitalised_word(node->DICT) || shared_head_partner(node, head, sizeof head) == nullptr)
+    return;
+  copy_field(compound, node->DICT);
+  append_whole_chars(compound, sizeof compound, " ");
+  append_whole_chars(compound, sizeof compound, head);
+  if (!compound_label(compound, found, sizeof found)) return;
+  // Only a compound of two Korean words shows the first noun's own part.
+  char *blank = std::strchr(found, ' ');
+  if (blank == nullptr || std::strchr(blank + 1, ' ') != nullptr) return;
+  *blank = '\0';
+  copy_field(meaning, size, found);
+}
+
 int adjust_nominal_meaning(ParseNode *node) {
   if (node->POS == sym::NOUN && set_menu_path_meaning(node)) return 1;
   if (node->POS == sym::NOUN && test_indic(node, sym::PRNOUN)) {
@@ -1312,6 +1342,7 @@ int adjust_nominal_meaning(ParseNode *node) {
   if (empty_or_default(meaning) || std::strcmp(meaning, node->DICT) == 0) label_of_name(node, meaning, sizeof meaning);
   control_name_of_word(node, meaning, sizeof meaning);
   money_sense_of_noun(node, meaning, sizeof meaning);
+  sense_before_shared_head(node, meaning, sizeof meaning);
   if (empty_or_default(meaning)) copy_field(meaning, !possessive && !knum ? node->DICT : node->EPRED);
   if (node->variant == 0 && meaning[0] >= 'a' && meaning[0] <= 'z' && meaning[1] >= 'a' && meaning[1] <= 'z')
     meaning[0] = static_cast<char>(meaning[0] - 'a' + 'A');

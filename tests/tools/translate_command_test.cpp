@@ -2869,6 +2869,42 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
   expect_translations("translate --field computer", cases);
 }
 
+// Two nouns joined before one head name two kinds of it: the of-phrase after
+// the head belongs to both and comes first (텍스트의 글꼴 및 단락 속성, not
+// 글꼴과 텍스트의 단락 속성), and a drawn line keeps its sense there (선, not
+// 줄). The computer field joins such a pair with 및 or 또는, everyday text
+// with the particle. A second noun with its own article is a thing of its
+// own, and a pair with no head after it keeps the particle.
+TEST(TranslateCommandTest, NounsBeforeASharedHead) {
+  struct Case {
+    const char *input, *general, *computer;
+  };
+  const Case cases[] = {
+      {"Select the date and time format.", "날짜와 시간 형식을 선택하십시오.\n", "날짜 및 시간 형식을 선택하십시오.\n"},
+      {"Set the font and paragraph attributes of the text.", "텍스트의 글꼴과 단락 속성을 설정하십시오.\n",
+       "텍스트의 글꼴 및 단락 속성을 설정하십시오.\n"},
+      {"The line and fill properties of the shape are copied.", "도형의 선과 채우기 속성은 복사됩니다.\n",
+       "도형의 선 및 채우기 속성은 복사됩니다.\n"},
+      {"Change the bullets or numbering format of the list.", "목록의 글머리 기호나 번호를 매기는 형식을 변경하십시오.\n",
+       "목록의 글머리 기호 또는 번호 매기기 서식을 변경하십시오.\n"},
+      {"Select the date and the time format.", "날짜와 시간 형식을 선택하십시오.\n", "날짜와 시간 형식을 선택하십시오.\n"},
+      {"Select the date and time.", "날짜와 시간을 선택하십시오.\n", "날짜와 시간을 선택하십시오.\n"},
+  };
+  expect_general_and_computer(cases);
+  // A word that may be a verb between them is the second noun when the
+  // field's dictionary names the first with that head (line properties);
+  // before an article it is still the next command.
+  const struct {
+    const char *input, *expect;
+  } verbs_or_nouns[] = {
+      {"Copy the line and fill properties of the shape.", "도형의 선 및 채우기 속성을 복사하십시오.\n"},
+      {"Select the line and fill the area.", "줄을 선택하고 영역을 채우십시오.\n"},
+      // Names of keys keep their English, both of them.
+      {"Use the Up and Down arrow buttons to move it.", "Up 및 Down 화살표 버튼을 사용하여 이를 이동하십시오.\n"},
+  };
+  expect_translations("translate --field computer", verbs_or_nouns);
+}
+
 // A click with a key held down is one verb (Shift 키를 누른 채 클릭하다),
 // and a note of examples opened by "like", "such as" or "e.g." shows its
 // examples after 예:, never "like" as a verb (좋아하십시오); "like" before a
@@ -5671,7 +5707,7 @@ TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
   };
   const Case cases[] = {
       {"Select the axes of the chart.", "차트의 축을 선택하십시오.\n"},
-      {"Select the X and Y axes.", "X와 Y 축을 선택하십시오.\n"},
+      {"Select the X and Y axes.", "X 및 Y 축을 선택하십시오.\n"},
       // As a subject, where a red tool would fit as well as a red axis.
       {"The axes are red.", "축은 빨갛습니다.\n"},
       // Only the plural is the chart's: an axe stays a tool in this field too.
