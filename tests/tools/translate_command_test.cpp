@@ -441,7 +441,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"86", "The licensor may grant a sublicense.", "실시 허락자는 재실시권을 부여할 수 있습니다.\n"},
       {"86", "The composition comprises a pharmaceutically acceptable carrier.", "조성물은 약학적으로 허용되는 담체를 포함합니다.\n"},
       {"86", "The etching solution removes the oxide film.", "식각액은 산화막을 제거합니다.\n"},
-      {"86", "The connecting portion connects the two plates.", "연결부는 판 두 개를 연결합니다.\n"},
+      {"86", "The connecting portion connects the two plates.", "연결부는 두 판을 연결합니다.\n"},
       {"86", "The comparative example shows a low yield.", "비교예는 낮은 수율을 보여 줍니다.\n"},
       {"general", "The lower chamber passed the bill.", "하원은 법안을 통과시켰습니다.\n"},
       {"86", "The lower chamber is large.", "하부 챔버는 큽니다.\n"},
@@ -965,7 +965,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A number counts after its noun with the counter of what it counts;
       // a unit takes the digits straight before it.
       {"Select 2 files.", "파일 2개를 선택하십시오.\n"},
-      {"Select two files.", "파일 두 개를 선택하십시오.\n"},
+      {"Select two files.", "두 파일을 선택하십시오.\n"},
       {"There are 3 users.", "사용자 3명이 있습니다.\n"},
       {"Wait 5 minutes.", "5분 동안 기다리십시오.\n"},
       {"Restart 2 computers.", "컴퓨터 2대를 다시 시작하십시오.\n"},
@@ -1564,6 +1564,35 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
   expect_translations("translate", cases);
 }
 
+// A count of things from two to ten stands before them as the native
+// numeral (두 창), with 개 and the genitive where the things are said to be
+// there, are described by more words or number five and above; ways and
+// kinds take 가지. A count that stands apart keeps its counter: bounded,
+// of people, with a counter of its own, in digits, or "one". "first" before
+// a count is where it begins (처음), before "one" the ordinal of a thing, and
+// the first of a line or a page is the bare 첫.
+TEST(TranslateCommandTest, NumeralsBeforeTheThingsTheyCount) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Compare the two tables.", "두 표를 비교하십시오.\n"},
+      {"Close all three windows.", "세 창 모두를 닫으십시오.\n"},
+      {"The panel has four buttons.", "패널에는 네 개의 버튼이 있습니다.\n"},
+      {"Choose six colors.", "여섯 개의 색상을 선택하십시오.\n"},
+      {"There are two ways to sort the list.", "목록을 정렬할 두 가지 방법이 있습니다.\n"},
+      {"Select more than three rows.", "행 세 개 이상 선택하십시오.\n"},
+      {"Invite three users.", "사용자 세 명을 초대하십시오.\n"},
+      {"Insert 4 rows.", "행 4개를 삽입하십시오.\n"},
+      {"Copy one folder.", "폴더 한 개를 복사하십시오.\n"},
+      {"Type the first two digits.", "처음 두 숫자를 입력하십시오.\n"},
+      {"Remove the first one.", "첫 번째 것을 제거하십시오.\n"},
+      {"Read the first line.", "첫 줄을 읽으십시오.\n"},
+      {"Hide the first column.", "첫 번째 열을 숨기십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A part of the program or of a document after "in" or "on" is where the
 // reader does a deed (대화 상자에서 선택하다, 목록에서 선택한 행), while
 // putting a thing there or its showing there takes 에 (상자에 입력하다, 도구
@@ -1624,7 +1653,7 @@ TEST(TranslateCommandTest, ObjectsThatTheKoreanVerbTakesWithE) {
       {"He noted that the file was large.", "그는 파일이 컸다는 것에 유의했습니다.\n"},
       {"Join the meeting.", "회의에 참여하십시오.\n"},
       {"Users joined the group.", "사용자는 그룹에 가입했습니다.\n"},
-      {"Join the two ropes.", "밧줄 두 개를 결합하십시오.\n"},
+      {"Join the two ropes.", "두 밧줄을 결합하십시오.\n"},
       {"Make sure that the file is saved.", "파일이 저장되는지 확인하십시오.\n"},
       {"Keep in mind that the file is large.", "파일이 크다는 것을 명심하십시오.\n"},
       {"He said that the file is saved.", "그는 파일이 저장된다고 말했습니다.\n"},
@@ -1725,7 +1754,7 @@ TEST(TranslateCommandTest, AnAdverbAfterThePhraseObjectStaysTheVerbs) {
       {"Attend the class later.", "수업에 나중에 참석하십시오.\n"},
       {"Join the club again.", "다시 클럽에 가입하십시오.\n"},
       {"Join the meeting on Monday.", "월요일의 회의에 참여하십시오.\n"},
-      {"Join the two ropes.", "밧줄 두 개를 결합하십시오.\n"},
+      {"Join the two ropes.", "두 밧줄을 결합하십시오.\n"},
       // An adverb of a clause inside the phrase stays that clause's.
       {"The font applies to text typed afterwards.", "글꼴은 나중에 입력될 텍스트에 적용됩니다.\n"},
   };
@@ -1827,7 +1856,7 @@ TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
       {"Specifies whether the grid is shown.", "격자가 표시될지 여부를 지정합니다.\n"},
       // What a thing is holds now or not: no guess at it (숫자일지).
       {"Specifies whether the value is a number.", "값이 숫자인지 여부를 지정합니다.\n"},
-      {"Defines whether the first line is a header.", "첫 번째 줄이 머리글인지 여부를 지정합니다.\n"},
+      {"Defines whether the first line is a header.", "첫 줄이 머리글인지 여부를 지정합니다.\n"},
       {"Specifies whether to print the notes.", "메모를 인쇄할지 여부를 지정합니다.\n"},
       {"Defines whether to show or hide the ruler.", "눈금자를 표시할지 숨길지 여부를 지정합니다.\n"},
       {"Determines whether the year is a leap year.", "연도가 윤년인지 결정합니다.\n"},
@@ -2798,7 +2827,7 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
       {"Click an icon, then click the OK button.", "아이콘을 클릭한 다음 확인 버튼을 클릭하십시오.\n"},
       {"Open a file, then close the window.", "파일을 연 다음 창을 닫으십시오.\n"},
       {"Wait five minutes.", "5분 동안 기다리십시오.\n"},
-      {"Print two copies.", "복사본 두 개를 인쇄하십시오.\n"},
+      {"Print two copies.", "복사본 두 부를 인쇄하십시오.\n"},
       {"The update takes five minutes.", "업데이트는 5분이 걸립니다.\n"},
       {"Tell me how to do it.", "나에게 그것을 하는 방법을 말하십시오.\n"},
       {"Ask him how to save the file.", "그에게 파일을 저장하는 방법을 물으십시오.\n"},
@@ -3149,7 +3178,7 @@ TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
       {"Click the icon (white arrow) to open it.", "아이콘(흰 화살표)을 클릭하여 여십시오.\n"},
       {"Change the style (color and underline) of the link.", "링크의 스타일(색상과 밑줄)을 변경하십시오.\n"},
       {"Open the shape (top triangle) now.", "이제 도형(맨 위의 삼각형)을 여십시오.\n"},
-      {"Select the files (that is, two separate files).", "파일(즉, 별도 파일 두 개)을 선택하십시오.\n"},
+      {"Select the files (that is, two separate files).", "파일(즉, 두 개의 별도 파일)을 선택하십시오.\n"},
       {"Open the report (That is, the copy).", "보고서(즉, 복사본)를 여십시오.\n"},
       {"Move the cursor (moving left) now.", "이제 커서(moving left)를 이동하십시오.\n"},
       {"Read the notes (see the Tables Using Long Lists part).",
@@ -3733,7 +3762,7 @@ TEST(TranslateCommandTest, NegatedStatesGuessesAndFrequencies) {
       {"Not all of them were saved.", "이들 모두가 저장된 것은 아닙니다.\n"},
       {"Not all of these drivers are needed.", "이 드라이버 모두가 필요한 것은 아닙니다.\n"},
       {"Not all of the log was saved.", "로그 모두가 저장된 것은 아닙니다.\n"},
-      {"Not all of the two disks were scanned.", "디스크 두 개 모두가 스캔된 것은 아닙니다.\n"},
+      {"Not all of the two disks were scanned.", "두 디스크 모두가 스캔된 것은 아닙니다.\n"},
       {"The list will be empty.", "목록은 비어 있을 것입니다.\n"},
       {"Enter not more than ten characters.", "문자 열 개 이하 입력하십시오.\n"},
       {"Do not enter more than ten characters.", "문자 열 개 이상 입력하지 마십시오.\n"},
@@ -4689,7 +4718,7 @@ TEST(TranslateCommandTest, SpaceLeftBetweenTwoThings) {
       {"Enter the amount of space to leave between the page margin and the header.",
        "페이지 여백과 머리글 사이에 둘 간격을 입력하십시오.\n"},
       {"Enter the amount of space to leave between the top edge of the frame and the first line of the text.",
-       "프레임의 위쪽 가장자리와 텍스트의 첫 번째 줄 사이에 둘 간격을 입력하십시오.\n"},
+       "프레임의 위쪽 가장자리와 텍스트의 첫 줄 사이에 둘 간격을 입력하십시오.\n"},
       {"Enter the amount of space to leave between the frame or picture and the caption.",
        "프레임이나 그림과 캡션 사이에 둘 간격을 입력하십시오.\n"},
       // A singular noun is the first of the pair, not a whole that the pair
@@ -4888,11 +4917,11 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
       {"The log must have been deleted.", "로그는 삭제되었음에 틀림없습니다.\n"},
       {"Only the owner can delete this folder.", "소유자만 이 폴더를 삭제할 수 있습니다.\n"},
       {"This tool only changes the selected lines.", "이 도구는 선택한 줄만 변경합니다.\n"},
-      {"Print the first page only.", "첫 번째 페이지만 인쇄하십시오.\n"},
+      {"Print the first page only.", "첫 페이지만 인쇄하십시오.\n"},
       // A command's opening "only" stands apart from its clause; 만 alone says it.
       {"Only delete the old files.", "오래된 파일만 삭제하십시오.\n"},
       {"The style is stored only in the current document.", "스타일은 현재 문서에만 저장됩니다.\n"},
-      {"Only two files are shown.", "파일 두 개만 표시됩니다.\n"},
+      {"Only two files are shown.", "두 파일만 표시됩니다.\n"},
       {"The tables must use only grouped columns.", "표는 그룹화된 열만 사용해야 합니다.\n"},
       {"The filter applies only to the selected cells.", "필터는 선택한 셀에만 적용됩니다.\n"},
       {"He is only able to swim.", "그는 수영만 할 수 있습니다.\n"},
@@ -4919,7 +4948,7 @@ TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
        "프로그램이 다시 시작된 후에만 변경이 적용됩니다.\n"},
       {"Use this key only if you trust the sender.", "보낸 사람을 신뢰할 경우에만 이 키를 사용하십시오.\n"},
       {"The tool only changes the first line if the file is open.",
-       "파일이 열려 있을 경우에만 도구가 첫 번째 줄을 변경합니다.\n"},
+       "파일이 열려 있을 경우에만 도구가 첫 줄을 변경합니다.\n"},
       // A subject said before the limited clause stays the topic.
       {"This setting is only used when saving.", "이 설정은 저장할 때만 사용됩니다.\n"},
       {"Only signed scripts are allowed to run.", "서명된 스크립트만 실행할 수 있습니다.\n"},
@@ -5414,7 +5443,7 @@ TEST(TranslateCommandTest, WordsOfHelpTextsTakeTheReadingTheTextsUse) {
       {"Undo the automatic merge.", "자동 병합을 실행 취소하십시오.\n"},
       {"Select the last commit and open it.", "마지막 커밋을 선택하고 여십시오.\n"},
       // The verbs keep their verb readings.
-      {"Merge the two branches.", "브랜치 두 개를 병합하십시오.\n"},
+      {"Merge the two branches.", "두 브랜치를 병합하십시오.\n"},
       {"Commit the changes first.", "먼저 변경을 커밋하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -5932,7 +5961,7 @@ TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
       // 사이), not 및.
       {"You can choose the folder to be read, and the folder where the new files are saved.",
        "읽힐 폴더와 새 파일이 저장되는 폴더를 선택할 수 있습니다.\n"},
-      {"Select the first page, or the page that you want.", "첫 번째 페이지 또는 원하는 페이지를 선택하십시오.\n"},
+      {"Select the first page, or the page that you want.", "첫 페이지 또는 원하는 페이지를 선택하십시오.\n"},
       // Two nouns keep their particle.
       {"Copy the photos and videos.", "사진과 비디오를 복사하십시오.\n"},
       {"Copy the photos or videos.", "사진이나 비디오를 복사하십시오.\n"},
@@ -6172,7 +6201,7 @@ TEST(TranslateCommandTest, ContainedThingsAndTheSameAs) {
   };
   const Case cases[] = {
       {"Delete the rows that contain empty cells.", "빈 셀이 포함된 행을 삭제하십시오.\n"},
-      {"Open a folder containing three images.", "이미지 세 개가 포함된 폴더를 여십시오.\n"},
+      {"Open a folder containing three images.", "세 이미지가 포함된 폴더를 여십시오.\n"},
       {"Pages which do not include a header are printed.", "머리글이 포함되지 않은 페이지는 인쇄됩니다.\n"},
       {"Choose a list that can include pictures.", "그림을 포함할 수 있는 목록을 선택하십시오.\n"},
       {"Pick a column which contains the cursor.", "커서를 포함하는 열을 고르십시오.\n"},
@@ -6228,7 +6257,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"computer", "He bought a plot of land.", "그는 토지 구획을 샀습니다.\n"},
       {"computer", "The plot shows the data.", "플롯은 데이터를 표시합니다.\n"},
       {"computer", "The union leader spoke.", "노조 위원장은 말했습니다.\n"},
-      {"computer", "Returns the union of two sets.", "집합 두 개의 합집합을 구합니다.\n"},
+      {"computer", "Returns the union of two sets.", "두 집합의 합집합을 구합니다.\n"},
       {"computer", "The union member holds an integer.", "공용체 멤버에는 정수가 들어 있습니다.\n"},
       // Words the dictionaries lacked: hyphenated prefixes, and adjectives
       // and verbs of version control, databases and help texts.
