@@ -60,8 +60,9 @@ int closes_aside_infinitive(int l) {
 // is joined to it. Two main clauses that a comma splits ("The edges are
 // sharp, soft shadows are not drawn") had nothing to join the second to, and
 // the second was lost; read as "and" both stay. A word that can be a
-// determiner may open that noun phrase ("If the files are open, all open
-// files are saved"): it lists with no adjective before the comma.
+// determiner may stand before that adjective ("If the files are open, all
+// open files are saved"): no list joins a determiner to the adjective before
+// the comma, so the adjective and noun after it are the ones looked at.
 int closes_predicate_clause(int l, int r, int r2) {
   auto describing = [](int q) { return cat(q) == sym::ADJ || is(e(q, sym::VERB), sym::PASTPFORM); };
   if (has(r, sym::DET) && describing(r2) && cat(r2 + 1) == sym::NOUN) ++r2;
