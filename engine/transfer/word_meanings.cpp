@@ -152,18 +152,6 @@ int keeps_a_state(ParseNode *node) {
   return 1;
 }
 
-// The node's word in lower case ("TRUE", "True" and "true" alike), the
-// last word of a compound the tagger joined ("text string"); "" for a null
-// node.
-void lower_word(const ParseNode *node, char *out, std::size_t size) {
-  if (size == 0) return;
-  out[0] = '\0';
-  if (node == nullptr) return;
-  char word[kMeaningSize] = "";
-  if (test_indic(node, sym::PSIMOD) && node->multiword != nullptr) last_pattern_word(word, sizeof word, node->multiword);
-  to_lower_copy(out, size, word[0] != '\0' && std::strcmp(word, "A") != 0 ? word : node->EPRED);
-}
-
 // The computer field reads "return" as 구하다, what a function works out
 // ("Returns the average of the values": 평균을 구합니다). Korean
 // programming texts say 반환하다 of what is handed back to a caller: by a
@@ -180,9 +168,15 @@ int hands_value_back(const ParseNode *node, const char *meaning) {
                                            "row",   "column",  "record", "reference", "handle", "pointer",
                                            "string", "object", "boolean"};
   if (!word_is(node->EPRED, "return") || std::strcmp(meaning, kWorkedOutMeaning) != 0) return 0;
-  char word[kEpredSize];
-  lower_word(child_of(node, sym::SUBJ), word, sizeof word);
-  if (in_list(word, kProgramParts)) return 1;
+  // Matched in lower case: "TRUE", "True" and "true" alike.
+  char word[kEpredSize] = "";
+  auto lowered = [&word](const ParseNode *argument) {
+    argument_word(argument, word, sizeof word);
+    str_lower(word);
+    return word;
+  };
+  const ParseNode *subject = child_of(node, sym::SUBJ);
+  if (subject != nullptr && in_list(lowered(subject), kProgramParts)) return 1;
   const ParseNode *value = child_of(node, sym::OBJ);
   // "the returned value", "the rows returned by the query": the thing
   // described was handed back (반환된 값), whatever it is.
@@ -190,14 +184,12 @@ int hands_value_back(const ParseNode *node, const char *meaning) {
   if (value != nullptr && value->POS == sym::CONJ) value = child_of(value, sym::CMODS);
   if (value == nullptr) return 0;
   if (std::isdigit(static_cast<unsigned char>(value->EPRED[value->EPRED[0] == '-'])) != 0) return 1;
-  lower_word(value, word, sizeof word);
-  if (in_list(word, kGivenBack)) return 1;
+  if (in_list(lowered(value), kGivenBack)) return 1;
   if (!word_is(word, "value")) return 0;
   // "a Boolean value": the kind of value says it.
   for (const AttrsCell *c = value->ATTRS; c != nullptr; c = c->next) {
     if (c->relation != sym::NMODS && c->relation != sym::AMODS) continue;
-    lower_word(c->child, word, sizeof word);
-    if (in_list(word, kGivenBack)) return 1;
+    if (c->child != nullptr && in_list(lowered(c->child), kGivenBack)) return 1;
   }
   return 0;
 }

@@ -1634,17 +1634,23 @@ static const char *many_of_order(const char *w) {
                                           : nullptr;
 }
 
+// The number node, out of the tree, made the word before the things that
+// says how many they are (수백 개의, 여러).
+static void how_many_before_things(ParseNode *number, const char *text, ParseNode *things) {
+  number->POS = sym::ADJ;
+  number->CAT = sym::AJP;
+  set_pred(number, new_pred_cell(text));
+  number->meaning_mark = kMeaningFinal;
+  attach_child(things, sym::AMODS, number);
+}
+
 // The number node, out of the tree, made the many before the things with
 // their counter (수백 개의, 수백만 명의).
 static void many_before_things(ParseNode *number, const char *many, ParseNode *things) {
   char text[64];
   format_field(text, sizeof text, "%s %s", many, test_indic(things, sym::HUMAN) ? kManyPeopleCounter : kManyThingsCounter);
   set_indic(number, sym::KNUM, false);
-  number->POS = sym::ADJ;
-  number->CAT = sym::AJP;
-  set_pred(number, new_pred_cell(text));
-  number->meaning_mark = kMeaningFinal;
-  attach_child(things, sym::AMODS, number);
+  how_many_before_things(number, text, things);
   transfer_trace("%s %s: many of an order before what they count\n", kWho, things->EPRED);
 }
 
@@ -1756,11 +1762,7 @@ static void things_in_place_of_number(ParseNode *number, ParseNode *things, int 
 static int several_things(ParseNode *number, ParseNode *things, int of_relation) {
   if (number->ATTRS->next != nullptr || number->PARENT == nullptr) return 0;
   things_in_place_of_number(number, things, of_relation);
-  number->POS = sym::ADJ;
-  number->CAT = sym::AJP;
-  set_pred(number, new_pred_cell(kSeveralThings));
-  number->meaning_mark = kMeaningFinal;
-  attach_child(things, sym::AMODS, number);
+  how_many_before_things(number, kSeveralThings, things);
   transfer_trace("%s %s: a number of them are several\n", kWho, things->EPRED);
   return 1;
 }
