@@ -8,6 +8,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/generation/clause_adjust.h"
+#include "engine/generation/constituent_order.h"
 #include "engine/generation/modal.h"
 #include "engine/generation_rules/generation_driver.h"
 #include "engine/transfer/kgen_dic.h"
@@ -133,8 +134,12 @@ bool follows_opening_setting(treenode *node, const treenode *s) {
 
 // Does the clause tell of something that happens to its subject (열리다,
 // 삭제되다, 나타나다), rather than a state (비어 있다, 사용 가능하다), what
-// the subject is (be + noun, become + noun) or a deed on an object?
+// the subject is (be + noun, become + noun) or a deed on an object? A
+// predicate that holds a subject of its own tells of a part of the clause's
+// subject, which stays the topic (이미지는 크기가 조정됩니다, not 이미지가
+// 크기가).
 bool tells_happening(treenode *node) {
+  if (word_holds_subject(node)) return false;
   for (int relation : {OBJ, COMP, SCOMP, OCOMP})
     if (find_child_relation(node, relation) != nullptr) return false;
   // "is sorted", read as be + a participle, is still said as the 되 verb

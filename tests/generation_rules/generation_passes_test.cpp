@@ -225,6 +225,10 @@ TEST_F(PassTest, SubjectOfWhatAConditionBringsAboutKeepsTheSubjectParticle) {
        cond + "  DECL VERB kword=_ copula=이다 name=be\n    SUBJ NOUN kword=값 fword=이 name=value\n"
               "    COMP NOUN kword=영 name=zero\n",
        "은"},
+      // A predicate with a subject of its own tells of a part of the
+      // clause's subject: 이미지는 크기가 조정됩니다, not 이미지가 크기가.
+      {"subject-inside-the-predicate",
+       cond + "  DECL VERB kword=\"크기가 조정되\" name=resize\n    SUBJ NOUN kword=이미지 fword=이 name=image\n", "은"},
       {"pronoun", cond + "  DECL VERB kword=삭제되 name=delete\n    SUBJ PRON kword=그것 fword=이 name=it\n", "은"},
       {"no-condition", "DECL VERB kword=열리 name=open\n  SUBJ NOUN kword=창 fword=이 name=window\n", "은"},
       // English may give the condition last ("The window opens when ..."):

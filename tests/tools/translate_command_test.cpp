@@ -5080,6 +5080,7 @@ TEST(TranslateCommandTest, WhatAConditionBringsAboutTakesTheSubjectParticle) {
       {"If you click here, the file is saved but the window stays open.",
        "여기를 클릭하면 파일은 저장되지만 창은 계속 열려 있습니다.\n"},
       {"Because the file is large, the program stops.", "파일이 크기 때문에 프로그램은 멈춥니다.\n"},
+      {"If you drag the corner, the picture is resized.", "모서리를 끌면 그림은 크기가 변경됩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
