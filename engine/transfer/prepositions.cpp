@@ -957,9 +957,9 @@ bool is_phrase(const ParseNode *node) {
   return node->FUNC == sym::CMODS && node->PARENT != nullptr && node->PARENT->CAT == sym::PP;
 }
 
-// "The target is an object with a caption": the copula is no deed the
+// "The source is a picture with a caption": the copula is no deed the
 // phrase could say how of, so a noun before it is the phrase's head (캡션이
-// 있는 개체); a person's company (과 함께) the preposition's rule gives on
+// 있는 그림); a person's company (과 함께) the preposition's rule gives on
 // the noun as well.
 void drop_copula_after_noun(CandidateList &list) {
   if (list.count < 2 || list.items[0].letter != 'n') return;

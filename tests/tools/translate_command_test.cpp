@@ -6715,7 +6715,7 @@ TEST(TranslateCommandTest, InfinitivesOfMeansDutyAndThingsMadeToAct) {
       // the program doing it in the present (-는 N), a way or a deed the
       // reader does with it still to come (-ㄹ N).
       {"The tool offers a way to merge the cells.", "도구는 셀을 병합할 방법을 제공합니다.\n"},
-      {"The panel contains commands to sort the list.", "패널은 목록을 정렬하는 명령을 포함합니다.\n"},
+      {"The panel contains commands to sort the list.", "패널에는 목록을 정렬하는 명령이 포함되어 있습니다.\n"},
       {"The page displays a button to print the form.", "페이지는 양식을 인쇄하는 버튼을 표시합니다.\n"},
       {"Open the menu, and select the option to show the ruler.",
        "메뉴를 열고 눈금자를 표시하는 옵션을 선택하십시오.\n"},
