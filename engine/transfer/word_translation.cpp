@@ -13,6 +13,7 @@
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/postparse.h"
+#include "engine/transfer/syllables.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
 #include "engine/transfer/word_choice_internal.h"
@@ -2202,11 +2203,17 @@ static ParseNode *closing_only_adjective(const ParseNode *noun) {
 // The citation meaning of a verb (working form) cut for the 만 of a limit:
 // a verb made of a noun and 하다 leaves the noun (수영하다: 수영), and 1 is
 // returned; any other leaves its stem (읽다: 읽), 0. -1 when the meaning is
-// no citation form.
+// no citation form. Before 하다 a noun has two syllables or more: one
+// syllable is a root that is no noun of its own (구하다, 원하다: 구하기만,
+// not 구만), and a word before a blank is no noun at all (기쁘게 하다).
 static int cut_for_only(char (&working)[kPredTextSize * 2]) {
   char whole[kPredTextSize * 2];
   copy_field(whole, working);
-  if (cut_kword_suffix(working, kNounVerbEnding) && working[0] != '\0') return 1;
+  if (cut_kword_suffix(working, kNounVerbEnding) && working[0] != '\0') {
+    const char *blank = std::strrchr(working, ' ');
+    const char *noun = blank != nullptr ? blank + 1 : working;
+    if (noun[0] != '\0' && count_syllables(noun) >= 2) return 1;
+  }
   copy_field(working, whole);
   return cut_kword_suffix(working, kPredicateEnding) && working[0] != '\0' ? 0 : -1;
 }

@@ -2184,6 +2184,9 @@ TEST(TranslateCommandTest, OnlyOnWhatItLimits) {
       {"The report can only be opened by its author.", "작성자만 보고서를 열 수 있습니다.\n"},
       {"The logs can only be read.", "로그를 읽기만 할 수 있습니다.\n"},
       {"The files can only be saved.", "파일을 저장만 할 수 있습니다.\n"},
+      // One syllable before 하다 is no noun to carry 만 (구만, 원만).
+      {"The crew can only be rescued.", "승무원을 구하기만 할 수 있습니다.\n"},
+      {"He is only able to wish.", "그는 원하기만 할 수 있습니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
