@@ -577,12 +577,14 @@ static int numeral_before_noun(treenode *head, treenode *n, const treenode *adve
   copy_field(text, n->key);
   const int there = head->parent != nullptr && equals_kword(head->parent->key, kExistWord) &&
                     (head->relation == sym::SUBJ || head->relation == sym::SCOMP);
-  // Other words before the noun would stand between the bare numeral and
-  // it (두 별도 파일); the count with its counter leads them (두 개의 별도 파일).
+  // Other words after the number would stand between the bare numeral and
+  // the noun (두 별도 파일); the count with its counter leads them (두 개의
+  // 별도 파일). Words said before the number stay before it and leave the
+  // bare numeral next to its noun (마지막 두 행, 다른 두 파일).
   int described = 0;
   for (const treenode *c = head->child; c != nullptr; c = c->next)
     if (c != head && c != n && (c->relation == sym::NMODS || c->relation == sym::AMODS) &&
-        std::strcmp(c->name, "all") != 0)
+        std::strcmp(c->name, "all") != 0 && !(c->DINDEX > 0 && n->DINDEX > 0 && c->DINDEX < n->DINDEX))
       described = 1;
   if (is_in_table(head->key, kKindNouns)) {
     copy_kword(word, kCountedKind);
