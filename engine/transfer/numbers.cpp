@@ -584,7 +584,7 @@ static int numeral_before_noun(treenode *head, treenode *n, const treenode *adve
   int described = 0;
   for (const treenode *c = head->child; c != nullptr; c = c->next)
     if (c != head && c != n && (c->relation == sym::NMODS || c->relation == sym::AMODS) &&
-        std::strcmp(c->name, "all") != 0 && !(c->DINDEX > 0 && n->DINDEX > 0 && c->DINDEX < n->DINDEX))
+        std::strcmp(c->name, "all") != 0 && !(c->DINDEX >= 0 && c->DINDEX < n->DINDEX))
       described = 1;
   if (is_in_table(head->key, kKindNouns)) {
     copy_kword(word, kCountedKind);
