@@ -571,6 +571,9 @@ static int numeral_before_noun(treenode *head, treenode *n, const treenode *adve
     return 0;
   for (const auto &row : kNounCounters)
     if (equals_kword(head->key, row[0])) return 0;
+  // A number after its noun names the one thing (page two is 2페이지), it
+  // counts none (두 페이지).
+  if (head->DINDEX >= 0 && n->DINDEX > head->DINDEX) return 0;
   const double value = english_number_value(n->name);
   if (value < 2 || value > 10 || value != std::trunc(value)) return 0;
   char text[kNumberTextSize], word[32];
