@@ -571,18 +571,23 @@ static int numeral_before_noun(treenode *head, treenode *n, const treenode *adve
     return 0;
   for (const auto &row : kNounCounters)
     if (equals_kword(head->key, row[0])) return 0;
+  // A number after its noun names the one thing (page two is 2페이지), it
+  // counts none (두 페이지).
+  if (head->DINDEX >= 0 && n->DINDEX > head->DINDEX) return 0;
   const double value = english_number_value(n->name);
   if (value < 2 || value > 10 || value != std::trunc(value)) return 0;
   char text[kNumberTextSize], word[32];
   copy_field(text, n->key);
   const int there = head->parent != nullptr && equals_kword(head->parent->key, kExistWord) &&
                     (head->relation == sym::SUBJ || head->relation == sym::SCOMP);
-  // Other words before the noun would stand between the bare numeral and
-  // it (두 별도 파일); the count with its counter leads them (두 개의 별도 파일).
+  // Other words after the number would stand between the bare numeral and
+  // the noun (두 별도 파일); the count with its counter leads them (두 개의
+  // 별도 파일). Words said before the number stay before it and leave the
+  // bare numeral next to its noun (마지막 두 행, 다른 두 파일).
   int described = 0;
   for (const treenode *c = head->child; c != nullptr; c = c->next)
     if (c != head && c != n && (c->relation == sym::NMODS || c->relation == sym::AMODS) &&
-        std::strcmp(c->name, "all") != 0)
+        std::strcmp(c->name, "all") != 0 && !(c->DINDEX >= 0 && c->DINDEX < n->DINDEX))
       described = 1;
   if (is_in_table(head->key, kKindNouns)) {
     copy_kword(word, kCountedKind);

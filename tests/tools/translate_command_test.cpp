@@ -1578,6 +1578,10 @@ TEST(TranslateCommandTest, NumeralsBeforeTheThingsTheyCount) {
   const Case cases[] = {
       {"Compare the two tables.", "두 표를 비교하십시오.\n"},
       {"Close all three windows.", "세 창 모두를 닫으십시오.\n"},
+      // A word said before the number leaves it next to its noun.
+      {"Open the last three pages.", "마지막 세 페이지를 여십시오.\n"},
+      {"Select the other two files.", "다른 두 파일을 선택하십시오.\n"},
+      {"These two files are open.", "이 두 파일은 열려 있습니다.\n"},
       {"The panel has four buttons.", "패널에는 네 개의 버튼이 있습니다.\n"},
       {"Choose six colors.", "여섯 개의 색상을 선택하십시오.\n"},
       {"There are two ways to sort the list.", "목록을 정렬할 두 가지 방법이 있습니다.\n"},
