@@ -2814,6 +2814,9 @@ TEST(TranslateCommandTest, NounsBeforeASharedHead) {
   } verbs_or_nouns[] = {
       {"Copy the line and fill properties of the shape.", "도형의 선 및 채우기 속성을 복사하십시오.\n"},
       {"Select the line and fill the area.", "줄을 선택하고 영역을 채우십시오.\n"},
+      // A verb whose noun is no term of the field stays the next command.
+      {"Select the line and edit properties.", "줄을 선택하고 속성을 편집하십시오.\n"},
+      {"Select the line and set properties.", "줄을 선택하고 속성을 설정하십시오.\n"},
       // Names of keys keep their English, both of them.
       {"Use the Up and Down arrow buttons to move it.", "Up 및 Down 화살표 버튼을 사용하여 이를 이동하십시오.\n"},
   };
