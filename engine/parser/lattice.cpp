@@ -344,22 +344,30 @@ static int opens_clause_only(int p) {
 // second noun before that head when the dictionary holds the first noun
 // with the head as a compound ("line properties"): the two name two kinds
 // of the same thing. As the verb it made a command of its own (줄을
-// 복사하고 속성을 채우십시오).
+// 복사하고 속성을 채우십시오). The word must be a noun of the field's own
+// dictionary as well (fill 채우기): a verb whose noun is only the general
+// one is the next command ("select the line and edit properties").
 static int noun_before_shared_head(int p) {
-  const ParseNode *link = first_leaf(p - 1);
-  if (p < 2 || link == nullptr || (strcasecmp(link->DICT, "and") != 0 && strcasecmp(link->DICT, "or") != 0)) return 0;
+  if (p < 2) return 0;
+  const ParseNode *link = first_leaf(p - 1), *self = first_leaf(p);
+  if (link == nullptr || self == nullptr || (strcasecmp(link->DICT, "and") != 0 && strcasecmp(link->DICT, "or") != 0))
+    return 0;
+  const int field_nouns = field_dic_category(field_code, 1);
+  char word[kDictSize], words[2 * kDictSize], single[2 * kDictSize];
+  copy_field(word, self->DICT);
+  str_lower(word);
+  if (field_nouns == 0 || lookup_word_dic(word, field_nouns, nullptr) == nullptr) return 0;
   const WordCandidate *first = highest_candidate(p - 2), *head = highest_candidate(p + 1);
   if (first == nullptr || head == nullptr || first->category != sym::NOUN || head->category != sym::NOUN ||
       first->leaf == nullptr || head->leaf == nullptr)
     return 0;
-  char word[kDictSize], words[2 * kDictSize], single[2 * kDictSize];
   copy_field(word, first->leaf->DICT);
   str_lower(word);
   format_field(words, sizeof words, "%s %s", word, head->leaf->DICT);
   format_field(single, sizeof single, "%s %s", word, head->leaf->EPRED);
   str_lower(words);
   str_lower(single);
-  for (int category : {field_dic_category(field_code, 1), static_cast<int>(sym::NOUN)})
+  for (int category : {field_nouns, static_cast<int>(sym::NOUN)})
     if (compound_sense(word, category, words, single) != nullptr) return 1;
   return 0;
 }

@@ -1257,11 +1257,13 @@ static const ParseNode *shared_head_partner(const ParseNode *node, char *head, s
 // "the line and fill properties": the first noun of such a pair takes the
 // sense it has in the dictionary's compound with the shared head (line
 // properties 선 속성: 선, the line drawn, not 줄, the line of text).
-// A name written with a capital ("the Up and Down arrow keys") stays as it
-// is, as its partner does.
+// A name written with a capital ("Left and Right arrow keys") stays as it
+// is, as its partner does; the capital of a sentence's first word makes no
+// name ("Line and fill properties ...": 선 및 채우기 속성).
 static void sense_before_shared_head(const ParseNode *node, char *meaning, std::size_t size) {
   char head[kDictSize], compound[kMeaningSize], found[kMeaningSize];
-  if (node->POS != sym::NOUN || is_capitalised_word(node->DICT) || shared_head_partner(node, head, sizeof head) == nullptr)
+  if (node->POS != sym::NOUN || (is_capitalised_word(node->DICT) && !test_indic(node, sym::SENTBEGIN)) ||
+      shared_head_partner(node, head, sizeof head) == nullptr)
     return;
   copy_field(compound, node->DICT);
   append_whole_chars(compound, sizeof compound, " ");

@@ -2919,24 +2919,28 @@ TEST(TranslateCommandTest, NounsBeforeASharedHead) {
       {"Select the date and time format.", "날짜와 시간 형식을 선택하십시오.\n", "날짜 및 시간 형식을 선택하십시오.\n"},
       {"Set the font and paragraph attributes of the text.", "텍스트의 글꼴과 단락 속성을 설정하십시오.\n",
        "텍스트의 글꼴 및 단락 속성을 설정하십시오.\n"},
-      {"The line and fill properties of the shape are copied.", "도형의 선과 채우기 속성은 복사됩니다.\n",
-       "도형의 선 및 채우기 속성은 복사됩니다.\n"},
-      {"Change the bullets or numbering format of the list.", "목록의 글머리 기호나 번호를 매기는 형식을 변경하십시오.\n",
-       "목록의 글머리 기호 또는 번호 매기기 서식을 변경하십시오.\n"},
+      // The capital of a sentence's first word makes no name.
+      {"Line and fill properties of this shape are copied.", "이 도형의 선과 채우기 속성은 복사됩니다.\n",
+       "이 도형의 선 및 채우기 속성은 복사됩니다.\n"},
+      {"Reset the bullets or numbering format of this list.", "이 목록의 글머리 기호나 번호를 매기는 형식을 재설정하십시오.\n",
+       "이 목록의 글머리 기호 또는 번호 매기기 서식을 재설정하십시오.\n"},
       {"Select the date and the time format.", "날짜와 시간 형식을 선택하십시오.\n", "날짜와 시간 형식을 선택하십시오.\n"},
       {"Select the date and time.", "날짜와 시간을 선택하십시오.\n", "날짜와 시간을 선택하십시오.\n"},
   };
   expect_general_and_computer(cases);
-  // A word that may be a verb between them is the second noun when the
+  // A word between them that could be a verb is the second noun when the
   // field's dictionary names the first with that head (line properties);
   // before an article it is still the next command.
   const struct {
     const char *input, *expect;
   } verbs_or_nouns[] = {
-      {"Copy the line and fill properties of the shape.", "도형의 선 및 채우기 속성을 복사하십시오.\n"},
+      {"Copy line and fill properties of this shape.", "이 도형의 선 및 채우기 속성을 복사하십시오.\n"},
       {"Select the line and fill the area.", "줄을 선택하고 영역을 채우십시오.\n"},
-      // Names of keys keep their English, both of them.
-      {"Use the Up and Down arrow buttons to move it.", "Up 및 Down 화살표 버튼을 사용하여 이를 이동하십시오.\n"},
+      // A verb whose noun is no term of the field stays the next command.
+      {"Select the line and edit properties.", "줄을 선택하고 속성을 편집하십시오.\n"},
+      {"Select the line and set properties.", "줄을 선택하고 속성을 설정하십시오.\n"},
+      // Names of buttons written with capitals take one form, both of them.
+      {"Use the Left and Right arrow buttons to move it.", "왼쪽 및 오른쪽 화살표 버튼을 사용하여 이를 이동하십시오.\n"},
   };
   expect_translations("translate --field computer", verbs_or_nouns);
 }
