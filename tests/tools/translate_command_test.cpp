@@ -4161,7 +4161,7 @@ TEST(TranslateCommandTest, LastingStatesAndThingsWithParts) {
       {"The current settings remain saved.", "현재 설정은 저장된 상태로 유지됩니다.\n"},
       // what a thing contains is said as where it is, in a statement and in
       // an opening clause
-      {"The archive contains two folders.", "아카이브에는 폴더 두 개가 포함되어 있습니다.\n"},
+      {"The archive contains two folders.", "아카이브에는 두 폴더가 포함되어 있습니다.\n"},
       {"If the page includes a chart, it is printed.", "페이지에 차트가 포함되어 있으면 인쇄됩니다.\n"},
       {"The file does not contain any macros.", "파일에는 아무 매크로도 포함되어 있지 않습니다.\n"},
   };
