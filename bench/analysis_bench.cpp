@@ -2,7 +2,7 @@
 // core, and counts the sentences that get a full sentence tree: a SENT over
 // the whole span as the chosen tree.
 //
-//   bench_analysis [CORPUS [ROOT]]
+//   bench_analysis [--misses] [CORPUS [ROOT]]
 //
 // CORPUS has one text a line, '#' lines skipped (default: the regression
 // corpus tests/corpus/sentences.txt); a line of several sentences is divided
@@ -11,6 +11,9 @@
 // build makes). Prints the sentences, the share with a full sentence tree,
 // the share with any tree, the analyses that ended in an engine error (a
 // pool run out, a parse too long), and words per second. Nothing is asserted.
+// With --misses it also prints each sentence without a full tree on a line of
+// its own, after "miss: ", with the category and length of the tree it got,
+// so that the failures can be sorted by their shape.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -59,6 +62,11 @@ std::vector<std::string> sentences_of(const std::string &line, const vorlam::Wor
 }  // namespace
 
 int main(int argc, char **argv) {
+  const bool misses = argc > 1 && std::string(argv[1]) == "--misses";
+  if (misses) {
+    --argc;
+    ++argv;
+  }
   std::string path = argc > 1 ? argv[1] : VORLAM_SOURCE_DIR "/tests/corpus/sentences.txt";
   std::string root = argc > 2 ? argv[2] : VORLAM_BINARY_DIR "/data-root";
   std::ifstream in(path);
@@ -96,12 +104,16 @@ int main(int argc, char **argv) {
     }
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const vorlam::ParseNode *root_tree = vorlam::sentence_trees[0];
+    bool whole = false;
     if (found && root_tree != nullptr) {
       ++any;
       const vorlam::SpanRecord *span = vorlam::segment_list != nullptr ? vorlam::segment_list->spans[0] : nullptr;
-      if (root_tree->CAT == vorlam::sym::SENT && span != nullptr && root_tree->LENGTH >= span->end - span->start + 1)
-        ++full;
+      whole = root_tree->CAT == vorlam::sym::SENT && span != nullptr && root_tree->LENGTH >= span->end - span->start + 1;
+      if (whole) ++full;
     }
+    if (misses && !whole)
+      std::printf("miss: %s [%s %d]\n", s.c_str(), root_tree != nullptr ? vorlam::symbol_name(root_tree->CAT) : "-",
+                  root_tree != nullptr ? root_tree->LENGTH : 0);
     vorlam::release_sent_pool();
   }
   const double n = sentences.empty() ? 1.0 : static_cast<double>(sentences.size());

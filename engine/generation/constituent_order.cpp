@@ -316,10 +316,9 @@ int mods_rank(treenode *head, treenode *c, const treenode *s_head, int r) {
   return r;
 }
 
-// A Korean predicate that is a phrase with its subject inside it (비가 오다
-// for "it rains", whose English "it" transfer drops): its first word ends in
-// the subject particle.
-static bool word_holds_subject(const treenode *c) {
+}  // namespace
+
+bool word_holds_subject(const treenode *c) {
   const char *blank = std::strchr(kword(c), ' ');
   if (blank == nullptr || blank == kword(c)) return false;
   char first[sizeof c->key];
@@ -329,6 +328,8 @@ static bool word_holds_subject(const treenode *c) {
   first[length] = '\0';
   return ends_with_kword(first, kSubjParticle) || ends_with_kword(first, kNounParticleFrom1);
 }
+
+namespace {
 
 // A clause with a subject of its own, written as a child or inside its word,
 // or the reader left unsaid.

@@ -55,6 +55,10 @@ void set_rank(int relation, treenode *node, int rank);
 treenode *sort_children_by_rank(treenode *head);
 // The number of nodes of the subtree: the node and all its descendants.
 int subtree_size(const treenode *node);
+// Is the node's Korean predicate a phrase with its subject inside it (비가
+// 오다 for "it rains", whose English "it" transfer drops; 크기가 조정되다)?
+// Its first word ends in the subject particle.
+bool word_holds_subject(const treenode *c);
 // Sets the comma flags of the introductory constituents of the root held in
 // sentence_list.
 void mark_commas();

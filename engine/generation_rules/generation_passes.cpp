@@ -8,6 +8,7 @@
 #include "engine/core/symbols.h"
 #include "engine/core/text.h"
 #include "engine/generation/clause_adjust.h"
+#include "engine/generation/constituent_order.h"
 #include "engine/generation/modal.h"
 #include "engine/generation_rules/generation_driver.h"
 #include "engine/transfer/kgen_dic.h"
@@ -86,6 +87,66 @@ bool keeps_subject(treenode *node, treenode *s) {
   // of the next is no topic of its own (파일이 크므로 복사는 오래 걸립니다).
   if (node->relation == CMODS) return equals_kword(fword(node), kCauseEnding) != 0;
   return equals_kword(fword(node), kAdvclEnding3) != 0;
+}
+
+// The conjunctions of a clause that sets the condition or the moment of what
+// the sentence goes on to tell ("if", "when", "once", "after"); a clause of
+// cause, of concession or of a span ("while") is not among them.
+const char *const kSettingConjunctions[] = {"if",    "once",     "provided", "providing", "supposing",  "unless",
+                                            "when",  "whenas",   "whenever", "after",     "before",     "as_soon_as"};
+
+// Is `c` a clause of condition or moment? "even after" concedes: what holds
+// despite it stays the topic (설정은 파일을 닫은 후에도 유지됩니다).
+bool is_setting_clause(const treenode *c) {
+  if (c->relation != ADVCL) return false;
+  for (const treenode *m = first_child(c); m != nullptr && m != c; m = m->next)
+    if (m->relation == MODS && std::strcmp(m->name, "even") == 0) return false;
+  for (const char *conj : kSettingConjunctions)
+    if (std::strcmp(c->etext, conj) == 0) return true;
+  return false;
+}
+
+// Does a clause of condition or moment come before the subject `s` of the
+// clause in the Korean order? It hangs under the clause before the subject
+// (English may say it last: "The toolbar opens when you click the button"),
+// or stands before the clause, or before the "and" that joins it to others,
+// among the sentence's parts.
+bool follows_opening_setting(treenode *node, const treenode *s) {
+  treenode *clause = node;
+  if (node->relation == CMODS && node->parent != nullptr) {
+    // Statements set against each other by "but" stay topics, the
+    // condition or not (파일은 저장되지만 창은 열려 있습니다).
+    clause = node->parent;
+    for (const treenode *c = first_child(clause); c != nullptr && c != clause; c = c->next)
+      if (c->relation == CMODS && equals_kword(fword(c), kAdvclEnding3)) return false;
+  }
+  for (const treenode *c = first_child(node); c != nullptr && c != node && c != s; c = c->next)
+    if (is_setting_clause(c)) return true;
+  if (clause != node)
+    for (const treenode *c = first_child(clause); c != nullptr && c != clause && c != node; c = c->next)
+      if (is_setting_clause(c)) return true;
+  // Only among one sentence's parts: the roots of a text are chained too.
+  if (clause->parent == nullptr) return false;
+  for (const treenode *c = clause->prev; c != nullptr; c = c->prev)
+    if (is_setting_clause(c)) return true;
+  return false;
+}
+
+// Does the clause tell of something that happens to its subject (열리다,
+// 삭제되다, 나타나다), rather than a state (비어 있다, 사용 가능하다), what
+// the subject is (be + noun, become + noun) or a deed on an object? A
+// predicate that holds a subject of its own tells of a part of the clause's
+// subject, which stays the topic (이미지는 크기가 조정됩니다, not 이미지가
+// 크기가).
+bool tells_happening(treenode *node) {
+  if (word_holds_subject(node)) return false;
+  for (int relation : {OBJ, COMP, SCOMP, OCOMP})
+    if (find_child_relation(node, relation) != nullptr) return false;
+  // "is sorted", read as be + a participle, is still said as the 되 verb
+  // (정렬되다) of a happening.
+  if (std::strcmp(node->name, "be") == 0) return ends_with_kword(kword(node), kPassiveOfItself) != 0;
+  if (pos(node) != VERB) return false;
+  return !ends_with_kword(kword(node), kInvertedVerb) && !ends_with_kword(kword(node), kInvertedNotVerb);
 }
 
 MorphRec *last_morph_of(treenode *node) {
@@ -466,6 +527,10 @@ void mark_only(treenode *node) {
     // A place particle has no row of its own: 만 joins it as the particle
     // pairs say (에만, 에게만).
     set_fword_form(node, combined);
+  } else if (equals_kword(fword(node), kMeansParticleAfterVowel)) {
+    // An adverb made of a noun and the 로 of means after its vowel
+    // ("horizontally": 가로로) has no row of 으로: 만 joins it (가로로만).
+    set_fword_joined(node, fword(node), only);
   } else if ((ends_with_kword(fword(node), kAdjunctParticle2) || ends_with_kword(fword(node), kAdjunctParticle4)) &&
              !is_one_of_kwords(fword(node), kAdjunctParticle2, kAdjunctParticle4)) {
     // A preposition said by a noun and a place particle (중에, 안에서):
@@ -542,6 +607,10 @@ int mark_topic(treenode *node) {
     if (c != node && c->relation == ADVCL &&
         is_one_of_kwords(fword(c), kOnlyIfEnding, kOnlyWhenEnding, kOnlyAfterEnding))
       return 0;
+  // "When you click the button, the toolbar opens": what the condition
+  // brings about is news, not a topic (버튼을 클릭하면 도구 모음이 열립니다).
+  // A pronoun keeps the topic, which lets "it" go unsaid.
+  if (pos(s) != PRON && tells_happening(node) && follows_opening_setting(node, s)) return 0;
   copy_kword(fword(s), kTopicParticle);
   return 1;
 }

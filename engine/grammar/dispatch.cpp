@@ -119,8 +119,8 @@ using namespace rows;
 
 static_assert(has_shape(kRuleFile1, {56, 99, 155, {6, 48, 2, 0, 0}}), "rule file 1: codes 0-154");
 static_assert(has_shape(kRuleFile2, {23, 57, 80, {2, 9, 9, 3, 0}}), "rule file 2: codes 300-379");
-static_assert(has_shape(kRuleFile3, {53, 88, 141, {24, 19, 7, 3, 0}}), "rule file 3: codes 600-740");
-static_assert(has_shape(kRuleFile4, {85, 138, 223, {16, 48, 15, 6, 0}}), "rule file 4: codes 900-1122");
+static_assert(has_shape(kRuleFile3, {53, 89, 142, {24, 19, 7, 3, 0}}), "rule file 3: codes 600-741");
+static_assert(has_shape(kRuleFile4, {85, 139, 224, {16, 48, 15, 6, 0}}), "rule file 4: codes 900-1123");
 static_assert(has_shape(kRuleFile5, {60, 113, 173, {2, 58, 0, 0, 0}}), "rule file 5: codes 1200-1372");
 static_assert(has_shape(kRuleFile6, {47, 91, 138, {0, 44, 3, 0, 0}}), "rule file 6: codes 1500-1637");
 static_assert(has_shape(kRuleFile7, {69, 127, 196, {2, 54, 11, 2, 0}}), "rule file 7: codes 1800-1995");

@@ -128,6 +128,7 @@ ParseNode *test_comma(ParseNode *tree);               // PRED ","
 ParseNode *test_uncoordinated(ParseNode *tree);       // COORDED not set
 ParseNode *test_coordinated(ParseNode *tree);         // COORDED set
 ParseNode *test_cconj(ParseNode *tree);               // CCONJ set
+ParseNode *test_not_determining_noun(ParseNode *tree);  // not one word that can be a determiner before a noun
 ParseNode *test_object_clause(ParseNode *tree);       // FUNC IDWHCL, FWORD not "what", DEF and OBJP, no PRMOD
 ParseNode *test_idwhcl(ParseNode *tree);              // FUNC IDWHCL
 ParseNode *test_object_form(ParseNode *tree);         // OBJP set

@@ -286,9 +286,9 @@ inline constexpr RuleRow kRuleFile3[] = {
     {"avp019", AVP, {{NP, "np", avp019_np}}, avp019},
     // AVP: the build sets CAT AVP
     {"avp020", AVP, {{NP, "np", avp020_np}}, avp020},
-    // AJP: keeps the category of its constituent 2; 2 AJP: the adjective phrase after "if" ("if necessary",
+    // AJP: keeps the category of its constituent 2: the adjective phrase after "if" ("if necessary",
     // "if possible") that takes "if" as its function word and goes on as a fronted adverbial
-    {"avp021", AJP, {{CONJ, "conj", avp021_conj}, {AJP, nullptr, nullptr}}, avp021},
+    {"avp021", AJP, {{CONJ, "conj", avp021_conj}, {AJP, "ajp", test_not_determining_noun}}, avp021},
     // AVP1: passes its AVP through as a conjunct; AVP1 <- AVP: first conjunct pass-through
     {"avp022", AVP1, {{AVP, nullptr, nullptr}}, avp022},
     // AVP2: passes its AVP through as a conjunct; AVP2 <- AVP: second conjunct pass-through
@@ -428,8 +428,8 @@ inline constexpr RuleRow kRuleFile4[] = {
     // SUBCL: the build sets CAT SUBCL; 2 PASTP: the participle made SUBCL with the conjunction as FWORD,
     // its subject and "be" understood ("if checked", "when prompted", "as shown")
     {"subcl015", SUBCL, {{CONJ, "conj", subcl015_conj}, {PASTP, nullptr, nullptr}}, subcl015},
-    // SUBCL: CAT SUBCL, as subcl015; 2 AJP: the adjective phrase likewise ("if necessary", "if TRUE")
-    {"subcl016", SUBCL, {{CONJ, "conj", subcl015_conj}, {AJP, nullptr, nullptr}}, subcl016},
+    // SUBCL: CAT SUBCL, as subcl015; the adjective phrase likewise ("if necessary", "if TRUE")
+    {"subcl016", SUBCL, {{CONJ, "conj", subcl015_conj}, {AJP, "ajp", test_not_determining_noun}}, subcl016},
     // SUBCL: the build sets CAT SUBCL; 2 INFCL: "whether" before an infinitive, the question of what to do
     // ("decide whether to keep the changes"), with FUTURE for the connective of a deed still to come
     {"subcl017", SUBCL, {{CONJ, "conj", subcl017_conj}, {INFCL, nullptr, nullptr}}, subcl017},

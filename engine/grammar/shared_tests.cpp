@@ -2,15 +2,17 @@
 // every build ends in, and the check that builds leave the chart's trees as
 // they were.
 //
-// A test only reads its tree. Text comparisons are exact and case-sensitive;
-// a tree without a PRED, FWORD or DICT text reads as "", so an equality test
-// fails on it and a "none of" test passes, and nothing is allocated.
+// A test only reads its tree (and, for the words beside it, the lattice).
+// Text comparisons are exact and case-sensitive; a tree without a PRED,
+// FWORD or DICT text reads as "", so an equality test fails on it and a
+// "none of" test passes, and nothing is allocated.
 #include <cstring>
 
 #include "engine/core/pool.h"
 #include "engine/core/symbols.h"
 #include "engine/grammar/grammar.h"
 #include "engine/grammar/rule_helpers.h"
+#include "engine/parser/lattice.h"
 
 namespace vorlam {
 
@@ -24,6 +26,17 @@ ParseNode *test_comma(ParseNode *tree) { return pass_if(pred_is(tree, ","), tree
 ParseNode *test_uncoordinated(ParseNode *tree) { return pass_if(!has(tree, sym::COORDED), tree); }
 ParseNode *test_coordinated(ParseNode *tree) { return pass_if(has(tree, sym::COORDED), tree); }
 ParseNode *test_cconj(ParseNode *tree) { return pass_if(has(tree, sym::CCONJ), tree); }
+
+// "if several files are open", "if this option is set": a word that can be a
+// determiner, right before a word that can be a noun, determines that noun.
+// Taken alone as the adjective phrase after "if" it would tear the two apart
+// (여러면 파일은 ..., 이면 옵션은 ...); "if any," with nothing after it to
+// determine stays a reduced clause.
+ParseNode *test_not_determining_noun(ParseNode *tree) {
+  const int p = tree->DINDEX;
+  const bool determiner = tree->LENGTH == 1 && p >= 0 && lattice_has_category(p, sym::DET);
+  return pass_if(!(determiner && lattice_has_category(p + 1, sym::NOUN)), tree);
+}
 
 ParseNode *test_object_clause(ParseNode *tree) {
   return pass_if(tree->FUNC == sym::IDWHCL && std::strcmp(fword_text(tree), "what") != 0 && has(tree, sym::DEF) &&

@@ -323,6 +323,75 @@ void put_back_then(ParseNode *second, int position) {
   attach_child(second, sym::MODS, adverb);
 }
 
+// A coordination of commands with the command `first` as its first member,
+// made from a copy of the conjunction `word` and the features of the command.
+ParseNode *new_command_coordination(ParseNode *first, const ParseNode *word) {
+  ParseNode *r = copy_parse_tree(word);
+  r->ATTRS = nullptr;
+  r->next = nullptr;
+  r->extra_text[0] = '\0';
+  r->INDIC = first->INDIC;
+  r->CAT = first->CAT;
+  r->FUNC = first->FUNC;
+  r->POS = sym::CONJ;
+  r->SCORE = first->SCORE;
+  for (int code : {sym::COORDED, sym::COMMOD}) set_indic(r, code, true);
+  first->CAT = sym::VP;
+  set_indic(first, sym::SENTBEGIN, false);
+  attach_child(r, sym::CMODS, first);
+  return r;
+}
+
+// "Open the menu, pick a color and click OK", "Select the cell, and type or
+// paste the value": the segment after the comma holds a coordination of
+// commands of its own. Left chained, it became a sentence of its own after
+// 그리고, and the second one lost its mood (붙여넣습니다). Without a
+// connective, its "and" is the one of the whole list, and its members join
+// the first command's (열고 선택하고 클릭하십시오); after "and" it is one
+// member, whose own "or" keeps its choice (선택하고 입력하거나
+// 붙여넣으십시오). Returns the coordination, or null when the segment holds
+// no such list.
+ParseNode *join_command_list(ParseNode *first, ParseNode *second, int position, ParseNode *connective) {
+  if (second->POS != sym::CONJ || !test_indic(second, sym::COORDED) || second->next != nullptr ||
+      has_child_role(second, sym::SUBJ) || test_indic(second, sym::NEG))
+    return nullptr;
+  const int and_list = std::strcmp(second->DICT, "and") == 0;
+  if (!and_list && std::strcmp(second->DICT, "or") != 0) return nullptr;
+  ParseNode *opening = nullptr;
+  for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    // Words the list holds in no role of a list are a broken reading.
+    if (m->FUNC != sym::CMODS && m->FUNC != sym::MODS && m->FUNC != sym::OBJ) return nullptr;
+    if (c->relation != sym::CMODS) continue;
+    if (opening == nullptr) opening = m;
+    if (!is_command_tree(m, 0)) return nullptr;
+  }
+  if (opening == nullptr) return nullptr;
+  if (connective != nullptr) {
+    if (std::strcmp(connective->DICT, "and") != 0 || !mark(position, 214) ||
+        std::strcmp(connective->extra_text, "then") == 0)
+      return nullptr;
+  } else if (!and_list || opening->DINDEX != position) {
+    return nullptr;
+  }
+  if (connective != nullptr) detach_child(second, connective);
+  set_indic(second, sym::SENTBEGIN, false);
+  ParseNode *r = first->POS == sym::CONJ ? first : new_command_coordination(first, connective != nullptr ? connective : second);
+  // Words the members share (the object of "type or paste the value") stay
+  // with their list, which joins as one member.
+  int shares = 0;
+  for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
+    if (c->relation != sym::CMODS) shares = 1;
+  if (connective != nullptr || !and_list || shares) {
+    second->CAT = sym::VP;
+    attach_child(r, sym::CMODS, second);
+    return r;
+  }
+  for (AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
+    if (c->relation == sym::CMODS) attach_child(r, sym::CMODS, c->child);
+  return r;
+}
+
 // "Open the menu, and choose a color": the comma cut the two commands into
 // segments of their own, and the second came back as a verb phrase (or an
 // imperative) opening with its "and". Chained after the first, they became
@@ -334,10 +403,11 @@ void put_back_then(ParseNode *second, int position) {
 // that is already such a coordination takes the second as one more member.
 // Returns the coordination node, or null when the pair is not such.
 ParseNode *coordinate_commands(ParseNode *first, ParseNode *second, int position, const ParseNode *list_and) {
-  if (!is_command_tree(first, 1) || !is_command_tree(second, 0) || !mark(position - 1, 229)) return nullptr;
+  if (!is_command_tree(first, 1) || !mark(position - 1, 229)) return nullptr;
   ParseNode *connective = nullptr;
   for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
     if (c->relation == sym::MODS && c->child->DINDEX == position) connective = c->child;
+  if (!is_command_tree(second, 0)) return join_command_list(first, second, position, connective);
   if (connective != nullptr) {
     // "Click OK, or press Enter": two commands offered as alternatives are one
     // command too (클릭하거나 누르십시오); a list joined so far by "and" takes
@@ -356,31 +426,20 @@ ParseNode *coordinate_commands(ParseNode *first, ParseNode *second, int position
     attach_child(first, sym::CMODS, second);
     return first;
   }
-  ParseNode *r = copy_parse_tree(connective != nullptr ? connective : list_and);
-  r->ATTRS = nullptr;
-  r->next = nullptr;
-  r->extra_text[0] = '\0';
-  r->INDIC = first->INDIC;
-  r->CAT = first->CAT;
-  r->FUNC = first->FUNC;
-  r->POS = sym::CONJ;
-  r->SCORE = first->SCORE;
-  for (int code : {sym::COORDED, sym::COMMOD}) set_indic(r, code, true);
-  first->CAT = sym::VP;
-  set_indic(first, sym::SENTBEGIN, false);
-  attach_child(r, sym::CMODS, first);
+  ParseNode *r = new_command_coordination(first, connective != nullptr ? connective : list_and);
   attach_child(r, sym::CMODS, second);
   return r;
 }
 
 // coordinate_commands over a copy of the segment's tree `t`, which is made
-// only where both trees are commands and the words of the host's commands
+// only where both trees are commands (or `t` a list of them) and the words of the host's commands
 // end at `commands_end`, just before the comma before the segment: words
 // between them ("Click the arrow, say, the red one, and ...") were hung
 // elsewhere and would land inside the coordination.
 ParseNode *join_commands(ParseNode *host, int commands_end, const ParseNode *t, int position,
                          const ParseNode *list_and) {
-  if (!is_command_tree(host, 1) || !is_command_tree(t, 0) || commands_end != position - 2) return nullptr;
+  const int list = t->POS == sym::CONJ && test_indic(t, sym::COORDED);
+  if (!is_command_tree(host, 1) || (!list && !is_command_tree(t, 0)) || commands_end != position - 2) return nullptr;
   return coordinate_commands(host, copy_parse_tree(t), position, list_and);
 }
 

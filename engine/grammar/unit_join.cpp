@@ -16,6 +16,7 @@
 #include "engine/lexicon/fword.h"
 #include "engine/parser/adjunct.h"
 #include "engine/parser/lattice.h"
+#include "engine/parser/lattice_reading.h"
 #include "engine/parser/preparse.h"
 
 namespace vorlam {
@@ -431,6 +432,177 @@ int join_as_quoted_object(ParseNode *x) {
   return 0;
 }
 
+// ---- commands said as one ----
+
+// A bare command of a chained segment: a verb with no subject, modal, tense,
+// negation or passive of its own (is_next_command: or a list of such under
+// "and" or "or").
+int is_next_command_verb(const ParseNode *v) {
+  return v->POS == sym::VERB && (v->CAT == sym::VP || v->CAT == sym::SENT) && v->EFWORD == nullptr &&
+         test_indic(v, sym::INFFORM) && !test_indic(v, sym::SGPRES3) && !test_indic(v, sym::MODAL) &&
+         !test_indic(v, sym::HAVEAUX) && !test_indic(v, sym::PASSIV) && !test_indic(v, sym::NEG) &&
+         !has_subject_cell(v);
+}
+
+// The conjunction that opens the chained segment ("..., and click OK"), or null.
+ParseNode *command_opener(const ParseNode *y) {
+  for (const AttrsCell *c = y->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *w = c->child;
+    if (w->FUNC == sym::MODS && !is_made_node(w) && w->DINDEX < y->DINDEX && w->POS == sym::CONJ) return w;
+  }
+  return nullptr;
+}
+
+int is_next_command(const ParseNode *y) {
+  if (y->POS == sym::CONJ) {
+    if (has_subject_cell(y) || (!lat::epred_is(y, "and") && !lat::epred_is(y, "or"))) return 0;
+    int members = 0;
+    for (const AttrsCell *c = y->ATTRS; c != nullptr; c = c->next) {
+      // Words the list holds in no role of a list are a broken reading.
+      if (c->child->FUNC != sym::CMODS && c->child->FUNC != sym::MODS && c->child->FUNC != sym::OBJ) return 0;
+      if (c->child->FUNC != sym::CMODS) continue;
+      if (!is_next_command_verb(c->child)) return 0;
+      ++members;
+    }
+    return members >= 2;
+  }
+  return is_next_command_verb(y);
+}
+
+// The unit is a command the reader is to carry out (an instruction, or a
+// list of instructions under "and"), not denied: a command after it goes on
+// with it.
+int is_command_unit(const ParseNode *u) {
+  if (u->CAT != sym::SENT || u->FUNC != sym::IMPR || has_subject_cell(u) || test_indic(u, sym::NEG) ||
+      u->PARENT != nullptr)
+    return 0;
+  if (u->POS == sym::VERB) return 1;
+  if (u->POS != sym::CONJ || !lat::epred_is(u, "and") || !test_indic(u, sym::COORDED)) return 0;
+  for (const AttrsCell *c = u->ATTRS; c != nullptr; c = c->next)
+    if (c->child->FUNC == sym::CMODS && c->child->POS != sym::VERB && c->child->POS != sym::CONJ) return 0;
+  return 1;
+}
+
+// "Open the menu, click the icon and drag it", "Select the cell, then type a
+// value": commands a comma broke off from the command before them. As a unit
+// of their own they became a second sentence after 그리고; as members of one
+// coordination with the first, as the parse makes of the same words without
+// the comma, they are one instruction with -고, or with 다음 after "then"
+// (선택한 다음 입력하십시오). The link is at x inside the command unit.
+// Only a chain of such commands joins: a piece after them that no tree took
+// in would be left on a member, where it is no longer said.
+int is_joining_command(const ParseNode *y) {
+  const ParseNode *opener = command_opener(y);
+  return is_next_command(y) && (opener == nullptr || std::strcmp(opener->DICT, "and") == 0);
+}
+
+int joins_as_next_command(const ParseNode *x) {
+  if (clause_unit_index < 0 || clause_unit_index >= kClauseUnits) return 0;
+  const ParseNode *u = clause_units[clause_unit_index];
+  // A later unit holds words said after the command's; the steps would
+  // come out before them, or without them.
+  if (clause_unit_index + 1 < kClauseUnits && clause_units[clause_unit_index + 1] != nullptr) return 0;
+  // The link is on the command or on a word of its own ("Click the icon,
+  // then ..."); one deeper sits in a phrase that the parse may have broken,
+  // whose other words would be lost.
+  if (u == nullptr || (x != u && x->PARENT != u)) return 0;
+  return is_command_unit(u) && chained_to_end(x->next, is_joining_command);
+}
+
+// The "then" of "and then" that the parse hung on the first verb of a list
+// ("..., and then type or paste it"), or null.
+ParseNode *then_of_list(ParseNode *y) {
+  ParseNode *first = get_child_role(y, sym::CMODS);
+  for (ParseNode *holder : {y, first}) {
+    if (holder == nullptr) continue;
+    for (const AttrsCell *c = holder->ATTRS; c != nullptr; c = c->next)
+      if (c->child->FUNC == sym::MODS && c->child->POS == sym::ADV && c->child->ATTRS == nullptr &&
+          lat::epred_is(c->child, "then")) {
+        detach_child(holder, c->child);
+        return c->child;
+      }
+  }
+  return nullptr;
+}
+
+// The command y as a member of a coordination: a verb phrase, its opening
+// "and" gone and its "then" kept as the adverb that makes the command before
+// it the step done first.
+// A list's "then" opens the list, where the coordination finds it: the
+// step before is done first (연 다음 입력하거나 붙여넣으십시오).
+ParseNode *command_member(ParseNode *y, ParseNode *opener) {
+  if (opener == nullptr) return y;
+  detach_child(y, opener);
+  ParseNode *then = y->POS == sym::CONJ ? then_of_list(y) : nullptr;
+  if (then == nullptr && std::strcmp(opener->extra_text, "then") == 0) {
+    then = copy_parse_node(opener);
+    then->ATTRS = nullptr;
+    then->POS = sym::ADV;
+    then->CAT = sym::AVP;
+    then->extra_text[0] = '\0';
+    set_epred(then, "then");
+    copy_field(then->DICT, "then");
+  }
+  if (then != nullptr) {
+    own_attrs(y);
+    put_first_child(y, then, sym::MODS);
+    then->FUNC = sym::MODS;
+    then->PARENT = y;
+  }
+  return y;
+}
+
+int join_as_next_command(ParseNode *x) {
+  ParseNode *u = clause_units[clause_unit_index];
+  ParseNode *y = copy_parse_tree(x->next);
+  ParseNode *rest = y->next;  // later segments, joined from the last member
+  y->next = nullptr;
+  x->next = nullptr;  // x may be the unit itself, which becomes a member
+  ParseNode *opener = command_opener(y);
+  // A list of its own with no words shared by its members lengthens the
+  // coordination; one with a shared object stays one member.
+  int shares = 0;
+  for (const AttrsCell *c = y->ATTRS; c != nullptr; c = c->next)
+    if (c->child->FUNC != sym::CMODS) shares = 1;
+  const int lengthens = y->POS == sym::CONJ && lat::epred_is(y, "and") && !shares && opener == nullptr;
+  y = command_member(y, opener);
+  ParseNode *r = u;
+  if (u->POS != sym::CONJ) {
+    r = new_made_node(sym::SENT, sym::CONJ, sym::IMPR, u->DINDEX);
+    r->INDIC = u->INDIC;
+    r->SCORE = u->SCORE;
+    set_epred(r, "and");
+    copy_field(r->DICT, "and");
+    for (int code : {sym::COORDED, sym::COMMOD}) set_indic(r, code, true);
+    u->CAT = sym::VP;
+    attach_child(r, sym::CMODS, u);
+  }
+  own_attrs(r);
+  // The members stand in the order of their words: a step chained after the
+  // command may come before one that the parse already joined to it.
+  ParseNode *last = y;
+  if (lengthens) {
+    for (AttrsCell *c = y->ATTRS; c != nullptr; c = c->next) {
+      last = c->child;
+      last->CAT = sym::VP;
+      last->next = nullptr;
+      attach_child(r, sym::CMODS, last);
+    }
+  } else {
+    y->CAT = sym::VP;
+    attach_child(r, sym::CMODS, y);
+  }
+  for (AttrsCell *c = r->ATTRS; c != nullptr; c = c->next) c->relation = c->child->FUNC;
+  if (r != u) choose_conj_translation_hook(r, 0);
+  clause_units[clause_unit_index] = r;
+  division_state.joined_in_place = 1;
+  // The unit's walk does not reach the new members: a segment chained after
+  // the command is joined from it here ("Open it, click it, drag it").
+  last->next = rest;
+  if (rest != nullptr) divide_clause_chains(last);
+  return 0;
+}
+
 }  // namespace
 
 int classify_segment_link(ParseNode *x) {
@@ -443,6 +615,7 @@ int classify_segment_link(ParseNode *x) {
   // looked at again, and a verb phrase after the item would be said bare
   // right after it, as if the item were its subject.
   if (chained_to_end(y, is_kept_noun_phrase)) return 0;
+  if (joins_as_next_command(x)) return kLinkNextCommand;
   // After a noun phrase of the sentence itself it stays chained to it, and
   // the two are said as a list (A 및 B), not the item as a made sentence of
   // its own. A noun inside a clause is too deep to tell the list's first
@@ -488,6 +661,7 @@ int join_segments(int code, ParseNode *x) {
   if (x == nullptr || x->next == nullptr) return 0;
   if (code == 9) return join_as_quoted_object(x);
   if (code == kLinkObjectItem) return join_as_object_item(x);
+  if (code == kLinkNextCommand) return join_as_next_command(x);
   if (clause_unit_index < 0 || clause_unit_index >= kClauseUnits) return 0;
   ParseNode *u = clause_units[clause_unit_index];
   if (u == nullptr) return 0;

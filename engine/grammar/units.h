@@ -148,16 +148,20 @@ const char *first_efword_text(const ParseNode *node);  // "" when none
 
 // ---- the joins of chained clauses ----
 
-// The link code of X and its chained clause (X->next): 0, 1, 2, 3, 5, 6, 9
-// or kLinkObjectItem.
+// The link code of X and its chained clause (X->next): 0, 1, 2, 3, 5, 6, 9,
+// kLinkObjectItem or kLinkNextCommand.
 int classify_segment_link(ParseNode *x);
 // A noun phrase opened by "and" or "or" after a clause with an object: it
 // joins the object as the next item of a list, in place; no unit is made.
 constexpr int kLinkObjectItem = 10;
+// A command after a command unit: it joins the unit's coordination of
+// commands, in place; no unit is made.
+constexpr int kLinkNextCommand = 11;
 // Codes 1 to 6: the chained clause becomes the unit after the current one;
 // returns clause_unit_index + 1, or 0 when it could not be stored (X keeps
 // its link). Code 9: it becomes X's object; code kLinkObjectItem: it joins
-// X's object as a list; both return 0.
+// X's object as a list; kLinkNextCommand: it joins the command unit; all
+// three return 0.
 int join_segments(int code, ParseNode *x);
 // Clears the chain link of the first node (depth first) at the position that
 // has one.

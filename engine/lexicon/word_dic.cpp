@@ -1,5 +1,6 @@
 #include "engine/lexicon/word_dic.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -415,6 +416,30 @@ DictEntry *lookup_word_dic(const char *word, int category, ParseNode *node) {
   DictEntry *e = lookup_listed_word(word, category, node);
   if (e == nullptr && word != nullptr && std::strchr(word, '-') != nullptr) e = compose_hyphenated_noun(word, category, node);
   return e;
+}
+
+// The head of a compound's sense as the compound is written: '^' marks
+// and extra blanks gone, letters in lower case.
+static void plain_compound_head(const char *head, char *out, std::size_t size) {
+  std::size_t n = 0;
+  for (const char *c = head; *c != '\0' && n + 1 < size; ++c) {
+    if (*c == '^') continue;
+    if (*c == ' ' && (n == 0 || out[n - 1] == ' ')) continue;
+    out[n++] = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  }
+  while (n > 0 && out[n - 1] == ' ') --n;
+  out[n] = '\0';
+}
+
+const DictSense *compound_sense(const char *word, int category, const char *words, const char *single) {
+  const DictEntry *e = category != 0 ? lookup_word_dic(word, category, nullptr) : nullptr;
+  for (const DictSense *s = e != nullptr ? e->senses : nullptr; s != nullptr; s = s->next) {
+    char head[kDicLineSize];
+    if (s->head == nullptr || s->item_text[0] == nullptr || s->item_text[0][0] == '\0') continue;
+    plain_compound_head(s->head, head, sizeof head);
+    if (std::strcmp(head, words) == 0 || (single != nullptr && std::strcmp(head, single) == 0)) return s;
+  }
+  return nullptr;
 }
 
 DictEntry *lookup_listed_word(const char *word, int category, ParseNode *node) {

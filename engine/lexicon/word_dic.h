@@ -89,6 +89,13 @@ DictEntry *lookup_listed_word(const char *word, int category, ParseNode *node);
 // sense replaces the general one. Null for any other word or category.
 DictEntry *compose_hyphenated_noun(const char *word, int category, ParseNode *node);
 
+// The sense of the entry of `word` in the dictionary of `category` whose
+// head is the compound `words` (lower case, one blank between words; the
+// '^' marks and the case of the head do not count), or `single` (the same
+// compound with its last word in the singular) when that is not null. Null
+// when the entry has no such sense.
+const DictSense *compound_sense(const char *word, int category, const char *words, const char *single);
+
 // ---- the user dictionary ----
 // Held in memory as a whole and indexed by head word, since a file edited by
 // hand need not be sorted (the first entry of a head word is the one found).

@@ -59,9 +59,13 @@ int closes_aside_infinitive(int l) {
 // subordinator opens ("if", "when") ends there: its main clause follows and
 // is joined to it. Two main clauses that a comma splits ("The edges are
 // sharp, soft shadows are not drawn") had nothing to join the second to, and
-// the second was lost; read as "and" both stay.
+// the second was lost; read as "and" both stay. A word that can be a
+// determiner may stand before that adjective ("If the files are open, all
+// open files are saved"): no list joins a determiner to the adjective before
+// the comma, so the adjective and noun after it are the ones looked at.
 int closes_predicate_clause(int l, int r, int r2) {
   auto describing = [](int q) { return cat(q) == sym::ADJ || is(e(q, sym::VERB), sym::PASTPFORM); };
+  if (has(r, sym::DET) && describing(r2) && cat(r2 + 1) == sym::NOUN) ++r2;
   if (!describing(l) || !describing(r) || cat(r2) != sym::NOUN) return 0;
   int b = l - 1;
   if (b >= 0 && cat(b) == sym::ADV) --b;

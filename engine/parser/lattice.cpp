@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <strings.h>
 
 #include "engine/core/korean_literals.h"
@@ -11,6 +12,7 @@
 #include "engine/lexicon/conj_dic.h"
 #include "engine/lexicon/hierarchy.h"
 #include "engine/lexicon/lexicon.h"
+#include "engine/lexicon/word_dic.h"
 #include "engine/parser/parser.h"
 #include "engine/parser/pattern.h"
 #include "engine/parser/preparse.h"
@@ -337,6 +339,39 @@ static int opens_clause_only(int p) {
   return verb != nullptr && test_indic(verb, sym::PRESPFORM) ? 1 : 0;
 }
 
+// "the line and fill properties": right after a noun and "and" or "or", a
+// word that reads best as a verb but can be a noun, before a noun, is a
+// second noun before that head when the dictionary holds the first noun
+// with the head as a compound ("line properties"): the two name two kinds
+// of the same thing. As the verb it made a command of its own (줄을
+// 복사하고 속성을 채우십시오). The word must be a noun of the field's own
+// dictionary as well (fill 채우기): a verb whose noun is only the general
+// one is the next command ("select the line and edit properties").
+static int noun_before_shared_head(int p) {
+  if (p < 2) return 0;
+  const ParseNode *link = first_leaf(p - 1), *self = first_leaf(p);
+  if (link == nullptr || self == nullptr || (strcasecmp(link->DICT, "and") != 0 && strcasecmp(link->DICT, "or") != 0))
+    return 0;
+  const int field_nouns = field_dic_category(field_code, 1);
+  char word[kDictSize], words[2 * kDictSize], single[2 * kDictSize];
+  copy_field(word, self->DICT);
+  str_lower(word);
+  if (field_nouns == 0 || lookup_word_dic(word, field_nouns, nullptr) == nullptr) return 0;
+  const WordCandidate *first = highest_candidate(p - 2), *head = highest_candidate(p + 1);
+  if (first == nullptr || head == nullptr || first->category != sym::NOUN || head->category != sym::NOUN ||
+      first->leaf == nullptr || head->leaf == nullptr)
+    return 0;
+  copy_field(word, first->leaf->DICT);
+  str_lower(word);
+  format_field(words, sizeof words, "%s %s", word, head->leaf->DICT);
+  format_field(single, sizeof single, "%s %s", word, head->leaf->EPRED);
+  str_lower(words);
+  str_lower(single);
+  for (int category : {field_nouns, static_cast<int>(sym::NOUN)})
+    if (compound_sense(word, category, words, single) != nullptr) return 1;
+  return 0;
+}
+
 // The best category and the rule that named it.
 static int best_category(int p, const char **rule) {
   *rule = "";
@@ -410,6 +445,10 @@ static int best_category(int p, const char **rule) {
     *rule = "noun-after-describing-word";
     return sym::NOUN;
   }
+  if (cat == sym::VERB && lattice_has_category(p, sym::NOUN) && noun_before_shared_head(p)) {
+    *rule = "noun-before-shared-head";
+    return sym::NOUN;
+  }
   if (cat == sym::VERB && plural_noun_where_no_verb(p)) {
     *rule = "plural-noun-where-no-verb";
     return sym::NOUN;
@@ -431,7 +470,8 @@ const char *lattice_best_rule(int p) {
 void drop_refused_readings() {
   for (int p = 0; p < lattice_size && p < kLatticeSlots; p++) {
     const char *rule = lattice_best_rule(p);
-    if (p > 0 && std::strcmp(rule, "plural-noun-where-no-verb") == 0) remove_lattice_candidate(p, sym::VERB);
+    if (p > 0 && (std::strcmp(rule, "plural-noun-where-no-verb") == 0 || std::strcmp(rule, "noun-before-shared-head") == 0))
+      remove_lattice_candidate(p, sym::VERB);
     // The noun reading of a command's verb would outscore it as a noun
     // conjunct beside the first command's object (도형과 클릭) or as a noun
     // before a name (클릭 Add).

@@ -137,14 +137,16 @@ int lattice_best_category(int p);
 // The reason for lattice_best_category ("single", "highest", "prep-over-adv",
 // "verb-before-det-or-pron", "verb-after-comma", "verb-after-mark",
 // "verb-after-command-and", "noun-after-adj", "noun-after-describing-word",
-// "plural-noun-where-no-verb", "subordinator-only");
+// "plural-noun-where-no-verb", "noun-before-shared-head", "subordinator-only");
 // "" outside.
 const char *lattice_best_rule(int p);
 // The parse takes every reading of a word, so a reading that the best
 // category's rule refuses goes: a plural read as a noun where no verb can
 // stand ("edit the text objects") loses its verb reading, which one of the
 // third person would outscore; the verb of the next command after "and"
-// ("Select the shapes and click Group") loses its noun reading; "when" or
+// ("Select the shapes and click Group") loses its noun reading, as the
+// verb reading of a noun before a head it shares with the noun before "and"
+// ("the line and fill properties") goes; "when" or
 // "while" that can only open a clause ("when dragging") keeps its
 // conjunction alone.
 void drop_refused_readings();

@@ -323,6 +323,50 @@ static void gather_list_conjunction(treenode *list, treenode *last) {
   insert_list_word(list, last, word);
 }
 
+// ---- nouns before a shared head ----
+
+// "the line and fill properties", "the date and time format": a bare noun
+// joined to a phrase that opens with a noun before its head is a second
+// kind of the same head, which Korean technical writing names with the
+// list's word (선 및 채우기 속성, 날짜 및 시간 형식); with the particle
+// (날짜와 시간 형식) the first noun reads as a thing of its own beside the
+// other, which everyday text leaves to the reader. The first conjunct
+// stands right before the conjunction and the second's first noun right
+// after it, with no determiner of its own between ("the date and the time
+// format" names two things). shared_head_pair returns the last conjunct of
+// such a pair, or null.
+static int opens_with_noun_modifier(const treenode *c, int position) {
+  if (c->DINDEX == position)  // a compound of the dictionary ("time format")
+    return tree_feature(c, sym::PSIMOD) == 1 && c->child == nullptr && c->meta != nullptr &&
+           std::strchr(c->meta->text, ' ') != nullptr;
+  const treenode *modifier = find_child_relation(const_cast<treenode *>(c), sym::NMODS);
+  return modifier != nullptr && modifier->DINDEX == position && modifier->POS == sym::NOUN && c->DINDEX > position;
+}
+
+static treenode *shared_head_pair(treenode *n) {
+  if (n->DINDEX < 1 || !is_list_conjunction(n->dict)) return nullptr;
+  treenode *first = first_cmods_child(n);
+  treenode *last = end_of_cmods_run(first);
+  if (last == first || last->prev != first || first->POS != sym::NOUN || first->child != nullptr ||
+      first->DINDEX != n->DINDEX - 1 || last->POS != sym::NOUN || !match_category(last->POS, sym::NP) ||
+      tree_feature(last, sym::DEF) == 1 || !opens_with_noun_modifier(last, n->DINDEX + 1))
+    return nullptr;
+  return last;
+}
+
+// The of-phrase after the shared head belongs to both kinds (선택한 개체의
+// 선 및 채우기 속성): it moves from the last conjunct to the pair, which
+// Korean says before both.
+static void share_of_phrase(treenode *n, treenode *last) {
+  for (treenode *c = last->child; c != nullptr;) {
+    treenode *following = c->next;
+    if ((c->relation == sym::POSS || c->relation == sym::ADJUNCT) && std::strcmp(c->etext, "of") == 0 &&
+        c->DINDEX > last->DINDEX)
+      MOVE_CHILD(n, c->relation, c->relation, c);
+    c = following;
+  }
+}
+
 // ---- phrases under one preposition ----
 
 // "of the width and of the height", "in the menu and in the toolbar": two
@@ -417,6 +461,11 @@ void coord_transfer(treenode *n) {
     copy_field(n->particle, "_");
   } else {
     const char *list_word = comma_list_word(n);
+    treenode *shared_head = list_word == nullptr ? shared_head_pair(n) : nullptr;
+    if (shared_head != nullptr) {
+      share_of_phrase(n, shared_head);
+      if (field_code != kFieldGeneral) list_word = std::strcmp(n->dict, "and") == 0 ? kNounListAnd : kNounListOr;
+    }
     if (list_word != nullptr) copy_field(connective, "_");
     for (treenode *c = n->child; c != nullptr; c = c->next) {
       if (c->relation != sym::CMODS || c == last) continue;

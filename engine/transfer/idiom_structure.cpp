@@ -19,6 +19,7 @@
 #include "engine/transfer/syllables.h"
 #include "engine/transfer/transfer.h"
 #include "engine/transfer/kgen_dic.h"
+#include "engine/transfer/shaping_steps.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice_internal.h"
 
@@ -118,15 +119,20 @@ static int has_aim_or_condition(const treenode *node) {
   return 0;
 }
 
-static int is_last_joined_command(const treenode *verb) {
+// An earlier one that works a tool ("Click the icon to open it, then ...")
+// is the exception: its aim becomes the deed, the tool its means (아이콘을
+// 클릭하여 연 다음), and no aim is left for the next step to share.
+static int is_last_joined_command(treenode *verb) {
   const treenode *joint = verb->parent;
   if (verb->relation != sym::CMODS || joint == nullptr || joint->relation != sym::IMPR ||
       joint->POS != sym::CONJ)
     return 0;
-  for (const treenode *c = joint->child; c != nullptr; c = c->next) {
+  const int tool = works_a_tool(verb);
+  for (treenode *c = joint->child; c != nullptr; c = c->next) {
     if (c == joint) continue;
-    if (c->relation != sym::CMODS || c->DINDEX > verb->DINDEX) return 0;
-    if (c != verb && has_aim_or_condition(c)) return 0;
+    if (c->relation != sym::CMODS || (c->DINDEX > verb->DINDEX && !tool)) return 0;
+    // An aim that becomes a deed is no aim the steps share.
+    if (c != verb && !tool && has_aim_or_condition(c) && !works_a_tool(c)) return 0;
   }
   return 1;
 }
@@ -143,7 +149,7 @@ static int is_completed_by_infinitive(const treenode *verb) {
 }
 
 static int serves_instruction(const treenode *node) {
-  const treenode *parent = node->parent;
+  treenode *parent = node->parent;
   if (parent != nullptr && parent->DINDEX < node->DINDEX && is_placing_participle(parent))
     parent = parent->parent->parent;
   if (parent == nullptr) return 0;

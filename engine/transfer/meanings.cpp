@@ -455,8 +455,7 @@ TextPair *match_conditional_meaning(int category, const DictFrame *list, const c
 
 static int is_predicate_name(const char *s) { return s[0] == '\0' || std::strcmp(s, "A") == 0; }
 
-// The word a candidate argument is matched by.
-static void argument_word(const ParseNode *c, char *out, std::size_t size) {
+void argument_word(const ParseNode *c, char *out, std::size_t size) {
   if (test_indic(c, sym::PSIMOD)) {
     out[0] = '\0';
     if (c->multiword != nullptr) last_pattern_word(out, size, c->multiword);

@@ -81,6 +81,10 @@ DictFrame *cached_frame_list(const char *word, int category, int selector);
 // last fallback, null for none. Either node may be null.
 TextPair *match_conditional_meaning(int category, const DictFrame *list, const char *word, const ParseNode *node,
                                     const ParseNode *other);
+// out := the word a verb's argument is matched by: the last word of a
+// compound the tagger joined or of a proper noun ("text string", "Microsoft
+// Word"), else the node's word.
+void argument_word(const ParseNode *c, char *out, std::size_t size);
 // out := the verb's conditional meaning by its object or subject, or "";
 // the matched argument takes the paired Korean word as its meaning. Returns
 // 1 when out is set or the verb has no argument to test, else 0.

@@ -154,7 +154,10 @@ void put_deed_in_place(treenode *tool, treenode *deed) {
   tool->punct = 0;
   deed->comma = tool->comma;
   tool->comma = 0;
-  deed->particle[0] = '\0';
+  // A conjunct's connective joins the deed to the next step now (클릭하여
+  // 저장한 다음 닫으십시오).
+  if (deed->relation == sym::CMODS) copy_field(deed->particle, tool->particle);
+  else deed->particle[0] = '\0';
 }
 
 // What the clause has besides the tool's own words goes to the deed: the
@@ -203,6 +206,11 @@ void hang_tool_clause(treenode *tool, treenode *deed) {
 int says_wish_or_need(const treenode *tool) { return tool->morphs[0] != nullptr; }
 
 }  // namespace
+
+int works_a_tool(treenode *verb) {
+  treenode *object = tool_object(verb);
+  return object != nullptr && works_tool(verb, object);
+}
 
 treenode *make_deed_by_means(treenode *tool) {
   if (!is_one_of_codes(tool->relation, sym::IMPR, sym::DECL, sym::CMODS) || tool->POS != sym::VERB ||

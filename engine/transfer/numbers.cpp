@@ -317,6 +317,7 @@ void build_number_expression(treenode *n) {
       } else if (head != nullptr && (head->POS == sym::NOUN || head->POS == sym::PRON)) {
         numeral(t, w, head_word_numeral_mode(head, &forms));
         if (forms) native_numeral_forms(t);
+        if (std::strcmp(w, "one") == 0 && is_in_table(head->key, kFirstPlainNouns)) copy_kword(t, kOrdinalFirst);
         n->POS = sym::DET;
       } else {
         if (!korean_fraction(n, t, sizeof t, w)) {
@@ -547,6 +548,76 @@ static void join_numbered_part(treenode *head) {
   delete_child(head, other);
 }
 
+// "two cells", "the three tabs": a native numeral from two to ten stands
+// before the thing it counts, as its determiner (두 셀, 세 탭); the counter
+// after the noun (셀 두 개) is said of a count that stands apart. Ways and
+// kinds take 가지 (세 가지 방법); from five on, and for things said to be
+// there (탭이 있다) or described by other words, the count takes 개 and the
+// genitive (다섯 개의 셀, 세 개의 탭이 있습니다, 두 개의 빨간 셀). "all" follows the counted noun (네 테두리 모두). Returns 0
+// and changes nothing for a count that keeps its counter after the noun: a
+// noun with a counter of its own (책 두 권), people and animals (사용자 세
+// 명), "one" (한 셀 would read as "a certain cell"), the larger numbers, a
+// count with an adverb of amount, a bounded amount (파일 두 개 이상) and the
+// means of a deed.
+static int numeral_before_noun(treenode *head, treenode *n, const treenode *adverb) {
+  static const char *const kBounds[] = {"more", "less", "fewer"};
+  const int bounded = head->particle[0] == ' ' || (head->parent != nullptr && in_list(head->parent->name, kBounds));
+  // Things one works with are counted as tools in hand (도끼 두 개로).
+  const int means = std::strcmp(head->etext, "with") == 0 &&
+                    (is_one_of_kwords(head->particle, kAdjunctEnding, kAdjunctEndingLong) ||
+                     is_one_of_kwords(head->f1, kAdjunctEnding, kAdjunctEndingLong));
+  if (adverb != nullptr || n->POS != sym::DET || is_digit_numeral(n->key) || bounded || means || tree_feature(head, sym::HUMAN) == 1 ||
+      tree_feature(head, sym::ANIM) == 1)
+    return 0;
+  for (const auto &row : kNounCounters)
+    if (equals_kword(head->key, row[0])) return 0;
+  // A number after its noun names the one thing (page two is 2페이지), it
+  // counts none (두 페이지).
+  if (head->DINDEX >= 0 && n->DINDEX > head->DINDEX) return 0;
+  const double value = english_number_value(n->name);
+  if (value < 2 || value > 10 || value != std::trunc(value)) return 0;
+  char text[kNumberTextSize], word[32];
+  copy_field(text, n->key);
+  const int there = head->parent != nullptr && equals_kword(head->parent->key, kExistWord) &&
+                    (head->relation == sym::SUBJ || head->relation == sym::SCOMP);
+  // Other words after the number would stand between the bare numeral and
+  // the noun (두 별도 파일); the count with its counter leads them (두 개의
+  // 별도 파일). Words said before the number stay before it and leave the
+  // bare numeral next to its noun (마지막 두 행, 다른 두 파일).
+  int described = 0;
+  for (const treenode *c = head->child; c != nullptr; c = c->next)
+    if (c != head && c != n && (c->relation == sym::NMODS || c->relation == sym::AMODS) &&
+        std::strcmp(c->name, "all") != 0 && !(c->DINDEX >= 0 && c->DINDEX < n->DINDEX))
+      described = 1;
+  if (is_in_table(head->key, kKindNouns)) {
+    copy_kword(word, kCountedKind);
+    format_field(text, sizeof text, "%s %s", n->key, word);
+  } else if (value >= 5 || there || described) {
+    // A noun of "of" would stack two 의 (여덟 개의 조건의 합계).
+    if (equals_kword(head->particle, kGenitive) || equals_kword(head->f1, kGenitive)) return 0;
+    char genitive[16];
+    copy_kword(word, kCountedThing);
+    copy_kword(genitive, kGenitive);
+    format_field(text, sizeof text, "%s %s%s", n->key, word, genitive);
+  }
+  if (std::strlen(text) >= sizeof n->key) return 0;
+  treenode *all = nullptr;
+  for (treenode *c = head->child; c != nullptr; c = c->next)
+    if (c != head && c->POS == sym::DET && c->child == nullptr && std::strcmp(c->name, "all") == 0) all = c;
+  if (all != nullptr) {
+    char key[kNumberTextSize];
+    copy_kword(word, kAllOfThemWord);
+    format_field(key, sizeof key, "%s %s", head->key, word);
+    if (std::strlen(key) >= sizeof head->key) return 0;
+    copy_field(head->key, key);
+    delete_child(head, all);
+  }
+  transfer_trace("NUM: '%s' stands before '%s'\n", text, head->key);
+  copy_field(n->key, text);
+  mark_counted_new(head);
+  return 1;
+}
+
 void join_counted_number(treenode *head) {
   treenode *adverb = nullptr;
   treenode *n = counting_number_with(head, &adverb);
@@ -595,6 +666,7 @@ void join_counted_number(treenode *head) {
   } else {
     // Only a native numeral made for a counter (두, 세) or digits count.
     if (!digits && n->POS != sym::DET) return;
+    if (numeral_before_noun(head, n, adverb)) return;
     const char *counter = tree_feature(head, sym::HUMAN) == 1  ? kCountedPerson
                           : tree_feature(head, sym::ANIM) == 1 ? kCountedAnimal
                                                               : kCountedThing;
@@ -662,10 +734,50 @@ int transfer_number_exp(treenode *node) {
   return 1;
 }
 
+// The one child of a node that says which of a row it is: an ordinal, or
+// "first" read as an adverb, a word with nothing under it; null when the
+// node has none or other children.
+static treenode *place_in_row(treenode *node) {
+  treenode *c = node->child;
+  if (c == nullptr || c == node || c->next != nullptr || c->child != nullptr) return nullptr;
+  if (tree_feature(c, sym::ORDNUM) != 0 || (c->POS == sym::ADV && std::strcmp(c->name, "first") == 0)) return c;
+  return nullptr;
+}
+
+// "the first three letters", "the first one": the parse reads "first" as
+// the adverb of the number (먼저 세 문자, 먼저 하나), which says a step done
+// before. Before a count it is where the count begins (처음 세 문자); before
+// "one" it is the ordinal of a thing, and "one" the thing (첫 번째 것,
+// 두 번째 것).
+static void first_of_row(treenode *node) {
+  if (tree_feature(node, sym::KNUM) == 0 || tree_feature(node, sym::ORDNUM) != 0 || node->dict[0] == '$') return;
+  treenode *place = place_in_row(node);
+  if (place == nullptr) return;
+  const int first = std::strcmp(place->name, "first") == 0;
+  if (std::strcmp(node->name, "one") == 0 && equals_kword(node->key, kOrdinalOne) &&
+      tree_feature(node, sym::DEF) == 1) {
+    if (first && place->POS == sym::ADV) {
+      char ordinal[kNumberTextSize], suffix[32];
+      copy_kword(ordinal, kOrdinalFirst);
+      copy_kword(suffix, kOrdinalSuffix);
+      str_append(ordinal, suffix);
+      copy_field(place->key, ordinal);
+    }
+    copy_kword(node->key, kGenericNoun);
+    transfer_trace("NUM: an ordinal one is a thing\n");
+    return;
+  }
+  if (first && place->POS == sym::ADV && english_number_value(node->name) >= 2) {
+    copy_kword(place->key, kFirstOfCount);
+    transfer_trace("NUM: the first of a count\n");
+  }
+}
+
 void join_counted_numbers(treenode *node) {
   if (node == nullptr) return;
   for (treenode *c = node->child; c != nullptr; c = c->next)
     if (c != node) join_counted_numbers(c);
+  first_of_row(node);
   join_measure(node);
   join_numbered_part(node);
   join_counted_number(node);

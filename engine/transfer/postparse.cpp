@@ -233,6 +233,7 @@ ParseNode *settle_node(ParseNode *node) {
   over_amount_as_bound(node);
   many_of_an_order(node);
   few_of_an_order(node);
+  number_of_things(node);
   move_to_phrase_up(node);
   return node;
 }

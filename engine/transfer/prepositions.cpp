@@ -957,6 +957,34 @@ bool is_phrase(const ParseNode *node) {
   return node->FUNC == sym::CMODS && node->PARENT != nullptr && node->PARENT->CAT == sym::PP;
 }
 
+// "The source is a picture with a caption": the copula is no deed the
+// phrase could say how of, so a noun before it is the phrase's head (캡션이
+// 있는 그림); a person's company (과 함께) the preposition's rule gives on
+// the noun as well.
+void drop_copula_after_noun(CandidateList &list) {
+  if (list.count < 2 || list.items[0].letter != 'n') return;
+  int kept = 1;
+  for (int i = 1; i < list.count; ++i) {
+    const PpCandidate &c = list.items[i];
+    const int copula = c.letter == 'v' && (std::strcmp(c.word, "BE2") == 0 || std::strcmp(c.word, "BE3") == 0 ||
+                                           std::strcmp(c.word, "be") == 0);
+    if (!copula) list.items[kept++] = c;
+  }
+  list.count = kept;
+}
+
+// "a string with no spaces": the "no" says the noun lacks the thing (공백이
+// 없는 문자열); its 어떤, waiting for a negated verb, would leave 어떤
+// 공백이 있는. The postposition becomes 이 없는 and the "no" goes.
+void lacking_with_no(ParseNode *phrase, char *postposition, std::size_t size) {
+  char having[kPpTextSize];
+  if (std::strcmp(postposition, ksc_literal(kPrepWithHaving, having, sizeof having)) != 0) return;
+  ParseNode *no = get_child_role(phrase, sym::AMODS);
+  if (no == nullptr || std::strcmp(no->EPRED, "any") != 0 || !test_indic(no, sym::AJPNEG)) return;
+  unlink_child_role(phrase, no, sym::AMODS);
+  ksc_literal(kPrepWithLacking, postposition, size);
+}
+
 void resolve_phrase(ParseNode *phrase) {
   if (!is_phrase(phrase) || phrase->FWORD == nullptr) return;
   char first = phrase->FWORD->text[0];
@@ -989,6 +1017,7 @@ void resolve_phrase(ParseNode *phrase) {
       if (items[i].letter != 'v') items[kept++] = items[i];
     list.count = kept;
   }
+  if (std::strcmp(w.preposition, "with") == 0) drop_copula_after_noun(list);
   postparse_trace("pp '%s' object %s(%c), %d candidates\n", w.preposition, w.object, w.object_letter ? w.object_letter : '-',
                   list.count);
 
@@ -1026,6 +1055,7 @@ void resolve_phrase(ParseNode *phrase) {
   }
   // Neither rule, scorer nor table gave a text: the phrase stays as it is.
   if (w.postposition[0] == '\0') return;
+  if (std::strcmp(w.preposition, "with") == 0) lacking_with_no(phrase, w.postposition, sizeof w.postposition);
   if (closes_pair) close_from_to_on_noun(phrase, w.postposition, sizeof w.postposition);
   char trace[kPpTextSize];
   postparse_trace("  -> %s\n", shown(w.postposition, trace, sizeof trace));

@@ -171,6 +171,9 @@ treenode *make_deed_while_held(treenode *hold);
 // and hangs under it as the means (-어/-여); the node that stands in the
 // tool's place.
 treenode *make_deed_by_means(treenode *tool);
+// 1 when the verb works a tool on its one object, as make_deed_by_means
+// takes it ("click the icon", "press Enter", "use the menu").
+int works_a_tool(treenode *verb);
 // The ending of a participle clause of means for the verb: 여 after the
 // stem 하, 어 else, 고 after a negation.
 const char *participle_clause_ending(const treenode *n);

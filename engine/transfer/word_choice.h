@@ -106,8 +106,9 @@ int choose_let_us_go(ParseNode *node);
 int choose_hold_contents(ParseNode *node);
 // "the cell that contains a formula", "a file containing macros": "contain"
 // or "include" in a present relative clause of a thing says what is in it,
-// the thing held the subject of the state (수식이 포함된 셀). 1 when it
-// changed the node; 0 (nothing changed) otherwise.
+// the thing held the subject of the state (수식이 포함된 셀); a statement
+// or an opening clause of it says where the thing is (목록에는 파일이
+// 포함되어 있다). 1 when it changed the node; 0 (nothing changed) otherwise.
 int choose_contained_state(ParseNode *node);
 // "Hold the key for more than two seconds": a bounded length after "for"
 // is how long (2초 이상), an adverbial of the verb wherever the parse hung
@@ -129,6 +130,11 @@ void many_of_an_order(ParseNode *number);
 // "a few hundred files": "a few" and the number of an order are the many of
 // that order (수백 개의 파일).
 void few_of_an_order(ParseNode *things);
+// "the number of files" counts them (파일 수; 횟수 of times, 자릿수 of
+// digits), "the number of the page" names it (페이지 번호), "a number of
+// files" are several (여러 파일); 숫자 stays for a number as a value
+// ("Enter a number"). Nothing for another node.
+void number_of_things(ParseNode *number);
 // "Thank you for ..." as the thanks itself; 1 when it applied.
 int choose_thank_you_for(ParseNode *node);
 // "used to" of a past habit (살곤 했다) and a person used to a thing (소음에
@@ -216,6 +222,8 @@ ParseNode *add_word_child(ParseNode *parent, const char *text, int role, int pos
 // Returns it.
 ParseNode *add_adverb_for(ParseNode *parent, const char *text, const char *epred, const char *dict);
 void choose_find_ocomp(ParseNode *node);
+// "remain" or "stay" with an object, a past participle or "the same": the
+// lasting state (교사로 남다, 정렬된 상태로 유지되다, 그대로 유지되다).
 void choose_remain_object(ParseNode *node);
 void choose_listed_object_verb(ParseNode *node);
 void choose_in_adjunct(ParseNode *node);

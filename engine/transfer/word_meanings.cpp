@@ -134,9 +134,64 @@ int keeps_a_state(ParseNode *node) {
   ParseNode *state = get_child_role(node, sym::SCOMP);
   if (state == nullptr || state->POS != sym::ADJ || state->CAT != sym::AJP) return 0;
   choose_copula_meaning(node);
-  if (node->POS != sym::ADJ) return 0;  // no predicate of the adjective ("current" 현재): the verb keeps its meaning
+  if (node->POS != sym::ADJ) {
+    // No predicate of the adjective ("fixed" 고정, "current" 현재): the
+    // state is named and kept (고정 상태로 유지되다); 남다 would say it is
+    // what is left.
+    char meaning[kMeaningSize] = "";
+    choose_adjective_meaning(state, state->variant, meaning, sizeof meaning);
+    if (meaning[0] == '\0') cached_adjective_meaning(state, meaning, sizeof meaning);
+    if (meaning[0] == '\0') return 0;
+    set_node_meaning(state, meaning, 1);
+    state->meaning_mark = kMeaningFinal;
+    state->POS = sym::NOUN;
+    apply_choice(node, "keeps_a_state", "remain + adjective naming a state", kExprNamedStateKept);
+    return 1;
+  }
   add_adverb_for(node, kStateGoesOn, node->EPRED, node->DICT);  // 계속 stands for the verb
   return 1;
+}
+
+// The computer field reads "return" as 구하다, what a function works out
+// ("Returns the average of the values": 평균을 구합니다). Korean
+// programming texts say 반환하다 of what is handed back to a caller: by a
+// program part ("The method returns the name"), a truth value, a null, an
+// error or the rows of a query ("Returns True if ...", "The query returns
+// no rows"), and the thing a participle says was returned ("the returned
+// value", 반환된 값); True를 구합니다 would work out what is simply given
+// back. 1 when the meaning is to be 반환하다.
+int hands_value_back(const ParseNode *node, const char *meaning) {
+  static const char *const kProgramParts[] = {"method",  "procedure", "routine", "subroutine", "query",
+                                              "statement", "view",    "server",  "call",       "callback",
+                                              "command", "script",    "program", "handler",    "constructor", "stub"};
+  static const char *const kGivenBack[] = {"true",  "false",   "null", "nothing", "empty",  "error",
+                                           "row",   "column",  "record", "reference", "handle", "pointer",
+                                           "string", "object", "boolean"};
+  if (!word_is(node->EPRED, "return") || std::strcmp(meaning, kWorkedOutMeaning) != 0) return 0;
+  // Matched in lower case: "TRUE", "True" and "true" alike.
+  char word[kEpredSize] = "";
+  auto lowered = [&word](const ParseNode *argument) {
+    argument_word(argument, word, sizeof word);
+    str_lower(word);
+    return word;
+  };
+  const ParseNode *subject = child_of(node, sym::SUBJ);
+  if (subject != nullptr && in_list(lowered(subject), kProgramParts)) return 1;
+  const ParseNode *value = child_of(node, sym::OBJ);
+  // "the returned value", "the rows returned by the query": the thing
+  // described was handed back (반환된 값), whatever it is.
+  if (value == nullptr && node->PARENT != nullptr && node->PARENT->POS == sym::NOUN) return 1;
+  if (value != nullptr && value->POS == sym::CONJ) value = child_of(value, sym::CMODS);
+  if (value == nullptr) return 0;
+  if (std::isdigit(static_cast<unsigned char>(value->EPRED[value->EPRED[0] == '-'])) != 0) return 1;
+  if (in_list(lowered(value), kGivenBack)) return 1;
+  if (!word_is(word, "value")) return 0;
+  // "a Boolean value": the kind of value says it.
+  for (const AttrsCell *c = value->ATTRS; c != nullptr; c = c->next) {
+    if (c->relation != sym::NMODS && c->relation != sym::AMODS) continue;
+    if (c->child != nullptr && in_list(lowered(c->child), kGivenBack)) return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -160,6 +215,7 @@ void verb_meaning(ParseNode *node) {
   if (meaning[0] == '\0') cached_verb_meaning(node, meaning, sizeof meaning);
   if (empty_or_default(meaning)) copy_field(meaning, node->DICT);
   doing_for_addressed_action(node, meaning, sizeof meaning);
+  if (hands_value_back(node, meaning)) copy_field(meaning, kHandedBackMeaning);
   set_node_meaning(node, meaning, flag);
 }
 
@@ -682,19 +738,6 @@ static int label_word_meaning(const char *word, int command, char *meaning, std:
   return command && command_label(lower, meaning, size);
 }
 
-// The label's head without its marks, lower case and single-spaced: the
-// dictionary writes a compound as "formatting ^aid".
-static void plain_compound_head(const char *head, char *out, std::size_t size) {
-  std::size_t n = 0;
-  for (const char *c = head; *c != '\0' && n + 1 < size; ++c) {
-    if (*c == '^') continue;
-    if (*c == ' ' && (n == 0 || out[n - 1] == ' ')) continue;
-    out[n++] = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  }
-  while (n > 0 && out[n - 1] == ' ') --n;
-  out[n] = '\0';
-}
-
 // A label the dictionary holds as a compound of its words ("Page Number"
 // 페이지 번호, "Formatting Aids" 서식 도우미): a sense of one of its words,
 // field entry first, whose head is the whole label, the last word also in
@@ -721,15 +764,10 @@ static int compound_label(const char *label, char *meaning, std::size_t size) {
     for (const char *form : forms) {
       if (form[0] == '\0') continue;
       for (int category : categories) {
-        const DictEntry *e = category != 0 ? lookup_word_dic(form, category, nullptr) : nullptr;
-        for (const DictSense *s = e != nullptr ? e->senses : nullptr; s != nullptr; s = s->next) {
-          char head[kMeaningSize];
-          if (s->head == nullptr || s->item_text[0] == nullptr || s->item_text[0][0] == '\0') continue;
-          plain_compound_head(s->head, head, sizeof head);
-          if (std::strcmp(head, whole) != 0 && std::strcmp(head, single) != 0) continue;
-          copy_before_angle(meaning, size, s->item_text[0]);
-          return meaning[0] != '\0';
-        }
+        const DictSense *s = compound_sense(form, category, whole, single);
+        if (s == nullptr) continue;
+        copy_before_angle(meaning, size, s->item_text[0]);
+        return meaning[0] != '\0';
       }
     }
     word = next;
@@ -1188,6 +1226,56 @@ static void money_sense_of_noun(const ParseNode *node, char *meaning, std::size_
   first_dic_meaning(node->EPRED, field_dic_category(kFieldEconomy, 1), meaning, size);
 }
 
+// The last conjunct after a bare noun that names a second kind of the same
+// head: a noun with a noun before it ("fill properties") or a compound of
+// the dictionary ("time format"); its head word, as written, goes to
+// `head`. Null when the noun is no first conjunct of such a pair.
+static const ParseNode *shared_head_partner(const ParseNode *node, char *head, std::size_t size) {
+  const ParseNode *pair = node->PARENT;
+  if (node->FUNC != sym::CMODS || node->ATTRS != nullptr || pair == nullptr ||
+      (std::strcmp(pair->DICT, "and") != 0 && std::strcmp(pair->DICT, "or") != 0))
+    return nullptr;
+  const ParseNode *last = nullptr;
+  int conjuncts = 0;
+  for (const AttrsCell *c = pair->ATTRS; c != nullptr; c = c->next)
+    if (c->child != nullptr && c->child->FUNC == sym::CMODS) {
+      last = c->child;
+      ++conjuncts;
+    }
+  if (conjuncts != 2 || last == node || last->POS != sym::NOUN || test_indic(last, sym::DEF)) return nullptr;
+  const ParseNode *modifier = get_child_role(last, sym::NMODS);
+  if (modifier != nullptr && modifier->POS == sym::NOUN && modifier->DINDEX < last->DINDEX) {
+    copy_field(head, size, last->DICT);
+    return last;
+  }
+  if (last->multiword == nullptr || !test_indic(last, sym::PSIMOD) || std::strchr(last->multiword, ' ') == nullptr)
+    return nullptr;
+  last_pattern_word(head, size, last->multiword);
+  return last;
+}
+
+// "the line and fill properties": the first noun of such a pair takes the
+// sense it has in the dictionary's compound with the shared head (line
+// properties 선 속성: 선, the line drawn, not 줄, the line of text).
+// A name written with a capital ("Left and Right arrow keys") stays as it
+// is, as its partner does; the capital of a sentence's first word makes no
+// name ("Line and fill properties ...": 선 및 채우기 속성).
+static void sense_before_shared_head(const ParseNode *node, char *meaning, std::size_t size) {
+  char head[kDictSize], compound[kMeaningSize], found[kMeaningSize];
+  if (node->POS != sym::NOUN || (is_capitalised_word(node->DICT) && !test_indic(node, sym::SENTBEGIN)) ||
+      shared_head_partner(node, head, sizeof head) == nullptr)
+    return;
+  copy_field(compound, node->DICT);
+  append_whole_chars(compound, sizeof compound, " ");
+  append_whole_chars(compound, sizeof compound, head);
+  if (!compound_label(compound, found, sizeof found)) return;
+  // Only a compound of two Korean words shows the first noun's own part.
+  char *blank = std::strchr(found, ' ');
+  if (blank == nullptr || std::strchr(blank + 1, ' ') != nullptr) return;
+  *blank = '\0';
+  copy_field(meaning, size, found);
+}
+
 int adjust_nominal_meaning(ParseNode *node) {
   if (node->POS == sym::NOUN && set_menu_path_meaning(node)) return 1;
   if (node->POS == sym::NOUN && test_indic(node, sym::PRNOUN)) {
@@ -1248,6 +1336,7 @@ int adjust_nominal_meaning(ParseNode *node) {
   if (empty_or_default(meaning) || std::strcmp(meaning, node->DICT) == 0) label_of_name(node, meaning, sizeof meaning);
   control_name_of_word(node, meaning, sizeof meaning);
   money_sense_of_noun(node, meaning, sizeof meaning);
+  sense_before_shared_head(node, meaning, sizeof meaning);
   if (empty_or_default(meaning)) copy_field(meaning, !possessive && !knum ? node->DICT : node->EPRED);
   if (node->variant == 0 && meaning[0] >= 'a' && meaning[0] <= 'z' && meaning[1] >= 'a' && meaning[1] <= 'z')
     meaning[0] = static_cast<char>(meaning[0] - 'a' + 'A');

@@ -13,6 +13,7 @@
 #include "engine/transfer/meanings.h"
 #include "engine/transfer/node_patterns.h"
 #include "engine/transfer/postparse.h"
+#include "engine/transfer/syllables.h"
 #include "engine/transfer/transfer_steps.h"
 #include "engine/transfer/word_choice.h"
 #include "engine/transfer/word_choice_internal.h"
@@ -786,7 +787,10 @@ void gap_infinitive_as_relative(ParseNode *node) {
   for (const AttrsCell *c = toinf->ATTRS; c != nullptr && bare; c = c->next)
     if (c->child != toinf && c->relation != sym::ADJUNCT) bare = 0;
   const int gap = !is_label(object) && bare;
-  if (!gap && !in_list(object->EPRED, kMeasureNouns)) return;
+  // "the number of times to play it" is a measure as well (재생할 횟수); a
+  // number alone may be a value typed to go on ("Enter a number to continue").
+  const int count = epred_is(object, "number") && object->IDIOM == 1;
+  if (!gap && !count && !in_list(object->EPRED, kMeasureNouns)) return;
   move_infinitive(node, object, toinf);
   transfer_trace("%s %s: the infinitive says what the %s is for\n", kWho, node->EPRED, object->EPRED);
 }
@@ -1503,8 +1507,32 @@ static int holds_value_of_program(const ParseNode *holder) {
   return 0;
 }
 
+// The statement "The list contains all files", or the same in an opening
+// clause: the contents stated as the holder's state (목록에는 모든 파일이
+// 포함되어 있습니다). The same limits as in a relative clause below hold.
+static int choose_stated_contents(ParseNode *node) {
+  const bool statement = node->FUNC == sym::DECL && node->CAT == sym::SENT;
+  if (!statement && node->CAT != sym::SUBCL) return 0;
+  ParseNode *holder = get_child_role(node, sym::SUBJ);
+  ParseNode *held = get_child_role(node, sym::OBJ);
+  if (holder == nullptr || held == nullptr || holder->POS != sym::NOUN || held->POS != sym::NOUN ||
+      test_indic(holder, sym::HUMAN) || test_indic(held, sym::HUMAN) || holds_value_of_program(holder) ||
+      epred_is(held, "cursor"))
+    return 0;
+  const bool negated_do = test_indic(node, sym::NEG) && std::strcmp(node->AUXVERB, "do") == 0;
+  if ((node->AUXVERB[0] != '\0' && !negated_do) || test_indic(node, sym::PASSIV) || test_indic(node, sym::PAST) ||
+      test_indic(node, sym::PERFECT) || test_indic(node, sym::FUTURE) || has_child_role(node, sym::OBJ2))
+    return 0;
+  const DictFrame *frames = cached_frame_list(node->EPRED, sym::VERB, 10);
+  if (frames != nullptr && match_conditional_meaning(sym::VERB, frames, held->EPRED, held, nullptr) != nullptr) return 0;
+  apply_choice(node, kWho, "contents stated as the holder's state",
+               statement ? kExprContentsStated : kExprContentsInClause);
+  return 1;
+}
+
 int choose_contained_state(ParseNode *node) {
   if (!word_is(node->EPRED, "contain") && !word_is(node->EPRED, "include")) return 0;
+  if (choose_stated_contents(node)) return 1;
   const ParseNode *holder = node->PARENT;
   // The participle after its noun is still PARTCL here; it becomes the
   // noun's relative clause later.
@@ -1607,17 +1635,23 @@ static const char *many_of_order(const char *w) {
                                           : nullptr;
 }
 
+// The number node, out of the tree, made the word before the things that
+// says how many they are (수백 개의, 여러).
+static void how_many_before_things(ParseNode *number, const char *text, ParseNode *things) {
+  number->POS = sym::ADJ;
+  number->CAT = sym::AJP;
+  set_pred(number, new_pred_cell(text));
+  number->meaning_mark = kMeaningFinal;
+  attach_child(things, sym::AMODS, number);
+}
+
 // The number node, out of the tree, made the many before the things with
 // their counter (수백 개의, 수백만 명의).
 static void many_before_things(ParseNode *number, const char *many, ParseNode *things) {
   char text[64];
   format_field(text, sizeof text, "%s %s", many, test_indic(things, sym::HUMAN) ? kManyPeopleCounter : kManyThingsCounter);
   set_indic(number, sym::KNUM, false);
-  number->POS = sym::ADJ;
-  number->CAT = sym::AJP;
-  set_pred(number, new_pred_cell(text));
-  number->meaning_mark = kMeaningFinal;
-  attach_child(things, sym::AMODS, number);
+  how_many_before_things(number, text, things);
   transfer_trace("%s %s: many of an order before what they count\n", kWho, things->EPRED);
 }
 
@@ -1689,6 +1723,129 @@ void few_of_an_order(ParseNode *things) {
   unlink_child_role(things, few, few_relation);
   unlink_child_role(things, number, number_relation);
   many_before_things(number, many, things);
+}
+
+// The phrase in "of" under "number" that says what is numbered, and its
+// relation (ADJUNCT, or POSS in a subject); null for none.
+static ParseNode *numbered_things(const ParseNode *number, int *relation) {
+  for (AttrsCell *c = number->ATTRS; c != nullptr; c = c->next) {
+    ParseNode *m = c->child;
+    if ((c->relation == sym::ADJUNCT || c->relation == sym::POSS) && m != nullptr && m->POS == sym::NOUN &&
+        m->DINDEX > number->DINDEX && efword_is(m, "of")) {
+      *relation = c->relation;
+      return m;
+    }
+  }
+  return nullptr;
+}
+
+// The things counted take the place of "number" under its parent, with the
+// phrase it stood in ("from a number of formats"), and without their "of".
+static void things_in_place_of_number(ParseNode *number, ParseNode *things, int of_relation) {
+  ParseNode *parent = number->PARENT;
+  const int relation = number->FUNC;
+  unlink_child_role(number, things, of_relation);
+  unlink_child_role(parent, number, relation);
+  of_noun_as_bare_phrase(things);
+  things->FWORD = number->FWORD;
+  things->EFWORD = number->EFWORD;
+  things->CAT = number->CAT;
+  set_indic(things, sym::PPN, test_indic(number, sym::PPN));
+  number->FWORD = nullptr;
+  number->EFWORD = nullptr;
+  attach_child(parent, relation, things);
+  replace_slot(parent, number, things);
+}
+
+// "a number of formats": several of them (여러 서식). "number" goes before
+// the things as 여러; 0 when it has more than the phrase under it, or no
+// parent to give the things (nothing changed).
+static int several_things(ParseNode *number, ParseNode *things, int of_relation) {
+  if (number->ATTRS->next != nullptr || number->PARENT == nullptr) return 0;
+  things_in_place_of_number(number, things, of_relation);
+  how_many_before_things(number, kSeveralThings, things);
+  transfer_trace("%s %s: a number of them are several\n", kWho, things->EPRED);
+  return 1;
+}
+
+// The word of its own that the count of some things has (횟수 of times,
+// 자릿수 of digits, 각도 of degrees); null for other things.
+static const char *count_word(const ParseNode *things) {
+  if (word_is(things->EPRED, "time")) return kCountOfTimes;
+  if (word_is(things->EPRED, "digit")) return kCountOfDigits;
+  if (word_is(things->EPRED, "degree")) return kCountOfDegrees;
+  return nullptr;
+}
+
+// "the number of times to play it": the things counted become that word and
+// take the place of "number", with its modifiers ("the maximum number of
+// times"); what said more of them stays theirs (재생할 횟수). A number at the
+// root has no place to give: it takes the word and the things' modifiers.
+static void count_word_for_things(ParseNode *number, ParseNode *things, int of_relation, const char *word) {
+  ParseNode *head = number, *gone = things;
+  if (number->PARENT != nullptr) {
+    things_in_place_of_number(number, things, of_relation);
+    head = things;
+    gone = number;
+  } else {
+    unlink_child_role(number, things, of_relation);
+  }
+  while (gone->ATTRS != nullptr) {
+    ParseNode *m = gone->ATTRS->child;
+    const int relation = gone->ATTRS->relation;
+    unlink_child_role(gone, m, relation);
+    if (m != nullptr) attach_child(head, relation, m);
+  }
+  set_node_meaning(head, word, 1);
+  head->meaning_mark = kMeaningFinal;
+}
+
+// "the maximum number of connections": the bound goes before the things
+// counted (최대 연결 수), not after them as a noun of its own (연결의 최댓값
+// 수). 0 when "number" has another noun before it ("the table number").
+static int bound_before_count(ParseNode *number) {
+  int found = 0;
+  for (AttrsCell *c = number->ATTRS; c != nullptr; c = c->next) {
+    if (c->relation != sym::NMODS) continue;
+    ParseNode *m = c->child;
+    const int maximum = epred_is(m, "maximum"), minimum = epred_is(m, "minimum");
+    if (!maximum && !minimum) return 0;
+    set_node_meaning(m, maximum ? kCountBoundMaximum : kCountBoundMinimum, 1);
+    m->meaning_mark = kMeaningFinal;
+    found = 1;
+  }
+  return found;
+}
+
+void number_of_things(ParseNode *number) {
+  if (number == nullptr || number->POS != sym::NOUN || strcasecmp(number->DICT, "number") != 0 ||
+      number->IDIOM == 1 || test_indic(number, sym::PSIMOD))
+    return;
+  int of_relation = 0;
+  ParseNode *things = numbered_things(number, &of_relation);
+  if (things == nullptr || things->IDIOM == 1 || test_indic(things, sym::PSIMOD)) return;
+  const int counted = test_indic(things, sym::PLUR);
+  if (counted && test_indic(number, sym::INDEF)) {
+    several_things(number, things, of_relation);
+    return;
+  }
+  if (const char *word = counted ? count_word(things) : nullptr) {
+    transfer_trace("%s %s: the number of %s has a word of its own\n", kWho, number->EPRED, things->EPRED);
+    count_word_for_things(number, things, of_relation, word);
+    return;
+  }
+  // One thing whose number it is ("the number of the page", "the number of
+  // this record") is named by it; a singular without a determiner may be an
+  // amount ("the number of memory") and stays.
+  if (!counted && !test_indic(things, sym::DEF) && !test_indic(things, sym::INDEF)) return;
+  set_node_meaning(number, counted ? kCountNoun : kNumberAsName, 1);
+  number->meaning_mark = kMeaningFinal;
+  transfer_trace("%s %s: the number %s\n", kWho, things->EPRED, counted ? "of things counted" : "that names it");
+  // A compound ("the table number of the element") keeps its owner apart
+  // (요소의 표 번호); bare before it the two nouns would run together.
+  if (has_child_role(number, sym::NMODS) && !(counted && bound_before_count(number))) return;
+  move_child_role(number, things, of_relation, sym::NMODS);
+  of_noun_as_bare_phrase(things);
 }
 
 // "It holds no more than 20 items", "not more than 20 items": the verb's
@@ -1909,7 +2066,7 @@ void choose_word_translation(ParseNode *node) {
   object = get_child_role(node, sym::OBJ);
   if (epred_is(object, "it") && !has_child_role(node, sym::SUBJ) && has_child_role(node, sym::THAT_CLAUSE_NODE))
     unlink_child_role(node, object, sym::OBJ);
-  if (word_is(w, "remain")) choose_remain_object(node);
+  if (word_is(w, "remain") || word_is(w, "stay")) choose_remain_object(node);
   if (!test_indic(node, sym::PASSIV) && listed_object_verb(node)) choose_listed_object_verb(node);
   it_object(node);
   if (node->CAT == sym::RLCL || node->CAT == sym::PP) choose_wh_word(node);
@@ -2043,6 +2200,24 @@ static ParseNode *closing_only_adjective(const ParseNode *noun) {
   return only != nullptr && only->DINDEX > noun->DINDEX ? only : nullptr;
 }
 
+// The citation meaning of a verb (working form) cut for the 만 of a limit:
+// a verb made of a noun and 하다 leaves the noun (수영하다: 수영), and 1 is
+// returned; any other leaves its stem (읽다: 읽), 0. -1 when the meaning is
+// no citation form. Before 하다 a noun has two syllables or more: one
+// syllable is a root that is no noun of its own (구하다, 원하다: 구하기만,
+// not 구만), and a word before a blank is no noun at all (기쁘게 하다).
+static int cut_for_only(char (&working)[kPredTextSize * 2]) {
+  char whole[kPredTextSize * 2];
+  copy_field(whole, working);
+  if (cut_kword_suffix(working, kNounVerbEnding) && working[0] != '\0') {
+    const char *blank = std::strrchr(working, ' ');
+    const char *noun = blank != nullptr ? blank + 1 : working;
+    if (noun[0] != '\0' && count_syllables(noun) >= 2) return 1;
+  }
+  copy_field(working, whole);
+  return cut_kword_suffix(working, kPredicateEnding) && working[0] != '\0' ? 0 : -1;
+}
+
 // "He is only able to swim": what alone can be done takes 만 in the verb
 // phrase (수영만 할 수 있다, 읽기만 할 수 있다); left as an adverb it read
 // 수영할 수 오직 있다. A verb made of a noun and 하 puts 만 on the noun, any
@@ -2056,12 +2231,10 @@ void only_on_able_to(ParseNode *node, ParseNode *toinf) {
   copy_field(verb, toinf->PRED->text);
   // The meaning is a citation form (수영하다): the noun is what stands before
   // 하다, kept in citation form for the endings to follow it.
-  char working[kPredTextSize * 2], ending[16], citation[16];
+  char working[kPredTextSize * 2], citation[16];
   kcode_ns(verb, working);
-  const bool noun_ha = ends_with_kword(working, kNounVerbEnding) && copy_kword(ending, kNounVerbEnding) &&
-                       std::strlen(working) > std::strlen(ending) && copy_kword(citation, kPredicateEnding);
+  const bool noun_ha = cut_for_only(working) == 1 && copy_kword(citation, kPredicateEnding);
   if (noun_ha) {
-    working[std::strlen(working) - std::strlen(ending)] = '\0';
     str_append(working, citation);
     kcode_sn(working, verb);
   }
@@ -2071,6 +2244,37 @@ void only_on_able_to(ParseNode *node, ParseNode *toinf) {
   toinf->EFWORD = nullptr;
   unlink_child_role(node, only, sym::MODS);
   transfer_trace("%s %s: only what is able to be done\n", kWho, node->EPRED);
+}
+
+// "The data can only be read": an "only" that limits no phrase, adverb or
+// clause limits the deed that "can" allows, which Korean says with 만 in
+// the verb phrase before 할 수 (읽기만 할 수 있습니다, 저장만 할 수 있습니다);
+// 오직 읽을 수 있습니다 reads as "nothing but". Anything after the "only"
+// that could not take the limit (an adverb like "together", a clause, a
+// time) may be what it limits, not the deed: the adverb 오직 stays there.
+// Returns 1 when it did.
+static int only_on_can_verb(ParseNode *verb, ParseNode *only) {
+  // "be" and "have" name no deed to be limited.
+  if (verb->POS != sym::VERB || !test_indic(verb, sym::HAVEAUX) || !word_is(verb->AUXVERB, "can") ||
+      test_indic(verb, sym::NEG) || test_indic(verb, sym::BEVERB) || epred_is(verb, "be") || epred_is(verb, "have"))
+    return 0;
+  for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next)
+    if (c->child != only && c->child->DINDEX > only->DINDEX) return 0;
+  adjust_node_meaning(verb);
+  if (verb->PRED == nullptr || verb->PRED->slot != nullptr || verb->PRED->next != nullptr) return 0;
+  char working[kPredTextSize * 2], tail[32], text[kPredTextSize];
+  kcode_ns(verb->PRED->text, working);
+  const int noun_ha = cut_for_only(working);
+  if (noun_ha < 0 || !copy_kword(tail, noun_ha ? kOnlyDoAfterNoun : kOnlyDoAfterVerb) ||
+      std::strlen(working) + std::strlen(tail) >= sizeof working)
+    return 0;
+  str_append(working, tail);
+  kcode_sn(working, text);
+  set_pred(verb, new_pred_cell(text));
+  verb->meaning_mark = kMeaningFinal;
+  unlink_child_role(verb, only, sym::MODS);
+  transfer_trace("%s %s: only what can be done\n", kWho, verb->EPRED);
+  return 1;
 }
 
 // "You might be able to move it": the guess and the ability are one 수 in
@@ -2140,8 +2344,12 @@ static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *on
     if (c->relation == sym::ADVCL && x->DINDEX > only->DINDEX) return nullptr;
     if (c->relation == sym::SUBJ && x->DINDEX > only->DINDEX && x->DINDEX < verb->DINDEX && takes_only_particle(x))
       subject = x;
+    // A subject after the verb is the agent of a passive ("can only be
+    // opened by its owner"), which the limit falls on (소유자만 열 수 있다)
+    // as on any phrase after the adverb.
+    const int agent = c->relation == sym::SUBJ && x->DINDEX > verb->DINDEX;
     if (c->relation != sym::OBJ && c->relation != sym::ADJUNCT && c->relation != sym::A_NODE &&
-        c->relation != sym::B_NODE)
+        c->relation != sym::B_NODE && !agent)
       continue;
     if (!takes_only_particle(x)) continue;
     if (x->DINDEX > only->DINDEX && (after == nullptr || x->DINDEX < after->DINDEX)) after = x;
@@ -2151,6 +2359,21 @@ static ParseNode *only_limited_phrase(const ParseNode *verb, const ParseNode *on
   if (subject != nullptr) return subject;
   if (after != nullptr) return after;
   return only->DINDEX > last && only->DINDEX > verb->DINDEX ? before : nullptr;
+}
+
+// A clause of a verb or an adjective, or clauses of such joined under
+// one connective ("when you select it and press Enter"): the join puts
+// the connective's ending on the last of them (누를 때만).
+static int is_verb_clause(const ParseNode *clause) {
+  if (clause->POS == sym::VERB || clause->POS == sym::ADJ) return 1;
+  if (clause->POS != sym::CONJ) return 0;
+  int clauses = 0;
+  for (AttrsCell *c = clause->ATTRS; c != nullptr; c = c->next) {
+    if (c->relation != sym::CMODS) continue;
+    if (c->child->POS != sym::VERB && c->child->POS != sym::ADJ) return 0;
+    ++clauses;
+  }
+  return clauses >= 2;
 }
 
 // "Shown only if a cell is selected": an "only" before the verb's
@@ -2165,8 +2388,12 @@ static int only_limits_clause(ParseNode *verb, ParseNode *holder, ParseNode *onl
     const char *connective;
     const char *ending;
   };
-  static const ClauseLimit kLimits[] = {
-      {"if", kOnlyIfEnding}, {"when", kOnlyWhenEnding}, {"after", kOnlyAfterEnding}};
+  // "only once the password is entered": "once" is the moment after which
+  // (입력된 후에만), not a condition.
+  static const ClauseLimit kLimits[] = {{"if", kOnlyIfEnding},
+                                        {"when", kOnlyWhenEnding},
+                                        {"after", kOnlyAfterEnding},
+                                        {"once", kOnlyAfterEnding}};
   ParseNode *clause = nullptr;
   for (AttrsCell *c = verb->ATTRS; c != nullptr; c = c->next)
     if (c->relation == sym::ADVCL && c->child->DINDEX > only->DINDEX &&
@@ -2176,8 +2403,7 @@ static int only_limits_clause(ParseNode *verb, ParseNode *holder, ParseNode *onl
   // chains the clauses after such a join to the first one, and the join
   // later makes one 것 of them all, to which the limit's ending would not
   // fit (것을 경우에만).
-  if (clause == nullptr || clause->EFWORD == nullptr || (clause->POS != sym::VERB && clause->POS != sym::ADJ))
-    return 0;
+  if (clause == nullptr || clause->EFWORD == nullptr || !is_verb_clause(clause)) return 0;
   if (clause->next != nullptr && clause->next != verb) return 0;
   for (const ClauseLimit &limit : kLimits) {
     if (!word_is(clause->EFWORD->text, limit.connective)) continue;
@@ -2210,6 +2436,45 @@ static void only_limits_complement_phrase(ParseNode *verb, ParseNode *complement
   if (!slot && (target->EFWORD == nullptr || !in_list(target->EFWORD->text, kPlacePrepositions))) return;
   set_indic(target, sym::M_ONLY, true);
   transfer_trace("%s %s: only as the particle of %s after the complement\n", kWho, verb->EPRED, target->EPRED);
+}
+
+// "moves it only once", "can only be moved simultaneously": with no phrase
+// to limit, an "only" before an adverb of the verb limits that adverb, which
+// takes 만 itself (한 번만, 동시에만, 수동으로만) where 오직 before the verb
+// said "nothing but move". Only an adverb whose Korean ends in a place or
+// means particle or in a count of times takes it: 다시만 or 직접만 is no
+// Korean. The adverb may stand in the verb phrase the verb governs ("only
+// need to enter it once": 한 번만 입력해야). Returns 1 when one took it.
+static int only_limits_adverb(ParseNode *verb, ParseNode *only) {
+  static const char *const kTakesOnly[] = {kAdjunctParticle1, kAdjunctParticle2, kAdverbEndsRo, kAdverbEndsTimes};
+  ParseNode *scope = verb;
+  ParseNode *adverb = nullptr;
+  for (int depth = 0; depth < 2 && adverb == nullptr && scope != nullptr; ++depth) {
+    for (AttrsCell *c = scope->ATTRS; c != nullptr; c = c->next) {
+      ParseNode *x = c->child;
+      if (c->relation != sym::MODS || x == only || x->POS != sym::ADV || x->DINDEX < only->DINDEX ||
+          x->ATTRS != nullptr || (adverb != nullptr && x->DINDEX > adverb->DINDEX))
+        continue;
+      adverb = x;
+    }
+    ParseNode *inner = get_child_role(scope, sym::COMP);
+    if (inner == nullptr) inner = get_child_role(scope, sym::TOINF);
+    scope = inner != nullptr && inner->POS == sym::VERB && inner->DINDEX > only->DINDEX ? inner : nullptr;
+  }
+  if (adverb != nullptr) adjust_node_meaning(adverb);
+  if (adverb == nullptr || adverb->PRED == nullptr || adverb->PRED->slot != nullptr ||
+      adverb->PRED->next != nullptr || (adverb->FWORD != nullptr && !word_is(adverb->FWORD->text, "_")))
+    return 0;
+  char working[kPredTextSize * 2];
+  kcode_ns(adverb->PRED->text, working);
+  int takes = 0;
+  for (const char *ending : kTakesOnly) takes = takes || ends_with_kword(working, ending);
+  if (!takes) return 0;
+  adverb->FWORD = new_fword_cell(kOnlyParticle);
+  set_indic(adverb, sym::M_ONLY, true);
+  unlink_child_role(verb, only, sym::MODS);
+  transfer_trace("%s %s: only as the 만 of the adverb %s\n", kWho, verb->EPRED, adverb->EPRED);
+  return 1;
 }
 
 // "Only root can add users", "selects only the sheet": Korean limits the
@@ -2261,6 +2526,8 @@ void only_as_particle(ParseNode *node) {
     }
   }
   if (target == nullptr && takes_only_particle(node)) target = node;
+  if (target == nullptr && (node->POS == sym::VERB || node->POS == sym::ADJ) && only_limits_adverb(node, only)) return;
+  if (target == nullptr && only_on_can_verb(node, only)) return;
   // "only two digits", "only signed macros": the "only" before the modifier
   // limits the noun (숫자 두 개만, 서명된 매크로만).
   if (target == nullptr && (node->FUNC == sym::AMODS || node->FUNC == sym::VMODS) && node->PARENT != nullptr &&
@@ -2327,8 +2594,31 @@ void it_object_toinf(ParseNode *node) {
 }
 
 void choose_remain_object(ParseNode *node) {
-  if (node->ATTRS != nullptr && has_child_role(node, sym::OBJ))
-    apply_choice(node, kWho, "remain + object", kExprRemainObj);
+  // "remains the same" with nothing to compare it with: 그대로 유지되다. The
+  // parse may take "the same" for the object of "stay".
+  const int role = has_child_role(node, sym::SCOMP) ? sym::SCOMP : sym::OBJ;
+  ParseNode *state = get_child_role(node, role);
+  if (epred_is(state, "same") && state->ATTRS == nullptr) {
+    unlink_child_role(node, state, role);
+    apply_choice(node, kWho, "remain the same", kExprKeptAsItIs);
+    return;
+  }
+  if (node->ATTRS != nullptr && has_child_role(node, sym::OBJ)) {
+    if (word_is(node->EPRED, "remain")) apply_choice(node, kWho, "remain + object", kExprRemainObj);
+    return;
+  }
+  // "remain sorted", "stay linked to the data": the state a deed left goes
+  // on (정렬된 상태로 유지되다, 연결된 상태로 유지되다); an adjective keeps
+  // its own predicate with 계속 (see keeps_a_state).
+  if (state == nullptr) return;
+  if (state->POS == sym::VERB && test_indic(state, sym::PASTPFORM)) {
+    // The participle is a passive's: the settings remain saved (저장된, not
+    // 저장한 of the one who saved them).
+    set_indic(state, sym::PASSIV, true);
+    apply_choice(node, kWho, "remain + past participle", kExprStateKept);
+  }
+  else if (state->POS == sym::NOUN && state->CAT == sym::NP && word_is(node->EPRED, "remain"))
+    apply_choice(node, kWho, "remain + noun", kExprRemainNoun);  // 교사로 남다
 }
 
 void choose_listed_object_verb(ParseNode *node) {

@@ -193,6 +193,84 @@ TEST_F(PassTest, MainClauseSubjectBecomesTopic) {
   EXPECT_EQ(fw(first_child(first_child(root))), "이");
 }
 
+TEST_F(PassTest, SubjectOfWhatAConditionBringsAboutKeepsTheSubjectParticle) {
+  // Each tree: the sentence node, a clause of condition or moment (or of
+  // another kind) and the main clause; `subject` is the particle of the main
+  // clause's subject.
+  struct Case {
+    const char *id, *tree, *subject;
+  };
+  const std::string cond = "- CS kword=_\n  ADVCL VERB kword=누르 fword=으면 name=press eword=if\n";
+  const std::string main_opens = "  DECL VERB kword=열리 name=open\n    SUBJ NOUN kword=창 fword=이 name=window\n";
+  const std::string once = "- CS kword=_\n  ADVCL VERB kword=닫 fword=으면 name=close eword=once\n";
+  const std::string because = "- CS kword=_\n  ADVCL VERB kword=누르 fword=\"기 때문에\" name=press eword=because\n";
+  const std::string even_after =
+      "- CS kword=_\n  ADVCL VERB kword=닫 fword=\"은 후\" name=close eword=after\n"
+      "    MODS ADV kword=심지어 name=even\n";
+  const std::string cases_text[][3] = {
+      {"happening", cond + main_opens, "이"},
+      {"happening-once", once + main_opens, "이"},
+      {"passive", cond + "  DECL VERB kword=삭제되 name=delete\n    SUBJ NOUN kword=파일 fword=이 name=file\n", "이"},
+      {"be-participle", cond + "  DECL ADJ kword=정렬되 name=be\n    SUBJ NOUN kword=목록 fword=이 name=list\n", "이"},
+      {"cause", because + main_opens, "은"},
+      {"even-after", even_after + main_opens, "은"},
+      {"state", cond + "  DECL ADJ kword=\"비어 있\" name=be\n    SUBJ NOUN kword=목록 fword=이 name=list\n", "은"},
+      {"state-verb", cond + "  DECL VERB kword=\"열려 있\" name=stay\n    SUBJ NOUN kword=창 fword=이 name=window\n",
+       "은"},
+      {"deed-on-object",
+       cond + "  DECL VERB kword=계산하 name=compute\n    SUBJ NOUN kword=프로그램 fword=이 name=program\n"
+              "    OBJ NOUN kword=합계 fword=을 name=sum\n",
+       "은"},
+      {"be-noun",
+       cond + "  DECL VERB kword=_ copula=이다 name=be\n    SUBJ NOUN kword=값 fword=이 name=value\n"
+              "    COMP NOUN kword=영 name=zero\n",
+       "은"},
+      // A predicate with a subject of its own tells of a part of the
+      // clause's subject: 이미지는 크기가 조정됩니다, not 이미지가 크기가.
+      {"subject-inside-the-predicate",
+       cond + "  DECL VERB kword=\"크기가 조정되\" name=resize\n    SUBJ NOUN kword=이미지 fword=이 name=image\n", "은"},
+      {"pronoun", cond + "  DECL VERB kword=삭제되 name=delete\n    SUBJ PRON kword=그것 fword=이 name=it\n", "은"},
+      {"no-condition", "DECL VERB kword=열리 name=open\n  SUBJ NOUN kword=창 fword=이 name=window\n", "은"},
+      // English may give the condition last ("The window opens when ..."):
+      // Korean sets it before the subject all the same.
+      {"condition-said-last",
+       "DECL VERB kword=열리 name=open\n  ADVCL VERB kword=누르 fword=으면 name=press eword=when\n"
+       "  SUBJ NOUN kword=창 fword=이 name=window\n",
+       "이"},
+      {"subject-before-condition",
+       "DECL VERB kword=열리 name=open\n  SUBJ NOUN kword=창 fword=이 name=window\n"
+       "  ADVCL VERB kword=누르 fword=으면 name=press eword=when\n",
+       "은"},
+  };
+  // Under the sentence node each part counts its levels afresh, as the
+  // preparation gives them: the clauses 0, their subjects 1.
+  const auto sentence = [this](const std::string &text) {
+    treenode *root = tree(text);
+    if (child(root, sym::ADVCL) != nullptr && child(root, sym::DECL) != nullptr) set_levels(first_child(root), 0);
+    return root;
+  };
+  for (const auto &c : cases_text) {
+    SCOPED_TRACE(c[0]);
+    treenode *root = sentence(c[1]);
+    mark_particles(root);
+    treenode *clause = child(root, sym::DECL) != nullptr ? child(root, sym::DECL) : root;
+    EXPECT_EQ(fw(child(clause, sym::SUBJ)), c[2]);
+  }
+  // Clauses joined by "and" under the condition both tell what it brings
+  // about; set against each other by "but" they stay topics.
+  for (const char *ending : {"고", "지만"}) {
+    SCOPED_TRACE(ending);
+    treenode *root = sentence(cond + "  DECL VERB kword=_ name=and\n    CMODS VERB kword=저장되 fword=" + ending +
+                          " name=save\n      SUBJ NOUN kword=설정 fword=이 name=setting\n"
+                          "    CMODS VERB kword=닫히 fword=_ name=close\n      SUBJ NOUN kword=창 fword=이 name=window\n");
+    set_levels(first_child(child(root, sym::DECL)), 0);  // each joined clause counts afresh too
+    mark_particles(root);
+    const std::string expect = std::string(ending) == "고" ? "이" : "은";
+    for (treenode *c = first_child(child(root, sym::DECL)); c != nullptr; c = c->next)
+      EXPECT_EQ(fw(child(c, sym::SUBJ)), expect);
+  }
+}
+
 TEST_F(PassTest, FrontedAdjunctAndMarkerForms) {
   struct Case {
     const char *id, *tree, *expect;  // expect: the function word of the root's first child
@@ -206,6 +284,8 @@ TEST_F(PassTest, FrontedAdjunctAndMarkerForms) {
       {"only-subject", "DECL VERB kword=오 name=come\n  SUBJ NOUN kword=학생 fword=이 name=student +M_ONLY\n", "만"},
       {"only-from", "DECL VERB kword=시작하 name=start\n  ADJUNCT NOUN kword=월요일 fword=부터 name=Monday +M_ONLY\n",
        "부터만"},
+      {"only-means-after-vowel",
+       "DECL VERB kword=이동하 name=move\n  ADJUNCT NOUN kword=가로 fword=로 name=horizontally +M_ONLY\n", "로만"},
       {"only-unknown-particle", "DECL VERB kword=가 name=go\n  ADJUNCT NOUN kword=학교 fword=에 name=school +M_ONLY\n",
        "에"},
       {"any-statement", "DECL VERB kword=읽 name=read +NEG\n  OBJ NOUN kword=책 fword=을 name=book +AJPNEG\n", "도"},

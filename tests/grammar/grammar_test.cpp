@@ -37,7 +37,7 @@ TEST_F(GrammarTest, CodesTheRuleTablesQuote) {
   };
   const Case cases[] = {
       {"np010-noun", 0}, {"np010", 1},     {"np015", 9},       {"np107", 154},     {"np108", 300},
-      {"np170", 379},    {"det010-adj", 600}, {"avp035", 740}, {"pp010-np", 900},  {"rlcl045", 1122},
+      {"np170", 379},    {"det010-adj", 600}, {"avp035", 741}, {"pp010-np", 900},  {"rlcl045", 1123},
       {"vp010-verb", 1200}, {"vp103", 1372}, {"vp111-verb", 1500}, {"vp186", 1637}, {"vp187-vp", 1800},
       {"vp282", 1995},   {"sent073", 2237}, {"sent160", 2243}, {"sent186-sent", 2400}, {"sent203", 2471},
       {"sent206-punc", 2700}, {"sent206", 2702}, {"sent211-punc", 2715}, {"sent284", 2879},
@@ -241,8 +241,8 @@ TEST_F(GrammarTest, NamesAreDistinctAndTestsSpellTheirCategory) {
     }
   }
   EXPECT_EQ(rules, 530);
-  EXPECT_EQ(tests, 1034);
-  EXPECT_EQ(names.size(), 1564u);
+  EXPECT_EQ(tests, 1036);
+  EXPECT_EQ(names.size(), 1566u);
   const int expected[6] = {0, 57, 342, 98, 30, 3};  // rules of one to five constituents, all files
   for (int a = 1; a <= 5; ++a) EXPECT_EQ(by_arity[a], expected[a]) << a;
 }

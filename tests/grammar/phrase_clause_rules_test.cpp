@@ -511,10 +511,10 @@ TEST_F(PhraseClauseRules, NameTablesOfFilesThreeAndFour) {
     int first, last, rules, tests;
   };
   const Case cases[] = {{"determiners and adjective phrases", 600, 691, 34, 58},
-                        {"adverb phrases", 692, 740, 19, 30},
+                        {"adverb phrases", 692, 741, 19, 31},
                         {"prepositional phrases", 900, 958, 23, 36},
                         {"infinitives and participles", 959, 1043, 31, 54},
-                        {"subordinate and relative clauses", 1044, 1122, 31, 48}};
+                        {"subordinate and relative clauses", 1044, 1123, 31, 49}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
     const vorlam_test::NameCount n = vorlam_test::count_names(c.first, c.last);
@@ -522,13 +522,13 @@ TEST_F(PhraseClauseRules, NameTablesOfFilesThreeAndFour) {
     EXPECT_EQ(n.rules, c.rules);
     EXPECT_EQ(n.tests, c.tests);
   }
-  EXPECT_EQ(rule_name_of_code(741), nullptr);
-  EXPECT_EQ(rule_name_of_code(1123), nullptr);
+  EXPECT_EQ(rule_name_of_code(742), nullptr);
+  EXPECT_EQ(rule_name_of_code(1124), nullptr);
 
   struct Served {
     int file, functions;
   };
-  for (const Served &s : {Served{3, 53}, Served{4, 76}}) {
+  for (const Served &s : {Served{3, 54}, Served{4, 77}}) {
     SCOPED_TRACE(s.file);
     int count = 0;
     const RuleRow *rows = grammar_rows(s.file, &count);

@@ -549,13 +549,16 @@ TEST_F(PreparseTest, CommaCoordinatorRules) {
 // the describing word after the comma stands before a noun ("if it is full,
 // new items ..."); before a noun that no "be" precedes, with no noun after
 // the second word, or in a clause that no subordinator opens (its end would
-// leave the next clause nothing to join), the comma still joins the two.
+// leave the next clause nothing to join), the comma still joins the two. A
+// word that can be a determiner may open the noun phrase after the comma
+// ("if it is full, all new items ..."); a plain adjective there does not.
 TEST_F(PreparseTest, CommaAfterThePredicateOfBeEndsTheClause) {
   const Row is{"is", {{V, 0.7, {}, "be"}}}, comma{",", {{U, 0.7}}}, full{"full", {{A, 0.7}}}, newer{"new", {{A, 0.7}}},
       items{"items", {{N, 0.7}}}, set{"set", {{V, 0.7, {sym::PASTPFORM}}}},
       hidden{"hidden", {{V, 0.7, {sym::PASTPFORM}}}}, not_{"not", {{D, 0.7}}}, a{"a", {{T, 0.7}}},
       if_{"if", {{C, 0.7}}}, when{"when", {{C, 0.7}}}, it{"it", {{R, 0.7}}}, ok{"ok", {{A, 0.7}}},
-      if_name{"If", {{N, 0.7}}}, after{"after", {{P, 0.7}}};
+      if_name{"If", {{N, 0.7}}}, after{"after", {{P, 0.7}}}, all{"all", {{A, 0.7}, {T, 0.3}}},
+      big{"big", {{A, 0.7}}};
   struct Case {
     const char *id;
     std::vector<Row> rows;
@@ -571,6 +574,9 @@ TEST_F(PreparseTest, CommaAfterThePredicateOfBeEndsTheClause) {
       {"after", {after, it, is, set, comma, hidden, items}, 4, 0},
       {"subordinator-read-as-a-name", {if_name, it, is, full, comma, newer, items}, 4, 0},
       {"subordinator-of-another-clause", {if_, ok, comma, it, is, full, comma, newer, items}, 6, 1},
+      {"determiner-opens-the-noun-phrase", {if_, it, is, full, comma, all, newer, items}, 4, 0},
+      {"determiner-before-a-participle", {when, it, is, set, comma, all, hidden, items}, 4, 0},
+      {"two-adjectives-after-the-comma", {if_, it, is, full, comma, big, newer, items}, 4, 1},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);

@@ -441,7 +441,7 @@ TEST(TranslateCommandTest, FieldDictionaryChoosesTheMeaning) {
       {"86", "The licensor may grant a sublicense.", "실시 허락자는 재실시권을 부여할 수 있습니다.\n"},
       {"86", "The composition comprises a pharmaceutically acceptable carrier.", "조성물은 약학적으로 허용되는 담체를 포함합니다.\n"},
       {"86", "The etching solution removes the oxide film.", "식각액은 산화막을 제거합니다.\n"},
-      {"86", "The connecting portion connects the two plates.", "연결부는 판 두 개를 연결합니다.\n"},
+      {"86", "The connecting portion connects the two plates.", "연결부는 두 판을 연결합니다.\n"},
       {"86", "The comparative example shows a low yield.", "비교예는 낮은 수율을 보여 줍니다.\n"},
       {"general", "The lower chamber passed the bill.", "하원은 법안을 통과시켰습니다.\n"},
       {"86", "The lower chamber is large.", "하부 챔버는 큽니다.\n"},
@@ -730,6 +730,44 @@ TEST(TranslateCommandTest, MeaningsOfOrdinaryProseBesideSoftwareSenses) {
   expect_translations("translate --field computer", field);
 }
 
+// A function's description says what it works out with 구하다, with or
+// without a subject; what a program part hands back to its caller (a truth
+// value, an error, rows, the value a participle describes) keeps 반환하다.
+// "the number of" things counts them (수, 횟수, 자릿수), names one thing
+// (번호) or, after "a", says there are several (여러); a number as a value
+// stays 숫자.
+TEST(TranslateCommandTest, ReturnsWorksOutAndNumberOfCounts) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Returns the average of the given values.", "주어진 값의 평균을 구합니다.\n"},
+      {"Returns the number of open files.", "열린 파일 수를 구합니다.\n"},
+      {"This function returns the largest value in a list.", "이 함수는 목록의 가장 큰 값을 구합니다.\n"},
+      {"Returns FALSE if the list is empty.", "목록이 비어 있으면 FALSE를 반환합니다.\n"},
+      {"The procedure returns the name of the file.", "프로시저는 파일의 이름을 반환합니다.\n"},
+      {"The query returns all rows that match.", "쿼리는 일치하는 모든 행을 반환합니다.\n"},
+      {"An error is returned if the path is wrong.", "경로가 잘못되었으면 오류가 반환됩니다.\n"},
+      {"The returned value is always positive.", "반환된 값은 항상 양수입니다.\n"},
+      {"Return to the previous page.", "이전 페이지로 돌아가십시오.\n"},
+      {"The number of open windows is shown in the status bar.", "열린 창 수는 상태 표시줄에서 표시됩니다.\n"},
+      {"Number of rows in the table.", "표의 행 수\n"},
+      {"Specify the number of times the alarm rings.", "알람이 울리는 횟수를 지정하십시오.\n"},
+      {"Enter the number of digits.", "자릿수를 입력하십시오.\n"},
+      {"Type the number of the invoice you need.", "필요한 청구서 번호를 입력하십시오.\n"},
+      {"Table number of the element.", "요소의 표 번호\n"},
+      {"Choose one of a number of layouts.", "여러 레이아웃 중 하나를 선택하십시오.\n"},
+      {"Enter a number between 1 and 10.", "1과 10 사이에 숫자를 입력하십시오.\n"},
+      {"Type the page number.", "페이지 번호를 입력하십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+  // The general field keeps 반환하다 for a thing given back.
+  const Case general[] = {
+      {"Returns the average of the given values.", "주어진 값의 평균을 반환합니다.\n"},
+  };
+  expect_translations("translate", general);
+}
+
 // "like this" and "like that" say how after a verb (이렇게, 그렇게) and what
 // kind under a noun or a pronoun of things (이런, 그런); the verb "like"
 // keeps its object.
@@ -855,7 +893,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       {"How much does it cost?", "얼마나 많이 듭니까?\n"},
       // A plural noun first and a past after it: "cost A" takes no "rose".
       {"Costs rose.", "비용은 올랐습니다.\n"},
-      {"Returns the value.", "값을 반환합니다.\n"},
+      {"Returns the value.", "값을 구합니다.\n"},
       // "means" after "this" is the verb; its "that" clause keeps its tense
       // in 다는, whose shape synthesis gives (온다는, 학생이라는; was 이
       // 평균, 오는 것, and after "show" 오다는).
@@ -927,7 +965,7 @@ TEST(TranslateCommandTest, EverydaySentencesGiveFormalPoliteKorean) {
       // A number counts after its noun with the counter of what it counts;
       // a unit takes the digits straight before it.
       {"Select 2 files.", "파일 2개를 선택하십시오.\n"},
-      {"Select two files.", "파일 두 개를 선택하십시오.\n"},
+      {"Select two files.", "두 파일을 선택하십시오.\n"},
       {"There are 3 users.", "사용자 3명이 있습니다.\n"},
       {"Wait 5 minutes.", "5분 동안 기다리십시오.\n"},
       {"Restart 2 computers.", "컴퓨터 2대를 다시 시작하십시오.\n"},
@@ -1526,6 +1564,39 @@ TEST(TranslateCommandTest, AdverbsOfPlaceTakeTheParticleOfTheirVerb) {
   expect_translations("translate", cases);
 }
 
+// A count of things from two to ten stands before them as the native
+// numeral (두 창), with 개 and the genitive where the things are said to be
+// there, are described by more words or number five and above; ways and
+// kinds take 가지. A count that stands apart keeps its counter: bounded,
+// of people, with a counter of its own, in digits, or "one". "first" before
+// a count is where it begins (처음), before "one" the ordinal of a thing, and
+// the first of a line or a page is the bare 첫.
+TEST(TranslateCommandTest, NumeralsBeforeTheThingsTheyCount) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Compare the two tables.", "두 표를 비교하십시오.\n"},
+      {"Close all three windows.", "세 창 모두를 닫으십시오.\n"},
+      // A word said before the number leaves it next to its noun.
+      {"Open the last three pages.", "마지막 세 페이지를 여십시오.\n"},
+      {"Select the other two files.", "다른 두 파일을 선택하십시오.\n"},
+      {"These two files are open.", "이 두 파일은 열려 있습니다.\n"},
+      {"The panel has four buttons.", "패널에는 네 개의 버튼이 있습니다.\n"},
+      {"Choose six colors.", "여섯 개의 색상을 선택하십시오.\n"},
+      {"There are two ways to sort the list.", "목록을 정렬할 두 가지 방법이 있습니다.\n"},
+      {"Select more than three rows.", "행 세 개 이상 선택하십시오.\n"},
+      {"Invite three users.", "사용자 세 명을 초대하십시오.\n"},
+      {"Insert 4 rows.", "행 4개를 삽입하십시오.\n"},
+      {"Copy one folder.", "폴더 한 개를 복사하십시오.\n"},
+      {"Type the first two digits.", "처음 두 숫자를 입력하십시오.\n"},
+      {"Remove the first one.", "첫 번째 것을 제거하십시오.\n"},
+      {"Read the first line.", "첫 줄을 읽으십시오.\n"},
+      {"Hide the first column.", "첫 번째 열을 숨기십시오.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A part of the program or of a document after "in" or "on" is where the
 // reader does a deed (대화 상자에서 선택하다, 목록에서 선택한 행), while
 // putting a thing there or its showing there takes 에 (상자에 입력하다, 도구
@@ -1586,7 +1657,7 @@ TEST(TranslateCommandTest, ObjectsThatTheKoreanVerbTakesWithE) {
       {"He noted that the file was large.", "그는 파일이 컸다는 것에 유의했습니다.\n"},
       {"Join the meeting.", "회의에 참여하십시오.\n"},
       {"Users joined the group.", "사용자는 그룹에 가입했습니다.\n"},
-      {"Join the two ropes.", "밧줄 두 개를 결합하십시오.\n"},
+      {"Join the two ropes.", "두 밧줄을 결합하십시오.\n"},
       {"Make sure that the file is saved.", "파일이 저장되는지 확인하십시오.\n"},
       {"Keep in mind that the file is large.", "파일이 크다는 것을 명심하십시오.\n"},
       {"He said that the file is saved.", "그는 파일이 저장된다고 말했습니다.\n"},
@@ -1687,7 +1758,7 @@ TEST(TranslateCommandTest, AnAdverbAfterThePhraseObjectStaysTheVerbs) {
       {"Attend the class later.", "수업에 나중에 참석하십시오.\n"},
       {"Join the club again.", "다시 클럽에 가입하십시오.\n"},
       {"Join the meeting on Monday.", "월요일의 회의에 참여하십시오.\n"},
-      {"Join the two ropes.", "밧줄 두 개를 결합하십시오.\n"},
+      {"Join the two ropes.", "두 밧줄을 결합하십시오.\n"},
       // An adverb of a clause inside the phrase stays that clause's.
       {"The font applies to text typed afterwards.", "글꼴은 나중에 입력될 텍스트에 적용됩니다.\n"},
   };
@@ -1789,7 +1860,7 @@ TEST(TranslateCommandTest, ThatAndWhetherClausesTakeTheirVerbsEndings) {
       {"Specifies whether the grid is shown.", "격자가 표시될지 여부를 지정합니다.\n"},
       // What a thing is holds now or not: no guess at it (숫자일지).
       {"Specifies whether the value is a number.", "값이 숫자인지 여부를 지정합니다.\n"},
-      {"Defines whether the first line is a header.", "첫 번째 줄이 머리글인지 여부를 지정합니다.\n"},
+      {"Defines whether the first line is a header.", "첫 줄이 머리글인지 여부를 지정합니다.\n"},
       {"Specifies whether to print the notes.", "메모를 인쇄할지 여부를 지정합니다.\n"},
       {"Defines whether to show or hide the ruler.", "눈금자를 표시할지 숨길지 여부를 지정합니다.\n"},
       {"Determines whether the year is a leap year.", "연도가 윤년인지 결정합니다.\n"},
@@ -1955,7 +2026,7 @@ TEST(TranslateCommandTest, ParticiplesThatSpellAnotherVerbsBase) {
   };
   const Case cases[] = {
       {"The file can be found in the folder.", "파일은 폴더에서 찾을 수 있습니다.\n"},
-      {"If the name is found, the program stops.", "이름이 발견되면 프로그램은 멈춥니다.\n"},
+      {"If the name is found, the program stops.", "이름이 발견되면 프로그램이 멈춥니다.\n"},
       {"No errors were found.", "아무 오류도 발견되지 않았습니다.\n"},
       {"You can open the file.", "파일을 열 수 있습니다.\n"},
   };
@@ -2094,6 +2165,34 @@ TEST(TranslateCommandTest, ThroughADateIsUntil) {
       {"The tool is available through the menu.", "도구는 메뉴를 통해 사용 가능합니다.\n"},
   };
   expect_translations("translate", cases);
+}
+
+// An "only" that no noun phrase takes limits what follows it: the last of
+// clauses joined under one "when" (누를 때만), a "once" clause (입력된
+// 후에만), an adverb of times, time or means (한 번만, 동시에만, 가로로만),
+// a passive's agent (작성자만); with nothing after it, the deed that "can"
+// allows (읽기만 할 수, 저장만 할 수). No 오직 is left in any of them.
+TEST(TranslateCommandTest, OnlyOnWhatItLimits) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The button is only active when you open a file and then press Enter.",
+       "파일을 연 다음 Enter 키를 누를 때만 버튼이 활성입니다.\n"},
+      {"The lock can only be removed once the password has been entered.",
+       "암호가 입력된 후에만 잠금을 제거할 수 있습니다.\n"},
+      {"Press the button only once.", "버튼을 한 번만 누르십시오.\n"},
+      {"You only need to type the name once.", "이름을 한 번만 입력해야 합니다.\n"},
+      {"The rows can only be moved at the same time.", "행을 동시에만 이동할 수 있습니다.\n"},
+      {"The image can only be resized horizontally.", "이미지는 가로로만 크기가 변경될 수 있습니다.\n"},
+      {"The report can only be opened by its author.", "작성자만 보고서를 열 수 있습니다.\n"},
+      {"The logs can only be read.", "로그를 읽기만 할 수 있습니다.\n"},
+      {"The files can only be saved.", "파일을 저장만 할 수 있습니다.\n"},
+      // One syllable before 하다 is no noun to carry 만 (구만, 원만).
+      {"The crew can only be rescued.", "승무원을 구하기만 할 수 있습니다.\n"},
+      {"He is only able to wish.", "그는 원하기만 할 수 있습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // "more than" and "less than" with an amount bound it (2초 이상, 10분 미만):
@@ -2271,7 +2370,7 @@ TEST(TranslateCommandTest, CommaWhichPhrasesAndIdiomsInRelativeClauses) {
        "프린터를 선택할 수 있는 인쇄 대화 상자가 표시됩니다.\n"},
       {"The dialog, in which you can type a name, closes.", "이름을 입력할 수 있는 대화 상자는 닫힙니다.\n"},
       {"Shows the level, above which the lines are to be hidden.", "줄이 숨겨질 수준을 표시합니다.\n"},
-      {"Returns the data array, in which the values are computed again.", "값이 다시 계산되는 데이터 배열을 반환합니다.\n"},
+      {"Returns the data array, in which the values are computed again.", "값이 다시 계산되는 데이터 배열을 구합니다.\n"},
       {"The item (optional) shows the data list, in which the values are stored.",
        "항목(선택 사항)은 값이 저장되는 데이터 목록을 표시합니다.\n"},
       {"A window opens, in which you can type a note and choose a folder for the copy of the report.",
@@ -2362,6 +2461,28 @@ TEST(TranslateCommandTest, WhAdverbsOfQuestionsAfterTheSubject) {
       {"Where did you send the file?", "어디에 파일을 보내셨습니까?\n"},
       {"When did he leave?", "그는 언제 떠났습니까?\n"},
       {"Why did you close the window?", "왜 창을 닫으셨습니까?\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
+// Commands that commas break apart are still one instruction: each step
+// but the last ends in -고 (or 다음 after "then"), with no sentence of its
+// own after 그리고 and no step losing its mood (붙여넣습니다). A tool worked
+// for a deed in an earlier step is its means, and the order of the words
+// holds.
+TEST(TranslateCommandTest, StepsOfOneInstructionAcrossCommas) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"Open the menu, pick a style and click Apply.", "메뉴를 열고 스타일을 고르고 적용을 클릭하십시오.\n"},
+      {"Close the window, open the folder, choose a file.",
+       "창을 닫고 폴더를 열고 파일을 선택하십시오.\n"},
+      {"Double-click the cell, and type or paste a number.",
+       "셀을 더블 클릭하고 숫자를 입력하거나 붙여넣으십시오.\n"},
+      {"Click the button to open the list, then choose a name.",
+       "버튼을 클릭하여 목록을 연 다음 이름을 선택하십시오.\n"},
+      {"To add a row, open the table, then press Enter.", "행을 추가하려면 표를 연 다음 Enter 키를 누르십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2713,7 +2834,7 @@ TEST(TranslateCommandTest, InstructionsOfHelpTexts) {
       {"Click an icon, then click the OK button.", "아이콘을 클릭한 다음 확인 버튼을 클릭하십시오.\n"},
       {"Open a file, then close the window.", "파일을 연 다음 창을 닫으십시오.\n"},
       {"Wait five minutes.", "5분 동안 기다리십시오.\n"},
-      {"Print two copies.", "복사본 두 개를 인쇄하십시오.\n"},
+      {"Print two copies.", "복사본 두 부를 인쇄하십시오.\n"},
       {"The update takes five minutes.", "업데이트는 5분이 걸립니다.\n"},
       {"Tell me how to do it.", "나에게 그것을 하는 방법을 말하십시오.\n"},
       {"Ask him how to save the file.", "그에게 파일을 저장하는 방법을 물으십시오.\n"},
@@ -2736,7 +2857,7 @@ TEST(TranslateCommandTest, CommandLineOptionsAreNoDashes) {
   const Case cases[] = {
       {"Use the -D option.", "-D 옵션을 사용하십시오.\n"},
       {"Use the --verbose option.", "--verbose 옵션을 사용하십시오.\n"},
-      {"If the -D option is omitted, the file is deleted.", "-D 옵션이 생략되면 파일은 삭제됩니다.\n"},
+      {"If the -D option is omitted, the file is deleted.", "-D 옵션이 생략되면 파일이 삭제됩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -2782,6 +2903,46 @@ TEST(TranslateCommandTest, ParenthesesAreTranslatedAfterTheirWord) {
       {"Close the window (and the dialog", "창과 대화 상자를 닫으십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
+}
+
+// Two nouns joined before one head name two kinds of it: the of-phrase after
+// the head belongs to both and comes first (텍스트의 글꼴 및 단락 속성, not
+// 글꼴과 텍스트의 단락 속성), and a drawn line keeps its sense there (선, not
+// 줄). The computer field joins such a pair with 및 or 또는, everyday text
+// with the particle. A second noun with its own article is a thing of its
+// own, and a pair with no head after it keeps the particle.
+TEST(TranslateCommandTest, NounsBeforeASharedHead) {
+  struct Case {
+    const char *input, *general, *computer;
+  };
+  const Case cases[] = {
+      {"Select the date and time format.", "날짜와 시간 형식을 선택하십시오.\n", "날짜 및 시간 형식을 선택하십시오.\n"},
+      {"Set the font and paragraph attributes of the text.", "텍스트의 글꼴과 단락 속성을 설정하십시오.\n",
+       "텍스트의 글꼴 및 단락 속성을 설정하십시오.\n"},
+      // The capital of a sentence's first word makes no name.
+      {"Line and fill properties of this shape are copied.", "이 도형의 선과 채우기 속성은 복사됩니다.\n",
+       "이 도형의 선 및 채우기 속성은 복사됩니다.\n"},
+      {"Reset the bullets or numbering format of this list.", "이 목록의 글머리 기호나 번호를 매기는 형식을 재설정하십시오.\n",
+       "이 목록의 글머리 기호 또는 번호 매기기 서식을 재설정하십시오.\n"},
+      {"Select the date and the time format.", "날짜와 시간 형식을 선택하십시오.\n", "날짜와 시간 형식을 선택하십시오.\n"},
+      {"Select the date and time.", "날짜와 시간을 선택하십시오.\n", "날짜와 시간을 선택하십시오.\n"},
+  };
+  expect_general_and_computer(cases);
+  // A word between them that could be a verb is the second noun when the
+  // field's dictionary names the first with that head (line properties);
+  // before an article it is still the next command.
+  const struct {
+    const char *input, *expect;
+  } verbs_or_nouns[] = {
+      {"Copy line and fill properties of this shape.", "이 도형의 선 및 채우기 속성을 복사하십시오.\n"},
+      {"Select the line and fill the area.", "줄을 선택하고 영역을 채우십시오.\n"},
+      // A verb whose noun is no term of the field stays the next command.
+      {"Select the line and edit properties.", "줄을 선택하고 속성을 편집하십시오.\n"},
+      {"Select the line and set properties.", "줄을 선택하고 속성을 설정하십시오.\n"},
+      // Names of buttons written with capitals take one form, both of them.
+      {"Use the Left and Right arrow buttons to move it.", "왼쪽 및 오른쪽 화살표 버튼을 사용하여 이를 이동하십시오.\n"},
+  };
+  expect_translations("translate --field computer", verbs_or_nouns);
 }
 
 // A click with a key held down is one verb (Shift 키를 누른 채 클릭하다),
@@ -3028,7 +3189,7 @@ TEST(TranslateCommandTest, NotesInParenthesesAreReadAsWhatTheyAre) {
       {"Click the icon (white arrow) to open it.", "아이콘(흰 화살표)을 클릭하여 여십시오.\n"},
       {"Change the style (color and underline) of the link.", "링크의 스타일(색상과 밑줄)을 변경하십시오.\n"},
       {"Open the shape (top triangle) now.", "이제 도형(맨 위의 삼각형)을 여십시오.\n"},
-      {"Select the files (that is, two separate files).", "파일(즉, 별도 파일 두 개)을 선택하십시오.\n"},
+      {"Select the files (that is, two separate files).", "파일(즉, 두 개의 별도 파일)을 선택하십시오.\n"},
       {"Open the report (That is, the copy).", "보고서(즉, 복사본)를 여십시오.\n"},
       {"Move the cursor (moving left) now.", "이제 커서(moving left)를 이동하십시오.\n"},
       {"Read the notes (see the Tables Using Long Lists part).",
@@ -3050,8 +3211,8 @@ TEST(TranslateCommandTest, AKeptStepBeforeTheCommandComesFirst) {
   };
   const Case cases[] = {
       {"To print the page, open the file, and then click Print.",
-       "페이지를 인쇄하려면 파일을 여십시오. 그런 다음 인쇄를 클릭하십시오.\n"},
-      {"If you want, open the file, then close it.", "원하는 경우 파일을 여십시오. 그리고 닫으십시오.\n"},
+       "페이지를 인쇄하려면 파일을 연 다음 인쇄를 클릭하십시오.\n"},
+      {"If you want, open the file, then close it.", "원하는 경우 파일을 연 다음 닫으십시오.\n"},
       {"First, open the file, then close it.", "먼저 파일을 연 다음 닫으십시오.\n"},
   };
   expect_translations("translate", cases);
@@ -3467,6 +3628,34 @@ TEST(TranslateCommandTest, InWhichCaseTakesUpTheSentenceBefore) {
   });
 }
 
+// A word that can be a determiner after "if" (several, some, this, these)
+// determines the noun after it: the clause it opens ends with its
+// predicate (여러 보고서가 열려 있으면), and neither the word alone turns
+// into the condition (여러면, 이면) nor does the comma after the clause join
+// it to the determiner and adjective of the next subject (열려 있고 모든);
+// "if any" with no noun after it still stands for the clause.
+TEST(TranslateCommandTest, DeterminersAfterIfStayWithTheirNouns) {
+  struct Case {
+    const char *input, *opening, *rest;
+  };
+  const Case cases[] = {
+      {"If several reports are open, all open reports will be printed.", "여러 보고서가 열려 있으면 ", "모든 열린 보고서"},
+      {"If some cells are empty, all empty cells are filled.", "일부 셀이 비어 있으면 ", "모든 빈 셀"},
+      {"If this option is not set, the list will be sorted so that it can be read, but will not be saved.",
+       "이 옵션이 설정되지 않으면 ", "목록은 읽을 수 있도록 정렬됩니다"},
+      {"If these files are selected, all selected files will be copied.", "이 파일이 선택되어 있으면 ",
+       "모든 선택한 파일"},
+      {"If the pages are ready, all ready pages are printed.", "페이지가 준비되어 있으면 ", "모든 준비된 페이지"},
+      {"Remove the old copy, if any.", "있으면 ", "오래된 복사본을 제거하십시오"},
+  };
+  std::vector<std::string> inputs;
+  for (const Case &c : cases) inputs.push_back(c.input);
+  check_each_line("translate --field computer", inputs, [&](std::size_t i, const std::string &out) {
+    EXPECT_EQ(out.rfind(cases[i].opening, 0), 0u) << out;
+    EXPECT_NE(out.find(cases[i].rest), std::string::npos) << out;
+  });
+}
+
 // Negation and modals in program messages: what cannot be done to a thing
 // or can be done is said of the thing as the object, with the doer unsaid
 // (그 파일을 열 수 없습니다, 보고서를 인쇄할 수 있습니다), while a passive
@@ -3584,7 +3773,7 @@ TEST(TranslateCommandTest, NegatedStatesGuessesAndFrequencies) {
       {"Not all of them were saved.", "이들 모두가 저장된 것은 아닙니다.\n"},
       {"Not all of these drivers are needed.", "이 드라이버 모두가 필요한 것은 아닙니다.\n"},
       {"Not all of the log was saved.", "로그 모두가 저장된 것은 아닙니다.\n"},
-      {"Not all of the two disks were scanned.", "디스크 두 개 모두가 스캔된 것은 아닙니다.\n"},
+      {"Not all of the two disks were scanned.", "두 디스크 모두가 스캔된 것은 아닙니다.\n"},
       {"The list will be empty.", "목록은 비어 있을 것입니다.\n"},
       {"Enter not more than ten characters.", "문자 열 개 이하 입력하십시오.\n"},
       {"Do not enter more than ten characters.", "문자 열 개 이상 입력하지 마십시오.\n"},
@@ -3595,7 +3784,7 @@ TEST(TranslateCommandTest, NegatedStatesGuessesAndFrequencies) {
       {"The scan runs once a day.", "스캔은 하루에 한 번 실행됩니다.\n"},
       {"Check the logs twice a week.", "로그를 일주일에 두 번 확인하십시오.\n"},
       {"The file is saved once an hour.", "파일은 한 시간에 한 번 저장됩니다.\n"},
-      {"Once a user logs in, the page opens.", "사용자가 로그인하면 페이지는 열립니다.\n"},
+      {"Once a user logs in, the page opens.", "사용자가 로그인하면 페이지가 열립니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -3876,7 +4065,7 @@ TEST(TranslateCommandTest, PassivesOfVerbsThatHoldTheirObject) {
       // 받다: the agent is the subject, the thing received the object; with
       // no agent the clause goes without a subject
       {"A new command is received by the server.", "서버는 새 명령을 받습니다.\n"},
-      {"If no answer is received, the call ends.", "아무 대답도 받지 않으면 호출은 끝납니다.\n"},
+      {"If no answer is received, the call ends.", "아무 대답도 받지 않으면 호출이 끝납니다.\n"},
       // a packet takes the field's own verb, which has a passive
       {"Each packet is received by the client.", "각 패킷은 클라이언트에서 수신됩니다.\n"},
       // a person agent stays the subject, and the held noun's verb puts it
@@ -3920,7 +4109,7 @@ TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
       // 일으켜지다 and 겪어지다 are no Korean
       {"The crash may be caused by the driver.", "충돌은 드라이버로 인해 발생할 수 있습니다.\n"},
       {"Open the list of errors caused by the update.", "업데이트로 인해 발생한 오류의 목록을 여십시오.\n"},
-      {"If no error is encountered, the list is saved.", "아무 오류도 발생하지 않으면 목록은 저장됩니다.\n"},
+      {"If no error is encountered, the list is saved.", "아무 오류도 발생하지 않으면 목록이 저장됩니다.\n"},
       // a person acts: the subject of an active clause, "you" unsaid
       {"Open the file saved by the user.", "사용자가 저장한 파일을 여십시오.\n"},
       {"Open the report saved by you.", "저장한 보고서를 여십시오.\n"},
@@ -3939,6 +4128,44 @@ TEST(TranslateCommandTest, PassiveAgentsThatAreNoPerson) {
       {"The files were deleted by the program.", "파일은 프로그램에서 삭제되었습니다.\n"},
   };
   expect_translations("translate --field general", general);
+}
+
+// A state that lasts and a thing that has a part: "remain" and "stay" keep
+// the state a deed left (정렬된 상태로 유지되다), name a state an adjective
+// has no predicate for (활성 상태로) and say "the same" as 그대로, while an
+// adjective with its own predicate keeps 계속; "with" after a noun gives
+// what the noun has (캡션이 있는), after "no" what it lacks (기호가 없는),
+// and the tool of a deed keeps 으로; "contain" and "include" say where the
+// thing held is (목록에는 파일이 포함되어 있다).
+TEST(TranslateCommandTest, LastingStatesAndThingsWithParts) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"The rows remain sorted.", "행은 정렬된 상태로 유지됩니다.\n"},
+      {"The margins remain the same.", "여백은 그대로 유지됩니다.\n"},
+      // the parse takes "the same" after "stay" for an object
+      {"The spacing between the tabs stays the same.", "탭 사이의 간격은 그대로 유지됩니다.\n"},
+      {"The button stays active.", "버튼은 활성 상태로 유지됩니다.\n"},
+      {"The old labels stay hidden.", "오래된 레이블은 계속 숨겨져 있습니다.\n"},
+      {"The layout remains unchanged.", "레이아웃은 계속 변경되지 않습니다.\n"},
+      {"The draft remained a plain text.", "초안은 일반 텍스트로 남았습니다.\n"},
+      // the copula is no deed "with" could say how of
+      {"The source is a picture with a caption.", "원본은 캡션이 있는 그림입니다.\n"},
+      {"Copy an object with a frame.", "프레임이 있는 개체를 복사하십시오.\n"},
+      {"The answer is a number with no sign.", "대답은 기호가 없는 숫자입니다.\n"},
+      {"Paste a table with no header row.", "머리글 행이 없는 표를 붙여넣으십시오.\n"},
+      {"Sort the rows with the mouse.", "마우스로 행을 정렬하십시오.\n"},
+      {"Fill the shape with a gradient.", "그레이디언트로 도형을 채우십시오.\n"},
+      // the participle is a passive's, not the deed of the one who saved
+      {"The current settings remain saved.", "현재 설정은 저장된 상태로 유지됩니다.\n"},
+      // what a thing contains is said as where it is, in a statement and in
+      // an opening clause
+      {"The archive contains two folders.", "아카이브에는 두 폴더가 포함되어 있습니다.\n"},
+      {"If the page includes a chart, it is printed.", "페이지에 차트가 포함되어 있으면 인쇄됩니다.\n"},
+      {"The file does not contain any macros.", "파일에는 아무 매크로도 포함되어 있지 않습니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
 }
 
 // Forms before a noun: an adjective said by a verb keeps the verb's present
@@ -4006,7 +4233,7 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       {"Use the menu to copy, paste, and delete your notes.",
        "메모를 복사하고 붙여넣고 삭제하려면 메뉴를 사용하십시오.\n"},
       {"To save it, open the menu, and click Save.",
-       "이를 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
+       "이를 저장하려면 메뉴를 열고 저장을 클릭하십시오.\n"},
       {"Select the rows and click Remove.", "행을 선택하고 제거를 클릭하십시오.\n"},
       {"Open the report and print it.", "보고서를 열고 인쇄하십시오.\n"},
       {"Open the folder and close it.", "폴더를 열고 닫으십시오.\n"},
@@ -4026,7 +4253,7 @@ TEST(TranslateCommandTest, CoordinatedVerbListsAndNextCommands) {
       // 행을 이동되고 복사될 수 있습니다).
       {"The rows can be moved and copied.", "행을 이동할 수 있고 복사할 수 있습니다.\n"},
       {"If the value is a number or refers to a cell, the sum is shown.",
-       "값이 숫자이거나 셀을 참조하면 합계는 표시됩니다.\n"},
+       "값이 숫자이거나 셀을 참조하면 합계가 표시됩니다.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4105,14 +4332,14 @@ TEST(TranslateCommandTest, CommandsJoinedAcrossCommas) {
       {"Don't close the window, and click OK.", "창을 닫지 마십시오. 그리고 확인을 클릭하십시오.\n"},
       {"Open the menu, and do not click OK.", "메뉴를 여십시오. 그리고 확인을 클릭하지 마십시오.\n"},
       // A command after a bare comma that the chart of the one before it
-      // does not take in is a step of its own, never lost.
-      {"Close the dialog, choose Print.", "대화 상자를 닫으십시오. 그리고 인쇄를 선택하십시오.\n"},
-      {"Right-click the photo, choose Print.", "사진을 마우스 오른쪽 버튼으로 클릭하십시오. 그리고 인쇄를 선택하십시오.\n"},
+      // does not take in is still the next step of the same instruction.
+      {"Close the dialog, choose Print.", "대화 상자를 닫고 인쇄를 선택하십시오.\n"},
+      {"Right-click the photo, choose Print.", "사진을 마우스 오른쪽 버튼으로 클릭하고 인쇄를 선택하십시오.\n"},
       {"Open the folder, choose a file, click Save.",
-       "폴더를 여십시오. 그리고 파일을 선택하십시오. 그리고 저장을 클릭하십시오.\n"},
-      // Such a step of two joined verbs opens with its connective.
+       "폴더를 열고 파일을 선택하고 저장을 클릭하십시오.\n"},
+      // Such a step of two joined verbs lengthens the list.
       {"Close the dialog, open the file and click Save.",
-       "대화 상자를 닫으십시오. 그리고 파일을 열고 저장을 클릭하십시오.\n"},
+       "대화 상자를 닫고 파일을 열고 저장을 클릭하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
 }
@@ -4277,7 +4504,7 @@ TEST(TranslateCommandTest, PlaceClickedAndWhichOfRelatives) {
       {"Which mode is the most useful?", "가장 유용한 모드는 어느 것입니까?\n"},
       {"Check which disk is the most reliable.", "가장 신뢰할 수 있는 디스크가 어느 것인지 확인하십시오.\n"},
       {"Select either of the files.", "파일 중 하나를 선택하십시오.\n"},
-      {"When either of the boxes is checked, the file is saved.", "상자 중 하나가 선택되어 있으면 파일은 저장됩니다.\n"},
+      {"When either of the boxes is checked, the file is saved.", "상자 중 하나가 선택되어 있으면 파일이 저장됩니다.\n"},
   };
   expect_translations("translate --field computer", computer);
 }
@@ -4348,7 +4575,7 @@ TEST(TranslateCommandTest, AsAfterTheObjectAndNumbersOrMore) {
       {"Print the report as a booklet.", "소책자로 보고서를 인쇄하십시오.\n"},
       {"Paste the copied cells as a picture.", "그림으로 복사된 셀을 붙여넣으십시오.\n"},
       {"Enter the height of the frame as a percentage.", "백분율로 프레임의 높이를 입력하십시오.\n"},
-      {"Returns the date of the invoice as a number.", "숫자로 청구서의 날짜를 반환합니다.\n"},
+      {"Returns the date of the invoice as a number.", "숫자로 청구서의 날짜를 구합니다.\n"},
       {"His role as leader is important.", "지도자로서의 그의 역할은 중요합니다.\n"},
       {"Save the copy in the same folder as the original.", "원본과 같은 폴더에 복사본을 저장하십시오.\n"},
       // Also where "use A as B" would take the thing compared as its B.
@@ -4502,7 +4729,7 @@ TEST(TranslateCommandTest, SpaceLeftBetweenTwoThings) {
       {"Enter the amount of space to leave between the page margin and the header.",
        "페이지 여백과 머리글 사이에 둘 간격을 입력하십시오.\n"},
       {"Enter the amount of space to leave between the top edge of the frame and the first line of the text.",
-       "프레임의 위쪽 가장자리와 텍스트의 첫 번째 줄 사이에 둘 간격을 입력하십시오.\n"},
+       "프레임의 위쪽 가장자리와 텍스트의 첫 줄 사이에 둘 간격을 입력하십시오.\n"},
       {"Enter the amount of space to leave between the frame or picture and the caption.",
        "프레임이나 그림과 캡션 사이에 둘 간격을 입력하십시오.\n"},
       // A singular noun is the first of the pair, not a whole that the pair
@@ -4620,7 +4847,7 @@ TEST(TranslateCommandTest, ReaderLeftUnsaid) {
       // A verb whose "must" concludes without a subject and an object still
       // obliges the reader left unsaid (변경함에 틀림없습니다 is a guess).
       {"You must change your settings.", "설정을 변경해야 합니다.\n"},
-      {"The program closes after you log out.", "로그아웃한 후 프로그램은 닫힙니다.\n"},
+      {"The program closes after you log out.", "로그아웃한 후 프로그램이 닫힙니다.\n"},
       {"Delete your old files.", "오래된 파일을 삭제하십시오.\n"},
       // After "is" whose it is is what the sentence says.
       {"This is your key.", "이는 사용자의 키입니다.\n"},
@@ -4701,11 +4928,11 @@ TEST(TranslateCommandTest, RequirementsLimitsAndChecksOfClauses) {
       {"The log must have been deleted.", "로그는 삭제되었음에 틀림없습니다.\n"},
       {"Only the owner can delete this folder.", "소유자만 이 폴더를 삭제할 수 있습니다.\n"},
       {"This tool only changes the selected lines.", "이 도구는 선택한 줄만 변경합니다.\n"},
-      {"Print the first page only.", "첫 번째 페이지만 인쇄하십시오.\n"},
+      {"Print the first page only.", "첫 페이지만 인쇄하십시오.\n"},
       // A command's opening "only" stands apart from its clause; 만 alone says it.
       {"Only delete the old files.", "오래된 파일만 삭제하십시오.\n"},
       {"The style is stored only in the current document.", "스타일은 현재 문서에만 저장됩니다.\n"},
-      {"Only two files are shown.", "파일 두 개만 표시됩니다.\n"},
+      {"Only two files are shown.", "두 파일만 표시됩니다.\n"},
       {"The tables must use only grouped columns.", "표는 그룹화된 열만 사용해야 합니다.\n"},
       {"The filter applies only to the selected cells.", "필터는 선택한 셀에만 적용됩니다.\n"},
       {"He is only able to swim.", "그는 수영만 할 수 있습니다.\n"},
@@ -4732,7 +4959,7 @@ TEST(TranslateCommandTest, VerbComplementsAndOnlyOfClauses) {
        "프로그램이 다시 시작된 후에만 변경이 적용됩니다.\n"},
       {"Use this key only if you trust the sender.", "보낸 사람을 신뢰할 경우에만 이 키를 사용하십시오.\n"},
       {"The tool only changes the first line if the file is open.",
-       "파일이 열려 있을 경우에만 도구가 첫 번째 줄을 변경합니다.\n"},
+       "파일이 열려 있을 경우에만 도구가 첫 줄을 변경합니다.\n"},
       // A subject said before the limited clause stays the topic.
       {"This setting is only used when saving.", "이 설정은 저장할 때만 사용됩니다.\n"},
       {"Only signed scripts are allowed to run.", "서명된 스크립트만 실행할 수 있습니다.\n"},
@@ -4846,6 +5073,29 @@ TEST(TranslateCommandTest, OnlyLeavesADeniedConjunctOutOfTheLimit) {
                   [](std::size_t, const std::string &out) { EXPECT_EQ(out.find("폴더만"), std::string::npos) << out; });
 }
 
+// What a condition or a moment brings about is news: its subject takes
+// 이/가, not the topic's 은/는, wherever English puts the condition. A state,
+// a deed on an object, a cause and a contrast by "but" keep the topic.
+TEST(TranslateCommandTest, WhatAConditionBringsAboutTakesTheSubjectParticle) {
+  struct Case {
+    const char *input, *expect;
+  };
+  const Case cases[] = {
+      {"If you select a column, the header is highlighted.", "열을 선택하면 머리글이 강조 표시됩니다.\n"},
+      {"After you save the report, the window closes and the list is updated.",
+       "보고서를 저장한 후 창이 닫히고 목록이 업데이트됩니다.\n"},
+      {"The toolbar opens when you choose a picture.", "그림을 선택하면 도구 모음이 열립니다.\n"},
+      {"If you click the arrow, the menu is not shown.", "화살표를 클릭하면 메뉴가 표시되지 않습니다.\n"},
+      {"Unless you save the file, the changes are lost.", "파일을 저장하지 않으면 변경 내용이 손실됩니다.\n"},
+      {"When the value changes, the program recalculates the sum.", "값이 바뀌면 프로그램은 합계를 다시 계산합니다.\n"},
+      {"If you click here, the file is saved but the window stays open.",
+       "여기를 클릭하면 파일은 저장되지만 창은 계속 열려 있습니다.\n"},
+      {"Because the file is large, the program stops.", "파일이 크기 때문에 프로그램은 멈춥니다.\n"},
+      {"If you drag the corner, the picture is resized.", "모서리를 끌면 그림은 크기가 변경됩니다.\n"},
+  };
+  expect_translations("translate --field computer", cases);
+}
+
 // A denial said by 없다 ("not able to", "not possible to") takes the NEG
 // off its verb; "any" under it is still denied and never the free choice.
 TEST(TranslateCommandTest, AnyUnderADenialInItsVerbIsNoFreeChoice) {
@@ -4895,7 +5145,7 @@ TEST(TranslateCommandTest, WishConditionsAndThenAfterConditions) {
       {"Do not start to type until the window opens.", "창이 열릴 때까지 입력하기 시작하지 마십시오.\n"},
       {"Remove the disks that did not start to spin.", "돌기 시작하지 않은 디스크를 제거하십시오.\n"},
       {"If the list is empty, then add a row.", "목록이 비어 있으면 행을 추가하십시오.\n"},
-      {"When the window closes, then the file is saved.", "창이 닫히면 파일은 저장됩니다.\n"},
+      {"When the window closes, then the file is saved.", "창이 닫히면 파일이 저장됩니다.\n"},
       {"Open the menu, then choose a color.", "메뉴를 연 다음 색상을 선택하십시오.\n"},
       {"If the menu is open, click the item, then close the menu.",
        "메뉴가 열려 있으면 항목을 클릭한 다음 메뉴를 닫으십시오.\n"},
@@ -5205,7 +5455,7 @@ TEST(TranslateCommandTest, WordsOfHelpTextsTakeTheReadingTheTextsUse) {
       {"Undo the automatic merge.", "자동 병합을 실행 취소하십시오.\n"},
       {"Select the last commit and open it.", "마지막 커밋을 선택하고 여십시오.\n"},
       // The verbs keep their verb readings.
-      {"Merge the two branches.", "브랜치 두 개를 병합하십시오.\n"},
+      {"Merge the two branches.", "두 브랜치를 병합하십시오.\n"},
       {"Commit the changes first.", "먼저 변경을 커밋하십시오.\n"},
   };
   expect_translations("translate --field computer", cases);
@@ -5225,7 +5475,7 @@ TEST(TranslateCommandTest, NounSaidAgainTakesGeuOnlyAfterAnEventBroughtItIn) {
       {"A user opened a file, and the file was damaged.", "사용자가 파일을 열었고 그 파일은 손상되었습니다.\n"},
       {"Copies a cell and pastes the cell into the next row.", "셀을 복사하고 다음 행에 셀을 붙여넣습니다.\n"},
       {"If a user opens a file, the program locks the file.", "사용자가 파일을 열면 프로그램은 파일을 잠급니다.\n"},
-      {"When a dialog opens, the buttons of the dialog are shown.", "대화 상자가 열리면 대화 상자의 버튼은 표시됩니다.\n"},
+      {"When a dialog opens, the buttons of the dialog are shown.", "대화 상자가 열리면 대화 상자의 버튼이 표시됩니다.\n"},
       // The phrase on a noun goes before it: the row named second in
       // English is the first in Korean.
       {"The user copied a row above the currently selected row.", "사용자는 현재 선택된 행 위의 행을 복사했습니다.\n"},
@@ -5254,9 +5504,9 @@ TEST(TranslateCommandTest, WordsOfFinancialAndNumberFunctions) {
     const char *input, *expect;
   };
   const Case cases[] = {
-      {"Returns the price of the security.", "증권의 가격을 반환합니다.\n"},
+      {"Returns the price of the security.", "증권의 가격을 구합니다.\n"},
       // The money word may be a part of a compound.
-      {"Returns the par value of the security.", "증권의 액면가를 반환합니다.\n"},
+      {"Returns the par value of the security.", "증권의 액면가를 구합니다.\n"},
       {"Calculates the accrued interest of a bond.", "채권의 경과 이자를 계산합니다.\n"},
       {"The report shows the areas of interest.", "보고서는 관심 영역을 표시합니다.\n"},
       {"Returns TRUE if the number is an odd integer.", "숫자가 홀수이면 TRUE를 반환합니다.\n"},
@@ -5341,10 +5591,10 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // Nothing before it names the thing: a person is no such thing, nor
       // is a noun only after it.
       {"Ask the user to check it.", "사용자에게 이를 확인해 달라고 요청하십시오.\n"},
-      {"To save it, open the menu, and click Save.", "이를 저장하려면 메뉴를 여십시오. 그리고 저장을 클릭하십시오.\n"},
+      {"To save it, open the menu, and click Save.", "이를 저장하려면 메뉴를 열고 저장을 클릭하십시오.\n"},
       // After a condition the program or the thing is understood.
-      {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 반환합니다.\n"},
-      {"It returns the first value.", "첫 번째 값을 반환합니다.\n"},
+      {"If the list is empty, it returns the first value.", "목록이 비어 있으면 첫 번째 값을 구합니다.\n"},
+      {"It returns the first value.", "첫 번째 값을 구합니다.\n"},
       // A subject the division made for a passive is no agent.
       {"The rows are sorted, but the other column is not changed.", "행은 정렬되지만 다른 열은 변경되지 않습니다.\n"},
       {"The program closes its window.", "프로그램은 창을 닫습니다.\n"},
@@ -5370,7 +5620,7 @@ TEST(TranslateCommandTest, PronounsOfThingsGoUnsaid) {
       // A clause said after another subject would be said of it: 그는
       // 저렴했기 때문에 is about him.
       {"He bought a car because it was cheap.", "그것이 저렴했기 때문에 그는 자동차를 샀습니다.\n"},
-      {"The window closes when it loses focus.", "포커스를 잃으면 창은 닫힙니다.\n"},
+      {"The window closes when it loses focus.", "포커스를 잃으면 창이 닫힙니다.\n"},
   };
   expect_translations("translate", general);
 }
@@ -5439,8 +5689,8 @@ TEST(TranslateCommandTest, ConditionsOnBeSayTheState) {
       {"If the gap is more than one, enter a smaller number.", "간격이 하나보다 더 많으면 더 작은 숫자를 입력하십시오.\n"},
       {"If the disk is full, or if you reached the limit, delete some files.",
        "디스크가 가득 차 있거나 제한에 도달했으면 일부 파일을 삭제하십시오.\n"},
-      {"If the document is open, new changes are saved.", "문서가 열려 있으면 새 변경 내용은 저장됩니다.\n"},
-      {"If the option is selected, hidden files are shown.", "옵션이 선택되어 있으면 숨겨진 파일은 표시됩니다.\n"},
+      {"If the document is open, new changes are saved.", "문서가 열려 있으면 새 변경 내용이 저장됩니다.\n"},
+      {"If the option is selected, hidden files are shown.", "옵션이 선택되어 있으면 숨겨진 파일이 표시됩니다.\n"},
       // With no subordinator the comma ends no clause: the second one stays.
       {"The file is open, old copies are kept.", "파일은 열려 있고 오래된 사본은 보관됩니다.\n"},
       {"The colors remain unchanged.", "색상은 계속 변경되지 않습니다.\n"},
@@ -5498,7 +5748,7 @@ TEST(TranslateCommandTest, AxesOfChartsInTheComputerField) {
   };
   const Case cases[] = {
       {"Select the axes of the chart.", "차트의 축을 선택하십시오.\n"},
-      {"Select the X and Y axes.", "X와 Y 축을 선택하십시오.\n"},
+      {"Select the X and Y axes.", "X 및 Y 축을 선택하십시오.\n"},
       // As a subject, where a red tool would fit as well as a red axis.
       {"The axes are red.", "축은 빨갛습니다.\n"},
       // Only the plural is the chart's: an axe stays a tool in this field too.
@@ -5723,7 +5973,7 @@ TEST(TranslateCommandTest, ListsOfNounsJoinTheirLastTwoWithAWord) {
       // 사이), not 및.
       {"You can choose the folder to be read, and the folder where the new files are saved.",
        "읽힐 폴더와 새 파일이 저장되는 폴더를 선택할 수 있습니다.\n"},
-      {"Select the first page, or the page that you want.", "첫 번째 페이지 또는 원하는 페이지를 선택하십시오.\n"},
+      {"Select the first page, or the page that you want.", "첫 페이지 또는 원하는 페이지를 선택하십시오.\n"},
       // Two nouns keep their particle.
       {"Copy the photos and videos.", "사진과 비디오를 복사하십시오.\n"},
       {"Copy the photos or videos.", "사진이나 비디오를 복사하십시오.\n"},
@@ -5862,8 +6112,8 @@ TEST(TranslateCommandTest, MainClauseAfterTheConditionKept) {
   const Case cases[] = {
       {"If the list is empty, the tool searches for the file.", "목록이 비어 있으면 도구는 파일을 검색합니다.\n"},
       {"When the list is empty, the tool searches for the file.", "목록이 비어 있으면 도구는 파일을 검색합니다.\n"},
-      {"If you press the key, the cursor moves to the end.", "키를 누르면 커서는 끝까지 이동합니다.\n"},
-      {"When the page loads, the list changes.", "페이지가 로드되면 목록은 바뀝니다.\n"},
+      {"If you press the key, the cursor moves to the end.", "키를 누르면 커서가 끝까지 이동합니다.\n"},
+      {"When the page loads, the list changes.", "페이지가 로드되면 목록이 바뀝니다.\n"},
       {"While you type, the text changes color.", "입력하는 동안 텍스트는 색상을 변경합니다.\n"},
       // The main clause is not the last span.
       {"If the file is open, the tool searches for the name, then it closes the file.",
@@ -5963,13 +6213,13 @@ TEST(TranslateCommandTest, ContainedThingsAndTheSameAs) {
   };
   const Case cases[] = {
       {"Delete the rows that contain empty cells.", "빈 셀이 포함된 행을 삭제하십시오.\n"},
-      {"Open a folder containing three images.", "이미지 세 개가 포함된 폴더를 여십시오.\n"},
+      {"Open a folder containing three images.", "세 이미지가 포함된 폴더를 여십시오.\n"},
       {"Pages which do not include a header are printed.", "머리글이 포함되지 않은 페이지는 인쇄됩니다.\n"},
       {"Choose a list that can include pictures.", "그림을 포함할 수 있는 목록을 선택하십시오.\n"},
       {"Pick a column which contains the cursor.", "커서를 포함하는 열을 고르십시오.\n"},
       {"Enter a string that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
       {"Enter a String that contains the path.", "경로를 포함하는 문자열을 입력하십시오.\n"},
-      {"Returns the Variable that contains the name.", "이름을 포함하는 변수를 반환합니다.\n"},
+      {"Returns the Variable that contains the name.", "이름을 포함하는 변수를 구합니다.\n"},
       {"The width is the same as the page.", "너비는 페이지와 같습니다.\n"},
       {"Your label must never be the same as a command.", "레이블은 명령과 절대 같아서는 안 됩니다.\n"},
       {"The copy is almost the same as the original.", "복사본은 원본과 거의 같습니다.\n"},
@@ -6004,7 +6254,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"general", "Measure the value again.", "다시 값을 측정하십시오.\n"},
       {"general", "They respect core values.", "그들은 핵심 가치를 존중합니다.\n"},
       // A greater or the greatest value is a number still.
-      {"computer", "Returns the greatest value in the list.", "목록의 가장 큰 값을 반환합니다.\n"},
+      {"computer", "Returns the greatest value in the list.", "목록의 가장 큰 값을 구합니다.\n"},
       {"economy", "The value of the yen rose.", "엔의 가치는 올랐습니다.\n"},
       {"politics", "Voters share the party's values.", "유권자는 정당의 가치를 공유합니다.\n"},
       {"general", "Select the entry.", "항목을 선택하십시오.\n"},
@@ -6019,7 +6269,7 @@ TEST(TranslateCommandTest, MeaningsChosenByTheirPhrase) {
       {"computer", "He bought a plot of land.", "그는 토지 구획을 샀습니다.\n"},
       {"computer", "The plot shows the data.", "플롯은 데이터를 표시합니다.\n"},
       {"computer", "The union leader spoke.", "노조 위원장은 말했습니다.\n"},
-      {"computer", "Returns the union of two sets.", "집합 두 개의 합집합을 반환합니다.\n"},
+      {"computer", "Returns the union of two sets.", "두 집합의 합집합을 구합니다.\n"},
       {"computer", "The union member holds an integer.", "공용체 멤버에는 정수가 들어 있습니다.\n"},
       // Words the dictionaries lacked: hyphenated prefixes, and adjectives
       // and verbs of version control, databases and help texts.
@@ -6159,7 +6409,7 @@ TEST(TranslateCommandTest, ComputerFieldCompoundTerms) {
       {"Select a different symbol set.", "다른 기호 세트를 선택하십시오.\n", "다른 기호 세트를 선택하십시오.\n"},
       {"The mouse pointer becomes a hand symbol.", "마우스 포인터는 손 모양이 됩니다.\n",
        "마우스 포인터는 손 모양이 됩니다.\n"},
-      {"Returns a normal distribution.", "정규 분포를 반환합니다.\n", "정규 분포를 반환합니다.\n"},
+      {"Returns a normal distribution.", "정규 분포를 반환합니다.\n", "정규 분포를 구합니다.\n"},
       // Not an arc's 호 before a function's name, nor a box that leaps.
       {"Calculates the arc sine of the number.", "숫자의 아크사인을 계산합니다.\n", "숫자의 아크사인을 계산합니다.\n"},
       {"Drag the bounding box to resize the shape.", "경계 상자를 끌어 도형의 크기를 조정하십시오.\n",
@@ -6476,7 +6726,7 @@ TEST(TranslateCommandTest, InfinitivesOfMeansDutyAndThingsMadeToAct) {
       // the program doing it in the present (-는 N), a way or a deed the
       // reader does with it still to come (-ㄹ N).
       {"The tool offers a way to merge the cells.", "도구는 셀을 병합할 방법을 제공합니다.\n"},
-      {"The panel contains commands to sort the list.", "패널은 목록을 정렬하는 명령을 포함합니다.\n"},
+      {"The panel contains commands to sort the list.", "패널에는 목록을 정렬하는 명령이 포함되어 있습니다.\n"},
       {"The page displays a button to print the form.", "페이지는 양식을 인쇄하는 버튼을 표시합니다.\n"},
       {"Open the menu, and select the option to show the ruler.",
        "메뉴를 열고 눈금자를 표시하는 옵션을 선택하십시오.\n"},

@@ -594,7 +594,10 @@ TEST_F(ShapingTest, NumberExpressions) {
       {"subject-one-of-be", "DECL ADJ kword=_ name=be\n  SUBJ PRON name=One +KNUM\n", "One", "하나", sym::PRON},
       {"ordinal-counter", "OBJ NOUN kword=책 name=book\n  NMODS ADJ name=second +KNUM +ORDNUM\n", "second",
        "두 번째", sym::DET},
-      {"ordinal-first", "OBJ NOUN kword=줄 name=line\n  NMODS ADJ name=one +KNUM +ORDNUM\n", "one", "첫 번째",
+      {"ordinal-first", "OBJ NOUN kword=열 name=column\n  NMODS ADJ name=one +KNUM +ORDNUM\n", "one", "첫 번째",
+       sym::DET},
+      // The first line or page is the bare 첫.
+      {"ordinal-first-line", "OBJ NOUN kword=줄 name=line\n  NMODS ADJ name=one +KNUM +ORDNUM\n", "one", "첫",
        sym::DET},
       // The word analysis hands on the ordinal words themselves; the numerals know only cardinals.
       {"ordinal-word-first", "OBJ NOUN kword=셀 name=cell\n  NMODS ADJ name=first +KNUM +ORDNUM\n", "first",
@@ -672,6 +675,77 @@ TEST_F(ShapingTest, CountedNounTakesItsNumberAfterIt) {
   join_counted_numbers(root);
   EXPECT_EQ(U(root->key), "파일 2개");
   EXPECT_EQ(tree_feature(root, sym::INDEF), 0);
+}
+
+// A count of things from two to ten stays before the noun as its
+// determiner, with 개의 or 가지 where Korean wants them; the counts that
+// stand apart are joined to the noun as before.
+TEST_F(ShapingTest, NumeralStandsBeforeTheThingsItCounts) {
+  struct Case {
+    const char *id, *tree;
+    const char *noun;    // the Korean word of the counted noun after the step
+    const char *number;  // the number's Korean word, or null when it went into the noun
+  };
+  const Case cases[] = {
+      {"two-things", "OBJ NOUN kword=셀 name=cell\n  AMODS DET kword=두 name=two +KNUM\n", "셀", "두"},
+      {"five-things", "OBJ NOUN kword=셀 name=cell\n  AMODS DET kword=다섯 name=five +KNUM\n", "셀", "다섯 개의"},
+      {"kinds", "OBJ NOUN kword=방법 name=way\n  AMODS DET kword=세 name=three +KNUM\n", "방법", "세 가지"},
+      {"described", "OBJ NOUN kword=셀 name=cell\n  AMODS ADJ kword=빈 name=empty\n  AMODS DET kword=두 name=two +KNUM\n",
+       "셀", "두 개의"},
+      {"all-follows", "OBJ NOUN kword=테두리 name=border\n  AMODS DET kword=모든 name=all\n  NMODS DET kword=네 name=four +KNUM\n",
+       "테두리 모두", "네"},
+      {"one", "OBJ NOUN kword=셀 name=cell\n  AMODS DET kword=한 name=one +KNUM\n", "셀 한 개", nullptr},
+      {"eleven", "OBJ NOUN kword=셀 name=cell\n  AMODS DET kword=열한 name=eleven +KNUM\n", "셀 열한 개", nullptr},
+      {"bound-after", "OBJ NOUN kword=셀 name=cell fword=\" 이상\"\n  AMODS DET kword=두 name=two +KNUM\n", "셀 두 개",
+       nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *root = tree(c.tree);
+    join_counted_numbers(root);
+    EXPECT_EQ(U(root->key), c.noun);
+    treenode *number = nullptr;
+    for (treenode *n = root->child; n != nullptr; n = n->next)
+      if (tree_feature(n, sym::KNUM) != 0) number = n;
+    if (c.number == nullptr) {
+      EXPECT_EQ(number, nullptr);
+    } else {
+      ASSERT_NE(number, nullptr);
+      EXPECT_EQ(U(number->key), c.number);
+      for (const treenode *n = root->child; n != nullptr; n = n->next)
+        EXPECT_STRNE(n->name, "all");  // "all" went into the noun as 모두
+    }
+  }
+  // Things said to be there take 개의: 세 개의 탭이 있습니다.
+  treenode *root = tree("DECL VERB kword=있다 name=have\n  SCOMP NOUN kword=탭 name=tab\n    NMODS DET kword=세 name=three +KNUM\n");
+  join_counted_numbers(root);
+  ASSERT_NE(root->child, nullptr);
+  ASSERT_NE(root->child->child, nullptr);
+  EXPECT_EQ(U(root->child->child->key), "세 개의");
+}
+
+// "first" read as the adverb of a number is where a count begins (처음 세),
+// and with "one" the ordinal of a thing (첫 번째 것).
+TEST_F(ShapingTest, FirstOfACountOrOfOne) {
+  struct Case {
+    const char *id, *tree, *number, *first;
+  };
+  const Case cases[] = {
+      {"first-of-count", "AMODS DET kword=세 name=three +KNUM\n  MODS ADV kword=먼저 name=first\n", "세", "처음"},
+      {"first-one", "OBJ NOUN kword=하나 name=one +KNUM +DEF\n  MODS ADV kword=먼저 name=first\n", "것", "첫 번째"},
+      {"second-one", "OBJ NOUN kword=하나 name=one +KNUM +DEF\n  MODS ADV kword=\"두 번째\" name=second +KNUM +ORDNUM\n",
+       "것", "두 번째"},
+      // "first" as a step done before keeps its 먼저 when no count follows.
+      {"one-indefinite", "OBJ NOUN kword=하나 name=one +KNUM\n  MODS ADV kword=먼저 name=first\n", "하나", "먼저"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.id);
+    treenode *root = tree(c.tree);
+    join_counted_numbers(root);
+    EXPECT_EQ(U(root->key), c.number);
+    ASSERT_NE(root->child, nullptr);
+    EXPECT_EQ(U(root->child->key), c.first);
+  }
 }
 
 // "a loaf of bread": the measure counts what it holds (빵 한 덩어리); a piece
