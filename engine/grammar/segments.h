@@ -235,6 +235,13 @@ void join_segment_trees(SegmentRecord *segment);
 // without its children: CAT SENT, POS CONJ, the conjunction "so" (the
 // caller may name another), with the two sentences as its CMODS.
 ParseNode *coordinate_sentences(ParseNode *first, ParseNode *second, const ParseNode *connective);
+// A list of commands (a coordination whose members are its CMODS children):
+// whether it holds its words only in the roles of a list, its members,
+// modifiers and an object said once after them (anything else is a broken
+// reading), and whether it holds words its members share ("type or paste
+// the value"), which keep it one member when it joins another list.
+int holds_list_roles_only(const ParseNode *list);
+int members_share_words(const ParseNode *list);
 // The last member of a list of predicates under one subject (or none): a
 // statement coordination (SENT DECL CONJ) whose members are two or more verb
 // phrases ("Inserts the note, and adds a line", "You can open it and send

@@ -203,6 +203,20 @@ int is_verb_coordination(const ParseNode *x) {
 
 }  // namespace
 
+int holds_list_roles_only(const ParseNode *list) {
+  for (const AttrsCell *c = list->ATTRS; c != nullptr; c = c->next) {
+    const int role = c->child->FUNC;
+    if (role != sym::CMODS && role != sym::MODS && role != sym::OBJ) return 0;
+  }
+  return 1;
+}
+
+int members_share_words(const ParseNode *list) {
+  for (const AttrsCell *c = list->ATTRS; c != nullptr; c = c->next)
+    if (c->child->FUNC != sym::CMODS) return 1;
+  return 0;
+}
+
 const ParseNode *last_listed_predicate(const ParseNode *x) {
   if (x->CAT != sym::SENT || x->FUNC != sym::DECL || x->POS != sym::CONJ) return nullptr;
   const ParseNode *last = nullptr;
@@ -357,11 +371,10 @@ ParseNode *join_command_list(ParseNode *first, ParseNode *second, int position, 
     return nullptr;
   const int and_list = std::strcmp(second->DICT, "and") == 0;
   if (!and_list && std::strcmp(second->DICT, "or") != 0) return nullptr;
+  if (!holds_list_roles_only(second)) return nullptr;
   ParseNode *opening = nullptr;
   for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next) {
     ParseNode *m = c->child;
-    // Words the list holds in no role of a list are a broken reading.
-    if (m->FUNC != sym::CMODS && m->FUNC != sym::MODS && m->FUNC != sym::OBJ) return nullptr;
     if (c->relation != sym::CMODS) continue;
     if (opening == nullptr) opening = m;
     if (!is_command_tree(m, 0)) return nullptr;
@@ -379,10 +392,7 @@ ParseNode *join_command_list(ParseNode *first, ParseNode *second, int position, 
   ParseNode *r = first->POS == sym::CONJ ? first : new_command_coordination(first, connective != nullptr ? connective : second);
   // Words the members share (the object of "type or paste the value") stay
   // with their list, which joins as one member.
-  int shares = 0;
-  for (const AttrsCell *c = second->ATTRS; c != nullptr; c = c->next)
-    if (c->relation != sym::CMODS) shares = 1;
-  if (connective != nullptr || !and_list || shares) {
+  if (connective != nullptr || !and_list || members_share_words(second)) {
     second->CAT = sym::VP;
     attach_child(r, sym::CMODS, second);
     return r;

@@ -455,11 +455,10 @@ ParseNode *command_opener(const ParseNode *y) {
 
 int is_next_command(const ParseNode *y) {
   if (y->POS == sym::CONJ) {
-    if (has_subject_cell(y) || (!lat::epred_is(y, "and") && !lat::epred_is(y, "or"))) return 0;
+    if (has_subject_cell(y) || (!lat::epred_is(y, "and") && !lat::epred_is(y, "or")) || !holds_list_roles_only(y))
+      return 0;
     int members = 0;
     for (const AttrsCell *c = y->ATTRS; c != nullptr; c = c->next) {
-      // Words the list holds in no role of a list are a broken reading.
-      if (c->child->FUNC != sym::CMODS && c->child->FUNC != sym::MODS && c->child->FUNC != sym::OBJ) return 0;
       if (c->child->FUNC != sym::CMODS) continue;
       if (!is_next_command_verb(c->child)) return 0;
       ++members;
@@ -561,10 +560,8 @@ int join_as_next_command(ParseNode *x) {
   ParseNode *opener = command_opener(y);
   // A list of its own with no words shared by its members lengthens the
   // coordination; one with a shared object stays one member.
-  int shares = 0;
-  for (const AttrsCell *c = y->ATTRS; c != nullptr; c = c->next)
-    if (c->child->FUNC != sym::CMODS) shares = 1;
-  const int lengthens = y->POS == sym::CONJ && lat::epred_is(y, "and") && !shares && opener == nullptr;
+  const int lengthens =
+      y->POS == sym::CONJ && lat::epred_is(y, "and") && !members_share_words(y) && opener == nullptr;
   y = command_member(y, opener);
   ParseNode *r = u;
   if (u->POS != sym::CONJ) {
